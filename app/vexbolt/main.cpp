@@ -1,0 +1,30 @@
+// The game executable: parses options, prepares folders and logging, then runs the frame loop.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "AppOptions.h"
+#include "GameApp.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    CLI::App cli{"Vexbolt Siege"};
+    cli.add_flag("--headless", options.headless, "Run without a window (the default when no display exists)");
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Stop after S seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--data-dir", options.dataDir, "Writable data folder");
+    cli.add_option("--package-dir", options.packageDir,
+                   "Read-only package folder (assets, shipped database)");
+    cli.add_option("--server", options.serverUrl, "Game server URL, for example https://127.0.0.1:8443");
+    cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        return runGame(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexbolt: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,18 @@
+# Project-wide compile options: warnings (errors when VEXBOLT_WERROR) and sanitizers.
+add_library(vexbolt_options INTERFACE)
+target_compile_options(vexbolt_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                                 -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+                                                 -Wimplicit-fallthrough)
+if(VEXBOLT_WERROR)
+  target_compile_options(vexbolt_options INTERFACE -Werror)
+endif()
+if(VEXBOLT_SANITIZE)
+  target_compile_options(vexbolt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(vexbolt_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds the project's include root and options to a target.
+function(vexbolt_target target)
+  target_link_libraries(${target} PRIVATE vexbolt_options)
+endfunction()
