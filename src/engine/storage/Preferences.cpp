@@ -164,10 +164,7 @@ std::filesystem::path Preferences::defaultPath() {
 
 void Preferences::open(std::filesystem::path file) {
     std::lock_guard lock(mutex_);
-    if (dirty_ && !keepFile_) {
-        const std::string text = serialise();
-        if (writeFile(text)) dirty_ = false;
-    }
+    if (!saveLocked()) log::warn("Unsaved preferences of {} were dropped", file_.string());
     file_ = std::move(file);
     values_.clear();
     dirty_ = false;
@@ -243,6 +240,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     std::lock_guard lock(mutex_);
+    return saveLocked();
+}
+
+bool Preferences::saveLocked() {
     if (!dirty_) return true;
     if (keepFile_) {
         log::error("Preferences not saved: {} could not be read or moved aside, so it is kept as it is",
@@ -333,7 +334,7 @@ bool Preferences::writeFile(const std::string& text) const {
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::string temp = (folder / ("." + file_.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (folder / fmt::format(".{}.tmp-XXXXXX", file_.filename().string())).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         log::error("Preferences not saved: cannot create a file in {}: {}", folder.string(),

@@ -53,6 +53,7 @@ public:
 private:
     using Value = std::variant<int32_t, float, std::string>;
 
+    bool saveLocked();
     void load();
     void setAside(std::string_view reason);
     bool writeFile(const std::string& text) const;
