@@ -1,5 +1,9 @@
 // What a Task can await: delays, the next frame, the end of the frame, a condition, and work on a worker.
 // Every wait resumes on the main thread; a wait whose coroutine is destroyed unregisters itself.
+//
+// g++ 12 destroys twice an aggregate temporary made inside a co_await operand (a lambda capturing a
+// std::string or a shared_ptr, a braced struct holding one). Build such a value in a statement before the
+// co_await and pass the local. waitUntil and runOnWorker refuse those temporaries at compile time.
 #pragma once
 
 #include <coroutine>
@@ -124,6 +128,17 @@ private:
     WaitRegistration wait_;
 };
 
+template <typename T>
+struct IsStdFunction : std::false_type {};
+template <typename R, typename... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
+// True when F may be passed as a temporary inside a co_await operand (see the top of this file).
+template <typename F>
+inline constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+    IsStdFunction<std::remove_cvref_t<F>>::value;
+
 template <typename R>
 struct WorkerResult {
     std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value{};
@@ -189,13 +204,20 @@ inline detail::EndOfFrameAwaiter endOfFrame() {
 }
 // Resumes at the first runFrame where the condition holds (at once when it holds already).
 // A throwing condition resumes the task with that exception.
-inline detail::ConditionAwaiter waitUntil(std::function<bool()> condition) {
-    return detail::ConditionAwaiter(std::move(condition));
+template <typename F>
+detail::ConditionAwaiter waitUntil(F&& condition) {
+    static_assert(
+        detail::kSafeInCoAwait<F>,
+        "g++ 12 destroys this temporary twice inside co_await: declare the condition in a local first");
+    return detail::ConditionAwaiter(std::function<bool()>(std::forward<F>(condition)));
 }
-// Runs `fn` on the worker pool; the task resumes on the main thread with its result or exception.
-// `fn` must touch only its own data.
+// Runs `fn` (a copy, when given a local) on the worker pool; the task resumes on the main thread with its
+// result or exception. `fn` must own what it touches: capture by value, since the awaiting task may be
+// stopped while the worker runs.
 template <typename F>
 detail::WorkerAwaiter<std::decay_t<F>> runOnWorker(F&& fn) {
+    static_assert(detail::kSafeInCoAwait<F>,
+                  "g++ 12 destroys this temporary twice inside co_await: declare the work in a local first");
     return detail::WorkerAwaiter<std::decay_t<F>>(std::forward<F>(fn));
 }
 

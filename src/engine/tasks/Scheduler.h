@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/tasks/Task.h"
@@ -44,6 +45,20 @@ struct DelayedCallOptions {
     std::string name;
     // Narrows cancelByName to one owner's calls (a component passes itself); nullptr = no scope.
     const void* scope = nullptr;
+
+    // Chainable: DelayedCallOptions().ownedBy(check).named("Spawn").inScope(this).
+    DelayedCallOptions& ownedBy(AliveCheck check) {
+        owner = std::move(check);
+        return *this;
+    }
+    DelayedCallOptions& named(std::string callName) {
+        name = std::move(callName);
+        return *this;
+    }
+    DelayedCallOptions& inScope(const void* callScope) {
+        scope = callScope;
+        return *this;
+    }
 };
 
 namespace detail {
