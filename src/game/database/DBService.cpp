@@ -103,6 +103,10 @@ DBService& DBService::OpenAt(const std::filesystem::path& file) {
     return service;
 }
 
+void DBService::Shutdown() {
+    instance().Close();
+}
+
 void DBService::Init(const std::function<void()>& callback) {
     InitDB(DB_FILE_NAME);
     if (callback) callback();
