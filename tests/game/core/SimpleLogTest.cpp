@@ -47,6 +47,7 @@ TEST_F(SimpleLogTest, WritesNothingOutsideTestMode) {
 }
 
 TEST_F(SimpleLogTest, JoinsValuesWithATrailingBlank) {
+    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
     const char* absent = nullptr;
     std::optional<std::string> none;
     struct Case {
@@ -71,6 +72,7 @@ TEST_F(SimpleLogTest, JoinsValuesWithATrailingBlank) {
 }
 
 TEST_F(SimpleLogTest, EventLinesListEntriesInTheMapsOrder) {
+    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
     engine::log::Capture capture;
     SimpleLog::LogEvent("x", std::vector<std::pair<std::string, std::string>>{{"k", "v"}, {"a", "b"}});
     SimpleLog::LogEvent("x", static_cast<const std::map<std::string, std::string>*>(nullptr));

@@ -29,7 +29,9 @@ TEST(CacheTable, ListsKeysInArrivalOrderReusingTheLastFreedPositionFirst) {
     table.AddItems({item("a"), item("b"), item("c"), item("d")});
     table.SaveItem(item("b", 2));  // a replaced entry keeps its place
     EXPECT_EQ(keys(table), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(table.GetItem("b")->value, 2);
+    auto b = table.GetItem("b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->value, 2);
 
     table.DeleteIds({"b", "d", "missing"});
     table.SaveItem(item("e"));  // takes d's position, freed last
@@ -75,7 +77,9 @@ TEST(MemoryCache, StoresArePerTypeAndAskingForAReloadMakesNone) {
     EXPECT_FALSE(cache.NeedReloadCache<Item>());
     EXPECT_TRUE(cache.NeedReloadCache<Other>());
     EXPECT_FALSE(cache.GetItem<Other>("a"));
-    EXPECT_EQ(cache.GetItem<Item>("a")->key, "a");
+    auto a = cache.GetItem<Item>("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->key, "a");
     cache.ClearCache();
     EXPECT_TRUE(cache.NeedReloadCache<Item>());
 }
