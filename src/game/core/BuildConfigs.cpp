@@ -2,8 +2,8 @@
 #include "game/core/BuildConfigs.h"
 
 #include <fstream>
-#include <sstream>
 #include <mutex>
+#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
