@@ -132,7 +132,8 @@ TEST_F(WorldTest, ImmediateDestroyReadsAbsentAtOnceAndKeepsMemoryUntilFrameEnd) 
     });
     engine.step(kStep);
     EXPECT_TRUE(stillReadable);
-    EXPECT_EQ(take(journal), (Journal{"Self:fixedUpdate", "Self:update", "Self:onDisable", "Self:onDestroy"}));
+    EXPECT_EQ(take(journal),
+              (Journal{"Self:fixedUpdate", "Self:update", "Self:onDisable", "Self:onDestroy"}));
 }
 
 TEST_F(WorldTest, NeverWokenComponentsGetNoDestroyStep) {
