@@ -102,7 +102,7 @@ std::string Md5Sum(std::string_view text) {
 }
 
 std::string Md5Sum(std::span<const uint8_t> bytes) {
-    return hex(platform::crypto::md5(bytes));
+    return hex(::platform::crypto::md5(bytes));
 }
 
 std::string SHA1Sum(std::string_view text) {
@@ -110,23 +110,23 @@ std::string SHA1Sum(std::string_view text) {
 }
 
 std::string SHA1Sum(std::span<const uint8_t> bytes) {
-    return hex(platform::crypto::sha1(bytes), ":");
+    return hex(::platform::crypto::sha1(bytes), ":");
 }
 
 std::string SHA256Sum(std::string_view text) {
-    return hex(platform::crypto::sha256(bytesOf(text)));
+    return hex(::platform::crypto::sha256(bytesOf(text)));
 }
 
 std::string Base64Encode(std::span<const uint8_t> bytes) {
-    return platform::crypto::base64Encode(bytes);
+    return ::platform::crypto::base64Encode(bytes);
 }
 
 std::string Base64Encode(std::string_view inputText) {
-    return platform::crypto::base64Encode(bytesOf(inputText));
+    return ::platform::crypto::base64Encode(bytesOf(inputText));
 }
 
 std::optional<std::string> Base64Decode(std::string_view inputText) {
-    const auto bytes = platform::crypto::base64Decode(inputText);
+    const auto bytes = ::platform::crypto::base64Decode(inputText);
     if (!bytes) return std::nullopt;
     return validUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
