@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/time/Clock.h"
 #include "game/core/CoreLog.h"
-#include "game/core/CurrentTime.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void logFrame(const DateTime& now, const DateTime& initTime, TimeSpan span, int6
 }  // namespace
 
 DateTime& GameTime::start_game_time() {
-    static DateTime started = CurrentTime::UtcNow();
+    static DateTime started = engine::Clock::UtcNow();
     return started;
 }
 

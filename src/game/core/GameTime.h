@@ -9,8 +9,8 @@
 
 class GameTime {
 public:
-    // The UTC moment the app was last started: taken from CurrentTime when first read; start-up sets it
-    // again once its services are up.
+    // The UTC moment the app was last started: taken from engine::Clock when first read; start-up sets
+    // it again once its services are up.
     static engine::DateTime& start_game_time();
 
     // Whole frames of `minuteInterval` minutes from the player's first start `initTime` to `now` (both

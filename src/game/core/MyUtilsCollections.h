@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
 #include <utility>
+
+#include "engine/random/Random.h"
 
 namespace MyUtils {
 
@@ -30,17 +31,14 @@ void AddRangeNewOnly(Map& dic, const Source& dicToAdd) {
 }
 
 // Shuffles in place: each position i in turn swaps with a position drawn from the whole list, so the
-// result is a permutation though not every order is equally likely. `range(min, max)` draws a whole
-// number in [min, max) — the shared random service's range, passed in (a fight's own stream, say).
-// A draw outside the list throws std::out_of_range and leaves the list a permutation of its items.
-template <typename List, typename Range>
-void MixRandom(List& input, Range&& range) {
+// result is a permutation though not every order is equally likely (engine::Random::Shuffle is the fair
+// one). Draws from the shared random service's gameplay stream unless given another.
+template <typename List>
+void MixRandom(List& input, engine::Random& random = engine::random().gameplay()) {
     for (size_t i = 0; i < input.size(); ++i) {
-        const auto j = range(0, static_cast<int>(input.size()));
-        if (j < 0 || static_cast<size_t>(j) >= input.size())
-            throw std::out_of_range("MixRandom: draw outside the list");
+        const auto j = static_cast<size_t>(random.Range(0, static_cast<int>(input.size())));
         using std::swap;
-        swap(input[i], input[static_cast<size_t>(j)]);
+        swap(input[i], input[j]);
     }
 }
 

@@ -177,6 +177,19 @@ double ConvertKbToMb(int64_t kilobytes) {
     return static_cast<double>(static_cast<float>(kilobytes) / 1024.0f);
 }
 
+std::string RandomName() {
+    return RandomName(engine::random().stream("names"));
+}
+
+std::string RandomName(engine::Random& random) {
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name(8, ' ');
+    for (char& c : name)
+        c = kAlphabet[static_cast<size_t>(random.Range(0, static_cast<int>(kAlphabet.size())))];
+    return name;
+}
+
 bool CompareMission(std::optional<std::string_view> m1, std::optional<std::string_view> m2) {
     if (!m2 || m2->empty()) return true;
     const auto malformed = [&] {

@@ -1,5 +1,5 @@
 // MyUtils text helpers: digests as hexadecimal text, Base64 and hexadecimal bytes, the price-colour
-// markup, byte-size conversions and the order of mission identifiers.
+// markup, byte-size conversions, random names and the order of mission identifiers.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/random/Random.h"
 
 namespace MyUtils {
 
@@ -44,6 +46,11 @@ std::string GetStatValueFormat(std::string_view namecode, double value);
 // Sizes for download progress, computed in single precision.
 double ConvertBytesToMb(int64_t bytes);
 double ConvertKbToMb(int64_t kilobytes);
+
+// 8 characters drawn independently and uniformly from A-Z, a-z and 0-9, from the shared random
+// service's "names" stream unless given another.
+std::string RandomName();
+std::string RandomName(engine::Random& random);
 
 // Whether mission `m1` ("world_level", e.g. "3_12") comes strictly after `m2`; true when `m2` is absent
 // or empty. Malformed identifiers log an error and give false.

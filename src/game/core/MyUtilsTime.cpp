@@ -9,8 +9,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/time/Clock.h"
 #include "game/core/CoreLog.h"
-#include "game/core/CurrentTime.h"
 
 namespace MyUtils {
 namespace {
@@ -45,22 +45,16 @@ std::string twoDigits(double whole) {
 }  // namespace
 
 double GetCurrentTimeInSeconds() {
-    return (CurrentTime::UtcNow() - kUnixEpoch).TotalSeconds();
+    return (engine::Clock::UtcNow() - kUnixEpoch).TotalSeconds();
 }
 
 double GetCurrentTimeInMilliseconds() {
-    return (CurrentTime::UtcNow() - kUnixEpoch).TotalMilliseconds();
+    return (engine::Clock::UtcNow() - kUnixEpoch).TotalMilliseconds();
 }
 
 DateTime UnixTimeStampToDateTime(double unixTimeStamp) {
-    // DateTime::AddMilliseconds would overflow its tick sum on huge inputs, so the clamping is done here.
-    constexpr double epochMillis =
-        static_cast<double>(DateTime::UnixEpochTicks / TimeSpan::TicksPerMillisecond);
-    constexpr double maxMillis = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond);
-    const double offset = std::isnan(unixTimeStamp) ? 0.0 : std::round(unixTimeStamp);
-    const double millis = std::clamp(epochMillis + offset, 0.0, maxMillis);
-    const DateTime utc(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
-    return utc.ToLocalTime();
+    // AddMilliseconds rounds to whole milliseconds and holds the result within the calendar.
+    return kUnixEpoch.AddMilliseconds(std::isnan(unixTimeStamp) ? 0.0 : unixTimeStamp).ToLocalTime();
 }
 
 std::string FormatTimeHours(int hours) {
@@ -153,7 +147,7 @@ std::string GetTimeFrameStr(int hour_interval, const DateTime& timeCheck) {
 }
 
 std::string GetTimeFrameNow(int hour_interval) {
-    return GetTimeFrameStr(hour_interval, CurrentTime::UtcNow());
+    return GetTimeFrameStr(hour_interval, engine::Clock::UtcNow());
 }
 
 TimeFrame GetTimeFrameOfYear(int daysInterval, const DateTime& time_to_check) {

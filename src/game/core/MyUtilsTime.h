@@ -18,7 +18,7 @@ struct TimeFrame {
     std::string key;
 };
 
-// Seconds (with fraction) from 1970-01-01 UTC to now; the clock is CurrentTime::UtcNow.
+// Seconds (with fraction) from 1970-01-01 UTC to now (engine::Clock).
 double GetCurrentTimeInSeconds();
 double GetCurrentTimeInMilliseconds();
 // The Unix epoch plus `unixTimeStamp` milliseconds (rounded to whole milliseconds), as local time.

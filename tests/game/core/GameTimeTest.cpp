@@ -1,7 +1,7 @@
 // GameTime frames counted from the player's first start, and the app-start time.
 #include <gtest/gtest.h>
 
-#include "game/core/CurrentTime.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameTime.h"
 
 namespace {
@@ -45,14 +45,13 @@ TEST(GameTimeTest, FramesOfSecondsDoNotDriftAfterMonths) {
 }
 
 TEST(GameTimeTest, StartTimeIsTakenOnceAndCanBeReset) {
-    DateTime now(2024, 5, 1, 8, 0, 0, 0, DateTimeKind::Utc);
-    CurrentTime::SetSource([&] { return now; });
+    auto clock = std::make_shared<engine::ManualClock>(DateTime(2024, 5, 1, 8, 0, 0, 0, DateTimeKind::Utc));
+    engine::ScopedClockSource installed(clock);
     const DateTime first = GameTime::start_game_time();
-    now = now + TimeSpan(0, 1, 0);
+    clock->advance(TimeSpan(0, 1, 0));
     EXPECT_EQ(GameTime::start_game_time(), first);
-    GameTime::start_game_time() = CurrentTime::UtcNow();
-    EXPECT_EQ(GameTime::start_game_time(), now);
-    CurrentTime::SetSource(nullptr);
+    GameTime::start_game_time() = engine::Clock::UtcNow();
+    EXPECT_EQ(GameTime::start_game_time(), DateTime(2024, 5, 1, 8, 1, 0, 0, DateTimeKind::Utc));
 }
 
 }  // namespace

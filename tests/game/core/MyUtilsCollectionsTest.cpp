@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -47,46 +46,45 @@ TEST(MyUtilsCollectionsTest, MergingKeepsAnInsertionOrderedMapInOrder) {
 }
 
 TEST(MyUtilsCollectionsTest, ShuffleDrawsFromTheWholeListEveryStep) {
-    std::vector<int> draws;
-    auto scripted = [&draws, next = std::vector<int>{2, 0, 1}](int min, int max) mutable {
-        EXPECT_EQ(min, 0);
-        EXPECT_EQ(max, 3);
-        draws.push_back(next[draws.size()]);
-        return draws.back();
-    };
-    std::vector<std::string> list = {"a", "b", "c"};
-    MyUtils::MixRandom(list, scripted);
-    // i=0 swaps with 2: c b a; i=1 with 0: b c a; i=2 with 1: b a c.
-    EXPECT_EQ(list, (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_EQ(draws.size(), 3U);
+    engine::Random random(11);
+    engine::Random replay(11);
+    std::vector<std::string> list = {"a", "b", "c", "d", "e"};
+    std::vector<std::string> expected = list;
+    MyUtils::MixRandom(list, random);
+    for (size_t i = 0; i < expected.size(); ++i)
+        std::swap(expected[i], expected[static_cast<size_t>(replay.Range(0, 5))]);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(random, replay);  // one draw per position, nothing more
 }
 
 TEST(MyUtilsCollectionsTest, ShuffleKeepsEveryItem) {
-    std::mt19937 engine(7);
-    const auto range = [&](int min, int max) {
-        return std::uniform_int_distribution<int>(min, max - 1)(engine);
-    };
+    engine::Random random(7);
     std::vector<int> empty;
-    MyUtils::MixRandom(empty, range);
+    MyUtils::MixRandom(empty, random);
     EXPECT_TRUE(empty.empty());
     std::vector<int> one = {4};
-    MyUtils::MixRandom(one, range);
+    MyUtils::MixRandom(one, random);
     EXPECT_EQ(one, std::vector<int>{4});
     std::vector<int> many(50);
     for (int i = 0; i < 50; ++i)
         many[static_cast<size_t>(i)] = i;
-    MyUtils::MixRandom(many, range);
+    MyUtils::MixRandom(many, random);
     std::vector<int> sorted = many;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
+    EXPECT_NE(many, sorted);
 }
 
-TEST(MyUtilsCollectionsTest, ADrawOutsideTheListIsRefused) {
-    std::vector<int> list = {1, 2, 3};
-    EXPECT_THROW(MyUtils::MixRandom(list, [](int, int max) { return max; }), std::out_of_range);
-    std::sort(list.begin(), list.end());
-    EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+TEST(MyUtilsCollectionsTest, ShuffleUsesTheGameplayStreamByDefault) {
+    engine::random().reseed(99);
+    std::vector<int> list = {1, 2, 3, 4, 5, 6};
+    MyUtils::MixRandom(list);
+    engine::Random replay(engine::RandomService::streamSeed(99, engine::RandomService::Gameplay));
+    std::vector<int> expected = {1, 2, 3, 4, 5, 6};
+    for (size_t i = 0; i < expected.size(); ++i)
+        std::swap(expected[i], expected[static_cast<size_t>(replay.Range(0, 6))]);
+    EXPECT_EQ(list, expected);
 }
 
 }  // namespace

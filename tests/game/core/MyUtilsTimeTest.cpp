@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "game/core/CurrentTime.h"
+#include "engine/time/Clock.h"
 #include "game/core/MyUtilsTime.h"
 
 namespace {
@@ -19,21 +19,18 @@ DateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 class MyUtilsTimeTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::TimeZone::SetFixedOffset(TimeSpan(7, 0, 0)); }
-    void TearDown() override {
-        engine::TimeZone::UseSystem();
-        CurrentTime::SetSource(nullptr);
-    }
+    void TearDown() override { engine::TimeZone::UseSystem(); }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::ScopedClockSource installed{clock};
 };
 
-TEST_F(MyUtilsTimeTest, ClockReadsTheInstalledSource) {
-    CurrentTime::SetSource([] { return utc(1970, 1, 1, 0, 0, 1, 500); });
+TEST_F(MyUtilsTimeTest, ClockReadingsInUnixUnits) {
+    clock->setUtcNow(utc(1970, 1, 1, 0, 0, 1, 500));
     EXPECT_DOUBLE_EQ(MyUtils::GetCurrentTimeInSeconds(), 1.5);
     EXPECT_DOUBLE_EQ(MyUtils::GetCurrentTimeInMilliseconds(), 1500.0);
-    // A local reading is converted to UTC first.
-    CurrentTime::SetSource([] { return DateTime(1970, 1, 1, 7, 0, 2, 0, DateTimeKind::Local); });
-    EXPECT_DOUBLE_EQ(MyUtils::GetCurrentTimeInSeconds(), 2.0);
-    CurrentTime::SetSource(nullptr);
-    EXPECT_THROW(MyUtils::GetCurrentTimeInSeconds(), std::logic_error);
+    clock->setUtcNow(utc(2024, 3, 7, 13));
+    EXPECT_DOUBLE_EQ(MyUtils::GetCurrentTimeInSeconds(), 1709816400.0);
 }
 
 TEST_F(MyUtilsTimeTest, UnixTimeStampsBecomeLocalTime) {
@@ -166,9 +163,11 @@ TEST_F(MyUtilsTimeTest, DayFramesUseTheCalendarDateOfTheValueGiven) {
 }
 
 TEST_F(MyUtilsTimeTest, FrameNowUsesTheCurrentUtcTime) {
-    // 2024-03-08 01:00 at +07:00 is 2024-03-07 18:00 UTC.
-    CurrentTime::SetSource([] { return DateTime(2024, 3, 8, 1, 0, 1, 0, DateTimeKind::Local); });
+    // 2024-03-08 01:00 local (+07:00) is 2024-03-07 18:00 UTC: the UTC day counts.
+    clock->setUtcNow(utc(2024, 3, 7, 18, 0, 1));
     EXPECT_EQ(MyUtils::GetTimeFrameNow(6), "2024_3_7_3");
+    clock->setUtcNow(utc(2024, 3, 7, 17, 59));
+    EXPECT_EQ(MyUtils::GetTimeFrameNow(6), "2024_3_7_2");
 }
 
 TEST_F(MyUtilsTimeTest, FramesOfTheYear) {
