@@ -108,7 +108,9 @@ int runGame(const AppOptions& options) {
         }
     }
 
-    engine::Engine engine;
+    engine::EngineOptions engineOptions;
+    if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
+    engine::Engine engine(engineOptions);
     runFrames(options, engine, window.get());
     engine.requestQuit();
     if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
