@@ -2,6 +2,7 @@
 // and held through a handle, so a destroyed manager reads absent and the next getInstance makes a new one.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,12 @@ template <class T>
 class SingletonObject : public engine::Component {
 public:
     // The live instance; otherwise a new object named `name` carrying a new T. Never searches the scene
-    // for a T placed there. Needs a current engine world.
+    // for a T placed there. Never null. Needs a current engine world.
     static T* getInstance(std::string_view name) {
         if (T* live = instance().get()) return live;
         engine::GameObject* object = engine::GameObject::create(std::string(name));
         T* created = object->addComponent<T>();
+        if (created == nullptr) throw std::logic_error("a new object refused a component");
         // Inside a scene or template build the creation step runs later; it then finds itself registered.
         if (!instance()) instance() = created;
         return created;

@@ -174,8 +174,9 @@ TEST_F(CallFuncDelayTest, ACallMadeWhileASceneIsBuiltRuns) {
     loadScene("Battle");
     engine.runFrames(10, kFrame);
     EXPECT_EQ(calls, std::vector<std::string>{"from the build"});
-    ASSERT_TRUE(service);
-    EXPECT_EQ(service->gameObject().sceneId(), engine::World::kPersistentScene);
+    const CallFuncDelay* kept = service.get();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->gameObject().sceneId(), engine::World::kPersistentScene);
 }
 
 TEST_F(CallFuncDelayTest, TheServiceIsOnePersistentObject) {
@@ -200,8 +201,9 @@ TEST_F(CallFuncDelayTest, AServicePlacedInTheSceneIsFoundAndNamed) {
 
 TEST_F(CallFuncDelayTest, ADestroyedServiceDropsItsCallsAndIsMadeAgain) {
     CallFuncDelay::CallFunc(0.1f, false, [&] { calls.push_back("dropped"); });
-    const engine::Handle<CallFuncDelay> old = CallFuncDelay::getInstance();
-    engine::destroy(&old->gameObject());
+    CallFuncDelay* service = CallFuncDelay::getInstance();
+    const engine::Handle<CallFuncDelay> old = service;
+    engine::destroy(&service->gameObject());
     engine.step(kFrame);
     ASSERT_FALSE(old);
     CallFuncDelay::CallFunc(0.1f, false, [&] { calls.push_back("new service"); });

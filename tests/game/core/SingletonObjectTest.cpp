@@ -112,8 +112,9 @@ TEST_F(SingletonObjectTest, MadeDuringASceneBuildIsKept) {
 }
 
 TEST_F(SingletonObjectTest, ADestroyedInstanceIsMadeAgain) {
-    const engine::Handle<SampleManager> old = SampleManager::getInstance();
-    engine::destroy(&old->gameObject());
+    SampleManager* manager = SampleManager::getInstance();
+    const engine::Handle<SampleManager> old = manager;
+    engine::destroy(&manager->gameObject());
     engine.step(kFrame);
     ASSERT_FALSE(old);
     SampleManager* fresh = SampleManager::getInstance();
