@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -109,6 +110,18 @@ TEST_F(WaitForThreadedTaskTest, WorkThatIsDoneBeforeTheAwaitCostsNoFrame) {
         done = ran;
     }(resumed));
     EXPECT_TRUE(resumed);
+}
+
+TEST_F(WaitForThreadedTaskTest, AnUnnamedWaitCanBeAwaited) {
+    // The form callers write: the wait is a temporary of the co_await itself.
+    auto result = std::make_shared<std::atomic<int>>(0);
+    waiter->startRoutine([](Waiter& self, std::shared_ptr<std::atomic<int>> out) -> engine::Task<void> {
+        std::function<void()> work = [out] { *out = 42; };
+        co_await WaitForThreadedTask(work, ThreadPriority::BelowNormal);
+        self.resumed = true;
+    }(*waiter, result));
+    ASSERT_TRUE(stepUntilResumed(*waiter));
+    EXPECT_EQ(*result, 42);
 }
 
 TEST_F(WaitForThreadedTaskTest, AStoppedRoutineLeavesItsWorkToFinishAlone) {
