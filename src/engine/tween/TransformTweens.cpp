@@ -10,11 +10,15 @@ template <typename T, typename Get, typename Set>
 TweenHandle transformTween(GameObject& object, const T& end, float duration, Get get, Set set) {
     Handle<GameObject> handle(&object);
     auto alive = [handle] { return static_cast<bool>(handle); };
-    // The getter and setter run only while `alive` holds, so they may dereference the handle.
-    return TweenManager::current()
-        .to<T>([handle, get] { return get(handle->transform()); },
-               [handle, set](const T& value) { set(handle->transform(), value); }, end, duration)
-        .setTarget(&object, alive);
+    // The manager calls the getter and setter only while `alive` holds; the checks keep them safe anyway.
+    auto read = [handle, get]() -> T {
+        GameObject* target = handle.get();
+        return target != nullptr ? get(target->transform()) : T{};
+    };
+    auto write = [handle, set](const T& value) {
+        if (GameObject* target = handle.get()) set(target->transform(), value);
+    };
+    return TweenManager::current().to<T>(read, write, end, duration).setTarget(&object, alive);
 }
 
 }  // namespace
