@@ -1,4 +1,5 @@
 // Draw lists: what each command stores and reads back, rich runs, lookups and reuse after clear.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -69,14 +70,16 @@ TEST(DrawListTest, RichRunsReplaceThePlainText) {
 TEST(DrawListTest, ClearEmptiesForTheNextFrame) {
     DrawList list;
     for (int frame = 0; frame < 3; ++frame) {
+        const std::string path = fmt::format("A{}", frame);
+        const std::string run = fmt::format("r{}", frame);
         list.clear();
-        list.sprite({0, 0, 1, 1}, "A" + std::to_string(frame));
+        list.sprite({0, 0, 1, 1}, path);
         TextStyle style;
-        style.richColorRuns = {{"r" + std::to_string(frame), Color::red()}};
+        style.richColorRuns = {{run, Color::red()}};
         list.text({0, 0, 1, 1}, "", style);
         ASSERT_EQ(list.size(), 2u);
-        EXPECT_EQ(list.string(list.commands()[0]), "A" + std::to_string(frame));
-        EXPECT_EQ(list.visibleText(list.commands()[1]), "r" + std::to_string(frame));
+        EXPECT_EQ(list.string(list.commands()[0]), path);
+        EXPECT_EQ(list.visibleText(list.commands()[1]), run);
     }
     list.clear();
     EXPECT_TRUE(list.empty());

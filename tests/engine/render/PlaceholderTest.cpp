@@ -1,4 +1,5 @@
 // Placeholder sprites: initials from the name, colours stable per path, readable ink, grey.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +45,7 @@ TEST(PlaceholderTest, ColourIsStablePerPath) {
 
 TEST(PlaceholderTest, ColoursStayInAReadableRange) {
     for (int i = 0; i < 200; ++i) {
-        const Color c = placeholderColor("Sprites/item_" + std::to_string(i));
+        const Color c = placeholderColor(fmt::format("Sprites/item_{}", i));
         const float high = std::max({c.r, c.g, c.b});
         EXPECT_GE(high, 0.6f);
         EXPECT_LE(high, 1.0f);
