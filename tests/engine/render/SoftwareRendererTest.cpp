@@ -310,6 +310,8 @@ TEST_F(SoftwareRendererTest, BadValuesDrawNothingAndDoNotCrash) {
         list.text({0, 0, 0.5f, 0.5f}, "x", style);
     }
     list.line({10, 10}, {10, 10}, 5.0f, Color::red());
+    list.text({300, 300, 10, 10}, "\xff\xfe broken \xc3", TextStyle{});  // off screen: only must not crash
+    list.sprite({300, 300, 10, 10}, "UI/\xe2\x82", Color::white());
     draw();
     // Only the huge-font texts (clamped to the largest size) may have drawn.
     EXPECT_EQ(inkBox(*renderer, kBlack, 0, 0, 200, 120).empty(), !textFontAvailable());
