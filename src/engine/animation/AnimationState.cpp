@@ -113,15 +113,15 @@ TrackEntry AnimationStateCore::add(int32_t track, const AnimationData& animation
     const uint32_t slot = create(track, animation, loop);
     if (last == kNoEntry) {
         setCurrent(track, slot);
-        entry(slot)->delay = std::max(delay, 0.0);
+        at(slot).delay = std::max(delay, 0.0);
         return handle(slot);
     }
-    while (entry(last)->next != kNoEntry)
-        last = entry(last)->next;
-    TrackEntryData& previous = *entry(last);
+    while (at(last).next != kNoEntry)
+        last = at(last).next;
+    TrackEntryData& previous = at(last);
     previous.next = slot;
     if (delay <= 0.0) delay = std::max(delay + completionTime(previous), 0.0);
-    entry(slot)->delay = delay;
+    at(slot).delay = delay;
     return handle(slot);
 }
 
@@ -129,7 +129,7 @@ void AnimationStateCore::setCurrent(int32_t track, uint32_t slot) {
     if (static_cast<size_t>(track) >= tracks.size()) tracks.resize(static_cast<size_t>(track) + 1, kNoEntry);
     const uint32_t fromSlot = tracks[static_cast<size_t>(track)];
     tracks[static_cast<size_t>(track)] = slot;
-    TrackEntryData& incoming = *entry(slot);
+    TrackEntryData& incoming = at(slot);
     incoming.phase = EntryPhase::Current;
     if (TrackEntryData* from = entry(fromSlot)) {
         push(TrackEventType::Interrupt, fromSlot);
@@ -170,7 +170,7 @@ void AnimationStateCore::disposeQueued(TrackEntryData& playing) {
 }
 
 void AnimationStateCore::end(uint32_t slot) {
-    entry(slot)->phase = EntryPhase::Ending;
+    at(slot).phase = EntryPhase::Ending;
     push(TrackEventType::End, slot);
 }
 
@@ -234,7 +234,7 @@ void AnimationStateCore::advanceMix(TrackEntryData& incoming, double delta) {
 }
 
 void AnimationStateCore::walk(uint32_t slot, double toTrackTime, bool raiseEvents) {
-    TrackEntryData& walked = *entry(slot);
+    TrackEntryData& walked = at(slot);
     const double from = walked.walked ? walked.trackTime : kNotWalked;
     walkTimeline(
         walked.animationEnd, walked.loop, walked.animation->events, from, toTrackTime,

@@ -68,7 +68,8 @@ struct AnimationStateCore : std::enable_shared_from_this<AnimationStateCore> {
     // The entry a handle names, with the core held alive in `hold`; null when the handle is stale.
     static TrackEntryData* resolve(const TrackEntry& handle, std::shared_ptr<AnimationStateCore>& hold);
 
-    TrackEntryData* entry(uint32_t slot) const;
+    TrackEntryData* entry(uint32_t slot) const;  // null for kNoEntry or a released slot
+    TrackEntryData& at(uint32_t slot) const { return *slots[slot].entry; }  // a slot known to be live
     TrackEntry handle(uint32_t slot);
     uint32_t create(int32_t track, const AnimationData& animation, bool loop);
     void release(uint32_t slot);
