@@ -168,7 +168,7 @@ void ParticleSystem::awake() {
     if (playOnAwake_) play();
 }
 
-void ParticleSystem::update() {
+void ParticleSystem::lateUpdate() {
     advance(animationFrameDelta(unscaledTime_));
 }
 

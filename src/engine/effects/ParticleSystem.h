@@ -85,7 +85,8 @@ public:
 
 protected:
     void awake() override;
-    void update() override;
+    // After the frame's scripts have moved the emitter.
+    void lateUpdate() override;
 
 private:
     void emitUntil(double start, double span);
