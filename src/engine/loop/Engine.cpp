@@ -37,6 +37,7 @@ Engine::Engine(EngineOptions options)
       schedulerScope_(scheduler_),
       audio_(options.audio),
       audioScope_(audio_),
+      tweensScope_(tweens_),
       scenes_(world_),
       pools_(world_, scenes_) {
     if (currentEngine != nullptr) throw std::logic_error("an engine is already running");
@@ -74,6 +75,7 @@ void Engine::step(double realDeltaSeconds) {
     audio_.update(real);
     scheduler_.runFrame(clock_.gameTime, clock_.realTime, frame);
     world_.runLateUpdate();
+    tweens_.update(game, real);
     runHooks(FrameHook::Tweens);
     scheduler_.runEndOfFrame();
     world_.runEndOfFrame();

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct EngineOptions {
 // Where subsystems of later issues plug into the frame.
 enum class FrameHook {
     Physics,  // after the fixed-update scripts of each fixed step
-    Tweens,   // after late update, once per frame
+    Tweens,   // after late update and the engine's own tweens, once per frame
 };
 
 class Engine {
@@ -51,6 +52,7 @@ public:
     Resources& resources() { return resources_; }
     ObjectPools& pools() { return pools_; }
     AudioSystem& audio() { return audio_; }
+    TweenManager& tweens() { return tweens_; }
     const FrameClock& clock() const { return clock_; }
     FrameClock& clock() { return clock_; }
 
@@ -90,6 +92,8 @@ private:
     Scheduler::Scope schedulerScope_;
     AudioSystem audio_;
     AudioSystem::Scope audioScope_;
+    TweenManager tweens_;
+    TweenManager::Scope tweensScope_;
     World world_;
     Resources resources_;
     SceneManager scenes_;
