@@ -1,0 +1,486 @@
+// The main-thread scheduler: timers in two min-heaps (game and real time), coroutine waits in a
+// generation-checked slot table, the cross-thread queue, and the roots of spawned tasks and routines.
+#include "engine/tasks/Scheduler.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/WorkerPool.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<Scheduler*> g_current{nullptr};
+
+Scheduler& processScheduler() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Earliest due first; equal due times keep scheduling order.
+bool later(const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+}
+
+uint32_t nextGeneration(uint32_t generation) {
+    return generation == UINT32_MAX ? 1 : generation + 1;
+}
+
+// Marks a pass so that a nested runFrame/runEndOfFrame (from inside a call or task) is refused.
+class PassGuard {
+public:
+    explicit PassGuard(bool& flag) : flag_(flag) {
+        if (flag_) throw std::logic_error("engine::Scheduler pass started from inside a pass");
+        flag_ = true;
+    }
+    ~PassGuard() { flag_ = false; }
+    PassGuard(const PassGuard&) = delete;
+    PassGuard& operator=(const PassGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+Scheduler::Scheduler(size_t workerThreads) : workerThreads_(std::max<size_t>(1, workerThreads)) {}
+
+Scheduler::~Scheduler() {
+    // Workers first: their jobs may still post results into the queue.
+    workers_.reset();
+    // Freeing a frame or a closure may run destructors that schedule more; repeat until nothing is left.
+    for (int round = 0; round < 8; ++round) {
+        std::vector<std::shared_ptr<detail::RootState>> roots;
+        for (auto& [id, root] : roots_)
+            roots.push_back(root);
+        for (auto& root : roots) {
+            root->running = false;  // nothing resumes any more; free even a root stopped mid-step
+            destroyRoot(*root);
+        }
+        std::vector<TimerSlot> timers = std::move(timers_);
+        timers_.clear();
+        freeTimers_.clear();
+        std::vector<std::function<void()>> queued;
+        {
+            std::lock_guard lock(queueMutex_);
+            queued.swap(queue_);
+        }
+        const bool idle = roots.empty() && timers.empty() && queued.empty();
+        timers.clear();
+        queued.clear();
+        if (idle) break;
+    }
+    if (!roots_.empty()) log::error("Scheduler destroyed with {} tasks it could not free", roots_.size());
+    if (g_current.load() == this) g_current.store(nullptr);
+}
+
+Scheduler& Scheduler::current() {
+    Scheduler* scoped = g_current.load();
+    return scoped != nullptr ? *scoped : processScheduler();
+}
+
+Scheduler::Scope::Scope(Scheduler& scheduler) : previous_(g_current.exchange(&scheduler)) {}
+Scheduler::Scope::~Scope() {
+    g_current.store(previous_);
+}
+
+WorkerPool& Scheduler::workers() {
+    std::call_once(workersStarted_, [this] { workers_ = std::make_unique<WorkerPool>(workerThreads_); });
+    return *workers_;
+}
+
+// ---- Frame passes ----
+
+void Scheduler::beginFrame(double gameTime, double realTime, uint64_t frame) {
+    gameNow_ = gameTime;
+    realNow_ = realTime;
+    frame_ = frame;
+    ++serial_;
+    frameBegun_ = true;
+}
+
+void Scheduler::runFrame(double gameTime, double realTime, uint64_t frame) {
+    PassGuard guard(inPass_);
+    if (!frameBegun_) {
+        beginFrame(gameTime, realTime, frame);
+    } else {
+        gameNow_ = gameTime;
+        realNow_ = realTime;
+        frame_ = frame;
+    }
+    drainMainThreadQueue();
+    admitIncoming();
+    runDueTimers();
+    pollConditions();
+    if (gameHeap_.size() + realHeap_.size() > 2 * liveTimers_ + 1024) compactHeaps();
+    frameBegun_ = false;
+}
+
+void Scheduler::runEndOfFrame() {
+    PassGuard guard(inPass_);
+    endOfFrameRunning_.clear();
+    endOfFrameRunning_.swap(endOfFrame_);
+    for (detail::WaitToken token : endOfFrameRunning_)
+        resumeWait(token);
+    endOfFrameRunning_.clear();
+}
+
+void Scheduler::postToMainThread(std::function<void()> fn) {
+    if (!fn) return;
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(fn));
+    }
+    queueFilled_.notify_all();
+}
+
+bool Scheduler::waitForMainThreadWork(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(queueMutex_);
+    return queueFilled_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+}
+
+void Scheduler::drainMainThreadQueue() {
+    {
+        std::lock_guard lock(queueMutex_);
+        draining_.swap(queue_);
+    }
+    // Items posted while draining wait for the next pass.
+    for (auto& fn : draining_) {
+        try {
+            fn();
+        } catch (...) {
+            log::error("Main-thread work failed: {}", describe(std::current_exception()));
+        }
+    }
+    draining_.clear();
+}
+
+void Scheduler::pollConditions() {
+    const size_t count = conditions_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const ConditionEntry entry = conditions_[i];
+        if (entry.stamp >= serial_ || !waitActive(entry.token)) continue;
+        detail::RootState& root = *waits_[entry.token.index].root;
+        auto keep = root.shared_from_this();
+        if (!ownerAlive(root.owner, root.kind)) {
+            destroyRoot(root);
+            continue;
+        }
+        // The condition lives in the task's frame: keep the frame while it runs.
+        root.running = true;
+        bool ready = false;
+        try {
+            ready = entry.wait->predicate();
+        } catch (...) {
+            entry.wait->error = std::current_exception();
+            ready = true;
+        }
+        root.running = false;
+        if (root.stopRequested) {
+            destroyRoot(root);
+        } else if (ready) {
+            resumeWait(entry.token);
+        }
+    }
+    std::erase_if(conditions_, [this](const ConditionEntry& e) { return !waitActive(e.token); });
+}
+
+// ---- Delayed calls ----
+
+DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
+                                     DelayedCallOptions options) {
+    if (!action) return {};
+    TimerSlot slot;
+    slot.action = std::move(action);
+    slot.owner = std::move(options.owner);
+    slot.name = std::move(options.name);
+    slot.scope = options.scope;
+    return addTimer(delaySeconds, kind, std::move(slot));
+}
+
+DelayedCallId Scheduler::addTimer(double delaySeconds, TimeKind kind, TimerSlot slot) {
+    if (!(delaySeconds > 0.0)) delaySeconds = 0.0;  // also NaN
+    uint32_t index;
+    if (!freeTimers_.empty()) {
+        index = freeTimers_.back();
+        freeTimers_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(timers_.size());
+        timers_.emplace_back();
+    }
+    TimerSlot& target = timers_[index];
+    slot.generation = target.generation;
+    slot.live = true;
+    target = std::move(slot);
+    ++liveTimers_;
+    if (!target.isWait) ++liveCalls_;
+
+    const double now = kind == TimeKind::Game ? gameNow_ : realNow_;
+    incoming_.push_back({{now + delaySeconds, nextSeq_++, index, target.generation}, kind, serial_});
+    return {index, target.generation};
+}
+
+void Scheduler::freeTimer(uint32_t index) {
+    TimerSlot& slot = timers_[index];
+    if (!slot.isWait) --liveCalls_;
+    --liveTimers_;
+    const uint32_t generation = nextGeneration(slot.generation);
+    slot = TimerSlot{};
+    slot.generation = generation;
+    freeTimers_.push_back(index);
+}
+
+bool Scheduler::timerLive(uint32_t index, uint32_t generation) const {
+    return index < timers_.size() && timers_[index].live && timers_[index].generation == generation;
+}
+
+bool Scheduler::cancel(DelayedCallId id) {
+    if (!timerLive(id.index, id.generation) || timers_[id.index].isWait) return false;
+    freeTimer(id.index);
+    return true;
+}
+
+int Scheduler::cancelByName(std::string_view name, const void* scope) {
+    if (name.empty()) return 0;
+    int cancelled = 0;
+    for (uint32_t i = 0; i < timers_.size(); ++i) {
+        const TimerSlot& slot = timers_[i];
+        if (!slot.live || slot.isWait || slot.name != name) continue;
+        if (scope != nullptr && slot.scope != scope) continue;
+        freeTimer(i);
+        ++cancelled;
+    }
+    return cancelled;
+}
+
+size_t Scheduler::pendingDelayedCalls() const {
+    return liveCalls_;
+}
+
+void Scheduler::admitIncoming() {
+    size_t kept = 0;
+    for (IncomingTimer& in : incoming_) {
+        if (!timerLive(in.entry.index, in.entry.generation)) continue;
+        if (in.stamp >= serial_) {
+            incoming_[kept++] = in;
+            continue;
+        }
+        auto& heap = in.kind == TimeKind::Game ? gameHeap_ : realHeap_;
+        heap.push_back(in.entry);
+        std::push_heap(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return later(a, b); });
+    }
+    incoming_.resize(kept);
+}
+
+void Scheduler::collectDue(std::vector<TimerEntry>& heap, double now) {
+    auto cmp = [](const auto& a, const auto& b) { return later(a, b); };
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), cmp);
+        const TimerEntry entry = heap.back();
+        heap.pop_back();
+        if (timerLive(entry.index, entry.generation)) batch_.push_back(entry);
+    }
+}
+
+void Scheduler::runDueTimers() {
+    batch_.clear();
+    collectDue(gameHeap_, gameNow_);
+    collectDue(realHeap_, realNow_);
+    std::sort(batch_.begin(), batch_.end(),
+              [](const TimerEntry& a, const TimerEntry& b) { return a.seq < b.seq; });
+    // Index loop: a call may schedule more calls, which land in incoming_, never in this batch.
+    for (size_t i = 0; i < batch_.size(); ++i)
+        runTimer(batch_[i]);
+    batch_.clear();
+}
+
+void Scheduler::runTimer(const TimerEntry& entry) {
+    // An earlier call of this batch may have cancelled this one.
+    if (!timerLive(entry.index, entry.generation)) return;
+    TimerSlot& slot = timers_[entry.index];
+    if (slot.isWait) {
+        const detail::WaitToken token = slot.wait;
+        freeTimer(entry.index);
+        resumeWait(token);
+        return;
+    }
+    std::function<void()> action = std::move(slot.action);
+    AliveCheck owner = std::move(slot.owner);
+    std::string name = std::move(slot.name);
+    freeTimer(entry.index);
+    if (!ownerAlive(owner, "Delayed call")) return;
+    try {
+        action();
+    } catch (...) {
+        if (name.empty()) {
+            log::error("Delayed call failed: {}", describe(std::current_exception()));
+        } else {
+            log::error("Delayed call \"{}\" failed: {}", name, describe(std::current_exception()));
+        }
+    }
+}
+
+void Scheduler::compactHeaps() {
+    auto cmp = [](const auto& a, const auto& b) { return later(a, b); };
+    for (auto* heap : {&gameHeap_, &realHeap_}) {
+        std::erase_if(*heap, [this](const TimerEntry& e) { return !timerLive(e.index, e.generation); });
+        std::make_heap(heap->begin(), heap->end(), cmp);
+    }
+}
+
+bool Scheduler::ownerAlive(const AliveCheck& owner, std::string_view what) {
+    if (!owner) return true;
+    try {
+        return owner();
+    } catch (...) {
+        log::error("{} owner check failed: {}", what, describe(std::current_exception()));
+        return false;
+    }
+}
+
+// ---- Coroutine waits ----
+
+detail::WaitToken Scheduler::registerWait(std::coroutine_handle<> handle, detail::RootState* root) {
+    uint32_t index;
+    if (!freeWaits_.empty()) {
+        index = freeWaits_.back();
+        freeWaits_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(waits_.size());
+        waits_.emplace_back();
+    }
+    WaitSlot& slot = waits_[index];
+    slot.handle = handle;
+    slot.root = root;
+    slot.active = true;
+    return {index, slot.generation};
+}
+
+bool Scheduler::waitActive(detail::WaitToken token) const {
+    return token.index < waits_.size() && waits_[token.index].active &&
+           waits_[token.index].generation == token.generation;
+}
+
+void Scheduler::cancelWait(detail::WaitToken token) {
+    if (!waitActive(token)) return;
+    WaitSlot& slot = waits_[token.index];
+    slot = WaitSlot{{}, nullptr, nextGeneration(slot.generation), false};
+    freeWaits_.push_back(token.index);
+}
+
+void Scheduler::resumeWait(detail::WaitToken token) {
+    if (!waitActive(token)) return;
+    const std::coroutine_handle<> handle = waits_[token.index].handle;
+    detail::RootState& root = *waits_[token.index].root;
+    cancelWait(token);
+    resumeRoot(root, handle);
+}
+
+// ---- Roots ----
+
+void Scheduler::spawn(Task<void> task, AliveCheck owner) {
+    startRoot(std::move(task), std::move(owner), "Task");
+}
+
+void spawn(Task<void> task, AliveCheck owner) {
+    Scheduler::current().spawn(std::move(task), std::move(owner));
+}
+
+std::shared_ptr<detail::RootState> Scheduler::startRoot(Task<void> task, AliveCheck owner, const char* kind) {
+    if (!task.valid()) return nullptr;
+    auto root = std::make_shared<detail::RootState>();
+    root->scheduler = this;
+    root->handle = task.release();
+    root->handle.promise().root = root.get();
+    root->owner = std::move(owner);
+    root->id = nextRootId_++;
+    root->kind = kind;
+    roots_.emplace(root->id, root);
+    resumeRoot(*root, root->handle);
+    return root;
+}
+
+void Scheduler::resumeRoot(detail::RootState& root, std::coroutine_handle<> handle) {
+    if (root.finished) return;
+    auto keep = root.shared_from_this();
+    if (!ownerAlive(root.owner, root.kind)) {
+        destroyRoot(root);
+        return;
+    }
+    root.running = true;
+    handle.resume();
+    root.running = false;
+    if (root.handle.done()) {
+        finishRoot(root);
+    } else if (root.stopRequested) {
+        destroyRoot(root);
+    }
+}
+
+void Scheduler::finishRoot(detail::RootState& root) {
+    const std::exception_ptr error = root.handle.promise().error;
+    const char* kind = root.kind;
+    root.finished = true;
+    std::exchange(root.handle, {}).destroy();
+    roots_.erase(root.id);
+    if (error) log::error("{} failed: {}", kind, describe(error));
+}
+
+void Scheduler::destroyRoot(detail::RootState& root) {
+    if (root.finished) return;
+    if (root.running) {
+        root.stopRequested = true;
+        return;
+    }
+    auto keep = root.shared_from_this();
+    root.finished = true;
+    const auto handle = std::exchange(root.handle, {});
+    roots_.erase(root.id);
+    // Destroying the frame destroys the tasks it awaits; their waits unregister themselves.
+    handle.destroy();
+}
+
+// ---- Hooks for the awaitables ----
+
+namespace detail {
+
+DelayedCallId SchedulerHooks::scheduleWake(Scheduler& s, double seconds, TimeKind kind, WaitToken token) {
+    Scheduler::TimerSlot slot;
+    slot.isWait = true;
+    slot.wait = token;
+    return s.addTimer(seconds, kind, std::move(slot));
+}
+
+void SchedulerHooks::cancelWake(Scheduler& s, DelayedCallId id) {
+    if (s.timerLive(id.index, id.generation)) s.freeTimer(id.index);
+}
+
+void SchedulerHooks::addCondition(Scheduler& s, WaitToken token, ConditionWait* wait) {
+    s.conditions_.push_back({token, wait, s.serial_});
+}
+
+void SchedulerHooks::postResume(Scheduler& s, WaitToken token) {
+    Scheduler* scheduler = &s;
+    s.postToMainThread([scheduler, token] { scheduler->resumeWait(token); });
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,446 @@
+// Delayed calls, frame passes, the main-thread queue, spawned tasks and scheduler teardown.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/CompletionSource.h"
+#include "engine/tasks/FrameDriver.h"
+#include "engine/tasks/RoutineSet.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+namespace {
+
+using testing::FrameDriver;
+using testing::FrameGuard;
+using testing::Trace;
+
+class QuietLog {
+public:
+    QuietLog() { log::setStderrEnabled(false); }
+    ~QuietLog() { log::setStderrEnabled(true); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+    log::Capture capture;
+};
+
+TEST(SchedulerDelayedCalls, ZeroDelayRunsOnTheNextFrameNotWithinTheCall) {
+    FrameDriver d;
+    int runs = 0;
+    d.step(0.125, [&] { d.scheduler.callDelayed(0.0, TimeKind::Game, [&] { ++runs; }); });
+    EXPECT_EQ(runs, 0);
+    d.step();
+    EXPECT_EQ(runs, 1);
+    d.steps(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerDelayedCalls, DelayCountsFromTheFrameItWasScheduledIn) {
+    FrameDriver d;
+    d.steps(8);  // game time 1.0
+    std::vector<uint64_t> firedAt;
+    d.step(0.125, [&] {  // frame 9, game time 1.125
+        d.scheduler.callDelayed(0.5, TimeKind::Game, [&] { firedAt.push_back(d.frame); });
+    });
+    d.steps(6);
+    EXPECT_EQ(firedAt, std::vector<uint64_t>{13});  // first frame at 1.625
+}
+
+TEST(SchedulerDelayedCalls, CallScheduledInsideACallRunsInALaterPass) {
+    FrameDriver d;
+    Trace trace(d);
+    d.scheduler.callDelayed(0.0, TimeKind::Game, [&] {
+        trace.mark("outer");
+        d.scheduler.callDelayed(0.0, TimeKind::Game, [&] { trace.mark("inner zero"); });
+        d.scheduler.callDelayed(-1.0, TimeKind::Real, [&] { trace.mark("inner negative"); });
+    });
+    d.step();
+    ASSERT_EQ(trace.labels(), (std::vector<std::string>{"outer"}));
+    d.step();
+    EXPECT_EQ(trace.labels(), (std::vector<std::string>{"outer", "inner zero", "inner negative"}));
+    EXPECT_EQ(trace.marks[1].frame, 2u);
+}
+
+TEST(SchedulerDelayedCalls, WithoutBeginFrameAWaitRegisteredBetweenPassesRunsAtTheNextPass) {
+    Scheduler s(1);
+    int runs = 0;
+    s.runFrame(0.0, 0.0, 1);
+    s.callDelayed(0.0, TimeKind::Game, [&] { ++runs; });
+    s.runFrame(0.0, 0.0, 2);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(SchedulerDelayedCalls, DueCallsRunInSchedulingOrderAcrossTimeKinds) {
+    FrameDriver d;
+    std::vector<int> order;
+    d.scheduler.callDelayed(0.5, TimeKind::Game, [&] { order.push_back(1); });
+    d.scheduler.callDelayed(0.25, TimeKind::Real, [&] { order.push_back(2); });
+    d.scheduler.callDelayed(0.5, TimeKind::Game, [&] { order.push_back(3); });
+    d.scheduler.callDelayed(0.125, TimeKind::Game, [&] { order.push_back(4); });
+    d.step(1.0);  // one long frame: all due together
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(SchedulerDelayedCalls, SameScheduleGivesTheSameExecutionOrder) {
+    auto run = [] {
+        FrameDriver d;
+        std::vector<std::string> log;
+        RoutineSet routines;
+        for (int i = 0; i < 20; ++i) {
+            const double delaySeconds = (i * 7 % 5) * 0.125;
+            const TimeKind kind = i % 3 == 0 ? TimeKind::Real : TimeKind::Game;
+            d.scheduler.callDelayed(delaySeconds, kind,
+                                    [&log, i] { log.push_back("call " + std::to_string(i)); });
+        }
+        routines.start([](std::vector<std::string>& out) -> Task<void> {
+            for (int i = 0; i < 4; ++i) {
+                co_await delay(0.25);
+                out.push_back("routine " + std::to_string(i));
+            }
+        }(log));
+        d.steps(10);
+        return log;
+    };
+    const std::vector<std::string> first = run();
+    EXPECT_EQ(first.size(), 24u);
+    EXPECT_EQ(run(), first);
+}
+
+TEST(SchedulerDelayedCalls, GameTimeHoldsAtTimeScaleZeroWhileRealTimeRuns) {
+    struct Case {
+        const char* name;
+        TimeKind kind;
+        double delaySeconds;
+        double timeScale;
+        bool fires;
+    } cases[] = {
+        {"game delay, paused", TimeKind::Game, 0.5, 0.0, false},
+        {"tiny game delay, paused", TimeKind::Game, 0.0001, 0.0, false},
+        {"real delay, paused", TimeKind::Real, 0.5, 0.0, true},
+        {"zero game delay, paused (next frame)", TimeKind::Game, 0.0, 0.0, true},
+        {"game delay, running", TimeKind::Game, 0.5, 1.0, true},
+        {"game delay, slow motion not yet due", TimeKind::Game, 0.5, 0.25, false},
+    };
+    for (const Case& c : cases) {
+        for (bool asTask : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (asTask ? " (task)" : " (call)"));
+            FrameDriver d;
+            d.steps(2);
+            d.timeScale = c.timeScale;
+            bool fired = false;
+            if (asTask) {
+                spawn([](double seconds, TimeKind kind, bool& out) -> Task<void> {
+                    co_await delay(seconds, kind);
+                    out = true;
+                }(c.delaySeconds, c.kind, fired));
+            } else {
+                d.scheduler.callDelayed(c.delaySeconds, c.kind, [&] { fired = true; });
+            }
+            d.steps(10);  // 1.25 s of real time
+            EXPECT_EQ(fired, c.fires);
+        }
+    }
+}
+
+TEST(SchedulerDelayedCalls, BadDelaysAreTreatedSafely) {
+    struct Case {
+        const char* name;
+        double delaySeconds;
+        bool firesNextFrame;
+    } cases[] = {
+        {"NaN", std::nan(""), true},
+        {"negative", -3.0, true},
+        {"negative infinity", -std::numeric_limits<double>::infinity(), true},
+        {"infinity", std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameDriver d;
+        int runs = 0;
+        const DelayedCallId id = d.scheduler.callDelayed(c.delaySeconds, TimeKind::Game, [&] { ++runs; });
+        d.step();
+        EXPECT_EQ(runs, c.firesNextFrame ? 1 : 0);
+        EXPECT_EQ(d.scheduler.cancel(id), !c.firesNextFrame);
+        EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+    }
+}
+
+TEST(SchedulerDelayedCalls, EmptyActionSchedulesNothing) {
+    FrameDriver d;
+    const DelayedCallId id = d.scheduler.callDelayed(0.0, TimeKind::Game, {});
+    EXPECT_FALSE(id.valid());
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+    d.step();
+}
+
+TEST(SchedulerDelayedCalls, OwnedCallWhoseOwnerDiedDoesNotRunAndIsDropped) {
+    FrameDriver d;
+    bool ownerAlive = true;
+    int runs = 0;
+    d.scheduler.callDelayed(
+        0.25, TimeKind::Game, [&] { ++runs; }, DelayedCallOptions().ownedBy([&] { return ownerAlive; }));
+    d.scheduler.callDelayed(
+        0.25, TimeKind::Game, [&] { runs += 10; }, DelayedCallOptions().ownedBy([] { return true; }));
+    d.step();
+    ownerAlive = false;
+    d.steps(3);
+    EXPECT_EQ(runs, 10);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerDelayedCalls, CancelByIdAndByNameWithinAScope) {
+    FrameDriver d;
+    const int ownerA = 0;
+    const int ownerB = 0;
+    std::vector<std::string> ran;
+    auto call = [&](std::string name, const void* scope) {
+        return d.scheduler.callDelayed(
+            0.25, TimeKind::Game, [&ran, name] { ran.push_back(name); },
+            DelayedCallOptions().named(name).inScope(scope));
+    };
+    call("TrackMinuteData", &ownerA);
+    call("TrackMinuteData", &ownerA);
+    call("TrackMinuteData", &ownerB);
+    call("BossIntroFinish", &ownerA);
+    const DelayedCallId byId = call("ShowSettingAfterPause", nullptr);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 5u);
+
+    EXPECT_EQ(d.scheduler.cancelByName("TrackMinuteData", &ownerA), 2);
+    EXPECT_EQ(d.scheduler.cancelByName("NoSuchCall"), 0);
+    EXPECT_EQ(d.scheduler.cancelByName(""), 0);
+    EXPECT_TRUE(d.scheduler.cancel(byId));
+    EXPECT_FALSE(d.scheduler.cancel(byId));
+    EXPECT_FALSE(d.scheduler.cancel(DelayedCallId{}));
+    d.steps(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"TrackMinuteData", "BossIntroFinish"}));
+
+    call("TrackMinuteData", &ownerA);
+    call("TrackMinuteData", &ownerB);
+    EXPECT_EQ(d.scheduler.cancelByName("TrackMinuteData"), 2);  // no scope: every owner's
+}
+
+TEST(SchedulerDelayedCalls, ACallCancelledByAnEarlierCallOfTheSamePassDoesNotRun) {
+    FrameDriver d;
+    int runs = 0;
+    DelayedCallId second;
+    d.scheduler.callDelayed(0.0, TimeKind::Game, [&] { d.scheduler.cancel(second); });
+    second = d.scheduler.callDelayed(0.0, TimeKind::Game, [&] { ++runs; });
+    d.step();
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(SchedulerDelayedCalls, ThrowingCallIsLoggedAndLaterCallsStillRun) {
+    QuietLog quiet;
+    FrameDriver d;
+    int runs = 0;
+    d.scheduler.callDelayed(
+        0.0, TimeKind::Game, [] { throw std::runtime_error("broken popup"); },
+        DelayedCallOptions().named("ShowPopup"));
+    d.scheduler.callDelayed(0.0, TimeKind::Game, [&] { ++runs; });
+    d.scheduler.callDelayed(0.25, TimeKind::Real, [&] { ++runs; });
+    d.steps(3);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(quiet.capture.contains("Delayed call \"ShowPopup\" failed: broken popup"));
+}
+
+TEST(SchedulerDelayedCalls, CompactingCancelledCallsKeepsTheLiveOnes) {
+    FrameDriver d;
+    int runs = 0;
+    d.scheduler.callDelayed(0.25, TimeKind::Game, [&] { ++runs; });
+    d.scheduler.callDelayed(0.25, TimeKind::Real, [&] { ++runs; });
+    for (int i = 0; i < 5000; ++i) {
+        const DelayedCallId id = d.scheduler.callDelayed(1e9, TimeKind::Game, [&] { runs += 100; });
+        d.step(0.0);
+        d.scheduler.cancel(id);
+    }
+    d.step(0.0);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 2u);
+    d.step(0.25);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerMainThreadQueue, PostsFromManyThreadsAllRunOnTheMainThreadInPostingOrderPerThread) {
+    FrameDriver d;
+    constexpr int kThreads = 8;
+    constexpr int kPosts = 500;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::atomic<int> offMainThread{0};
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPosts; ++i) {
+                d.scheduler.postToMainThread([&, t, i] {
+                    if (std::this_thread::get_id() != mainThread) ++offMainThread;
+                    seen[t].push_back(i);
+                });
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    d.step();
+    EXPECT_EQ(offMainThread.load(), 0);
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(seen[t].size(), static_cast<size_t>(kPosts));
+        for (int i = 0; i < kPosts; ++i)
+            EXPECT_EQ(seen[t][i], i);
+    }
+}
+
+TEST(SchedulerMainThreadQueue, WorkPostedWhileDrainingWaitsForTheNextFrameAndFailuresAreLogged) {
+    QuietLog quiet;
+    FrameDriver d;
+    std::vector<uint64_t> frames;
+    d.scheduler.postToMainThread([&] {
+        frames.push_back(d.frame);
+        d.scheduler.postToMainThread([&] { frames.push_back(d.frame); });
+        throw std::runtime_error("bad reply");
+    });
+    d.steps(2);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{1, 2}));
+    EXPECT_TRUE(quiet.capture.contains("Main-thread work failed: bad reply"));
+}
+
+TEST(SchedulerMainThreadQueue, NestedPassIsRefused) {
+    FrameDriver d;
+    bool refused = false;
+    d.scheduler.callDelayed(0.0, TimeKind::Game, [&] {
+        try {
+            d.scheduler.runFrame(0.0, 0.0, 99);
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    d.step();
+    EXPECT_TRUE(refused);
+}
+
+TEST(SchedulerSpawn, ThrowingFireAndForgetTaskIsLoggedAndLaterFramesGoOn) {
+    QuietLog quiet;
+    FrameDriver d;
+    spawn([]() -> Task<void> {
+        co_await nextFrame();
+        throw std::runtime_error("reward grant failed");
+    }());
+    spawn([]() -> Task<void> {
+        throw std::runtime_error("at once");
+        co_return;
+    }());
+    int later = 0;
+    spawn([](int& out) -> Task<void> {
+        for (int i = 0; i < 3; ++i) {
+            co_await nextFrame();
+            ++out;
+        }
+    }(later));
+    d.steps(4);
+    EXPECT_TRUE(quiet.capture.contains("Task failed: reward grant failed"));
+    EXPECT_TRUE(quiet.capture.contains("Task failed: at once"));
+    EXPECT_EQ(later, 3);
+    EXPECT_EQ(d.scheduler.activeTasks(), 0u);
+}
+
+TEST(SchedulerSpawn, TaskWhoseOwnerIsGoneIsDestroyedAndNeverResumed) {
+    FrameDriver d;
+    bool ownerAlive = true;
+    int destroyed = 0;
+    int steps = 0;
+    spawn(
+        [](int& destroyedCount, int& stepCount) -> Task<void> {
+            FrameGuard guard(destroyedCount);
+            for (;;) {
+                ++stepCount;
+                co_await delay(0.125);
+            }
+        }(destroyed, steps),
+        [&] { return ownerAlive; });
+    d.steps(2);
+    EXPECT_EQ(steps, 3);
+    ownerAlive = false;
+    d.steps(3);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(d.scheduler.activeTasks(), 0u);
+}
+
+TEST(SchedulerSpawn, OwnerIsCheckedBeforeTheFirstStepAndBeforeEachConditionPoll) {
+    FrameDriver d;
+    int firstSteps = 0;
+    spawn(
+        [](int& out) -> Task<void> {
+            ++out;
+            co_return;
+        }(firstSteps),
+        [] { return false; });
+    EXPECT_EQ(firstSteps, 0);
+
+    bool ownerAlive = true;
+    int polls = 0;
+    spawn([](int& pollCount) -> Task<void> { co_await waitUntil([&] { return ++pollCount > 100; }); }(polls),
+          [&] { return ownerAlive; });
+    d.steps(2);
+    EXPECT_EQ(polls, 3);  // once at the await, once per frame
+    ownerAlive = false;
+    d.steps(2);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(d.scheduler.activeTasks(), 0u);
+}
+
+TEST(SchedulerTeardown, DestroyingTheSchedulerFreesEverySuspendedTask) {
+    int destroyed = 0;
+    RoutineSet outlivesScheduler;
+    CompletionSource<int> neverSet;
+    {
+        FrameDriver d;
+        auto guarded = [](int& counter, auto awaitable) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await std::move(awaitable);
+        };
+        spawn([](int& counter) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await delay(1000.0);
+        }(destroyed));
+        spawn([](int& counter) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await waitUntil([] { return false; });
+        }(destroyed));
+        spawn(guarded(destroyed, neverSet.task()));
+        outlivesScheduler.start([](int& counter) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await endOfFrame();
+            co_await delay(1000.0, TimeKind::Real);
+        }(destroyed));
+        // A pending call that holds a component's routines, freed along with the scheduler.
+        auto heldRoutines = std::make_shared<RoutineSet>();
+        heldRoutines->start([](int& counter) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await nextFrame();
+            co_await delay(1000.0);
+        }(destroyed));
+        d.scheduler.callDelayed(1000.0, TimeKind::Game, [heldRoutines] { heldRoutines->stopAll(); });
+        heldRoutines.reset();
+        d.steps(2);
+        EXPECT_EQ(destroyed, 0);
+        EXPECT_EQ(d.scheduler.activeTasks(), 5u);
+    }
+    EXPECT_EQ(destroyed, 5);
+    EXPECT_EQ(outlivesScheduler.running(), 0u);
+    outlivesScheduler.stopAll();
+    EXPECT_TRUE(neverSet.setResult(1));  // nobody waits on it any more
+}
+
+}  // namespace
+}  // namespace engine
