@@ -2,8 +2,8 @@
 #include "game/core/BuildConfigs.h"
 
 #include <fstream>
-#include <iterator>
 #include <mutex>
+#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
@@ -18,7 +18,9 @@ std::shared_ptr<const BuildConfigs> load() {
     const auto file = engine::folders().packageDir / (std::string(BuildConfigs::RESOURCE_PATH) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    std::string text = std::move(contents).str();
     auto configs = std::make_shared<BuildConfigs>();
     try {
         OrderedJson json = OrderedJson::parse(text);

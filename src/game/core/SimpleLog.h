@@ -71,8 +71,9 @@ public:
         if constexpr (std::is_same_v<V, std::nullptr_t> || std::is_same_v<V, std::nullopt_t> ||
                       std::is_same_v<V, std::monostate>) {
             return "null";
-        } else if constexpr (std::is_same_v<std::decay_t<V>, const char*> ||
-                             std::is_same_v<std::decay_t<V>, char*>) {
+        } else if constexpr (std::is_array_v<V>) {
+            return std::string(value);
+        } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
             return value ? std::string(value) : "null";
         } else if constexpr (std::is_pointer_v<V> || codec::IsSharedPtr<V>::value ||
                              codec::IsOptional<V>::value) {

@@ -92,7 +92,6 @@ public:
     }
 
     bool NeedReload() const { return index_.empty(); }
-    size_t Count() const { return index_.size(); }
 
 private:
     std::unordered_map<std::string, size_t> index_;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 std::string readWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DBException("The shipped database cannot be read: " + file.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    std::string bytes = std::move(contents).str();
     if (in.bad()) throw DBException("The shipped database cannot be read: " + file.string());
     return bytes;
 }
@@ -103,6 +105,10 @@ DBService& DBService::OpenAt(const std::filesystem::path& file) {
     return service;
 }
 
+void DBService::Shutdown() {
+    instance().Close();
+}
+
 void DBService::Init(const std::function<void()>& callback) {
     InitDB(DB_FILE_NAME);
     if (callback) callback();
@@ -110,6 +116,8 @@ void DBService::Init(const std::function<void()>& callback) {
 
 void DBService::InitDB(const std::string& name) {
     std::lock_guard lock(mutex_);
+    // A failed open leaves no connection behind, not the one held before.
+    _connection.reset();
     const engine::Folders folders = engine::folders();
     const fs::path working = fmt::format("{}/{}", folders.dataDir.string(), name);
     if (!fs::exists(working)) {

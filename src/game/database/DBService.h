@@ -33,6 +33,10 @@ public:
     // tests that work on a file of their own; the game opens through Init.
     static DBService& OpenAt(const std::filesystem::path& file);
 
+    // Closes the connection if one is open, without opening one first (exit, tests); the next getInstance
+    // opens again.
+    static void Shutdown();
+
     void Init(const std::function<void()>& callback = {});
     void InitDB(const std::string& name);
     void CreateDB();

@@ -2,7 +2,7 @@
 #include "game/database/ShippedDatabase.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "game/database/DBTables.h"
@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 OrderedJson readRows(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    std::string text = std::move(contents).str();
     OrderedJson rows = OrderedJson::parse(text, nullptr, false);
     if (rows.is_discarded()) throw std::runtime_error(file.string() + " is not a JSON text");
     return rows;

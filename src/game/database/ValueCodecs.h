@@ -171,9 +171,12 @@ inline double shortestDouble(float value) {
     return widened;
 }
 
+// Names what was found; containers are not quoted (a hostile text can nest them arbitrarily deep).
 [[noreturn]] inline void jsonMismatch(const OrderedJson& in, const char* expected) {
-    throw JsonFormError(std::string("expected ") + expected + ", found " + in.type_name() + " " +
-                        in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+    std::string found = in.type_name();
+    if (in.is_primitive())
+        found += " " + in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    throw JsonFormError(std::string("expected ") + expected + ", found " + found);
 }
 
 template <class M>
