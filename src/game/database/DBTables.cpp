@@ -4,28 +4,34 @@
 #include "game/database/records/AdTables.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBConfigVersion.h"
+#include "game/database/records/DBDungeon.h"
+#include "game/database/records/DBFavour.h"
 #include "game/database/records/DBGachaBox.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/HeroTables.h"
+#include "game/database/records/PlayerTables.h"
 #include "game/database/records/ProgressionTables.h"
+#include "game/database/records/QuestTables.h"
 #include "game/database/records/SkillTables.h"
 
 const std::vector<TableEntry>& AllTables() {
     static const std::vector<TableEntry> tables = {
         {1, "DBConfigVersion", TableKind::Bookkeeping, tableOps<DBConfigVersion>()},
-        {2, "DBGameData", TableKind::Player},
+        {2, "DBGameData", TableKind::Player, tableOps<DBGameData>()},
         {3, "DBWeaponConfig", TableKind::FromServer, tableOps<DBWeaponConfig>()},
         {4, "DBHeroConfig", TableKind::FromServer, tableOps<DBHeroConfig>()},
         {5, "DBHeroSkill", TableKind::FromServer, tableOps<DBHeroSkill>()},
         {6, "DBMissionConfig", TableKind::ShippedOnly, tableOps<DBMissionConfig>()},
         {7, "DBEnemy", TableKind::FromServer, tableOps<DBEnemy>()},
-        {8, "DBPlayerShopItem", TableKind::Player},
+        {8, "DBPlayerShopItem", TableKind::Player, tableOps<DBPlayerShopItem>()},
         {9, "DBGameConfig", TableKind::FromServer},
         {10, "DBChestConfig", TableKind::FromServer},
         {11, "DBErrorCode", TableKind::ShippedOnly},
-        {12, "DBPlayerOffer", TableKind::Player},
-        {13, "DBPlayer", TableKind::Player},
-        {14, "DBPlayerHero", TableKind::Player},
+        {12, "DBPlayerOffer", TableKind::Player, tableOps<DBPlayerOffer>()},
+        {13, "DBPlayer", TableKind::Player, tableOps<DBPlayer>()},
+        {14, "DBPlayerHero", TableKind::Player, tableOps<DBPlayerHero>()},
         {15, "DBLevelInGame", TableKind::FromServer, tableOps<DBLevelInGame>()},
         {16, "DBChallengeMode", TableKind::FromServer},
         {17, "DBTutorial", TableKind::FromServer},
@@ -33,9 +39,9 @@ const std::vector<TableEntry>& AllTables() {
         {19, "DBGameLanguage", TableKind::ShippedOnly},
         {20, "DBWatchAdReward", TableKind::FromServer, tableOps<DBWatchAdReward>()},
         {21, "DBStaminaConfig", TableKind::FromServer, tableOps<DBStaminaConfig>()},
-        {22, "DBPlayerStamina", TableKind::Player},
+        {22, "DBPlayerStamina", TableKind::Player, tableOps<DBPlayerStamina>()},
         {23, "DBUpdateTask", TableKind::Player, tableOps<DBUpdateTask>()},
-        {24, "DBPlayerGiftCode", TableKind::Player},
+        {24, "DBPlayerGiftCode", TableKind::Player, tableOps<DBPlayerGiftCode>()},
         {25, "DBMail", TableKind::Player},
         {26, "DBWorldConfig", TableKind::FromServer, tableOps<DBWorldConfig>()},
         {27, "DBRoom", TableKind::FromServer, tableOps<DBRoom>()},
@@ -48,7 +54,7 @@ const std::vector<TableEntry>& AllTables() {
         {34, "DBSkill", TableKind::FromServer, tableOps<DBSkill>()},
         {35, "DBMastery", TableKind::FromServer, tableOps<DBMastery>()},
         {36, "DBChapter", TableKind::FromServer, tableOps<DBChapter>()},
-        {37, "DBDungeon", TableKind::FromServer},
+        {37, "DBDungeon", TableKind::FromServer, tableOps<DBDungeon>()},
         {38, "DBGoldRush", TableKind::FromServer},
         {39, "DBBossRaid", TableKind::FromServer},
         {40, "DBFallenWarrior", TableKind::FromServer},
@@ -56,16 +62,16 @@ const std::vector<TableEntry>& AllTables() {
         {42, "DBEquipment", TableKind::FromServer},
         {43, "DBEquipmentStat", TableKind::FromServer},
         {44, "DBEquipmentUpgrade", TableKind::FromServer},
-        {45, "DBPlayerEquipmentItem", TableKind::Player},
-        {46, "DBPlayerEquipment", TableKind::Player},
+        {45, "DBPlayerEquipmentItem", TableKind::Player, tableOps<DBPlayerEquipmentItem>()},
+        {46, "DBPlayerEquipment", TableKind::Player, tableOps<DBPlayerEquipment>()},
         {47, "DBGloves", TableKind::FromServer},
         {48, "DBGlovesUpgrade", TableKind::FromServer},
-        {49, "DBPlayerGloves", TableKind::Player},
+        {49, "DBPlayerGloves", TableKind::Player, tableOps<DBPlayerGloves>()},
         {50, "DBSummon", TableKind::FromServer},
-        {51, "DBQuestQueue", TableKind::FromServer},
+        {51, "DBQuestQueue", TableKind::FromServer, tableOps<DBQuestQueue>()},
         {52, "DBUpgrade", TableKind::FromServer, tableOps<DBUpgrade>()},
         {53, "DBUpgradePrice", TableKind::FromServer, tableOps<DBUpgradePrice>()},
-        {54, "DBPlayerUpgrade", TableKind::Player},
+        {54, "DBPlayerUpgrade", TableKind::Player, tableOps<DBPlayerUpgrade>()},
         {55, "DBHeroPromo", TableKind::FromServer},
         {56, "DBHeroUpgrade", TableKind::FromServer, tableOps<DBHeroUpgrade>()},
         {57, "DBShopItem", TableKind::FromServer},
@@ -95,13 +101,13 @@ const std::vector<TableEntry>& AllTables() {
         {81, "DBSeasonSpinPrice", TableKind::FromServer},
         {82, "DBChallengePeriod", TableKind::FromServer},
         {83, "DBChallengePeriodReward", TableKind::FromServer},
-        {84, "DBDailyQuest", TableKind::FromServer},
-        {85, "DBWeeklyQuest", TableKind::FromServer},
-        {86, "DBGameAchievement", TableKind::FromServer},
+        {84, "DBDailyQuest", TableKind::FromServer, tableOps<DBDailyQuest>()},
+        {85, "DBWeeklyQuest", TableKind::FromServer, tableOps<DBWeeklyQuest>()},
+        {86, "DBGameAchievement", TableKind::FromServer, tableOps<DBGameAchievement>()},
         {87, "DBGrowthFund", TableKind::FromServer},
         {88, "DBAdRewards", TableKind::FromServer, tableOps<DBAdRewards>()},
         {89, "DBPatrol", TableKind::ShippedOnly},
-        {90, "DBFavour", TableKind::FromServer},
+        {90, "DBFavour", TableKind::FromServer, tableOps<DBFavour>()},
         {91, "DBGraveyardReward", TableKind::FromServer},
         {92, "DBResearch", TableKind::FromServer},
         {93, "DBRelic", TableKind::FromServer, tableOps<DBRelic>()},
