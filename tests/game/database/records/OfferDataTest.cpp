@@ -188,6 +188,17 @@ TEST(OfferDataTest, MergedAmountsSaturateInsteadOfWrapping) {
     EXPECT_EQ(a.ruby, std::numeric_limits<int32_t>::max());
 }
 
+TEST(OfferDataTest, ItemListsStayWithinTheirLimit) {
+    OfferData o;
+    o.equipments = {gear("", ItemRarity::Epic), gear("a", ItemRarity::Rare), gear("", ItemRarity::Rare)};
+    o.Multiple(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(o.equipments.size(), OfferData::MAX_LIST_ITEMS - 1);  // whole copies of the three only
+    ItemRewardDataConfig reward;
+    reward.item_type = "gloves";
+    reward.amount = 2'000'000'000;
+    EXPECT_EQ(reward.ConvertToOfferData()->gloves.size(), OfferData::MAX_LIST_ITEMS);
+}
+
 TEST(OfferDataTest, MultipleScalesOnlyWhatItShould) {
     auto make = [] {
         OfferData o;
