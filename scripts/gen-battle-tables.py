@@ -410,7 +410,19 @@ def main():
          "min": 10, "max": 31, "random_each": 0, "chance": 0, "weight": 30, "data": {}},
         {"id": 3, "version": 1, "boxId": "Orange_Shining_Box", "item": "HeroMaterial", "icon": "", "tag": "",
          "rarity": 0, "min": 5, "max": 16, "random_each": 0, "chance": 0, "weight": 20, "data": {}},
-    ])
+    ] + shop_boxes(4))
+
+
+# The boxes the shop rolls (scripts/gen-economy-tables.py writes the shop items naming them): a gear chest of
+# one random piece, mostly Common, and fixed gold and ruby packs.
+def shop_boxes(first_id):
+    def row(box, item, tag, rarity, amount, weight):
+        return {"version": 1, "boxId": box, "item": item, "icon": "", "tag": tag, "rarity": rarity,
+                "min": amount, "max": amount + 1, "random_each": 0, "chance": 0, "weight": weight, "data": {}}
+    rows = [row("Chest_Gear", "Equipment", "random", 0, 1, 70), row("Chest_Gear", "Equipment", "random", 1, 1, 25),
+            row("Chest_Gear", "Equipment", "random", 2, 1, 5), row("Shop_Gold_Small", "Gold", "", 0, 1000, 1),
+            row("Shop_Gold_Big", "Gold", "", 0, 6000, 1), row("Shop_Ruby_Daily", "Ruby", "", 0, 20, 1)]
+    return [dict({"id": first_id + i}, **r) for i, r in enumerate(rows)]
 
 
 if __name__ == "__main__":

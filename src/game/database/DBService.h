@@ -15,9 +15,13 @@
 
 struct DBConfigVersion;
 struct DBEnemy;
+struct DBErrorCode;
+struct DBGameLanguage;
 struct DBHeroConfig;
 struct DBHeroSkill;
 struct DBMissionConfig;
+struct DBTutorial;
+struct DBTutorialAction;
 struct DBUpdateTask;
 struct DBWatchAdReward;
 
@@ -185,6 +189,14 @@ public:
     std::shared_ptr<DBEnemy> GetEnemyConfigByBossClass(const std::optional<std::string>& boss_class);
     std::shared_ptr<DBEnemy> GetEnemyConfigByNameCode(const std::optional<std::string>& name_code);
     void SaveEnemyConfigs(const RecordList<DBEnemy>& list);
+
+    // Error texts, localised texts and tutorials (defined with their tables). The name-code and trigger
+    // lookups compare lower(column) with lower(argument).
+    std::shared_ptr<DBErrorCode> GetError(int32_t error_code);
+    std::shared_ptr<DBGameLanguage> GetLanguageByNameCode(const std::optional<std::string>& name_code);
+    std::shared_ptr<DBTutorial> GetTutorialByNameCode(const std::optional<std::string>& name_code);
+    std::shared_ptr<DBTutorial> GetTutorialByTrigger(const std::optional<std::string>& trigger);
+    RecordList<DBTutorialAction> GetTutorialActions(int32_t tutorialId);
 
 private:
     DBService() = default;

@@ -20,6 +20,8 @@ struct TableOps {
     void (*create)(DBService& service);
     // Reads a JSON array of rows in the server's shape and stores them with DBHelper::SaveConfigs.
     void (*saveConfigsFromJson)(const OrderedJson& rows);
+    // The column declarations of the record, in column order.
+    std::vector<FieldInfo> (*columns)();
 };
 
 struct TableEntry {
@@ -59,14 +61,27 @@ void saveConfigsFromJson(const OrderedJson& rows) {
     DBHelper::SaveConfigs(records);
 }
 
+template <DBRecord T>
+std::vector<FieldInfo> columns() {
+    std::vector<FieldInfo> list;
+    for (const auto& f : T::fields().all())
+        if (f->info.isColumn()) list.push_back(f->info);
+    return list;
+}
+
 }  // namespace tableops
 
 template <DBRecord T>
 const TableOps* tableOps() {
     static const TableOps ops{&tableops::tableName<T>, &tableops::create<T>,
-                              &tableops::saveConfigsFromJson<T>};
+                              &tableops::saveConfigsFromJson<T>, &tableops::columns<T>};
     return &ops;
 }
+
+// The steps of many tables are heavy to compile in one file: a file of table steps instantiates them with
+// TABLE_OPS_DEFINE(T), and the table set refers to them with TABLE_OPS_EXTERN(T).
+#define TABLE_OPS_EXTERN(T) extern template const TableOps* tableOps<T>();
+#define TABLE_OPS_DEFINE(T) template const TableOps* tableOps<T>();
 
 // The 102 tables, numbered in creation order.
 const std::vector<TableEntry>& AllTables();

@@ -24,6 +24,7 @@ enum class FieldRole {
     AutoKey,     // the auto-increment primary-key column
     JsonColumn,  // a text column holding the JSON form of an object property that is no column itself
     Field,       // a public field: in the JSON form only, never a column
+    JsonText,    // the text of a JSON column travelling in the JSON form too, beside its object
 };
 
 struct FieldInfo {
@@ -32,7 +33,7 @@ struct FieldInfo {
     FieldRole role = FieldRole::Column;
     const char* sqlType = nullptr;  // declared type of a column
 
-    bool isColumn() const { return role != FieldRole::Field; }
+    bool isColumn() const { return role != FieldRole::Field && role != FieldRole::JsonText; }
     bool isKey() const { return role == FieldRole::Key || role == FieldRole::AutoKey; }
 };
 
@@ -132,6 +133,44 @@ private:
     M T::*member_;
 };
 
+// The text of a JSON column as a JSON member of its own: written as the column's text (null for an absent
+// object); a text read replaces the object with one parsed from it, a null leaves the object as it was.
+template <class T, class M>
+class JsonText final : public FieldAccess<T> {
+public:
+    JsonText(FieldInfo fieldInfo, M T::*member) : FieldAccess<T>(std::move(fieldInfo)), member_(member) {}
+    void bind(SqlStatement&, int, const T&) const override {
+        throw std::logic_error("a JSON text is no column");
+    }
+    void read(const SqlStatement&, int, T&) const override {
+        throw std::logic_error("a JSON text is no column");
+    }
+    void writeJson(const T& record, OrderedJson& out) const override {
+        const M& value = record.*member_;
+        if constexpr (codec::IsOptional<M>::value || codec::IsSharedPtr<M>::value) {
+            if (!value) {
+                out = nullptr;
+                return;
+            }
+        }
+        OrderedJson json;
+        codec::writeJsonValue(value, json);
+        out = json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+    void readJson(const OrderedJson& in, T& record) const override {
+        if (in.is_null()) return;
+        if (!in.is_string()) codec::jsonMismatch(in, "a JSON text");
+        OrderedJson json = OrderedJson::parse(in.get_ref<const std::string&>(), nullptr, false);
+        if (json.is_discarded()) throw JsonFormError("\"" + this->info.member + "\" holds no JSON text");
+        M value{};
+        codec::readJsonValue(json, value);
+        record.*member_ = std::move(value);
+    }
+
+private:
+    M T::*member_;
+};
+
 // A public field: JSON form only.
 template <class T, class M>
 class Field final : public FieldAccess<T> {
@@ -209,6 +248,17 @@ public:
         jsonColumn(std::string columnName, std::string memberName, M Owner::*member) && {
         return std::move(*this).template addColumn<fieldaccess::JsonColumn<T, M>>(
             columnName, memberName, FieldRole::JsonColumn, "varchar", member);
+    }
+    // As jsonColumn, and the column's text also travels in the JSON form under the column's name, right
+    // after the object.
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> RecordFields &&
+        jsonColumnAlsoInJson(std::string columnName, std::string memberName, M Owner::*member) && {
+        const std::string textMember = columnName;
+        return std::move(*this)
+            .jsonColumn(std::move(columnName), std::move(memberName), member)
+            .template addColumn<fieldaccess::JsonText<T, M>>("", textMember, FieldRole::JsonText, nullptr,
+                                                             member);
     }
     template <class M, class Owner>
     requires std::is_base_of_v<Owner, T> RecordFields && field(std::string name, M Owner::*member) && {

@@ -1,30 +1,17 @@
-// The token mini-events and the name code that keys each one's state and configuration rows.
+// Names of the mini-events as their configuration rows spell them.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "game/database/EnumNames.h"
-
-enum class MiniEventType : int32_t {
-    Monopoly = 0,
-    WhackAMole = 1,
-    MatchThree = 2,
-    TileConnect = 3,
-    PunBall = 4,
-};
-
-template <>
-struct EnumNames<MiniEventType> {
-    static constexpr EnumName<MiniEventType> entries[] = {
-        {MiniEventType::Monopoly, "Monopoly"},     {MiniEventType::WhackAMole, "WhackAMole"},
-        {MiniEventType::MatchThree, "MatchThree"}, {MiniEventType::TileConnect, "TileConnect"},
-        {MiniEventType::PunBall, "PunBall"},
-    };
-};
+#include "game/database/records/MiniEventTables.h"
 
 class MiniEventUtils {
 public:
-    // "mini_event_" and the member name in lower case ("mini_event_whackamole").
-    static std::string GetMiniEventNameCode(MiniEventType type);
+    // "mini_event_" + the member name in lower case ("mini_event_whackamole").
+    static std::string GetMiniEventNameCode(MiniEventType type) {
+        std::string name = "mini_event_" + EnumToString(type);
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return name;
+    }
 };

@@ -37,57 +37,12 @@ TEST(DBTables, ThePlayerWipeOrderCoversEveryPlayerTable) {
     EXPECT_EQ(order.size(), players.size());
 }
 
-// The tables whose record types are built so far, in creation order.
+// Every table has its record type now, so every table is built, in creation order.
 std::vector<std::string> builtTables() {
-    return {"DBConfigVersion",
-            "DBGameData",
-            "DBWeaponConfig",
-            "DBHeroConfig",
-            "DBHeroSkill",
-            "DBMissionConfig",
-            "DBEnemy",
-            "DBPlayerShopItem",
-            "DBGameConfig",
-            "DBPlayerOffer",
-            "DBPlayer",
-            "DBPlayerHero",
-            "DBLevelInGame",
-            "DBWatchAdReward",
-            "DBStaminaConfig",
-            "DBPlayerStamina",
-            "DBUpdateTask",
-            "DBPlayerGiftCode",
-            "DBWorldConfig",
-            "DBRoom",
-            "DBGachaBox",
-            "DBAdBoost",
-            "DBEnemyWeapon",
-            "DBPerk",
-            "DBPet",
-            "DBSkill",
-            "DBMastery",
-            "DBChapter",
-            "DBDungeon",
-            "DBPlayerEquipmentItem",
-            "DBPlayerEquipment",
-            "DBPlayerGloves",
-            "DBQuestQueue",
-            "DBUpgrade",
-            "DBUpgradePrice",
-            "DBPlayerUpgrade",
-            "DBHeroUpgrade",
-            "DBMediation",
-            "DBPlayerLevel",
-            "DBPerkChance",
-            "DBTower",
-            "DBSkin",
-            "DBDailyQuest",
-            "DBWeeklyQuest",
-            "DBGameAchievement",
-            "DBAdRewards",
-            "DBFavour",
-            "DBRelic",
-            "DBTrait"};
+    std::vector<std::string> built;
+    for (const auto& t : AllTables())
+        built.push_back(t.name);
+    return built;
 }
 
 TEST(DBTables, BuiltRecordTypesSitInTheirOwnSlots) {

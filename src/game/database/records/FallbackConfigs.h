@@ -1,5 +1,5 @@
-// The editor-set fallback objects of the hero, pet, skill, perk, enemy, enemy-weapon and room tables: each
-// holds one ready model, found by its resource path when its table has no row for a name code.
+// The editor-set fallback objects of the hero, pet, skill, perk, enemy, enemy-weapon, room and gear tables:
+// each holds one ready model, found by its resource path when its table has no row for a name code.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ class PerkModel;
 class EnemyModel;
 class EnemyGunModel;
 class RoomModel;
+class EquipmentModel;
 
 struct HeroConfig {
     std::shared_ptr<const HeroModel> heroData;
@@ -63,4 +64,12 @@ struct EnemyWeaponsConfig {
 // Nothing loads it.
 struct RoomModelConfig {
     std::shared_ptr<const RoomModel> roomModel;
+};
+
+// The gear model of a name code that DBEquipment has no row for, used unchanged.
+struct EquipmentConfig {
+    std::shared_ptr<const EquipmentModel> equipmentModel;
+    static std::shared_ptr<const EquipmentConfig> Load(std::string_view nameCode) {
+        return ConfigAssets::Load<EquipmentConfig>(ConfigAssets::Path("Equipment", nameCode));
+    }
 };

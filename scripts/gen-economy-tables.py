@@ -1,0 +1,513 @@
+#!/usr/bin/env python3
+"""Writes the shipped rows of the economy, gear, quest, tutorial and lookup tables into assets/db/.
+
+The output is committed; the build reads the JSON files and never runs this script. Edit the numbers
+here, run `python3 scripts/gen-economy-tables.py`, and commit both. assets/db/README.md explains the
+choices. Live features the server fills (battle pass, season and mini-events, mail) ship empty.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
+
+
+def write(table, rows):
+    with open(os.path.join(OUT, table + ".json"), "w") as f:
+        if not rows:
+            f.write("[]\n")
+            return
+        f.write("[\n")
+        f.write(",\n".join(json.dumps(r, separators=(", ", ": ")) for r in rows))
+        f.write("\n]\n")
+
+
+def reward(item_type, amount, name_code="", rarity=0, level=0):
+    r = {"item_type": item_type, "name_code": name_code, "amount": amount}
+    if rarity:
+        r["rarity"] = rarity
+    if level:
+        r["level"] = level
+    return r
+
+
+def numbered(rows):
+    return [dict({"id": i}, **row) for i, row in enumerate(rows, 1)]
+
+
+# ---- error codes ---------------------------------------------------------------------------------------------
+
+ERROR_CODES = [
+    (-1, "Cannot reach the server. Check your connection and try again."),
+    (0, "Done."),
+    (1, "Your session has expired. Please log in again."),
+    (2, "The server ran into a problem. Please try again later."),
+    (3, "This account is now playing on another device."),
+    (4, "Your login is no longer valid. Please log in again."),
+    (5, "Player not found."),
+    (7, "Not enough gold to upgrade this gear."),
+    (8, "No player profile yet."),
+    (9, "Not enough shards for this gear."),
+    (10, "Not enough material to upgrade this gear."),
+    (11, "This gear cannot go further in level."),
+    (12, "This login does not exist."),
+    (13, "Not enough gear to merge."),
+    (26, "Not enough rubies."),
+    (27, "This name is already taken."),
+    (28, "Reach a higher room to upgrade this gear further."),
+    (29, "This hero is already fully upgraded."),
+    (30, "The request could not be verified."),
+    (31, "Unlock the hero first."),
+    (32, "Not enough gold to level up the hero."),
+    (33, "Not enough material to level up the hero."),
+    (34, "Not enough medals to level up the hero."),
+    (35, "Not enough hero shards."),
+    (36, "This hero is at the highest level."),
+    (37, "Evolving this hero is still locked."),
+    (38, "This hero is already unlocked."),
+    (39, "This hero cannot evolve any further."),
+    (100, "Not enough gold."),
+    (101, "Not enough rubies."),
+    (123, "The Facebook login is not valid."),
+    (124, "Already logged in with Facebook."),
+    (201, "Mission not found."),
+    (202, "Act not found."),
+    (203, "This mission has not started."),
+    (301, "Chest not found."),
+    (302, "This chest is already open."),
+    (303, "Wrong chest type."),
+    (304, "Wrong number of chests."),
+    (305, "Not enough rubies to open this chest."),
+    (306, "This chest cannot be opened yet."),
+    (307, "No free openings left today."),
+    (308, "The free opening is not ready yet."),
+    (500, "Wrong shop item."),
+    (501, "Not enough rubies."),
+    (502, "No free purchases left."),
+    (507, "Not enough gold."),
+    (508, "Not enough keys or gold."),
+    (509, "Not enough rubies."),
+    (510, "The purchase failed."),
+    (700, "Offer not found."),
+    (701, "This offer is not available now."),
+    (802, "Not enough gold."),
+    (804, "Paying with rubies is not possible here."),
+    (806, "Not enough rubies."),
+    (900, "Daily mission not found."),
+    (901, "Unknown way to open this mission."),
+    (902, "Not enough rubies."),
+    (903, "Paying with rubies is not possible for this mission."),
+    (904, "Watching an ad is not possible for this mission."),
+    (905, "This daily mission is already complete."),
+    (906, "The mission's task is not complete yet."),
+    (907, "The daily mission is not complete yet."),
+    (1000, "Challenge not found."),
+    (1001, "This challenge has not started."),
+    (1002, "No more challenges today."),
+    (1003, "Not enough challenge tickets."),
+    (1004, "You have no challenge tickets."),
+    (1005, "You are not among the top players."),
+    (1006, "The top reward was already received."),
+    (1007, "Top reward not found."),
+    (1008, "No more ads today."),
+    (1009, "This challenge is still locked."),
+    (1100, "This configuration is not available."),
+    (1200, "Assignment not found."),
+    (1201, "This hero is busy."),
+    (1202, "No more assignments for now."),
+    (1203, "This slot is busy."),
+    (1204, "The assignment is not finished yet."),
+    (1205, "Not enough rubies."),
+    (1206, "This assignment cannot be reset."),
+    (1300, "Mission not found."),
+    (1301, "Not enough rubies for the boost."),
+    (1400, "This gift code is not valid."),
+    (1401, "This gift code was already used."),
+    (1500, "This reward is not available."),
+    (1600, "No attempts left today."),
+    (1601, "Not enough stamina."),
+    (1602, "No recharges left today."),
+    (1604, "Not enough rubies to recharge."),
+    (1800, "Stamina offer not found."),
+    (1801, "You cannot buy more stamina today."),
+    (1802, "This stamina purchase is not valid."),
+    (1803, "Not enough stamina."),
+    (1900, "Not enough rubies to revive."),
+    (2000, "This mastery is still locked."),
+    (2001, "This mastery is at its highest level."),
+    (2002, "Not enough mastery points."),
+    (2100, "Not enough gold for this upgrade."),
+    (2200, "Not enough pet shards."),
+    (2201, "This pet cannot go further in level."),
+    (2300, "Not enough skill shards."),
+    (2301, "This skill cannot go further in level."),
+    (2400, "The flying box is empty."),
+    (2500, "Not enough relic material."),
+    (2501, "This relic cannot go further in level."),
+    (2502, "Not enough promotion material."),
+    (2503, "Every relic is already summoned."),
+    (2600, "Not enough trait material."),
+    (2601, "No trait to change."),
+    (2700, "These gloves are fully enhanced."),
+    (2701, "Not enough gloves material."),
+    (2800, "Not enough luminous."),
+    (2801, "This item is sold out."),
+    (2802, "Today's luminous was already received."),
+    (2803, "Not enough hero stones."),
+    (2804, "Not enough fragments."),
+    (2900, "There are no graveyard rewards."),
+    (2901, "Graveyard reward not found."),
+    (2902, "Use more tools to claim this reward."),
+]
+
+
+def error_codes():
+    return numbered([{"error_code": code, "msg": msg, "version": 1, "msg_vn": None, "languages": {"en": msg}}
+                     for code, msg in ERROR_CODES])
+
+
+# ---- languages -------------------------------------------------------------------------------------------------
+
+TEXTS = [
+    ("notice", "Notice"), ("exit", "Exit"), ("retry", "Retry"), ("ok", "OK"),
+    ("start_in", "Starts in {0}"), ("end_in", "Ends in {0}"),
+    ("tut_1_1", "Drag anywhere to move. Your hero attacks on their own."),
+    ("tut_1_2", "Clear every enemy to open the way on."),
+    ("tut_1_3", "Pick up the gold and reach the exit."),
+    ("tut_2_1", "Gold makes you stronger: upgrade your attack here."),
+    ("tut_2_2", "Tap to upgrade."),
+    ("tut_3_1", "Summon gear with rubies and keys."),
+    ("tut_3_2", "Tap to summon."),
+    ("tut_4_1", "The shop has daily deals and chests."),
+    ("lang_name_en", "English"),
+]
+
+
+def languages():
+    return numbered([{"version": 1, "name_code": code, "languages": {"en": text}} for code, text in TEXTS])
+
+
+# ---- shop --------------------------------------------------------------------------------------------------------
+
+def shop_item(code, category, prefab, box, **data):
+    return {"version": 1, "name_code": code, "category": category, "prefab": prefab, "box": box,
+            "a_cond": "", "e_cond": "", "cond_type": "", "data": data}
+
+
+def shop():
+    categories = numbered([
+        {"version": 1, "name_code": name, "row": row, "container": container}
+        for row, (name, container) in enumerate(
+            [("Daily", "ShopContainer1"), ("Chest", "ShopContainer2"), ("Gold", "ShopContainer1"),
+             ("Ruby", "ShopContainer1"), ("Package", "ShopContainer2")])])
+    items = numbered([
+        # The gear chest: rubies for one opening, ten for the alternative price, a silver key while it waits.
+        shop_item("chest_gear", "Chest", "ShopChestItem", "Chest_Gear", price_unit="ruby", price=60,
+                  alt_price_unit="ruby", alt_price=540, sale_time=240, pity_count=10, pity_box="Chest_Gear",
+                  key_type="silver", key_need=1, icon="chest_gear", bg_color="8A5A2B"),
+        # One free gold pack, then more for an ad; a big one for rubies.
+        shop_item("gold_pack_free", "Gold", "ShopGoldItem", "Shop_Gold_Small", price_unit="free", price=1,
+                  alt_price_unit="ad", icon="gold_1"),
+        shop_item("gold_pack_big", "Gold", "ShopGoldItem", "Shop_Gold_Big", price_unit="ruby", price=250,
+                  icon="gold_2"),
+        # A daily free handful of rubies (free, then once more for an ad), and two store packs.
+        shop_item("ruby_pack_daily", "Ruby", "ShopRubyItem", "Shop_Ruby_Daily", price_unit="free", price=1,
+                  alt_price_unit="daily_free", icon="ruby_1"),
+        shop_item("ruby_pack_small", "Ruby", "ShopRubyItem", "", iap_id="vexbolt.ruby.small", icon="ruby_2"),
+        shop_item("ruby_pack_big", "Ruby", "ShopRubyItem", "", iap_id="vexbolt.ruby.big", icon="ruby_3"),
+        shop_item("BattlePassNormalPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.normal",
+                  icon="bp_normal", multiple=3, mmp=1),
+        shop_item("BattlePassPlusPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.plus",
+                  icon="bp_plus", multiple=5, mmp=2),
+    ])
+    # Store purchases carry no bonus beyond their product.
+    purchase = numbered([
+        {"version": 1, "iap_id": "default", "type": 0, "delay": 0, "reward_list": ""},
+    ])
+    return categories, items, purchase
+
+
+def summons():
+    # Rates per summon level: the common share shrinks as rarer gear grows; each level needs more summons.
+    rows = []
+    for level in range(1, 11):
+        rare = 0.08 + 0.012 * (level - 1)
+        epic = 0.015 + 0.006 * (level - 1)
+        legendary = 0.002 + 0.0015 * (level - 1)
+        mythic = 0.0 if level < 6 else 0.0005 * (level - 5)
+        uncommon = 0.30
+        common = round(1.0 - uncommon - rare - epic - legendary - mythic, 4)
+        rows.append({"version": "1", "level": level, "common": common, "uncommon": uncommon,
+                     "rare": round(rare, 4), "epic": round(epic, 4), "legendary": round(legendary, 4),
+                     "mythic": round(mythic, 4), "exotic": 0.0, "upgrade_require": 20 * level,
+                     "helmet_upgrade_require": 20 * level})
+    return numbered(rows)
+
+
+GEAR_TYPES = ["weapon", "helmet", "gloves", "armor", "belt", "boots"]
+
+
+def merchant():
+    stock = numbered([
+        {"version": 1, "merchant_id": "merchant_w1", "type": "Equipment", "rarity": r, "min": 1, "max": 2,
+         "price_unit": unit, "perk_chance": 1500}
+        for r, unit in [(0, "gold"), (1, "gold"), (2, "ruby")]] + [
+        {"version": 1, "merchant_id": "merchant_w1", "type": "ComponentAny", "rarity": 0, "min": 2, "max": 6,
+         "price_unit": "gold", "perk_chance": 0}])
+    prices = []
+    for t in GEAR_TYPES:
+        for r in range(3):
+            prices.append({"version": 1, "rarity": r, "type": t, "price": [300, 900, 60][r],
+                           "price_unit": ["gold", "gold", "ruby"][r]})
+        prices.append({"version": 1, "rarity": 0, "type": "Component" + t, "price": 80, "price_unit": "gold"})
+    prices.append({"version": 1, "rarity": 0, "type": "Perk", "price": 500, "price_unit": "gold"})
+    prices.append({"version": 1, "rarity": 0, "type": "Perk", "price": 30, "price_unit": "ruby"})
+    return stock, numbered(prices)
+
+
+# ---- gear ---------------------------------------------------------------------------------------------------------
+
+GEAR_NAMES = {
+    "weapon": ["wooden_sword", "iron_sword", "knight_blade", "rune_blade", "dragon_fang", "star_edge"],
+    "helmet": ["leather_cap", "iron_helm", "knight_helm", "rune_helm", "dragon_helm", "star_crown"],
+    "gloves": ["cloth_gloves", "iron_gauntlets", "knight_gauntlets", "rune_grips", "dragon_claws", "star_grips"],
+    "armor": ["leather_vest", "chain_mail", "knight_plate", "rune_plate", "dragon_scale", "star_mail"],
+    "belt": ["rope_belt", "leather_belt", "knight_belt", "rune_belt", "dragon_belt", "star_sash"],
+    "boots": ["sandals", "iron_boots", "knight_boots", "rune_boots", "dragon_boots", "star_steps"],
+}
+
+# Main stat of each type: base x (per level) x (rarity step). Weapons give attack, armor health, the
+# others a smaller share of either (the gear model decides which).
+GEAR_BASE = {"weapon": 12, "helmet": 6, "gloves": 5, "armor": 40, "belt": 20, "boots": 4}
+RARITY_FIELDS = ["common", "uncommon", "rare", "epic", "legendary", "mythical"]
+
+
+def gear():
+    pieces = []
+    for t in GEAR_TYPES:
+        for rarity, name in enumerate(GEAR_NAMES[t]):
+            pieces.append({"version": 1, "name_code": name, "type": t, "rarity": rarity, "rank": 1 + rarity // 2})
+    stats = []
+    for t in GEAR_TYPES:
+        base = GEAR_BASE[t]
+        for level in range(1, 21):
+            values = {field: "base*%d*(1+0.15*(level-1))*(1+0.6*rarity)" % base for field in RARITY_FIELDS}
+            stats.append({"version": 1, "type": t, "level": level, "values": values, "data": {}})
+    upgrades = [{"version": 1, "level": level, "price": 200 + 150 * (level - 1) + 10 * (level - 1) ** 2,
+                 "material": 2 + 2 * (level - 1)} for level in range(1, 51)]
+    return numbered(pieces), numbered(stats), numbered(upgrades)
+
+
+GLOVES = [
+    ("gloves_axe", 0, "axe"), ("gloves_coin", 0, "magic_coin"),
+    ("gloves_ball", 1, "magic_ball"), ("gloves_fury", 1, "fury"),
+    ("gloves_axe_plus", 2, "axe"), ("gloves_ball_plus", 2, "magic_ball"),
+    ("gloves_fury_epic", 3, "fury"), ("gloves_coin_legend", 4, "magic_coin"),
+]
+
+
+def gloves():
+    kinds = numbered([{"version": "1", "namecode": code, "rarity": rarity, "skill_name": skill,
+                       "fn_skill_boost": "%.2f+%.3f*level" % (0.05 + 0.05 * rarity, 0.01 + 0.002 * rarity)}
+                      for code, rarity, skill in GLOVES])
+    # Enhance costs rise with the level and the rarity; dismantling returns about 60 % of what went in.
+    upgrades = []
+    spent = [0] * 7
+    for level in range(0, 30):
+        enhance = [5 * (level + 1) * (1 + r // 2) for r in range(7)]
+        dismantle = [max(1, (spent[r] * 6) // 10) for r in range(7)]
+        upgrades.append({"version": "1", "level": level, "enhance_cost": enhance, "dismantle_cost": dismantle})
+        spent = [spent[r] + enhance[r] for r in range(7)]
+    return kinds, numbered(upgrades)
+
+
+# ---- quests and achievements ------------------------------------------------------------------------------------
+
+def quest(qid, type_, variable, value, rewards):
+    return {"version": 1, "questId": qid, "type": type_, "rewards": rewards, "variable": variable, "value": value}
+
+
+def daily_quests():
+    rows = [
+        quest("dq_login", "DailyQuest", "Login", 1, [reward("daily_quest_token", 10), reward("gold", 200)]),
+        quest("dq_stage", "DailyQuest", "ClearStage", 3, [reward("daily_quest_token", 20), reward("gold", 400)]),
+        quest("dq_enemy", "DailyQuest", "DefeatEnemy", 100, [reward("daily_quest_token", 20), reward("gold", 400)]),
+        quest("dq_chest", "DailyQuest", "OpenChest", 1, [reward("daily_quest_token", 10), reward("ruby", 10)]),
+        quest("dq_ads", "DailyQuest", "WatchAds", 2, [reward("daily_quest_token", 10), reward("ruby", 10)]),
+        quest("dq_bonus", "DailyBonusQuest", "CompleteDailyQuests", 5, [reward("ruby", 50)]),
+    ]
+    for i, goal in enumerate([20, 40, 60, 80, 100], 1):
+        rows.append(quest("dq_chest_%d" % i, "DailyQuestChest", "CompleteDailyQuests", goal,
+                          [reward("gold", 500 * i), reward("ruby", 10 * i)]))
+    return numbered(rows)
+
+
+def weekly_quests():
+    rows = [
+        quest("wq_login", "WeeklyQuest", "Login", 5, [reward("weekly_quest_token", 20)]),
+        quest("wq_merge", "WeeklyQuest", "MergeEquipment", 5, [reward("weekly_quest_token", 20)]),
+        quest("wq_enemy", "WeeklyQuest", "KillEnemy", 1000, [reward("weekly_quest_token", 30)]),
+        quest("wq_boss", "WeeklyQuest", "KillBoss", 10, [reward("weekly_quest_token", 30)]),
+        quest("wq_chapter", "WeeklyQuest", "PlayMainChapter", 15, [reward("weekly_quest_token", 30)]),
+        quest("wq_chest", "WeeklyQuest", "OpenChest", 5, [reward("weekly_quest_token", 20)]),
+    ]
+    for i, goal in enumerate([30, 60, 100, 150], 1):
+        rows.append(quest("wq_chest_%d" % i, "WeeklyQuestChest", "WeeklyToken", goal,
+                          [reward("gold", 2000 * i), reward("ruby", 30 * i)]))
+    return numbered(rows)
+
+
+# Lifetime counters in tiers: the shown goal is the next tier above the counter.
+GAME_ACHIEVEMENTS = [
+    ("Login", [3, 7, 14, 30]), ("KillEnemy", [100, 1000, 5000, 20000]), ("KillBoss", [5, 25, 100]),
+    ("PlayMainChapter", [10, 50, 100]), ("AccLevel", [5, 10, 20, 30]), ("OpenChest", [5, 20, 50]),
+    ("UpgradeTalent", [10, 50, 100]), ("MergeEquipment", [5, 20, 50]), ("SpentRuby", [500, 2000, 10000]),
+]
+
+
+def game_achievements():
+    rows = []
+    for variable, tiers in GAME_ACHIEVEMENTS:
+        for tier, goal in enumerate(tiers, 1):
+            rows.append(quest("ga_%s_%d" % (variable.lower(), tier), "GameAchievement", variable, goal,
+                              [reward("ruby", 20 * tier)]))
+    return numbered(rows)
+
+
+def world_achievements():
+    # Clearing rooms of world 1: the counter key is the rooms completed in that world.
+    rows = []
+    for i, rooms in enumerate([5, 10, 20], 1):
+        rows.append({"version": 1, "achieveId": "World1_%d" % i, "type": "World1",
+                     "rewards": [reward("ruby", 10 * i), reward("gold", 300 * i)], "gachabox": "",
+                     "variable": "World1.0.Rooms", "comparison": ">=", "value": rooms, "rtype": 1})
+    return numbered(rows)
+
+
+def quest_queue():
+    steps = [
+        ("DefeatEnemy", 20, None, [reward("gold", 200)]),
+        ("EnhanceATK", 3, None, [reward("gold", 300)]),
+        ("TryNormal", 1, [1, 1, 2], [reward("ruby", 10)]),
+        ("EnhanceHP", 3, None, [reward("gold", 400)]),
+        ("ClearChapter", 1, [1, 1, 5], [reward("gold", 500)]),
+        ("SummonGear", 1, None, [reward("ruby", 20)]),
+        ("EnhanceHeroLevel", 5, None, [reward("hero_material", 10)]),
+        ("ClearChapter", 1, [1, 1, 10], [reward("ruby", 30)]),
+        ("DefeatEnemy", 200, None, [reward("gold", 1000)]),
+        ("ClearChapter", 1, [1, 2, 10], [reward("ruby", 50)]),
+    ]
+    rows = []
+    for index, (kind, goal, params, rewards) in enumerate(steps, 1):
+        rows.append({"index": index, "name_code": "quest_%d" % index, "version": "1", "quest_type": kind,
+                     "goal": goal, "reward": rewards, "data": {"list_value": params} if params else None})
+    return numbered(rows)
+
+
+# ---- tutorials ------------------------------------------------------------------------------------------------
+
+def action(tutorial, scene, kind, target, **data):
+    return {"version": 1, "tutorialId": tutorial, "scene": scene, "action": kind, "target_name": target,
+            "languages": {}, "data": data}
+
+
+def tutorials():
+    tuts = numbered([
+        {"version": 1, "tutorialId": 1, "name_code": "StoryMode", "trigger": "first_battle", "data": None},
+        {"version": 1, "tutorialId": 2, "name_code": "MainUpgrade", "trigger": "unlock_feature_MainUpgrade",
+         "data": None},
+        {"version": 1, "tutorialId": 3, "name_code": "SummonGear", "trigger": "unlock_feature_SummonGear",
+         "data": None},
+        {"version": 1, "tutorialId": 4, "name_code": "Shop", "trigger": "unlock_feature_Shop", "data": None},
+    ])
+    steps = [
+        action(1, "SceneGame", "speak", "", show_text=1, btn_con=1, pause_game=1),
+        action(1, "SceneGame", "show", "joystick", show_text=0, time_force=2.0, position="down"),
+        action(1, "SceneGame", "speak", "", show_text=2, btn_con=1, pause_game=1),
+        action(1, "SceneGame", "wait", "", time_wait=1.5),
+        action(1, "SceneGame", "speak", "", show_text=3, btn_con=1),
+        action(2, "SceneHome", "speak", "btn_upgrade", show_text=1, btn_con=1),
+        action(2, "SceneHome", "click", "btn_upgrade_atk", show_text=2, position="up"),
+        action(3, "SceneHome", "speak", "btn_summon", show_text=1, btn_con=1),
+        action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="up"),
+        action(4, "SceneHome", "speak", "btn_shop", show_text=1, btn_con=1, hide_background=1),
+    ]
+    return tuts, numbered(steps)
+
+
+# ---- side modes, patrol, versions -------------------------------------------------------------------------------
+
+def dungeons():
+    return numbered([
+        {"version": "1", "name_code": code, "daily_key": 2, "ads_key": 1, "max_level": levels, "time": time}
+        for code, levels, time in [("BossRaid", 30, 90.0), ("GoldRush", 30, 60.0), ("FallenWarrior", 30, 120.0),
+                                   ("TyrantDragon", 30, 120.0), ("DungeonChallengeBalrog", 20, 180.0)]])
+
+
+def patrol():
+    return numbered([{"version": "1.0", "minutes": m, "gold_scale": s}
+                     for m, s in [(0, 1), (60, 2), (180, 3), (360, 4), (720, 5), (1440, 6)]])
+
+
+# The 54 configuration sets the version check reports; the shipped rows are their version 1.
+VERSION_SETS = [
+    "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
+    "equipment_upgrade", "gloves", "gloves_upgrade", "hero_upgrade", "player_level", "weapon", "hero", "perk",
+    "gacha_box", "shop_item", "stamina", "upgrade", "upgrade_price", "world", "level_ingame", "pet", "skill",
+    "mastery", "chapter", "dungeon", "goldrush", "bossraid", "summon", "quest_queue", "tutorial", "tutorial_action",
+    "daily_quest", "favour", "challenge_period", "challenge_period_reward", "graveyard_reward", "research",
+    "bp_seasons", "bp_rewards", "bp_tasks", "fallen_warrior", "fallen_warrior_boost", "relic", "tyrant_dragon",
+    "trait", "challenge_balrog", "challenge_balrog_boost", "challenge_balrog_bonus", "mini_event_reward",
+    "mini_event_monopoly_spin", "mini_event_whackamole_hole", "alchemy_shop",
+]
+
+
+def config_versions():
+    return [{"id": 0, "name": name, "version": 1, "config_set_name": "update_4"} for name in VERSION_SETS]
+
+
+EMPTY = [
+    "DBChestConfig", "DBChallengeMode", "DBGoldRush", "DBBossRaid", "DBFallenWarrior",
+    "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
+    "DBEvent", "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBDailyGift", "DBSeasonEventConfig",
+    "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
+    "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund", "DBGraveyardReward",
+    "DBResearch", "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
+    "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole", "DBAlchemyShop",
+]
+
+
+def main():
+    write("DBErrorCode", error_codes())
+    write("DBGameLanguage", languages())
+    categories, items, purchase = shop()
+    write("DBShopCategory", categories)
+    write("DBShopItem", items)
+    write("DbPurchaseReward", purchase)
+    write("DBSummon", summons())
+    stock, prices = merchant()
+    write("DBMerchantShop", stock)
+    write("DBMerchantPrice", prices)
+    pieces, stats, upgrades = gear()
+    write("DBEquipment", pieces)
+    write("DBEquipmentStat", stats)
+    write("DBEquipmentUpgrade", upgrades)
+    kinds, costs = gloves()
+    write("DBGloves", kinds)
+    write("DBGlovesUpgrade", costs)
+    write("DBDailyQuest", daily_quests())
+    write("DBWeeklyQuest", weekly_quests())
+    write("DBGameAchievement", game_achievements())
+    write("DBAchievement", world_achievements())
+    write("DBQuestQueue", quest_queue())
+    tuts, steps = tutorials()
+    write("DBTutorial", tuts)
+    write("DBTutorialAction", steps)
+    write("DBDungeon", dungeons())
+    write("DBPatrol", patrol())
+    write("DBConfigVersion", config_versions())
+    for table in EMPTY:
+        write(table, [])
+
+
+if __name__ == "__main__":
+    main()
