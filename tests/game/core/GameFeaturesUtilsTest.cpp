@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/records/LiveEventTables.h"
 #include "game/database/records/PlayerTables.h"
 
 namespace {
@@ -131,6 +133,18 @@ TEST_F(GameFeaturesUtilsTest, EachRuleFamily) {
         {"login by clearing", F::Login7Day, [](auto& t) { t.standAt(1, 1, 9); }, true},
         {"login neither", F::Login7Day, [](auto& t) { t.standAt(1, 1, 8); }, false},
         {"battle pass needs a running season", F::BattlePass, [](auto& t) { t.standAt(3, 1, 1); }, false},
+        {"battle pass", F::BattlePass,
+         [](auto& t) {
+             t.standAt(1, 2, 1);
+             auto season = std::make_shared<DBBattlePassSeason>();
+             season->id = 1;
+             season->season = 4;
+             season->show = 1;
+             season->start_date = engine::Clock::UtcNow().AddDays(-1);
+             season->end_date = engine::Clock::UtcNow().AddDays(6);
+             DBHelper::SaveConfigs(RecordList<DBBattlePassSeason>{season});
+         },
+         true},
         {"punball never", F::PunBall, [](auto& t) { t.standAt(9, 1, 1); }, false},
         {"story mode always", F::StoryMode, [](auto&) {}, true},
         {"none always", F::None, [](auto&) {}, true},
@@ -141,6 +155,7 @@ TEST_F(GameFeaturesUtilsTest, EachRuleFamily) {
         EXPECT_EQ(GameFeaturesUtils::CanUnlockFeature(c.feature), c.canUnlock) << c.name;
         engine::preferences().DeleteKey("first_defeat");
         DBHelper::ReplaceItems(RecordList<DBPlayerGloves>{});
+        DBHelper::SaveConfigs(RecordList<DBBattlePassSeason>{});
         setConfig({});
     }
 }
