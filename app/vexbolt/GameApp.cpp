@@ -15,7 +15,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
+#include "game/startup/ApplicationManager.h"
+#include "game/startup/GameBoot.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace {
@@ -113,6 +114,14 @@ int runGame(const AppOptions& options) {
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
     if (window) window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
+
+    // After the engine exists, so the delayed saves of the game data run on its scheduler.
+    const GameBootResult boot = GameBoot::Start();
+    if (!boot.ok()) {
+        std::fprintf(stderr, "vexbolt: %s\n", boot.message.c_str());
+        return 1;
+    }
+    engine.addAppEventListener(ApplicationManager::OnAppEvent);
     runFrames(options, engine, window.get());
     int status = 0;
     if (!options.screenshotPath.empty()) {
@@ -125,7 +134,7 @@ int runGame(const AppOptions& options) {
         }
     }
     engine.requestQuit();
-    if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
+    GameBoot::Stop();
     engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
     return status;
 }
