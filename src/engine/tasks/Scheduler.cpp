@@ -65,14 +65,27 @@ Scheduler::Scheduler(size_t workerThreads) : workerThreads_(std::max<size_t>(1, 
 Scheduler::~Scheduler() {
     // Workers first: their jobs may still post results into the queue.
     workers_.reset();
-    for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+    // Freeing a frame or a closure may run destructors that schedule more; repeat until nothing is left.
+    for (int round = 0; round < 8; ++round) {
         std::vector<std::shared_ptr<detail::RootState>> roots;
         for (auto& [id, root] : roots_)
             roots.push_back(root);
         for (auto& root : roots) {
-            root->running = false;  // nothing resumes any more; destroy even a root stopped mid-step
+            root->running = false;  // nothing resumes any more; free even a root stopped mid-step
             destroyRoot(*root);
         }
+        std::vector<TimerSlot> timers = std::move(timers_);
+        timers_.clear();
+        freeTimers_.clear();
+        std::vector<std::function<void()>> queued;
+        {
+            std::lock_guard lock(queueMutex_);
+            queued.swap(queue_);
+        }
+        const bool idle = roots.empty() && timers.empty() && queued.empty();
+        timers.clear();
+        queued.clear();
+        if (idle) break;
     }
     if (!roots_.empty()) log::error("Scheduler destroyed with {} tasks it could not free", roots_.size());
     if (g_current.load() == this) g_current.store(nullptr);

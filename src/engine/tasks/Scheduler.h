@@ -85,6 +85,7 @@ struct RootState : std::enable_shared_from_this<RootState> {
 
 }  // namespace detail
 
+// Main-thread only, except postToMainThread, waitForMainThreadWork and workers(), which any thread may call.
 class Scheduler {
 public:
     static constexpr size_t kDefaultWorkerThreads = 4;

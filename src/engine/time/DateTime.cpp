@@ -62,6 +62,8 @@ std::atomic<int64_t> fixedOffsetTicks{0};
 
 bool readInt(std::string_view text, size_t& pos, size_t digits, int& out) {
     if (pos + digits > text.size()) return false;
+    // from_chars would take a sign, letting "+-5" through as an offset.
+    if (text[pos] < '0' || text[pos] > '9') return false;
     int value = 0;
     auto [end, ec] = std::from_chars(text.data() + pos, text.data() + pos + digits, value);
     if (ec != std::errc() || end != text.data() + pos + digits) return false;
@@ -157,6 +159,16 @@ int64_t DateTime::ToUnixMilliseconds() const {
     int64_t millis = delta / TimeSpan::TicksPerMillisecond;
     if (delta % TimeSpan::TicksPerMillisecond < 0) --millis;
     return millis;
+}
+
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    return DateTime(addClamped(ticks_, ticks), kind_);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+    int64_t result = 0;
+    if (__builtin_sub_overflow(ticks_, span.Ticks(), &result)) return DateTime(MaxTicks, kind_);
+    return DateTime(result, kind_);
 }
 
 void DateTime::components(int& year, int& month, int& day) const {

@@ -101,8 +101,9 @@ public:
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-    DateTime Add(TimeSpan span) const { return DateTime(ticks_ + span.Ticks(), kind_); }
-    DateTime AddTicks(int64_t ticks) const { return DateTime(ticks_ + ticks, kind_); }
+    // Results past either end clamp to it, like the ticks constructor (also for spans near the int64 limits).
+    DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+    DateTime AddTicks(int64_t ticks) const;
     DateTime AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
     DateTime AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }
     DateTime AddMinutes(double value) const { return Add(TimeSpan::FromMinutes(value)); }
@@ -120,7 +121,7 @@ public:
 
     TimeSpan operator-(const DateTime& other) const { return TimeSpan(ticks_ - other.ticks_); }
     DateTime operator+(TimeSpan span) const { return Add(span); }
-    DateTime operator-(TimeSpan span) const { return Add(-span); }
+    DateTime operator-(TimeSpan span) const;
     // Comparison looks at ticks only, whatever the kinds.
     bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
     std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }

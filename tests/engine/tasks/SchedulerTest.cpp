@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -422,12 +423,20 @@ TEST(SchedulerTeardown, DestroyingTheSchedulerFreesEverySuspendedTask) {
             co_await endOfFrame();
             co_await delay(1000.0, TimeKind::Real);
         }(destroyed));
-        d.scheduler.callDelayed(1000.0, TimeKind::Game, [] {});
+        // A pending call that holds a component's routines, freed along with the scheduler.
+        auto heldRoutines = std::make_shared<RoutineSet>();
+        heldRoutines->start([](int& counter) -> Task<void> {
+            FrameGuard guard(counter);
+            co_await nextFrame();
+            co_await delay(1000.0);
+        }(destroyed));
+        d.scheduler.callDelayed(1000.0, TimeKind::Game, [heldRoutines] { heldRoutines->stopAll(); });
+        heldRoutines.reset();
         d.steps(2);
         EXPECT_EQ(destroyed, 0);
-        EXPECT_EQ(d.scheduler.activeTasks(), 4u);
+        EXPECT_EQ(d.scheduler.activeTasks(), 5u);
     }
-    EXPECT_EQ(destroyed, 4);
+    EXPECT_EQ(destroyed, 5);
     EXPECT_EQ(outlivesScheduler.running(), 0u);
     outlivesScheduler.stopAll();
     EXPECT_TRUE(neverSet.setResult(1));  // nobody waits on it any more

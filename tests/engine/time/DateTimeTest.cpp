@@ -1,6 +1,9 @@
 // Calendar arithmetic, Unix time, zone conversion and the SQL and ISO text forms of DateTime.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/time/DateTime.h"
 
 namespace {
@@ -51,6 +54,19 @@ TEST_F(DateTimeTest, SecondsRoundToTheMillisecond) {
     EXPECT_EQ(TimeSpan::FromSeconds(-0.0006).Ticks(), -10'000);
 }
 
+TEST_F(DateTimeTest, AddingHugeSpansClampsInsteadOfOverflowing) {
+    const DateTime day(2024, 1, 1);
+    EXPECT_EQ(DateTime::MaxValue().AddSeconds(1e300), DateTime::MaxValue());
+    EXPECT_EQ(day.AddSeconds(std::numeric_limits<double>::infinity()), DateTime::MaxValue());
+    EXPECT_EQ(day.AddDays(-1e300), DateTime::MinValue());
+    EXPECT_EQ(day.Add(TimeSpan(INT64_MAX)), DateTime::MaxValue());
+    EXPECT_EQ(day.AddTicks(INT64_MIN), DateTime::MinValue());
+    EXPECT_EQ(day - TimeSpan(INT64_MIN), DateTime::MaxValue());
+    EXPECT_EQ(day - TimeSpan(INT64_MAX), DateTime::MinValue());
+    EXPECT_EQ((day - TimeSpan(1, 0, 0)).Kind(), day.Kind());
+    EXPECT_EQ(day - TimeSpan(24, 0, 0), DateTime(2023, 12, 31));
+}
+
 TEST_F(DateTimeTest, UnixTimeAndZones) {
     DateTime utc = DateTime::FromUnixSeconds(1'700'000'000);
     EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
@@ -89,7 +105,8 @@ TEST_F(DateTimeTest, Parsing) {
     EXPECT_EQ(offset->Hour(), 19);
 
     for (const char* bad : {"", "2024", "2024-13-01", "2024-02-30", "2024-03-05T1", "2024-03-05 14:07:09x",
-                            "2024-03-05T14:07:09.Z", "not a date"})
+                            "2024-03-05T14:07:09.Z", "not a date", "2024-03-05T14:07:09+-5:00",
+                            "2024-03-05T14:07:09+05:-1", "2024-+3-05", "-024-03-05"})
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
 }
 
