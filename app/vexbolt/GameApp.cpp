@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
 
@@ -34,10 +35,32 @@ bool prepareFolders(const AppOptions& options, std::string& error) {
     return true;
 }
 
-bool finished(const AppOptions& options, int64_t frames, double seconds) {
-    if (options.frames && frames >= *options.frames) return true;
-    if (options.seconds && seconds >= *options.seconds) return true;
+bool finished(const AppOptions& options, const engine::FrameClock& clock) {
+    if (options.frames && clock.frameCount >= *options.frames) return true;
+    // The slack absorbs rounding in the sum of frame times: 120 frames of 1/60 s make 2 s.
+    if (options.seconds && clock.realTime + 1e-9 >= *options.seconds) return true;
     return false;
+}
+
+// Headless: fixed 1/60 s frames, as fast as they run. With a window: the measured real time, paced to 60
+// frames a second.
+void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window* window) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    Clock::time_point last = Clock::now();
+    while (!finished(options, engine.clock()) && !engine.quitRequested()) {
+        if (window == nullptr) {
+            engine.step(kFrameSeconds);
+            continue;
+        }
+        if (!window->pumpEvents()) break;
+        const Clock::time_point now = Clock::now();
+        engine.step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window->present();
+        std::this_thread::sleep_until(now + frameLength);
+    }
 }
 
 }  // namespace
@@ -66,20 +89,9 @@ int runGame(const AppOptions& options) {
         }
     }
 
-    int64_t frames = 0;
-    double seconds = 0.0;
-    auto start = std::chrono::steady_clock::now();
-    while (!finished(options, frames, seconds)) {
-        if (window) {
-            if (!window->pumpEvents()) break;
-            window->present();
-            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        } else {
-            seconds += kFrameSeconds;
-        }
-        ++frames;
-    }
-    engine::log::info("Vexbolt Siege stopped after {} frames", frames);
+    engine::Engine engine;
+    runFrames(options, engine, window.get());
+    engine.requestQuit();
+    engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
     return 0;
 }

@@ -44,6 +44,7 @@ TEST_F(ResourcesTest, InstantiateBuildsAFreshTreeEachTime) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), "PopupMessage");
     auto* popup = first->getComponent<Popup>();
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->seenInAwake, 7);
     EXPECT_TRUE(popup->sawChild);
     popup->configured = 99;
@@ -52,7 +53,9 @@ TEST_F(ResourcesTest, InstantiateBuildsAFreshTreeEachTime) {
     GameObject* second =
         engine.resources().loadTemplate("Prefabs/UI/PopupMessage")->instantiate({3, 4, 0}, 90);
     ASSERT_NE(second, first);
-    EXPECT_EQ(second->getComponent<Popup>()->configured, 7);
+    auto* secondPopup = second->getComponent<Popup>();
+    ASSERT_NE(secondPopup, nullptr);
+    EXPECT_EQ(secondPopup->configured, 7);
     EXPECT_NE(second->transform().find("Panel"), nullptr);
     EXPECT_EQ(second->transform().position(), (Vec3{3, 4, 0}));
     EXPECT_FLOAT_EQ(second->transform().rotationZ(), 90);
