@@ -1,10 +1,14 @@
-// A desktop window for the game (SDL2). Headless runs use no window at all.
+// A desktop window for the game (SDL2). Headless runs use no window at all (see SoftwareRenderer).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
+
+class World;
 
 struct WindowOptions {
     std::string title = "Vexbolt Siege";
@@ -23,8 +27,12 @@ public:
 
     // Handles pending window events; false once the user asked to close (window close or Escape).
     virtual bool pumpEvents() = 0;
-    // Shows the frame drawn so far; for now an empty screen.
+    // The window's drawing surface, at its current size.
+    virtual Renderer& renderer() = 0;
+    // Shows what was drawn on the renderer since the last present.
     virtual void present() = 0;
+    // Draws the world's frame (FrameRenderer::main(): world, then canvases) and shows it.
+    void presentFrame(const World& world);
 };
 
 }  // namespace engine
