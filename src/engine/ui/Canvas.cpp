@@ -113,23 +113,25 @@ RectTransform& Canvas::rectTransform() const {
     return ensureRect(gameObject());
 }
 
-Vec2 Canvas::worldToScreen(Vec3 world) const {
-    if (rootOf(*this).renderMode_ != RenderMode::WorldSpace) return world.xy();
+Affine2 Canvas::screenFromWorld() const {
+    if (rootOf(*this).renderMode_ != RenderMode::WorldSpace) return {};
     const Camera* camera = Camera::main();
-    if (camera == nullptr) return world.xy();
+    if (camera == nullptr) return {};
     const ScreenInfo screen = screenNow();
-    const Vec3 p = camera->worldToScreenPoint(world, screen);
-    return {p.x, static_cast<float>(screen.height) - p.y};
+    const float ppu = camera->pixelsPerUnit(screen);
+    const Vec3 eye = camera->transform().position();
+    return {ppu,
+            0.0f,
+            0.0f,
+            ppu,
+            static_cast<float>(screen.width) * 0.5f - eye.x * ppu,
+            static_cast<float>(screen.height) * 0.5f - eye.y * ppu};
 }
 
 Vec3 Canvas::screenToWorld(Vec2 screenPoint) const {
-    const Canvas& root = rootOf(*this);
-    if (root.renderMode_ != RenderMode::WorldSpace) return {screenPoint};
-    const Camera* camera = Camera::main();
-    if (camera == nullptr) return {screenPoint};
-    const ScreenInfo screen = screenNow();
-    return camera->screenToWorldPoint({screenPoint.x, static_cast<float>(screen.height) - screenPoint.y},
-                                      screen, root.transform().position().z);
+    Vec2 world;
+    if (!screenFromWorld().unapply(screenPoint, world)) return {screenPoint};
+    return {world.x, world.y, rootOf(*this).transform().position().z};
 }
 
 void Canvas::refresh() {

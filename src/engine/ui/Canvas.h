@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/ui/Affine2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -53,8 +54,10 @@ public:
 
     RectTransform& rectTransform() const;
 
-    // Between this canvas' world space and screen pixels (origin bottom-left).
-    Vec2 worldToScreen(Vec3 world) const;
+    // Between this canvas' world space and screen pixels (origin bottom-left): the identity for a screen
+    // canvas, the main camera's view for a world-space one.
+    Affine2 screenFromWorld() const;
+    Vec2 worldToScreen(Vec3 world) const { return screenFromWorld().apply(world.xy()); }
     Vec3 screenToWorld(Vec2 screen) const;
 
     // Fits a root screen canvas to the screen and its scaler, and keeps its draw pass registered; cheap

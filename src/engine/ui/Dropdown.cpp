@@ -102,7 +102,8 @@ void Dropdown::show() {
     listCanvas->setOverrideSorting(true);
     listCanvas->setSortingOrder(kListSortingOrder);
     list->addComponent<Image>();
-    const float fontSize = caption_ ? caption_->fontSize() : 14.0f;
+    const Text* caption = caption_.get();
+    const float fontSize = caption != nullptr ? caption->fontSize() : 14.0f;
     for (size_t i = 0; i < options_.size(); ++i) {
         const auto index = static_cast<int32_t>(i);
         GameObject* item =

@@ -72,11 +72,12 @@ private:
     UiEvent<int32_t> onValueChanged_;
 };
 
-// One entry of an open drop-down list.
-class DropdownItem : public Component, public IPointerClickHandler {
+// One entry of an open drop-down list. It takes the press itself, so the drop-down above it does not.
+class DropdownItem : public Component, public IPointerDownHandler, public IPointerClickHandler {
 public:
     DropdownItem(Dropdown& owner, int32_t index) : owner_(&owner), index_(index) {}
     int32_t index() const { return index_; }
+    void onPointerDown(PointerEventData& /*data*/) override {}
     void onPointerClick(PointerEventData& data) override;
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 namespace engine::ui {
 
 void Graphic::awake() {
+    layoutSource_ = dynamic_cast<const LayoutSource*>(this);
     rectTransform().attachPart(RectTransform::Part::Graphic, *this);
 }
 
@@ -22,28 +24,19 @@ Graphic* graphicOf(const RectTransform& rect) {
     return static_cast<Graphic*>(rect.part(RectTransform::Part::Graphic));
 }
 
-DrawPlacement DrawContext::place(const RectTransform& rect) const {
-    const Rect local = rect.rect();
-    const Transform& t = rect.transform();
-    const Vec3 centreWorld = t.transformPoint({local.center().x, local.center().y});
-    const Vec3 scale = t.lossyScale();
-    // The size on screen from the mapped world corners, which also covers world-space canvases.
-    const Vec2 origin = canvas.worldToScreen(t.transformPoint({local.xMin(), local.yMin()}));
-    const Vec2 right = canvas.worldToScreen(t.transformPoint({local.xMax(), local.yMin()}));
-    const Vec2 up = canvas.worldToScreen(t.transformPoint({local.xMin(), local.yMax()}));
-    const float w = std::hypot(right.x - origin.x, right.y - origin.y);
-    const float h = std::hypot(up.x - origin.x, up.y - origin.y);
-    const Vec2 centre = toSurface(canvas.worldToScreen(centreWorld));
+DrawPlacement placeOnSurface(const Affine2& m, const Rect& rect, ScreenInfo surface) {
+    const Vec2 centre = m.apply(rect.center());
+    // The lengths of the mapped axes give the size; the mapped y axis gives the turn.
+    const float unitX = std::hypot(m.a, m.c);
+    const float unitY = std::hypot(m.b, m.d);
+    const float w = rect.width * unitX;
+    const float h = rect.height * unitY;
     DrawPlacement p;
-    p.rect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    p.rotationDegrees = t.rotationZ();
-    p.flipX = scale.x < 0.0f;
-    p.flipY = scale.y < 0.0f;
-    if (local.height > 0.0f)
-        p.pixelsPerUnit = h / local.height;
-    else
-        p.pixelsPerUnit = std::abs(canvas.worldToScreen(t.transformPoint({0.0f, 1.0f})).y -
-                                   canvas.worldToScreen(t.transformPoint({0.0f, 0.0f})).y);
+    p.rect = {centre.x - w * 0.5f, static_cast<float>(surface.height) - centre.y - h * 0.5f, w, h};
+    p.flipX = m.a * m.d - m.b * m.c < 0.0f;
+    if (m.b != 0.0f || m.d < 0.0f)
+        p.rotationDegrees = static_cast<float>(std::atan2(-m.b, m.d) * 180.0 / std::numbers::pi);
+    p.pixelsPerUnit = unitY;
     return p;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -23,13 +25,19 @@ struct DrawPlacement {
     float pixelsPerUnit = 1.0f;  // surface pixels per local unit (vertically): scales font sizes
 };
 
+// Where a rectangle of local space lands, given its map to the screen (origin bottom-left).
+DrawPlacement placeOnSurface(const Affine2& localToScreen, const Rect& rect, ScreenInfo surface);
+
 struct DrawContext {
     DrawList& list;
     ScreenInfo screen;
     const Canvas& canvas;
-    float alpha = 1.0f;  // product of the canvas groups above
+    float alpha = 1.0f;     // product of the canvas groups above
+    Affine2 localToScreen;  // of the node being drawn
+    Rect rect;              // of the node being drawn, in its local space
 
-    DrawPlacement place(const RectTransform& rect) const;
+    // Where the node being drawn lands.
+    DrawPlacement place() const { return placeOnSurface(localToScreen, rect, screen); }
     // A screen point (origin bottom-left) on the surface.
     Vec2 toSurface(Vec2 screenPoint) const {
         return {screenPoint.x, static_cast<float>(screen.height) - screenPoint.y};
@@ -51,17 +59,20 @@ public:
     RectTransform& rectTransform() const { return ensureRect(gameObject()); }
     Canvas* canvas() const { return rectTransform().canvas(); }
 
-    // Whether a pointer at this screen point (origin bottom-left) lands on it.
-    virtual bool hitTest(Vec2 screenPoint) const { return rectTransform().containsScreenPoint(screenPoint); }
+    // Whether a pointer at this point of its local space (within its rectangle `rect`) lands on it.
+    virtual bool hitTest(Vec2 localPoint, const Rect& rect) const { return rect.contains(localPoint); }
     // Appends its draw commands.
     virtual void draw(DrawContext& context) const = 0;
-    // Whether drawing it shows anything (a fully transparent graphic is skipped).
+    // Its colour times its tint, faded by the groups above.
     Color drawColor(float groupAlpha) const;
+    // The graphic as a layout size source (a text), or null.
+    const LayoutSource* layoutSource() const { return layoutSource_; }
 
 protected:
     void awake() override;
 
 private:
+    const LayoutSource* layoutSource_ = nullptr;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -14,7 +14,7 @@ void Image::setFillAmount(float amount) {
 void Image::draw(DrawContext& context) const {
     const Color tint = drawColor(context.alpha);
     if (!(tint.a > 0.0f)) return;
-    const DrawPlacement place = context.place(rectTransform());
+    const DrawPlacement place = context.place();
     if (place.rect.empty()) return;
     SpriteOptions options;
     options.fillAmount = type_ == Type::Filled ? fillAmount_ : 1.0f;

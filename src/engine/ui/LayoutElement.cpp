@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -27,16 +29,27 @@ struct Pick {
 
 }  // namespace
 
+void LayoutElement::awake() {
+    ensureRect(gameObject()).attachPart(RectTransform::Part::LayoutElement, *this);
+}
+
 LayoutSizes layoutSizes(const RectTransform& element, int axis) {
     Pick min;
     Pick preferred;
     Pick flexible;
-    const GameObject& object = element.gameObject();
-    for (int32_t i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.component(i);
-        if (!c->isActiveAndEnabled()) continue;
-        const auto* source = dynamic_cast<const LayoutSource*>(c);
-        if (source == nullptr) continue;
+    // The sources register with the rectangle: its LayoutElement, its layout group and its graphic (a text).
+    const LayoutSource* sources[3] = {
+        static_cast<const LayoutElement*>(element.part(RectTransform::Part::LayoutElement)),
+        static_cast<const LayoutGroup*>(element.part(RectTransform::Part::LayoutGroup)), nullptr};
+    const Component* components[3] = {element.part(RectTransform::Part::LayoutElement),
+                                      element.part(RectTransform::Part::LayoutGroup), nullptr};
+    if (const Graphic* graphic = graphicOf(element)) {
+        sources[2] = graphic->layoutSource();
+        components[2] = graphic;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const LayoutSource* source = sources[i];
+        if (source == nullptr || !components[i]->isActiveAndEnabled()) continue;
         const int32_t priority = source->layoutPriority();
         min.offer(source->layoutMin(axis), priority);
         preferred.offer(source->layoutPreferred(axis), priority);
@@ -48,7 +61,7 @@ LayoutSizes layoutSizes(const RectTransform& element, int axis) {
 bool ignoredByLayout(const RectTransform& element) {
     const GameObject& object = element.gameObject();
     if (!object.activeInHierarchy()) return true;
-    const LayoutElement* e = object.getComponent<LayoutElement>();
+    const auto* e = static_cast<const LayoutElement*>(element.part(RectTransform::Part::LayoutElement));
     return e != nullptr && e->isActiveAndEnabled() && e->ignoreLayout();
 }
 

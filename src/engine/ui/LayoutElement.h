@@ -51,6 +51,9 @@ public:
     float layoutFlexible(int axis) const override { return flexible_[axis]; }
     int32_t layoutPriority() const override { return 1; }
 
+protected:
+    void awake() override;
+
 private:
     bool ignoreLayout_ = false;
     float min_[2] = {-1.0f, -1.0f};

@@ -85,6 +85,10 @@ std::vector<Registered> liveControllers(const Transform* under) {
 
 // ---- LayoutGroup ----
 
+void LayoutGroup::awake() {
+    ensureRect(gameObject()).attachPart(RectTransform::Part::LayoutGroup, *this);
+}
+
 void LayoutGroup::onEnable() {
     ensureRect(gameObject());
     enlist(this, this);

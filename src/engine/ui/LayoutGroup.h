@@ -52,6 +52,7 @@ public:
     std::vector<RectTransform*> layoutChildren() const;
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

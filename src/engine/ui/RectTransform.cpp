@@ -23,21 +23,53 @@ bool finite(Vec2 v) {
 
 }  // namespace
 
+namespace {
+
+// The rectangle of each object, by the object's registry slot: walks of the tree look rectangles up without
+// searching components. Components live exactly as long as their object, so an entry whose object id still
+// matches names a live rectangle; an object that died or got a new identity is looked up again.
+struct RectEntry {
+    ObjectId object;
+    RectTransform* rect = nullptr;
+};
+
+std::vector<RectEntry>& rectTable() {
+    static std::vector<RectEntry> table;
+    return table;
+}
+
+void remember(const GameObject& object, const RectTransform& rect) {
+    auto& table = rectTable();
+    const uint32_t index = object.id().index;
+    if (index >= table.size()) table.resize(static_cast<size_t>(index) + 1);
+    table[index] = {object.id(), const_cast<RectTransform*>(&rect)};
+}
+
+}  // namespace
+
 RectTransform* rectOf(const GameObject& object) {
-    return object.getComponent<RectTransform>();
+    const auto& table = rectTable();
+    const uint32_t index = object.id().index;
+    if (index < table.size() && table[index].object == object.id()) return table[index].rect;
+    RectTransform* found = object.getComponent<RectTransform>();
+    if (found != nullptr) remember(object, *found);
+    return found;
 }
 
 RectTransform& ensureRect(GameObject& object) {
     if (RectTransform* existing = rectOf(object)) return *existing;
-    return *object.addComponent<RectTransform>();
+    RectTransform& added = *object.addComponent<RectTransform>();
+    remember(object, added);
+    return added;
 }
 
 void RectTransform::awake() {
+    remember(gameObject(), *this);
     sync();
 }
 
 Component* RectTransform::part(Part part) const {
-    return static_cast<Component*>(engine::detail::registry().get(parts_[static_cast<int>(part)]));
+    return parts_[static_cast<int>(part)];
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -61,8 +93,12 @@ Vec2 RectTransform::anchorReference(const Rect& parent) const {
 
 void RectTransform::sync() const {
     const RectTransform* parent = parentRect();
+    followParent(parent, parent ? parent->rect() : Rect{});
+}
+
+void RectTransform::followParent(const RectTransform* parent, const Rect& parentNow) const {
     const ObjectId parentId = parent ? parent->id() : ObjectId{};
-    const Rect parentNow = parent ? parent->rect() : Rect{};
+    if (placed_ && parentId == laidParent_ && parentNow == laidParentRect_) return;
     Transform& t = transform();
     if (!placed_) {
         // First placement: the local position so far is the anchored position.
@@ -192,8 +228,11 @@ void RectTransform::stretchToParent() {
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 parentSize = parentRectNow().size();
-    const Vec2 size = mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return rectWithin(parentRectNow());
+}
+
+Rect RectTransform::rectWithin(const Rect& parentRect) const {
+    const Vec2 size = mul(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

@@ -62,6 +62,11 @@ public:
     bool screenPointToLocalPoint(Vec2 screenPoint, Vec2& local) const;
     bool containsScreenPoint(Vec2 screenPoint) const;
 
+    // For walks down the tree that carry the parent's rectangle (drawing, hit tests): rect() and the
+    // following of the parent, without walking up.
+    Rect rectWithin(const Rect& parentRect) const;
+    void followParent(const RectTransform* parent, const Rect& parentRect) const;
+
     // The rectangle of the parent object, or null.
     RectTransform* parentRect() const;
     // The nearest canvas on this object or above it.
@@ -70,10 +75,11 @@ public:
     uint64_t shapeVersion() const { return shapeVersion_; }
 
     // Interface parts on the same object, registered by the parts when they wake, so hit tests and drawing
-    // find them without searching the object's components.
-    enum class Part { Graphic, CanvasGroup, Clipper, Canvas, Count };
-    void attachPart(Part part, Component& component) { parts_[static_cast<int>(part)] = component.id(); }
-    // The live, registered part, or null.
+    // find them without searching the object's components. Components live as long as their object, so
+    // the parts live as long as the rectangle.
+    enum class Part { Graphic, CanvasGroup, Clipper, Canvas, LayoutElement, LayoutGroup, Count };
+    void attachPart(Part part, Component& component) { parts_[static_cast<int>(part)] = &component; }
+    // The registered part, or null.
     Component* part(Part part) const;
 
 private:
@@ -96,7 +102,7 @@ private:
     mutable ObjectId laidParent_;
     mutable Rect laidParentRect_;
     mutable bool placed_ = false;
-    ObjectId parts_[static_cast<int>(Part::Count)];
+    Component* parts_[static_cast<int>(Part::Count)] = {};
 };
 
 // The rectangle of an object, or null.

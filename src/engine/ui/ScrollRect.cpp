@@ -173,8 +173,9 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData& /*data*/) {
 void ScrollRect::onBeginDrag(PointerEventData& data) {
     RectTransform* content = content_.get();
     if (content == nullptr || !isActiveAndEnabled()) return;
+    // From where the press began, so the content follows the finger exactly (the threshold is not lost).
     Vec2 local;
-    if (!localCursor(data.position, local)) return;
+    if (!localCursor(data.pressPosition, local)) return;
     pointerStart_ = local;
     contentStart_ = content->anchoredPosition();
     glide_.active = false;

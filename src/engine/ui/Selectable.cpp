@@ -34,7 +34,7 @@ void Selectable::setColors(const ColorBlock& colors) {
 
 Graphic* Selectable::targetGraphic() const {
     if (targetSet_) return target_.get();
-    return gameObject().getComponent<Graphic>();
+    return graphicOf(ensureRect(gameObject()));
 }
 
 void Selectable::setTargetGraphic(Graphic* graphic) {

@@ -95,7 +95,7 @@ void Text::draw(DrawContext& context) const {
     if (rich_.plain.empty()) return;
     const Color base = drawColor(context.alpha);
     if (!(base.a > 0.0f) && !rich_.hasColorTags) return;
-    const DrawPlacement place = context.place(rectTransform());
+    const DrawPlacement place = context.place();
     TextStyle style;
     style.fontSize = fontSize_ * place.pixelsPerUnit;
     style.color = base;

@@ -68,14 +68,17 @@ void Toggle::onDestroy() {
 }
 
 bool ToggleGroup::anyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(),
-                       [](const Handle<Toggle>& t) { return t && t->isOn(); });
+    for (const Handle<Toggle>& h : toggles_) {
+        const Toggle* t = h.get();
+        if (t != nullptr && t->isOn()) return true;
+    }
+    return false;
 }
 
 std::vector<Toggle*> ToggleGroup::activeToggles() const {
     std::vector<Toggle*> on;
-    for (const Handle<Toggle>& t : toggles_)
-        if (t && t->isOn()) on.push_back(t.get());
+    for (const Handle<Toggle>& h : toggles_)
+        if (Toggle* t = h.get(); t != nullptr && t->isOn()) on.push_back(t);
     return on;
 }
 
@@ -113,7 +116,7 @@ void ToggleGroup::toggledOn(Toggle& toggle, bool notify) {
 void ToggleGroup::ensureValidState() {
     std::erase_if(toggles_, [](const Handle<Toggle>& t) { return !t; });
     if (allowSwitchOff_ || anyTogglesOn() || toggles_.empty()) return;
-    toggles_.front()->setIsOn(true);
+    if (Toggle* first = toggles_.front().get()) first->setIsOn(true);
 }
 
 }  // namespace engine::ui
