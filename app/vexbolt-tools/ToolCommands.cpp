@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "MakeDbCommand.h"
+
 namespace {
 int exitCode = 0;
 }
@@ -18,4 +20,5 @@ void registerToolCommands(CLI::App& cli) {
     // Prints the version of the tools; a smoke check that the executable runs.
     auto* version = cli.add_subcommand("version", "Print the tools' version");
     version->callback([] { std::puts("vexbolt-tools 0.1"); });
+    registerMakeDbCommand(cli);
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,8 +11,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/random/Random.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace {
 
@@ -33,6 +38,16 @@ bool prepareFolders(const AppOptions& options, std::string& error) {
     }
     engine::setFolders(std::move(folders));
     return true;
+}
+
+// What the desktop reports about the device: the language of the user's locale and the screen size.
+void describeDevice(const engine::WindowOptions& window) {
+    const char* locale = std::getenv("LC_ALL");
+    if (locale == nullptr || *locale == '\0') locale = std::getenv("LANG");
+    platform::DeviceInfo& device = platform::deviceInfo();
+    device.language = platform::languageFromLocaleName(locale != nullptr ? locale : "");
+    device.display.widthPixels = window.width;
+    device.display.heightPixels = window.height;
 }
 
 bool finished(const AppOptions& options, const engine::FrameClock& clock) {
@@ -58,7 +73,7 @@ void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window
         const Clock::time_point now = Clock::now();
         engine.step(std::chrono::duration<double>(now - last).count());
         last = now;
-        window->present();
+        window->presentFrame(engine.world());
         std::this_thread::sleep_until(now + frameLength);
     }
 }
@@ -79,19 +94,38 @@ int runGame(const AppOptions& options) {
     engine::log::info("Vexbolt Siege starting (package {}, data {})", engine::folders().packageDir.string(),
                       engine::folders().dataDir.string());
 
+    if (options.seed) engine::random().reseed(*options.seed);
+    engine::log::info("Random seed {}", engine::random().seed());
+    const engine::WindowOptions windowOptions;
+    describeDevice(windowOptions);
+
     std::unique_ptr<engine::Window> window;
     const bool headless = options.headless || !engine::Window::displayAvailable();
     if (!headless) {
-        window = engine::Window::open(engine::WindowOptions{}, error);
+        window = engine::Window::open(windowOptions, error);
         if (!window) {
             std::fprintf(stderr, "vexbolt: cannot open a window: %s\n", error.c_str());
             return 1;
         }
     }
 
-    engine::Engine engine;
+    engine::EngineOptions engineOptions;
+    if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
+    engine::Engine engine(engineOptions);
+    if (window) window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
     runFrames(options, engine, window.get());
+    int status = 0;
+    if (!options.screenshotPath.empty()) {
+        if (engine::writeScreenshot(engine, options.screenshotPath, windowOptions.width, windowOptions.height,
+                                    error)) {
+            engine::log::info("Screenshot written to {}", options.screenshotPath);
+        } else {
+            std::fprintf(stderr, "vexbolt: cannot write the screenshot: %s\n", error.c_str());
+            status = 1;
+        }
+    }
     engine.requestQuit();
+    if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
     engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
-    return 0;
+    return status;
 }

@@ -47,6 +47,9 @@ void guardedHook(const char* what, F&& call) {
 Engine::Engine(EngineOptions options)
     : scheduler_(options.workerThreads),
       schedulerScope_(scheduler_),
+      audio_(options.audio),
+      audioScope_(audio_),
+      tweensScope_(tweens_),
       scenes_(world_),
       pools_(world_, scenes_) {
     if (currentEngine != nullptr) throw std::logic_error("an engine is already running");
@@ -81,8 +84,11 @@ void Engine::step(double realDeltaSeconds) {
     runFixedSteps();
     world_.runPendingStarts();
     world_.runUpdate();
+    // Before delayed calls, so a call made to fire after a clip's length sees that clip finished.
+    audio_.update(real);
     scheduler_.runFrame(clock_.gameTime, clock_.realTime, frame);
     world_.runLateUpdate();
+    tweens_.update(game, real);
     runHooks(FrameHook::Tweens);
     scheduler_.runEndOfFrame();
     world_.runEndOfFrame();

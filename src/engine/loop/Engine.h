@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/loop/AppEvent.h"
 #include "engine/loop/Time.h"
@@ -16,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -23,13 +25,15 @@ struct EngineOptions {
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 1.0 / 3.0;
     size_t workerThreads = Scheduler::kDefaultWorkerThreads;
+    // Headless runs and tests stay silent; a windowed run asks for the device.
+    AudioSystemOptions audio;
 };
 
 // Where subsystems of later issues plug into the frame.
 enum class FrameHook {
     Input,    // at the start of each frame, before the fixed steps: input state and pointer dispatch
     Physics,  // after the fixed-update scripts of each fixed step
-    Tweens,   // after late update, once per frame
+    Tweens,   // after late update and the engine's own tweens, once per frame
 };
 
 class Engine {
@@ -48,12 +52,14 @@ public:
     SceneManager& scenes() { return scenes_; }
     Resources& resources() { return resources_; }
     ObjectPools& pools() { return pools_; }
+    AudioSystem& audio() { return audio_; }
+    TweenManager& tweens() { return tweens_; }
     const FrameClock& clock() const { return clock_; }
     FrameClock& clock() { return clock_; }
 
     // One frame with the given real delta (negative or non-finite counts as 0):
-    // scene switch, input, starts, fixed steps (scripts, physics), update, routines and delayed calls, late
-    // update, tweens, end of frame, deferred destroys.
+    // scene switch, input, starts, fixed steps (scripts, physics), update, audio (real time), routines and
+    // delayed calls, late update, tweens, end of frame, deferred destroys.
     void step(double realDeltaSeconds);
     // Steps frames until `done` holds (checked before each frame) or `maxFrames` frames ran.
     // Returns whether `done` held.
@@ -85,6 +91,10 @@ private:
     FrameClock clock_;
     Scheduler scheduler_;
     Scheduler::Scope schedulerScope_;
+    AudioSystem audio_;
+    AudioSystem::Scope audioScope_;
+    TweenManager tweens_;
+    TweenManager::Scope tweensScope_;
     World world_;
     Resources resources_;
     SceneManager scenes_;

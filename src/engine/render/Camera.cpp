@@ -14,8 +14,9 @@ Camera* Camera::main(const World& world) {
     Camera* tagged = nullptr;
     world.forEachObject([&](const GameObject& object) {
         if (!object.activeInHierarchy()) return true;
-        for (Camera* camera : object.getComponents<Camera>()) {
-            if (!camera->enabled()) continue;
+        for (int32_t i = 0; i < object.componentCount(); ++i) {
+            auto* camera = dynamic_cast<Camera*>(object.component(i));
+            if (camera == nullptr || !camera->enabled()) continue;
             if (first == nullptr) first = camera;
             if (object.compareTag("MainCamera")) {
                 tagged = camera;

@@ -107,7 +107,7 @@ size_t FrameRenderer::passCount() const {
 Color FrameRenderer::buildFrame(const World& world, ScreenInfo screen, DrawList& out) {
     out.clear();
     const Camera* camera = Camera::main(world);
-    if (camera != nullptr) drawWorld(world, screen, out);
+    if (camera != nullptr) drawWorld(world, *camera, screen, out);
     drawPasses(screen, out);
     return camera != nullptr ? camera->backgroundColor() : Color::black();
 }
@@ -118,16 +118,17 @@ void FrameRenderer::render(const World& world, Renderer& renderer) {
     renderer.draw(list_);
 }
 
-void FrameRenderer::drawWorld(const World& world, ScreenInfo screen, DrawList& out) {
-    const Camera& camera = *Camera::main(world);
+void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
     sprites_.clear();
     size_t treeIndex = 0;
     world.forEachObject([&](const GameObject& object) {
         if (!object.activeInHierarchy()) return true;
-        for (const SpriteRenderer* sprite : object.getComponents<SpriteRenderer>())
-            if (sprite->enabled() && !sprite->sprite().empty())
+        for (int32_t i = 0; i < object.componentCount(); ++i) {
+            const auto* sprite = dynamic_cast<const SpriteRenderer*>(object.component(i));
+            if (sprite != nullptr && sprite->enabled() && !sprite->sprite().empty())
                 sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
                                     object.transform().position().z, treeIndex++, sprite});
+        }
         return true;
     });
     std::sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {

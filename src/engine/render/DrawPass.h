@@ -14,8 +14,9 @@
 
 namespace engine {
 
-class World;
+class Camera;
 class Renderer;
+class World;
 
 // Appends one layer of the frame (a canvas) to the list, given the size of the screen.
 using DrawPass = std::function<void(DrawList&, ScreenInfo)>;
@@ -71,7 +72,7 @@ public:
 
 private:
     struct WorldSprite;
-    void drawWorld(const World& world, ScreenInfo screen, DrawList& out);
+    void drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out);
     void drawPasses(ScreenInfo screen, DrawList& out);
 
     std::shared_ptr<detail::PassTable> table_;

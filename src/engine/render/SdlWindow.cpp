@@ -30,6 +30,8 @@ public:
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last subsystem gone: release SDL's own state too (its D-Bus connection among it).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -39,11 +41,31 @@ public:
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+            if (event.type == SDL_WINDOWEVENT) forwardWindowEvent(event.window.event);
         }
         return true;
     }
 
     Renderer& renderer() override { return *surface_; }
+
+    void forwardWindowEvent(uint8_t windowEvent) {
+        switch (windowEvent) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                notify(AppEvent::FocusLost);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                notify(AppEvent::FocusGained);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                notify(AppEvent::Paused);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                notify(AppEvent::Resumed);
+                break;
+            default:
+                break;
+        }
+    }
 
     void present() override { SDL_RenderPresent(renderer_); }
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+static_assert(SoftwareRenderer::kMaxCachedTexts == SdlPainter::kMaxCachedTexts);
+
 struct SoftwareRenderer::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -90,6 +92,10 @@ uint32_t SoftwareRenderer::pixelRgba8(int x, int y) const {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
     return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+size_t SoftwareRenderer::cachedTexts() const {
+    return impl_->painter->cachedTexts();
 }
 
 Color SoftwareRenderer::pixel(int x, int y) const {

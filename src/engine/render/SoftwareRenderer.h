@@ -2,6 +2,8 @@
 // video subsystem; writes PNG screenshots. Main thread only.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@ namespace engine {
 class SoftwareRenderer final : public Renderer {
 public:
     static constexpr int kMaxSide = 8192;
+    static constexpr size_t kMaxCachedTexts = 1024;  // rendered texts kept as textures, least recent dropped
 
     // A surface of the given size (1 to kMaxSide pixels a side), or null with `error` set.
     static std::unique_ptr<SoftwareRenderer> create(int width, int height, std::string& error);
@@ -29,6 +32,7 @@ public:
     Color pixel(int x, int y) const;
     // The pixel as 0xRRGGBBAA, for exact comparisons.
     uint32_t pixelRgba8(int x, int y) const;
+    size_t cachedTexts() const;
 
 private:
     struct Impl;

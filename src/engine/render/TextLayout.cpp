@@ -2,6 +2,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/render/FontLibrary.h"
 
@@ -18,11 +19,14 @@ public:
         : face_(face), wrapWidth_(wrapWidth), out_(out) {}
 
     // Adds a piece of one run. A word that would pass the wrap width starts a new line; the spaces before it
-    // stay behind on the old line and are trimmed there.
+    // stay behind on the old line and are trimmed there. The line is measured whole, so a wrap width equal
+    // to the text's own measured width never breaks it.
     void add(std::string_view piece, Color color, bool space) {
-        const float width = face_.width(piece);
-        if (!space && wrapWidth_ > 0.0f && hasWord_ && pending_ + width > wrapWidth_) finish();
-        pending_ += width;
+        if (!space && wrapWidth_ > 0.0f && hasWord_) {
+            candidate_.assign(line_).append(piece);
+            if (face_.width(candidate_) > wrapWidth_) finish();
+        }
+        line_.append(piece);
         hasWord_ = hasWord_ || !space;
         if (count_ > 0) {
             TextSegment& last = out_.segments.back();
@@ -46,7 +50,7 @@ public:
         }
         out_.lines.push_back(line);
         count_ = 0;
-        pending_ = 0.0f;
+        line_.clear();
         hasWord_ = false;
     }
 
@@ -70,7 +74,8 @@ private:
     float wrapWidth_;
     TextLayout& out_;
     uint32_t count_ = 0;
-    float pending_ = 0.0f;
+    std::string line_;  // the current line's text, across runs
+    std::string candidate_;
     bool hasWord_ = false;
 };
 

@@ -1,9 +1,11 @@
 // A desktop window for the game (SDL2). Headless runs use no window at all (see SoftwareRenderer).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/loop/AppEvent.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -33,6 +35,17 @@ public:
     virtual void present() = 0;
     // Draws the world's frame (FrameRenderer::main(): world, then canvases) and shows it.
     void presentFrame(const World& world);
+
+    // Receives focus and minimise/restore changes while pumpEvents runs (the engine's life-cycle events).
+    void setAppEventHandler(std::function<void(AppEvent)> handler) { appEventHandler_ = std::move(handler); }
+
+protected:
+    void notify(AppEvent event) {
+        if (appEventHandler_) appEventHandler_(event);
+    }
+
+private:
+    std::function<void(AppEvent)> appEventHandler_;
 };
 
 }  // namespace engine

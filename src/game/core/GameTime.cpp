@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/time/Clock.h"
-#include "game/core/CoreLog.h"
+#include "game/core/SimpleLog.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ int64_t wholeSeconds(TimeSpan span) {
 }
 
 void logFrame(const DateTime& now, const DateTime& initTime, TimeSpan span, int64_t frame) {
-    CoreLog::TestLog(fmt::format("game time {} {} {} {}", now.ToIsoText(), initTime.ToIsoText(),
-                                 span.TotalMinutes(), frame));
+    if (!Constants::TEST_MODE) return;
+    SimpleLog::Log(fmt::format("game time {} {} {} {}", now.ToIsoText(), initTime.ToIsoText(),
+                               span.TotalMinutes(), frame));
 }
 
 }  // namespace

@@ -3,11 +3,41 @@
 
 #include <algorithm>
 
-#include "game/core/CoreLog.h"
+#include "engine/core/GameObject.h"
+#include "game/core/SimpleLog.h"
+
+namespace {
+
+// Diagnostics that test builds write only with SHOW_LOG on.
+void showLog(std::string_view line) {
+    if (Constants::SHOW_LOG) SimpleLog::Log(line);
+}
+
+}  // namespace
+
+engine::Handle<IngameNotificationCenter>& IngameNotificationCenter::defaultCenter() {
+    static engine::Handle<IngameNotificationCenter> center;
+    return center;
+}
 
 IngameNotificationCenter& IngameNotificationCenter::DefaultCenter() {
-    static IngameNotificationCenter center;
-    return center;
+    if (IngameNotificationCenter* live = defaultCenter().get()) return *live;
+    engine::GameObject* object = engine::GameObject::create("Default Ingame Notification Center");
+    auto* created = object->addComponent<IngameNotificationCenter>();
+    // Built inside a scene or template, it wakes later and then finds itself registered.
+    if (!defaultCenter()) defaultCenter() = created;
+    return *created;
+}
+
+void IngameNotificationCenter::awake() {
+    engine::Handle<IngameNotificationCenter>& shared = defaultCenter();
+    if (!shared) {
+        shared = this;
+    } else if (shared.get() != this) {
+        engine::destroy(&gameObject());
+        return;
+    }
+    engine::dontDestroyOnLoad(&gameObject());
 }
 
 IngameNotificationCenter::Observer IngameNotificationCenter::AddObserver(std::string_view name,
@@ -24,7 +54,7 @@ void IngameNotificationCenter::AddObserver(std::string_view name, const Observer
 
 void IngameNotificationCenter::append(std::string_view name, const Observer& observer) {
     if (name.empty()) {
-        CoreLog::ShowLog("Null name specified for notification in AddObserver.");
+        showLog("Null name specified for notification in AddObserver.");
         return;
     }
     auto entry = notifications_.find(name);
@@ -39,12 +69,12 @@ void IngameNotificationCenter::append(std::string_view name, const Observer& obs
 
 void IngameNotificationCenter::RemoveObserver(std::string_view name, const Observer& observer) {
     if (name.empty()) {
-        CoreLog::ShowLog("Null name specified for notification in RemoveObserver.");
+        showLog("Null name specified for notification in RemoveObserver.");
         return;
     }
     const auto entry = notifications_.find(name);
     if (entry == notifications_.end()) {
-        CoreLog::ShowLog("No observers with name like this.");
+        showLog("No observers with name like this.");
         return;
     }
     const std::vector<Observer>& current = *entry->second;
@@ -60,7 +90,7 @@ void IngameNotificationCenter::RemoveObserver(std::string_view name, const Obser
 void IngameNotificationCenter::PostNotification(std::string_view name, const Values* data) {
     const auto entry = notifications_.find(name);
     if (entry == notifications_.end()) {
-        CoreLog::ShowLog("No observers with name like this.");
+        showLog("No observers with name like this.");
         return;
     }
     const List snapshot = entry->second;

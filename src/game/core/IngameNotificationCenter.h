@@ -10,7 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-class IngameNotificationCenter {
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+// A component on an object kept across scene loads, so the bus and its registrations outlive every scene.
+class IngameNotificationCenter : public engine::Component {
 public:
     // The values a post carries, by name ("power" -> double, "skill_index" -> int, ...).
     using Values = std::unordered_map<std::string, std::any>;
@@ -33,11 +37,8 @@ public:
         std::shared_ptr<const Callback> callback_;
     };
 
-    IngameNotificationCenter() = default;
-    IngameNotificationCenter(const IngameNotificationCenter&) = delete;
-    IngameNotificationCenter& operator=(const IngameNotificationCenter&) = delete;
-
-    // The shared bus: created on first use, kept for the life of the app (scene changes never clear it).
+    // The shared bus. When there is none, or it was destroyed, a new object "Default Ingame Notification
+    // Center" carries a new one (with no registrations). Needs a current engine world.
     static IngameNotificationCenter& DefaultCenter();
 
     // Appends `action` under `name` and returns its identity. An empty name registers nothing. An empty
@@ -58,6 +59,10 @@ public:
     bool HasEntry(std::string_view name) const;
     size_t ObserverCount(std::string_view name) const;
 
+protected:
+    // The first bus becomes the shared one and is kept across scene loads; a later one destroys its object.
+    void awake() override;
+
 private:
     struct NameHash {
         using is_transparent = void;
@@ -66,6 +71,7 @@ private:
     // Lists are never changed in place: add and remove store a new list, so a post's snapshot stays valid.
     using List = std::shared_ptr<const std::vector<Observer>>;
 
+    static engine::Handle<IngameNotificationCenter>& defaultCenter();
     void append(std::string_view name, const Observer& observer);
 
     std::unordered_map<std::string, List, NameHash, std::equal_to<>> notifications_;

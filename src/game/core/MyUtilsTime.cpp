@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Clock.h"
-#include "game/core/CoreLog.h"
+#include "game/core/SimpleLog.h"
 
 namespace MyUtils {
 namespace {
@@ -155,8 +155,9 @@ TimeFrame GetTimeFrameOfYear(int daysInterval, const DateTime& time_to_check) {
     const int year = time_to_check.Year();
     const DateTime yearStart(year, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
     const int d = (time_to_check - yearStart).Days() / daysInterval;
-    CoreLog::TestLog(
-        fmt::format("Day of Year: {} {} {}", d * daysInterval, daysInterval + d * daysInterval, d));
+    if (Constants::TEST_MODE)
+        SimpleLog::Log(
+            fmt::format("Day of Year: {} {} {}", d * daysInterval, daysInterval + d * daysInterval, d));
     return {shifted(yearStart, int64_t{d} * daysInterval, TimeSpan::TicksPerDay),
             shifted(yearStart, (int64_t{d} + 1) * daysInterval, TimeSpan::TicksPerDay), d,
             fmt::format("{}_{}", year, d)};

@@ -85,6 +85,14 @@ TEST_F(EngineTest, TimeScaleZeroStopsGameTimeFixedStepsAndGameDelays) {
     EXPECT_EQ(counter->fixedSteps, 26);
 }
 
+TEST_F(EngineTest, AudioRunsOnRealTimeWhileGameTimeIsStopped) {
+    EXPECT_EQ(&AudioSystem::current(), &engine.audio());
+    Time::setTimeScale(0.0f);
+    engine.runFrames(30, kFrame);
+    EXPECT_EQ(Time::time(), 0.0);
+    EXPECT_NEAR(engine.audio().audioTime(), 30 * kFrame, 1e-9);
+}
+
 TEST_F(EngineTest, BadDeltasAndTimeScalesAreRefused) {
     log::Capture capture;
     engine.step(-1.0);

@@ -1,10 +1,13 @@
-// The in-game event bus: delivery order, snapshots during a post, removal by identity, and the names.
+// The in-game event bus: delivery order, snapshots during a post, removal by identity, the bus as an object
+// kept across scene loads, and the names.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/loop/Engine.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/NotificationKey.h"
@@ -19,7 +22,8 @@ protected:
         return bus.AddObserver("OnTest", [this, tag](const Center::Values*) { calls.push_back(tag); });
     }
 
-    Center bus;
+    engine::Engine engine;
+    Center& bus = Center::DefaultCenter();
     std::vector<std::string> calls;
 };
 
@@ -167,15 +171,74 @@ TEST_F(IngameNotificationCenterTest, OneIdentityUnderTwoNames) {
     EXPECT_EQ(calls, std::vector<std::string>{"a"});
 }
 
-TEST(IngameNotificationCenterDefaultTest, TheSharedBusIsOneInstance) {
-    EXPECT_EQ(&IngameNotificationCenter::DefaultCenter(), &IngameNotificationCenter::DefaultCenter());
-    int calls = 0;
-    auto& bus = IngameNotificationCenter::DefaultCenter();
-    const auto observer = bus.AddObserver(GameConstants::GameEvent::EVENT_UI_HEADER_UPDATE,
-                                          [&](const IngameNotificationCenter::Values*) { ++calls; });
-    IngameNotificationCenter::DefaultCenter().PostNotification("OnUIHeaderUpdate");
-    bus.RemoveObserver(GameConstants::GameEvent::EVENT_UI_HEADER_UPDATE, observer);
-    EXPECT_EQ(calls, 1);
+// Loads a registered scene and steps until it is switched in.
+void loadScene(engine::Engine& engine, const std::string& name) {
+    const auto load = engine.scenes().loadSceneAsync(name);
+    ASSERT_TRUE(engine.runUntil([&] { return load->isDone(); }, 10));
+}
+
+TEST_F(IngameNotificationCenterTest, TheSharedBusIsOnePersistentObject) {
+    EXPECT_EQ(&Center::DefaultCenter(), &bus);
+    const engine::GameObject& object = bus.gameObject();
+    EXPECT_EQ(object.name(), "Default Ingame Notification Center");
+    EXPECT_EQ(object.sceneId(), engine::World::kPersistentScene);
+    int named = 0;
+    engine.world().forEachObject([&](const engine::GameObject& o) {
+        named += o.name() == "Default Ingame Notification Center";
+        return true;
+    });
+    EXPECT_EQ(named, 1);
+}
+
+TEST_F(IngameNotificationCenterTest, RegistrationsSurviveSceneLoads) {
+    engine.scenes().registerScene("Home", [] { engine::GameObject::create("HomeScreen"); });
+    engine.scenes().registerScene("Battle", [] { engine::GameObject::create("Arena"); });
+    loadScene(engine, "Home");
+    recorder("home screen");
+    loadScene(engine, "Battle");
+    ASSERT_EQ(engine::findObject("HomeScreen"), nullptr);
+    EXPECT_EQ(&Center::DefaultCenter(), &bus);
+    bus.PostNotification("OnTest");
+    EXPECT_EQ(calls, std::vector<std::string>{"home screen"});
+}
+
+TEST_F(IngameNotificationCenterTest, ALaterBusDestroysItsOwnObject) {
+    recorder("first");
+    engine::Handle<Center> second;
+    engine.scenes().registerScene(
+        "Battle", [&] { second = engine::GameObject::create("SceneBus")->addComponent<Center>(); });
+    loadScene(engine, "Battle");
+    engine.step(1.0 / 60.0);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(engine::findObject("SceneBus"), nullptr);
+    EXPECT_EQ(&Center::DefaultCenter(), &bus);
+    bus.PostNotification("OnTest");
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
+
+TEST_F(IngameNotificationCenterTest, ADestroyedBusIsMadeAgainEmpty) {
+    recorder("gone");
+    const engine::Handle<Center> old = &bus;
+    engine::destroy(&bus.gameObject());
+    engine.step(1.0 / 60.0);
+    ASSERT_FALSE(old);
+    Center& fresh = Center::DefaultCenter();
+    EXPECT_FALSE(fresh.HasEntry("OnTest"));
+    EXPECT_EQ(fresh.gameObject().sceneId(), engine::World::kPersistentScene);
+    fresh.PostNotification("OnTest");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(IngameNotificationCenterEngineTest, ANewEngineGetsANewBus) {
+    engine::Handle<Center> first;
+    {
+        engine::Engine engine;
+        first = &Center::DefaultCenter();
+        Center::DefaultCenter().AddObserver("OnTest", [](const Center::Values*) {});
+    }
+    EXPECT_FALSE(first);
+    engine::Engine engine;
+    EXPECT_FALSE(Center::DefaultCenter().HasEntry("OnTest"));
 }
 
 TEST(EventNamesTest, TextsAreTheSystemsOwn) {

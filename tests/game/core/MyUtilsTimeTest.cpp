@@ -3,7 +3,9 @@
 
 #include <limits>
 
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/core/Constants.h"
 #include "game/core/MyUtilsTime.h"
 
 namespace {
@@ -182,6 +184,17 @@ TEST_F(MyUtilsTimeTest, FramesOfTheYear) {
     const MyUtils::TimeFrame huge = MyUtils::GetTimeFrameOfYear(2147483647, utc(2024, 6, 1));
     EXPECT_EQ(huge.key, "2024_0");
     EXPECT_EQ(huge.end, DateTime::MaxValue());
+}
+
+TEST_F(MyUtilsTimeTest, YearFramesLogTheirDaysInTestBuilds) {
+    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
+    engine::log::Capture log;
+    MyUtils::GetTimeFrameOfYear(7, utc(2024, 1, 15, 12));
+    EXPECT_FALSE(log.contains("Day of Year:"));
+    Constants::TEST_MODE = true;
+    MyUtils::GetTimeFrameOfYear(7, utc(2024, 1, 15, 12));
+    Constants::TEST_MODE = false;
+    EXPECT_TRUE(log.contains("Day of Year: 14 21 2"));
 }
 
 TEST_F(MyUtilsTimeTest, HourFramesSince2000) {

@@ -1,0 +1,40 @@
+// The build-settings asset: service identifiers of ads, push and attribution, and community links.
+// Its values live in the package file "BuildConfig/BuildConfigs.json", never in code; nothing logs them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/database/RecordFields.h"
+
+class BuildConfigs {
+public:
+    std::string MaxInterAndroid;
+    std::string MaxRewardAndroid;
+    std::string MaxInterIOS;
+    std::string MaxRewardIOS;
+    std::string IronSrcKeyAndroid;
+    std::string IronSrcKeyIOS;
+    std::string OneSignalKey;
+    std::string AdjustKey;
+    std::vector<int32_t> AdjustSecrets = std::vector<int32_t>(5, 0);  // secret id and four info values
+    std::string AdjustIAPToken;
+    std::string AdjustIAPValidatedToken;
+    std::string AdjustDeeplinkToken;
+    std::string AdjustDeeplinkSeasonEventToken;
+    std::string AdjustLevelCompleteToken;
+    std::string URL_DISCORD;
+    std::string URL_FANPAGE;
+
+    static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
+
+    // The settings of the package folder, loaded once; null while the file is missing or unreadable (the
+    // next call tries again).
+    static std::shared_ptr<const BuildConfigs> NullableInstance();
+    // Forgets the loaded settings (the package folder changed).
+    static void Reset();
+
+    static const RecordFields<BuildConfigs>& fields();
+};

@@ -1,0 +1,177 @@
+// The single owner of the database connection: first-run copy, table creation and the table operations.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/database/SqlConnection.h"
+#include "game/database/TableMapper.h"
+
+struct DBConfigVersion;
+struct DBUpdateTask;
+struct DBWatchAdReward;
+
+// Every operation holds the service's lock for its whole run, transactions included, so a worker thread's
+// query never runs inside (or sees the half of) a main-thread transaction.
+class DBService {
+public:
+    static constexpr const char* DB_FILE_NAME = "qel_database.db";
+
+    // The service; opens the working copy (copying the shipped file on a first run) when not open yet.
+    static DBService& getInstance();
+    // The service with `file` as its connection, created with every table if missing. For tools and
+    // tests that work on a file of their own; the game opens through Init.
+    static DBService& OpenAt(const std::filesystem::path& file);
+
+    // Closes the connection if one is open, without opening one first (exit, tests); the next getInstance
+    // opens again.
+    static void Shutdown();
+
+    void Init(const std::function<void()>& callback = {});
+    void InitDB(const std::string& name);
+    void CreateDB();
+    SqlConnection& GetConnection();
+    bool IsOpen();
+    void Close();
+    // Empties the player tables in one transaction; configuration tables keep their rows.
+    void ClearAllPlayerData();
+
+    template <DBRecord T>
+    void CreateTable() {
+        std::lock_guard lock(mutex_);
+        TableMapper::CreateTable<T>(connection());
+    }
+
+    // ---- generic table operations ----
+
+    // Insert or replace; nothing for an absent record.
+    template <DBRecord T>
+    void AddNewItem(const std::shared_ptr<T>& item) {
+        if (!item) return;
+        std::lock_guard lock(mutex_);
+        TableMapper::Insert(connection(), *item, true);
+    }
+
+    // Insert or replace each record in list order, each in its own implicit transaction.
+    template <DBRecord T>
+    void AddNewItems(const RecordList<T>& items) {
+        std::lock_guard lock(mutex_);
+        for (const auto& item : items)
+            if (item) TableMapper::Insert(connection(), *item, true);
+    }
+
+    // Plain insert: a duplicate key fails.
+    template <DBRecord T>
+    std::shared_ptr<T> AddOfflineItem(const std::shared_ptr<T>& item) {
+        InsertNew(item);
+        return item;
+    }
+    template <DBRecord T>
+    void AddOfflineItems(const RecordList<T>& items) {
+        std::lock_guard lock(mutex_);
+        for (const auto& item : items)
+            if (item) TableMapper::Insert(connection(), *item, false);
+    }
+
+    // Plain insert; an auto-increment key is filled in.
+    template <DBRecord T>
+    void InsertNew(const std::shared_ptr<T>& item) {
+        if (!item) return;
+        std::lock_guard lock(mutex_);
+        TableMapper::Insert(connection(), *item, false);
+    }
+
+    template <DBRecord T>
+    void UpdateItem(const std::shared_ptr<T>& item) {
+        if (!item) return;
+        std::lock_guard lock(mutex_);
+        TableMapper::Update(connection(), *item);
+    }
+
+    template <DBRecord T>
+    void DeleteItem(const std::shared_ptr<T>& item) {
+        if (!item) return;
+        std::lock_guard lock(mutex_);
+        TableMapper::Delete(connection(), *item);
+    }
+
+    // Every row in storage order; rows that do not read are logged and left out.
+    template <DBRecord T>
+    RecordList<T> GetList(RowErrors rowErrors = RowErrors::Skip) {
+        return Query<T>(Where(), rowErrors);
+    }
+
+    // Deletes every row and inserts the list, in one transaction: a failing insert keeps the old rows.
+    template <DBRecord T>
+    void ReplaceItems(const RecordList<T>& items) {
+        std::lock_guard lock(mutex_);
+        SqlSavepoint savepoint(connection());
+        TableMapper::DeleteAll<T>(connection());
+        if (!items.empty()) TableMapper::InsertAll(connection(), items, false);
+        savepoint.commit();
+    }
+
+    // As ReplaceItems when the list is present; an absent list changes nothing.
+    template <DBRecord T>
+    void SaveConfigs(const std::optional<RecordList<T>>& items) {
+        if (items) ReplaceItems(*items);
+    }
+    template <DBRecord T>
+    void SaveConfigs(const RecordList<T>& items) {
+        ReplaceItems(items);
+    }
+    template <DBRecord T>
+    void ReplaceAllowEmpty(const std::optional<RecordList<T>>& items) {
+        SaveConfigs(items);
+    }
+
+    template <DBRecord T>
+    RecordList<T> Query(const Where& where, RowErrors rowErrors = RowErrors::Skip) {
+        std::lock_guard lock(mutex_);
+        return TableMapper::Select<T>(connection(), where, false, rowErrors);
+    }
+    // The first matching row in storage order, or none.
+    template <DBRecord T>
+    std::shared_ptr<T> QueryFirst(const Where& where, RowErrors rowErrors = RowErrors::Skip) {
+        std::lock_guard lock(mutex_);
+        RecordList<T> rows = TableMapper::Select<T>(connection(), where, true, rowErrors);
+        return rows.empty() ? nullptr : rows.front();
+    }
+
+    // ---- typed queries ----
+
+    RecordList<DBConfigVersion> GetConfigVersions();
+    std::shared_ptr<DBConfigVersion> GetConfigVersion(const std::optional<std::string>& name);
+    // Replaces the table when the list has rows; an empty list keeps the old ones.
+    void SaveConfigVersions(const RecordList<DBConfigVersion>& list);
+
+    // The first row whose location equals `location`, letters A to Z compared without case.
+    std::shared_ptr<DBWatchAdReward> GetWatchAdReward(const std::optional<std::string>& location);
+    RecordList<DBWatchAdReward> GetListWatchAdReward();
+
+    // Pending upload tasks, oldest first; `retryCount` of 1 or more keeps those retried at most that often.
+    // Safe on a worker thread while the main thread uses the service.
+    RecordList<DBUpdateTask> GetPendingUpdateTask(int32_t retryCount);
+    RecordList<DBUpdateTask> GetPendingTaskByNameCode(const std::optional<std::string>& name_code,
+                                                      const std::optional<std::string>& type,
+                                                      int32_t retryCount);
+    RecordList<DBUpdateTask> GetPendingTaskByNameCode(const std::optional<std::string>& name_code,
+                                                      const std::optional<std::string>& type,
+                                                      const std::optional<std::string>& data,
+                                                      int32_t retryCount);
+
+private:
+    DBService() = default;
+    static DBService& instance();
+    SqlConnection& connection();
+    void open(const std::filesystem::path& file);
+
+    std::recursive_mutex mutex_;
+    std::unique_ptr<SqlConnection> _connection;
+};

@@ -1,0 +1,301 @@
+// How each member type is declared, bound and read as a column, and written and read in the JSON form.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "game/database/SqlConnection.h"
+
+using OrderedJson = nlohmann::ordered_json;
+
+// A JSON text that does not fit the record it is read into.
+class JsonFormError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+concept HasFieldList = requires {
+    T::fields();
+};
+
+namespace codec {
+
+template <class>
+inline constexpr bool unsupported = false;
+
+template <class M>
+struct IsOptional : std::false_type {};
+template <class M>
+struct IsOptional<std::optional<M>> : std::true_type {};
+template <class M>
+struct IsVector : std::false_type {};
+template <class M, class A>
+struct IsVector<std::vector<M, A>> : std::true_type {};
+template <class M>
+struct IsSharedPtr : std::false_type {};
+template <class M>
+struct IsSharedPtr<std::shared_ptr<M>> : std::true_type {};
+
+template <class M>
+constexpr bool isSmallInteger() {
+    if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>)
+        return std::is_signed_v<M> ? sizeof(M) <= 4 : sizeof(M) <= 2;
+    return false;
+}
+template <class M>
+constexpr bool isBigInteger() {
+    return std::is_same_v<M, int64_t> || std::is_same_v<M, uint32_t>;
+}
+
+// ---- columns -------------------------------------------------------------------------------------------
+
+// The declared SQLite type of a column of member type M; a nullable member is declared as its value type.
+template <class M>
+constexpr const char* declaredType() {
+    if constexpr (IsOptional<M>::value)
+        return declaredType<typename M::value_type>();
+    else if constexpr (std::is_same_v<M, bool> || std::is_enum_v<M> || isSmallInteger<M>())
+        return "integer";
+    else if constexpr (isBigInteger<M>())
+        return "bigint";
+    else if constexpr (std::is_floating_point_v<M>)
+        return "float";
+    else if constexpr (std::is_same_v<M, std::string>)
+        return "varchar";
+    else if constexpr (std::is_same_v<M, engine::DateTime>)
+        return "datetime";
+    else
+        static_assert(unsupported<M>,
+                      "Cannot store type: only the column types of the mapping rules are columns");
+}
+
+template <class M>
+void bindValue(SqlStatement& statement, int index, const M& value) {
+    if constexpr (IsOptional<M>::value) {
+        if (value)
+            bindValue(statement, index, *value);
+        else
+            statement.bindNull(index);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        statement.bindInt64(index, value ? 1 : 0);
+    } else if constexpr (std::is_enum_v<M>) {
+        statement.bindInt64(index, static_cast<int64_t>(value));
+    } else if constexpr (std::is_integral_v<M>) {
+        statement.bindInt64(index, static_cast<int64_t>(value));
+    } else if constexpr (std::is_floating_point_v<M>) {
+        statement.bindDouble(index, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        statement.bindText(index, value);
+    } else if constexpr (std::is_same_v<M, engine::DateTime>) {
+        statement.bindText(index, value.ToSqlText());
+    } else {
+        static_assert(unsupported<M>, "Cannot store type");
+    }
+}
+
+// Reads a column that is not NULL (a NULL column leaves the member at its constructor value).
+template <class M>
+void readColumn(const SqlStatement& statement, int index, M& value) {
+    if constexpr (IsOptional<M>::value) {
+        typename M::value_type inner{};
+        readColumn(statement, index, inner);
+        value = std::move(inner);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        value = statement.columnInt64(index) == 1;
+    } else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) {
+        value = static_cast<M>(statement.columnInt64(index));
+    } else if constexpr (std::is_floating_point_v<M>) {
+        value = static_cast<M>(statement.columnDouble(index));
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        value = std::string(statement.columnText(index));
+    } else if constexpr (std::is_same_v<M, engine::DateTime>) {
+        std::string_view text = statement.columnText(index);
+        auto parsed = engine::DateTime::Parse(text);
+        if (!parsed) throw DBException("Cannot read date-time text \"" + std::string(text) + "\"");
+        value = parsed->WithKind(engine::DateTimeKind::Unspecified);
+    } else {
+        static_assert(unsupported<M>, "Don't know how to read this type");
+    }
+}
+
+// ---- JSON ----------------------------------------------------------------------------------------------
+
+// Defined with the field lists: the JSON form of a record type.
+template <HasFieldList R>
+void writeRecordJson(const R& record, OrderedJson& out);
+template <HasFieldList R>
+void readRecordJson(const OrderedJson& in, R& record);
+
+// A float keeps its own shortest digits in JSON instead of the digits of its widened double.
+inline double shortestDouble(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double widened = value;
+    std::from_chars(buffer, end, widened);
+    return widened;
+}
+
+// Names what was found; containers are not quoted (a hostile text can nest them arbitrarily deep).
+[[noreturn]] inline void jsonMismatch(const OrderedJson& in, const char* expected) {
+    std::string found = in.type_name();
+    if (in.is_primitive())
+        found += " " + in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    throw JsonFormError(std::string("expected ") + expected + ", found " + found);
+}
+
+template <class M>
+M readInteger(const OrderedJson& in) {
+    using Limits = std::numeric_limits<M>;
+    if (in.is_number_unsigned()) {
+        auto v = in.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(Limits::max())) return static_cast<M>(v);
+    } else if (in.is_number_integer()) {
+        auto v = in.get<int64_t>();
+        if (v >= static_cast<int64_t>(Limits::min()) &&
+            (v < 0 || static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max())))
+            return static_cast<M>(v);
+    } else if (in.is_number_float()) {
+        // Whole numbers written with a fraction part are common in server texts; others round to even.
+        double v = std::nearbyint(in.get<double>());
+        if (v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max()))
+            return static_cast<M>(v);
+    } else if (in.is_string()) {
+        const auto& text = in.get_ref<const std::string&>();
+        M v{};
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && end == text.data() + text.size()) return v;
+    } else {
+        jsonMismatch(in, "an integer");
+    }
+    throw JsonFormError("integer out of range or malformed: " +
+                        in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
+}
+
+template <class M>
+M readReal(const OrderedJson& in) {
+    if (in.is_number()) return static_cast<M>(in.get<double>());
+    if (in.is_string()) {
+        const auto& text = in.get_ref<const std::string&>();
+        double v = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && end == text.data() + text.size()) return static_cast<M>(v);
+    }
+    jsonMismatch(in, "a number");
+}
+
+template <class M>
+void writeJsonValue(const M& value, OrderedJson& out) {
+    if constexpr (IsOptional<M>::value || IsSharedPtr<M>::value) {
+        if (value)
+            writeJsonValue(*value, out);
+        else
+            out = nullptr;
+    } else if constexpr (std::is_same_v<M, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<M>) {
+        out = static_cast<int64_t>(value);
+    } else if constexpr (std::is_integral_v<M>) {
+        out = value;
+    } else if constexpr (std::is_same_v<M, float>) {
+        out = shortestDouble(value);
+    } else if constexpr (std::is_same_v<M, double>) {
+        out = value;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        out = value;
+    } else if constexpr (std::is_same_v<M, engine::DateTime>) {
+        out = value.ToIsoText();
+    } else if constexpr (IsVector<M>::value) {
+        out = OrderedJson::array();
+        for (const auto& item : value) {
+            OrderedJson element;
+            writeJsonValue(item, element);
+            out.push_back(std::move(element));
+        }
+    } else if constexpr (HasFieldList<M>) {
+        writeRecordJson(value, out);
+    } else {
+        static_assert(unsupported<M>, "This member type has no JSON form");
+    }
+}
+
+// Reads `in` into `value`; records, lists and present nullable records are filled in place (list items
+// are appended), as the JSON form's reading rule asks.
+template <class M>
+void readJsonValue(const OrderedJson& in, M& value) {
+    if constexpr (IsOptional<M>::value) {
+        if (in.is_null()) {
+            value.reset();
+        } else {
+            if (!value) value.emplace();
+            readJsonValue(in, *value);
+        }
+    } else if constexpr (IsSharedPtr<M>::value) {
+        if (in.is_null()) {
+            value.reset();
+        } else {
+            if (!value) value = std::make_shared<typename M::element_type>();
+            readJsonValue(in, *value);
+        }
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (in.is_boolean())
+            value = in.get<bool>();
+        else if (in.is_number())
+            value = in.get<double>() != 0;
+        else
+            jsonMismatch(in, "a bool");
+    } else if constexpr (std::is_enum_v<M>) {
+        value = static_cast<M>(readInteger<std::underlying_type_t<M>>(in));
+    } else if constexpr (std::is_integral_v<M>) {
+        value = readInteger<M>(in);
+    } else if constexpr (std::is_floating_point_v<M>) {
+        value = readReal<M>(in);
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        if (in.is_string())
+            value = in.get<std::string>();
+        else if (in.is_null())
+            value.clear();
+        else if (in.is_number() || in.is_boolean())
+            value = in.dump();
+        else
+            jsonMismatch(in, "a text");
+    } else if constexpr (std::is_same_v<M, engine::DateTime>) {
+        if (!in.is_string()) jsonMismatch(in, "a date-time text");
+        auto parsed = engine::DateTime::Parse(in.get_ref<const std::string&>());
+        if (!parsed) jsonMismatch(in, "a date-time text");
+        value = *parsed;
+    } else if constexpr (IsVector<M>::value) {
+        if (in.is_null()) {
+            value.clear();
+            return;
+        }
+        if (!in.is_array()) jsonMismatch(in, "an array");
+        value.reserve(value.size() + in.size());
+        for (const auto& element : in) {
+            typename M::value_type item{};
+            readJsonValue(element, item);
+            value.push_back(std::move(item));
+        }
+    } else if constexpr (HasFieldList<M>) {
+        if (in.is_null()) {
+            value = M{};
+            return;
+        }
+        if (!in.is_object()) jsonMismatch(in, "an object");
+        readRecordJson(in, value);
+    } else {
+        static_assert(unsupported<M>, "This member type has no JSON form");
+    }
+}
+
+}  // namespace codec

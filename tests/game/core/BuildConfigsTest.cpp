@@ -1,0 +1,78 @@
+// The build-settings asset: loading from the package folder, defaults, retries and quiet failures.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Folders.h"
+#include "game/core/BuildConfigs.h"
+#include "game/core/Constants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BuildConfigsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::folders();
+        std::string pattern = (fs::temp_directory_path() / "vexbolt-cfg-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        engine::setFolders(engine::Folders{root_, root_});
+        BuildConfigs::Reset();
+    }
+    void TearDown() override {
+        BuildConfigs::Reset();
+        engine::setFolders(previous_);
+        fs::remove_all(root_);
+    }
+    void write(const std::string& text) {
+        fs::create_directories(root_ / "BuildConfig");
+        std::ofstream(root_ / "BuildConfig" / "BuildConfigs.json") << text;
+    }
+
+    fs::path root_;
+    engine::Folders previous_;
+};
+
+TEST_F(BuildConfigsTest, ReadsTheAssetWithEmptyDefaults) {
+    write(R"({"IronSrcKeyAndroid": "k-1", "AdjustSecrets": [9, 1, 2, 3, 4], "URL_DISCORD": "https://d"})");
+    auto configs = BuildConfigs::NullableInstance();
+    ASSERT_TRUE(configs);
+    EXPECT_EQ(configs->IronSrcKeyAndroid, "k-1");
+    EXPECT_EQ(configs->AdjustSecrets, (std::vector<int32_t>{9, 1, 2, 3, 4}))
+        << "the file's list replaces the default";
+    EXPECT_EQ(configs->URL_DISCORD, "https://d");
+    EXPECT_EQ(configs->OneSignalKey, "");
+    EXPECT_EQ(Constants::IRONSRC_KEY(), "k-1");
+    EXPECT_EQ(BuildConfigs::NullableInstance(), configs) << "loaded once";
+}
+
+TEST_F(BuildConfigsTest, MissingSettingsGiveNullAndAreLookedForAgain) {
+    EXPECT_FALSE(BuildConfigs::NullableInstance());
+    EXPECT_EQ(Constants::IRONSRC_KEY(), "");
+    write("{}");
+    auto configs = BuildConfigs::NullableInstance();
+    ASSERT_TRUE(configs);
+    EXPECT_EQ(configs->AdjustSecrets, std::vector<int32_t>(5, 0));
+}
+
+TEST_F(BuildConfigsTest, UnreadableSettingsAreNullAndTheLogQuotesNoValue) {
+    write(R"({"OneSignalKey": "secret-value", "AdjustSecrets": "secret-list"})");
+    engine::log::setStderrEnabled(false);
+    engine::log::Capture capture;
+    EXPECT_FALSE(BuildConfigs::NullableInstance());
+    engine::log::setStderrEnabled(true);
+    ASSERT_FALSE(capture.lines().empty());
+    for (const auto& line : capture.lines())
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST_F(BuildConfigsTest, TheShippedAssetReads) {
+    engine::setFolders(engine::Folders{fs::path(VEXBOLT_SOURCE_DIR) / "assets", root_});
+    EXPECT_TRUE(BuildConfigs::NullableInstance());
+}
+
+}  // namespace
