@@ -33,14 +33,13 @@ void delist(Component* component) {
     std::erase_if(controllers(), [component](const Registered& r) { return r.component == component; });
 }
 
-// FNV-1a over the values a layout depends on.
+// A digest of the values a layout depends on (a mixing step per value; collisions would only skip a layout
+// until the next change).
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
     void add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (i * 8)) & 0xffu;
-            h *= 1099511628211ull;
-        }
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdull;
     }
     void add(float v) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
     void add(Vec2 v) {

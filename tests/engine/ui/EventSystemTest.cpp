@@ -8,6 +8,7 @@
 
 #include "UiFixture.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
@@ -203,6 +204,39 @@ TEST_F(EventSystemTest, TwoTouchesPressTwoButtons) {
     input.push(InputEvent::pointerUp({160, 300}, 0));
     engine.step(1.0 / 60.0);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Right", "Left"}));
+}
+
+TEST_F(EventSystemTest, NestedCanvasWithItsOwnOrderIsHitInThatOrder) {
+    Canvas* root = canvas("Root", 0);
+    Canvas* other = canvas("Other", 5);
+    button("OtherButton", &other->gameObject());
+    GameObject* popup = createElement("Popup", &root->gameObject(), ElementOptions::stretch());
+    button("PopupButton", popup);
+    driver.clickAt({320, 640});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OtherButton"}));
+    auto* nested = popup->addComponent<Canvas>();
+    nested->setOverrideSorting(true);
+    nested->setSortingOrder(10);
+    driver.clickAt({320, 640});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"OtherButton", "PopupButton"}));
+}
+
+TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
+    GameObject* cameraObject = GameObject::create("Main Camera");
+    cameraObject->addComponent<Camera>()->setOrthographicSize(10.0f);  // 64 pixels per unit on 1280 rows
+    cameraObject->transform().setPosition({5.0f, 0.0f, -10.0f});
+    Canvas* world = canvas("World");
+    world->setRenderMode(RenderMode::WorldSpace);
+    GameObject* worldObject = &world->gameObject();
+    rectOf(*worldObject)->setSizeDelta({4.0f, 2.0f});
+    worldObject->transform().setPosition({7.0f, 1.0f, 0.0f});
+    Button* bar = createButton("Bar", worldObject, ElementOptions::stretch());
+    bar->onClick().addListener([this] { clicks.emplace_back("Bar"); });
+    // World (7, 1) is 2 units right of and 1 above the camera: pixel (320 + 128, 640 + 64).
+    EXPECT_EQ(driver.hitAt({448.0f, 704.0f}), &bar->gameObject());
+    EXPECT_EQ(driver.hitAt({448.0f + 130.0f, 704.0f}), nullptr);
+    driver.clickAt({448.0f, 704.0f});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Bar"}));
 }
 
 class SelectedCounter : public Component, public IUpdateSelectedHandler {
