@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
@@ -34,9 +35,19 @@ public:
     bool grey() const { return grey_; }
     void setGrey(bool value) { grey_ = value; }
 
+    // A rectangle cut out of the image (an Unmask sets it): not drawn, and pointers there pass through.
+    RectTransform* hole() const { return hole_.get(); }
+    void setHole(RectTransform* hole) { hole_ = hole; }
+
     void draw(DrawContext& context) const override;
+    bool hitTest(Vec2 localPoint, const Rect& rect) const override;
 
 private:
+    // The hole in this image's local space, clipped to `rect`; false when there is none.
+    bool holeIn(const Rect& rect, Rect& out) const;
+    void drawPiece(DrawContext& context, const Rect& piece, Color tint, const SpriteOptions& options) const;
+
+    Handle<RectTransform> hole_;
     std::string sprite_;
     Type type_ = Type::Simple;
     float fillAmount_ = 1.0f;

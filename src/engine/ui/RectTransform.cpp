@@ -100,21 +100,22 @@ void RectTransform::followParent(const RectTransform* parent, const Rect& parent
     const ObjectId parentId = parent ? parent->id() : ObjectId{};
     if (placed_ && parentId == laidParent_ && parentNow == laidParentRect_) return;
     Transform& t = transform();
+    const Vec3 local = t.localPosition();
     if (!placed_) {
         // First placement: the local position so far is the anchored position.
-        const Vec3 local = t.localPosition();
         const Vec2 ref = anchorReference(parentNow);
         t.setLocalPosition({local.x + ref.x, local.y + ref.y, local.z});
-    } else if (parentId == laidParent_ && !(parentNow == laidParentRect_)) {
-        const Vec3 local = t.localPosition();
+    } else if (parentId != laidParent_ ? local.xy() == laidLocal_ : true) {
+        // The parent's rectangle changed, or re-parenting kept the local values (a template placed under
+        // a parent): the anchored position stays. Re-parenting that kept the world place is taken as it is.
         const Vec2 anchored = local.xy() - anchorReference(laidParentRect_);
         const Vec2 moved = anchorReference(parentNow) + anchored;
         t.setLocalPosition({moved.x, moved.y, local.z});
     }
-    // A new parent keeps the Transform's values (they were already carried over by re-parenting).
     placed_ = true;
     laidParent_ = parentId;
     laidParentRect_ = parentNow;
+    laidLocal_ = t.localPosition().xy();
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -128,6 +129,7 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
     const Vec2 local = anchorReference(laidParentRect_) + position;
     const float z = transform().localPosition().z;
     transform().setLocalPosition({local.x, local.y, z});
+    laidLocal_ = local;
 }
 
 Vec2 RectTransform::offsetMin() const {

@@ -1,7 +1,9 @@
 // The rectangle of an interface element, placed against its parent's rectangle by anchors, a pivot, an
 // anchored position and a size delta. It drives the object's Transform: the local position is the pivot's
 // place in the parent, kept in step when the parent's rectangle changes, so moving the Transform directly
-// (a tween, a world position) moves the anchored position with it.
+// (a tween, a world position) moves the anchored position with it. Re-parenting that keeps the world place
+// keeps it; re-parenting that keeps the local values (a template placed under a parent) keeps the anchored
+// position.
 #pragma once
 
 #include <array>
@@ -101,6 +103,7 @@ private:
     // The parent rectangle the local position was last laid against.
     mutable ObjectId laidParent_;
     mutable Rect laidParentRect_;
+    mutable Vec2 laidLocal_;  // the local position at that time
     mutable bool placed_ = false;
     Component* parts_[static_cast<int>(Part::Count)] = {};
 };

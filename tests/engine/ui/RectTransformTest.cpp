@@ -123,6 +123,17 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlace) {
     expectRect(rectOf(*item)->worldRect(), {before.x - 100.0f, before.y - 100.0f, 20, 20});
 }
 
+TEST_F(RectTransformTest, ElementBuiltAloneKeepsItsAnchoredPlaceUnderItsNewParent) {
+    Canvas* root = canvas();
+    GameObject* panel =
+        createElement("Panel", &root->gameObject(), ElementOptions::at({0, 0}, {100, 100}, {300, 200}));
+    // As a template builds it: no parent yet, then placed under one keeping its local values.
+    GameObject* badge = createElement("Badge", nullptr, ElementOptions::at({1, 1}, {-10, -10}, {50, 50}));
+    badge->transform().setParent(&panel->transform(), false);
+    EXPECT_EQ(rectOf(*badge)->anchoredPosition(), (Vec2{-10.0f, -10.0f}));
+    expectRect(rectOf(*badge)->worldRect(), {340, 240, 50, 50});
+}
+
 TEST_F(RectTransformTest, ScreenPointsMapToLocalPointsThroughScaleAndRotation) {
     Screen::setSize(1280, 2560);  // scale 2
     Canvas* root = canvas();
