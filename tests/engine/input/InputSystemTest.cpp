@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
@@ -112,6 +113,22 @@ TEST_F(InputSystemTest, UnknownKeysAreIgnored) {
     input.push(InputEvent::keyDown(static_cast<Key>(9999)));
     frame();
     EXPECT_FALSE(Input::anyKeyDown());
+}
+
+struct KeyWatcher : Component {
+    int fixedSeen = 0;
+    int updateSeen = 0;
+    void fixedUpdate() override { fixedSeen += Input::getKeyDown(Key::Space) ? 1 : 0; }
+    void update() override { updateSeen += Input::getKeyDown(Key::Space) ? 1 : 0; }
+};
+
+TEST_F(InputSystemTest, FrameInputIsReadyBeforeFixedStepsAndUpdate) {
+    auto* watcher = GameObject::create("Watcher")->addComponent<KeyWatcher>();
+    frame();
+    input.push(InputEvent::keyDown(Key::Space));
+    engine.step(0.02);  // one fixed step in this frame
+    EXPECT_EQ(watcher->fixedSeen, 1);
+    EXPECT_EQ(watcher->updateSeen, 1);
 }
 
 TEST(InputFacadeTest, WithoutAnInputSystemEverythingIsOff) {

@@ -143,6 +143,25 @@ TEST_F(CanvasTest, NestedCanvasWithOverrideSortingDrawsInItsOwnPass) {
     EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/front", "Sprites/popup"}));
 }
 
+TEST_F(CanvasTest, ImagesDrawTheirFillAndGreyOut) {
+    Canvas* root = canvas();
+    Image* bar = createImage("Bar", &root->gameObject(), ElementOptions::stretch(), "UI/bar");
+    bar->setFillAmount(0.4f);  // only a filled image shows part of itself
+    frame();
+    EXPECT_FLOAT_EQ(list.spriteOptions(list.commands().back()).fillAmount, 1.0f);
+    bar->setType(Image::Type::Filled);
+    bar->setFillMethod(FillMethod::Radial);
+    bar->setGrey(true);
+    frame();
+    const SpriteOptions& options = list.spriteOptions(list.commands().back());
+    EXPECT_FLOAT_EQ(options.fillAmount, 0.4f);
+    EXPECT_EQ(options.fillMethod, FillMethod::Radial);
+    EXPECT_TRUE(options.grey);
+    bar->setFillAmount(-1.0f);
+    frame();
+    EXPECT_TRUE(spriteOrder().empty());
+}
+
 TEST_F(CanvasTest, TextsDrawAtTheirScaledFontSize) {
     Screen::setSize(1280, 2560);  // scale 2
     Canvas* root = canvas();
