@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/input/Screen.h"
+
 namespace engine {
 
 Key keyFromSdlKeycode(int32_t keycode) {
@@ -73,23 +75,29 @@ int32_t SdlInputTranslator::pointerFor(int64_t finger, bool create) {
     return id;
 }
 
-bool SdlInputTranslator::translate(const SDL_Event& event, int32_t width, int32_t height, InputQueue& queue) {
-    const auto h = static_cast<float>(height);
-    const auto w = static_cast<float>(width);
+bool SdlInputTranslator::translate(const SDL_Event& event, int32_t windowWidth, int32_t windowHeight,
+                                   InputQueue& queue) {
+    const auto w = static_cast<float>(Screen::width());
+    const auto h = static_cast<float>(Screen::height());
+    const float sx = windowWidth > 0 ? w / static_cast<float>(windowWidth) : 1.0f;
+    const float sy = windowHeight > 0 ? h / static_cast<float>(windowHeight) : 1.0f;
+    auto fromWindow = [&](int32_t x, int32_t y) {
+        return Vec2{static_cast<float>(x) * sx, h - static_cast<float>(y) * sy};
+    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return false;
-            mouse_ = {static_cast<float>(event.button.x), h - static_cast<float>(event.button.y)};
+            mouse_ = fromWindow(event.button.x, event.button.y);
             queue.push(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::pointerDown(mouse_)
                                                          : InputEvent::pointerUp(mouse_));
             return true;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            mouse_ = {static_cast<float>(event.motion.x), h - static_cast<float>(event.motion.y)};
+            mouse_ = fromWindow(event.motion.x, event.motion.y);
             queue.push(InputEvent::pointerMove(mouse_));
             return true;
         case SDL_MOUSEWHEEL: {

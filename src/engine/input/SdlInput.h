@@ -1,5 +1,6 @@
 // Feeds SDL2 window events to the input queue: mouse, touch, wheel, keys and typed text, with positions
-// turned into screen pixels from the bottom-left corner. The window backend calls it for each event it polls.
+// turned into screen pixels (engine::Screen's size) from the bottom-left corner. The window backend calls it
+// for each event it polls.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,10 @@ namespace engine {
 
 class SdlInputTranslator {
 public:
-    // Pushes what the event means for input; returns false when it is not an input event. `width` and
-    // `height` are the window's size in the units of its mouse events.
-    bool translate(const SDL_Event& event, int32_t width, int32_t height, InputQueue& queue);
+    // Pushes what the event means for input; returns false when it is not an input event. `windowWidth`
+    // and `windowHeight` are the window's size in the units of its mouse events (which differ from pixels
+    // on a high-density display).
+    bool translate(const SDL_Event& event, int32_t windowWidth, int32_t windowHeight, InputQueue& queue);
 
 private:
     int32_t pointerFor(int64_t finger, bool create);

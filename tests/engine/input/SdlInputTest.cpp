@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/input/Screen.h"
 #include "engine/input/SdlInput.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace {
 
 class SdlInputTest : public ::testing::Test {
 protected:
+    SdlInputTest() { Screen::setSize(200, 100); }
+    ~SdlInputTest() override { Screen::reset(); }
     std::vector<InputEvent> feed(const SDL_Event& event) {
         translator.translate(event, 200, 100, queue);
         std::vector<InputEvent> out;
@@ -50,6 +53,11 @@ TEST_F(SdlInputTest, MouseButtonsAtBottomLeftPositions) {
     SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1);
     right.button.button = SDL_BUTTON_RIGHT;
     EXPECT_TRUE(feed(right).empty());
+}
+
+TEST_F(SdlInputTest, WindowUnitsAreScaledToScreenPixels) {
+    Screen::setSize(400, 200);  // a display of two pixels per window unit
+    EXPECT_EQ(feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20))[0].position, (Vec2{20, 160}));
 }
 
 TEST_F(SdlInputTest, FingersBecomeNumberedPointers) {
