@@ -9,6 +9,12 @@
 namespace engine::ui {
 namespace {
 
+// The label of a list item ("" without one).
+std::string labelOf(const GameObject* item) {
+    const Text* text = item ? item->getComponent<Text>() : nullptr;
+    return text ? text->text() : std::string{};
+}
+
 class ListBinderTest : public testing::UiTest {
 protected:
     void SetUp() override {
@@ -20,14 +26,13 @@ protected:
     }
     ListBinder::Bind label(std::vector<std::string> entries) {
         return [entries](GameObject& item, int32_t i) {
-            item.getComponent<Text>()->setText(entries[static_cast<size_t>(i)]);
+            if (Text* text = item.getComponent<Text>()) text->setText(entries[static_cast<size_t>(i)]);
         };
     }
     std::vector<std::string> shown() const {
         std::vector<std::string> out;
         for (const Transform* child : container->transform().children())
-            if (child->gameObject().activeSelf())
-                out.push_back(child->gameObject().getComponent<Text>()->text());
+            if (child->gameObject().activeSelf()) out.push_back(labelOf(&child->gameObject()));
         return out;
     }
     GameObject* container = nullptr;
@@ -54,7 +59,7 @@ TEST_F(ListBinderTest, ItemDestroyedElsewhereIsMadeAgain) {
     destroyImmediate(binder->item(1));
     binder->fill(2, label({"c", "d"}));
     EXPECT_EQ(made, 3);
-    EXPECT_EQ(binder->item(1)->getComponent<Text>()->text(), "d");
+    EXPECT_EQ(labelOf(binder->item(1)), "d");
 }
 
 TEST_F(ListBinderTest, StaggerShowsItemsOneAfterAnother) {

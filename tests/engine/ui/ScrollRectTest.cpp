@@ -36,7 +36,9 @@ protected:
 TEST_F(ScrollRectTest, DragAcrossTheViewMovesItsContent) {
     ScrollRect* view = list(20);
     int clicks = 0;
-    driver.find<Button>("Row2")->onClick().addListener([&] { ++clicks; });
+    Button* row = driver.find<Button>("Row2");
+    ASSERT_NE(row, nullptr);
+    row->onClick().addListener([&] { ++clicks; });
     EXPECT_FLOAT_EQ(contentY(view), 0.0f);
     EXPECT_FLOAT_EQ(view->contentSize().y, 2000.0f);
     view->setInertia(false);

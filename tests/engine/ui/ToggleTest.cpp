@@ -25,10 +25,12 @@ protected:
 
 TEST_F(ToggleTest, TapFlipsItAndShowsTheCheckMark) {
     Toggle* t = toggle("Sound", {100, 100});
-    EXPECT_FALSE(t->graphic()->enabled());
+    const Graphic* check = t->graphic();
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->enabled());
     driver.clickAt({100, 100});
     EXPECT_TRUE(t->isOn());
-    EXPECT_TRUE(t->graphic()->enabled());
+    EXPECT_TRUE(check->enabled());
     driver.clickAt({100, 100});
     EXPECT_FALSE(t->isOn());
     t->setIsOnWithoutNotify(true);
