@@ -1,15 +1,21 @@
 // The non-generic operations of the record facade.
 #include "game/database/DBHelper.h"
 
+#include "game/database/GameDataStore.h"
+
 namespace DBHelper {
 
 void ClearCache() {
     memoryCache.ClearCache();
 }
 
+// A stored progress row that cannot be read is never deleted: the clear fails instead. The cached game-data
+// and player rows go too, so a later save cannot write the old progress back.
 void ClearAllPlayerData() {
+    EnsureStoredGameDataReadable();
     ClearCache();
     memoryCache = MemoryCache();
+    ForgetCachedPlayerRows();
     DBService::getInstance().ClearAllPlayerData();
 }
 

@@ -103,7 +103,8 @@ void SaveConfigs(const RecordList<T>& items) {
 
 // Empties the record cache.
 void ClearCache();
-// Forgets every cached record and empties the player tables.
+// Forgets every cached record (the cached game-data and player rows too) and empties the player tables.
+// Fails with DBException, changing nothing, while the stored progress row cannot be read.
 void ClearAllPlayerData();
 
 }  // namespace DBHelper

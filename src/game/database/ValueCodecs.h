@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
 #include "game/database/SqlConnection.h"
 
@@ -131,6 +133,29 @@ void readColumn(const SqlStatement& statement, int index, M& value) {
 
 // ---- JSON ----------------------------------------------------------------------------------------------
 
+// A member type declared outside this file gets its JSON form by specialising JsonCodec with
+//   static void write(const M&, OrderedJson&);  static void read(const OrderedJson&, M&);
+// The specialisation must be visible wherever M is (declare it beside M), so every file agrees.
+template <class M>
+struct JsonCodec;
+template <class M>
+concept HasJsonCodec = requires(const M& value, M& target, const OrderedJson& in, OrderedJson& out) {
+    JsonCodec<M>::write(value, out);
+    JsonCodec<M>::read(in, target);
+};
+
+// NaN and the infinities have no JSON form (the writer would put null there, which no number reads back):
+// NaN is written as 0, an infinity as the largest finite value of its sign.
+template <class M>
+M finiteForJson(M value) {
+    if (std::isfinite(value)) return value;
+    M replacement = std::isnan(value) ? M(0)
+                    : value > 0       ? std::numeric_limits<M>::max()
+                                      : std::numeric_limits<M>::lowest();
+    engine::log::warn("A non-finite number was written to JSON as {}", replacement);
+    return replacement;
+}
+
 // Defined with the field lists: the JSON form of a record type.
 template <HasFieldList R>
 void writeRecordJson(const R& record, OrderedJson& out);
@@ -196,7 +221,9 @@ M readReal(const OrderedJson& in) {
 
 template <class M>
 void writeJsonValue(const M& value, OrderedJson& out) {
-    if constexpr (IsOptional<M>::value || IsSharedPtr<M>::value) {
+    if constexpr (HasJsonCodec<M>) {
+        JsonCodec<M>::write(value, out);
+    } else if constexpr (IsOptional<M>::value || IsSharedPtr<M>::value) {
         if (value)
             writeJsonValue(*value, out);
         else
@@ -208,9 +235,9 @@ void writeJsonValue(const M& value, OrderedJson& out) {
     } else if constexpr (std::is_integral_v<M>) {
         out = value;
     } else if constexpr (std::is_same_v<M, float>) {
-        out = shortestDouble(value);
+        out = shortestDouble(finiteForJson(value));
     } else if constexpr (std::is_same_v<M, double>) {
-        out = value;
+        out = finiteForJson(value);
     } else if constexpr (std::is_same_v<M, std::string>) {
         out = value;
     } else if constexpr (std::is_same_v<M, engine::DateTime>) {
@@ -233,7 +260,9 @@ void writeJsonValue(const M& value, OrderedJson& out) {
 // are appended), as the JSON form's reading rule asks.
 template <class M>
 void readJsonValue(const OrderedJson& in, M& value) {
-    if constexpr (IsOptional<M>::value) {
+    if constexpr (HasJsonCodec<M>) {
+        JsonCodec<M>::read(in, value);
+    } else if constexpr (IsOptional<M>::value) {
         if (in.is_null()) {
             value.reset();
         } else {

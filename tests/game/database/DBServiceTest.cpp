@@ -98,8 +98,7 @@ TEST_F(DBServiceTest, ClearAllPlayerDataEmptiesPlayerTablesOnly) {
 
 TEST_F(DBServiceTest, ClearAllPlayerDataIsAllOrNothing) {
     // A player table that comes before the upload queue in the wipe order, and a queue that refuses.
-    rawExec(R"(create table "DBGameData"("uid" varchar primary key not null );
-               insert into "DBGameData" values ('player-1');
+    rawExec(R"(insert into "DBGameData"("uid") values ('player-1');
                create trigger keep before delete on "DBUpdateTask" begin select raise(abort, 'kept'); end;)");
     auto& db = DBService::getInstance();
     db.InsertNew(std::make_shared<DBUpdateTask>(DBUpdateTask{std::nullopt, "t", "increment", "", 0, 0}));

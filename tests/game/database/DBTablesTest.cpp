@@ -37,6 +37,58 @@ TEST(DBTables, ThePlayerWipeOrderCoversEveryPlayerTable) {
     EXPECT_EQ(order.size(), players.size());
 }
 
+// The tables whose record types are built so far, in creation order.
+std::vector<std::string> builtTables() {
+    return {"DBConfigVersion",
+            "DBGameData",
+            "DBWeaponConfig",
+            "DBHeroConfig",
+            "DBHeroSkill",
+            "DBMissionConfig",
+            "DBEnemy",
+            "DBPlayerShopItem",
+            "DBPlayerOffer",
+            "DBPlayer",
+            "DBPlayerHero",
+            "DBLevelInGame",
+            "DBWatchAdReward",
+            "DBStaminaConfig",
+            "DBPlayerStamina",
+            "DBUpdateTask",
+            "DBPlayerGiftCode",
+            "DBWorldConfig",
+            "DBRoom",
+            "DBGachaBox",
+            "DBAdBoost",
+            "DBEnemyWeapon",
+            "DBPerk",
+            "DBPet",
+            "DBSkill",
+            "DBMastery",
+            "DBChapter",
+            "DBDungeon",
+            "DBPlayerEquipmentItem",
+            "DBPlayerEquipment",
+            "DBPlayerGloves",
+            "DBQuestQueue",
+            "DBUpgrade",
+            "DBUpgradePrice",
+            "DBPlayerUpgrade",
+            "DBHeroUpgrade",
+            "DBMediation",
+            "DBPlayerLevel",
+            "DBPerkChance",
+            "DBTower",
+            "DBSkin",
+            "DBDailyQuest",
+            "DBWeeklyQuest",
+            "DBGameAchievement",
+            "DBAdRewards",
+            "DBFavour",
+            "DBRelic",
+            "DBTrait"};
+}
+
 TEST(DBTables, BuiltRecordTypesSitInTheirOwnSlots) {
     std::vector<std::string> built;
     for (const auto& t : AllTables()) {
@@ -44,8 +96,7 @@ TEST(DBTables, BuiltRecordTypesSitInTheirOwnSlots) {
         EXPECT_EQ(t.ops->tableName(), t.name);
         built.push_back(t.name);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"DBConfigVersion", "DBWatchAdReward", "DBUpdateTask",
-                                               "DBAdBoost", "DBMediation", "DBAdRewards"}));
+    EXPECT_EQ(built, (builtTables()));
 }
 
 class CreateDBTest : public DatabaseTest {};
@@ -53,8 +104,7 @@ class CreateDBTest : public DatabaseTest {};
 TEST_F(CreateDBTest, CreatesTheBuiltTablesInOrderAndIsANoOpTheSecondTime) {
     const auto before = rawColumn(
         "select name from sqlite_master where type = 'table' and name <> 'sqlite_sequence' order by rowid");
-    EXPECT_EQ(before, (std::vector<std::string>{"DBConfigVersion", "DBWatchAdReward", "DBUpdateTask",
-                                                "DBAdBoost", "DBMediation", "DBAdRewards"}));
+    EXPECT_EQ(before, (builtTables()));
     DBService::getInstance().CreateDB();
     EXPECT_EQ(rawColumn("select name from sqlite_master where type = 'table' and name <> 'sqlite_sequence' "
                         "order by rowid"),

@@ -1,0 +1,256 @@
+// The cached game-data and player rows, their reads and their writes.
+#include "game/database/GameDataStore.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/Scheduler.h"
+#include "game/core/Constants.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/DBHelper.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/services/TkGameLog.h"
+
+namespace DBHelper {
+
+namespace {
+
+struct PendingWrite {};
+
+struct State {
+    std::shared_ptr<DBGameData> cache_gameData;
+    std::shared_ptr<DBPlayer> cache_player;
+    bool unreadable = false;
+    std::string unreadableError;
+    double writeDelay = 2.0;
+    // Held by the scheduled write's closure: expired once it ran, was cancelled or its scheduler is gone.
+    std::weak_ptr<PendingWrite> pending;
+    engine::Scheduler* pendingScheduler = nullptr;
+    engine::DelayedCallId pendingId;
+    bool lastWriteFailed = false;
+};
+
+// Main thread only, like the record cache.
+State& state() {
+    static State s;
+    return s;
+}
+
+RecordList<DBGameData> readGameDataTable() {
+    if (auto cached = memoryCache.GetListItems<DBGameData>()) return std::move(*cached);
+    RecordList<DBGameData> rows = DBService::getInstance().GetList<DBGameData>(RowErrors::Throw);
+    memoryCache.AddItems(rows);
+    return rows;
+}
+
+void markUnreadable(const std::string& error) {
+    State& s = state();
+    if (!s.unreadable || s.unreadableError != error)
+        engine::log::error("The saved game could not be read and is kept as it is: {}", error);
+    s.unreadable = true;
+    s.unreadableError = error;
+    SimpleLog::LogError("GameData fail: " + error);
+}
+
+// While the token lives its closure lives, and so does the scheduler that holds the closure.
+void cancelPendingWrite() {
+    State& s = state();
+    if (!s.pending.expired()) s.pendingScheduler->cancel(s.pendingId);
+    s.pending.reset();
+    s.pendingScheduler = nullptr;
+}
+
+void scheduleWrite() {
+    State& s = state();
+    // A write pending on a scheduler that is not the one driven now (made before the frame loop took over)
+    // might never run: the write moves to the current one.
+    if (!s.pending.expired() && s.pendingScheduler == &engine::Scheduler::current()) return;
+    cancelPendingWrite();
+    auto token = std::make_shared<PendingWrite>();
+    engine::Scheduler& scheduler = engine::Scheduler::current();
+    s.pending = token;
+    s.pendingScheduler = &scheduler;
+    s.pendingId = scheduler.callDelayed(s.writeDelay, engine::TimeKind::Real, [token] {
+        state().pending.reset();
+        if (!PersitGameData()) scheduleWrite();
+    });
+}
+
+}  // namespace
+
+std::string GetPlayerId() {
+    return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, "");
+}
+
+GameDataRead ReadGameData() {
+    State& s = state();
+    const std::string id = GetPlayerId();
+    if (s.cache_gameData && s.cache_gameData->playerUid == id)
+        return {GameDataRead::Status::Loaded, s.cache_gameData, {}};
+    try {
+        std::shared_ptr<DBGameData> found;
+        for (const auto& row : readGameDataTable())
+            if (row->playerUid == id) {
+                found = row;
+                break;
+            }
+        s.cache_gameData = found;
+        s.unreadable = false;
+        s.unreadableError.clear();
+        if (!found) return {GameDataRead::Status::Missing, nullptr, {}};
+        return {GameDataRead::Status::Loaded, found, {}};
+    } catch (const std::exception& e) {
+        markUnreadable(e.what());
+        return {GameDataRead::Status::Unreadable, nullptr, e.what()};
+    }
+}
+
+std::shared_ptr<DBGameData> GetGameData() {
+    return ReadGameData().row;
+}
+
+bool IsGameDataUnreadable() {
+    return state().unreadable;
+}
+
+std::string GameDataUnreadableMessage() {
+    const State& s = state();
+    if (!s.unreadable) return {};
+    return "Your saved game could not be read. It has been kept unchanged; please contact support. (" +
+           s.unreadableError + ")";
+}
+
+void SaveGameData(std::shared_ptr<DBGameData> gameData, bool forceSaveDB) {
+    State& s = state();
+    s.cache_gameData = std::move(gameData);
+    if (forceSaveDB && s.cache_gameData && s.cache_gameData->data)
+        TkGameLog::CheckUserSegment(*s.cache_gameData);
+    if (forceSaveDB) {
+        InvokeSaveGameData();
+    } else if (s.cache_gameData) {
+        scheduleWrite();
+    }
+}
+
+void ForceSaveGameData() {
+    SaveGameData(GetGameData(), true);
+}
+
+void InvokeSaveGameData() {
+    if (Constants::SHOW_LOG) SimpleLog::Log(std::string("Call save game save!"));
+    PersitGameData();
+}
+
+bool PersitGameData() {
+    State& s = state();
+    if (Constants::SHOW_LOG) SimpleLog::Log(std::string("Persit gamedata"));
+    if (!s.cache_gameData) return true;
+    if (s.unreadable) {
+        engine::log::error("Game data not saved: the stored saved game could not be read and is kept");
+        return false;
+    }
+    try {
+        AddNewItem(s.cache_gameData);
+        cancelPendingWrite();  // the row just written is what it would write
+        if (s.lastWriteFailed) engine::log::info("Game data saved again after a failed write");
+        s.lastWriteFailed = false;
+        return true;
+    } catch (const std::exception& e) {
+        engine::log::error("Game data could not be saved: {}", e.what());
+        s.lastWriteFailed = true;
+        return false;
+    }
+}
+
+void ReplaceGameData(std::shared_ptr<DBGameData> gameData) {
+    EnsureStoredGameDataReadable();
+    State& s = state();
+    s.cache_gameData = gameData;
+    RecordList<DBGameData> rows;
+    if (gameData) rows.push_back(std::move(gameData));
+    ReplaceItems(rows);
+}
+
+void SaveBaseReward(const BaseRewardData* data) {
+    if (data == nullptr) return;
+    AddNewItems(data->equipments);
+    AddNewItems(data->gloves);
+    if (data->unlock_heros) AddNewItems(*data->unlock_heros);
+}
+
+engine::Task<void> SaveBaseRewardAsync(std::shared_ptr<BaseRewardData> data) {
+    if (!data) co_return;
+    auto write = [data] {
+        DBService& db = DBService::getInstance();
+        db.AddNewItems(data->equipments);
+        if (data->unlock_heros) db.AddNewItems(*data->unlock_heros);
+    };
+    co_await engine::runOnWorker(write);
+    // The record cache is the main thread's: a store never filled is filled from the file, which now holds
+    // the new rows too.
+    if (memoryCache.NeedReloadCache<DBPlayerEquipmentItem>())
+        GetList<DBPlayerEquipmentItem>();
+    else
+        memoryCache.AddItems(data->equipments);
+    if (!data->equipments.empty()) DBWriteHooks<DBPlayerEquipmentItem>::AfterAdd(data->equipments);
+    if (data->unlock_heros && !data->unlock_heros->empty()) {
+        if (memoryCache.NeedReloadCache<DBPlayerHero>())
+            GetList<DBPlayerHero>();
+        else
+            memoryCache.AddItems(*data->unlock_heros);
+        DBWriteHooks<DBPlayerHero>::AfterAdd(*data->unlock_heros);
+    }
+}
+
+std::shared_ptr<DBPlayer> GetPlayer() {
+    State& s = state();
+    try {
+        const std::string id = GetPlayerId();
+        if (!s.cache_player || s.cache_player->uid != id)
+            s.cache_player = DBService::getInstance().QueryFirst<DBPlayer>(Where().eq("uid", id));
+        return s.cache_player;
+    } catch (const std::exception& e) {
+        SimpleLog::LogError("Player fail: " + std::string(e.what()));
+        return nullptr;
+    }
+}
+
+void SavePlayer(std::shared_ptr<DBPlayer> player) {
+    State& s = state();
+    s.cache_player = player;
+    if (!player) return;
+    player->session_token.reset();
+    DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{player});
+}
+
+void SetGameDataWriteDelay(double seconds) {
+    state().writeDelay = seconds;
+}
+
+double GetGameDataWriteDelay() {
+    return state().writeDelay;
+}
+
+void ForgetCachedPlayerRows() {
+    State& s = state();
+    cancelPendingWrite();
+    s.cache_gameData.reset();
+    s.cache_player.reset();
+    s.unreadable = false;
+    s.unreadableError.clear();
+}
+
+void EnsureStoredGameDataReadable() {
+    try {
+        DBService::getInstance().GetList<DBGameData>(RowErrors::Throw);
+    } catch (const std::exception& e) {
+        markUnreadable(e.what());
+        throw DBException("The saved game could not be read, so the player's data is kept: " +
+                          std::string(e.what()));
+    }
+}
+
+}  // namespace DBHelper

@@ -1,0 +1,46 @@
+// Configuration of the favour levels earned by watching ads, and of the VIP levels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/database/RecordFields.h"
+
+struct FavourStatEffect {
+    double GoldObtain = 0;
+    double ATK = 0;
+    double HP = 0;
+    double FavourSkillCooldown = 0;
+
+    static const RecordFields<FavourStatEffect>& fields() {
+        static const auto list = RecordFields<FavourStatEffect>::plain()
+                                     .field("GoldObtain", &FavourStatEffect::GoldObtain)
+                                     .field("ATK", &FavourStatEffect::ATK)
+                                     .field("HP", &FavourStatEffect::HP)
+                                     .field("FavourSkillCooldown", &FavourStatEffect::FavourSkillCooldown);
+        return list;
+    }
+};
+
+struct DBFavour {
+    int32_t id = 0;
+    int32_t version = 0;
+    std::optional<std::string> favour_type;  // "FavourOf" + a FavourType member name, or "VipFavour"
+    int32_t level = 0;
+    int32_t goal = 0;  // ads watched at which this level is complete
+    std::optional<FavourStatEffect> value;
+
+    std::string getId() const { return favour_type.value_or("") + "_" + std::to_string(level); }
+
+    static const RecordFields<DBFavour>& fields() {
+        static const auto list = RecordFields<DBFavour>::table("DBFavour")
+                                     .key("id", &DBFavour::id)
+                                     .column("version", &DBFavour::version)
+                                     .column("favour_type", &DBFavour::favour_type)
+                                     .column("level", &DBFavour::level)
+                                     .column("goal", &DBFavour::goal)
+                                     .jsonColumn("db_value", "value", &DBFavour::value);
+        return list;
+    }
+};

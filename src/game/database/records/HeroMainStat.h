@@ -1,0 +1,81 @@
+// The hero stats, as records key them and configuration rows name them.
+#pragma once
+
+#include <cstdint>
+
+#include "game/database/EnumNames.h"
+
+enum class HeroMainStat : int32_t {
+    ATK = 0,
+    HP = 1,
+    HPRecovery = 2,
+    ASPD = 3,
+    CritDmg = 4,
+    CritChance = 5,
+    DoubleShotChance = 6,
+    TripleShotChance = 7,
+    BasicATKBonus = 8,
+    SkillCooldown = 9,
+    MovementSpeed = 10,
+    BasicATKDmg = 11,
+    EvasionRate = 12,
+    Range = 13,
+    PetDmg = 14,
+    PetATKSpeed = 15,
+    SkillDmg = 16,
+    BossDmg = 17,
+    GoldObtain = 18,
+    ADVATK = 19,
+    NormalEnemyDmg = 20,
+    Power = 21,
+    CompanionASPDBonus = 22,
+    SkillChanceHeal = 23,
+    DmgToBoss = 24,
+    HPRecoveryPercent = 25,
+    DmgResistance = 26,
+    AdditionMaxShovel = 27,
+    ShovelRecharge = 28,
+    ResearchMaterialGain = 29,
+    ResearchSpeed = 30,
+    ExperienceAcquisition = 31,
+    AbsenceReward = 32,
+};
+
+template <>
+struct EnumNames<HeroMainStat> {
+    static constexpr EnumName<HeroMainStat> entries[] = {
+        {HeroMainStat::ATK, "ATK"},
+        {HeroMainStat::HP, "HP"},
+        {HeroMainStat::HPRecovery, "HPRecovery"},
+        {HeroMainStat::ASPD, "ASPD"},
+        {HeroMainStat::CritDmg, "CritDmg"},
+        {HeroMainStat::CritChance, "CritChance"},
+        {HeroMainStat::DoubleShotChance, "DoubleShotChance"},
+        {HeroMainStat::TripleShotChance, "TripleShotChance"},
+        {HeroMainStat::BasicATKBonus, "BasicATKBonus"},
+        {HeroMainStat::SkillCooldown, "SkillCooldown"},
+        {HeroMainStat::MovementSpeed, "MovementSpeed"},
+        {HeroMainStat::BasicATKDmg, "BasicATKDmg"},
+        {HeroMainStat::EvasionRate, "EvasionRate"},
+        {HeroMainStat::Range, "Range"},
+        {HeroMainStat::PetDmg, "PetDmg"},
+        {HeroMainStat::PetATKSpeed, "PetATKSpeed"},
+        {HeroMainStat::SkillDmg, "SkillDmg"},
+        {HeroMainStat::BossDmg, "BossDmg"},
+        {HeroMainStat::GoldObtain, "GoldObtain"},
+        {HeroMainStat::ADVATK, "ADVATK"},
+        {HeroMainStat::NormalEnemyDmg, "NormalEnemyDmg"},
+        {HeroMainStat::Power, "Power"},
+        {HeroMainStat::CompanionASPDBonus, "CompanionASPDBonus"},
+        {HeroMainStat::SkillChanceHeal, "SkillChanceHeal"},
+        {HeroMainStat::DmgToBoss, "DmgToBoss"},
+        {HeroMainStat::HPRecoveryPercent, "HPRecoveryPercent"},
+        {HeroMainStat::DmgResistance, "DmgResistance"},
+        {HeroMainStat::AdditionMaxShovel, "AdditionMaxShovel"},
+        {HeroMainStat::ShovelRecharge, "ShovelRecharge"},
+        {HeroMainStat::ResearchMaterialGain, "ResearchMaterialGain"},
+        {HeroMainStat::ResearchSpeed, "ResearchSpeed"},
+        {HeroMainStat::ExperienceAcquisition, "ExperienceAcquisition"},
+        {HeroMainStat::AbsenceReward, "AbsenceReward"},
+    };
+};

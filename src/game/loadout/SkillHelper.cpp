@@ -1,0 +1,14 @@
+// Skill shard requirements.
+#include "game/loadout/SkillHelper.h"
+
+namespace DBHelper {
+
+int32_t GetSkillMaxLevelConfig() {
+    return 100;
+}
+
+int32_t GetSkillShardRequire(const std::string&, int32_t level) {
+    return level == GetSkillMaxLevelConfig() ? 0 : 5;
+}
+
+}  // namespace DBHelper

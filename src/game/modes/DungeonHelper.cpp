@@ -1,0 +1,16 @@
+// Dungeon rows through the record cache.
+#include "game/modes/DungeonHelper.h"
+
+#include "game/database/DBHelper.h"
+#include "game/database/records/DBDungeon.h"
+
+namespace DBHelper {
+
+int32_t GetDungeonDailyKey(GameMode gamemode) {
+    const std::string name = EnumToString(gamemode);
+    for (const auto& dungeon : GetList<DBDungeon>())
+        if (dungeon->name_code == name) return dungeon->daily_key;
+    return 2;
+}
+
+}  // namespace DBHelper

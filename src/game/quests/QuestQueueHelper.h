@@ -1,0 +1,23 @@
+// Main quest-line lookups of the facade.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/database/records/QuestTables.h"
+
+struct DBGameData;
+
+namespace DBHelper {
+
+// The first quest-line row with that index, or null.
+std::shared_ptr<DBQuestQueue> GetDBQuestQueueByIndex(int32_t index);
+
+// The progress of the row's quest kind computed from the game data (the current one when null): the
+// upgrade level of the stat for the enhance kinds, the graves mined, the research steps done, the best
+// dungeon level reached and a tyrant-dragon score. Kinds counted from game events by the quest rules start
+// at 0 here.
+int32_t LoadCurrentProgressQuestQueue(const std::shared_ptr<DBQuestQueue>& dbQuest,
+                                      std::shared_ptr<DBGameData> gameData);
+
+}  // namespace DBHelper

@@ -1,0 +1,12 @@
+// Analytics calls, logged until an analytics service is connected.
+#include "game/services/TkGameLog.h"
+
+#include "engine/log/Log.h"
+
+void TkGameLog::SetFirebaseUserProperty(const std::string& key, const std::string& value) {
+    engine::log::debug("Analytics user property {} = {} (not sent: no analytics service)", key, value);
+}
+
+void TkGameLog::CheckUserSegment(DBGameData&) {
+    engine::log::debug("User segment not computed: no segment rules yet");
+}

@@ -1,0 +1,83 @@
+// Opening the saved state at start and writing it at exit.
+#include "game/startup/GameBoot.h"
+
+#include <sys/stat.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/OfflineMgr.h"
+#include "game/player/GamePlayerPrefs.h"
+
+namespace {
+
+bool opened = false;
+
+// The database holds the player's progress and the preferences hold the session token: neither is for other
+// users of the machine. SQLite gives its journal files the database's mode.
+void keepPrivate(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path path = file.string() + suffix;
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && ::chmod(path.c_str(), 0600) != 0)
+            engine::log::warn("Cannot make {} private to this user", path.string());
+    }
+}
+
+GameBootResult unreadable() {
+    GameBootResult result;
+    result.status = GameBootResult::Status::SaveUnreadable;
+    result.message = DBHelper::GameDataUnreadableMessage();
+    return result;
+}
+
+}  // namespace
+
+GameBootResult GameBoot::Start() {
+    try {
+        DBService::getInstance().Init();
+        opened = true;
+        DBHelper::ClearCache();
+    } catch (const std::exception& e) {
+        engine::log::error("The database could not be opened: {}", e.what());
+        return {GameBootResult::Status::DatabaseFailed, false,
+                std::string("The game data could not be opened. (") + e.what() + ")"};
+    }
+    keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
+    keepPrivate(engine::preferences().path());
+
+    const bool hasToken = !GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "").empty();
+    const DBHelper::GameDataRead read = DBHelper::ReadGameData();
+    if (read.status == DBHelper::GameDataRead::Status::Unreadable) return unreadable();
+
+    GameBootResult result;
+    if (!hasToken && read.status == DBHelper::GameDataRead::Status::Missing) {
+        try {
+            OfflineMgr::InitData("");
+            result.createdGuest = true;
+        } catch (const std::exception& e) {
+            if (DBHelper::IsGameDataUnreadable()) return unreadable();
+            engine::log::error("The local player could not be created: {}", e.what());
+            return {GameBootResult::Status::DatabaseFailed, false,
+                    std::string("The game data could not be prepared. (") + e.what() + ")"};
+        }
+    }
+    keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
+    keepPrivate(engine::preferences().path());
+    return result;
+}
+
+void GameBoot::Stop() {
+    GamePlayerPrefs::Save();
+    if (!opened) return;
+    opened = false;
+    // A save that cannot be read stays untouched: nothing was loaded from it, so there is nothing to write.
+    if (!DBHelper::IsGameDataUnreadable()) DBHelper::ForceSaveGameData();
+    DBHelper::ForgetCachedPlayerRows();
+    DBService::Shutdown();
+}

@@ -1,0 +1,29 @@
+// What the app does with the player's saved state at start and at exit, until the start-up sequence is built:
+// open the database, make the local guest when there is none, and save at exit.
+#pragma once
+
+#include <string>
+
+struct GameBootResult {
+    enum class Status {
+        Ready,           // the saved game was read, or a new local guest was made
+        SaveUnreadable,  // the stored progress row cannot be read: nothing was changed, the game must stop
+        DatabaseFailed,  // the database could not be opened or prepared
+    };
+    Status status = Status::Ready;
+    bool createdGuest = false;
+    // For the two failures: the message to show the player.
+    std::string message;
+
+    bool ok() const { return status == Status::Ready; }
+};
+
+class GameBoot {
+public:
+    // Opens the database (copying the shipped file on a first run), empties the record cache, keeps the
+    // database and preference files private to the user, and without a session token and without a stored
+    // progress row makes the local guest. Call from the main thread after the folders are set.
+    static GameBootResult Start();
+    // Writes the cached game data and the preferences, then closes the database.
+    static void Stop();
+};

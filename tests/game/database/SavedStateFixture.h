@@ -1,0 +1,91 @@
+// A fresh data folder with its own database file and preferences, a manual clock in a fixed time zone and a
+// frame driver for delayed calls: the set-up of the saved-state tests.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Clock.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+
+namespace savedstate {
+
+// Makes a new empty folder under the test temp folder.
+inline std::filesystem::path makeTempFolder(const std::string& stem) {
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / (stem + "-XXXXXX")).string();
+    char* made = ::mkdtemp(pattern.data());
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    return made;
+}
+
+// Drives one scheduler by hand, real time and game time together.
+struct Frames {
+    engine::Scheduler scheduler{1};
+    engine::Scheduler::Scope scope{scheduler};
+    double now = 0.0;
+    uint64_t frame = 0;
+
+    void step(double dt) {
+        now += dt;
+        ++frame;
+        scheduler.beginFrame(now, now, frame);
+        scheduler.runFrame(now, now, frame);
+        scheduler.runEndOfFrame();
+    }
+    void run(double seconds, double dt = 0.1) {
+        for (double t = 0; t < seconds - 1e-9; t += dt)
+            step(dt);
+    }
+};
+
+class SavedStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::TimeZone::SetFixedOffset(engine::TimeSpan(2, 0, 0));
+        folder = makeTempFolder("saved-state");
+        engine::setFolders({folder / "package", folder / "data"});
+        std::filesystem::create_directories(folder / "data");
+        engine::preferences().open(folder / "data" / "prefs.json");
+        engine::preferences().DeleteAll();
+        dbFile = folder / "data" / "test.db";
+        openDatabase();
+        DBHelper::SetGameDataWriteDelay(2.0);
+    }
+
+    void TearDown() override {
+        DBHelper::ForgetCachedPlayerRows();
+        DBHelper::ClearCache();
+        DBService::Shutdown();
+        engine::preferences().DeleteAll();
+        engine::preferences().Save();
+        engine::TimeZone::UseSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // Opens (or reopens) the test file with every table, forgetting all cached rows as a new start would.
+    void openDatabase() {
+        DBHelper::ForgetCachedPlayerRows();
+        DBHelper::memoryCache = MemoryCache();
+        DBService::OpenAt(dbFile);
+    }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
+        engine::DateTime(2024, 3, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    engine::ScopedClockSource clockScope{clock};
+    std::filesystem::path folder;
+    std::filesystem::path dbFile;
+    Frames frames;
+};
+
+}  // namespace savedstate
