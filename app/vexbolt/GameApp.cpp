@@ -9,12 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
+#include "engine/ui/UiSystem.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
 #include "platform/device/DeviceInfo.h"
@@ -113,7 +116,13 @@ int runGame(const AppOptions& options) {
     engine::EngineOptions engineOptions;
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
-    if (window) window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
+    engine::InputSystem input(engine);
+    engine::ui::UiSystem ui(engine, input);
+    engine::Screen::setSize(windowOptions.width, windowOptions.height);
+    if (window) {
+        window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
+        window->setInputQueue(&input.queue());
+    }
 
     // After the engine exists, so the delayed saves of the game data run on its scheduler.
     const GameBootResult boot = GameBoot::Start();
@@ -123,6 +132,7 @@ int runGame(const AppOptions& options) {
     }
     engine.addAppEventListener(ApplicationManager::OnAppEvent);
     runFrames(options, engine, window.get());
+    if (window) window->setInputQueue(nullptr);
     int status = 0;
     if (!options.screenshotPath.empty()) {
         if (engine::writeScreenshot(engine, options.screenshotPath, windowOptions.width, windowOptions.height,
