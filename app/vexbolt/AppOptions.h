@@ -8,10 +8,11 @@
 struct AppOptions {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
-    std::optional<double> seconds;  // stop after this many seconds (game time when headless)
-    std::optional<uint64_t> seed;   // seed of the random source; a fresh one when absent
-    std::string dataDir;            // empty: the default data folder
-    std::string packageDir;         // empty: the build's package folder
-    std::string serverUrl;          // empty: play offline
+    std::optional<double>
+        seconds;  // stop after this many seconds of real time (simulated 1/60 s frames when headless)
+    std::optional<uint64_t> seed;  // seed of the random source; a fresh one when absent
+    std::string dataDir;           // empty: the default data folder
+    std::string packageDir;        // empty: the build's package folder
+    std::string serverUrl;         // empty: play offline
     std::string logLevel = "info";
 };

@@ -3,14 +3,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/random/Random.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace {
 
@@ -34,10 +39,42 @@ bool prepareFolders(const AppOptions& options, std::string& error) {
     return true;
 }
 
-bool finished(const AppOptions& options, int64_t frames, double seconds) {
-    if (options.frames && frames >= *options.frames) return true;
-    if (options.seconds && seconds >= *options.seconds) return true;
+// What the desktop reports about the device: the language of the user's locale and the screen size.
+void describeDevice(const engine::WindowOptions& window) {
+    const char* locale = std::getenv("LC_ALL");
+    if (locale == nullptr || *locale == '\0') locale = std::getenv("LANG");
+    platform::DeviceInfo& device = platform::deviceInfo();
+    device.language = platform::languageFromLocaleName(locale != nullptr ? locale : "");
+    device.display.widthPixels = window.width;
+    device.display.heightPixels = window.height;
+}
+
+bool finished(const AppOptions& options, const engine::FrameClock& clock) {
+    if (options.frames && clock.frameCount >= *options.frames) return true;
+    // The slack absorbs rounding in the sum of frame times: 120 frames of 1/60 s make 2 s.
+    if (options.seconds && clock.realTime + 1e-9 >= *options.seconds) return true;
     return false;
+}
+
+// Headless: fixed 1/60 s frames, as fast as they run. With a window: the measured real time, paced to 60
+// frames a second.
+void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window* window) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    Clock::time_point last = Clock::now();
+    while (!finished(options, engine.clock()) && !engine.quitRequested()) {
+        if (window == nullptr) {
+            engine.step(kFrameSeconds);
+            continue;
+        }
+        if (!window->pumpEvents()) break;
+        const Clock::time_point now = Clock::now();
+        engine.step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window->present();
+        std::this_thread::sleep_until(now + frameLength);
+    }
 }
 
 }  // namespace
@@ -56,30 +93,27 @@ int runGame(const AppOptions& options) {
     engine::log::info("Vexbolt Siege starting (package {}, data {})", engine::folders().packageDir.string(),
                       engine::folders().dataDir.string());
 
+    if (options.seed) engine::random().reseed(*options.seed);
+    engine::log::info("Random seed {}", engine::random().seed());
+    const engine::WindowOptions windowOptions;
+    describeDevice(windowOptions);
+
     std::unique_ptr<engine::Window> window;
     const bool headless = options.headless || !engine::Window::displayAvailable();
     if (!headless) {
-        window = engine::Window::open(engine::WindowOptions{}, error);
+        window = engine::Window::open(windowOptions, error);
         if (!window) {
             std::fprintf(stderr, "vexbolt: cannot open a window: %s\n", error.c_str());
             return 1;
         }
     }
 
-    int64_t frames = 0;
-    double seconds = 0.0;
-    auto start = std::chrono::steady_clock::now();
-    while (!finished(options, frames, seconds)) {
-        if (window) {
-            if (!window->pumpEvents()) break;
-            window->present();
-            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        } else {
-            seconds += kFrameSeconds;
-        }
-        ++frames;
-    }
-    engine::log::info("Vexbolt Siege stopped after {} frames", frames);
+    engine::EngineOptions engineOptions;
+    if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
+    engine::Engine engine(engineOptions);
+    runFrames(options, engine, window.get());
+    engine.requestQuit();
+    if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
+    engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
     return 0;
 }

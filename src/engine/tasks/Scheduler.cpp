@@ -290,8 +290,11 @@ void Scheduler::admitIncoming() {
 }
 
 void Scheduler::collectDue(std::vector<TimerEntry>& heap, double now) {
+    // Frame times are sums of float deltas (30 x 1/60 is 0.49999999999999994), so a call due at 0.5 s
+    // counts as due within a nanosecond of it rather than a frame late.
+    constexpr double kDueSlack = 1e-9;
     auto cmp = [](const auto& a, const auto& b) { return later(a, b); };
-    while (!heap.empty() && heap.front().due <= now) {
+    while (!heap.empty() && heap.front().due <= now + kDueSlack) {
         std::pop_heap(heap.begin(), heap.end(), cmp);
         const TimerEntry entry = heap.back();
         heap.pop_back();

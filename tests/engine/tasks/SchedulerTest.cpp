@@ -56,6 +56,15 @@ TEST(SchedulerDelayedCalls, DelayCountsFromTheFrameItWasScheduledIn) {
     EXPECT_EQ(firedAt, std::vector<uint64_t>{13});  // first frame at 1.625
 }
 
+TEST(SchedulerDelayedCalls, DelayFiresOnTimeWhenFrameTimesCarryRoundingError) {
+    FrameDriver d;
+    std::vector<uint64_t> firedAt;
+    d.step(1.0 / 60.0,
+           [&] { d.scheduler.callDelayed(0.5, TimeKind::Game, [&] { firedAt.push_back(d.frame); }); });
+    d.steps(31, 1.0 / 60.0);  // 30 sixtieths sum to just under 0.5
+    EXPECT_EQ(firedAt, std::vector<uint64_t>{31});
+}
+
 TEST(SchedulerDelayedCalls, CallScheduledInsideACallRunsInALaterPass) {
     FrameDriver d;
     Trace trace(d);

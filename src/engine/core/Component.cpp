@@ -1,0 +1,50 @@
+// Component accessors and the enabled switch.
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+const std::string& Component::name() const {
+    return owner_->name();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (owner_ != nullptr) owner_->world().refresh(*this);
+}
+
+RoutineId Component::startRoutine(Task<void> routine) {
+    if (!live_) {
+        log::error("Cannot start a routine on '{}': the component is not active", name());
+        return 0;
+    }
+    return routines_.start(std::move(routine));
+}
+
+AliveCheck Component::aliveCheck() const {
+    return [handle = Handle<const Component>(this)] { return static_cast<bool>(handle); };
+}
+
+DelayedCallId Component::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
+                                     std::string name) {
+    return Scheduler::current().callDelayed(
+        delaySeconds, kind, std::move(action),
+        DelayedCallOptions().ownedBy(aliveCheck()).named(std::move(name)).inScope(this));
+}
+
+int Component::cancelDelayed(std::string_view name) {
+    return Scheduler::current().cancelByName(name, this);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Generation-checked weak handle to a game object or component: reads absent once the object is destroyed
+// or returned to its pool, and never dangles.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+template <class T>
+class Handle {
+    static_assert(std::is_base_of_v<Object, T>, "handles name game objects and components");
+
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}                                       // NOLINT: absent
+    Handle(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: handles stand in for pointers
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : id_(other.id()) {}  // NOLINT: derived to base
+
+    // The object, or null when it is gone.
+    T* get() const { return static_cast<T*>(detail::registry().get(id_)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    void reset() { id_ = {}; }
+    ObjectId id() const { return id_; }
+
+    friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Place of a game object in its tree: local position, z rotation (degrees) and scale relative to the parent,
+// world values derived from the chain of parents, and the ordered children.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    float localRotationZ() const { return localRotationZ_; }
+    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+
+    // World values. Rotation sums the chain (as a 2D scene turns about z only); scale multiplies it.
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    float rotationZ() const;
+    void setRotationZ(float degrees);
+    Vec3 lossyScale() const;
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformVector(Vec3 local) const;  // rotation and scale, no translation
+    Vec3 inverseTransformVector(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Keeps the world position, rotation and scale when `worldPositionStays`, else the local values.
+    // Refused (with an error line) for a parent inside this subtree or a destroyed object.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    bool isChildOf(const Transform& ancestor) const;  // true for itself too
+
+    int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
+    Transform* child(int32_t index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by name, inactive ones included.
+    Transform* find(std::string_view name) const;
+
+    // Order among siblings; for a root object, among the root objects.
+    int32_t siblingIndex() const;
+    void setSiblingIndex(int32_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(INT32_MAX); }
+
+private:
+    friend class GameObject;
+    friend class World;
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    struct Affine;
+    Affine localToWorld() const;
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    float localRotationZ_ = 0.0f;
+};
+
+}  // namespace engine

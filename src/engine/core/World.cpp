@@ -1,0 +1,433 @@
+// Object ownership, activation, the step lists and destruction.
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+constexpr int kStartQueue = kFrameStepCount;
+
+[[gnu::noinline, gnu::cold]] void reportThrow(const Component& component, const char* step) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        log::error("{} of a component on '{}' threw: {}", step, component.name(), e.what());
+    } catch (...) {
+        log::error("{} of a component on '{}' threw a non-standard exception", step, component.name());
+    }
+}
+
+template <class F>
+void guarded(const Component& component, const char* step, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        reportThrow(component, step);
+    }
+}
+
+}  // namespace
+
+World::World() {
+    if (currentWorld != nullptr) throw std::logic_error("a world is already running");
+    currentWorld = this;
+}
+
+World::~World() {
+    destroyAll();
+    currentWorld = nullptr;
+}
+
+void World::destroyAll() {
+    while (!roots_.empty())
+        destroyNow(*roots_.front());
+    processDestroys();
+}
+
+World* World::current() {
+    return currentWorld;
+}
+
+World& World::require() {
+    if (currentWorld == nullptr) throw std::logic_error("no engine world is running");
+    return *currentWorld;
+}
+
+GameObject* World::createObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->gameObject().isDestroyed()) {
+        log::error("'{}' is created as a root: its parent '{}' is destroyed", name,
+                   parent->gameObject().name());
+        parent = nullptr;
+    }
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject* object = owned.get();
+    object->storeIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (constructionDepth_ > 0) {
+        object->constructing_ = true;
+        constructed_.push_back(object);
+    }
+    if (parent != nullptr) {
+        object->transform_.parent_ = parent;
+        parent->children_.push_back(&object->transform_);
+        object->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+    } else {
+        object->sceneId_ = activeScene_;
+        roots_.push_back(object);
+    }
+    return object;
+}
+
+void World::destroy(GameObject* object) {
+    if (object == nullptr || object->destroyed_ || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    pendingDestroys_.push_back(object);
+}
+
+void World::destroyImmediate(GameObject* object) {
+    if (object != nullptr && !object->destroyed_) destroyNow(*object);
+}
+
+void World::dontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr || object->destroyed_) return;
+    object->transform_.root().owner_->sceneId_ = kPersistentScene;
+}
+
+// --- activation -------------------------------------------------------------------------------------------
+
+void World::attached(Component& component) {
+    if (!component.owner_->constructing_) refresh(component);
+}
+
+// Brings one component in line with its object's state: wakes it once, and enables or disables it.
+void World::refresh(Component& component) {
+    const GameObject& object = *component.owner_;
+    if (object.constructing_) return;
+    auto present = [&] { return object.activeInHierarchy_ && !object.destroyed_ && !component.destroyed_; };
+    if (!component.awoken_ && present()) {
+        component.awoken_ = true;
+        guarded(component, "awake", [&] { component.awake(); });
+    }
+    const bool live = component.awoken_ && component.enabled_ && present();
+    if (live == component.live_) return;
+    component.live_ = live;
+    if (live) {
+        if (component.started_) {
+            for (int step = 0; step < kFrameStepCount; ++step)
+                if (component.steps_ & (1u << step)) enlist(component, step);
+        } else {
+            enlist(component, kStartQueue);
+        }
+        guarded(component, "onEnable", [&] { component.onEnable(); });
+    } else {
+        for (int list = 0; list <= kFrameStepCount; ++list)
+            delist(component, list);
+        component.routines_.stopAll();
+        guarded(component, "onDisable", [&] { component.onDisable(); });
+    }
+}
+
+void World::enlist(Component& component, int list) {
+    if (component.slots_[list] >= 0) return;
+    component.slots_[list] = static_cast<int32_t>(lists_[list].items.size());
+    lists_[list].items.push_back(&component);
+}
+
+void World::delist(Component& component, int list) {
+    const int32_t slot = component.slots_[list];
+    if (slot < 0) return;
+    lists_[list].items[static_cast<size_t>(slot)] = nullptr;
+    lists_[list].holes = true;
+    component.slots_[list] = -1;
+}
+
+void World::compact(int list) {
+    StepList& steps = lists_[list];
+    if (!steps.holes) return;
+    size_t kept = 0;
+    for (Component* component : steps.items) {
+        if (component == nullptr) continue;
+        component->slots_[list] = static_cast<int32_t>(kept);
+        steps.items[kept++] = component;
+    }
+    steps.items.resize(kept);
+    steps.holes = false;
+}
+
+void World::refreshHierarchy(GameObject& top) {
+    std::vector<GameObject*>& changed = acquireScratch();
+    auto recompute = [&](auto& self, GameObject& object, bool parentActive) -> void {
+        const bool active = parentActive && object.activeSelf_;
+        if (active == object.activeInHierarchy_) return;
+        object.activeInHierarchy_ = active;
+        changed.push_back(&object);
+        for (Transform* child : object.transform_.children_)
+            self(self, *child->owner_, active);
+    };
+    const Transform* parent = top.transform_.parent_;
+    recompute(recompute, top, parent == nullptr || parent->owner_->activeInHierarchy_);
+    for (GameObject* object : changed)
+        for (size_t i = 0; i < object->components_.size(); ++i)
+            refresh(*object->components_[i]);
+    releaseScratch();
+}
+
+void World::reparent(GameObject& object, GameObject* parent) {
+    Transform& transform = object.transform_;
+    const int32_t scene = object.sceneId();
+    if (transform.parent_ != nullptr) {
+        auto& siblings = transform.parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &transform));
+    } else {
+        removeRoot(object);
+    }
+    if (parent != nullptr) {
+        transform.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&transform);
+    } else {
+        transform.parent_ = nullptr;
+        object.sceneId_ = scene;
+        roots_.push_back(&object);
+    }
+}
+
+void World::removeRoot(GameObject& object) {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+// --- frame steps ------------------------------------------------------------------------------------------
+
+void World::runPendingStarts() {
+    StepList& queue = lists_[kStartQueue];
+    // Components enabled by a start join this same pass.
+    for (size_t i = 0; i < queue.items.size(); ++i) {
+        Component* component = queue.items[i];
+        if (component == nullptr) continue;
+        queue.items[i] = nullptr;
+        component->slots_[kStartQueue] = -1;
+        component->started_ = true;
+        guarded(*component, "start", [&] { component->start(); });
+        if (!component->live_) continue;
+        for (int step = 0; step < kFrameStepCount; ++step)
+            if (component->steps_ & (1u << step)) enlist(*component, step);
+    }
+    queue.items.clear();
+    queue.holes = false;
+}
+
+template <Step S>
+void World::runStep() {
+    constexpr int list = static_cast<int>(S);
+    // Components that join during the pass wait for the next one.
+    const size_t count = lists_[list].items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = lists_[list].items[i];
+        if (component == nullptr) continue;
+        try {
+            if constexpr (S == Step::FixedUpdate) component->fixedUpdate();
+            if constexpr (S == Step::Update) component->update();
+            if constexpr (S == Step::LateUpdate) component->lateUpdate();
+            if constexpr (S == Step::EndOfFrame) component->endOfFrame();
+        } catch (...) {
+            constexpr const char* names[] = {"fixedUpdate", "update", "lateUpdate", "endOfFrame"};
+            reportThrow(*component, names[list]);
+        }
+    }
+    compact(list);
+}
+
+void World::runFixedUpdate() {
+    runStep<Step::FixedUpdate>();
+}
+
+void World::runUpdate() {
+    runStep<Step::Update>();
+}
+
+void World::runLateUpdate() {
+    runStep<Step::LateUpdate>();
+}
+
+void World::runEndOfFrame() {
+    runStep<Step::EndOfFrame>();
+}
+
+size_t World::liveStepCount(Step step) const {
+    const auto& items = lists_[static_cast<int>(step)].items;
+    return static_cast<size_t>(
+        std::count_if(items.begin(), items.end(), [](auto* c) { return c != nullptr; }));
+}
+
+// --- destruction ------------------------------------------------------------------------------------------
+
+void World::processDestroys() {
+    for (size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        GameObject* object = pendingDestroys_[i];
+        if (!object->destroyed_) destroyNow(*object);
+    }
+    pendingDestroys_.clear();
+    graveyard_.clear();  // component destructors must not call into the world; onDestroy is for that
+}
+
+void World::destroyNow(GameObject& top) {
+    std::vector<GameObject*>& tree = acquireScratch();
+    collectSubtree(top, tree);
+    // Marked first: a destroyed object takes no new children or components while the steps run.
+    for (GameObject* object : tree)
+        object->destroyed_ = true;
+    for (GameObject* object : tree)
+        for (size_t i = 0; i < object->components_.size(); ++i)
+            refresh(*object->components_[i]);
+    for (GameObject* object : tree) {
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component& component = *object->components_[i];
+            component.destroyed_ = true;
+            if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
+        }
+    }
+    if (top.transform_.parent_ != nullptr) {
+        auto& siblings = top.transform_.parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &top.transform_));
+        top.transform_.parent_ = nullptr;
+    } else {
+        removeRoot(top);
+    }
+    for (GameObject* object : tree) {
+        detail::registry().release(object->id_);
+        for (auto& component : object->components_)
+            detail::registry().release(component->id_);
+        const size_t index = object->storeIndex_;
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->storeIndex_ = index;
+        graveyard_.push_back(std::move(objects_.back()));
+        objects_.pop_back();
+    }
+    releaseScratch();
+}
+
+void World::collectSubtree(GameObject& top, std::vector<GameObject*>& out) {
+    out.push_back(&top);
+    for (size_t i = out.size() - 1; i < out.size(); ++i)
+        for (Transform* child : out[i]->transform_.children_)
+            out.push_back(child->owner_);
+}
+
+std::vector<GameObject*>& World::acquireScratch() {
+    if (scratchDepth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& list = *scratch_[scratchDepth_++];
+    list.clear();
+    return list;
+}
+
+void World::releaseScratch() {
+    --scratchDepth_;
+}
+
+// --- scenes, identities, events, lookups ------------------------------------------------------------------
+
+int32_t World::createScene() {
+    return nextScene_++;
+}
+
+void World::destroyScene(int32_t sceneId) {
+    std::vector<GameObject*>& doomed = acquireScratch();
+    for (GameObject* root : roots_)
+        if (root->sceneId_ == sceneId) doomed.push_back(root);
+    for (GameObject* root : doomed)
+        if (!root->destroyed_ && root->transform_.parent_ == nullptr && root->sceneId_ == sceneId)
+            destroyNow(*root);
+    releaseScratch();
+}
+
+void World::moveToScene(GameObject& root, int32_t sceneId) {
+    if (root.transform_.parent_ == nullptr && !root.destroyed_) root.sceneId_ = sceneId;
+}
+
+void World::renewIdentity(GameObject& top) {
+    std::vector<GameObject*>& tree = acquireScratch();
+    collectSubtree(top, tree);
+    for (GameObject* object : tree) {
+        object->id_ = detail::registry().renew(object->id_);
+        for (auto& component : object->components_)
+            component->id_ = detail::registry().renew(component->id_);
+    }
+    releaseScratch();
+}
+
+namespace {
+
+template <class F>
+void deliver(const World& world, const char* step, F&& call) {
+    std::vector<Component*> live;
+    world.forEachObject([&](const GameObject& object) {
+        for (int32_t i = 0; i < object.componentCount(); ++i)
+            if (object.component(i)->isActiveAndEnabled()) live.push_back(object.component(i));
+        return true;
+    });
+    for (Component* component : live)
+        if (component->isActiveAndEnabled()) guarded(*component, step, [&] { call(*component); });
+}
+
+}  // namespace
+
+void World::sendApplicationFocus(bool hasFocus) {
+    deliver(*this, "onApplicationFocus", [&](Component& c) { c.onApplicationFocus(hasFocus); });
+}
+
+void World::sendApplicationPause(bool paused) {
+    deliver(*this, "onApplicationPause", [&](Component& c) { c.onApplicationPause(paused); });
+}
+
+void World::sendApplicationQuit() {
+    deliver(*this, "onApplicationQuit", [&](Component& c) { c.onApplicationQuit(); });
+}
+
+GameObject* World::findObject(std::string_view name) const {
+    GameObject* result = nullptr;
+    forEachObject([&](const GameObject& object) {
+        if (object.activeInHierarchy() && object.name() == name) result = const_cast<GameObject*>(&object);
+        return result == nullptr;
+    });
+    return result;
+}
+
+GameObject* findObject(std::string_view name) {
+    World* world = World::current();
+    return world ? world->findObject(name) : nullptr;
+}
+
+// --- construction -----------------------------------------------------------------------------------------
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world), first_(world.constructed_.size()) {
+    ++world_.constructionDepth_;
+}
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--world_.constructionDepth_ == 0) world_.endConstruction();
+}
+
+void World::ConstructionScope::abandon() {
+    for (size_t i = first_; i < world_.constructed_.size(); ++i)
+        if (!world_.constructed_[i]->destroyed_) world_.destroyNow(*world_.constructed_[i]);
+}
+
+void World::endConstruction() {
+    std::vector<GameObject*> built;
+    built.swap(constructed_);
+    for (GameObject* object : built)
+        object->constructing_ = false;
+    for (GameObject* object : built) {
+        if (object->destroyed_) continue;
+        for (size_t i = 0; i < object->components_.size(); ++i)
+            refresh(*object->components_[i]);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+// The objects of a running game: ownership of every game object, the per-frame step lists, activation,
+// deferred destroys, scene membership and lookups. One world is current at a time (the engine's).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class World {
+public:
+    static constexpr int32_t kPersistentScene = 0;
+
+    World();
+    ~World();  // destroys every object, with its disable and destroy steps
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world, or null.
+    static World* current();
+    // The current world; throws std::logic_error when there is none.
+    static World& require();
+
+    GameObject* createObject(std::string name, Transform* parent = nullptr);
+    void destroy(GameObject* object);
+    void destroyImmediate(GameObject* object);
+    void dontDestroyOnLoad(GameObject* object);
+
+    // Frame steps, called by the frame loop in its order.
+    void runPendingStarts();
+    void runFixedUpdate();
+    void runUpdate();
+    void runLateUpdate();
+    void runEndOfFrame();
+    // Carries out the deferred destroys, then releases the memory of everything destroyed this frame.
+    void processDestroys();
+    // Destroys every object now, with its steps, and releases the memory (shutdown).
+    void destroyAll();
+
+    void sendApplicationFocus(bool hasFocus);
+    void sendApplicationPause(bool paused);
+    void sendApplicationQuit();
+
+    // Scenes: root objects carry the id of the scene they belong to.
+    int32_t activeScene() const { return activeScene_; }
+    int32_t createScene();
+    void setActiveScene(int32_t sceneId) { activeScene_ = sceneId; }
+    // Destroys, now and with their steps, the root objects of the scene (and so their trees).
+    void destroyScene(int32_t sceneId);
+    // Moves a root object (and its tree) into a scene; no effect on a child.
+    void moveToScene(GameObject& root, int32_t sceneId);
+
+    // Gives the object, its descendants and their components new identities: old handles read absent.
+    void renewIdentity(GameObject& object);
+
+    // Root objects in order, every scene's.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+    size_t liveStepCount(Step step) const;
+
+    // Visits every object depth-first, root by root; stops when `visit` returns false.
+    template <class F>
+    void forEachObject(F&& visit) const {
+        for (size_t i = 0; i < roots_.size(); ++i)
+            if (!visitTree(*roots_[i], visit)) return;
+    }
+
+    // First active object with this name.
+    GameObject* findObject(std::string_view name) const;
+    template <class T>
+    T* findFirst(bool includeInactive) const {
+        T* result = nullptr;
+        forEachObject([&](const GameObject& object) {
+            if (!includeInactive && !object.activeInHierarchy()) return true;
+            result = object.getComponent<T>();
+            return result == nullptr;
+        });
+        return result;
+    }
+    template <class T>
+    std::vector<T*> findAll(bool includeInactive) const {
+        std::vector<T*> result;
+        forEachObject([&](const GameObject& object) {
+            if (includeInactive || object.activeInHierarchy())
+                for (T* component : object.getComponents<T>())
+                    result.push_back(component);
+            return true;
+        });
+        return result;
+    }
+
+    // While a scope lives, components added to objects created inside it do not wake; when the outermost
+    // scope ends they wake in creation order. Templates and scenes build their trees inside one, so awake
+    // sees the finished tree and the values its factory set.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        // Destroys every object created inside this scope (a build that failed).
+        void abandon();
+
+    private:
+        World& world_;
+        size_t first_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    struct StepList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+
+    template <class F>
+    static bool visitTree(const GameObject& object, F& visit) {
+        if (!visit(object)) return false;
+        for (const Transform* child : object.transform().children())
+            if (!visitTree(child->gameObject(), visit)) return false;
+        return true;
+    }
+
+    void attached(Component& component);
+    void refresh(Component& component);
+    void enlist(Component& component, int list);
+    void delist(Component& component, int list);
+    void compact(int list);
+    template <Step S>
+    void runStep();
+    void reparent(GameObject& object, GameObject* parent);
+    void refreshHierarchy(GameObject& top);
+    void destroyNow(GameObject& object);
+    void removeRoot(GameObject& object);
+    void endConstruction();
+    std::vector<GameObject*>& acquireScratch();
+    void releaseScratch();
+    void collectSubtree(GameObject& top, std::vector<GameObject*>& out);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> pendingDestroys_;
+    StepList lists_[kFrameStepCount + 1];  // the frame steps, then the start queue
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
+    size_t scratchDepth_ = 0;
+    std::vector<GameObject*> constructed_;
+    int constructionDepth_ = 0;
+    int32_t activeScene_ = 1;
+    int32_t nextScene_ = 2;
+};
+
+// Lookups in the current world, every loaded scene included.
+GameObject* findObject(std::string_view name);
+template <class T>
+T* findFirst() {
+    World* world = World::current();
+    return world ? world->findFirst<T>(true) : nullptr;
+}
+template <class T>
+T* findFirstActive() {
+    World* world = World::current();
+    return world ? world->findFirst<T>(false) : nullptr;
+}
+template <class T>
+std::vector<T*> findAll(bool includeInactive = false) {
+    World* world = World::current();
+    return world ? world->findAll<T>(includeInactive) : std::vector<T*>{};
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// Pools: idle instances wait inactive under one inactive container object per pool.
+#include "engine/pool/ObjectPools.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+namespace {
+
+ObjectPools* currentPools = nullptr;
+
+uint64_t key(ObjectId id) {
+    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+}
+
+}  // namespace
+
+ObjectPools::ObjectPools(World& world, SceneManager& scenes) : world_(world), scenes_(scenes) {
+    if (currentPools != nullptr) throw std::logic_error("object pools are already running");
+    currentPools = this;
+    unloadListener_ = scenes_.addUnloadListener([this](int32_t sceneId) { dropScene(sceneId); });
+}
+
+ObjectPools::~ObjectPools() {
+    scenes_.removeUnloadListener(unloadListener_);
+    currentPools = nullptr;
+}
+
+ObjectPools* ObjectPools::current() {
+    return currentPools;
+}
+
+bool ObjectPools::createPool(const Template& source, PoolOptions options) {
+    if (hasPool(source.name())) return false;
+    Pool& pool = addPool(source, options);
+    for (int32_t i = 0; i < options.prewarm; ++i)
+        if (!grow(pool)) break;
+    return true;
+}
+
+bool ObjectPools::hasPool(std::string_view name) const {
+    return pools_.find(name) != pools_.end();
+}
+
+ObjectPools::Pool& ObjectPools::addPool(const Template& source, PoolOptions options) {
+    auto pool = std::make_unique<Pool>(Pool{source, options, 0, {}, {}, {}});
+    pool->options.prewarm = std::max(options.prewarm, 0);
+    pool->options.hardLimit = std::max(options.hardLimit, 0);
+    pool->sceneId = options.persistent ? World::kPersistentScene : world_.activeScene();
+    Pool& added = *pool;
+    pools_.emplace(source.name(), std::move(pool));
+    return added;
+}
+
+ObjectPools::Pool& ObjectPools::poolFor(const Template& source) {
+    auto it = pools_.find(source.name());
+    return it != pools_.end() ? *it->second : addPool(source, {});
+}
+
+GameObject* ObjectPools::container(Pool& pool) {
+    if (GameObject* existing = pool.container.get()) return existing;
+    GameObject* holder = world_.createObject(pool.source.name() + " (pool)");
+    holder->setActive(false);
+    world_.moveToScene(*holder, pool.sceneId);
+    pool.container = holder;
+    return holder;
+}
+
+// One more idle instance, built under the inactive container so that it wakes only when spawned.
+bool ObjectPools::grow(Pool& pool) {
+    GameObject* instance = pool.source.instantiate(&container(pool)->transform());
+    if (instance == nullptr) return false;
+    instance->setActive(false);
+    pool.idle.emplace_back(instance);
+    owners_[key(instance->id())] = &pool;
+    return true;
+}
+
+void ObjectPools::prune(std::vector<Handle<GameObject>>& list) {
+    std::erase_if(list, [this](const Handle<GameObject>& handle) {
+        if (handle) return false;
+        owners_.erase(key(handle.id()));
+        return true;
+    });
+}
+
+GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rotationZ, Transform* parent) {
+    Pool& pool = poolFor(source);
+    prune(pool.idle);
+    if (pool.idle.empty()) {
+        prune(pool.spawned);
+        const auto limit = static_cast<size_t>(pool.options.hardLimit);
+        if (limit > 0 && pool.spawned.size() >= limit) return nullptr;
+        if (!grow(pool)) return nullptr;
+    }
+    GameObject* instance = pool.idle.front().get();
+    pool.idle.erase(pool.idle.begin());
+    instance->transform().setParent(parent, false);
+    if (parent == nullptr) world_.moveToScene(*instance, world_.activeScene());
+    instance->transform().setPosition(position);
+    instance->transform().setRotationZ(rotationZ);
+    pool.spawned.emplace_back(instance);
+    instance->setActive(true);
+    return instance;
+}
+
+ObjectPools::Pool* ObjectPools::ownerOf(const GameObject& object) const {
+    auto it = owners_.find(key(object.id()));
+    return it == owners_.end() ? nullptr : it->second;
+}
+
+bool ObjectPools::despawn(GameObject* object) {
+    if (object == nullptr || object->isDestroyed()) return false;
+    Pool* pool = ownerOf(*object);
+    if (pool == nullptr) return false;
+    auto it = std::find(pool->spawned.begin(), pool->spawned.end(), Handle<GameObject>(object));
+    if (it == pool->spawned.end()) return false;  // idle already
+    pool->spawned.erase(it);
+    object->setActive(false);
+    if (object->isDestroyed()) return true;  // its disable step destroyed it
+    object->transform().setParent(&container(*pool)->transform(), false);
+    owners_.erase(key(object->id()));
+    world_.renewIdentity(*object);
+    owners_[key(object->id())] = pool;
+    pool->idle.emplace_back(object);
+    return true;
+}
+
+bool ObjectPools::despawn(GameObject* object, double delaySeconds) {
+    if (!(delaySeconds > 0.0)) return despawn(object);
+    if (object == nullptr || object->isDestroyed()) return false;
+    Pool* pool = ownerOf(*object);
+    if (pool == nullptr) return false;
+    const Handle<GameObject> handle(object);
+    if (std::find(pool->spawned.begin(), pool->spawned.end(), handle) == pool->spawned.end()) return false;
+    Scheduler::current().callDelayed(
+        delaySeconds, TimeKind::Real,
+        [handle] {
+            if (ObjectPools* pools = ObjectPools::current()) pools->despawn(handle.get());
+        },
+        DelayedCallOptions().ownedBy([handle] { return static_cast<bool>(handle); }));
+    return true;
+}
+
+int32_t ObjectPools::spawnedCount(std::string_view name) {
+    auto it = pools_.find(name);
+    if (it == pools_.end()) return 0;
+    prune(it->second->spawned);
+    return static_cast<int32_t>(it->second->spawned.size());
+}
+
+int32_t ObjectPools::idleCount(std::string_view name) {
+    auto it = pools_.find(name);
+    if (it == pools_.end()) return 0;
+    prune(it->second->idle);
+    return static_cast<int32_t>(it->second->idle.size());
+}
+
+// The scene's objects are gone by now; its pools and their bookkeeping go too.
+void ObjectPools::dropScene(int32_t sceneId) {
+    for (auto it = pools_.begin(); it != pools_.end();) {
+        Pool& pool = *it->second;
+        if (pool.options.persistent || pool.sceneId != sceneId) {
+            ++it;
+            continue;
+        }
+        for (const auto& handle : pool.idle)
+            owners_.erase(key(handle.id()));
+        for (const auto& handle : pool.spawned)
+            owners_.erase(key(handle.id()));
+        if (GameObject* holder = pool.container.get()) world_.destroyImmediate(holder);
+        it = pools_.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Object pools keyed by template name: instances made in advance, spawned at a pose, despawned now or
+// after a real-time delay. A despawned object starts a new life: handles taken before read absent.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+#include "engine/resources/Template.h"
+
+namespace engine {
+
+class SceneManager;
+class Transform;
+class World;
+
+struct PoolOptions {
+    int32_t prewarm = 0;      // instances made at registration
+    int32_t hardLimit = 0;    // most spawned instances alive at once; 0 = no limit
+    bool persistent = false;  // kept across scene loads; otherwise dropped when the active scene unloads
+};
+
+class ObjectPools {
+public:
+    ObjectPools(World& world, SceneManager& scenes);
+    ~ObjectPools();
+    ObjectPools(const ObjectPools&) = delete;
+    ObjectPools& operator=(const ObjectPools&) = delete;
+
+    static ObjectPools* current();
+
+    // Registers a pool under the template's name. A name that has a pool keeps it: the first registration
+    // wins, and this returns false.
+    bool createPool(const Template& source, PoolOptions options = {});
+    bool hasPool(std::string_view name) const;
+
+    // An instance at a world position and z rotation, active, a root of the active scene or a child of
+    // `parent`. A template without a pool gets a default one. An empty pool grows by one instance; at its
+    // hard limit the spawn gives null.
+    GameObject* spawn(const Template& source, Vec3 position, float rotationZ = 0.0f,
+                      Transform* parent = nullptr);
+    // Back to its pool now (disabled, moved under the pool, new identity). False when no pool owns the
+    // object or it is in its pool already.
+    bool despawn(GameObject* object);
+    // The same after `delaySeconds` of real time (now when 0 or less). Nothing happens if the object is
+    // destroyed or despawned meanwhile.
+    bool despawn(GameObject* object, double delaySeconds);
+
+    int32_t spawnedCount(std::string_view name);
+    int32_t idleCount(std::string_view name);
+
+private:
+    struct Pool {
+        Template source;
+        PoolOptions options;
+        int32_t sceneId = 0;
+        Handle<GameObject> container;
+        std::vector<Handle<GameObject>> idle;  // oldest first
+        std::vector<Handle<GameObject>> spawned;
+    };
+
+    Pool& poolFor(const Template& source);
+    Pool& addPool(const Template& source, PoolOptions options);
+    GameObject* container(Pool& pool);
+    bool grow(Pool& pool);
+    void prune(std::vector<Handle<GameObject>>& list);
+    void dropScene(int32_t sceneId);
+    Pool* ownerOf(const GameObject& object) const;
+
+    World& world_;
+    SceneManager& scenes_;
+    int unloadListener_ = 0;
+    std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools_;
+    std::unordered_map<uint64_t, Pool*> owners_;  // by object identity: idle and spawned instances
+};
+
+}  // namespace engine

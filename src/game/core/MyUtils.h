@@ -1,0 +1,8 @@
+// MyUtils, the game's grab-bag of static helpers. It is a namespace so that each family lives in its own
+// header; include the one you need, or this one for all of them.
+#pragma once
+
+#include "game/core/MyUtilsCollections.h"
+#include "game/core/MyUtilsDevice.h"
+#include "game/core/MyUtilsText.h"
+#include "game/core/MyUtilsTime.h"
