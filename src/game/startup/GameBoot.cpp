@@ -79,5 +79,5 @@ void GameBoot::Stop() {
     // A save that cannot be read stays untouched: nothing was loaded from it, so there is nothing to write.
     if (!DBHelper::IsGameDataUnreadable()) DBHelper::ForceSaveGameData();
     DBHelper::ForgetCachedPlayerRows();
-    DBService::getInstance().Close();
+    DBService::Shutdown();
 }

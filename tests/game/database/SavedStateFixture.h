@@ -65,7 +65,7 @@ protected:
     void TearDown() override {
         DBHelper::ForgetCachedPlayerRows();
         DBHelper::ClearCache();
-        DBService::getInstance().Close();
+        DBService::Shutdown();
         engine::preferences().DeleteAll();
         engine::preferences().Save();
         engine::TimeZone::UseSystem();

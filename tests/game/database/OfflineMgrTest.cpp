@@ -1,0 +1,100 @@
+// Covers the new local guest: its player row, first hero, starting progress and queued uploads, all on disk
+// when InitData returns, and the player data it replaces.
+#include <gtest/gtest.h>
+
+#include "game/core/Constants.h"
+#include "game/database/OfflineMgr.h"
+#include "game/database/SavedStateFixture.h"
+#include "game/database/records/DBUpdateTask.h"
+#include "game/hero/PlayerHeroHelper.h"
+#include "game/server/TaskConstant.h"
+
+namespace {
+
+class OfflineMgrTest : public savedstate::SavedStateTest {};
+
+TEST_F(OfflineMgrTest, FreshInstallGivesOneGuestWithStartingValues) {
+    engine::preferences().SetString("my_country", "VN");
+    engine::preferences().SetString("game_token", "old-token");
+    auto row = OfflineMgr::InitData("");
+    ASSERT_TRUE(row);
+
+    openDatabase();  // everything below is read back from the file
+    engine::Preferences prefs(folder / "data" / "prefs.json");
+    const std::string id = prefs.GetString("game_player_id");
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(prefs.GetInt("pref_last_play_difficulty", -1), 0);
+    EXPECT_FALSE(prefs.HasKey("game_token"));
+
+    auto players = DBHelper::GetList<DBPlayer>();
+    ASSERT_EQ(players.size(), 1u);
+    const DBPlayer& player = *players[0];
+    EXPECT_EQ(player.uid, id);
+    EXPECT_EQ(player.username, "Guest");
+    EXPECT_EQ(player.game_id, "Guest");
+    EXPECT_EQ(player.config_set_name, "main");
+    EXPECT_EQ(player.os_type, "android");
+    EXPECT_EQ(player.country_code, "VN");
+    EXPECT_EQ(player.last_config, Constants::CONFIG_VERSION);
+    EXPECT_EQ(player.first_config, Constants::CONFIG_VERSION);
+    EXPECT_FALSE(player.session_token);
+
+    auto heroes = DBHelper::GetList<DBPlayerHero>();
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes[0]->hero_name_code, "Knight");
+    EXPECT_EQ(heroes[0]->level, 1);
+    EXPECT_EQ(heroes[0]->promotion, 1);
+    EXPECT_EQ(heroes[0]->playerUid, id);
+
+    auto game = DBHelper::GetGameData();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->uid, row->uid);
+    EXPECT_EQ(game->gold, 500);
+    EXPECT_EQ(game->ruby, 150);
+    EXPECT_EQ(game->revive, 0);
+    EXPECT_EQ(game->level, 1);
+    EXPECT_EQ(game->exp, 0);
+    EXPECT_EQ(game->daily_reset_time, engine::DateTime(2024, 3, 5, 12, 0, 0));
+    EXPECT_FALSE(game->stamina);
+    const DBUserProperty& data = *game->data;
+    EXPECT_EQ(data.login_day_count, 1);
+    EXPECT_EQ(data.rune, 1);
+    EXPECT_EQ(data.hero_stone, 10);
+    EXPECT_EQ(data.graveyard_sword, 1);
+    EXPECT_EQ(data.graveyard_TNT, 1);
+    ASSERT_TRUE(data.world_start);
+    EXPECT_TRUE(data.world_start->empty());
+    EXPECT_EQ(*data.user_property->get("best_world"), "1");
+    EXPECT_EQ(data.init_time, engine::Clock::UtcNow());
+    EXPECT_EQ(data.init_time.Kind(), engine::DateTimeKind::Utc);
+
+    auto tasks = DBService::getInstance().GetPendingUpdateTask(0);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[0]->name_code, "task_create_player");
+    EXPECT_EQ(tasks[1]->name_code, "task_update_game_data");
+    EXPECT_EQ(tasks[2]->name_code, "task_update_hero_id");
+    EXPECT_EQ(tasks[2]->data, heroes[0]->uid);
+    for (const auto& task : tasks) {
+        EXPECT_EQ(task->type, TaskConstant::TYPE_OVERRIDE);
+        EXPECT_EQ(task->status, TaskConstant::TASK_STATUS_PENDING);
+        EXPECT_EQ(task->retry_count, 0);
+    }
+}
+
+TEST_F(OfflineMgrTest, GivenIdIsUsedAndEarlierPlayerDataIsCleared) {
+    OfflineMgr::InitData("first");
+    auto gloves = std::make_shared<DBPlayerGloves>();
+    gloves->uid = "g";
+    DBHelper::AddNewItem(gloves);
+    auto row = OfflineMgr::InitData("second");
+    EXPECT_EQ(row->playerUid, "second");
+    EXPECT_EQ(engine::preferences().GetString("game_player_id"), "second");
+    openDatabase();
+    EXPECT_EQ(DBHelper::GetList<DBGameData>().size(), 1u);
+    EXPECT_EQ(DBHelper::GetList<DBPlayer>().size(), 1u);
+    EXPECT_TRUE(DBHelper::GetList<DBPlayerGloves>().empty());
+    EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 3u);
+    EXPECT_EQ(DBHelper::GetGameData()->playerUid, "second");
+}
+
+}  // namespace
