@@ -143,6 +143,15 @@ TEST_F(GameServerTest, FaultsAnswerTheNextCallsOfTheirPathInTheOrderInjected) {
     EXPECT_EQ(server->receivedCount("/v2/info"), 6);
 }
 
+TEST_F(GameServerTest, AnInjectedNotModifiedStatusStillSendsItsBody) {
+    startServer();
+    server->injectFault("/v2/info", Fault::httpStatus(304));
+    std::string answer =
+        rawExchange(server->port(), "GET /v2/info HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 304", 0), 0u) << answer;
+    EXPECT_NE(answer.find(R"({"success":1)"), std::string::npos) << answer;
+}
+
 TEST_F(GameServerTest, FaultsTouchOnlyTheirPathAndCanBeCleared) {
     startServer();
     std::string token = createPlayer("p-fault");

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <utility>
 
 namespace gameserver {
@@ -112,8 +112,9 @@ std::optional<OrderedJson> readConfigFile(const std::string& assetsDir, std::str
     std::ifstream file(std::filesystem::path(assetsDir) / "db" / (std::string(rowType) + ".json"),
                        std::ios::binary);
     if (!file) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    OrderedJson rows = OrderedJson::parse(text, nullptr, false);
+    std::ostringstream text;
+    text << file.rdbuf();
+    OrderedJson rows = OrderedJson::parse(std::move(text).str(), nullptr, false);
     if (rows.is_discarded() || !rows.is_array()) return std::nullopt;
     return rows;
 }
