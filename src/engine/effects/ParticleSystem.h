@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
-#include "engine/effects/EffectColor.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 
@@ -54,8 +54,8 @@ public:
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
     bool useUnscaledTime() const { return unscaledTime_; }
     void setUseUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
-    EffectColor startColor() const { return startColor_; }
-    void setStartColor(EffectColor color) { startColor_ = color; }
+    Color startColor() const { return startColor_; }
+    void setStartColor(Color color) { startColor_ = color; }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
 
@@ -106,7 +106,7 @@ private:
     int32_t maxParticles_ = 1000;
     bool playOnAwake_ = true;
     bool unscaledTime_ = false;
-    EffectColor startColor_;
+    Color startColor_;
     int32_t sortingOrder_ = 0;
 
     bool playing_ = false;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
-#include "engine/effects/EffectColor.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 
@@ -40,10 +40,10 @@ public:
     void setStartWidth(float width) { startWidth_ = width; }
     float endWidth() const { return endWidth_; }
     void setEndWidth(float width) { endWidth_ = width; }
-    EffectColor startColor() const { return startColor_; }
-    void setStartColor(EffectColor color) { startColor_ = color; }
-    EffectColor endColor() const { return endColor_; }
-    void setEndColor(EffectColor color) { endColor_ = color; }
+    Color startColor() const { return startColor_; }
+    void setStartColor(Color color) { startColor_ = color; }
+    Color endColor() const { return endColor_; }
+    void setEndColor(Color color) { endColor_ = color; }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
 
@@ -61,8 +61,8 @@ private:
     bool unscaledTime_ = false;
     float startWidth_ = 1.0f;
     float endWidth_ = 1.0f;
-    EffectColor startColor_;
-    EffectColor endColor_;
+    Color startColor_;
+    Color endColor_;
     int32_t sortingOrder_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The one JSON text form of records, lists and values: written and read by their field lists.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,18 @@ template <class M>
 M FromText(std::string_view text) {
     M value{};
     ReadTextInto(text, value);
+    return value;
+}
+
+// Reads a text from outside the game leniently (LenientJsonReading): none when the text is not JSON or not
+// a JSON object; otherwise the record, whose null or unfitting members keep their defaults.
+template <HasFieldList M>
+std::optional<M> FromTextLenient(std::string_view text) {
+    OrderedJson json = OrderedJson::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    codec::LenientJsonReading lenient;
+    M value{};
+    codec::readJsonValue(json, value);
     return value;
 }
 

@@ -81,7 +81,7 @@ public:
         codec::writeJsonValue(record.*member_, out);
     }
     void readJson(const OrderedJson& in, T& record) const override {
-        codec::readJsonValue(in, record.*member_);
+        codec::readMemberJson(in, record.*member_);
     }
     void setRowId(T& record, int64_t rowId) const override {
         if constexpr (codec::IsOptional<M>::value) {
@@ -126,7 +126,7 @@ public:
         codec::writeJsonValue(record.*member_, out);
     }
     void readJson(const OrderedJson& in, T& record) const override {
-        codec::readJsonValue(in, record.*member_);
+        codec::readMemberJson(in, record.*member_);
     }
 
 private:
@@ -182,7 +182,7 @@ public:
         codec::writeJsonValue(record.*member_, out);
     }
     void readJson(const OrderedJson& in, T& record) const override {
-        codec::readJsonValue(in, record.*member_);
+        codec::readMemberJson(in, record.*member_);
     }
 
 private:
@@ -346,16 +346,21 @@ void writeRecordJson(const R& record, OrderedJson& out) {
     }
 }
 
+// Lenient reading (LenientJsonReading) skips null members and members that do not fit; the skip is logged
+// by member name only, since a reply's values may be secrets.
 template <HasFieldList R>
 void readRecordJson(const OrderedJson& in, R& record) {
     const auto& list = R::fields();
+    const bool lenient = LenientJsonReading::active();
     for (const auto& [name, value] : in.items()) {
         const FieldAccess<R>* f = list.findMember(name);
         if (f == nullptr) continue;
+        if (lenient && value.is_null()) continue;
         try {
             f->readJson(value, record);
         } catch (const JsonFormError& e) {
-            throw JsonFormError("member \"" + std::string(name) + "\": " + e.what());
+            if (!lenient) throw JsonFormError("member \"" + std::string(name) + "\": " + e.what());
+            engine::log::debug("JSON member \"{}\" skipped: its value does not fit", name);
         }
     }
 }

@@ -156,6 +156,23 @@ M finiteForJson(M value) {
     return replacement;
 }
 
+// Lenient reading, for texts from outside the game (server replies). While a LenientJsonReading lives on a
+// thread, reading a record on that thread skips a member that is null and a member whose value does not fit
+// its type, either keeping the value it had, instead of failing the whole record. The scopes nest.
+class LenientJsonReading {
+public:
+    LenientJsonReading() : previous_(active_) { active_ = true; }
+    ~LenientJsonReading() { active_ = previous_; }
+    LenientJsonReading(const LenientJsonReading&) = delete;
+    LenientJsonReading& operator=(const LenientJsonReading&) = delete;
+
+    static bool active() { return active_; }
+
+private:
+    static inline thread_local bool active_ = false;
+    bool previous_;
+};
+
 // Defined with the field lists: the JSON form of a record type.
 template <HasFieldList R>
 void writeRecordJson(const R& record, OrderedJson& out);
@@ -325,6 +342,25 @@ void readJsonValue(const OrderedJson& in, M& value) {
     } else {
         static_assert(unsupported<M>, "This member type has no JSON form");
     }
+}
+
+// Reads one member of a record. Strict reading fills the member in place; lenient reading fills a copy and
+// keeps it only when the whole value fitted, so a member skipped half-way holds no partly read value (a
+// shared nested object is copied first: the object the member pointed to is left alone).
+template <class M>
+void readMemberJson(const OrderedJson& in, M& member) {
+    if (!LenientJsonReading::active()) {
+        readJsonValue(in, member);
+        return;
+    }
+    M value;
+    if constexpr (IsSharedPtr<M>::value) {
+        if (member) value = std::make_shared<typename M::element_type>(*member);
+    } else {
+        value = member;
+    }
+    readJsonValue(in, value);
+    member = std::move(value);
 }
 
 }  // namespace codec

@@ -37,7 +37,7 @@ void detail::put(std::string path, std::type_index type, std::shared_ptr<const v
 std::shared_ptr<const void> detail::get(std::string_view path, std::type_index type) {
     auto it = registry().find(path);
     if (it == registry().end() || it->second.type != type || !it->second.asset) {
-        engine::log::debug("No configuration asset at {}", path);
+        engine::log::info("No configuration asset at {}", path);
         return nullptr;
     }
     return it->second.asset;

@@ -190,4 +190,50 @@ TEST_F(JsonFormTest, HostileTextsFailClearly) {
     }
 }
 
+// The lenient mode skips what the strict one refuses, member by member, and keeps the members that fit.
+TEST_F(JsonFormTest, LenientReadingSkipsMembersThatDoNotFit) {
+    const std::string deep =
+        R"({"id":4,"payload":)" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    struct Case {
+        std::string text;
+        int32_t id;
+    } cases[] = {
+        {R"({"id":"abc","amount":2.5})", 0},
+        {R"({"id":1e20,"amount":2.5})", 0},
+        {R"({"id":null,"amount":2.5})", 0},
+        {R"({"id":true,"amount":2.5})", 0},
+        {R"({"id":4,"kind":"Second"})", 4},
+        {R"({"id":4,"utc":"yesterday"})", 4},
+        {R"({"id":4,"values":5})", 4},
+        {R"({"id":4,"values":[1,"a"]})", 4},
+        {R"({"id":4,"payload":[1]})", 4},
+        {R"({"id":4,"name":{"a":1}})", 4},
+        {R"({"id":4,"name":null,"note":null})", 4},
+        {deep, 4},
+    };
+    for (const auto& c : cases) {
+        auto read = JsonForm::FromTextLenient<TestJsonRecord>(c.text);
+        ASSERT_TRUE(read.has_value()) << c.text.substr(0, 60);
+        EXPECT_EQ(read->id, c.id) << c.text.substr(0, 60);
+        EXPECT_TRUE(read->values.empty()) << "a list that fails part-way keeps none of its items";
+        EXPECT_FALSE(read->payload.has_value());
+        EXPECT_FALSE(read->name.has_value());
+        EXPECT_EQ(read->kind, TestKind::None);
+        if (c.text.find("amount") != std::string::npos) {
+            EXPECT_EQ(read->amount, 2.5);
+        }
+    }
+
+    auto nested = JsonForm::FromTextLenient<TestJsonRecord>(R"({"payload":{"level":3,"tags":{"a":1}}})");
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_EQ(nested->payload, (TestPayload{3, {}})) << "nested records are read leniently too";
+
+    for (const char* text : {"not json", "", "[1,2]", "null", "\"text\"", "5"})
+        EXPECT_FALSE(JsonForm::FromTextLenient<TestJsonRecord>(text).has_value()) << text;
+
+    TestJsonRecord strict;
+    EXPECT_THROW(JsonForm::ReadTextInto(R"({"id":"abc"})", strict), JsonFormError)
+        << "the strict reading is unchanged once a lenient one has ended";
+}
+
 }  // namespace

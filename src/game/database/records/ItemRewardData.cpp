@@ -58,6 +58,14 @@ std::optional<RewardType> parseRewardType(const std::string& text) {
     return std::nullopt;
 }
 
+// The number of items a configured reward makes, within the specification's list limit.
+int32_t itemCount(int32_t amount) {
+    constexpr auto limit = static_cast<int32_t>(OfferData::MAX_LIST_ITEMS);
+    if (amount <= limit) return amount;
+    SimpleLog::LogError("Configured reward of"sv, amount, "items cut to"sv, limit);
+    return limit;
+}
+
 std::string orEmpty(const std::optional<std::string>& text) {
     return text.value_or(std::string());
 }
@@ -220,18 +228,22 @@ std::shared_ptr<OfferData> ItemRewardDataConfig::ConvertToOfferData() {
         case RewardType::alchemy_fragment:
             o.alchemy_fragments.set(orEmpty(e_name_code), amount);
             break;
-        case RewardType::equipment:
+        case RewardType::equipment: {
             if (level < 1) level = 1;
-            for (int32_t i = 0; i < amount; ++i)
+            const int32_t items = itemCount(amount);
+            for (int32_t i = 0; i < items; ++i)
                 o.equipments.push_back(
                     std::make_shared<EquipmentItem>(EquipmentItem{"", level, rarity, {}, {}}));
             break;
-        case RewardType::gloves:
+        }
+        case RewardType::gloves: {
             if (level < 1) level = 1;
-            for (int32_t i = 0; i < amount; ++i)
+            const int32_t items = itemCount(amount);
+            for (int32_t i = 0; i < items; ++i)
                 o.gloves.push_back(std::make_shared<GlovesOfferItem>(
                     GlovesOfferItem{"", level, static_cast<int32_t>(rarity), {}}));
             break;
+        }
         case RewardType::gacha_box:
             return GachaManager::OpenGachaBox(name_code, 1, 0);
         case RewardType::orange_shining_box:

@@ -1,12 +1,16 @@
 // Merging, scaling, counting, display listing and the text form of reward specifications.
 #include "game/database/records/OfferData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/JsonForm.h"
 #include "game/ui/LanguageUtils.h"
+
+using namespace std::literals;
 
 namespace {
 
@@ -64,8 +68,15 @@ constexpr IntAmount kIntAmounts[] = {
 template <class Item>
 void appendTimes(std::vector<std::shared_ptr<Item>>& list, int32_t x) {
     const size_t original = list.size();
-    list.reserve(original * static_cast<size_t>(x));
-    for (int32_t copy = 1; copy < x; ++copy)
+    if (original == 0) return;
+    size_t copies = static_cast<size_t>(x);
+    if (original * copies > OfferData::MAX_LIST_ITEMS) {
+        SimpleLog::LogError("OfferData.Multiple: "sv, original * copies, "items cut to"sv,
+                            OfferData::MAX_LIST_ITEMS);
+        copies = std::max<size_t>(1, OfferData::MAX_LIST_ITEMS / original);
+    }
+    list.reserve(original * copies);
+    for (size_t copy = 1; copy < copies; ++copy)
         for (size_t i = 0; i < original; ++i)
             list.push_back(list[i]);
 }

@@ -92,6 +92,10 @@ using CountMap = OrderedMap<std::string, int32_t>;
 // specifications, never changed once made. Maps and lists are never absent: a JSON null reads as empty.
 class OfferData {
 public:
+    // Scaling and configured rewards never make an item list longer than this: a mistyped count in
+    // configuration must not exhaust memory.
+    static constexpr size_t MAX_LIST_ITEMS = 10000;
+
     double gold = 0;
     int32_t ruby = 0;
     int32_t hero_material = 0;
