@@ -37,6 +37,36 @@ bool DBBattlePassTask::CountsFor(BattlePassQuestVariable variable) const {
     return action && equalsIgnoringCase(*action, EnumToString(variable));
 }
 
+RecordList<DBBattlePassTask> DBBattlePassTask::GetSeasonTasks(const RecordList<DBBattlePassTask>& rows,
+                                                              int32_t season, bool daily) {
+    RecordList<DBBattlePassTask> tasks;
+    for (const auto& row : rows)
+        if (row && row->season == season && (daily ? row->IsDaily() : row->IsWeekly())) tasks.push_back(row);
+    return tasks;
+}
+
+RecordList<DBBattlePassTask> DBBattlePassTask::DrawTasks(const RecordList<DBBattlePassTask>& candidates,
+                                                         int32_t count, engine::Random& random) {
+    if (count < 1) return {};
+    if (candidates.size() <= static_cast<size_t>(count)) return candidates;
+    RecordList<DBBattlePassTask> pool = candidates;
+    RecordList<DBBattlePassTask> drawn;
+    for (int32_t i = 0; i < count; ++i) {
+        const size_t pick = static_cast<size_t>(random.Below(pool.size()));
+        drawn.push_back(pool[pick]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return drawn;
+}
+
+std::shared_ptr<DBBattlePassTask> DBBattlePassTask::FirstTaskFor(const RecordList<DBBattlePassTask>& rows,
+                                                                 int32_t season, bool daily,
+                                                                 BattlePassQuestVariable variable) {
+    for (const auto& task : GetSeasonTasks(rows, season, daily))
+        if (task->CountsFor(variable)) return task;
+    return nullptr;
+}
+
 std::shared_ptr<DBBattlePassReward> DBBattlePassReward::GetLevelRow(
     const RecordList<DBBattlePassReward>& seasonRows, int32_t points) {
     std::shared_ptr<DBBattlePassReward> level;

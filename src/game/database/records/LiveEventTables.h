@@ -126,6 +126,18 @@ struct DBBattlePassTask {
     // True when `action` names the counter, letter case ignored.
     bool CountsFor(BattlePassQuestVariable variable) const;
 
+    // The season's daily (or weekly) rows, in list order.
+    static RecordList<DBBattlePassTask> GetSeasonTasks(const RecordList<DBBattlePassTask>& rows,
+                                                       int32_t season, bool daily);
+    // `count` of the candidates drawn without repeats (all of them, in list order, when there are no more);
+    // none for a count below 1.
+    static RecordList<DBBattlePassTask> DrawTasks(const RecordList<DBBattlePassTask>& candidates,
+                                                  int32_t count, engine::Random& random);
+    // The first of the season's daily (or weekly) rows that counts for the variable, or null.
+    static std::shared_ptr<DBBattlePassTask> FirstTaskFor(const RecordList<DBBattlePassTask>& rows,
+                                                          int32_t season, bool daily,
+                                                          BattlePassQuestVariable variable);
+
     std::string getId() const { return std::to_string(id); }
 
     static const RecordFields<DBBattlePassTask>& fields() {

@@ -1,6 +1,7 @@
 // The rules of the economy, side-mode, gear, live-event, quest, mini-event, castle, mail and gift records:
 // the event calendar, wheel and boost draws, gear defaults and costs, tier goals, achievement comparisons,
 // cache keys, the reward cycles and the text readers.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "RecordsTestSupport.h"
@@ -331,6 +332,24 @@ TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
     EXPECT_FALSE(task->IsWeekly());
     EXPECT_TRUE(task->CountsFor(BattlePassQuestVariable::ClearStage));
     EXPECT_FALSE(task->CountsFor(BattlePassQuestVariable::Login));
+
+    RecordList<DBBattlePassTask> tasks;
+    for (int32_t id = 1; id <= 6; ++id)
+        tasks.push_back(row<DBBattlePassTask>(
+            fmt::format(R"({{"id":{},"season":{},"type":"{}","action":"{}"}})", id, id == 6 ? 4 : 3,
+                        id % 2 ? "daily" : "weekly", id < 3 ? "Login" : "OpenChest")
+                .c_str()));
+    const auto daily = DBBattlePassTask::GetSeasonTasks(tasks, 3, true);
+    ASSERT_EQ(daily.size(), 3u);  // ids 1, 3, 5
+    engine::Random random(3);
+    const auto two = DBBattlePassTask::DrawTasks(daily, 2, random);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0], two[1]);
+    EXPECT_EQ(DBBattlePassTask::DrawTasks(daily, 5, random), daily);
+    EXPECT_TRUE(DBBattlePassTask::DrawTasks(daily, 0, random).empty());
+    EXPECT_EQ(DBBattlePassTask::FirstTaskFor(tasks, 3, true, BattlePassQuestVariable::OpenChest)->id, 3);
+    EXPECT_EQ(DBBattlePassTask::FirstTaskFor(tasks, 3, false, BattlePassQuestVariable::Login)->id, 2);
+    EXPECT_EQ(DBBattlePassTask::FirstTaskFor(tasks, 4, true, BattlePassQuestVariable::Login), nullptr);
 }
 
 TEST(EconomyTableRulesTest, SeasonEventRowsAndSpinLevels) {
