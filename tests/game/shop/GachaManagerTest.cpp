@@ -12,6 +12,13 @@
 
 namespace {
 
+// The value under a key, or none.
+template <class Map>
+std::optional<typename Map::mapped_type> entry(const Map& map, const typename Map::key_type& key) {
+    if (const auto* value = map.get(key)) return *value;
+    return std::nullopt;
+}
+
 class GachaManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::random().reseed(20240601); }
@@ -169,7 +176,7 @@ TEST_F(GachaManagerTest, ItemNames) {
         EXPECT_EQ(offer->ToString(), expected.ToString());
     }
     auto each = GachaManager::GetByBoxItemByName("Skin", std::nullopt, 4, 0, true, false);
-    EXPECT_EQ(*each->skins.get("knight_gold"), 4);
+    EXPECT_EQ(entry(each->skins, "knight_gold"), 4);
 }
 
 }  // namespace

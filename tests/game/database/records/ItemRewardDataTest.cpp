@@ -9,6 +9,13 @@
 
 namespace {
 
+// The value under a key, or none.
+template <class Map>
+std::optional<typename Map::mapped_type> entry(const Map& map, const typename Map::key_type& key) {
+    if (const auto* value = map.get(key)) return *value;
+    return std::nullopt;
+}
+
 ItemRewardDataConfig reward(std::optional<std::string> itemType, std::optional<std::string> nameCode,
                             int32_t amount, ItemRarity rarity = ItemRarity::Common) {
     ItemRewardDataConfig r;
@@ -113,7 +120,7 @@ TEST(ItemRewardDataTest, ListOfRewardsBecomesOneSpecification) {
                                               reward("pet_shard", "p1", 3)};
     auto offer = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(list);
     EXPECT_EQ(offer->gold, 25);
-    EXPECT_EQ(offer->shards.get("p1")->Item2, 5);
+    EXPECT_EQ(entry(offer->shards, "p1")->Item2, 5);
     std::vector<ItemRewardDataConfig> none;
     EXPECT_EQ(*ItemRewardDataConfig::ConvertListRewardConfigToOfferData(none), OfferData());
 }

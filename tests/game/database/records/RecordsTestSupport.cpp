@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "game/database/DBHelper.h"
@@ -37,8 +37,9 @@ OrderedJson readSourceJson(const fs::path& relative) {
     const fs::path path = fs::path(VEXBOLT_SOURCE_DIR) / relative;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return OrderedJson::parse(text);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return OrderedJson::parse(text.str());
 }
 
 OrderedJson readFixture(const std::string& name) {
