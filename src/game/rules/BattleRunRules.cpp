@@ -1,47 +1,20 @@
 // The battle-run rules: the stamina of a mission start and the revives.
-#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
-#include "engine/log/Log.h"
+#include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"
 
 using DataServices::API::Response::UsingReviveData;
 using DataServices::API::Response::UsingReviveResponse;
 
+using namespace rulereplies;
+
 namespace {
-
-template <class R>
-std::shared_ptr<R> refused(int32_t errorCode) {
-    auto reply = std::make_shared<R>();
-    reply->success = 0;
-    reply->error_code = errorCode;
-    return reply;
-}
-
-template <class R>
-std::shared_ptr<R> succeeded() {
-    auto reply = std::make_shared<R>();
-    reply->success = 1;
-    reply->error_code = 0;
-    return reply;
-}
-
-// The start-up creates the game data before any rule runs; without it there is nothing to change.
-std::shared_ptr<DBGameData> currentGameData(const char* rule) {
-    auto gameData = DBHelper::GetGameData();
-    if (!gameData) engine::log::error("{}: there is no game data; nothing was applied", rule);
-    return gameData;
-}
-
-// Price minus holding, cut toward zero.
-int32_t shortfall(double price, double held) {
-    const double missing = std::trunc(price - held);
-    if (!(missing < 2147483647.0)) return INT32_MAX;
-    return missing > 0 ? static_cast<int32_t>(missing) : 0;
-}
 
 std::shared_ptr<UsingReviveResponse> reviveReply(std::shared_ptr<DBGameData> gameData) {
     auto reply = succeeded<UsingReviveResponse>();
@@ -73,7 +46,7 @@ std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingRevive(const std::string
     return reviveReply(gameData);
 }
 
-std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingReviveRuby(int32_t ruby, int32_t /*revive_count*/) {
+std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingReviveRuby(int32_t ruby, int32_t revive_count) {
     auto gameData = currentGameData("UsingReviveRuby");
     if (!gameData) return refused<UsingReviveResponse>(ErrorCode::NO_PLAYER);
     if (gameData->ruby < ruby) {
@@ -81,6 +54,12 @@ std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingReviveRuby(int32_t ruby,
         reply->ruby_need = shortfall(ruby, gameData->ruby);
         return reply;
     }
-    // Paying needs the ruby operation with its spending report, which is not built yet.
-    return RuleNotBuilt<UsingReviveResponse>("UsingReviveRuby");
+    const std::string count = std::to_string(revive_count);
+    CurrencyDetails details;
+    details.set("revive_count", count);
+    DBHelper::DecreaseRuby(gameData, ruby, "revive_x" + count, &details);
+    if (gameData->ruby < 0) gameData->ruby = 0;
+    DBHelper::SaveGameData(gameData, false);
+    TaskCreator::AddTaskUpdateGameData();
+    return reviveReply(gameData);
 }

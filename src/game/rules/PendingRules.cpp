@@ -29,16 +29,8 @@ std::shared_ptr<WatchAdRewardResponse> OfflineLogic::WatchAdReward(const std::st
     return RuleNotBuilt<WatchAdRewardResponse>("WatchAdReward");
 }
 
-std::shared_ptr<BuyGoldPopupResponse> OfflineLogic::BuyGoldRubyPopup(int32_t /*ruby*/, int32_t /*gold*/) {
-    return RuleNotBuilt<BuyGoldPopupResponse>("BuyGoldRubyPopup");
-}
-
 std::shared_ptr<BuyGoldPopupResponse> OfflineLogic::BuyGoldAdPopup(int32_t /*gold*/) {
     return RuleNotBuilt<BuyGoldPopupResponse>("BuyGoldAdPopup");
-}
-
-std::shared_ptr<WatchAdsRubyResponse> OfflineLogic::WatchAdsRuby(int32_t /*ruby*/) {
-    return RuleNotBuilt<WatchAdsRubyResponse>("WatchAdsRuby");
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::ReceiveAchievement(const DBAchievement& /*dbAchievement*/) {

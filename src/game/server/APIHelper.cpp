@@ -5,6 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/GameConfigManager.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 
@@ -92,6 +94,22 @@ void APIHelper::UsingRevive(const std::string& location, Callback<UsingReviveRes
 
 void APIHelper::UsingReviveRuby(int32_t ruby, int32_t revive_count, Callback<UsingReviveResponse> callback) {
     Answer(callback, OfflineLogic::UsingReviveRuby(ruby, revive_count));
+}
+
+int32_t APIHelper::MissionStaminaCost(const std::optional<std::string>& MissionStaminaCode) {
+    if (MissionStaminaCode == "event_endless_stamina") return GameConfigManager::CF_ENDLESS_EVENT_STAMINA;
+    if (MissionStaminaCode == "event_story_stamina") return GameConfigManager::CF_STORY_EVENT_STAMINA;
+    return DBHelper::GetConfigInt("stamina_mission", 5);
+}
+
+void APIHelper::StartMission(const DBWorldConfig& worldConfig, Callback<BaseResponse> callback) {
+    StartMission(worldConfig, std::nullopt, std::move(callback));
+}
+
+void APIHelper::StartMission(const DBWorldConfig& /*worldConfig*/,
+                             const std::optional<std::string>& MissionStaminaCode,
+                             Callback<BaseResponse> callback) {
+    Answer(callback, OfflineLogic::StartMission(MissionStaminaCost(MissionStaminaCode)));
 }
 
 void APIHelper::ReceiveMailReward(const DBMail& dbMail, Callback<V2_MailReceiveRewardResponse> callback) {

@@ -70,6 +70,13 @@ public:
                             Callback<DataServices::API::Response::UsingReviveResponse> callback);
     static void UsingReviveRuby(int32_t ruby, int32_t revive_count,
                                 Callback<DataServices::API::Response::UsingReviveResponse> callback);
+    // Spends the stamina of a mission start: "stamina_mission" (5 unless configured); with the code
+    // "event_endless_stamina" or "event_story_stamina" the configured cost of that event instead. The
+    // world is not read. Refused with STAMINA_NOT_ENOUGH when less stamina is held.
+    static void StartMission(const DBWorldConfig& worldConfig, Callback<BaseResponse> callback);
+    static void StartMission(const DBWorldConfig& worldConfig,
+                             const std::optional<std::string>& MissionStaminaCode,
+                             Callback<BaseResponse> callback);
     static void ReceiveMailReward(
         const DBMail& dbMail, Callback<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> callback);
 
@@ -97,6 +104,9 @@ public:
     // Tell the server which mails were read or deleted; no answer is awaited.
     static void ReadMail(const std::vector<int32_t>& mail_ids);
     static void DeleteMail(const std::vector<int32_t>& mail_ids);
+
+    // The stamina cost of a mission start under that code.
+    static int32_t MissionStaminaCost(const std::optional<std::string>& MissionStaminaCode);
 
     // Calls the callback of a local rule with the reply and the two values derived from it.
     template <class R>

@@ -83,15 +83,22 @@ TEST_F(BattleRunRulesTest, ARubyReviveShortOfRubyIsRefusedWithTheShortfall) {
     EXPECT_EQ(queuedGameDataUploads(), 0u);
 }
 
-TEST_F(BattleRunRulesTest, ARuleNotBuiltRefusesVisiblyAndChangesNothing) {
+TEST_F(BattleRunRulesTest, ARubyRevivePaysUnderItsTag) {
     gameData->ruby = 500;
-    engine::log::Capture capture;
     auto reply = OfflineLogic::UsingReviveRuby(30, 2);
-    EXPECT_EQ(reply->success, 0);
-    EXPECT_EQ(reply->error_code, OfflineLogic::RULE_NOT_BUILT);
-    EXPECT_EQ(gameData->ruby, 500.0);
-    EXPECT_TRUE(capture.contains("UsingReviveRuby is not built yet"));
-    EXPECT_EQ(queuedGameDataUploads(), 0u);
+    EXPECT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_EQ(gameData->ruby, 470.0);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->game_data, gameData);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    ASSERT_EQ(GameTracking::PendingAssetChanges().size(), 1u);
+    EXPECT_EQ(GameTracking::PendingAssetChanges()[0].location, "revive_x2");
+    EXPECT_EQ(GameTracking::PendingAssetChanges()[0].change_type, "sink");
+
+    gameData->ruby = 30;
+    EXPECT_EQ(OfflineLogic::UsingReviveRuby(30, 3)->success, 1) << "a price equal to the holding is paid";
+    EXPECT_EQ(gameData->ruby, 0.0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A local guest with a chosen stamina, ruby and revive holding, and the upload tasks it has queued: the
-// set-up of the rule tests.
+// A local guest with a chosen stamina holding and the upload tasks the rules queue for it, over the
+// configuration and analytics set-up of the game-rule tests.
 #pragma once
 
 #include <memory>
@@ -7,17 +7,16 @@
 
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
-#include "game/database/SavedStateFixture.h"
+#include "game/database/GameRulesFixture.h"
 #include "game/database/records/DBUpdateTask.h"
 
 namespace rulestest {
 
-class RulesTest : public savedstate::SavedStateTest {
+class RulesTest : public gamerules::GameRulesTest {
 protected:
     void SetUp() override {
-        SavedStateTest::SetUp();
-        gameData = OfflineMgr::InitData("p1");
+        GameRulesTest::SetUp();
+        gameData = makeGuest("p1");
         // The guest's first uploads are queued already; the tests count what a rule adds.
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/tasks/Scheduler.h"
+#include "game/database/GameConfigManager.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
@@ -71,12 +73,10 @@ TEST_F(APIHelperTest, RulesNotBuiltAnswerAFailureAndChangeNothing) {
         std::function<void(APIHelper::Callback<BaseResponse>)> call;
     } cases[] = {
         {"WatchAdReward", [](auto cb) { APIHelper::WatchAdReward("home", OfferData{}, cb); }},
-        {"BuyGoldRubyPopup", [](auto cb) { APIHelper::BuyGoldRubyPopup(10, 500, cb); }},
         {"BuyGoldAdPopup", [](auto cb) { APIHelper::BuyGoldAdPopup(500, cb); }},
         {"ClaimDailyReward", [](auto cb) { APIHelper::ClaimDailyReward(1, cb); }},
         {"ClaimDailyRewardChest", [](auto cb) { APIHelper::ClaimDailyRewardChest(1, cb); }},
         {"ClaimLogin7DaysReward", [](auto cb) { APIHelper::ClaimLogin7DaysReward(1, cb); }},
-        {"WatchAdsRuby", [](auto cb) { APIHelper::WatchAdsRuby(20, cb); }},
     };
     for (const auto& c : cases) {
         bool called = false, ok = true;
@@ -93,6 +93,55 @@ TEST_F(APIHelperTest, RulesNotBuiltAnswerAFailureAndChangeNothing) {
     }
     EXPECT_EQ(JsonForm::ToText(*gameData), before);
     EXPECT_EQ(queuedGameDataUploads(), 0u);
+}
+
+TEST_F(APIHelperTest, AMissionStartCostsTheConfiguredStamina) {
+    const DBWorldConfig world;
+    struct Case {
+        const char* config;  // "stamina_mission"; null: not configured
+        std::optional<std::string> code;
+        int32_t cost;
+    } cases[] = {
+        {nullptr, std::nullopt, 5},
+        {"8", std::nullopt, 8},
+        {"8", std::string("event_endless_stamina"), 3},
+        {"8", std::string("event_story_stamina"), 4},
+        {"8", std::string("other_code"), 8},
+        {"eight", std::nullopt, 5},
+    };
+    GameConfigManager::CF_ENDLESS_EVENT_STAMINA = 3;
+    GameConfigManager::CF_STORY_EVENT_STAMINA = 4;
+    for (const auto& c : cases) {
+        if (c.config)
+            setConfig({{"stamina_mission", c.config}});
+        else
+            setConfig({});
+        // Exactly the cost: the start succeeds and leaves nothing.
+        holdStamina(c.cost);
+        Answer<BaseResponse> enough;
+        APIHelper::StartMission(world, c.code, enough.callback());
+        ASSERT_TRUE(enough.called);
+        EXPECT_TRUE(enough.ok) << c.cost;
+        EXPECT_EQ(gameData->stamina->value, 0) << c.cost;
+        // One less: refused, nothing changes.
+        holdStamina(c.cost - 1);
+        Answer<BaseResponse> short_;
+        APIHelper::StartMission(world, c.code, short_.callback());
+        EXPECT_FALSE(short_.ok) << c.cost;
+        EXPECT_EQ(short_.code, ErrorCode::STAMINA_NOT_ENOUGH) << c.cost;
+        ASSERT_TRUE(short_.reply);
+        EXPECT_EQ(short_.reply->error_code, 1803);
+        EXPECT_EQ(gameData->stamina->value, c.cost - 1) << c.cost;
+    }
+    GameConfigManager::CF_ENDLESS_EVENT_STAMINA = 5;
+    GameConfigManager::CF_STORY_EVENT_STAMINA = 5;
+
+    setConfig({});
+    holdStamina(5);
+    Answer<BaseResponse> plain;
+    APIHelper::StartMission(world, plain.callback());
+    EXPECT_TRUE(plain.ok);
+    EXPECT_EQ(gameData->stamina->value, 0);
 }
 
 TEST_F(APIHelperTest, TheUnfinishedFuseOperationsGiveNoReplyAndChangeNothing) {
