@@ -10,6 +10,8 @@
 
 namespace {
 
+using gamerules::entry;
+
 class DBHelperCurrencyTest : public gamerules::GameRulesTest {
 protected:
     void SetUp() override {
@@ -17,10 +19,7 @@ protected:
         gameData = makeGuest();
     }
 
-    static std::string property(const std::string& key) {
-        const std::string* value = TkGameLog::UserProperties().get(key);
-        return value ? *value : "<unset>";
-    }
+    static std::string property(const std::string& key) { return entry(TkGameLog::UserProperties(), key); }
 
     std::shared_ptr<DBGameData> gameData;
 };
@@ -49,11 +48,11 @@ TEST_F(DBHelperCurrencyTest, GoldChangesFillTheDetailsAndTrackTheChange) {
     EXPECT_EQ(gameData->data->gold_spent, 100);
     EXPECT_EQ(gameData->total_gold, 50);
     EXPECT_EQ(details.size(), 7u);
-    EXPECT_EQ(*details.get("change_type"), "spent");
-    EXPECT_EQ(*details.get("location"), "shop");
-    EXPECT_EQ(*details.get("change_value"), "100");
-    EXPECT_EQ(*details.get("change_before"), "50");
-    EXPECT_EQ(*details.get("change_after"), "-50");
+    EXPECT_EQ(entry(details, "change_type"), "spent");
+    EXPECT_EQ(entry(details, "location"), "shop");
+    EXPECT_EQ(entry(details, "change_value"), "100");
+    EXPECT_EQ(entry(details, "change_before"), "50");
+    EXPECT_EQ(entry(details, "change_after"), "-50");
     EXPECT_EQ(property("gold_spent"), "100");
     EXPECT_EQ(property("gold"), "-50");
 
@@ -86,8 +85,8 @@ TEST_F(DBHelperCurrencyTest, RubyChangesFillTheDetailsAndSetTheUserProperties) {
 
     DBHelper::IncreaseRuby(gameData, 5, "mail", &details);
     EXPECT_EQ(gameData->ruby, 125);
-    EXPECT_EQ(*details.get("change_type"), "earn");
-    EXPECT_EQ(*details.get("change_after"), "125");
+    EXPECT_EQ(entry(details, "change_type"), "earn");
+    EXPECT_EQ(entry(details, "change_after"), "125");
     EXPECT_EQ(property("ruby"), "125");
     ASSERT_EQ(GameTracking::PendingAssetChanges().size(), 2u);
     EXPECT_EQ(GameTracking::PendingAssetChanges()[0].change_type, "sink");
@@ -100,7 +99,7 @@ TEST_F(DBHelperCurrencyTest, LargeAmountsAreNeverWrapped) {
     CurrencyDetails details;
     DBHelper::IncreaseRuby(gameData, beyond32Bits, "purchase", &details);
     EXPECT_EQ(gameData->ruby, 10.0 + static_cast<double>(beyond32Bits));
-    EXPECT_EQ(*details.get("change_value"), "4294967301");
+    EXPECT_EQ(entry(details, "change_value"), "4294967301");
     EXPECT_EQ(GameTracking::PendingAssetChanges().back().total, static_cast<double>(beyond32Bits));
 
     // The lifetime ruby counter stops at the top of its range.
@@ -138,14 +137,14 @@ TEST_F(DBHelperCurrencyTest, TokenChangesNeedTheEventsStateAndPostAssetChange) {
     DBHelper::IncreaseMiniEventToken(gameData, MiniEventType::WhackAMole, 5, "daily", &details);
     DBHelper::DecreaseMiniEventToken(gameData, MiniEventType::WhackAMole, 2, "play", &details);
     EXPECT_EQ(state->mini_event_token, 6);
-    EXPECT_EQ(*details.get("asset_type"), "mini_event_whackamole_token");
-    EXPECT_EQ(*details.get("change_type"), "spent");
-    EXPECT_EQ(*details.get("change_before"), "8");
-    EXPECT_EQ(*details.get("change_after"), "6");
+    EXPECT_EQ(entry(details, "asset_type"), "mini_event_whackamole_token");
+    EXPECT_EQ(entry(details, "change_type"), "spent");
+    EXPECT_EQ(entry(details, "change_before"), "8");
+    EXPECT_EQ(entry(details, "change_after"), "6");
     ASSERT_EQ(TkGameLog::UnsentEvents().size(), 2u);
     EXPECT_EQ(TkGameLog::UnsentEvents()[0].name, "asset_change");
-    EXPECT_EQ(*TkGameLog::UnsentEvents()[0].parameters.get("change_type"), "earn");
-    EXPECT_EQ(*TkGameLog::UnsentEvents()[1].parameters.get("change_value"), "2");
+    EXPECT_EQ(entry(TkGameLog::UnsentEvents()[0].parameters, "change_type"), "earn");
+    EXPECT_EQ(entry(TkGameLog::UnsentEvents()[1].parameters, "change_value"), "2");
 
     // A balance stops at the end of its range instead of wrapping.
     DBHelper::IncreaseMiniEventToken(gameData, MiniEventType::WhackAMole, int64_t{1} << 40, "gift", nullptr);

@@ -21,6 +21,12 @@
 
 namespace gamerules {
 
+// The text under `key`, or "<unset>".
+inline std::string entry(const OrderedMap<std::string, std::string>& map, const std::string& key) {
+    const std::string* value = map.get(key);
+    return value ? *value : "<unset>";
+}
+
 using ConfigRows = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 class GameRulesTest : public savedstate::SavedStateTest {

@@ -1,5 +1,6 @@
 // Covers the analytics logger's unsent store: events keep their parameters in order, the newest are kept,
 // and user properties keep their last value.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/services/TkGameLog.h"
@@ -16,13 +17,15 @@ TEST(TkGameLogTest, EventsAreKeptUnsentNewestLast) {
     EXPECT_TRUE(TkGameLog::UnsentEvents()[1].firebase);
 
     for (size_t i = 0; i < TkGameLog::kMaxUnsentEvents + 5; ++i)
-        TkGameLog::LogEvent("e" + std::to_string(i));
+        TkGameLog::LogEvent(fmt::format("e{}", i));
     EXPECT_EQ(TkGameLog::UnsentEvents().size(), TkGameLog::kMaxUnsentEvents);
-    EXPECT_EQ(TkGameLog::UnsentEvents().back().name, "e" + std::to_string(TkGameLog::kMaxUnsentEvents + 4));
+    EXPECT_EQ(TkGameLog::UnsentEvents().back().name, fmt::format("e{}", TkGameLog::kMaxUnsentEvents + 4));
 
     TkGameLog::SetFirebaseUserProperty("ruby", "1");
     TkGameLog::SetFirebaseUserProperty("ruby", "2");
-    EXPECT_EQ(*TkGameLog::UserProperties().get("ruby"), "2");
+    const std::string* ruby = TkGameLog::UserProperties().get("ruby");
+    ASSERT_NE(ruby, nullptr);
+    EXPECT_EQ(*ruby, "2");
     TkGameLog::ClearUnsent();
     EXPECT_TRUE(TkGameLog::UnsentEvents().empty());
     EXPECT_TRUE(TkGameLog::UserProperties().empty());
