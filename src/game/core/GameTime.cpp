@@ -5,6 +5,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/GameDataStore.h"
 
 namespace {
 
@@ -47,4 +48,22 @@ int64_t GameTime::GetTimeFrameNowSec(int secondInterval, const DateTime& now, co
 std::string GameTime::GetTimeFrameNowString(int minuteInterval, const DateTime& now,
                                             const DateTime& initTime) {
     return fmt::format("game_time_{}", GetTimeFrameNowMin(minuteInterval, now, initTime));
+}
+
+DateTime GameTime::GetInitTime() {
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    if (gameData == nullptr || gameData->data == nullptr) return start_game_time();
+    return gameData->data->init_time;
+}
+
+int64_t GameTime::GetTimeFrameNowMin(int minuteInterval) {
+    return GetTimeFrameNowMin(minuteInterval, engine::Clock::UtcNow(), GetInitTime());
+}
+
+int64_t GameTime::GetTimeFrameNowSec(int secondInterval) {
+    return GetTimeFrameNowSec(secondInterval, engine::Clock::UtcNow(), GetInitTime());
+}
+
+std::string GameTime::GetTimeFrameNowString(int minuteInterval) {
+    return GetTimeFrameNowString(minuteInterval, engine::Clock::UtcNow(), GetInitTime());
 }

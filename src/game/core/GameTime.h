@@ -13,6 +13,15 @@ public:
     // it again once its services are up.
     static engine::DateTime& start_game_time();
 
+    // The player's first start: `init_time` of the cached game data's progress record. Without readable
+    // game data (before the guest exists) the app's start, so frames count from zero rather than from year 1.
+    static engine::DateTime GetInitTime();
+
+    // The forms below take now from engine::Clock and the first start from GetInitTime.
+    static int64_t GetTimeFrameNowMin(int minuteInterval);
+    static int64_t GetTimeFrameNowSec(int secondInterval);
+    static std::string GetTimeFrameNowString(int minuteInterval);
+
     // Whole frames of `minuteInterval` minutes from the player's first start `initTime` to `now` (both
     // UTC), cut toward zero; with an interval below 1, the whole seconds between them.
     static int64_t GetTimeFrameNowMin(int minuteInterval, const engine::DateTime& now,

@@ -3,6 +3,8 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/GameTime.h"
+#include "game/database/OfflineMgr.h"
+#include "game/database/SavedStateFixture.h"
 
 namespace {
 
@@ -52,6 +54,28 @@ TEST(GameTimeTest, StartTimeIsTakenOnceAndCanBeReset) {
     EXPECT_EQ(GameTime::start_game_time(), first);
     GameTime::start_game_time() = engine::Clock::UtcNow();
     EXPECT_EQ(GameTime::start_game_time(), DateTime(2024, 5, 1, 8, 1, 0, 0, DateTimeKind::Utc));
+}
+
+}  // namespace
+
+namespace {
+
+class GameTimeOfThePlayer : public savedstate::SavedStateTest {};
+
+TEST_F(GameTimeOfThePlayer, FramesCountFromTheGuestsFirstStart) {
+    OfflineMgr::InitData("");
+    EXPECT_EQ(GameTime::GetInitTime(), clock->utcNow());
+    clock->advance(engine::TimeSpan(0, 25, 0));
+    EXPECT_EQ(GameTime::GetTimeFrameNowString(10), "game_time_2");
+    EXPECT_EQ(GameTime::GetTimeFrameNowMin(0), 1500);
+    EXPECT_EQ(GameTime::GetTimeFrameNowMin(-5), 1500);
+    EXPECT_EQ(GameTime::GetTimeFrameNowSec(60), 25);
+}
+
+TEST_F(GameTimeOfThePlayer, WithoutGameDataFramesCountFromTheAppStart) {
+    GameTime::start_game_time() = clock->utcNow();
+    clock->advance(engine::TimeSpan(0, 0, 90));
+    EXPECT_EQ(GameTime::GetTimeFrameNowMin(1), 1);
 }
 
 }  // namespace
