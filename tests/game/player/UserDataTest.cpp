@@ -173,9 +173,8 @@ TEST_F(UserDataTest, TutorialFlagsAndCounters) {
 TEST_F(UserDataTest, TheBestChapterIsAlsoAnAnalyticsProperty) {
     UserData::SetBestWorldRoom(3, 2, 5);
     EXPECT_EQ(stored("best_world_time"), "3_2_5");
-    const auto* property = TkGameLog::UserProperties().get("best_time");
-    ASSERT_NE(property, nullptr);
-    EXPECT_EQ(*property, "3_2_5");
+    const std::string* property = TkGameLog::UserProperties().get("best_time");
+    EXPECT_EQ(property ? *property : std::string("<absent>"), "3_2_5");
 }
 
 TEST_F(UserDataTest, ValuesTravelWithTheProgressRecord) {

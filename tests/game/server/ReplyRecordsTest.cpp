@@ -145,7 +145,9 @@ TEST(ReplyRecordsTest, GrantAndEnhanceRepliesRead) {
         R"({"success":1,"list_enhance":{"sword":{"Item1":3,"Item2":7}}})");
     ASSERT_TRUE(enhance);
     ASSERT_EQ(enhance->list_enhance.size(), 1u);
-    EXPECT_EQ(*enhance->list_enhance.get("sword"), (std::pair<int32_t, int32_t>{3, 7}));
+    const auto& [name, levels] = *enhance->list_enhance.begin();
+    EXPECT_EQ(name, "sword");
+    EXPECT_EQ(levels, (std::pair<int32_t, int32_t>{3, 7}));
 
     auto fuse = ReadReply<FuseResponse>(
         R"({"success":1,"data":{"new_item":{"uid":"e9","level":2},"equipments":[{"uid":"e9"}]}})");
