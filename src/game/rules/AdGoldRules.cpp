@@ -1,0 +1,43 @@
+// The ad-ruby and buy-gold rules: small grants the rule builds by hand.
+#include <memory>
+
+#include "game/database/DBHelperCurrency.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/TaskCreator.h"
+
+using namespace DataServices::API::Response;
+using namespace rulereplies;
+
+namespace {
+
+template <class R>
+std::shared_ptr<R> grantReply(double gold, int32_t ruby) {
+    auto reply = succeeded<R>();
+    reply->data = std::make_shared<BaseRewardData>();
+    reply->data->gold = gold;
+    reply->data->ruby = ruby;
+    return reply;
+}
+
+}  // namespace
+
+std::shared_ptr<WatchAdsRubyResponse> OfflineLogic::WatchAdsRuby(int32_t ruby) {
+    auto gameData = currentGameData("WatchAdsRuby");
+    if (!gameData) return refused<WatchAdsRubyResponse>(ErrorCode::NO_PLAYER);
+    if (ruby > 0) DBHelper::IncreaseRuby(gameData, ruby, "home_ad_ruby");
+    DBHelper::SaveGameData(gameData, false);
+    TaskCreator::AddTaskUpdateGameData();
+    return grantReply<WatchAdsRubyResponse>(0, ruby);
+}
+
+// The popup offers the exchange only when the ruby held covers its price, so the balance is not checked.
+std::shared_ptr<BuyGoldPopupResponse> OfflineLogic::BuyGoldRubyPopup(int32_t ruby, int32_t gold) {
+    auto gameData = currentGameData("BuyGoldRubyPopup");
+    if (!gameData) return refused<BuyGoldPopupResponse>(ErrorCode::NO_PLAYER);
+    if (ruby > 0) DBHelper::DecreaseRuby(gameData, ruby, "popup_buy_gold");
+    if (gold > 0) DBHelper::IncreaseGold(gameData, gold, "popup_buy_gold", nullptr, false);
+    DBHelper::SaveGameData(gameData, false);
+    TaskCreator::AddTaskUpdateGameData();
+    return grantReply<BuyGoldPopupResponse>(gold, 0);
+}
