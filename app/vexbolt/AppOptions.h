@@ -15,4 +15,5 @@ struct AppOptions {
     std::string packageDir;        // empty: the build's package folder
     std::string serverUrl;         // empty: play offline
     std::string logLevel = "info";
+    std::string screenshotPath;  // write the last frame as a PNG here before exiting
 };

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/Random.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
@@ -72,7 +73,7 @@ void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window
         const Clock::time_point now = Clock::now();
         engine.step(std::chrono::duration<double>(now - last).count());
         last = now;
-        window->present();
+        window->presentFrame(engine.world());
         std::this_thread::sleep_until(now + frameLength);
     }
 }
@@ -111,9 +112,20 @@ int runGame(const AppOptions& options) {
     engine::EngineOptions engineOptions;
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
+    if (window) window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
     runFrames(options, engine, window.get());
+    int status = 0;
+    if (!options.screenshotPath.empty()) {
+        if (engine::writeScreenshot(engine, options.screenshotPath, windowOptions.width, windowOptions.height,
+                                    error)) {
+            engine::log::info("Screenshot written to {}", options.screenshotPath);
+        } else {
+            std::fprintf(stderr, "vexbolt: cannot write the screenshot: %s\n", error.c_str());
+            status = 1;
+        }
+    }
     engine.requestQuit();
     if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
     engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
-    return 0;
+    return status;
 }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--server", options.serverUrl, "Game server URL, for example https://127.0.0.1:8443");
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    cli.add_option("--screenshot", options.screenshotPath,
+                   "After the frames given, render the last frame headlessly to this PNG file");
     CLI11_PARSE(cli, argc, argv);
 
     try {

@@ -1,20 +1,37 @@
-// SDL2 implementation of the game window.
+// SDL2 implementation of the game window; it draws with the same painter as the headless backend.
 #include <SDL.h>
 
 #include <cstdlib>
 
+#include "engine/render/DrawPass.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/render/Window.h"
 
 namespace engine {
 namespace {
 
+class WindowRenderer final : public Renderer {
+public:
+    explicit WindowRenderer(SDL_Renderer* renderer) : painter_(renderer) {}
+    ScreenInfo screen() const override { return painter_.screen(); }
+    void clear(Color color) override { painter_.clear(color.withAlpha(1.0f)); }
+    void draw(const DrawList& list) override { painter_.draw(list); }
+
+private:
+    SdlPainter painter_;
+};
+
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
+        : window_(window), renderer_(renderer), surface_(std::make_unique<WindowRenderer>(renderer)) {}
     ~SdlWindow() override {
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+        surface_.reset();  // its textures belong to the renderer
+        SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last subsystem gone: release SDL's own state too (its D-Bus connection among it).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -24,23 +41,46 @@ public:
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+            if (event.type == SDL_WINDOWEVENT) forwardWindowEvent(event.window.event);
         }
         return true;
     }
 
-    void present() override {
-        if (renderer_ == nullptr) return;
-        SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
+    Renderer& renderer() override { return *surface_; }
+
+    void forwardWindowEvent(uint8_t windowEvent) {
+        switch (windowEvent) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                notify(AppEvent::FocusLost);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                notify(AppEvent::FocusGained);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                notify(AppEvent::Paused);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                notify(AppEvent::Resumed);
+                break;
+            default:
+                break;
+        }
     }
+
+    void present() override { SDL_RenderPresent(renderer_); }
 
 private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<WindowRenderer> surface_;
 };
 
 }  // namespace
+
+void Window::presentFrame(const World& world) {
+    FrameRenderer::main().render(world, renderer());
+    present();
+}
 
 bool Window::displayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -61,8 +101,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // A software renderer works under Xvfb and on machines without a GPU.
+    // A software renderer works under Xvfb and on machines without a GPU, and draws exactly as the headless
+    // backend does.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        error = std::string("cannot create the window's renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     return std::make_unique<SdlWindow>(window, renderer);
 }
 

@@ -1,10 +1,16 @@
-// A desktop window for the game (SDL2). Headless runs use no window at all.
+// A desktop window for the game (SDL2). Headless runs use no window at all (see SoftwareRenderer).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/loop/AppEvent.h"
+#include "engine/render/Renderer.h"
+
 namespace engine {
+
+class World;
 
 struct WindowOptions {
     std::string title = "Vexbolt Siege";
@@ -23,8 +29,23 @@ public:
 
     // Handles pending window events; false once the user asked to close (window close or Escape).
     virtual bool pumpEvents() = 0;
-    // Shows the frame drawn so far; for now an empty screen.
+    // The window's drawing surface, at its current size.
+    virtual Renderer& renderer() = 0;
+    // Shows what was drawn on the renderer since the last present.
     virtual void present() = 0;
+    // Draws the world's frame (FrameRenderer::main(): world, then canvases) and shows it.
+    void presentFrame(const World& world);
+
+    // Receives focus and minimise/restore changes while pumpEvents runs (the engine's life-cycle events).
+    void setAppEventHandler(std::function<void(AppEvent)> handler) { appEventHandler_ = std::move(handler); }
+
+protected:
+    void notify(AppEvent event) {
+        if (appEventHandler_) appEventHandler_(event);
+    }
+
+private:
+    std::function<void(AppEvent)> appEventHandler_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/crypto/Base64.h"
@@ -155,6 +157,24 @@ std::optional<std::string> HexStringToBase64(std::string_view hexString) {
 
 std::string GetPriceColorCode(bool isOk) {
     return isOk ? "FFFFFF" : "FF0000";
+}
+
+engine::Color ParseColor(std::string_view colorHTML) {
+    std::string_view digits = colorHTML;
+    if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);
+    uint32_t value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    const bool whole = ec == std::errc() && end == digits.data() + digits.size();
+    if (!whole || (digits.size() != 6 && digits.size() != 8)) {
+        engine::log::warn("ParseColor: not an HTML colour: \"{}\"", colorHTML);
+        return engine::Color::white();
+    }
+    if (digits.size() == 6) value = (value << 8) | 0xFFu;
+    return engine::Color::fromHex(value);
+}
+
+engine::Color GetPriceColor(bool isOk) {
+    return ParseColor(GetPriceColorCode(isOk));
 }
 
 std::string FormatPriceColor(int value, bool isOk) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/random/Random.h"
+#include "engine/render/Color.h"
 
 namespace MyUtils {
 
@@ -37,6 +38,11 @@ std::optional<std::string> HexStringToBase64(std::string_view hexString);
 
 // "FFFFFF" (white) when the price or requirement is met, else "FF0000" (red).
 std::string GetPriceColorCode(bool isOk);
+// An HTML colour "RRGGBB" or "RRGGBBAA", with or without "#". Any other text gives opaque white (so a bad
+// configured colour stays visible) and a warning line.
+engine::Color ParseColor(std::string_view colorHTML);
+// White when `isOk`, else red.
+engine::Color GetPriceColor(bool isOk);
 // "<color='#FF0000'>150</color>"
 std::string FormatPriceColor(int value, bool isOk);
 std::string FormatPriceColor(std::string_view value, bool isOk);

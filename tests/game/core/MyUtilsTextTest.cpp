@@ -106,3 +106,28 @@ TEST(MyUtilsTextTest, CompareMission) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MyUtilsTextTest, ParsesHtmlColours) {
+    struct Case {
+        const char* text;
+        engine::Color expected;
+    } cases[] = {
+        {"FF0000", engine::Color::red()},
+        {"#00FF00", engine::Color::green()},
+        {"0000FF80", engine::Color::fromRgba8(0, 0, 255, 128)},
+        {"#ffffff", engine::Color::white()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MyUtils::ParseColor(c.text), c.expected) << c.text;
+    EXPECT_EQ(MyUtils::GetPriceColor(true), engine::Color::white());
+    EXPECT_EQ(MyUtils::GetPriceColor(false), engine::Color::red());
+}
+
+TEST(MyUtilsTextTest, BadColourTextsGiveVisibleWhite) {
+    for (const char* bad : {"", "#", "FFF", "GG0000", "FF00001", "#FF0000FF00", "+FFFFF", " FFFFFF"})
+        EXPECT_EQ(MyUtils::ParseColor(bad), engine::Color::white()) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// A figure animated by skeleton data: the component that owns a skeleton and its animation state and moves
+// it on every frame with game time (or real time). SkeletonGraphic is the same figure drawn on a canvas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class BoneRef;
+
+class SkeletonAnimation : public Component {
+public:
+    // Without a name the figure holds the default (one short idle), without a log line, until
+    // setSkeletonName.
+    SkeletonAnimation();
+    explicit SkeletonAnimation(std::string skeletonName);
+
+    // Loads the data (cached per name) and builds the figure afresh: tracks cleared with their end
+    // callbacks, setup pose, no skin. Listeners on the state stay. Bone references read invalid.
+    void setSkeletonName(std::string skeletonName);
+    const std::string& skeletonName() const { return skeletonName_; }
+    // Builds the figure from its data again when `overwrite`; otherwise keeps what is set.
+    void initialize(bool overwrite);
+
+    const SkeletonData& skeletonData() const { return skeleton_.data(); }
+    Skeleton& skeleton() { return skeleton_; }
+    const Skeleton& skeleton() const { return skeleton_; }
+    AnimationState& state() { return *state_; }
+    const AnimationState& state() const { return *state_; }
+
+    // The figure's own time scale, over the state's and the tracks'. Negative and non-finite are refused.
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale);
+    // Real time instead of game time (figures on menus that run while the game is paused).
+    bool useUnscaledTime() const { return unscaledTime_; }
+    void setUseUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    // Drawing order among world renderers.
+    int32_t sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+
+    // Moves the figure on by `deltaSeconds` x its time scale now; 0 applies what was just set.
+    void advance(double deltaSeconds);
+
+    // Invalid (no log) when the skeleton has no such bone.
+    BoneRef findBone(std::string_view bone);
+    Vec3 boneWorldPosition(int32_t bone) const;
+
+protected:
+    void update() override;
+
+private:
+    friend class BoneRef;
+
+    std::string skeletonName_;
+    Skeleton skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    float timeScale_ = 1.0f;
+    bool unscaledTime_ = false;
+    int32_t sortingOrder_ = 0;
+    uint32_t generation_ = 1;  // changes whenever the figure is built again
+};
+
+// The interface variant: the same figure, placed on a canvas by the UI.
+class SkeletonGraphic final : public SkeletonAnimation {
+public:
+    using SkeletonAnimation::SkeletonAnimation;
+};
+
+// A bone of a figure, found by name. Reads invalid once the figure is gone or has been given other data.
+class BoneRef {
+public:
+    BoneRef() = default;
+
+    bool valid() const;
+    explicit operator bool() const { return valid(); }
+    std::string name() const;
+    // The bone in world space: its skeleton position through the figure's scale and its object's transform.
+    std::optional<Vec3> worldPosition() const;
+
+private:
+    friend class SkeletonAnimation;
+    BoneRef(Handle<SkeletonAnimation> owner, int32_t index, uint32_t generation)
+        : owner_(owner), index_(index), generation_(generation) {}
+    const SkeletonAnimation* owner() const;
+
+    Handle<SkeletonAnimation> owner_;
+    int32_t index_ = -1;
+    uint32_t generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// Frame composition: world sprites sorted and mapped through the main camera, then the registered passes.
+#include "engine/render/DrawPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace detail {
+
+struct PassTable {
+    struct Entry {
+        int32_t id;
+        int64_t key;
+        uint64_t sequence;
+        std::shared_ptr<DrawPass> pass;
+    };
+    std::vector<Entry> entries;  // kept sorted by (key, sequence)
+    std::vector<std::shared_ptr<DrawPass>> snapshot;
+    int32_t nextId = 1;
+    uint64_t nextSequence = 1;
+
+    void insert(Entry entry) {
+        auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+        });
+        entries.insert(at, std::move(entry));
+    }
+    std::vector<Entry>::iterator find(int32_t id) {
+        return std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    }
+};
+
+}  // namespace detail
+
+PassToken::PassToken(PassToken&& other) noexcept
+    : table_(std::move(other.table_)), id_(std::exchange(other.id_, 0)) {}
+
+PassToken& PassToken::operator=(PassToken&& other) noexcept {
+    if (this != &other) {
+        reset();
+        table_ = std::move(other.table_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void PassToken::reset() {
+    if (auto table = table_.lock()) {
+        auto at = table->find(id_);
+        if (at != table->entries.end()) table->entries.erase(at);
+    }
+    table_.reset();
+    id_ = 0;
+}
+
+bool PassToken::registered() const {
+    auto table = table_.lock();
+    return table && table->find(id_) != table->entries.end();
+}
+
+void PassToken::setSortKey(int64_t sortKey) {
+    auto table = table_.lock();
+    if (!table) return;
+    auto at = table->find(id_);
+    if (at == table->entries.end()) return;
+    detail::PassTable::Entry entry = std::move(*at);
+    table->entries.erase(at);
+    entry.key = sortKey;
+    entry.sequence = table->nextSequence++;
+    table->insert(std::move(entry));
+}
+
+struct FrameRenderer::WorldSprite {
+    int32_t layer;
+    int32_t order;
+    float z;
+    size_t treeIndex;
+    const SpriteRenderer* renderer;
+};
+
+FrameRenderer::FrameRenderer() : table_(std::make_shared<detail::PassTable>()) {}
+FrameRenderer::~FrameRenderer() = default;
+
+FrameRenderer& FrameRenderer::main() {
+    // Never destroyed: canvases may unregister while static objects are torn down.
+    static auto* instance = new FrameRenderer();
+    return *instance;
+}
+
+PassToken FrameRenderer::registerPass(int64_t sortKey, DrawPass pass) {
+    const int32_t id = table_->nextId++;
+    table_->insert({id, sortKey, table_->nextSequence++, std::make_shared<DrawPass>(std::move(pass))});
+    return PassToken(table_, id);
+}
+
+size_t FrameRenderer::passCount() const {
+    return table_->entries.size();
+}
+
+Color FrameRenderer::buildFrame(const World& world, ScreenInfo screen, DrawList& out) {
+    out.clear();
+    const Camera* camera = Camera::main(world);
+    if (camera != nullptr) drawWorld(world, *camera, screen, out);
+    drawPasses(screen, out);
+    return camera != nullptr ? camera->backgroundColor() : Color::black();
+}
+
+void FrameRenderer::render(const World& world, Renderer& renderer) {
+    const Color background = buildFrame(world, renderer.screen(), list_);
+    renderer.clear(background);
+    renderer.draw(list_);
+}
+
+void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
+    sprites_.clear();
+    size_t treeIndex = 0;
+    world.forEachObject([&](const GameObject& object) {
+        if (!object.activeInHierarchy()) return true;
+        for (int32_t i = 0; i < object.componentCount(); ++i) {
+            const auto* sprite = dynamic_cast<const SpriteRenderer*>(object.component(i));
+            if (sprite != nullptr && sprite->enabled() && !sprite->sprite().empty())
+                sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
+                                    object.transform().position().z, treeIndex++, sprite});
+        }
+        return true;
+    });
+    std::sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.treeIndex < b.treeIndex;
+    });
+
+    const float ppu = camera.pixelsPerUnit(screen);
+    const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    for (const WorldSprite& entry : sprites_) {
+        const SpriteRenderer& sprite = *entry.renderer;
+        const Transform& transform = sprite.transform();
+        const Vec3 scale = transform.lossyScale();
+        const float w = std::abs(sprite.size().x * scale.x) * ppu;
+        const float h = std::abs(sprite.size().y * scale.y) * ppu;
+        const Vec3 centre = camera.worldToScreenPoint(transform.position(), screen);
+        // A bounding square of the rotated sprite, to skip what lies off screen.
+        const float reach = std::hypot(w, h) * 0.5f;
+        const RectF bounds{centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach};
+        if (!(w > 0.0f && h > 0.0f) || RectF::intersect(bounds, visible).empty()) continue;
+
+        SpriteOptions options;
+        options.rotationDegrees = transform.rotationZ();
+        options.flipX = sprite.flipX() != (scale.x < 0.0f);
+        options.flipY = sprite.flipY() != (scale.y < 0.0f);
+        out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, sprite.sprite(), sprite.color(),
+                   options);
+    }
+}
+
+void FrameRenderer::drawPasses(ScreenInfo screen, DrawList& out) {
+    // A snapshot, so a pass that registers or drops passes does not disturb this frame's walk.
+    std::vector<std::shared_ptr<DrawPass>>& passes = table_->snapshot;
+    passes.clear();
+    for (const auto& entry : table_->entries)
+        passes.push_back(entry.pass);
+    for (const auto& pass : passes) {
+        const size_t first = out.size();
+        (*pass)(out, screen);
+        // A pass that left clips open must not clip the passes above it.
+        int open = 0;
+        for (size_t i = first; i < out.size(); ++i) {
+            const DrawOp op = out.commands()[i].op;
+            if (op == DrawOp::PushClip) ++open;
+            if (op == DrawOp::PopClip && open > 0) --open;
+        }
+        for (; open > 0; --open)
+            out.popClip();
+    }
+    passes.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// The frame composer: the world seen through the main camera, then the registered passes (one per UI canvas)
+// in the order of their sort keys, all into one draw list that a renderer executes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScreenInfo.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class World;
+
+// Appends one layer of the frame (a canvas) to the list, given the size of the screen.
+using DrawPass = std::function<void(DrawList&, ScreenInfo)>;
+
+namespace detail {
+struct PassTable;
+}
+
+// Keeps a pass registered while it lives (move-only). Safe to outlive its frame renderer.
+class [[nodiscard]] PassToken {
+public:
+    PassToken() = default;
+    ~PassToken() { reset(); }
+    PassToken(PassToken&& other) noexcept;
+    PassToken& operator=(PassToken&& other) noexcept;
+    PassToken(const PassToken&) = delete;
+    PassToken& operator=(const PassToken&) = delete;
+
+    // Unregisters the pass now.
+    void reset();
+    bool registered() const;
+    // Moves the pass in the order (a canvas whose sorting order changed); it goes last among equal keys.
+    void setSortKey(int64_t sortKey);
+
+private:
+    friend class FrameRenderer;
+    PassToken(std::weak_ptr<detail::PassTable> table, int32_t id) : table_(std::move(table)), id_(id) {}
+
+    std::weak_ptr<detail::PassTable> table_;
+    int32_t id_ = 0;
+};
+
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // The composer of the game's frames: the window, screenshots and UI canvases use this one.
+    static FrameRenderer& main();
+
+    // Passes draw after the world, lower keys first; equal keys in registration order. A pass may register
+    // or unregister passes while it draws: the change applies from the next frame.
+    PassToken registerPass(int64_t sortKey, DrawPass pass);
+    size_t passCount() const;
+
+    // Fills `out` (cleared first) with the frame and returns the colour to clear the screen with: the main
+    // camera's background, or black without a camera (then no world object is drawn).
+    Color buildFrame(const World& world, ScreenInfo screen, DrawList& out);
+    // Builds the frame at the renderer's size and executes it there.
+    void render(const World& world, Renderer& renderer);
+
+private:
+    struct WorldSprite;
+    void drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out);
+    void drawPasses(ScreenInfo screen, DrawList& out);
+
+    std::shared_ptr<detail::PassTable> table_;
+    std::vector<WorldSprite> sprites_;
+    DrawList list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,404 @@
+// Draw list execution on SDL2: snapped rectangles, rounded placeholder sprites, fills, clips, lines and
+// SDL2_ttf texts.
+#include "engine/render/SdlPainter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Placeholder.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+
+SDL_Color toSdl(Color color) {
+    return {toChannel8(color.r), toChannel8(color.g), toChannel8(color.b), toChannel8(color.a)};
+}
+
+// Rounds the edges, so neighbouring rectangles share edges without gaps or double blending.
+SDL_Rect snap(RectF rect) {
+    const auto x0 = static_cast<int>(std::lround(rect.x));
+    const auto y0 = static_cast<int>(std::lround(rect.y));
+    const auto x1 = static_cast<int>(std::lround(rect.x + rect.w));
+    const auto y1 = static_cast<int>(std::lround(rect.y + rect.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool finite(RectF rect) {
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.w) && std::isfinite(rect.h);
+}
+
+// Counter-clockwise on screen (y down) about `centre`.
+SDL_FPoint rotate(SDL_FPoint p, SDL_FPoint centre, float cs, float sn) {
+    const float dx = p.x - centre.x;
+    const float dy = p.y - centre.y;
+    return {centre.x + dx * cs + dy * sn, centre.y - dx * sn + dy * cs};
+}
+
+bool isRotated(float degrees) {
+    const float turn = std::fmod(degrees, 360.0f);
+    return std::isfinite(turn) && std::abs(turn) > 0.01f && std::abs(std::abs(turn) - 360.0f) > 0.01f;
+}
+
+void alignedOrigin(TextAlign align, RectF box, float blockHeight, float& y, int& column) {
+    const int row = static_cast<int>(align) / 3;
+    column = static_cast<int>(align) % 3;
+    y = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockHeight) * 0.5f : box.bottom() - blockHeight;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlPainter::~SdlPainter() {
+    for (CacheEntry& entry : lru_)
+        SDL_DestroyTexture(entry.text.texture);
+}
+
+ScreenInfo SdlPainter::screen() const {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+    return {w, h};
+}
+
+void SdlPainter::clear(Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::draw(const DrawList& list) {
+    clips_.clear();
+    clippedOut_ = false;
+    applyClip();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& command : list.commands()) {
+        if (command.op == DrawOp::PushClip) {
+            pushClip(command.rect);
+            continue;
+        }
+        if (command.op == DrawOp::PopClip) {
+            popClip();
+            continue;
+        }
+        if (clippedOut_) continue;
+        switch (command.op) {
+            case DrawOp::FillRect:
+                fillRect(command.rect, command.color);
+                break;
+            case DrawOp::Sprite:
+                sprite(list, command);
+                break;
+            case DrawOp::Text:
+                text(list, command);
+                break;
+            case DrawOp::Line:
+                line(command);
+                break;
+            default:
+                break;
+        }
+    }
+    clips_.clear();
+    clippedOut_ = false;
+    applyClip();
+    trimCache();
+}
+
+void SdlPainter::pushClip(RectF clip) {
+    SDL_Rect rect = finite(clip) ? snap(clip) : SDL_Rect{0, 0, 0, 0};
+    if (!clips_.empty()) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&clips_.back(), &rect, &both) == SDL_FALSE) both = {rect.x, rect.y, 0, 0};
+        rect = both;
+    }
+    clips_.push_back(rect);
+    applyClip();
+}
+
+void SdlPainter::popClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlPainter::applyClip() {
+    if (clips_.empty()) {
+        clippedOut_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect& top = clips_.back();
+    clippedOut_ = top.w <= 0 || top.h <= 0;
+    if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &top);
+}
+
+void SdlPainter::fillRect(RectF rect, Color color) {
+    if (!finite(rect) || !(color.a > 0.0f)) return;
+    const SDL_Rect r = snap(rect);
+    if (r.w <= 0 || r.h <= 0) return;
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void SdlPainter::roundedRect(const SDL_Rect& rect, Color color) {
+    const int radius = std::min(static_cast<int>(std::lround(std::min(rect.w, rect.h) * 0.18f)), 16);
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (radius < 2) {
+        SDL_RenderFillRect(renderer_, &rect);
+        return;
+    }
+    // The body, then one row per pixel of the corner arcs, top and bottom.
+    rects_.clear();
+    rects_.push_back({rect.x, rect.y + radius, rect.w, rect.h - 2 * radius});
+    const auto r = static_cast<float>(radius);
+    for (int row = 0; row < radius; ++row) {
+        const float dy = r - (static_cast<float>(row) + 0.5f);
+        const auto inset = static_cast<int>(std::lround(r - std::sqrt(r * r - dy * dy)));
+        rects_.push_back({rect.x + inset, rect.y + row, rect.w - 2 * inset, 1});
+        rects_.push_back({rect.x + inset, rect.y + rect.h - 1 - row, rect.w - 2 * inset, 1});
+    }
+    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+}
+
+// A convex polygon given as a fan: its first point joined to each following edge.
+void SdlPainter::polygon(const std::vector<SDL_FPoint>& fan, Color color) {
+    if (fan.size() < 3) return;
+    const SDL_Color c = toSdl(color);
+    vertices_.clear();
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+        for (const SDL_FPoint& p : {fan[0], fan[i], fan[i + 1]})
+            vertices_.push_back({p, c, {0.0f, 0.0f}});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void SdlPainter::sprite(const DrawList& list, const DrawCommand& command) {
+    const std::string_view path = list.string(command);
+    const SpriteOptions& options = list.spriteOptions(command);
+    RectF dest = command.rect;
+    if (!finite(dest) || dest.empty()) return;
+    // Placeholder art is square.
+    if (options.preserveAspect && !path.empty()) {
+        const float side = std::min(dest.w, dest.h);
+        dest = {dest.x + (dest.w - side) * 0.5f, dest.y + (dest.h - side) * 0.5f, side, side};
+    }
+    const float fill = std::isfinite(options.fillAmount) ? std::clamp(options.fillAmount, 0.0f, 1.0f) : 0.0f;
+    Color base = path.empty() ? command.color : placeholderColor(path) * command.color;
+    if (options.grey) base = greyscale(base);
+    if (fill <= 0.0f || !(base.a > 0.0f)) return;
+
+    const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
+    if (options.fillMethod == FillMethod::Radial && fill < 1.0f) {
+        radial(dest, fill, degrees, base);
+        if (!path.empty()) initials(dest, path, base, degrees, false, dest);
+        return;
+    }
+    RectF filled = dest;
+    if (options.fillMethod == FillMethod::Horizontal) filled.w = dest.w * fill;
+    if (options.fillMethod == FillMethod::Vertical) {
+        filled.h = dest.h * fill;
+        filled.y = dest.bottom() - filled.h;
+    }
+    if (isRotated(degrees)) {
+        const SDL_FPoint centre{dest.center().x, dest.center().y};
+        const float cs = std::cos(degrees * kDegrees);
+        const float sn = std::sin(degrees * kDegrees);
+        points_.clear();
+        for (const SDL_FPoint corner :
+             {SDL_FPoint{filled.x, filled.y}, SDL_FPoint{filled.right(), filled.y},
+              SDL_FPoint{filled.right(), filled.bottom()}, SDL_FPoint{filled.x, filled.bottom()}})
+            points_.push_back(rotate(corner, centre, cs, sn));
+        polygon(points_, base);
+        if (!path.empty()) initials(dest, path, base, degrees, false, dest);
+        return;
+    }
+    const bool partial = fill < 1.0f;
+    if (partial) pushClip(filled);
+    if (!clippedOut_) {
+        if (path.empty()) {
+            fillRect(dest, base);
+        } else {
+            roundedRect(snap(dest), base);
+            initials(dest, path, base, 0.0f, partial, filled);
+        }
+    }
+    if (partial) popClip();
+}
+
+// Clockwise from the top: the centre and the points where rays at each angle leave the rectangle.
+void SdlPainter::radial(RectF dest, float fill, float degrees, Color color) {
+    const float hw = dest.w * 0.5f;
+    const float hh = dest.h * 0.5f;
+    const SDL_FPoint centre{dest.center().x, dest.center().y};
+    const float end = fill * 2.0f * std::numbers::pi_v<float>;
+    const float corner = std::atan2(hw, hh);
+    const float pi = std::numbers::pi_v<float>;
+    auto edgePoint = [&](float angle) {
+        const float dx = std::sin(angle);
+        const float dy = -std::cos(angle);
+        const float tx = std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f;
+        const float ty = std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f;
+        const float t = std::min(tx, ty);
+        return SDL_FPoint{centre.x + dx * t, centre.y + dy * t};
+    };
+    points_.clear();
+    points_.push_back(centre);
+    points_.push_back(edgePoint(0.0f));
+    for (const float at : {corner, pi - corner, pi + corner, 2.0f * pi - corner})
+        if (at < end) points_.push_back(edgePoint(at));
+    points_.push_back(edgePoint(end));
+    if (isRotated(degrees)) {
+        const float cs = std::cos(degrees * kDegrees);
+        const float sn = std::sin(degrees * kDegrees);
+        for (SDL_FPoint& p : points_)
+            p = rotate(p, centre, cs, sn);
+    }
+    polygon(points_, color);
+}
+
+void SdlPainter::initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped,
+                          RectF visible) {
+    const float size = std::min(dest.w, dest.h) * 0.42f;
+    if (size < 6.0f) return;
+    const std::string letters = spriteInitials(path);
+    const TextTexture* glyphs = textTexture(letters, FontLibrary::pixelSize(size), true, 0);
+    if (glyphs == nullptr) return;
+    const Color ink = contrastingTextColor(base).withAlpha(base.a);
+    const SDL_Color c = toSdl(ink);
+    SDL_SetTextureColorMod(glyphs->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(glyphs->texture, c.a);
+    const Vec2 centre = dest.center();
+    const SDL_FRect at{std::round(centre.x - static_cast<float>(glyphs->w) * 0.5f),
+                       std::round(centre.y - static_cast<float>(glyphs->h) * 0.5f),
+                       static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
+    if (clipped && RectF::intersect(visible, {at.x, at.y, at.w, at.h}).empty()) return;
+    if (isRotated(degrees))
+        SDL_RenderCopyExF(renderer_, glyphs->texture, nullptr, &at, -degrees, nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+}
+
+void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
+    const TextStyle& style = list.textStyle(command);
+    if (!finite(command.rect) || !FontLibrary::instance().available()) return;
+    const FontFace face(style.fontSize, style.bold);
+    if (face.font() == nullptr) return;
+    runs_.clear();
+    for (size_t i = 0; i < list.runCount(command); ++i)
+        runs_.push_back(list.run(command, i));
+    layoutText(runs_, face, style.wrap ? command.rect.w : 0.0f, layout_);
+    if (layout_.lines.empty()) return;
+
+    const int outline = style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f
+                            ? std::max(1, static_cast<int>(std::lround(style.outlineWidth)))
+                            : 0;
+    float y = 0.0f;
+    int column = 0;
+    alignedOrigin(style.alignment, command.rect, layout_.height(), y, column);
+    y = std::round(y);
+    for (const TextLine& line : layout_.lines) {
+        float x = column == 0   ? command.rect.x
+                  : column == 1 ? command.rect.x + (command.rect.w - line.width) * 0.5f
+                                : command.rect.right() - line.width;
+        x = std::round(x);
+        for (uint32_t i = line.firstSegment; i < line.firstSegment + line.segmentCount; ++i) {
+            const TextSegment& segment = layout_.segments[i];
+            float advance = segment.width;
+            drawSegment(face, segment.text, x, y, segment.color, outline, style.outlineColor, advance);
+            x += advance;
+        }
+        y += layout_.lineHeight;
+    }
+}
+
+void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float x, float y, Color color,
+                             int outline, Color outlineColor, float& advance) {
+    if (text.empty()) return;
+    if (outline > 0) {
+        if (const TextTexture* ring = textTexture(text, face.pixelSize(), face.bold(), outline)) {
+            const SDL_Color c = toSdl(outlineColor.withAlpha(outlineColor.a * color.a));
+            SDL_SetTextureColorMod(ring->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(ring->texture, c.a);
+            const SDL_FRect at{x - static_cast<float>(outline), y - static_cast<float>(outline),
+                               static_cast<float>(ring->w), static_cast<float>(ring->h)};
+            SDL_RenderCopyF(renderer_, ring->texture, nullptr, &at);
+        }
+    }
+    const TextTexture* glyphs = textTexture(text, face.pixelSize(), face.bold(), 0);
+    if (glyphs == nullptr || !(color.a > 0.0f)) return;
+    const SDL_Color c = toSdl(color);
+    SDL_SetTextureColorMod(glyphs->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(glyphs->texture, c.a);
+    const SDL_FRect at{x, y, static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
+    SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+    advance = static_cast<float>(glyphs->w);
+}
+
+void SdlPainter::line(const DrawCommand& command) {
+    const RectF& r = command.rect;
+    if (!finite(r) || !std::isfinite(command.width) || !(command.color.a > 0.0f)) return;
+    const SDL_FPoint a{r.x, r.y};
+    const SDL_FPoint b{r.right(), r.bottom()};
+    if (command.width <= 1.0f) {
+        const SDL_Color c = toSdl(command.color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+        return;
+    }
+    const float length = std::hypot(r.w, r.h);
+    if (length <= 0.0f) return;
+    const float nx = -r.h / length * command.width * 0.5f;
+    const float ny = r.w / length * command.width * 0.5f;
+    points_.assign({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    polygon(points_, command.color);
+}
+
+const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, int pixelSize, bool bold,
+                                                       int outline) {
+    key_.assign(text);
+    key_.push_back('\0');
+    key_.append(std::to_string(pixelSize));
+    key_.push_back(bold ? 'b' : 'r');
+    key_.append(std::to_string(outline));
+    if (auto found = cache_.find(key_); found != cache_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->second);
+        return &found->second->text;
+    }
+    TTF_Font* font = FontLibrary::instance().font(pixelSize, bold, outline);
+    if (font == nullptr) return nullptr;
+    const std::string terminated(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const TextTexture made{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const size_t bytes = static_cast<size_t>(made.w) * static_cast<size_t>(made.h) * 4u;
+    lru_.push_front({key_, made, bytes});
+    cache_.emplace(key_, lru_.begin());
+    cacheBytes_ += bytes;
+    return &lru_.front().text;
+}
+
+// Runs after a whole list, so no texture in use by the list being drawn goes away mid-draw.
+void SdlPainter::trimCache() {
+    while (!lru_.empty() && (lru_.size() > kMaxCachedTexts || cacheBytes_ > kMaxCachedTextBytes)) {
+        CacheEntry& oldest = lru_.back();
+        SDL_DestroyTexture(oldest.text.texture);
+        cacheBytes_ -= oldest.bytes;
+        cache_.erase(oldest.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Text measuring for layout, with the same line breaking as drawing.
+#include "engine/render/TextMetrics.h"
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+TextMetrics measureText(std::string_view utf8, float fontSize, bool bold, float wrapWidth) {
+    const FontFace face(fontSize, bold);
+    thread_local TextLayout layout;
+    thread_local std::vector<TextRunView> runs;
+    runs.assign(1, TextRunView{utf8, Color::white()});
+    layoutText(runs, face, wrapWidth, layout);
+    TextMetrics metrics;
+    metrics.width = layout.width();
+    metrics.height = layout.height();
+    metrics.lineHeight = face.lineHeight();
+    metrics.lineCount = static_cast<int32_t>(layout.lines.size());
+    return metrics;
+}
+
+}  // namespace engine

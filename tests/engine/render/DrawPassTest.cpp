@@ -1,0 +1,236 @@
+// The frame composer: pass order and registration tokens, clips left open by a pass, and the world pass
+// (sprite sorting, visibility, camera mapping, rotation and flips).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+// A pass that draws one marker rectangle whose width is its id.
+DrawPass marker(float id) {
+    return [id](DrawList& list, ScreenInfo) { list.fillRect({0, 0, id, 1}, Color::white()); };
+}
+
+std::vector<float> markers(const DrawList& list) {
+    std::vector<float> ids;
+    for (const DrawCommand& command : list.commands())
+        if (command.op == DrawOp::FillRect) ids.push_back(command.rect.w);
+    return ids;
+}
+
+std::vector<std::string> spritePaths(const DrawList& list) {
+    std::vector<std::string> paths;
+    for (const DrawCommand& command : list.commands())
+        if (command.op == DrawOp::Sprite) paths.emplace_back(list.string(command));
+    return paths;
+}
+
+class DrawPassTest : public ::testing::Test {
+protected:
+    Engine engine;
+    FrameRenderer frames;
+    DrawList list;
+    ScreenInfo screen{720, 1280};
+
+    SpriteRenderer* sprite(const std::string& path, Vec3 position, Transform* parent = nullptr) {
+        GameObject* object = GameObject::create(path, parent);
+        object->transform().setPosition(position);
+        return object->addComponent<SpriteRenderer>(path);
+    }
+    Camera* camera(Vec3 position = {0, 0, -10}) {
+        GameObject* object = GameObject::create("Main Camera");
+        object->transform().setPosition(position);
+        return object->addComponent<Camera>();
+    }
+};
+
+TEST_F(DrawPassTest, PassesDrawInKeyOrderThenRegistrationOrder) {
+    PassToken a = frames.registerPass(5, marker(1));
+    PassToken b = frames.registerPass(-1, marker(2));
+    PassToken c = frames.registerPass(5, marker(3));
+    PassToken d = frames.registerPass(0, marker(4));
+    EXPECT_EQ(frames.passCount(), 4u);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{2, 4, 1, 3}));
+
+    a.setSortKey(-5);  // a canvas whose sorting order changed
+    c.setSortKey(0);   // goes after the pass already at 0
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{1, 2, 4, 3}));
+}
+
+TEST_F(DrawPassTest, TokensUnregisterWhenResetOrDestroyed) {
+    PassToken kept = frames.registerPass(0, marker(1));
+    {
+        PassToken gone = frames.registerPass(1, marker(2));
+        EXPECT_TRUE(gone.registered());
+    }
+    PassToken moved = frames.registerPass(2, marker(3));
+    PassToken target = std::move(moved);
+    EXPECT_FALSE(moved.registered());  // NOLINT: moved-from state is part of the contract
+    EXPECT_TRUE(target.registered());
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{1, 3}));
+
+    kept.reset();
+    EXPECT_FALSE(kept.registered());
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{3}));
+
+    target = frames.registerPass(0, marker(4));  // the pass it held goes away
+    EXPECT_EQ(frames.passCount(), 1u);
+}
+
+TEST_F(DrawPassTest, TokenMayOutliveItsRenderer) {
+    PassToken token;
+    {
+        FrameRenderer shortLived;
+        token = shortLived.registerPass(0, marker(1));
+    }
+    EXPECT_FALSE(token.registered());
+    token.setSortKey(3);
+    token.reset();
+}
+
+TEST_F(DrawPassTest, PassesChangedWhileDrawingApplyFromTheNextFrame) {
+    PassToken added;
+    PassToken self;
+    self = frames.registerPass(0, [&](DrawList& out, ScreenInfo) {
+        out.fillRect({0, 0, 1, 1}, Color::white());
+        if (!added.registered()) added = frames.registerPass(-1, marker(2));
+        self.reset();  // drops itself while running
+    });
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{1}));
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(markers(list), (std::vector<float>{2}));
+}
+
+TEST_F(DrawPassTest, ClipsLeftOpenByAPassAreClosed) {
+    PassToken leaky = frames.registerPass(0, [](DrawList& out, ScreenInfo) {
+        out.pushClip({0, 0, 1, 1});
+        out.pushClip({0, 0, 1, 1});
+        out.popClip();
+    });
+    PassToken above = frames.registerPass(1, marker(1));
+    frames.buildFrame(engine.world(), screen, list);
+    int depth = 0;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.op == DrawOp::PushClip) ++depth;
+        if (command.op == DrawOp::PopClip) --depth;
+        if (command.op == DrawOp::FillRect) {
+            EXPECT_EQ(depth, 0);
+        }
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+TEST_F(DrawPassTest, PassesSeeTheScreenSize) {
+    ScreenInfo seen;
+    PassToken token = frames.registerPass(0, [&](DrawList&, ScreenInfo s) { seen = s; });
+    frames.buildFrame(engine.world(), {300, 200}, list);
+    EXPECT_EQ(seen, (ScreenInfo{300, 200}));
+}
+
+TEST_F(DrawPassTest, WithoutACameraNoWorldIsDrawn) {
+    sprite("A", {0, 0, 0});
+    PassToken ui = frames.registerPass(0, marker(1));
+    EXPECT_EQ(frames.buildFrame(engine.world(), screen, list), Color::black());
+    EXPECT_TRUE(spritePaths(list).empty());
+    EXPECT_EQ(markers(list), (std::vector<float>{1}));
+
+    Camera* main = camera();
+    main->setBackgroundColor(Color::fromRgba8(10, 20, 30));
+    EXPECT_EQ(frames.buildFrame(engine.world(), screen, list), Color::fromRgba8(10, 20, 30));
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(list.commands().back().op, DrawOp::FillRect);  // canvases on top of the world
+}
+
+TEST_F(DrawPassTest, SpritesSortByLayerOrderDepthThenTree) {
+    camera();
+    sprite("tree-first", {0, 0, 0});
+    sprite("tree-second", {0, 0, 0});
+    sprite("near", {0, 0, -1});
+    sprite("far", {0, 0, 1});
+    sprite("order-2", {0, 0, 5})->setSortingOrder(2);
+    sprite("order-1", {0, 0, -5})->setSortingOrder(1);
+    SpriteRenderer* top = sprite("layer-1", {0, 0, 9});
+    top->setSortingLayer(1);
+    top->setSortingOrder(-100);
+    sprite("layer-minus", {0, 0, 0})->setSortingLayer(-1);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"layer-minus", "far", "tree-first", "tree-second",
+                                                           "near", "order-1", "order-2", "layer-1"}));
+}
+
+TEST_F(DrawPassTest, HiddenSpritesAreSkipped) {
+    camera();
+    sprite("shown", {0, 0, 0});
+    sprite("disabled", {0, 0, 0})->setEnabled(false);
+    sprite("inactive", {0, 0, 0})->gameObject().setActive(false);
+    GameObject* parent = GameObject::create("Hidden parent");
+    sprite("child-of-inactive", {0, 0, 0}, &parent->transform());
+    parent->setActive(false);
+    sprite("", {0, 0, 0});
+    sprite("off-screen", {100, 0, 0});
+    sprite("zero-scale", {0, 0, 0})->transform().setLocalScale({0, 1, 1});
+    SpriteRenderer* edge = sprite("partly-visible", {3.0f, 0, 0});  // 720 px show 2.8 units each side
+    edge->setSize({1, 1});
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"shown", "partly-visible"}));
+}
+
+TEST_F(DrawPassTest, WorldRectanglesFollowTheCameraAtTwoScreenSizes) {
+    Camera* main = camera({1.0f, -1.0f, -10.0f});
+    main->setOrthographicSize(5.0f);
+    SpriteRenderer* hero = sprite("Hero", {2.0f, 1.0f, 0.0f});
+    hero->setSize({1.0f, 0.5f});
+    hero->transform().setLocalScale({2.0f, 2.0f, 1.0f});
+    struct Case {
+        ScreenInfo screen;
+        RectF expected;
+    } cases[] = {
+        // 128 px per unit; centre (360 + 1 x 128, 640 - 2 x 128); 2 x 1 units.
+        {{720, 1280}, {488.0f - 128.0f, 384.0f - 64.0f, 256.0f, 128.0f}},
+        // 100 px per unit; centre (600 + 100, 500 - 200).
+        {{1200, 1000}, {700.0f - 100.0f, 300.0f - 50.0f, 200.0f, 100.0f}},
+    };
+    for (const Case& c : cases) {
+        frames.buildFrame(engine.world(), c.screen, list);
+        ASSERT_EQ(list.size(), 1u);
+        const RectF got = list.commands()[0].rect;
+        EXPECT_FLOAT_EQ(got.x, c.expected.x);
+        EXPECT_FLOAT_EQ(got.y, c.expected.y);
+        EXPECT_FLOAT_EQ(got.w, c.expected.w);
+        EXPECT_FLOAT_EQ(got.h, c.expected.h);
+    }
+}
+
+TEST_F(DrawPassTest, RotationColourAndFlipsReachTheCommand) {
+    camera();
+    GameObject* parent = GameObject::create("Parent");
+    parent->transform().setLocalRotationZ(30.0f);
+    SpriteRenderer* arrow = sprite("Arrow", {0, 0, 0}, &parent->transform());
+    arrow->transform().setLocalRotationZ(15.0f);
+    arrow->setColor(Color::red().withAlpha(0.5f));
+    arrow->setFlipX(true);
+    arrow->transform().setLocalScale({-1.0f, -1.0f, 1.0f});
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& command = list.commands()[0];
+    EXPECT_FLOAT_EQ(list.spriteOptions(command).rotationDegrees, 45.0f);
+    EXPECT_EQ(command.color, Color::red().withAlpha(0.5f));
+    EXPECT_FALSE(list.spriteOptions(command).flipX);  // flipped twice
+    EXPECT_TRUE(list.spriteOptions(command).flipY);
+    EXPECT_FLOAT_EQ(command.rect.w, 128.0f);
+}
+
+}  // namespace
+}  // namespace engine
