@@ -173,6 +173,22 @@ private:
     bool previous_;
 };
 
+// While an UnspecifiedZoneJsonWriting lives on a thread, date-times written to JSON on that thread carry no
+// zone designator or offset (the upload queue's form). The scopes nest.
+class UnspecifiedZoneJsonWriting {
+public:
+    UnspecifiedZoneJsonWriting() : previous_(active_) { active_ = true; }
+    ~UnspecifiedZoneJsonWriting() { active_ = previous_; }
+    UnspecifiedZoneJsonWriting(const UnspecifiedZoneJsonWriting&) = delete;
+    UnspecifiedZoneJsonWriting& operator=(const UnspecifiedZoneJsonWriting&) = delete;
+
+    static bool active() { return active_; }
+
+private:
+    static inline thread_local bool active_ = false;
+    bool previous_;
+};
+
 // Defined with the field lists: the JSON form of a record type.
 template <HasFieldList R>
 void writeRecordJson(const R& record, OrderedJson& out);
@@ -258,7 +274,9 @@ void writeJsonValue(const M& value, OrderedJson& out) {
     } else if constexpr (std::is_same_v<M, std::string>) {
         out = value;
     } else if constexpr (std::is_same_v<M, engine::DateTime>) {
-        out = value.ToIsoText();
+        out = UnspecifiedZoneJsonWriting::active()
+                  ? value.WithKind(engine::DateTimeKind::Unspecified).ToIsoText()
+                  : value.ToIsoText();
     } else if constexpr (IsVector<M>::value) {
         out = OrderedJson::array();
         for (const auto& item : value) {
