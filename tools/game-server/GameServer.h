@@ -1,0 +1,110 @@
+// A small game server speaking the game client's API on 127.0.0.1: the peer of the client's tests and a
+// loopback server for online play. Faults can be injected and received requests inspected.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gameserver {
+
+struct GameServerOptions {
+    std::string host = "127.0.0.1";         // "127.0.0.1" or "localhost" only: start() refuses any other
+    int32_t port = 0;                       // 0 picks a free port
+    std::string dbPath;                     // the server's own SQLite store; empty keeps it in memory
+    std::string assetsDir;                  // holds db/DBConfigVersion.json and one JSON file per table
+    std::string certFile;                   // both set: TLS with this certificate chain (PEM) ...
+    std::string keyFile;                    // ... and this private key (PEM)
+    size_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies are refused
+    // Milliseconds since 1970-01-01 UTC; the system clock when empty (tests pin it).
+    std::function<int64_t()> clockMillis;
+};
+
+// What the next calls of one path answer instead of the normal reply.
+struct Fault {
+    enum class Kind {
+        ErrorCode,   // HTTP 200, success 0 and this error code
+        HttpStatus,  // this HTTP status with a JSON body of success 1
+        Garbage,     // HTTP 200 with a body that is no JSON
+        Stall,       // wait this long (or until stop), then answer normally
+    };
+    Kind kind = Kind::ErrorCode;
+    int32_t value = 0;  // the error code or HTTP status
+    std::chrono::milliseconds stall{0};
+
+    static Fault errorCode(int32_t code) { return {Kind::ErrorCode, code, {}}; }
+    static Fault httpStatus(int32_t status) { return {Kind::HttpStatus, status, {}}; }
+    static Fault garbage() { return {Kind::Garbage, 0, {}}; }
+    static Fault stallFor(std::chrono::milliseconds time) { return {Kind::Stall, 0, time}; }
+};
+
+// One request as it arrived. Held in memory for tests only; never logged (it carries the token).
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::string query;  // the raw query text after "?", still percent-encoded
+    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    std::string body;
+
+    // The first value of a header (names compare without case), or none.
+    std::optional<std::string> header(std::string_view name) const;
+    int32_t headerCount(std::string_view name) const;
+    std::vector<std::string> headerNames() const;
+};
+
+class GameServer {
+public:
+    explicit GameServer(GameServerOptions options);
+    ~GameServer();  // stops
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Opens the store, binds and serves on worker threads; returns the port. A restart after stop() binds
+    // the port of the first start. Fails with std::runtime_error: a host that is not loopback, a port in
+    // use, unreadable TLS files or store.
+    int32_t start();
+    // Stops accepting, ends open connections and stalls, joins the workers. The store keeps its data.
+    void stop();
+    bool running() const;
+    int32_t port() const;
+    std::string baseUrl() const;  // "http://127.0.0.1:PORT", or "https://..." with TLS
+
+    // The next `times` calls of `path` answer with the fault (after being recorded). Faults of one path
+    // queue in order.
+    void injectFault(const std::string& path, Fault fault, int32_t times = 1);
+    void clearFaults();
+
+    std::vector<ReceivedRequest> received(const std::string& path) const;
+    int32_t receivedCount(const std::string& path) const;
+    void clearReceived();
+
+    // Content only the server makes. Mail: a DBMail object for one player; returns its id.
+    int64_t addMail(const std::string& playerId, const nlohmann::ordered_json& mail);
+    // A gift code: an object with "giftcode" and the other members of the claim reply's data.
+    void addGiftCode(const nlohmann::ordered_json& giftCode);
+
+    // What the store holds, for tests: rows of one upload collection of a player ("heroes",
+    // "equipment_items", "gloves", "upgrades", "staminas", "shop_items", "offers", "gift_codes",
+    // "purchase_rewards", "endless_scores", "game_data", "player_equipment", "chests", "missions",
+    // "acts", "rooms"), keyed by row key.
+    std::vector<std::pair<std::string, std::string>> storedUploads(const std::string& playerId,
+                                                                   const std::string& collection) const;
+    int32_t playerCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Whether the server may bind this host: "127.0.0.1" or "localhost", which binds 127.0.0.1.
+bool isLoopbackHost(const std::string& host);
+
+}  // namespace gameserver
