@@ -3,6 +3,10 @@
 
 #include "engine/log/Log.h"
 
+void TkGameLog::LogEvent(const std::string& eventName) {
+    engine::log::debug("Analytics event {} (not sent: no analytics service)", eventName);
+}
+
 void TkGameLog::SetFirebaseUserProperty(const std::string& key, const std::string& value) {
     engine::log::debug("Analytics user property {} = {} (not sent: no analytics service)", key, value);
 }

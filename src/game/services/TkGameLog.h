@@ -5,8 +5,16 @@
 
 struct DBGameData;
 
+// Analytics event names.
+struct TkGameLogCode {
+    static constexpr const char* show_ask_internet = "aski";  // the connection message was shown
+};
+
 class TkGameLog {
 public:
+    // Logs an analytics event without data. No analytics service is connected yet: the event is logged at
+    // debug level and not sent.
+    static void LogEvent(const std::string& eventName);
     // Sets an analytics user property. No analytics service is connected yet: the property is logged at
     // debug level and not sent.
     static void SetFirebaseUserProperty(const std::string& key, const std::string& value);
