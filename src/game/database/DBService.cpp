@@ -137,6 +137,10 @@ void DBService::open(const std::filesystem::path& file) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->exec("PRAGMA busy_timeout = 100");
     connection->exec("PRAGMA journal_mode = WAL");
+    // In WAL mode a commit without its own fsync still survives a killed process, and the file stays sound
+    // after a power loss (which may drop the last commits); the game-data row is written often enough that an
+    // fsync per write would cost more than the write.
+    connection->exec("PRAGMA synchronous = NORMAL");
     _connection = std::move(connection);
 }
 

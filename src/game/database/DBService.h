@@ -14,6 +14,10 @@
 #include "game/database/TableMapper.h"
 
 struct DBConfigVersion;
+struct DBEnemy;
+struct DBHeroConfig;
+struct DBHeroSkill;
+struct DBMissionConfig;
 struct DBUpdateTask;
 struct DBWatchAdReward;
 
@@ -165,6 +169,22 @@ public:
                                                       const std::optional<std::string>& type,
                                                       const std::optional<std::string>& data,
                                                       int32_t retryCount);
+
+    // Heroes, missions and enemies (defined with their tables). The save operations never empty a table
+    // for an empty list, except SaveHeroSkills, which only skips an absent one.
+    RecordList<DBHeroConfig> GetHeros();
+    std::shared_ptr<DBHeroConfig> GetHeroById(int32_t heroId);
+    RecordList<DBHeroSkill> GetHeroSkills(int32_t heroId);
+    void SaveHeroSkills(const std::optional<RecordList<DBHeroSkill>>& list);
+    RecordList<DBMissionConfig> GetListMissionForActId(int32_t actId);
+    std::shared_ptr<DBMissionConfig> GetMissionConfigById(int32_t missionId);
+    std::shared_ptr<DBMissionConfig> GetMissionConfigByActAndNum(int32_t act, int32_t num);
+    void SaveMissionConfigs(const RecordList<DBMissionConfig>& list);
+    RecordList<DBEnemy> GetEnemyConfigs();
+    std::shared_ptr<DBEnemy> GetEnemyConfigByClass(const std::optional<std::string>& enemy_class);
+    std::shared_ptr<DBEnemy> GetEnemyConfigByBossClass(const std::optional<std::string>& boss_class);
+    std::shared_ptr<DBEnemy> GetEnemyConfigByNameCode(const std::optional<std::string>& name_code);
+    void SaveEnemyConfigs(const RecordList<DBEnemy>& list);
 
 private:
     DBService() = default;

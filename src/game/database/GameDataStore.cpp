@@ -55,17 +55,20 @@ void markUnreadable(const std::string& error) {
     SimpleLog::LogError("GameData fail: " + error);
 }
 
+// While the token lives its closure lives, and so does the scheduler that holds the closure.
 void cancelPendingWrite() {
     State& s = state();
-    if (!s.pending.expired() && s.pendingScheduler == &engine::Scheduler::current())
-        s.pendingScheduler->cancel(s.pendingId);
+    if (!s.pending.expired()) s.pendingScheduler->cancel(s.pendingId);
     s.pending.reset();
     s.pendingScheduler = nullptr;
 }
 
 void scheduleWrite() {
     State& s = state();
-    if (!s.pending.expired()) return;
+    // A write pending on a scheduler that is not the one driven now (made before the frame loop took over)
+    // might never run: the write moves to the current one.
+    if (!s.pending.expired() && s.pendingScheduler == &engine::Scheduler::current()) return;
+    cancelPendingWrite();
     auto token = std::make_shared<PendingWrite>();
     engine::Scheduler& scheduler = engine::Scheduler::current();
     s.pending = token;
@@ -151,6 +154,7 @@ bool PersitGameData() {
     }
     try {
         AddNewItem(s.cache_gameData);
+        cancelPendingWrite();  // the row just written is what it would write
         if (s.lastWriteFailed) engine::log::info("Game data saved again after a failed write");
         s.lastWriteFailed = false;
         return true;

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/Constants.h"
+#include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-// The device's platform name; this build always reports Android.
-constexpr const char* kPlatformName = "android";
-
 // The starting graveyard tools come from the key/value configuration, which is not built yet: until it is,
 // these keys take their defaults.
 int32_t startingToolCount(const char* /*configKey*/, int32_t defaultValue) {
@@ -34,7 +32,7 @@ std::shared_ptr<DBPlayer> newGuestPlayer(const std::string& id) {
     player->username = "Guest";
     player->game_id = "Guest";
     player->config_set_name = APIHelper::CONFIG_SET_NAME;
-    player->os_type = kPlatformName;
+    player->os_type = MyUtils::GetCurrentRuntimePlatform();
     player->country_code = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY, "");
     player->last_config = Constants::CONFIG_VERSION;
     player->first_config = Constants::CONFIG_VERSION;

@@ -72,6 +72,10 @@ GameBootResult GameBoot::Start() {
     return result;
 }
 
+bool GameBoot::IsStarted() {
+    return opened;
+}
+
 void GameBoot::Stop() {
     GamePlayerPrefs::Save();
     if (!opened) return;

@@ -26,4 +26,6 @@ public:
     static GameBootResult Start();
     // Writes the cached game data and the preferences, then closes the database.
     static void Stop();
+    // True between a Start that opened the database and Stop.
+    static bool IsStarted();
 };

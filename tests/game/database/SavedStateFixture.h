@@ -17,6 +17,7 @@
 #include "engine/time/Clock.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/OrderedMap.h"
 
 namespace savedstate {
 
@@ -26,6 +27,15 @@ inline std::filesystem::path makeTempFolder(const std::string& stem) {
     char* made = ::mkdtemp(pattern.data());
     if (made == nullptr) throw std::runtime_error("mkdtemp failed");
     return made;
+}
+
+// The entry of a record map, or a test failure and a default value when there is none.
+template <class K, class V, class Key>
+V entryOf(const std::optional<OrderedMap<K, V>>& map, const Key& key) {
+    if (map)
+        if (const V* value = map->get(key)) return *value;
+    ADD_FAILURE() << "no such entry";
+    return V{};
 }
 
 // Drives one scheduler by hand, real time and game time together.

@@ -69,7 +69,7 @@ TEST(ShippedDatabase, RefusesMissingBrokenOrPlayerRowsAndWritesNothing) {
         BuildShippedDatabase(folders.assets, folders.shippedFile());  // no row files at all
         FAIL() << "built without rows";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("missing rows of configuration table DBWatchAdReward"),
+        EXPECT_NE(std::string(e.what()).find("missing rows of configuration table DBWeaponConfig"),
                   std::string::npos)
             << e.what();
     }

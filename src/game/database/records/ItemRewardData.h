@@ -1,11 +1,15 @@
-// The data of displayable and configured reward items and the enumerations that name reward kinds and
-// rarities.
+// Displayable and configured reward items, and the enumerations that name reward kinds, rarities and gear
+// slots.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/database/EnumNames.h"
 #include "game/database/RecordFields.h"
 
 enum class RewardType : int32_t {
@@ -57,6 +61,82 @@ enum class ItemRarity : int32_t {
     Exotic = 6
 };
 
+// Gear slot kinds.
+enum class EquipmentType : int32_t {
+    weapon = 0,
+    helmet = 1,
+    gloves = 2,
+    armor = 3,
+    belt = 4,
+    boots = 5,
+    pet = 6,
+    skill = 7,
+};
+
+// Member names as configuration texts spell them.
+template <>
+struct EnumNames<RewardType> {
+    static constexpr EnumName<RewardType> entries[] = {
+        {RewardType::gold, "gold"},
+        {RewardType::exp, "exp"},
+        {RewardType::ruby, "ruby"},
+        {RewardType::shard, "shard"},
+        {RewardType::hero, "hero"},
+        {RewardType::hero_material, "hero_material"},
+        {RewardType::hero_upgrade, "hero_upgrade"},
+        {RewardType::research_material, "research_material"},
+        {RewardType::graveyard_shovel, "graveyard_shovel"},
+        {RewardType::graveyard_sword, "graveyard_sword"},
+        {RewardType::graveyard_TNT, "graveyard_TNT"},
+        {RewardType::relic_material, "relic_material"},
+        {RewardType::trait_material, "trait_material"},
+        {RewardType::gloves_material, "gloves_material"},
+        {RewardType::equipment, "equipment"},
+        {RewardType::chest, "chest"},
+        {RewardType::material, "material"},
+        {RewardType::token, "token"},
+        {RewardType::arena_token, "arena_token"},
+        {RewardType::arena_ticket, "arena_ticket"},
+        {RewardType::bp_token, "bp_token"},
+        {RewardType::key, "key"},
+        {RewardType::skin, "skin"},
+        {RewardType::challenge_token, "challenge_token"},
+        {RewardType::gacha_box, "gacha_box"},
+        {RewardType::daily_quest_token, "daily_quest_token"},
+        {RewardType::weekly_quest_token, "weekly_quest_token"},
+        {RewardType::season_event_token, "season_event_token"},
+        {RewardType::summon_box, "summon_box"},
+        {RewardType::large_summon_box, "large_summon_box"},
+        {RewardType::mega_summon_box, "mega_summon_box"},
+        {RewardType::orange_shining_box, "orange_shining_box"},
+        {RewardType::gloves, "gloves"},
+        {RewardType::alchemy_fragment, "alchemy_fragment"},
+        {RewardType::luminous, "luminous"},
+        {RewardType::hero_stone, "hero_stone"},
+    };
+};
+
+template <>
+struct EnumNames<ItemRarity> {
+    static constexpr EnumName<ItemRarity> entries[] = {
+        {ItemRarity::Common, "Common"}, {ItemRarity::UnCommon, "UnCommon"},   {ItemRarity::Rare, "Rare"},
+        {ItemRarity::Epic, "Epic"},     {ItemRarity::Legendary, "Legendary"}, {ItemRarity::Mythic, "Mythic"},
+        {ItemRarity::Exotic, "Exotic"},
+    };
+};
+
+template <>
+struct EnumNames<EquipmentType> {
+    static constexpr EnumName<EquipmentType> entries[] = {
+        {EquipmentType::weapon, "weapon"}, {EquipmentType::helmet, "helmet"},
+        {EquipmentType::gloves, "gloves"}, {EquipmentType::armor, "armor"},
+        {EquipmentType::belt, "belt"},     {EquipmentType::boots, "boots"},
+        {EquipmentType::pet, "pet"},       {EquipmentType::skill, "skill"},
+    };
+};
+
+class OfferData;
+
 // One reward item as the reward widgets draw it.
 struct ItemRewardData {
     RewardType type = RewardType::gold;
@@ -71,6 +151,11 @@ struct ItemRewardData {
     bool hide_count = false;
     bool random_item = false;
     bool hide_bg = false;
+
+    // The localised visible name; never fails (a missing text gives its key).
+    std::string GetRewardName() const;
+
+    bool operator==(const ItemRewardData&) const = default;
 
     static const RecordFields<ItemRewardData>& fields() {
         static const auto list = RecordFields<ItemRewardData>::plain()
@@ -96,6 +181,20 @@ struct ItemRewardDataConfig : ItemRewardData {
     std::optional<std::string> name_code;
     int32_t amount = 0;
     std::optional<std::string> data;
+
+    // Fills type, subValue, e_name_code and count from the configured fields; an item_type that names no
+    // kind gives gold (logged).
+    void Normalize();
+    // A copy, normalised.
+    ItemRewardDataConfig Clone() const;
+    // Normalises, then the reward specification of this reward. Absent only for a gacha box that yields
+    // nothing. Equipment and gloves raise a level below 1 to 1 here, in the configured reward.
+    std::shared_ptr<OfferData> ConvertToOfferData();
+    // One specification of every reward of the list, in order.
+    static std::shared_ptr<OfferData> ConvertListRewardConfigToOfferData(
+        std::vector<ItemRewardDataConfig>& list);
+
+    bool operator==(const ItemRewardDataConfig&) const = default;
 
     static const RecordFields<ItemRewardDataConfig>& fields() {
         static const auto list = RecordFields<ItemRewardDataConfig>::plain()

@@ -192,7 +192,7 @@ struct DailyGiftData {
 
 struct ShopDailyItem {
     std::optional<std::string> name_code;
-    // The deal's reward specification, kept as its JSON until the reward-specification record is built.
+    // What the deal grants (an offer), kept as its JSON until the offer record is built.
     std::optional<OrderedJson> reward_data;
     int32_t item_count = 0;
     int32_t buy_count = 0;

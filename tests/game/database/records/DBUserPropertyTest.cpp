@@ -137,8 +137,9 @@ TEST_F(DBUserPropertyTest, FilledRecordRoundTripsWithDateKinds) {
     EXPECT_EQ(read.offer_time->get("starter")->Kind(), DateTimeKind::Local);
     EXPECT_EQ(read.fuse_time->get("plain")->Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(*read.offer_time->get("starter"), DateTime(2024, 3, 2, 9, 0, 0, 0));
-    EXPECT_EQ(read.favour_data->get("kratos")->get()->timeRemain.Ticks(),
-              engine::TimeSpan(1, 2, 3, 4, 500).Ticks());
+    auto favour = savedstate::entryOf(read.favour_data, "kratos");
+    ASSERT_TRUE(favour);
+    EXPECT_EQ(favour->timeRemain.Ticks(), engine::TimeSpan(1, 2, 3, 4, 500).Ticks());
     EXPECT_EQ(read.researching_perk->duration.TotalSeconds(), 90.5);
     EXPECT_EQ(read.list_relic_loadout->size(), 5u);
     EXPECT_NE(text.find(R"("remain_x2_speed":"00:00:00")"), std::string::npos);
@@ -154,7 +155,7 @@ TEST_F(DBUserPropertyTest, StoredRelicLoadoutsReplaceTheEmptyList) {
         R"({"list_relic_loadout": [{"index": 0, "loadout_name": "A"}, {"index": 1, "equipped_relic": {"2": "owl"}}]})");
     ASSERT_EQ(read.list_relic_loadout->size(), 2u);
     EXPECT_EQ((*read.list_relic_loadout)[0]->loadout_name, "A");
-    EXPECT_EQ(*(*read.list_relic_loadout)[1]->equipped_relic->get(2), "owl");
+    EXPECT_EQ(savedstate::entryOf((*read.list_relic_loadout)[1]->equipped_relic, 2), "owl");
 }
 
 TEST_F(DBUserPropertyTest, MismatchedMembersFailTheWholeRead) {

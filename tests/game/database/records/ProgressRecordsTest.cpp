@@ -77,8 +77,8 @@ TEST_F(ProgressRecordsTest, ChallengeSettersRecreateNullMaps) {
     challenge.SetLoginChallenge(2, true);
     challenge.SetChallengeQuestClaim("q1", true);
     EXPECT_EQ(challenge.GetChallengeQuestPoint("q1"), 3);
-    EXPECT_TRUE(*challenge.login_day->get(2));
-    EXPECT_TRUE(*challenge.challenge_quest_claimed->get("q1"));
+    EXPECT_TRUE(savedstate::entryOf(challenge.login_day, 2));
+    EXPECT_TRUE(savedstate::entryOf(challenge.challenge_quest_claimed, "q1"));
 }
 
 TEST_F(ProgressRecordsTest, ResearchTimeRemainTable) {

@@ -1,0 +1,96 @@
+// DBHelper lookups over the cached hero, skill, battle, progression and gacha tables: rows by name code,
+// level or world, in the orders their readers rely on. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/database/DBHelper.h"
+#include "game/database/records/BattleTables.h"
+#include "game/database/records/DBGachaBox.h"
+#include "game/database/records/HeroTables.h"
+#include "game/database/records/ProgressionTables.h"
+#include "game/database/records/SkillTables.h"
+
+namespace DBHelper {
+
+// ---- heroes, skins, pets --------------------------------------------------------------------------------
+
+// Reads the hero table from the file again and puts its rows into the cache, replacing rows of the same
+// name code and keeping the others.
+void ForceReloadHeroConfigs();
+// The hero row of that name code (the cache key), or null.
+std::shared_ptr<DBHeroConfig> GetHeroConfigByNameCode(const std::optional<std::string>& hero_name_code);
+// The first hero row whose heroId matches, or null.
+std::shared_ptr<DBHeroConfig> GetHeroConfigById(int32_t heroId);
+// The skill rows of a hero (by hero_ref_id), in list order.
+RecordList<DBHeroSkill> GetListHeroSkills(int32_t heroId);
+// The experience to reach `level` from the level below, or null without a row.
+std::shared_ptr<DBHeroUpgrade> GetHeroUpgradeByLevel(int32_t level);
+// The first skin row whose name code is exactly `name_code`; null for an absent name code.
+std::shared_ptr<DBSkin> GetSkinByNameCode(const std::optional<std::string>& name_code);
+// The skins whose place contains "Summon", in list order.
+RecordList<DBSkin> GetListSkinsForGachaBox();
+// The first pet row whose namecode is exactly `namecode`, or null.
+std::shared_ptr<DBPet> GetDBPetByNamecode(const std::optional<std::string>& namecode);
+
+// ---- skills, perks, relics, traits, mastery --------------------------------------------------------------
+
+std::shared_ptr<DBSkill> GetDBSkillByNamecode(const std::optional<std::string>& namecode);
+// The perk row of that name code (the cache key), or null.
+std::shared_ptr<DBPerk> GetDBPerkByNameCode(const std::optional<std::string>& name_code);
+// The perks of the ad-perk list (data.ads is 1), in list order.
+RecordList<DBPerk> GetListDBPerkAds();
+// The draw weight of a perk in a world; 0 for a perk without a chance row.
+int32_t GetPerkWeight(const std::optional<std::string>& perk, int32_t world);
+RecordList<DBRelic> GetListDBRelic();
+// The first row of `listRelic` whose namecode equals `namecode`, or null.
+std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode,
+                                              const RecordList<DBRelic>& listRelic);
+RecordList<DBMastery> GetListDBMastery();
+
+// ---- enemies, rooms, chapters, worlds, in-run levels -----------------------------------------------------
+
+// The enemy weapon of that name code (the cache key), or null.
+std::shared_ptr<DBEnemyWeapon> GetDBEnemyWeaponByNameCode(const std::optional<std::string>& name_code);
+// The rooms of a world, room_number ascending (equal numbers keep list order).
+RecordList<DBRoom> GetListRoomForWorld(int32_t worldId);
+// The rooms of the endless mode (world 1000), room_number ascending.
+RecordList<DBRoom> GetListRoomEndless();
+// The first room of that world with that number, or null.
+std::shared_ptr<DBRoom> GetDBRoom(int32_t worldId, int32_t room_number);
+// Sets an event's increments on the cached rooms of its world (applied once however often asked; a new
+// increase replaces the previous one) and returns those rooms, room_number ascending.
+RecordList<DBRoom> SetEventIncreaseForWorld(int32_t worldId, float ehpi, float edmgi);
+// Takes the event increase off the cached rooms of the world and returns them.
+RecordList<DBRoom> ResetEventIncreaseForWorld(int32_t worldId);
+// The first chapter row whose name code is world_level_chapter, or null.
+std::shared_ptr<DBChapter> GetChapterByPosition(int32_t world, int32_t level, int32_t chapter);
+// The world of that number (the cache key), or null.
+std::shared_ptr<DBWorldConfig> GetWorldConfig(int32_t index);
+// The worlds of a type ("story", "endless", "event_story", "event_endless"), in list order.
+RecordList<DBWorldConfig> GetListWorldByType(const std::string& type);
+// The first in-run level row of that level, or null.
+std::shared_ptr<DBLevelInGame> GetLevelInGame(int32_t level);
+
+// ---- account levels, talents, stamina, towers ------------------------------------------------------------
+
+// The row of that account level (the cache key), or null: the account cannot rise past it.
+std::shared_ptr<DBPlayerLevel> GetDBPlayerLevel(int32_t level);
+// The talent row of that name and level (the cache key), or null.
+std::shared_ptr<DBUpgrade> GetDBUpgrade(const std::optional<std::string>& upgrade_name, int32_t level);
+// The rows of level 1, one per talent, in list order.
+RecordList<DBUpgrade> GetUniqueUpgrades();
+// The price row of the next talent purchase after `purchasesMade` purchases, or null.
+std::shared_ptr<DBUpgradePrice> GetNextUpgradePrice(int32_t purchasesMade);
+std::shared_ptr<DBStaminaConfig> GetStaminaConfig(int32_t staminaId);
+std::shared_ptr<DBTower> GetTower(const std::optional<std::string>& name_code);
+
+// ---- gacha boxes ----------------------------------------------------------------------------------------
+
+// The rows whose boxId is exactly `gachaBoxId`, in table order; none for an absent id.
+RecordList<DBGachaBox> GetListGachaBox(const std::optional<std::string>& gachaBoxId);
+
+}  // namespace DBHelper

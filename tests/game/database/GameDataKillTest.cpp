@@ -1,0 +1,258 @@
+// Covers saving under sudden death: forked children change the game data and save it through the coalesced
+// write in a frame loop while the parent kills them with SIGKILL at random moments, 200 times. After each
+// kill the file must pass SQLite's integrity check and open, the progress record must read, and every change
+// made at least one write delay before the child's last completed frame must be in the file. The next child
+// in the same folder does the opening and reading, as the next start of the game would; the parent checks
+// what it found against what the killed child had done, and opens the last files itself.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Clock.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/OfflineMgr.h"
+#include "game/database/SavedStateFixture.h"
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kParallel = 8;
+constexpr double kWriteDelay = 0.02;     // the coalesced-write setting, short so the test stays short
+constexpr double kMaxKillDelay = 0.12;   // a kill lands this long at most after the child is ready
+constexpr size_t kMaxChanges = 1 << 14;  // change times kept per child
+
+// What the game data in a file held, as a child or the parent read it.
+struct FoundRow {
+    int32_t integrityOk = 0;
+    int32_t rows = 0;
+    int64_t counter = -1;
+    double gold = -1;
+};
+
+// What a child tells its parent, in memory shared across the fork. Read only after the child is dead, or
+// `found` and `readyAt` once `ready` is set.
+struct ChildReport {
+    std::atomic<int32_t> ready{0};
+    std::atomic<double> readyAt{0};     // real time the child became ready
+    FoundRow found;                     // what the child found in the file at its start
+    std::atomic<int64_t> changes{0};    // changes made: counter values found+1 .. found+changes
+    std::atomic<double> lastFrame{-1};  // real time of the last frame the child completed
+    double changeTime[kMaxChanges];     // real time of each change, by its offset from the start
+};
+
+FoundRow inspect(const std::filesystem::path& file) {
+    FoundRow found;
+    SqlConnection raw(file);
+    auto check = raw.prepare("pragma integrity_check");
+    found.integrityOk = check.step() && check.columnText(0) == "ok";
+    auto rows = TableMapper::Select<DBGameData>(raw, Where(), false, RowErrors::Throw);
+    found.rows = static_cast<int32_t>(rows.size());
+    if (rows.size() == 1 && rows[0]->data) {
+        found.counter = rows[0]->data->session_count;
+        found.gold = rows[0]->gold;
+    }
+    return found;
+}
+
+[[noreturn]] void runChild(const std::filesystem::path& dir, ChildReport& report) {
+    try {
+        engine::setFolders({dir, dir});
+        engine::preferences().open(dir / "prefs.json");
+        DBHelper::memoryCache = MemoryCache();
+        DBHelper::ForgetCachedPlayerRows();
+        const bool firstStart = !std::filesystem::exists(dir / "kill.db");
+        if (!firstStart) report.found = inspect(dir / "kill.db");
+        DBService::OpenAt(dir / "kill.db");
+        DBHelper::SetGameDataWriteDelay(kWriteDelay);
+        auto read = DBHelper::ReadGameData();
+        if (read.status == DBHelper::GameDataRead::Status::Unreadable) ::_exit(3);
+        auto row = read.row;
+        if (!row) {
+            if (!firstStart) ::_exit(4);  // the game data vanished
+            row = OfflineMgr::InitData("kill-test-player");
+            row->gold = row->data->session_count;  // the checks read the two as one change
+            if (!DBHelper::PersitGameData()) ::_exit(4);
+            report.found = inspect(dir / "kill.db");
+        }
+        if (!row->data || row->data->session_count != report.found.counter) ::_exit(4);
+
+        engine::Scheduler scheduler(1);
+        engine::Scheduler::Scope scope(scheduler);
+        const int64_t start = row->data->session_count;
+        report.readyAt = engine::Clock::SteadySeconds();
+        report.ready = 1;
+        uint64_t frame = 0;
+        const double deadline = engine::Clock::SteadySeconds() + 20;
+        while (engine::Clock::SteadySeconds() < deadline) {
+            const int64_t offset = report.changes + 1;
+            if (static_cast<size_t>(offset) >= kMaxChanges) break;
+            row->data->session_count = static_cast<int32_t>(start + offset);
+            row->gold = static_cast<double>(start + offset);
+            report.changeTime[offset] = engine::Clock::SteadySeconds();
+            report.changes = offset;
+            DBHelper::SaveGameData(row, false);
+            const double now = engine::Clock::SteadySeconds();
+            ++frame;
+            scheduler.beginFrame(now, now, frame);
+            scheduler.runFrame(now, now, frame);
+            scheduler.runEndOfFrame();
+            report.lastFrame = now;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        ::_exit(5);  // never killed: the parent reports it
+    } catch (...) {
+        ::_exit(6);
+    }
+}
+
+// One folder, run by one child after another; the two reports alternate between a child and its successor.
+struct Slot {
+    std::filesystem::path dir;
+    std::array<ChildReport*, 2> reports{};
+    int current = 0;
+    pid_t pid = -1;
+    double killAt = -1;
+    int pendingKill = 0;  // the number of the kill whose file this slot's next child will check; 0 = none
+
+    ChildReport& report() { return *reports[static_cast<size_t>(current)]; }
+    ChildReport& previous() { return *reports[static_cast<size_t>(1 - current)]; }
+};
+
+class GameDataKillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = savedstate::makeTempFolder("kill");
+        engine::setFolders({root, root});
+        engine::preferences().open(root / "parent-prefs.json");
+        DBService::Shutdown();  // the children open the files; the parent holds none open
+    }
+    void TearDown() override {
+        for (auto& slot : slots) {
+            if (slot.pid > 0) {
+                ::kill(slot.pid, SIGKILL);
+                ::waitpid(slot.pid, nullptr, 0);
+            }
+            for (ChildReport* report : slot.reports)
+                if (report != nullptr) ::munmap(report, sizeof(ChildReport));
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    void start(Slot& slot) {
+        slot.current = 1 - slot.current;
+        new (&slot.report()) ChildReport();
+        slot.killAt = -1;
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) runChild(slot.dir, slot.report());
+        slot.pid = pid;
+    }
+
+    // What a start found after a kill, against what the killed child had done.
+    void check(const FoundRow& found, const ChildReport& killed, int kill, const std::string& where) {
+        SCOPED_TRACE("kill " + std::to_string(kill) + " in " + where);
+        EXPECT_TRUE(found.integrityOk);
+        ASSERT_EQ(found.rows, 1);
+        const int64_t stored = found.counter;
+        EXPECT_EQ(found.gold, static_cast<double>(stored));  // the row is one write, never half of two
+        const int64_t start = killed.found.counter;
+        const int64_t made = killed.changes;
+        EXPECT_GE(stored, start);
+        EXPECT_LE(stored, start + made);
+        // Every change made a write delay or more before the last completed frame was written by that frame.
+        int64_t mustHave = start;
+        for (int64_t offset = 1; offset <= made; ++offset)
+            if (killed.changeTime[offset] + kWriteDelay <= killed.lastFrame) mustHave = start + offset;
+        EXPECT_GE(stored, mustHave) << "changes made " << made;
+        if (stored > start) ++progressed;
+        ++checked;
+    }
+
+    std::filesystem::path root;
+    std::vector<Slot> slots;
+    int progressed = 0;
+    int checked = 0;
+};
+
+TEST_F(GameDataKillTest, KilledProcessesLoseAtMostTheLastWriteDelay) {
+    std::mt19937 draw(20240305);
+    std::uniform_real_distribution<double> killDelay(0.0, kMaxKillDelay);
+    slots.resize(kParallel);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].dir = root / ("slot" + std::to_string(i));
+        std::filesystem::create_directories(slots[i].dir);
+        for (auto& report : slots[i].reports) {
+            void* shared = ::mmap(nullptr, sizeof(ChildReport), PROT_READ | PROT_WRITE,
+                                  MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            ASSERT_NE(shared, MAP_FAILED);
+            report = new (shared) ChildReport();
+        }
+    }
+
+    int started = 0, kills = 0;
+    for (auto& slot : slots) {
+        start(slot);
+        ++started;
+    }
+    const double giveUp = engine::Clock::SteadySeconds() + 120;
+    while (kills < kKills) {
+        ASSERT_LT(engine::Clock::SteadySeconds(), giveUp) << "children stopped making progress";
+        for (auto& slot : slots) {
+            if (slot.pid <= 0) continue;
+            int status = 0;
+            if (::waitpid(slot.pid, &status, WNOHANG) == slot.pid) {
+                slot.pid = -1;
+                FAIL() << "a child ended by itself with status " << WEXITSTATUS(status) << " in "
+                       << slot.dir.filename().string();
+            }
+            if (slot.killAt < 0 && slot.report().ready) {
+                slot.killAt = slot.report().readyAt + killDelay(draw);
+                if (slot.pendingKill > 0) {
+                    check(slot.report().found, slot.previous(), slot.pendingKill,
+                          slot.dir.filename().string());
+                    slot.pendingKill = 0;
+                }
+            }
+            if (slot.killAt < 0 || engine::Clock::SteadySeconds() < slot.killAt) continue;
+            ::kill(slot.pid, SIGKILL);
+            ::waitpid(slot.pid, &status, 0);
+            slot.pid = -1;
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+            slot.pendingKill = ++kills;
+            if (started < kKills) {
+                start(slot);
+                ++started;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // The files of the last kills have no next child: the parent opens them as a start would.
+    for (auto& slot : slots) {
+        if (slot.pendingKill == 0) continue;
+        FoundRow found;
+        ASSERT_NO_THROW(found = inspect(slot.dir / "kill.db"));
+        check(found, slot.report(), slot.pendingKill, slot.dir.filename().string());
+    }
+    EXPECT_EQ(checked, kKills);
+    // Most children lived long enough to write: the checks had changes to look for.
+    EXPECT_GT(progressed, kKills / 2);
+}
+
+}  // namespace

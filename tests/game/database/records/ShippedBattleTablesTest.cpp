@@ -1,0 +1,129 @@
+// The shipped rows of the hero, skill, battle, progression and gacha tables, built by the real builder from
+// assets/db: the file holds them, and the game's lookups find the first world's content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RecordsTestSupport.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/ShippedDatabase.h"
+#include "game/shop/GachaManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedBattleTablesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        built = new TempDatabase();
+        built->service->Close();
+        fs::remove(built->file);
+        BuildShippedDatabase(fs::path(VEXBOLT_SOURCE_DIR) / "assets", built->file);
+    }
+    static void TearDownTestSuite() {
+        delete built;
+        built = nullptr;
+    }
+    void SetUp() override { built->reopen(); }
+
+    static TempDatabase* built;
+};
+
+TempDatabase* ShippedBattleTablesTest::built = nullptr;
+
+TEST_F(ShippedBattleTablesTest, HoldsTheRowsOfAFirstPlayableWorld) {
+    struct Count {
+        const char* table;
+        size_t rows;
+    } counts[] = {
+        {"DBHeroUpgrade", 120}, {"DBLevelInGame", 60},   {"DBPlayerLevel", 50},
+        {"DBChapter", 100},     {"DBMissionConfig", 10}, {"DBUpgradePrice", 120},
+    };
+    auto rows = [](const char* table) {
+        SqlStatement count = DBService::getInstance().GetConnection().prepare(
+            fmt::format(R"(select count(*) from "{}")", table));
+        count.step();
+        return static_cast<size_t>(count.columnInt64(0));
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(rows(c.table), c.rows) << c.table;
+    for (const char* table :
+         {"DBHeroConfig", "DBHeroSkill", "DBSkin", "DBPet", "DBSkill", "DBPerk", "DBPerkChance", "DBRelic",
+          "DBTrait", "DBMastery", "DBEnemy", "DBEnemyWeapon", "DBRoom", "DBWorldConfig", "DBUpgrade",
+          "DBStaminaConfig", "DBWeaponConfig", "DBGachaBox", "DBTower"})
+        EXPECT_GE(rows(table), 2u) << table;
+
+    // Every hero level from 1 to 120 has its row, in order.
+    const auto levels = DBHelper::GetList<DBHeroUpgrade>();
+    for (int32_t level = 1; level <= 120; ++level)
+        EXPECT_EQ(DBHelper::GetHeroUpgradeByLevel(level)->level, level);
+    EXPECT_EQ(levels.front()->exp, 0);
+}
+
+TEST_F(ShippedBattleTablesTest, LookupsFindTheKnightTheFirstChapterAndTheFallbackEnemy) {
+    auto knight = DBHelper::GetHeroConfigByNameCode("Knight");
+    ASSERT_TRUE(knight);
+    EXPECT_EQ(EnumFromName<HeroClass>(knight->hero_class.value_or("")), HeroClass::Warrior);
+    EXPECT_FALSE(DBHelper::GetListHeroSkills(knight->heroId).empty());
+    ASSERT_TRUE(knight->owned_effect);
+    EXPECT_FALSE(knight->owned_effect->ActiveEffects(1).empty());
+
+    auto chapter = DBHelper::GetChapterByPosition(1, 1, 1);
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->GetChapterIndex(), (std::array<int32_t, 3>{1, 1, 1}));
+    EXPECT_EQ(DBChapter::PositiveScale(chapter->hp_scale), 1.0);
+    const auto rooms = DBHelper::GetListRoomForWorld(chapter->GetChapterIndex()[0]);
+    ASSERT_GE(rooms.size(), 10u);
+    for (size_t i = 0; i < rooms.size(); ++i)
+        EXPECT_EQ(rooms[i]->room_number, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(DBService::getInstance().GetMissionConfigByActAndNum(1, 1)->missionId, 101);
+
+    auto orc = DBService::getInstance().GetEnemyConfigByNameCode("orc1");
+    ASSERT_TRUE(orc);
+    EXPECT_GT(orc->hp, 0);
+    EXPECT_EQ(orc->atk_type, "Melee");
+
+    auto world = DBHelper::GetWorldConfig(1);
+    ASSERT_TRUE(world);
+    EXPECT_GT(world->GetFirstReward(RewardType::gold)->amount, 0);
+    EXPECT_GT(world->GetFirstReward(RewardType::material)->amount, 0);
+    EXPECT_GT(world->GetFirstReward(RewardType::hero_material)->amount, 0);
+}
+
+TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
+    for (int32_t level = 1; level < 50; ++level) {
+        auto row = DBHelper::GetDBPlayerLevel(level);
+        ASSERT_TRUE(row) << level;
+        EXPECT_LT(row->xp, DBHelper::GetDBPlayerLevel(level + 1)->xp) << level;
+        auto rewards = *row->rewards;
+        EXPECT_GT(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(rewards)->gold, 0) << level;
+    }
+    EXPECT_EQ(DBHelper::GetUniqueUpgrades().size(), 6u);
+    EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "ATK");
+    EXPECT_TRUE(DBHelper::GetDBUpgrade("ATK", 30));
+    EXPECT_GT(DBHelper::GetLevelInGame(60)->exp, DBHelper::GetLevelInGame(1)->exp);
+    EXPECT_EQ(DBHelper::GetStaminaConfig(1)->GetPurchaseLimit(), 1000);
+    EXPECT_EQ(DBRelic::GetSummonPrice(DBHelper::GetListDBRelic(), 0), 500);
+    EXPECT_GT(DBHelper::GetPerkWeight("OldSword", 1), 0);
+    EXPECT_TRUE(DBHelper::GetDBEnemyWeaponByNameCode("eyebat1_beam")->be_lazer > 0);
+    EXPECT_TRUE(GachaManager::OpenGachaBox("Orange_Shining_Box", 1, 0)->CountItems() > 0);
+    // Every required mastery node exists, so no node waits forever.
+    const auto nodes = DBHelper::GetListDBMastery();
+    for (const auto& node : nodes)
+        for (int32_t number : node->condition->require) {
+            const std::string required = *node->type + "_" + std::to_string(number);
+            EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& other) {
+                return other->mastery_id == required;
+            })) << required;
+        }
+    auto maxed = [&](const std::string& id) {
+        for (const auto& n : nodes)
+            if (n->mastery_id == id) return n->max_level;
+        return 0;
+    };
+    for (const auto& node : nodes)
+        EXPECT_TRUE(node->IsUnlocked(nodes, maxed)) << *node->mastery_id;
+}
+
+}  // namespace
