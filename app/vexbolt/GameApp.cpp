@@ -57,12 +57,10 @@ bool finished(const AppOptions& options, const engine::FrameClock& clock) {
     return false;
 }
 
-// Headless: fixed 1/60 s frames, as fast as they run. With a window: the measured real time, paced to 60
-// frames a second.
+// Headless: fixed 1/60 s frames, as fast as they run. With a window: the measured real time, paced to the
+// engine's target frame rate, which the game may change while it runs.
 void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window* window) {
     using Clock = std::chrono::steady_clock;
-    const auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     Clock::time_point last = Clock::now();
     while (!finished(options, engine.clock()) && !engine.quitRequested()) {
         if (window == nullptr) {
@@ -74,6 +72,8 @@ void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window
         engine.step(std::chrono::duration<double>(now - last).count());
         last = now;
         window->presentFrame(engine.world());
+        const auto frameLength = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate));
         std::this_thread::sleep_until(now + frameLength);
     }
 }

@@ -58,6 +58,22 @@ float Time::fixedDeltaTime() {
     return c ? static_cast<float>(c->fixedDeltaTime) : 0.02f;
 }
 
+int32_t Time::targetFrameRate() {
+    const FrameClock* c = clock();
+    return c ? c->targetFrameRate : 60;
+}
+
+void Time::setTargetFrameRate(int32_t framesPerSecond) {
+    Engine* engine = Engine::current();
+    if (engine == nullptr) return;
+    if (framesPerSecond < 1) {
+        log::error("Target frame rate {} refused; it stays {}", framesPerSecond,
+                   engine->clock().targetFrameRate);
+        return;
+    }
+    engine->clock().targetFrameRate = framesPerSecond;
+}
+
 int64_t Time::frameCount() {
     const FrameClock* c = clock();
     return c ? c->frameCount : 0;

@@ -16,6 +16,7 @@ struct FrameClock {
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 1.0 / 3.0;  // a long frame advances game time by at most this (before scaling)
     float timeScale = 1.0f;
+    int32_t targetFrameRate = 60;  // frames a second a windowed run paces itself to; headless runs ignore it
     int64_t frameCount = 0;
     int64_t fixedStepCount = 0;
     bool inFixedStep = false;
@@ -34,6 +35,9 @@ public:
     // 0 stops game time and fixed steps. Negative and non-finite values are refused with an error line.
     static void setTimeScale(float scale);
     static float fixedDeltaTime();
+    // 60 when no engine runs. Values below 1 are refused with an error line.
+    static int32_t targetFrameRate();
+    static void setTargetFrameRate(int32_t framesPerSecond);
     static int64_t frameCount();
 };
 

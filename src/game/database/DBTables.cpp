@@ -7,6 +7,7 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBFavour.h"
 #include "game/database/records/DBGachaBox.h"
+#include "game/database/records/DBGameConfig.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUpdateTask.h"
@@ -26,7 +27,7 @@ const std::vector<TableEntry>& AllTables() {
         {6, "DBMissionConfig", TableKind::ShippedOnly, tableOps<DBMissionConfig>()},
         {7, "DBEnemy", TableKind::FromServer, tableOps<DBEnemy>()},
         {8, "DBPlayerShopItem", TableKind::Player, tableOps<DBPlayerShopItem>()},
-        {9, "DBGameConfig", TableKind::FromServer},
+        {9, "DBGameConfig", TableKind::FromServer, tableOps<DBGameConfig>()},
         {10, "DBChestConfig", TableKind::FromServer},
         {11, "DBErrorCode", TableKind::ShippedOnly},
         {12, "DBPlayerOffer", TableKind::Player, tableOps<DBPlayerOffer>()},

@@ -1,22 +1,156 @@
-// Session-token handling of the game-server facade.
+// The facade's token handling and its local-rule operations.
 #include "game/server/APIHelper.h"
 
+#include <exception>
+
+#include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/rules/OfflineLogic.h"
+
+using namespace DataServices::API::Response;
+using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
+
+namespace {
+
+template <class R>
+engine::Task<std::shared_ptr<R>> settled(std::shared_ptr<R> reply, std::exception_ptr failure) {
+    if (failure) std::rethrow_exception(failure);
+    co_return reply;
+}
+
+// The game-server client is not built yet: what would have been sent is dropped, visibly.
+void notSent(const char* call, size_t count) {
+    engine::log::warn("{} of {} mail(s) not sent: there is no game-server client yet", call, count);
+}
+
+}  // namespace
+
+// ---- the player token ----
 
 std::string APIHelper::GetPlayerToken() {
-    if (token_.empty()) token_ = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "");
-    return token_;
+    if (PLAYER_TOKEN.empty())
+        PLAYER_TOKEN = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "");
+    return PLAYER_TOKEN;
 }
 
 void APIHelper::SetPlayerToken(const std::string& token) {
-    token_ = token;
+    PLAYER_TOKEN = token;
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, token);
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, token.substr(0, token.find('|')));
-    SimpleLog::Log("APIHelper: player token set");
+    SimpleLog::Log(std::string("Player token set"));
 }
 
 void APIHelper::ClearPlayerToken() {
-    token_.clear();
+    PLAYER_TOKEN.clear();
     GamePlayerPrefs::DeleteKey(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN);
+}
+
+bool APIHelper::IsLoggedIn() {
+    return !PLAYER_TOKEN.empty();
+}
+
+// ---- local rules ----
+
+void APIHelper::WatchAdReward(const std::string& location, const OfferData& data,
+                              Callback<WatchAdRewardResponse> callback) {
+    Answer(callback, OfflineLogic::WatchAdReward(location, data));
+}
+
+void APIHelper::BuyGoldRubyPopup(int32_t ruby, int32_t gold, Callback<BuyGoldPopupResponse> callback) {
+    Answer(callback, OfflineLogic::BuyGoldRubyPopup(ruby, gold));
+}
+
+void APIHelper::BuyGoldAdPopup(int32_t gold, Callback<BuyGoldPopupResponse> callback) {
+    Answer(callback, OfflineLogic::BuyGoldAdPopup(gold));
+}
+
+void APIHelper::ClaimDailyGift(const DBDailyGift& dailyGift, bool x2,
+                               Callback<ClaimDailyGiftResponse> callBack) {
+    Answer(callBack, OfflineLogic::ClaimDailyGift(dailyGift, x2));
+}
+
+void APIHelper::ClaimDailyReward(int32_t day, Callback<ClaimDailyRewardResponse> callBack) {
+    Answer(callBack, OfflineLogic::ClaimDailyReward(day));
+}
+
+void APIHelper::ClaimDailyRewardChest(int32_t day, Callback<ClaimDailyRewardChestResponse> callBack) {
+    Answer(callBack, OfflineLogic::ClaimDailyRewardChest(day));
+}
+
+void APIHelper::ClaimLogin7DaysReward(int32_t day, Callback<ClaimLogin7DaysRewardResponse> callBack) {
+    Answer(callBack, OfflineLogic::ClaimLogin7DaysReward(day));
+}
+
+void APIHelper::WatchAdsRuby(int32_t ruby, Callback<WatchAdsRubyResponse> callback) {
+    Answer(callback, OfflineLogic::WatchAdsRuby(ruby));
+}
+
+void APIHelper::UsingRevive(const std::string& location, Callback<UsingReviveResponse> callback) {
+    Answer(callback, OfflineLogic::UsingRevive(location));
+}
+
+void APIHelper::UsingReviveRuby(int32_t ruby, int32_t revive_count, Callback<UsingReviveResponse> callback) {
+    Answer(callback, OfflineLogic::UsingReviveRuby(ruby, revive_count));
+}
+
+void APIHelper::ReceiveMailReward(const DBMail& dbMail, Callback<V2_MailReceiveRewardResponse> callback) {
+    Answer(callback, OfflineLogic::ReceiveMailReward(dbMail));
+}
+
+std::shared_ptr<LevelUpHeroResponse> APIHelper::LevelUpHero(const HeroModel& heroModel) {
+    return OfflineLogic::LevelUpHero(heroModel);
+}
+
+std::shared_ptr<APIHelper::BaseResponse> APIHelper::DoUpgradeEquipment(const UpgradeEquipmentRequire& require,
+                                                                       EquipmentModel& model) {
+    return OfflineLogic::DoUpgradeEquipment(require, model);
+}
+
+std::shared_ptr<APIHelper::BaseResponse> APIHelper::DoUpgradeMaxEquipment(
+    const UpgradeEquipmentRequire& require, EquipmentModel& model) {
+    return OfflineLogic::DoUpgradeMaxEquipment(require, model);
+}
+
+std::shared_ptr<LevelDownResponse> APIHelper::DoLevelDown(EquipmentModel& model) {
+    return OfflineLogic::DoLevelDown(model);
+}
+
+engine::Task<std::shared_ptr<BaseRewardResponse>> APIHelper::ReceiveAchievement(
+    const DBAchievement& dbAchievement) {
+    std::shared_ptr<BaseRewardResponse> reply;
+    std::exception_ptr failure;
+    try {
+        reply = OfflineLogic::ReceiveAchievement(dbAchievement);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    return settled(std::move(reply), failure);
+}
+
+// ---- unfinished fuse operations ----
+
+std::shared_ptr<FuseResponse> APIHelper::DoFuse(
+    const std::vector<std::shared_ptr<EquipmentModel>>& /*models*/) {
+    engine::log::warn("DoFuse is unfinished: nothing was fused and there is no reply");
+    return nullptr;
+}
+
+std::shared_ptr<FuseAllResponse> APIHelper::DoFuseAll() {
+    engine::log::warn("DoFuseAll is unfinished: nothing was fused and there is no reply");
+    return nullptr;
+}
+
+engine::Task<std::shared_ptr<FuseAllResponse>> APIHelper::DoFuseAllAsync() {
+    return settled<FuseAllResponse>(DoFuseAll(), nullptr);
+}
+
+// ---- game server ----
+
+void APIHelper::ReadMail(const std::vector<int32_t>& mail_ids) {
+    notSent("ReadMail", mail_ids.size());
+}
+
+void APIHelper::DeleteMail(const std::vector<int32_t>& mail_ids) {
+    notSent("DeleteMail", mail_ids.size());
 }

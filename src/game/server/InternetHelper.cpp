@@ -6,7 +6,9 @@
 #include "game/core/SimpleLog.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
+#include "game/services/TkGameLogCode.h"
 #include "game/ui/LanguageUtils.h"
+#include "game/ui/PopupMessage.h"
 
 namespace {
 
@@ -39,11 +41,14 @@ void InternetHelper::CheckInternet() {
 void InternetHelper::AskActiveInternet(int32_t requireType) {
     TkGameLog::LogEvent(TkGameLogCode::show_ask_internet);
     AskInternetMessage message = BuildAskMessage(requireType);
-    if (!ShowAskMessage) {
-        SimpleLog::LogWarning("InternetHelper: no message box to ask for a connection");
-        return;
+    if (ShowAskMessage) {
+        ShowAskMessage(message);
+    } else if (message.buttons.size() == 1) {
+        PopupMessage::Show(message.text, message.title, message.buttons[0].label, message.buttons[0].action,
+                           message.disableHide);
+    } else {
+        SimpleLog::LogWarning("InternetHelper: no two-button message box to ask for a connection");
     }
-    ShowAskMessage(message);
 }
 
 AskInternetMessage InternetHelper::BuildAskMessage(int32_t requireType) {

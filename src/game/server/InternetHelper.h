@@ -28,8 +28,8 @@ public:
     // What runs when play may go on; may be empty.
     std::function<void()> ByPassRequireAction;
 
-    // The message-box layer shows the ask message through this; until it is installed the message is
-    // logged as not shown.
+    // The message-box layer shows the ask message through this. Until it is installed, the one-button
+    // message goes to PopupMessage and the two-button one is logged as not shown.
     static inline std::function<void(const AskInternetMessage&)> ShowAskMessage;
 
     void Init(int32_t type, std::function<void()> byPassAction);

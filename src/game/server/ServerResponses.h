@@ -1,7 +1,7 @@
 // Reply records of the mail, gift-code, ranking, server-time and configuration-version calls, and the
 // stamina and shop replies that no operation yields yet.
 //
-// Mail, leaderboard and offer records are declared by subsystems not built yet; until they are, those
+// Mail and leaderboard records are declared by subsystems not built yet; until they are, those
 // members keep the JSON they came as.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "game/database/TableMapper.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/OfferData.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/server/BaseResponse.h"
 
@@ -175,7 +176,7 @@ struct GetGiftCodeData {
     std::optional<std::string> giftcode;
     std::optional<std::string> event_code;
     int32_t max_users = 0;
-    std::optional<OrderedJson> reward;  // the OfferData the code grants
+    std::shared_ptr<OfferData> reward;  // what the code grants
     int32_t status = 0;
     engine::DateTime time_from;
     engine::DateTime time_to;

@@ -9,10 +9,15 @@
 #include "game/database/RecordFields.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/AdTables.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBFavour.h"
+#include "game/database/records/DBGachaBox.h"
+#include "game/database/records/HeroTables.h"
+#include "game/database/records/ProgressionTables.h"
 #include "game/database/records/QuestTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/server/BaseResponse.h"
 
 namespace DataServices::API::Response {
@@ -25,9 +30,9 @@ using UntypedRows = std::optional<std::vector<OrderedJson>>;
 
 struct UpdateData {
     ConfigRows<DBConfigVersion> versions;
-    UntypedRows hero;             // DBHeroConfig
-    UntypedRows weapon;           // DBWeaponConfig
-    UntypedRows hero_skills;      // DBHeroSkill
+    ConfigRows<DBHeroConfig> hero;
+    ConfigRows<DBWeaponConfig> weapon;
+    ConfigRows<DBHeroSkill> hero_skills;
     UntypedRows chests;           // DBChestConfig
     UntypedRows common;           // DBGameConfig
     UntypedRows error_codes;      // DBErrorCode
@@ -35,9 +40,9 @@ struct UpdateData {
     UntypedRows tutorial_action;  // DBTutorialAction
     UntypedRows languages;        // DBGameLanguage
     ConfigRows<DBWatchAdReward> watch_ad_rewards;
-    UntypedRows stamina;  // DBStaminaConfig
-    UntypedRows world;    // DBWorldConfig
-    UntypedRows chapter;  // DBChapter
+    ConfigRows<DBStaminaConfig> stamina;
+    ConfigRows<DBWorldConfig> world;
+    ConfigRows<DBChapter> chapter;
     ConfigRows<DBDungeon> dungeon;
     UntypedRows goldrush;              // DBGoldRush
     UntypedRows bossraid;              // DBBossRaid
@@ -45,42 +50,42 @@ struct UpdateData {
     UntypedRows fallen_warrior_boost;  // DBFallenWarriorBoost
     UntypedRows summon;                // DBSummon
     UntypedRows challenge_mode;        // DBChallengeMode
-    UntypedRows rooms;                 // DBRoom
-    UntypedRows gacha_box;             // DBGachaBox
-    UntypedRows achievement;           // DBAchievement
-    UntypedRows enemy;                 // DBEnemy
+    ConfigRows<DBRoom> rooms;
+    ConfigRows<DBGachaBox> gacha_box;
+    UntypedRows achievement;  // DBAchievement
+    ConfigRows<DBEnemy> enemy;
     ConfigRows<DBAdBoost> adboost;
-    UntypedRows enemy_weapon;  // DBEnemyWeapon
-    UntypedRows perk;          // DBPerk
-    UntypedRows pet;           // DBPet
-    UntypedRows skill;         // DBSkill
-    UntypedRows mastery;       // DBMastery
+    ConfigRows<DBEnemyWeapon> enemy_weapon;
+    ConfigRows<DBPerk> perk;
+    ConfigRows<DBPet> pet;
+    ConfigRows<DBSkill> skill;
+    ConfigRows<DBMastery> mastery;
     ConfigRows<DBQuestQueue> quest_queue;
-    UntypedRows level_ingame;       // DBLevelInGame
+    ConfigRows<DBLevelInGame> level_ingame;
     UntypedRows equipment;          // DBEquipment
     UntypedRows equipment_stat;     // DBEquipmentStat
     UntypedRows equipment_upgrade;  // DBEquipmentUpgrade
     UntypedRows gloves;             // DBGloves
     UntypedRows gloves_upgrade;     // DBGlovesUpgrade
-    UntypedRows upgrade;            // DBUpgrade
-    UntypedRows upgrade_price;      // DBUpgradePrice
-    UntypedRows hero_promos;        // DBHeroPromo
-    UntypedRows hero_upgrade;       // DBHeroUpgrade
-    UntypedRows shop_item;          // DBShopItem
-    UntypedRows shop_categories;    // DBShopCategory
-    UntypedRows merchant_shops;     // DBMerchantShop
-    UntypedRows merchant_prices;    // DBMerchantPrice
+    ConfigRows<DBUpgrade> upgrade;
+    ConfigRows<DBUpgradePrice> upgrade_price;
+    UntypedRows hero_promos;  // DBHeroPromo
+    ConfigRows<DBHeroUpgrade> hero_upgrade;
+    UntypedRows shop_item;        // DBShopItem
+    UntypedRows shop_categories;  // DBShopCategory
+    UntypedRows merchant_shops;   // DBMerchantShop
+    UntypedRows merchant_prices;  // DBMerchantPrice
     ConfigRows<DBMediation> mediations;
-    UntypedRows player_level;             // DBPlayerLevel
-    UntypedRows perk_chances;             // DBPerkChance
-    UntypedRows bp_seasons;               // DBBattlePassSeason
-    UntypedRows bp_tasks;                 // DBBattlePassTask
-    UntypedRows bp_rewards;               // DBBattlePassReward
-    UntypedRows events;                   // DBEvent
-    UntypedRows towers;                   // DBTower
-    UntypedRows league_cycles;            // DBLeagueCycle
-    UntypedRows treasure;                 // DBTreasure
-    UntypedRows skin;                     // DBSkin
+    ConfigRows<DBPlayerLevel> player_level;
+    ConfigRows<DBPerkChance> perk_chances;
+    UntypedRows bp_seasons;  // DBBattlePassSeason
+    UntypedRows bp_tasks;    // DBBattlePassTask
+    UntypedRows bp_rewards;  // DBBattlePassReward
+    UntypedRows events;      // DBEvent
+    ConfigRows<DBTower> towers;
+    UntypedRows league_cycles;  // DBLeagueCycle
+    UntypedRows treasure;       // DBTreasure
+    ConfigRows<DBSkin> skin;
     UntypedRows purchase_rewards;         // DbPurchaseReward
     UntypedRows daily_reward;             // DBDailyGift
     UntypedRows season_event_configs;     // DBSeasonEventConfig
@@ -98,11 +103,11 @@ struct UpdateData {
     UntypedRows growth_fund;  // DBGrowthFund
     ConfigRows<DBAdRewards> ad_rewards;
     ConfigRows<DBFavour> favour;
-    UntypedRows graveyard_reward;            // DBGraveyardReward
-    UntypedRows research;                    // DBResearch
-    UntypedRows relic;                       // DBRelic
-    UntypedRows tyrant_dragon;               // DBTyrantDragon
-    UntypedRows trait;                       // DBTrait
+    UntypedRows graveyard_reward;  // DBGraveyardReward
+    UntypedRows research;          // DBResearch
+    ConfigRows<DBRelic> relic;
+    UntypedRows tyrant_dragon;  // DBTyrantDragon
+    ConfigRows<DBTrait> trait;
     UntypedRows challenge_balrog;            // DBChallengeBalrog
     UntypedRows challenge_balrog_boost;      // DBChallengeBalrogBoost
     UntypedRows challenge_balrog_bonus;      // DBChallengeBalrogBonus

@@ -1,8 +1,10 @@
-// Remote configuration values with the in-app defaults.
+// Remote configuration values: the values of the last activated fetch, then the in-app defaults.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "game/database/OrderedMap.h"
 
 class MyFirebase {
 public:
@@ -10,7 +12,17 @@ public:
     static constexpr const char* INIT_RUBY = "init_ruby";
     static constexpr const char* INIT_REVIVE = "init_revive";
 
-    // The value of `key`: the in-app default table applies first; `defaultValue` only for a key it lacks.
-    // No remote values are fetched yet, so nothing overrides the in-app defaults.
+    // The value of `key`: the activated value (a text that is no integer does not count), else the in-app
+    // default table, else `defaultValue` with the test-build warning "RemoteConfig: key not found".
     static int32_t GetRemoteConfigInt(const std::string& key, int32_t defaultValue);
+    // The same order for texts; an in-app integer default reads as its decimal text.
+    static std::string GetRemoteConfigString(const std::string& key, const std::string& defaultValue);
+
+    // The values a fetch activated, by key as the service names them: in test builds the game asks for
+    // "test_" + key. Nothing fetches yet, so only tests and tools set them; a later set replaces all.
+    static void SetActivatedValues(OrderedMap<std::string, std::string> values);
+    static void ClearActivatedValues();
+
+    // The key asked of the service for a game key.
+    static std::string RemoteKey(const std::string& key);
 };

@@ -1,16 +1,62 @@
-// Analytics calls, logged until an analytics service is connected.
+// Analytics calls kept as not sent until an analytics service is connected.
 #include "game/services/TkGameLog.h"
 
 #include "engine/log/Log.h"
+#include "game/core/SimpleLog.h"
+
+namespace {
+
+// Main thread only.
+struct Unsent {
+    std::vector<AnalyticsEvent> events;
+    AnalyticsParams userProperties;
+};
+
+Unsent& unsent() {
+    static Unsent state;
+    return state;
+}
+
+void keep(AnalyticsEvent event) {
+    SimpleLog::LogEvent(event.name, event.parameters);
+    engine::log::debug("Analytics event {} not sent: no analytics service", event.name);
+    auto& events = unsent().events;
+    if (events.size() >= TkGameLog::kMaxUnsentEvents) events.erase(events.begin());
+    events.push_back(std::move(event));
+}
+
+}  // namespace
+
+void TkGameLog::LogEvent(const std::string& eventName, const AnalyticsParams& customData) {
+    keep({eventName, customData, false});
+}
 
 void TkGameLog::LogEvent(const std::string& eventName) {
-    engine::log::debug("Analytics event {} (not sent: no analytics service)", eventName);
+    keep({eventName, {}, false});
+}
+
+void TkGameLog::FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data) {
+    keep({eventName, data, true});
 }
 
 void TkGameLog::SetFirebaseUserProperty(const std::string& key, const std::string& value) {
+    unsent().userProperties.set(key, value);
     engine::log::debug("Analytics user property {} = {} (not sent: no analytics service)", key, value);
 }
 
 void TkGameLog::CheckUserSegment(DBGameData&) {
     engine::log::debug("User segment not computed: no segment rules yet");
+}
+
+const std::vector<AnalyticsEvent>& TkGameLog::UnsentEvents() {
+    return unsent().events;
+}
+
+const AnalyticsParams& TkGameLog::UserProperties() {
+    return unsent().userProperties;
+}
+
+void TkGameLog::ClearUnsent() {
+    unsent().events.clear();
+    unsent().userProperties.clear();
 }

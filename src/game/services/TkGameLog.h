@@ -1,24 +1,41 @@
-// The game-event logger and analytics user properties.
+// The game-event logger and analytics user properties. No analytics service is connected yet: events and
+// properties are kept in memory as not sent (the later sender drains them) and logged at debug level.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include "game/database/OrderedMap.h"
 
 struct DBGameData;
 
-// Analytics event names.
-struct TkGameLogCode {
-    static constexpr const char* show_ask_internet = "aski";  // the connection message was shown
+using AnalyticsParams = OrderedMap<std::string, std::string>;
+
+struct AnalyticsEvent {
+    std::string name;
+    AnalyticsParams parameters;
+    bool firebase = false;  // sent to the analytics service alone rather than through the logger's table
 };
 
 class TkGameLog {
 public:
-    // Logs an analytics event without data. No analytics service is connected yet: the event is logged at
-    // debug level and not sent.
+    // How many unsent events are kept; older ones are dropped first.
+    static constexpr size_t kMaxUnsentEvents = 256;
+
+    // Logs an analytics event with its parameters in their order.
+    static void LogEvent(const std::string& eventName, const AnalyticsParams& customData);
     static void LogEvent(const std::string& eventName);
-    // Sets an analytics user property. No analytics service is connected yet: the property is logged at
-    // debug level and not sent.
+    // An event for the analytics service alone.
+    static void FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data);
+    // Sets an analytics user property; the last value of each key is kept.
     static void SetFirebaseUserProperty(const std::string& key, const std::string& value);
     // Computes the player's user segment into the progress record and reports it. The segment rules are
     // not built yet: the stored segment is left as it is.
     static void CheckUserSegment(DBGameData& gameData);
+
+    // Events logged and not sent, oldest first.
+    static const std::vector<AnalyticsEvent>& UnsentEvents();
+    static const AnalyticsParams& UserProperties();
+    static void ClearUnsent();
 };

@@ -47,6 +47,7 @@ std::vector<std::string> builtTables() {
             "DBMissionConfig",
             "DBEnemy",
             "DBPlayerShopItem",
+            "DBGameConfig",
             "DBPlayerOffer",
             "DBPlayer",
             "DBPlayerHero",

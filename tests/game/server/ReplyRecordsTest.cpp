@@ -52,7 +52,7 @@ TEST(ReplyRecordsTest, TheEnvelopeReadsLeniently) {
 TEST(ReplyRecordsTest, AnAbsentListStaysAbsentAndAnEmptyOneEmpty) {
     auto reply = ReadReply<UpdateVersionResponse>(
         R"({"success":1,"data":{"versions":[],"watch_ad_rewards":[{"id":3,"location":"home"}],)"
-        R"("hero":[{"name_code":"Knight"}],"dungeon":null,"mediations":"none","skin":[]}})");
+        R"("hero":[{"hero_name_code":"Knight","rarity":"x"}],"chests":[{"name_code":"c1"}],"dungeon":null,"mediations":"none","skin":[]}})");
     ASSERT_TRUE(reply && reply->data);
     const UpdateData& data = *reply->data;
     ASSERT_TRUE(data.versions.has_value());
@@ -61,7 +61,10 @@ TEST(ReplyRecordsTest, AnAbsentListStaysAbsentAndAnEmptyOneEmpty) {
     ASSERT_EQ(data.watch_ad_rewards->size(), 1u);
     EXPECT_EQ((*data.watch_ad_rewards)[0]->location, "home");
     ASSERT_TRUE(data.hero.has_value());
-    EXPECT_EQ((*data.hero)[0]["name_code"], "Knight") << "an untyped row keeps its JSON";
+    EXPECT_EQ((*data.hero)[0]->hero_name_code, "Knight");
+    EXPECT_EQ((*data.hero)[0]->rarity, 0) << "a row member of the wrong type is skipped";
+    ASSERT_TRUE(data.chests.has_value());
+    EXPECT_EQ((*data.chests)[0]["name_code"], "c1") << "a row whose type is not built keeps its JSON";
     EXPECT_FALSE(data.dungeon.has_value()) << "null: as if absent";
     EXPECT_FALSE(data.mediations.has_value()) << "wrong type: as if absent";
     EXPECT_FALSE(data.weapon.has_value()) << "absent: the table is kept";

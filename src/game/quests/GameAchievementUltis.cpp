@@ -1,0 +1,20 @@
+// Counting towards the lifetime achievements.
+#include "game/quests/GameAchievementUltis.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/core/GameFeaturesUtils.h"
+#include "game/database/GameDataStore.h"
+
+void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const std::string name = EnumToString(variable);
+    const int64_t sum = static_cast<int64_t>(gameData->data->GetGameAchievementPoint(name)) + addPoint;
+    const int64_t held =
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    gameData->data->UpdateGameAchievementPoint(name, static_cast<int32_t>(held));
+    DBHelper::SaveGameData(gameData, false);
+}

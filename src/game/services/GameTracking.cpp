@@ -1,0 +1,56 @@
+// Accumulation of the asset-change totals.
+#include "game/services/GameTracking.h"
+
+#include "game/database/GameDataStore.h"
+
+namespace {
+
+// Main thread only.
+std::vector<AssetChangeTotal>& totals() {
+    static std::vector<AssetChangeTotal> list;
+    return list;
+}
+
+void track(const std::string& asset_type, const std::string& change_type, const std::string& location,
+           double change_value) {
+    AssetChangeTotal key{asset_type, change_type, location};
+    if (const auto gameData = DBHelper::GetGameData(); gameData && gameData->data) {
+        if (const auto& chapter = gameData->data->current_story_mode_chapter) {
+            key.world = chapter->world_id;
+            key.level = chapter->level;
+            key.chapter = chapter->chapter;
+        }
+    }
+    for (auto& entry : totals()) {
+        if (entry.asset_type == key.asset_type && entry.change_type == key.change_type &&
+            entry.location == key.location && entry.world == key.world && entry.level == key.level &&
+            entry.chapter == key.chapter) {
+            entry.total += change_value;
+            ++entry.count;
+            return;
+        }
+    }
+    key.total = change_value;
+    key.count = 1;
+    totals().push_back(std::move(key));
+}
+
+}  // namespace
+
+void GameTracking::TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
+                                                   double, double change_value) {
+    track(asset_type, "earn", location, change_value);
+}
+
+void GameTracking::TrackAssetChangeElementDecrease(const std::string& asset_type, const std::string& location,
+                                                   double, double change_value) {
+    track(asset_type, "sink", location, change_value);
+}
+
+const std::vector<AssetChangeTotal>& GameTracking::PendingAssetChanges() {
+    return totals();
+}
+
+void GameTracking::ClearPendingAssetChanges() {
+    totals().clear();
+}

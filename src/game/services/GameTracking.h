@@ -1,0 +1,31 @@
+// Running totals of currency and token changes, per asset, change kind, location and story chapter. The
+// periodic report of the totals (the "asset_change_new" events) is not built yet, so the totals stay here,
+// unsent, for it to take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AssetChangeTotal {
+    std::string asset_type;
+    std::string change_type;  // "earn" or "sink"
+    std::string location;
+    int32_t world = 0;  // the player's current story chapter when the change happened
+    int32_t level = 0;
+    int32_t chapter = 0;
+    double total = 0;
+    int32_t count = 0;
+};
+
+class GameTracking {
+public:
+    static void TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
+                                                double change_before, double change_value);
+    static void TrackAssetChangeElementDecrease(const std::string& asset_type, const std::string& location,
+                                                double change_before, double change_value);
+
+    // The totals in the order their keys first came in.
+    static const std::vector<AssetChangeTotal>& PendingAssetChanges();
+    static void ClearPendingAssetChanges();
+};

@@ -1,0 +1,143 @@
+// The facade's callback convention over the local rules, its unfinished fuse operations and the token.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/tasks/Scheduler.h"
+#include "game/database/records/OfferData.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RulesTestSupport.h"
+#include "game/server/APIHelper.h"
+
+namespace {
+
+using namespace DataServices::API::Response;
+
+class APIHelperTest : public rulestest::RulesTest {};
+
+// What a callback received, and whether it ran before the call returned.
+template <class R>
+struct Answer {
+    bool called = false;
+    bool ok = false;
+    int32_t code = 0;
+    std::shared_ptr<R> reply;
+
+    APIHelper::Callback<R> callback() {
+        return [this](bool isOk, int32_t errorCode, std::shared_ptr<R> r) {
+            EXPECT_FALSE(called) << "a callback runs at most once";
+            called = true;
+            ok = isOk;
+            code = errorCode;
+            reply = std::move(r);
+        };
+    }
+};
+
+TEST_F(APIHelperTest, ALocalRuleAnswersBeforeTheCallReturns) {
+    gameData->revive = 2;
+    Answer<UsingReviveResponse> answer;
+    APIHelper::UsingRevive("battle", answer.callback());
+    ASSERT_TRUE(answer.called);
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.code, 0);
+    ASSERT_TRUE(answer.reply && answer.reply->data);
+    EXPECT_EQ(answer.reply->data->game_data, gameData);
+    EXPECT_EQ(gameData->revive, 1);
+
+    APIHelper::UsingRevive("battle", nullptr);
+    EXPECT_EQ(gameData->revive, 0) << "without a callback the rule still applies";
+}
+
+TEST_F(APIHelperTest, ARefusalPassesItsCodeAndReply) {
+    gameData->ruby = 10;
+    Answer<UsingReviveResponse> answer;
+    APIHelper::UsingReviveRuby(25, 1, answer.callback());
+    ASSERT_TRUE(answer.called);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.code, ErrorCode::REVIVE_RUBY_NOT_ENOUGH);
+    ASSERT_TRUE(answer.reply);
+    EXPECT_EQ(answer.reply->ruby_need, 15);
+}
+
+TEST_F(APIHelperTest, RulesNotBuiltAnswerAFailureAndChangeNothing) {
+    gameData->gold = 100;
+    gameData->ruby = 50;
+    const std::string before = JsonForm::ToText(*gameData);
+    struct Case {
+        const char* name;
+        std::function<void(APIHelper::Callback<BaseResponse>)> call;
+    } cases[] = {
+        {"WatchAdReward", [](auto cb) { APIHelper::WatchAdReward("home", OfferData{}, cb); }},
+        {"BuyGoldRubyPopup", [](auto cb) { APIHelper::BuyGoldRubyPopup(10, 500, cb); }},
+        {"BuyGoldAdPopup", [](auto cb) { APIHelper::BuyGoldAdPopup(500, cb); }},
+        {"ClaimDailyReward", [](auto cb) { APIHelper::ClaimDailyReward(1, cb); }},
+        {"ClaimDailyRewardChest", [](auto cb) { APIHelper::ClaimDailyRewardChest(1, cb); }},
+        {"ClaimLogin7DaysReward", [](auto cb) { APIHelper::ClaimLogin7DaysReward(1, cb); }},
+        {"WatchAdsRuby", [](auto cb) { APIHelper::WatchAdsRuby(20, cb); }},
+    };
+    for (const auto& c : cases) {
+        bool called = false, ok = true;
+        int32_t code = 0;
+        c.call([&](bool isOk, int32_t errorCode, std::shared_ptr<BaseResponse> reply) {
+            called = true;
+            ok = isOk;
+            code = errorCode;
+            EXPECT_TRUE(reply) << c.name;
+        });
+        EXPECT_TRUE(called) << c.name;
+        EXPECT_FALSE(ok) << c.name;
+        EXPECT_EQ(code, OfflineLogic::RULE_NOT_BUILT) << c.name;
+    }
+    EXPECT_EQ(JsonForm::ToText(*gameData), before);
+    EXPECT_EQ(queuedGameDataUploads(), 0u);
+}
+
+TEST_F(APIHelperTest, TheUnfinishedFuseOperationsGiveNoReplyAndChangeNothing) {
+    const std::string before = JsonForm::ToText(*gameData);
+    EXPECT_EQ(APIHelper::DoFuse({}), nullptr);
+    EXPECT_EQ(APIHelper::DoFuseAll(), nullptr);
+
+    bool finished = false;
+    std::shared_ptr<FuseAllResponse> reply = std::make_shared<FuseAllResponse>();
+    frames.scheduler.spawn([](bool& done, std::shared_ptr<FuseAllResponse>& out) -> engine::Task<void> {
+        out = co_await APIHelper::DoFuseAllAsync();
+        done = true;
+    }(finished, reply));
+    frames.step(0.02);
+    EXPECT_TRUE(finished) << "the task is complete at once";
+    EXPECT_EQ(reply, nullptr);
+    EXPECT_EQ(JsonForm::ToText(*gameData), before);
+}
+
+TEST_F(APIHelperTest, AReplyOfNoRuleIsAFailureWithoutAReply) {
+    Answer<BaseResponse> answer;
+    APIHelper::Answer<BaseResponse>(answer.callback(), nullptr);
+    ASSERT_TRUE(answer.called);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.code, -1);
+    EXPECT_EQ(answer.reply, nullptr);
+}
+
+TEST_F(APIHelperTest, TheTokenAndThePlayerIdTakenFromIt) {
+    struct Case {
+        const char* token;
+        const char* playerId;
+    } cases[] = {{"no-bar", "no-bar"}, {"|lead", ""}, {"p1|abc|def", "p1"}};
+    for (const auto& c : cases) {
+        APIHelper::SetPlayerToken(c.token);
+        EXPECT_EQ(APIHelper::GetPlayerToken(), c.token);
+        EXPECT_TRUE(APIHelper::IsLoggedIn());
+        EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN), c.token);
+        EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), c.playerId);
+    }
+    APIHelper::ClearPlayerToken();
+    EXPECT_FALSE(APIHelper::IsLoggedIn());
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "");
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), "p1")
+        << "the player id stays";
+}
+
+}  // namespace
