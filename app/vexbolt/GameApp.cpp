@@ -9,13 +9,17 @@
 #include <string>
 #include <thread>
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
+#include "engine/ui/UiSystem.h"
+#include "game/startup/ApplicationManager.h"
+#include "game/startup/GameBoot.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace {
@@ -112,8 +116,23 @@ int runGame(const AppOptions& options) {
     engine::EngineOptions engineOptions;
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
-    if (window) window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
+    engine::InputSystem input(engine);
+    engine::ui::UiSystem ui(engine, input);
+    engine::Screen::setSize(windowOptions.width, windowOptions.height);
+    if (window) {
+        window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });
+        window->setInputQueue(&input.queue());
+    }
+
+    // After the engine exists, so the delayed saves of the game data run on its scheduler.
+    const GameBootResult boot = GameBoot::Start();
+    if (!boot.ok()) {
+        std::fprintf(stderr, "vexbolt: %s\n", boot.message.c_str());
+        return 1;
+    }
+    engine.addAppEventListener(ApplicationManager::OnAppEvent);
     runFrames(options, engine, window.get());
+    if (window) window->setInputQueue(nullptr);
     int status = 0;
     if (!options.screenshotPath.empty()) {
         if (engine::writeScreenshot(engine, options.screenshotPath, windowOptions.width, windowOptions.height,
@@ -125,7 +144,7 @@ int runGame(const AppOptions& options) {
         }
     }
     engine.requestQuit();
-    if (!engine::preferences().Save()) engine::log::error("Stored preferences could not be saved");
+    GameBoot::Stop();
     engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
     return status;
 }

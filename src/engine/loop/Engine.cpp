@@ -15,6 +15,18 @@ Engine* currentEngine = nullptr;
 // Absorbs rounding in sums of frame deltas: sixty frames of 1/60 s are one second, i.e. fifty fixed steps.
 constexpr double kFixedStepSlack = 1e-9;
 
+const char* hookName(FrameHook point) {
+    switch (point) {
+        case FrameHook::Input:
+            return "Input hook";
+        case FrameHook::Physics:
+            return "Physics hook";
+        case FrameHook::Tweens:
+            break;
+    }
+    return "Tween hook";
+}
+
 double sanitized(double seconds) {
     return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
 }
@@ -67,6 +79,7 @@ void Engine::step(double realDeltaSeconds) {
 
     scheduler_.beginFrame(clock_.gameTime, clock_.realTime, frame);
     scenes_.advance();
+    runHooks(FrameHook::Input);
     world_.runPendingStarts();
     runFixedSteps();
     world_.runPendingStarts();
@@ -125,7 +138,7 @@ void Engine::runHooks(FrameHook point) {
     runningHooks_ = true;
     for (HookEntry& entry : hooks_) {
         if (entry.point != point || entry.removed) continue;
-        guardedHook(point == FrameHook::Physics ? "Physics hook" : "Tween hook", entry.run);
+        guardedHook(hookName(point), entry.run);
     }
     runningHooks_ = false;
     std::erase_if(hooks_, [](const HookEntry& entry) { return entry.removed; });

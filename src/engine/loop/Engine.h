@@ -31,6 +31,7 @@ struct EngineOptions {
 
 // Where subsystems of later issues plug into the frame.
 enum class FrameHook {
+    Input,    // at the start of each frame, before the fixed steps: input state and pointer dispatch
     Physics,  // after the fixed-update scripts of each fixed step
     Tweens,   // after late update and the engine's own tweens, once per frame
 };
@@ -57,8 +58,8 @@ public:
     FrameClock& clock() { return clock_; }
 
     // One frame with the given real delta (negative or non-finite counts as 0):
-    // scene switch, starts, fixed steps (scripts, physics), update, audio (real time), routines and delayed
-    // calls, late update, tweens, end of frame, deferred destroys.
+    // scene switch, input, starts, fixed steps (scripts, physics), update, audio (real time), routines and
+    // delayed calls, late update, tweens, end of frame, deferred destroys.
     void step(double realDeltaSeconds);
     // Steps frames until `done` holds (checked before each frame) or `maxFrames` frames ran.
     // Returns whether `done` held.

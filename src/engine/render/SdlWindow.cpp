@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/input/SdlInput.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Window.h"
@@ -40,6 +41,12 @@ public:
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) return false;
+            if (InputQueue* queue = inputQueue()) {
+                int width = 0;
+                int height = 0;
+                SDL_GetWindowSize(window_, &width, &height);
+                inputTranslator_.translate(event, width, height, *queue);
+            }
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
             if (event.type == SDL_WINDOWEVENT) forwardWindowEvent(event.window.event);
         }
@@ -70,6 +77,7 @@ public:
     void present() override { SDL_RenderPresent(renderer_); }
 
 private:
+    SdlInputTranslator inputTranslator_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<WindowRenderer> surface_;

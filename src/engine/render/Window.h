@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/InputQueue.h"
 #include "engine/loop/AppEvent.h"
 #include "engine/render/Renderer.h"
 
@@ -39,13 +40,18 @@ public:
     // Receives focus and minimise/restore changes while pumpEvents runs (the engine's life-cycle events).
     void setAppEventHandler(std::function<void(AppEvent)> handler) { appEventHandler_ = std::move(handler); }
 
+    // Receives the pointer, key and text events of the window while pumpEvents runs; null stops them.
+    void setInputQueue(InputQueue* queue) { inputQueue_ = queue; }
+
 protected:
+    InputQueue* inputQueue() const { return inputQueue_; }
     void notify(AppEvent event) {
         if (appEventHandler_) appEventHandler_(event);
     }
 
 private:
     std::function<void(AppEvent)> appEventHandler_;
+    InputQueue* inputQueue_ = nullptr;
 };
 
 }  // namespace engine

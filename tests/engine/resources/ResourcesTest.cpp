@@ -97,7 +97,10 @@ class ResourcesTextTest : public ResourcesTest {
 protected:
     void SetUp() override {
         saved = folders();
-        root = std::filesystem::path(::testing::TempDir()) / "resources-text";
+        // One folder per test: CTest runs the tests of this file in parallel processes.
+        root = std::filesystem::path(::testing::TempDir()) /
+               (std::string("resources-text-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "Data" / "Rooms");
         std::ofstream(root / "Data" / "Rooms" / "room_1_1.txt") << "wave 1\nwave 2\n";
         setFolders({root, root / "data"});

@@ -1,0 +1,201 @@
+// Canvas registry, screen fitting and draw order.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace engine::ui {
+namespace {
+
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+uint64_t nextPassSequence = 1;
+
+ScreenInfo screenNow() {
+    return {Screen::width(), Screen::height()};
+}
+
+const Canvas& rootOf(const Canvas& canvas) {
+    const Canvas* root = &canvas;
+    while (const Canvas* up = root->parentCanvas())
+        root = up;
+    return *root;
+}
+
+}  // namespace
+
+void Canvas::awake() {
+    ensureRect(gameObject()).attachPart(RectTransform::Part::Canvas, *this);
+}
+
+void Canvas::onEnable() {
+    auto& list = registry();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    fittedScreen_ = 0;
+    refresh();
+}
+
+void Canvas::onDisable() {
+    std::erase(registry(), this);
+    pass_.reset();
+}
+
+void Canvas::ensurePass() {
+    if (!ownsPass()) {
+        pass_.reset();
+        return;
+    }
+    if (pass_.registered()) return;
+    pass_ = FrameRenderer::main().registerPass(
+        sortingOrder_, [self = Handle<Canvas>(this)](DrawList& list, ScreenInfo screen) {
+            if (const Canvas* canvas = self.get()) canvas->draw(list, screen);
+        });
+    passSequence_ = nextPassSequence++;
+}
+
+void Canvas::setSortingOrder(int32_t order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (pass_.registered()) {
+        pass_.setSortKey(order);
+        passSequence_ = nextPassSequence++;
+    }
+}
+
+void Canvas::setOverrideSorting(bool value) {
+    overrideSorting_ = value;
+    if (isActiveAndEnabled()) ensurePass();
+}
+
+const std::vector<Canvas*>& Canvas::all() {
+    return registry();
+}
+
+void Canvas::setRenderMode(RenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    fittedScreen_ = 0;
+    if (mode == RenderMode::WorldSpace) scaleFactor_ = 1.0f;
+}
+
+Canvas* Canvas::parentCanvas() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->gameObject().getComponentInParent<Canvas>(true) : nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* top = this;
+    while (Canvas* up = top->parentCanvas())
+        top = up;
+    return top;
+}
+
+int32_t Canvas::effectiveSortingOrder() const {
+    const Canvas* c = this;
+    while (!c->ownsPass())
+        c = c->parentCanvas();
+    return c->sortingOrder_;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return ensureRect(gameObject());
+}
+
+Affine2 Canvas::screenFromWorld() const {
+    if (rootOf(*this).renderMode_ != RenderMode::WorldSpace) return {};
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return {};
+    const ScreenInfo screen = screenNow();
+    const float ppu = camera->pixelsPerUnit(screen);
+    const Vec3 eye = camera->transform().position();
+    return {ppu,
+            0.0f,
+            0.0f,
+            ppu,
+            static_cast<float>(screen.width) * 0.5f - eye.x * ppu,
+            static_cast<float>(screen.height) * 0.5f - eye.y * ppu};
+}
+
+Vec3 Canvas::screenToWorld(Vec2 screenPoint) const {
+    Vec2 world;
+    if (!screenFromWorld().unapply(screenPoint, world)) return {screenPoint};
+    return {world.x, world.y, rootOf(*this).transform().position().z};
+}
+
+void Canvas::refresh() {
+    ensurePass();
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    const CanvasScaler* scaler = gameObject().getComponent<CanvasScaler>();
+    float scale = scaler ? scaler->scaleFor(width, height) : 1.0f;
+    if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+    if (fittedScreen_ == Screen::version() && fittedScale_ == scale) return;
+    fittedScreen_ = Screen::version();
+    fittedScale_ = scale;
+    scaleFactor_ = scale;
+
+    RectTransform& rt = rectTransform();
+    Transform& t = transform();
+    rt.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rt.setPivot({0.5f, 0.5f});
+    rt.setSizeDelta({width / scale, height / scale});
+    const Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3{1.0f, 1.0f, 1.0f};
+    t.setLocalScale({parentScale.x != 0.0f ? scale / parentScale.x : scale,
+                     parentScale.y != 0.0f ? scale / parentScale.y : scale, 1.0f});
+    t.setRotationZ(0.0f);
+    t.setPosition({width * 0.5f, height * 0.5f, 0.0f});
+}
+
+std::vector<Canvas*> Canvas::passesTopFirst() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : registry())
+        if (c->isActiveAndEnabled() && c->ownsPass()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ > b->sortingOrder_;
+        return a->passSequence_ > b->passSequence_;
+    });
+    return out;
+}
+
+bool Canvas::raycastAll(Vec2 screenPoint, RaycastHit& hit) {
+    for (const Canvas* canvas : passesTopFirst())
+        if (canvas->raycast(screenPoint, hit)) return true;
+    return false;
+}
+
+void CanvasScaler::setReferenceResolution(Vec2 resolution) {
+    if (std::isfinite(resolution.x) && std::isfinite(resolution.y) && resolution.x > 0.0f &&
+        resolution.y > 0.0f)
+        referenceResolution_ = resolution;
+}
+
+void CanvasScaler::setMatchWidthOrHeight(float match) {
+    if (std::isfinite(match)) match_ = std::clamp(match, 0.0f, 1.0f);
+}
+
+void CanvasScaler::setConstantScaleFactor(float factor) {
+    if (std::isfinite(factor) && factor > 0.0f) constantScale_ = factor;
+}
+
+float CanvasScaler::scaleFor(float screenWidth, float screenHeight) const {
+    if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_;
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(screenWidth / referenceResolution_.x);
+    const float logHeight = std::log2(screenHeight / referenceResolution_.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,122 @@
+// Canvases: the roots that interface trees are drawn and hit-tested from, ordered by sorting order; and the
+// scaler that sizes a screen canvas against a reference resolution.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/ScreenInfo.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+enum class RenderMode {
+    ScreenSpaceOverlay,  // covers the screen; world units are screen pixels
+    ScreenSpaceCamera,   // the same in this 2D engine
+    WorldSpace,          // placed in the world, seen through the main camera
+};
+
+class Graphic;
+
+// What a pointer hit: the topmost graphic under it.
+struct RaycastHit {
+    GameObject* object = nullptr;
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode() const { return renderMode_; }
+    void setRenderMode(RenderMode mode);
+    // Higher draws on top and is hit first. A nested canvas uses its own only with override sorting.
+    int32_t sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int32_t order);
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool value);
+
+    // No canvas above it.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    Canvas* parentCanvas() const;
+    // Drawn and hit-tested on its own: a root canvas, or a nested one with override sorting.
+    bool ownsPass() const { return isRootCanvas() || overrideSorting_; }
+    // The order its pass is drawn in.
+    int32_t effectiveSortingOrder() const;
+    // Screen pixels per canvas unit (the scaler's factor on a screen canvas, else 1).
+    float scaleFactor() const { return scaleFactor_; }
+
+    RectTransform& rectTransform() const;
+
+    // Between this canvas' world space and screen pixels (origin bottom-left): the identity for a screen
+    // canvas, the main camera's view for a world-space one.
+    Affine2 screenFromWorld() const;
+    Vec2 worldToScreen(Vec3 world) const { return screenFromWorld().apply(world.xy()); }
+    Vec3 screenToWorld(Vec2 screen) const;
+
+    // Fits a root screen canvas to the screen and its scaler, and keeps its draw pass registered; cheap
+    // when nothing changed.
+    void refresh();
+
+    // Appends the canvas' tree (its own pass; nested canvases with their own pass are left out).
+    void draw(DrawList& list, ScreenInfo screen) const;
+    // The topmost graphic of this pass under a screen point (origin bottom-left) that takes pointers.
+    bool raycast(Vec2 screenPoint, RaycastHit& hit) const;
+
+    // Live canvases (active and enabled), in no particular order.
+    static const std::vector<Canvas*>& all();
+    // Canvases that own a pass, topmost first: by sorting order, then the later registered pass (as drawn).
+    static std::vector<Canvas*> passesTopFirst();
+    // The topmost graphic under a screen point over all canvases.
+    static bool raycastAll(Vec2 screenPoint, RaycastHit& hit);
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void ensurePass();
+    PassToken pass_;
+    uint64_t passSequence_ = 0;
+
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int32_t sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scaleFactor_ = 1.0f;
+    uint64_t fittedScreen_ = 0;
+    float fittedScale_ = 0.0f;
+};
+
+// On a root screen canvas: its scale with the screen.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(Vec2 resolution);
+    // 0 scales by width, 1 by height, between them a blend (of the logarithms).
+    float matchWidthOrHeight() const { return match_; }
+    void setMatchWidthOrHeight(float match);
+    float constantScaleFactor() const { return constantScale_; }
+    void setConstantScaleFactor(float factor);
+
+    // The scale for a screen of this size.
+    float scaleFor(float screenWidth, float screenHeight) const;
+
+private:
+    ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
+    Vec2 referenceResolution_{800.0f, 600.0f};
+    float match_ = 0.0f;
+    float constantScale_ = 1.0f;
+};
+
+}  // namespace engine::ui

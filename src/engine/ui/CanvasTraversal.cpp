@@ -1,0 +1,145 @@
+// Walking a canvas' tree: drawing in tree order (parents under children) and hit testing in reverse, with
+// canvas groups, masks and nested canvases that draw in their own pass. Each node's map to the screen and
+// its rectangle come from its parent's, so a node costs the same at any depth.
+#include <cstdint>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+namespace {
+
+// Where a node sits: its map to the screen and its rectangle.
+struct Place {
+    Affine2 toScreen;
+    Rect rect;
+};
+
+// A nested canvas below the pass root that draws in a pass of its own.
+bool separatePass(const RectTransform& rect, const Canvas& passRoot) {
+    const auto* canvas = static_cast<const Canvas*>(rect.part(RectTransform::Part::Canvas));
+    return canvas != nullptr && canvas != &passRoot && canvas->enabled() && canvas->ownsPass();
+}
+
+const Clipper* activeClipper(const RectTransform& rect) {
+    const Clipper* clipper = clipperOf(rect);
+    return clipper != nullptr && clipper->isActiveAndEnabled() ? clipper : nullptr;
+}
+
+const CanvasGroup* activeGroup(const RectTransform& rect) {
+    const CanvasGroup* group = canvasGroupOf(rect);
+    return group != nullptr && group->enabled() ? group : nullptr;
+}
+
+Place placeNode(const RectTransform& rect, const RectTransform* parent, const Place& parentPlace) {
+    rect.followParent(parent, parentPlace.rect);
+    return {parentPlace.toScreen * Affine2::local(rect.transform()), rect.rectWithin(parentPlace.rect)};
+}
+
+// The place of the pass root's parent, found by walking up once.
+Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
+    const RectTransform& root = canvas.rectTransform();
+    parent = root.parentRect();
+    const Transform* up = root.transform().parent();
+    const Affine2 toWorld = up ? Affine2::world(*up) : Affine2{};
+    return {canvas.screenFromWorld() * toWorld, parent ? parent->rect() : Rect{}};
+}
+
+void drawNode(const RectTransform& rect, DrawContext& context, const RectTransform* parent,
+              const Place& parentPlace, float alpha, bool isRoot) {
+    if (!isRoot && !rect.gameObject().activeSelf()) return;
+    if (!isRoot && separatePass(rect, context.canvas)) return;
+    if (const CanvasGroup* group = activeGroup(rect))
+        alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+    if (!(alpha > 0.0f)) return;
+    const Place place = placeNode(rect, parent, parentPlace);
+    const Clipper* clipper = activeClipper(rect);
+    if (const Graphic* graphic = graphicOf(rect); graphic != nullptr && graphic->isActiveAndEnabled() &&
+                                                  (clipper == nullptr || clipper->showsOwnGraphic())) {
+        context.alpha = alpha;
+        context.localToScreen = place.toScreen;
+        context.rect = place.rect;
+        graphic->draw(context);
+    }
+    if (clipper != nullptr)
+        context.list.pushClip(placeOnSurface(place.toScreen, place.rect, context.screen).rect);
+    for (const Transform* child : rect.transform().children())
+        if (const RectTransform* childRect = rectOf(child->gameObject()))
+            drawNode(*childRect, context, &rect, place, alpha, false);
+    if (clipper != nullptr) context.list.popClip();
+}
+
+struct HitWalk {
+    const Canvas& passRoot;
+    Vec2 point;
+    RaycastHit& hit;
+};
+
+bool hitNode(const RectTransform& rect, HitWalk& walk, const RectTransform* parent, const Place& parentPlace,
+             bool blocks, bool isRoot) {
+    if (!isRoot && !rect.gameObject().activeSelf()) return false;
+    if (!isRoot && separatePass(rect, walk.passRoot)) return false;
+    if (const CanvasGroup* group = activeGroup(rect))
+        blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
+    const Place place = placeNode(rect, parent, parentPlace);
+    Vec2 local;
+    bool mapped = false;
+    bool localKnown = false;
+    auto localPoint = [&]() -> bool {
+        if (!localKnown) {
+            mapped = place.toScreen.unapply(walk.point, local);
+            localKnown = true;
+        }
+        return mapped;
+    };
+    if (activeClipper(rect) != nullptr && !(localPoint() && place.rect.contains(local))) return false;
+    const auto& children = rect.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (const RectTransform* childRect = rectOf((*it)->gameObject()))
+            if (hitNode(*childRect, walk, &rect, place, blocks, false)) return true;
+    if (!blocks) return false;
+    Graphic* graphic = graphicOf(rect);
+    if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) return false;
+    if (!localPoint() || !graphic->hitTest(local, place.rect)) return false;
+    walk.hit.object = &rect.gameObject();
+    walk.hit.graphic = graphic;
+    walk.hit.canvas = const_cast<Canvas*>(&walk.passRoot);
+    return true;
+}
+
+}  // namespace
+
+void Canvas::draw(DrawList& list, ScreenInfo screen) const {
+    if (!isActiveAndEnabled() || !ownsPass()) return;
+    UiSystem::prepareOncePerFrame();
+    DrawContext context{list, screen, *this, 1.0f, {}, {}};
+    const Transform* parentObject = transform().parent();
+    const RectTransform* parent = nullptr;
+    const Place parentPlace = rootParentPlace(*this, parent);
+    drawNode(rectTransform(), context, parent, parentPlace,
+             parentObject ? groupAlpha(parentObject->gameObject()) : 1.0f, true);
+}
+
+bool Canvas::raycast(Vec2 screenPoint, RaycastHit& hit) const {
+    if (!isActiveAndEnabled() || !ownsPass()) return false;
+    // Groups above a nested canvas still apply to it.
+    bool blocks = true;
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        const RectTransform* rect = rectOf(t->gameObject());
+        const CanvasGroup* g = rect ? canvasGroupOf(*rect) : t->gameObject().getComponent<CanvasGroup>();
+        if (g == nullptr || !g->enabled()) continue;
+        blocks = blocks && g->blocksRaycasts();
+        if (g->ignoreParentGroups()) break;
+    }
+    const RectTransform* parent = nullptr;
+    const Place parentPlace = rootParentPlace(*this, parent);
+    HitWalk walk{*this, screenPoint, hit};
+    return hitNode(rectTransform(), walk, parent, parentPlace, blocks, true);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,179 @@
+// Canvases: the scaler's factor, fitting the screen, pass order by sorting order, and drawing a tree into
+// the frame (tree order, group alpha, masks as clips, nested canvases in their own pass).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiFixture.h"
+#include "engine/render/DrawPass.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::expectRect;
+
+class CanvasTest : public testing::UiTest {
+protected:
+    // The frame as the renderer would draw it.
+    const DrawList& frame(int width = 640, int height = 1280) {
+        FrameRenderer::main().buildFrame(engine.world(), {width, height}, list);
+        return list;
+    }
+    std::vector<std::string> spriteOrder() {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : list.commands())
+            if (c.op == DrawOp::Sprite) out.emplace_back(list.string(c));
+        return out;
+    }
+    DrawList list;
+};
+
+struct ScaleCase {
+    float width;
+    float height;
+    float match;
+    float expected;
+};
+
+TEST(CanvasScalerTest, ScaleBlendsWidthAndHeightRatios) {
+    const ScaleCase cases[] = {
+        {640, 1280, 0.0f, 1.0f},       {1080, 1920, 0.0f, 1.6875f}, {1080, 1920, 1.0f, 1.5f},
+        {1080, 1920, 0.5f, 1.590990f}, {720, 1440, 0.0f, 1.125f},   {1536, 2048, 1.0f, 1.6f},
+        {320, 640, 0.5f, 0.5f},        {0, 1280, 0.0f, 1.0f},
+    };
+    CanvasScaler scaler;
+    scaler.setScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.setReferenceResolution({640.0f, 1280.0f});
+    for (const ScaleCase& c : cases) {
+        scaler.setMatchWidthOrHeight(c.match);
+        EXPECT_NEAR(scaler.scaleFor(c.width, c.height), c.expected, 1e-4f) << c.width << "x" << c.height;
+    }
+    scaler.setScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler.setConstantScaleFactor(2.0f);
+    EXPECT_FLOAT_EQ(scaler.scaleFor(100, 100), 2.0f);
+    scaler.setConstantScaleFactor(-1.0f);  // refused
+    EXPECT_FLOAT_EQ(scaler.scaleFor(100, 100), 2.0f);
+}
+
+TEST_F(CanvasTest, RootCanvasCoversTheScreenInReferenceUnits) {
+    Screen::setSize(1080, 1920);
+    CanvasOptions options;
+    options.matchWidthOrHeight = 1.0f;
+    Canvas* root = createCanvas("Root", options);
+    UiSystem::prepare();
+    EXPECT_FLOAT_EQ(root->scaleFactor(), 1.5f);
+    EXPECT_NEAR(root->rectTransform().size().x, 720.0f, 1e-3f);
+    EXPECT_NEAR(root->rectTransform().size().y, 1280.0f, 1e-3f);
+    expectRect(root->rectTransform().worldRect(), {0, 0, 1080, 1920}, 0.05f);
+}
+
+TEST_F(CanvasTest, PassesAreOrderedBySortingOrderThenRegistration) {
+    Canvas* a = canvas("A", 10);
+    Canvas* b = canvas("B", 500);
+    Canvas* c = canvas("C", 10);
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{b, c, a}));
+    a->setSortingOrder(600);
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, b, c}));
+    b->gameObject().setActive(false);
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c}));
+}
+
+TEST_F(CanvasTest, DrawsTreesInOrderWithSurfaceCoordinates) {
+    Canvas* low = canvas("Low", 0);
+    Canvas* high = canvas("High", 100);
+    createImage("Top", &high->gameObject(), ElementOptions::at({0, 1}, {10, -20}, {100, 50}), "Sprites/top");
+    GameObject* panel =
+        &createImage("Panel", &low->gameObject(), ElementOptions::stretch(), "Sprites/panel")->gameObject();
+    createImage("Child", panel, ElementOptions::at({0.5f, 0.5f}, {}, {10, 10}), "Sprites/child");
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/panel", "Sprites/child", "Sprites/top"}));
+    const DrawCommand& top = list.commands().back();
+    EXPECT_EQ(top.rect, (RectF{10.0f, 20.0f, 100.0f, 50.0f}));  // origin top-left on the surface
+}
+
+TEST_F(CanvasTest, GroupAlphaMultipliesDownAndHiddenGroupsDrawNothing) {
+    Canvas* root = canvas();
+    GameObject* panel = createElement("Panel", &root->gameObject(), ElementOptions::stretch());
+    auto* group = panel->addComponent<CanvasGroup>();
+    group->setAlpha(0.5f);
+    GameObject* inner = createElement("Inner", panel, ElementOptions::stretch());
+    inner->addComponent<CanvasGroup>()->setAlpha(0.5f);
+    Image* image = createImage("Image", inner, ElementOptions::stretch(), "Sprites/x");
+    image->setColor(Color{1.0f, 1.0f, 1.0f, 0.8f});
+    frame();
+    ASSERT_EQ(spriteOrder().size(), 1u);
+    EXPECT_NEAR(list.commands().back().color.a, 0.2f, 1e-6f);
+    EXPECT_NEAR(groupAlpha(image->gameObject()), 0.25f, 1e-6f);
+
+    group->setAlpha(0.0f);
+    frame();
+    EXPECT_TRUE(spriteOrder().empty());
+}
+
+TEST_F(CanvasTest, MasksClipTheirSubtree) {
+    Canvas* root = canvas();
+    GameObject* view =
+        createElement("View", &root->gameObject(), ElementOptions::at({0, 0}, {0, 0}, {100, 100}));
+    view->addComponent<RectMask>();
+    createImage("Inside", view, ElementOptions::at({0, 0}, {}, {300, 300}), "Sprites/big");
+    frame();
+    std::vector<DrawOp> ops;
+    for (const DrawCommand& c : list.commands())
+        ops.push_back(c.op);
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::PushClip, DrawOp::Sprite, DrawOp::PopClip}));
+    EXPECT_EQ(list.commands().front().rect, (RectF{0.0f, 1180.0f, 100.0f, 100.0f}));
+}
+
+TEST_F(CanvasTest, NestedCanvasWithOverrideSortingDrawsInItsOwnPass) {
+    Canvas* back = canvas("Back", 0);
+    Canvas* front = canvas("Front", 10);
+    createImage("FrontImage", &front->gameObject(), ElementOptions::stretch(), "Sprites/front");
+    GameObject* popup = createElement("Popup", &back->gameObject(), ElementOptions::stretch());
+    createImage("PopupImage", popup, ElementOptions::stretch(), "Sprites/popup");
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/popup", "Sprites/front"}));
+
+    auto* nested = popup->addComponent<Canvas>();
+    nested->setOverrideSorting(true);
+    nested->setSortingOrder(20);
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/front", "Sprites/popup"}));
+}
+
+TEST_F(CanvasTest, ImagesDrawTheirFillAndGreyOut) {
+    Canvas* root = canvas();
+    Image* bar = createImage("Bar", &root->gameObject(), ElementOptions::stretch(), "UI/bar");
+    bar->setFillAmount(0.4f);  // only a filled image shows part of itself
+    frame();
+    EXPECT_FLOAT_EQ(list.spriteOptions(list.commands().back()).fillAmount, 1.0f);
+    bar->setType(Image::Type::Filled);
+    bar->setFillMethod(FillMethod::Radial);
+    bar->setGrey(true);
+    frame();
+    const SpriteOptions& options = list.spriteOptions(list.commands().back());
+    EXPECT_FLOAT_EQ(options.fillAmount, 0.4f);
+    EXPECT_EQ(options.fillMethod, FillMethod::Radial);
+    EXPECT_TRUE(options.grey);
+    bar->setFillAmount(-1.0f);
+    frame();
+    EXPECT_TRUE(spriteOrder().empty());
+}
+
+TEST_F(CanvasTest, TextsDrawAtTheirScaledFontSize) {
+    Screen::setSize(1280, 2560);  // scale 2
+    Canvas* root = canvas();
+    Text* text =
+        createText("Label", &root->gameObject(), "Hello", ElementOptions::at({0.5f, 0.5f}, {}, {200, 40}));
+    text->setFontSize(20.0f);
+    frame(1280, 2560);
+    const DrawCommand* drawn = list.findText("Hello");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_FLOAT_EQ(list.textStyle(*drawn).fontSize, 40.0f);
+    EXPECT_EQ(drawn->rect, (RectF{440.0f, 1240.0f, 400.0f, 80.0f}));
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,60 @@
+// Text labels: the shown text without tags, drawn runs with the text's fade, outline and alignment, and the
+// measured preferred size.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+class TextTest : public testing::UiTest {
+protected:
+    const DrawCommand* drawn(std::string_view text) {
+        FrameRenderer::main().buildFrame(engine.world(), {640, 1280}, list);
+        return list.findText(text);
+    }
+    DrawList list;
+};
+
+TEST_F(TextTest, DrawsTagColouredRunsFadedWithTheLabel) {
+    Text* label = createText("Reward", &canvas()->gameObject(), "x<color=#FF0000>5</color>",
+                             ElementOptions::at({0.5f, 0.5f}, {}, {200, 50}));
+    label->setColor(Color{1.0f, 1.0f, 1.0f, 0.5f});
+    label->setOutline(Color::black(), 2.0f);
+    label->setAlignment(Alignment::MiddleCenter);
+    EXPECT_EQ(label->plainText(), "x5");
+    const DrawCommand* command = drawn("x5");
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(list.runCount(*command), 2u);
+    EXPECT_FLOAT_EQ(list.run(*command, 0).color.a, 0.5f);
+    EXPECT_EQ(list.run(*command, 1).color, (Color{1.0f, 0.0f, 0.0f, 0.5f}));
+    const TextStyle& style = list.textStyle(*command);
+    EXPECT_EQ(style.alignment, TextAlign::MiddleCenter);
+    EXPECT_FLOAT_EQ(style.outlineWidth, 2.0f);
+    EXPECT_FLOAT_EQ(style.outlineColor.a, 0.5f);
+}
+
+TEST_F(TextTest, PlainTextWhenRichTextIsOff) {
+    Text* label = createText("Raw", &canvas()->gameObject(), "<b>x</b>");
+    label->setRichText(false);
+    EXPECT_EQ(label->plainText(), "<b>x</b>");
+    label->setText("");
+    EXPECT_EQ(drawn(""), nullptr);
+}
+
+TEST_F(TextTest, PreferredSizeIsTheMeasuredText) {
+    Text* label = createText("Line", &canvas()->gameObject(), "Hello <color=red>world</color>",
+                             ElementOptions::at({0.5f, 0.5f}, {}, {1000, 50}));
+    label->setFontSize(20.0f);
+    const TextMetrics metrics = measureText("Hello world", 20.0f);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), metrics.width);
+    EXPECT_FLOAT_EQ(label->preferredHeight(), metrics.height);
+    rectOf(label->gameObject())->setSizeDelta({metrics.width * 0.6f, 50.0f});  // wraps onto two lines
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 2.0f * metrics.lineHeight);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,293 @@
+// Account endpoints: device and social login, player creation, the name check and rename, and the player's
+// data: update, load and clear.
+#include <strings.h>
+
+#include <charconv>
+
+#include "Endpoints.h"
+#include "game/database/Guid.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
+
+namespace gameserver {
+namespace {
+
+using namespace DataServices::API::Response;
+using DataServices::APIV2::Request::CreatePlayerData;
+using DataServices::APIV2::Response::CheckNameData;
+using DataServices::APIV2::Response::CreatePlayerResponseData;
+using DataServices::APIV2::Response::V2_CheckNameResponse;
+using DataServices::APIV2::Response::V2_CreatePlayerResponse;
+
+// The body of both social sign-in calls, as the client's login manager writes it.
+struct SocialLoginBody {
+    std::optional<std::string> ftoken;  // the provider's token: required, not verified on loopback
+    int32_t update_type = 0;  // 0 sign in or link, 1 the device's save wins, 2 the server's save wins
+    std::optional<std::string> username;
+    std::optional<std::string> avatar_url;
+    std::optional<std::string> email;
+    std::optional<std::string> f_user_id;
+    int32_t login_provider = 0;
+
+    static const RecordFields<SocialLoginBody>& fields() {
+        static const auto list = RecordFields<SocialLoginBody>::plain()
+                                     .field("ftoken", &SocialLoginBody::ftoken)
+                                     .field("update_type", &SocialLoginBody::update_type)
+                                     .field("username", &SocialLoginBody::username)
+                                     .field("avatar_url", &SocialLoginBody::avatar_url)
+                                     .field("email", &SocialLoginBody::email)
+                                     .field("f_user_id", &SocialLoginBody::f_user_id)
+                                     .field("login_provider", &SocialLoginBody::login_provider);
+        return list;
+    }
+    bool usable() const { return !ftoken.value_or("").empty() && !f_user_id.value_or("").empty(); }
+};
+
+template <class T>
+std::optional<RecordList<T>> uploadedList(EndpointContext& context, const std::string& playerId,
+                                          const char* collection) {
+    RecordList<T> list;
+    for (const auto& [key, body] : context.store.uploads(playerId, collection)) {
+        if (auto record = parseRecord<T>(body)) list.push_back(record);
+    }
+    return list;
+}
+
+bool nameTaken(EndpointContext& context, const std::string& name, const std::string& exceptUid) {
+    for (const std::string& body : context.store.players()) {
+        auto player = parseRecord<DBPlayer>(body);
+        if (!player || player->getId() == exceptUid) continue;
+        const std::string taken = player->username.value_or("");
+        if (taken.size() == name.size() && ::strcasecmp(taken.c_str(), name.c_str()) == 0) return true;
+    }
+    return false;
+}
+
+std::string loginDevice(EndpointContext& context, const ServerCall& call) {
+    auto player = context.loadPlayer(*call.playerId);
+    if (!player) return refused(errors::NO_PLAYER);
+    auto reply = acceptedReply<LoginResponse>();
+    reply.data = std::make_shared<LoginData>();
+    reply.data->token = call.token;
+    reply.data->player = player;
+    reply.data->game_data = context.loadGameData(*call.playerId);
+    return replyText(reply);
+}
+
+std::shared_ptr<FBLoginData> socialData(EndpointContext& context, const std::string& playerId,
+                                        int32_t updateType) {
+    auto data = std::make_shared<FBLoginData>();
+    data->player_id = playerId;
+    data->player = context.loadPlayer(playerId);
+    data->update_type = updateType;
+    data->game_data = context.loadGameData(playerId);
+    return data;
+}
+
+std::string socialAccepted(EndpointContext& context, const std::string& playerId, const std::string& token,
+                           int32_t updateType, bool needReload) {
+    auto reply = acceptedReply<FBLoginResponse>();
+    reply.data = socialData(context, playerId, updateType);
+    reply.data->token = token;
+    reply.data->need_reload = needReload;
+    return replyText(reply);
+}
+
+void linkSocial(EndpointContext& context, const SocialLoginBody& body, const std::string& playerId) {
+    context.store.linkSocial(body.login_provider, *body.f_user_id, playerId);
+    auto player = context.loadPlayer(playerId);
+    if (!player) return;
+    player->auth_id = body.f_user_id;
+    context.savePlayer(*player);
+}
+
+// First sign-in: the identity's player, else the device's guest, else a new player.
+std::string loginFirebaseFirst(EndpointContext& context, const ServerCall& call) {
+    auto body = parseRecord<SocialLoginBody>(call.body());
+    if (!body || !body->usable()) return refused(errors::FB_TOKEN_INVALID);
+    auto guard = context.store.lock();
+    if (auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id)) {
+        return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type, true);
+    }
+    if (call.playerId && context.loadPlayer(*call.playerId)) {
+        linkSocial(context, *body, *call.playerId);
+        return socialAccepted(context, *call.playerId, call.token, body->update_type, false);
+    }
+    DBPlayer player;
+    player.uid = Guid::NewGuidText();
+    player.username = body->username;
+    player.email = body->email;
+    player.avatar = body->avatar_url;
+    context.savePlayer(player);
+    linkSocial(context, *body, player.getId());
+    return socialAccepted(context, player.getId(), context.issueToken(player.getId()), body->update_type,
+                          false);
+}
+
+// Link from the settings: an identity already owned by another player is a conflict that the device
+// settles with update_type 1 (its save wins) or 2 (the server's save wins).
+std::string loginFirebase(EndpointContext& context, const ServerCall& call) {
+    auto body = parseRecord<SocialLoginBody>(call.body());
+    if (!body || !body->usable()) return refused(errors::FB_TOKEN_INVALID);
+    auto guard = context.store.lock();
+    auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id);
+    if (!owner || *owner == call.player()) {
+        linkSocial(context, *body, call.player());
+        return socialAccepted(context, call.player(), call.token, body->update_type, false);
+    }
+    if (body->update_type == 1 || body->update_type == 2) {
+        return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type,
+                              body->update_type == 2);
+    }
+    FBLoginResponse conflict;
+    conflict.data = socialData(context, *owner, body->update_type);  // no token: the device has not chosen
+    return refusedWith(conflict, errors::ALREADY_LOGIN_ANOTHER_DEVICE);
+}
+
+DBPlayer newPlayer(const CreatePlayerData& data) {
+    DBPlayer player;
+    player.uid = data.uid;
+    player.username = data.name;
+    player.email = data.email;
+    player.auth_id = data.auth_id;
+    player.avatar = data.avatar;
+    player.country_code = data.country_code;
+    player.config_set_name = data.config_set_name;
+    player.os_type = data.os_type;
+    player.last_config = data.last_config;
+    player.first_config = data.first_config;
+    return player;
+}
+
+// A repeat of a creation whose reply was lost gets the same player back, with a token for it. A player
+// that has signed in socially is handed out only to a holder of its own token.
+std::string createPlayer(EndpointContext& context, const ServerCall& call) {
+    auto data = parseRecord<CreatePlayerData>(call.body());
+    if (!data) return refused(errors::SERVER_ERROR);
+    const std::string uid = data->uid.value_or("");
+    if (uid.empty()) return refused(errors::NO_PLAYER);
+    auto guard = context.store.lock();
+    auto reply = acceptedReply<V2_CreatePlayerResponse>();
+    reply.data = std::make_shared<CreatePlayerResponseData>();
+    reply.data->player_uid = uid;
+    bool holdsToken = call.playerId == uid;
+    if (auto existing = context.loadPlayer(uid)) {
+        if (!existing->auth_id.value_or("").empty() && !holdsToken) {
+            return refused(errors::ALREADY_LOGIN_ANOTHER_DEVICE);
+        }
+        reply.data->player = existing;
+    } else {
+        reply.data->player = std::make_shared<DBPlayer>(newPlayer(*data));
+        context.savePlayer(*reply.data->player);
+        reply.data->is_new_user = true;
+    }
+    reply.data->token = holdsToken ? call.token : context.issueToken(uid);
+    return replyText(reply);
+}
+
+std::string checkName(EndpointContext& context, const ServerCall& call) {
+    const std::string name = call.query("name");
+    if (name.empty()) return refused(errors::SERVER_ERROR);
+    if (nameTaken(context, name, call.player())) return refused(errors::USERNAME_EXIST);
+    auto reply = acceptedReply<V2_CheckNameResponse>();
+    reply.data = std::make_shared<CheckNameData>();
+    reply.data->name = name;
+    return replyText(reply);
+}
+
+std::string changeName(EndpointContext& context, const ServerCall& call) {
+    const std::string name = call.query("name");
+    if (name.empty()) return refused(errors::SERVER_ERROR);
+    auto guard = context.store.lock();
+    if (nameTaken(context, name, call.player())) return refused(errors::USERNAME_EXIST);
+    auto player = context.loadPlayer(call.player());
+    if (!player) return refused(errors::NO_PLAYER);
+    player->username = name;
+    context.savePlayer(*player);
+    auto reply = acceptedReply<ChangeNameResponse>();
+    reply.data = std::make_shared<ChangeNameData>();
+    reply.data->player = player;
+    reply.data->game_data = context.loadGameData(call.player());
+    return replyText(reply);
+}
+
+// Pairs naming a player column change it (numbers from their text); others are kept beside the player.
+std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
+    OrderedJson pairs = OrderedJson::parse(call.body(), nullptr, false);
+    if (pairs.is_discarded() || !pairs.is_object()) return refused(errors::SERVER_ERROR);
+    auto guard = context.store.lock();
+    auto player = context.loadPlayer(call.player());
+    if (!player) return refused(errors::NO_PLAYER);
+    OrderedJson columns = JsonForm::ToJson(*player);
+    OrderedJson patch = OrderedJson::object();
+    for (const auto& [key, value] : pairs.items()) {
+        auto text = memberText(pairs, key);
+        if (!text) return refused(errors::SERVER_ERROR);
+        bool isColumn = columns.contains(key) && key != "uid" && key != "session_token";
+        if (!isColumn) {
+            context.store.putPlayerValue(call.player(), key, *text);
+        } else if (columns[key].is_number()) {
+            int32_t number = 0;
+            auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), number);
+            if (failure != std::errc() || end != text->data() + text->size())
+                return refused(errors::SERVER_ERROR);
+            patch[key] = number;
+        } else {
+            patch[key] = *text;
+        }
+    }
+    JsonForm::ReadInto(patch, *player);
+    context.savePlayer(*player);
+    auto reply = acceptedReply<UpdatePlayerDataResponse>();
+    reply.data = std::make_shared<PlayerData>();
+    reply.data->player = player;
+    return replyText(reply);
+}
+
+std::string loadPlayerData(EndpointContext& context, const ServerCall& call) {
+    const std::string& id = call.player();
+    auto reply = acceptedReply<LoadAllGearsResponse>();
+    reply.data = std::make_shared<GearsData>();
+    reply.data->player = context.loadPlayer(id);
+    reply.data->game_data = context.loadGameData(id);
+    reply.data->player_heros = uploadedList<DBPlayerHero>(context, id, collections::HEROES);
+    reply.data->equipment_items =
+        uploadedList<DBPlayerEquipmentItem>(context, id, collections::EQUIPMENT_ITEMS);
+    if (auto equipment = context.store.upload(id, collections::PLAYER_EQUIPMENT, "")) {
+        reply.data->player_equipment = parseRecord<DBPlayerEquipment>(*equipment);
+    }
+    reply.data->player_upgrades = uploadedList<DBPlayerUpgrade>(context, id, collections::UPGRADES);
+    reply.data->player_staminas = uploadedList<DBPlayerStamina>(context, id, collections::STAMINAS);
+    return replyText(reply);
+}
+
+// The save goes; the account, its tokens and social sign-ins stay.
+std::string clearPlayerData(EndpointContext& context, const ServerCall& call) {
+    context.store.clearUploads(call.player());
+    auto reply = acceptedReply<LoadAllGearsResponse>();
+    reply.data = std::make_shared<GearsData>();
+    reply.data->player = context.loadPlayer(call.player());
+    return replyText(reply);
+}
+
+}  // namespace
+
+std::vector<Route> accountRoutes(EndpointContext& context) {
+    auto bind = [&context](std::string (*endpoint)(EndpointContext&, const ServerCall&)) {
+        return [&context, endpoint](const ServerCall& call) { return endpoint(context, call); };
+    };
+    return {
+        {"GET", "/auth/login_device", Access::Player, Checksum::None, bind(loginDevice)},
+        {"POST", "/auth/login_firebase", Access::Player, Checksum::None, bind(loginFirebase)},
+        {"POST", "/auth/login_firebase_first", Access::Open, Checksum::None, bind(loginFirebaseFirst)},
+        {"POST", "/v2/player/create_player", Access::Open, Checksum::None, bind(createPlayer)},
+        {"GET", "/v2/player/check_name", Access::Player, Checksum::None, bind(checkName)},
+        {"GET", "/player/change_name", Access::Player, Checksum::None, bind(changeName)},
+        // The interactive update and the upload share the path; only the upload sends "hash".
+        {"POST", "/v2/player/update_player_data", Access::Player, Checksum::WhenSent, bind(updatePlayerData)},
+        {"GET", "/v2/player/load_player_data", Access::Player, Checksum::None, bind(loadPlayerData)},
+        {"POST", "/v2/player/clear_player_data", Access::Player, Checksum::None, bind(clearPlayerData)},
+    };
+}
+
+}  // namespace gameserver

@@ -1,0 +1,203 @@
+// Tables and statements of the game server's store. All values are bound parameters, never spliced.
+#include "ServerStore.h"
+
+namespace gameserver {
+namespace {
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_logins (provider INTEGER NOT NULL, user_id TEXT NOT NULL, player_id "
+    "TEXT NOT NULL, PRIMARY KEY (provider, user_id))",
+    "CREATE TABLE IF NOT EXISTS uploads (player_id TEXT NOT NULL, collection TEXT NOT NULL, row_key TEXT NOT "
+    "NULL, body TEXT NOT NULL, PRIMARY KEY (player_id, collection, row_key))",
+    "CREATE TABLE IF NOT EXISTS player_values (player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+    "NULL, PRIMARY KEY (player_id, key))",
+    "CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, body "
+    "TEXT NOT NULL, is_read INTEGER NOT NULL DEFAULT 0, is_claimed INTEGER NOT NULL DEFAULT 0, deleted "
+    "INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS gift_codes (code TEXT PRIMARY KEY, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, "
+    "body TEXT NOT NULL, received_at INTEGER NOT NULL)",
+};
+
+SqlStatement bound(SqlConnection& connection, std::string_view sql, const std::vector<std::string>& args) {
+    SqlStatement statement = connection.prepare(sql);
+    for (size_t i = 0; i < args.size(); ++i) {
+        statement.bindText(static_cast<int>(i + 1), args[i]);
+    }
+    return statement;
+}
+
+}  // namespace
+
+ServerStore::ServerStore(const std::string& path) : connection_(path.empty() ? ":memory:" : path) {
+    for (const char* statement : kSchema)
+        connection_.exec(statement);
+}
+
+std::optional<std::string> ServerStore::singleText(std::string_view sql,
+                                                   const std::vector<std::string>& args) {
+    auto guard = lock();
+    SqlStatement statement = bound(connection_, sql, args);
+    if (!statement.step()) return std::nullopt;
+    return std::string(statement.columnText(0));
+}
+
+void ServerStore::run(std::string_view sql, const std::vector<std::string>& args) {
+    auto guard = lock();
+    SqlStatement statement = bound(connection_, sql, args);
+    while (statement.step()) {
+    }
+}
+
+std::optional<std::string> ServerStore::player(const std::string& uid) {
+    return singleText("SELECT body FROM players WHERE uid = ?", {uid});
+}
+
+void ServerStore::savePlayer(const std::string& uid, const std::string& playerJson) {
+    run("INSERT OR REPLACE INTO players (uid, body) VALUES (?, ?)", {uid, playerJson});
+}
+
+int32_t ServerStore::playerCount() {
+    return static_cast<int32_t>(std::stol(singleText("SELECT COUNT(*) FROM players", {}).value_or("0")));
+}
+
+std::vector<std::string> ServerStore::players() {
+    auto guard = lock();
+    SqlStatement statement = connection_.prepare("SELECT body FROM players ORDER BY uid");
+    std::vector<std::string> bodies;
+    while (statement.step())
+        bodies.emplace_back(statement.columnText(0));
+    return bodies;
+}
+
+void ServerStore::addToken(const std::string& digest, const std::string& playerId) {
+    run("INSERT OR REPLACE INTO tokens (digest, player_id) VALUES (?, ?)", {digest, playerId});
+}
+
+std::optional<std::string> ServerStore::tokenOwner(const std::string& digest) {
+    return singleText("SELECT player_id FROM tokens WHERE digest = ?", {digest});
+}
+
+std::optional<std::string> ServerStore::socialOwner(int32_t provider, const std::string& userId) {
+    return singleText("SELECT player_id FROM social_logins WHERE provider = ? AND user_id = ?",
+                      {std::to_string(provider), userId});
+}
+
+void ServerStore::linkSocial(int32_t provider, const std::string& userId, const std::string& playerId) {
+    run("INSERT OR REPLACE INTO social_logins (provider, user_id, player_id) VALUES (?, ?, ?)",
+        {std::to_string(provider), userId, playerId});
+}
+
+void ServerStore::putUpload(const std::string& playerId, const std::string& collection,
+                            const std::string& rowKey, const std::string& body) {
+    run("INSERT OR REPLACE INTO uploads (player_id, collection, row_key, body) VALUES (?, ?, ?, ?)",
+        {playerId, collection, rowKey, body});
+}
+
+std::optional<std::string> ServerStore::upload(const std::string& playerId, const std::string& collection,
+                                               const std::string& rowKey) {
+    return singleText("SELECT body FROM uploads WHERE player_id = ? AND collection = ? AND row_key = ?",
+                      {playerId, collection, rowKey});
+}
+
+std::vector<std::pair<std::string, std::string>> ServerStore::uploads(const std::string& playerId,
+                                                                      const std::string& collection) {
+    auto guard = lock();
+    SqlStatement statement =
+        bound(connection_,
+              "SELECT row_key, body FROM uploads WHERE player_id = ? AND collection = ? ORDER BY rowid",
+              {playerId, collection});
+    std::vector<std::pair<std::string, std::string>> rows;
+    while (statement.step())
+        rows.emplace_back(statement.columnText(0), statement.columnText(1));
+    return rows;
+}
+
+std::vector<StoredUpload> ServerStore::uploadsOfEveryone(const std::string& collection) {
+    auto guard = lock();
+    SqlStatement statement =
+        bound(connection_, "SELECT player_id, row_key, body FROM uploads WHERE collection = ? ORDER BY rowid",
+              {collection});
+    std::vector<StoredUpload> rows;
+    while (statement.step()) {
+        rows.push_back({std::string(statement.columnText(0)), std::string(statement.columnText(1)),
+                        std::string(statement.columnText(2))});
+    }
+    return rows;
+}
+
+void ServerStore::deleteUpload(const std::string& playerId, const std::string& collection,
+                               const std::string& rowKey) {
+    run("DELETE FROM uploads WHERE player_id = ? AND collection = ? AND row_key = ?",
+        {playerId, collection, rowKey});
+}
+
+void ServerStore::clearUploads(const std::string& playerId) {
+    auto guard = lock();
+    SqlSavepoint transaction(connection_);
+    run("DELETE FROM uploads WHERE player_id = ?", {playerId});
+    run("DELETE FROM player_values WHERE player_id = ?", {playerId});
+    transaction.commit();
+}
+
+void ServerStore::putPlayerValue(const std::string& playerId, const std::string& key,
+                                 const std::string& value) {
+    run("INSERT OR REPLACE INTO player_values (player_id, key, value) VALUES (?, ?, ?)",
+        {playerId, key, value});
+}
+
+int64_t ServerStore::addMail(const std::string& playerId, const std::string& body) {
+    auto guard = lock();
+    run("INSERT INTO mail (player_id, body) VALUES (?, ?)", {playerId, body});
+    return connection_.lastInsertRowId();
+}
+
+std::vector<StoredMail> ServerStore::mail(const std::string& playerId) {
+    auto guard = lock();
+    SqlStatement statement = bound(
+        connection_,
+        "SELECT id, body, is_read, is_claimed FROM mail WHERE player_id = ? AND deleted = 0 ORDER BY id",
+        {playerId});
+    std::vector<StoredMail> rows;
+    while (statement.step()) {
+        rows.push_back({statement.columnInt64(0), std::string(statement.columnText(1)),
+                        statement.columnInt64(2) != 0, statement.columnInt64(3) != 0});
+    }
+    return rows;
+}
+
+void ServerStore::markMail(const std::string& playerId, int64_t id, MailMark mark) {
+    const char* sql = mark == MailMark::Read ? "UPDATE mail SET is_read = 1 WHERE player_id = ? AND id = ?"
+                      : mark == MailMark::Claimed
+                          ? "UPDATE mail SET is_claimed = 1 WHERE player_id = ? AND id = ?"
+                          : "UPDATE mail SET deleted = 1 WHERE player_id = ? AND id = ?";
+    auto guard = lock();
+    SqlStatement statement = connection_.prepare(sql);
+    statement.bindText(1, playerId);
+    statement.bindInt64(2, id);
+    while (statement.step()) {
+    }
+}
+
+void ServerStore::putGiftCode(const std::string& code, const std::string& body) {
+    run("INSERT OR REPLACE INTO gift_codes (code, body) VALUES (?, ?)", {code, body});
+}
+
+std::optional<std::string> ServerStore::giftCode(const std::string& code) {
+    return singleText("SELECT body FROM gift_codes WHERE code = ?", {code});
+}
+
+void ServerStore::addFeedback(const std::string& playerId, const std::string& body, int64_t atMillis) {
+    auto guard = lock();
+    SqlStatement statement =
+        connection_.prepare("INSERT INTO feedback (player_id, body, received_at) VALUES (?, ?, ?)");
+    statement.bindText(1, playerId);
+    statement.bindText(2, body);
+    statement.bindInt64(3, atMillis);
+    while (statement.step()) {
+    }
+}
+
+}  // namespace gameserver

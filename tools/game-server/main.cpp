@@ -1,0 +1,46 @@
+// vexbolt-game-server: the loopback game server. Prints "listening on 127.0.0.1:PORT" once it serves and
+// runs until interrupted.
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "GameServer.h"
+
+int main(int argc, char** argv) {
+    gameserver::GameServerOptions options;
+    CLI::App app{"Vexbolt Siege game server, for tests and online play on this machine"};
+    app.add_option("--host", options.host, "Address to listen on: 127.0.0.1 (or localhost) only")
+        ->capture_default_str();
+    app.add_option("--port", options.port, "Port to listen on; 0 picks a free one")->capture_default_str();
+    app.add_option("--db", options.dbPath, "The server's SQLite store (in memory when not given)");
+    app.add_option("--assets", options.assetsDir,
+                   "Assets folder whose db/ holds configuration versions and tables");
+    app.add_option("--cert", options.certFile, "TLS certificate chain (PEM); needs --key");
+    app.add_option("--key", options.keyFile, "TLS private key (PEM); needs --cert");
+    app.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, in bytes")
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before the workers start, so that only the wait below takes the stop signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    gameserver::GameServer server(options);
+    try {
+        int32_t port = server.start();
+        std::cout << "listening on 127.0.0.1:" << port << std::endl;
+    } catch (const std::exception& failure) {
+        std::cerr << "vexbolt-game-server: " << failure.what() << std::endl;
+        return 1;
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
