@@ -207,8 +207,11 @@ inline double shortestDouble(float value) {
 // Names what was found; containers are not quoted (a hostile text can nest them arbitrarily deep).
 [[noreturn]] inline void jsonMismatch(const OrderedJson& in, const char* expected) {
     std::string found = in.type_name();
-    if (in.is_primitive())
-        found += " " + in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    if (in.is_primitive()) {
+        // Appended piecewise: `" " + temporary` trips g++ 12's -Wstringop-overflow at -O3.
+        found += ' ';
+        found += in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    }
     throw JsonFormError(std::string("expected ") + expected + ", found " + found);
 }
 

@@ -2,6 +2,7 @@
 // worker for parsing and on to the main thread for the callback.
 #include "game/server/APIService.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/tasks/Scheduler.h"
@@ -70,8 +71,11 @@ void APIService::connect() {
 }
 
 void APIService::UpdateTimeOutsFromRemoteConfig() {
-    REQUEST_TIME_OUT = MyFirebase::GetRemoteConfigInt("request_time_out", 15);
-    UPDATE_TIME_OUT = MyFirebase::GetRemoteConfigInt("update_time_out", 5);
+    // A value below one second would leave requests without a time-out: such a value is not taken.
+    const int32_t request = MyFirebase::GetRemoteConfigInt("request_time_out", 15);
+    const int32_t update = MyFirebase::GetRemoteConfigInt("update_time_out", 5);
+    if (request >= 1) REQUEST_TIME_OUT = request;
+    if (update >= 1) UPDATE_TIME_OUT = update;
 }
 
 std::string APIService::BodyHash(std::string_view body) {
@@ -80,7 +84,10 @@ std::string APIService::BodyHash(std::string_view body) {
 
 std::string APIService::Url(const std::string& path, const FormFields& query) const {
     std::string url = API_ENDPOINT + path;
-    if (!query.empty()) url += "?" + platform::http::formEncode(query);
+    if (!query.empty()) {
+        url += '?';
+        url += platform::http::formEncode(query);
+    }
     return url;
 }
 
@@ -103,7 +110,7 @@ void APIService::send(platform::http::Method method, const std::string& url, std
     if (!ownToken) request.headers.push_back({"token", APIHelper::GetPlayerToken()});
     request.headers.push_back({"_tk_platform", MyUtils::GetCurrentRuntimePlatform()});
     request.headers.push_back({"_tk_version", std::to_string(Constants::CONFIG_VERSION)});
-    request.timeout = std::chrono::seconds(timeoutSeconds);
+    request.timeout = std::chrono::seconds(std::max(1, timeoutSeconds));
 
     if (!http_) connect();
     std::shared_ptr<Link> link = link_;

@@ -114,8 +114,8 @@ public:
     // Selects the live server and (re)connects with the current ServerSettings; requests in flight on the
     // old connection answer (false, -1).
     void UpdateAPIEndpoint();
-    // Takes the remote values "request_time_out" and "update_time_out" (defaults 15 and 5); for the moment
-    // the remote configuration has loaded.
+    // Takes the remote values "request_time_out" and "update_time_out" (defaults 15 and 5), each when it is
+    // at least 1; for the moment the remote configuration has loaded.
     static void UpdateTimeOutsFromRemoteConfig();
 
     // ---- the request core ----
