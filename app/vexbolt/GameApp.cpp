@@ -18,6 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/server/ServerSettings.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
 #include "platform/device/DeviceInfo.h"
@@ -97,6 +98,9 @@ int runGame(const AppOptions& options) {
     engine::log::openFile(engine::folders().dataDir / "logs" / "vexbolt.log");
     engine::log::info("Vexbolt Siege starting (package {}, data {})", engine::folders().packageDir.string(),
                       engine::folders().dataDir.string());
+
+    // The game server to play online with; without one every server call answers as if offline.
+    if (!options.serverUrl.empty()) ServerSettings::current().SERVER_LIVE = options.serverUrl;
 
     if (options.seed) engine::random().reseed(*options.seed);
     engine::log::info("Random seed {}", engine::random().seed());

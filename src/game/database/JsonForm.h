@@ -9,6 +9,11 @@
 
 namespace JsonForm {
 
+// Writer settings beyond the defaults of ToText.
+struct WriteSettings {
+    bool unspecifiedZoneDateTimes = false;  // date-times without zone designator or offset
+};
+
 template <class M>
 OrderedJson ToJson(const M& value) {
     OrderedJson json;
@@ -26,6 +31,13 @@ std::string ToText(const M& value) {
 template <class M>
 void ReadInto(const OrderedJson& json, M& value) {
     codec::readJsonValue(json, value);
+}
+
+template <class M>
+std::string ToText(const M& value, const WriteSettings& settings) {
+    if (!settings.unspecifiedZoneDateTimes) return ToText(value);
+    codec::UnspecifiedZoneJsonWriting unspecified;
+    return ToText(value);
 }
 
 // Fails with JsonFormError when the text does not parse or does not fit.

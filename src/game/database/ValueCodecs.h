@@ -173,6 +173,22 @@ private:
     bool previous_;
 };
 
+// While an UnspecifiedZoneJsonWriting lives on a thread, date-times written to JSON on that thread carry no
+// zone designator or offset (the upload queue's form). The scopes nest.
+class UnspecifiedZoneJsonWriting {
+public:
+    UnspecifiedZoneJsonWriting() : previous_(active_) { active_ = true; }
+    ~UnspecifiedZoneJsonWriting() { active_ = previous_; }
+    UnspecifiedZoneJsonWriting(const UnspecifiedZoneJsonWriting&) = delete;
+    UnspecifiedZoneJsonWriting& operator=(const UnspecifiedZoneJsonWriting&) = delete;
+
+    static bool active() { return active_; }
+
+private:
+    static inline thread_local bool active_ = false;
+    bool previous_;
+};
+
 // Defined with the field lists: the JSON form of a record type.
 template <HasFieldList R>
 void writeRecordJson(const R& record, OrderedJson& out);
@@ -191,8 +207,11 @@ inline double shortestDouble(float value) {
 // Names what was found; containers are not quoted (a hostile text can nest them arbitrarily deep).
 [[noreturn]] inline void jsonMismatch(const OrderedJson& in, const char* expected) {
     std::string found = in.type_name();
-    if (in.is_primitive())
-        found += " " + in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    if (in.is_primitive()) {
+        // Appended piecewise: `" " + temporary` trips g++ 12's -Wstringop-overflow at -O3.
+        found += ' ';
+        found += in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace).substr(0, 80);
+    }
     throw JsonFormError(std::string("expected ") + expected + ", found " + found);
 }
 
@@ -258,7 +277,9 @@ void writeJsonValue(const M& value, OrderedJson& out) {
     } else if constexpr (std::is_same_v<M, std::string>) {
         out = value;
     } else if constexpr (std::is_same_v<M, engine::DateTime>) {
-        out = value.ToIsoText();
+        out = UnspecifiedZoneJsonWriting::active()
+                  ? value.WithKind(engine::DateTimeKind::Unspecified).ToIsoText()
+                  : value.ToIsoText();
     } else if constexpr (IsVector<M>::value) {
         out = OrderedJson::array();
         for (const auto& item : value) {

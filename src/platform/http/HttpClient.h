@@ -1,0 +1,83 @@
+// The HTTP transport the game's server client sends through: a request with method, URL, headers, raw body
+// and time-out in, a status and body (or the reason there was none) out. Game code sees only this header.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::http {
+
+enum class Method { Get, Post };
+
+struct Header {
+    std::string name;
+    std::string value;  // may be empty: the header is still sent, with no value
+};
+
+struct Request {
+    Method method = Method::Get;
+    std::string url;
+    std::vector<Header> headers;  // sent in this order, after the transport's own (Host, Accept, ...)
+    std::string body;             // the exact bytes of a POST; ignored for GET
+    // Total time of the transfer; zero or less means none beyond the connect time-out.
+    std::chrono::milliseconds timeout{0};
+};
+
+struct Response {
+    int32_t status = 0;
+    std::string body;
+};
+
+// Why no response arrived.
+enum class Failure {
+    None,
+    Connect,     // no connection (refused, unreachable, connect time-out)
+    Timeout,     // the total time-out passed
+    Tls,         // the peer's certificate or the TLS handshake failed
+    TooLarge,    // the reply body passed the size cap
+    BadRequest,  // the request itself was unusable (a header with a line break, an unsupported scheme)
+    Cancelled,   // the client was destroyed first
+    Other,
+};
+
+struct Result {
+    std::optional<Response> response;  // absent on any failure
+    Failure failure = Failure::None;
+    // A short reason for the log. Never holds the URL, a header or a body.
+    std::string reason;
+};
+
+// Runs on the client's own thread, exactly once per request; it must not block for long.
+using Completion = std::function<void(Result)>;
+
+struct ClientOptions {
+    // Certificates of the authorities to trust instead of the system's; absent = the system's store.
+    std::optional<std::filesystem::path> caFile;
+    std::chrono::milliseconds connectTimeout{10000};
+    // Larger reply bodies fail with TooLarge.
+    size_t maxResponseBytes = size_t{64} << 20;
+};
+
+// Certificate checks are always on and redirects are never followed: a 3xx reply is returned as it came,
+// so headers meant for one host never reach another.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    // Thread-safe; returns at once. Requests run concurrently and complete in any order.
+    virtual void send(Request request, Completion onComplete) = 0;
+};
+
+// The libcurl backend: one transfer thread per client, connections kept alive and reused. Destroying the
+// client completes the requests still open with Cancelled and joins its thread.
+std::unique_ptr<HttpClient> makeCurlHttpClient(ClientOptions options = {});
+
+std::string_view failureName(Failure failure);
+
+}  // namespace platform::http
