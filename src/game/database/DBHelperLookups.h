@@ -64,6 +64,7 @@ std::shared_ptr<DBAchievement> GetAchievement(const std::optional<std::string>& 
 
 // ---- worlds -----------------------------------------------------------------------------------------------
 
+// The worlds of each type (exact match), in the order of the cached list.
 RecordList<DBWorldConfig> GetListWorldStorys();
 RecordList<DBWorldConfig> GetListWorldEndless();
 RecordList<DBWorldConfig> GetListWorldEventEndless();

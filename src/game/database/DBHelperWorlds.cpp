@@ -7,13 +7,6 @@
 
 namespace DBHelper {
 
-RecordList<DBWorldConfig> GetListWorldStorys() {
-    RecordList<DBWorldConfig> stories;
-    for (auto& world : GetList<DBWorldConfig>())
-        if (world && world->type == "story") stories.push_back(world);
-    return stories;
-}
-
 std::shared_ptr<DBWorldConfig> GetWorldByIndex(int32_t index) {
     for (auto& world : GetList<DBWorldConfig>())
         if (world && world->index == index) return world;
