@@ -1,5 +1,5 @@
-// Content endpoints: server time, configuration versions and tables from the assets folder, mail, gift
-// codes, endless ranks and feedback.
+// Content endpoints: server time, configuration versions and tables from the assets folder, pictures, mail,
+// gift codes, endless ranks and feedback.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +17,24 @@ protected:
         options.assetsDir = (folder.path() / "assets").string();
     }
 };
+
+TEST_F(ContentEndpointsTest, PicturesAreServedFromTheImagesFolderOnly) {
+    std::filesystem::create_directories(folder.path() / "assets" / "images" / "Character");
+    std::ofstream(folder.path() / "assets" / "images" / "Character" / "hank.png", std::ios::binary) << "PNGDATA";
+    std::ofstream(folder.path() / "assets" / "secret.txt") << "not a picture";
+    options.assetsDir = (folder.path() / "assets").string();
+    startServer();
+    const Reply picture = get("/images/Character/hank.png");
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.body, "PNGDATA");
+    for (const char* path : {"/images/Character/jenny.png", "/images/Character", "/images/%2e%2e/secret.txt",
+                             "/images/Character/%2e%2e/%2e%2e/secret.txt", "/images/.%2fsecret.txt"}) {
+        SCOPED_TRACE(path);
+        const Reply refused = get(path);
+        EXPECT_EQ(refused.status, 404);
+        EXPECT_EQ(refused.body.find("not a picture"), std::string::npos);
+    }
+}
 
 TEST_F(ContentEndpointsTest, ServerTimeIsTheClockInMillisecondsAsText) {
     startServer();

@@ -15,6 +15,7 @@
 
 #include "Endpoints.h"
 #include "HttpConnection.h"
+#include "ImageFiles.h"
 #include "ServerCrypto.h"
 #include "ServerStore.h"
 #include "engine/log/Log.h"
@@ -85,6 +86,7 @@ struct GameServer::Impl {
 
     void open();
     void install(const std::vector<Route>& routes);
+    void installImages();
     void serve(const Route& route, const httplib::Request& request, httplib::Response& response);
     std::optional<Fault> record(const httplib::Request& request);
     // False when the stall was cut short by stop().
@@ -131,6 +133,23 @@ void GameServer::Impl::install(const std::vector<Route>& routes) {
             http->Post(route.path, handler);
         }
     }
+}
+
+void GameServer::Impl::installImages() {
+    http->Get(R"(/images/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Fault> fault = record(request);
+        if (fault && fault->kind == Fault::Kind::HttpStatus) {
+            response.status = fault->value;
+            return;
+        }
+        const std::string relative = request.matches[1];
+        std::optional<std::string> bytes = readImageFile(options.assetsDir, relative);
+        if (!bytes) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(std::move(*bytes), imageContentType(relative));
+    });
 }
 
 std::optional<Fault> GameServer::Impl::record(const httplib::Request& request) {
@@ -222,6 +241,7 @@ int32_t GameServer::start() {
     impl_->http = std::move(http);
     for (auto routes : {accountRoutes, uploadRoutes, contentRoutes})
         impl_->install(routes(*impl_->context));
+    impl_->installImages();
 
     int32_t wanted = impl_->options.port != 0 ? impl_->options.port : impl_->boundPort;
     int32_t bound = wanted == 0 ? impl_->http->bind_to_any_port(kBindHost)

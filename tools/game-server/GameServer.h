@@ -20,7 +20,7 @@ struct GameServerOptions {
     std::string host = "127.0.0.1";         // "127.0.0.1" or "localhost" only: start() refuses any other
     int32_t port = 0;                       // 0 picks a free port
     std::string dbPath;                     // the server's own SQLite store; empty keeps it in memory
-    std::string assetsDir;                  // holds db/DBConfigVersion.json and one JSON file per table
+    std::string assetsDir;                  // db/: DBConfigVersion.json and one JSON file per table; images/
     std::string certFile;                   // both set: TLS with this certificate chain (PEM) ...
     std::string keyFile;                    // ... and this private key (PEM)
     size_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies are refused

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Port to listen on; 0 picks a free one")->capture_default_str();
     app.add_option("--db", options.dbPath, "The server's SQLite store (in memory when not given)");
     app.add_option("--assets", options.assetsDir,
-                   "Assets folder whose db/ holds configuration versions and tables");
+                   "Assets folder whose db/ holds configuration versions and tables and images/ the pictures");
     app.add_option("--cert", options.certFile, "TLS certificate chain (PEM); needs --key");
     app.add_option("--key", options.keyFile, "TLS private key (PEM); needs --cert");
     app.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, in bytes")

@@ -1,10 +1,11 @@
-// Decoding of image files (PNG and the other formats SDL2_image reads) into RGBA pixels.
+// Decoding of image files (PNG and the other formats SDL2_image reads) into RGBA pixels, and PNG encoding.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,5 +22,9 @@ struct Image {
 
 // The decoded image, or nullopt with `error` set (missing file, not an image).
 std::optional<Image> readImage(const std::filesystem::path& path, std::string& error);
+// The same for the bytes of an image file held in memory (PNG, JPEG, ...).
+std::optional<Image> decodeImage(std::string_view bytes, std::string& error);
+// The PNG encoding of `image`, or nullopt with `error` set (an empty image, pixels missing).
+std::optional<std::string> encodePng(const Image& image, std::string& error);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
 #include "engine/time/Clock.h"
 
@@ -28,10 +29,6 @@ constexpr int FormatVersion = 1;
 constexpr double FloatMax = std::numeric_limits<float>::max();
 // Halfway between the largest float and 2^128: from here up a double rounds to infinity.
 constexpr double FloatRoundsToInfinity = 0x1.ffffffp127;
-
-std::string errnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
 
 // The shortest digits that read back as the same float, when a double carries them exactly enough;
 // otherwise the float's exact double value.
@@ -109,46 +106,6 @@ std::string asideStamp() {
     const DateTime now = Clock::UtcNow();
     return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", now.Year(), now.Month(), now.Day(), now.Hour(),
                        now.Minute(), now.Second());
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string text;
-    char chunk[16384];
-    while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
-}
-
-bool syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -264,7 +221,7 @@ void Preferences::load() {
     std::error_code ec;
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return;
-    const std::optional<std::string> text = readFile(file_);
+    const std::optional<std::string> text = readWholeFile(file_);
     if (!text) {
         setAside(fmt::format("it cannot be read ({})", errnoText(errno)));
         return;
@@ -331,33 +288,12 @@ std::string Preferences::serialise() const {
 }
 
 bool Preferences::writeFile(const std::string& text) const {
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    std::string temp = (folder / fmt::format(".{}.tmp-XXXXXX", file_.filename().string())).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        log::error("Preferences not saved: cannot create a file in {}: {}", folder.string(),
-                   errnoText(errno));
+    std::string error;
+    if (!writeFileAtomic(file_, text, error)) {
+        log::error("Preferences not saved to {}: {}", file_.string(), error);
         return false;
     }
-    // Before the first byte, so the values are never readable by others, whatever the umask.
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && std::rename(temp.c_str(), file_.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        log::error("Preferences not saved to {}: {}", file_.string(), errnoText(error));
-        return false;
-    }
-    if (!syncFolder(folder)) log::warn("Preferences saved, but {} could not be synced", folder.string());
+    if (!error.empty()) log::warn("Preferences saved, but {}", error);
     return true;
 }
 

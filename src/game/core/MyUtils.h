@@ -4,6 +4,7 @@
 
 #include "game/core/MyUtilsCollections.h"
 #include "game/core/MyUtilsDevice.h"
+#include "game/core/MyUtilsFiles.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/core/MyUtilsGear.h"
 #include "game/core/MyUtilsText.h"

@@ -47,6 +47,7 @@ public:
     static constexpr const char* PREF_SHOULD_RELOAD_PLAYER_DATA = "pref_should_reload_player_data";
     static constexpr const char* PREF_MAIL_READ = "pref_mail_read";
     static constexpr const char* PREF_LOAD_CACHE_GEAR = "pref_load_cache_gear";
+    static constexpr const char* PREF_LOAD_CACHE_IMAGES_18 = "pref_load_cache_images_18";
     static constexpr const char* PREF_CLICK_PLAY_COUNT = "pref_click_play_count_";  // + the level
     static constexpr const char* PREF_CLIENT_LAST_VERSION = "pref_client_last_version";
 

@@ -111,29 +111,46 @@ void APIService::send(platform::http::Method method, const std::string& url, std
     request.headers.push_back({"_tk_platform", MyUtils::GetCurrentRuntimePlatform()});
     request.headers.push_back({"_tk_version", std::to_string(Constants::CONFIG_VERSION)});
     request.timeout = std::chrono::seconds(std::max(1, timeoutSeconds));
+    dispatch(std::move(request), path, std::move(handler));
+}
 
+void APIService::SendPlainGet(const std::string& url, PlainGetCallback done) {
+    platform::http::Request request;
+    request.method = platform::http::Method::Get;
+    request.url = url;
+    request.timeout = std::chrono::seconds(std::max(1, REQUEST_TIME_OUT));
+    dispatch(std::move(request), pathOf(url),
+             [done = std::move(done)](std::string_view,
+                                      const platform::http::Result& result) -> std::function<void()> {
+                 if (!done) return {};
+                 std::optional<platform::http::Response> response = result.response;
+                 return [done, response = std::move(response)] { done(response); };
+             });
+}
+
+void APIService::dispatch(platform::http::Request request, std::string_view path, ReplyHandler handler) {
     if (!http_) connect();
     std::shared_ptr<Link> link = link_;
-    http_->send(std::move(request),
-                [link, path, handler = std::move(handler)](platform::http::Result result) {
-                    std::lock_guard lock(link->mutex);
-                    if (link->scheduler == nullptr) return;
-                    link->scheduler->workers().post([link, path, handler, result = std::move(result)] {
-                        std::function<void()> deliver = handler(path, result);
-                        if (!deliver) return;
-                        std::lock_guard innerLock(link->mutex);
-                        if (link->scheduler == nullptr) return;
-                        link->scheduler->postToMainThread([link, deliver = std::move(deliver)] {
-                            // A service destroyed since the reply was parsed answers no one.
-                            bool live = false;
-                            {
-                                std::lock_guard mainLock(link->mutex);
-                                live = link->scheduler != nullptr;
-                            }
-                            if (live) deliver();
-                        });
-                    });
-                });
+    http_->send(std::move(request), [link, path = std::string(path),
+                                     handler = std::move(handler)](platform::http::Result result) {
+        std::lock_guard lock(link->mutex);
+        if (link->scheduler == nullptr) return;
+        link->scheduler->workers().post([link, path, handler, result = std::move(result)] {
+            std::function<void()> deliver = handler(path, result);
+            if (!deliver) return;
+            std::lock_guard innerLock(link->mutex);
+            if (link->scheduler == nullptr) return;
+            link->scheduler->postToMainThread([link, deliver = std::move(deliver)] {
+                // A service destroyed since the reply was parsed answers no one.
+                bool live = false;
+                {
+                    std::lock_guard mainLock(link->mutex);
+                    live = link->scheduler != nullptr;
+                }
+                if (live) deliver();
+            });
+        });
+    });
 }
 
 std::optional<std::string_view> APIService::acceptedBody(std::string_view path,

@@ -120,6 +120,12 @@ public:
 
     // ---- the request core ----
 
+    // Answers on the main thread with the response, or none when no response arrived.
+    using PlainGetCallback = std::function<void(const std::optional<platform::http::Response>&)>;
+    // A plain GET of an absolute address, without the game's headers or the token, with the request
+    // time-out; for files of the asset host.
+    void SendPlainGet(const std::string& url, PlainGetCallback done);
+
     // GET; a timeout below 1 means REQUEST_TIME_OUT.
     template <class T>
     void SendBaseRequest(const std::string& url, APIResponseCallback<T> callback, int32_t timeout = 0,
@@ -272,6 +278,7 @@ private:
 
     void send(platform::http::Method method, const std::string& url, std::string body, int32_t timeoutSeconds,
               APIHeaders ownHeaders, ReplyHandler handler);
+    void dispatch(platform::http::Request request, std::string_view path, ReplyHandler handler);
     void connect();
 
     std::shared_ptr<Link> link_ = std::make_shared<Link>();

@@ -82,7 +82,7 @@ protected:
     void startServer(bool tls = false) {
         gameserver::GameServerOptions options;
         options.dbPath = (folder / "server.db").string();
-        options.assetsDir = std::string(VEXBOLT_SOURCE_DIR) + "/assets";
+        options.assetsDir = assetsDir.empty() ? std::string(VEXBOLT_SOURCE_DIR) + "/assets" : assetsDir;
         if (tls) {
             certificates = gameserver::makeTestCertificates(folder / "certs");
             options.certFile = certificates.serverCert.string();
@@ -138,6 +138,7 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::string assetsDir;  // the server's assets; the repository's when empty
     gameserver::TestCertificates certificates;
     std::unique_ptr<gameserver::GameServer> server;
     std::unique_ptr<engine::Engine> engineLoop;
