@@ -7,9 +7,10 @@
 #include "engine/loop/Time.h"
 
 void DragableUI::awake() {
-    popupTransform = &engine::ui::ensureRect(gameObject());
-    canvasTR = popupTransform->parentRect();
-    halfSize = popupTransform->size() * 0.5f;
+    engine::ui::RectTransform& own = engine::ui::ensureRect(gameObject());
+    popupTransform = &own;
+    canvasTR = own.parentRect();
+    halfSize = own.size() * 0.5f;
 }
 
 void DragableUI::onBeginDrag(engine::ui::PointerEventData& /*data*/) {

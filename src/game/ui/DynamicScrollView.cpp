@@ -17,7 +17,8 @@ void DynamicScrollView::update() {
     scrollSpeed = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
     if (!dynamicMode || scrollSpeed < 1.0f || scrollSpeed >= minScrollSpeed) return;
     view->stopMovement();
-    const float c = content ? content->gameObject().transform().localPosition().x : 0.0f;
+    engine::ui::RectTransform* contentRect = content.get();
+    const float c = contentRect != nullptr ? contentRect->gameObject().transform().localPosition().x : 0.0f;
     int32_t target = 0;
     for (size_t i = 0; i < listItem.size(); ++i) {
         engine::ui::RectTransform* item = listItem[i].get();

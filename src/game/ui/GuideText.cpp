@@ -31,7 +31,7 @@ void GuideText::awake() {
     }
     instance() = this;
     engine::dontDestroyOnLoad(&gameObject());
-    if (lbMsgSingle) currentColor = lbMsgSingle->color();
+    if (engine::ui::Text* single = lbMsgSingle.get()) currentColor = single->color();
 }
 
 GuideText* GuideText::getInstance() {
@@ -53,7 +53,7 @@ engine::GameObject* GuideText::BuildTemplate() {
     guide->lbTitle = PopupBuilder::Label("LbTitle", body, {0.0f, 40.0f}, {600.0f, 50.0f}, 30.0f);
     guide->lbMsg = PopupBuilder::Label("LbMsg", body, {0.0f, -30.0f}, {600.0f, 90.0f}, 24.0f);
     for (auto* label : {guide->lbMsgSingle.get(), guide->lbTitle.get(), guide->lbMsg.get()})
-        label->setOutline(engine::Color::black(), 2.0f);
+        if (label != nullptr) label->setOutline(engine::Color::black(), 2.0f);
     return root;
 }
 

@@ -45,7 +45,7 @@ engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* p
                                   engine::Vec2 size, engine::Color color) {
     engine::ui::Button* button =
         engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 0.5f}, position, size), " ");
-    button->gameObject().getComponent<engine::ui::Image>()->setColor(color);
+    if (auto* image = button->gameObject().getComponent<engine::ui::Image>()) image->setColor(color);
     if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>(true)) {
         label->setText("");
         label->setFontSize(26.0f);

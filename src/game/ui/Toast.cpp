@@ -24,7 +24,7 @@ engine::Handle<Toast>& Toast::instance() {
 }
 
 void Toast::awake() {
-    if (txt) currentColor = txt->color();
+    if (engine::ui::Text* label = txt.get()) currentColor = label->color();
     if (g_buildingExtra) return;
     if (instance() && instance().get() != this) {
         engine::destroy(&gameObject());

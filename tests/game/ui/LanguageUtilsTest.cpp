@@ -43,7 +43,8 @@ protected:
         return localize;
     }
     static std::string shown(UI::Common::LocalizeText* localize) {
-        return localize->gameObject().getComponent<engine::ui::Text>()->text();
+        const auto* text = localize->gameObject().getComponent<engine::ui::Text>();
+        return text != nullptr ? text->text() : "<no label>";
     }
 
     engine::ui::Canvas* canvas = nullptr;
@@ -133,14 +134,17 @@ TEST_F(LanguageUtilsTest, PickerListsTheEnabledLanguagesAndAPickSwitchesTheTexts
     ASSERT_NE(picker, nullptr);
     picker->Show();
     engine.runFrames(2);
-    auto buttons = picker->listHolder->getComponentsInChildren<ActionButton>();
+    engine::GameObject* holder = picker->listHolder.get();
+    ASSERT_NE(holder, nullptr);
+    auto buttons = holder->getComponentsInChildren<ActionButton>();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->action, "en");
     EXPECT_EQ(buttons[1]->action, "pt");
-    EXPECT_EQ(buttons[0]->gameObject().getComponent<engine::ui::Image>()->sprite(),
-              UI::Home::PopupLanguage::kSelectedSprite);
-    EXPECT_NE(buttons[1]->gameObject().getComponent<engine::ui::Image>()->sprite(),
-              UI::Home::PopupLanguage::kSelectedSprite);
+    const auto* chosen = buttons[0]->gameObject().getComponent<engine::ui::Image>();
+    const auto* other = buttons[1]->gameObject().getComponent<engine::ui::Image>();
+    ASSERT_TRUE(chosen != nullptr && other != nullptr);
+    EXPECT_EQ(chosen->sprite(), UI::Home::PopupLanguage::kSelectedSprite);
+    EXPECT_NE(other->sprite(), UI::Home::PopupLanguage::kSelectedSprite);
 
     std::string storedWhenPosted;
     engine::Subscription seen = engine::notifications().AddObserver(

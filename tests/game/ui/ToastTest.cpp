@@ -24,8 +24,10 @@ TEST_F(ToastTest, TwoToastsInARowAreEachShownForTheirTime) {
     EXPECT_EQ(shownText(), "first");
     run(0.2);  // first faded out; second started on the same object
     EXPECT_EQ(shownText(), "second");
-    EXPECT_EQ(driver.find<engine::ui::Text>("Txt")->color().r, 1.0f);
-    EXPECT_EQ(driver.find<engine::ui::Text>("Txt")->color().g, 0.0f);
+    const engine::ui::Text* label = driver.find<engine::ui::Text>("Txt");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->color().r, 1.0f);  // a warning is red
+    EXPECT_EQ(label->color().g, 0.0f);
     run(1.5);
     EXPECT_EQ(shownText(), "second");
     run(0.2);
@@ -36,11 +38,13 @@ TEST_F(ToastTest, TwoToastsInARowAreEachShownForTheirTime) {
 TEST_F(ToastTest, AToastPopsInFromLargeAndComesBackAsANewObjectNextTime) {
     Toast* toast = Toast::getInstance();
     engine::Handle<Toast> first(toast);
+    engine::GameObject* holder = toast->mainTextHolder.get();
+    ASSERT_NE(holder, nullptr);
     toast->showToast("hello", 0.5f, ToastType::Info);
     engine.runFrames(1);
-    EXPECT_GT(toast->mainTextHolder->transform().localScale().x, 1.5f);
+    EXPECT_GT(holder->transform().localScale().x, 1.5f);
     run(0.3);
-    EXPECT_FLOAT_EQ(toast->mainTextHolder->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(holder->transform().localScale().x, 1.0f);
     run(0.5);
     EXPECT_FALSE(first);
     Toast* next = Toast::getInstance();

@@ -126,33 +126,37 @@ TEST_F(WidgetsTest, ExpBarCyclesWhenFullAndFlashesBelowFull) {
     object->setActive(false);
     auto* bar = object->addComponent<EXPBar>();
     bar->m_ImgMainProgress = object->addComponent<engine::ui::Image>();
-    bar->m_ImgCompletedProgress = engine::ui::createImage("Completed", object, ElementOptions::stretch());
-    bar->m_ImgBlink = engine::ui::createImage("Blink", object, ElementOptions::stretch());
+    engine::ui::Image* completed = engine::ui::createImage("Completed", object, ElementOptions::stretch());
+    engine::ui::Image* blink = engine::ui::createImage("Blink", object, ElementOptions::stretch());
+    bar->m_ImgCompletedProgress = completed;
+    bar->m_ImgBlink = blink;
     object->setActive(true);
     bar->SetValue(1.5f);
     EXPECT_FLOAT_EQ(bar->m_Value, 1.0f);
-    EXPECT_TRUE(bar->m_ImgCompletedProgress->gameObject().activeSelf());
+    EXPECT_TRUE(completed->gameObject().activeSelf());
     EXPECT_TRUE(bar->IsColorCycling());
     bar->SetValue(0.4f);
-    EXPECT_FALSE(bar->m_ImgCompletedProgress->gameObject().activeSelf());
+    EXPECT_FALSE(completed->gameObject().activeSelf());
     EXPECT_FALSE(bar->IsColorCycling());
     engine.runFrames(3);
-    EXPECT_GT(bar->m_ImgBlink->color().a, 0.0f);  // flashing
+    EXPECT_GT(blink->color().a, 0.0f);  // flashing
 }
 
 TEST_F(WidgetsTest, FillBarShowsCurrentOverMax) {
     engine::GameObject* object = element("Fill", {200.0f, 20.0f});
     auto* fill = object->addComponent<FillBar>();
-    fill->slider = object->addComponent<engine::ui::Slider>();
-    fill->displayText = engine::ui::createText("Label", object, "");
+    auto* slider = object->addComponent<engine::ui::Slider>();
+    engine::ui::Text* label = engine::ui::createText("Label", object, "");
+    fill->slider = slider;
+    fill->displayText = label;
     fill->SetValue(3, 10);
-    EXPECT_EQ(fill->displayText->text(), "3/10");
-    EXPECT_NEAR(fill->slider->value(), 0.3f, 1e-6f);
+    EXPECT_EQ(label->text(), "3/10");
+    EXPECT_NEAR(slider->value(), 0.3f, 1e-6f);
     fill->SetValue(5, 0);
-    EXPECT_EQ(fill->displayText->text(), "5/0");
-    EXPECT_FLOAT_EQ(fill->slider->value(), 1.0f);
+    EXPECT_EQ(label->text(), "5/0");
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     fill->SetValue(2.0f, 0.0f, "x");
-    EXPECT_FLOAT_EQ(fill->slider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
 TEST_F(WidgetsTest, HoldButtonClicksOnATapAndTicksWhileHeld) {
