@@ -8,8 +8,13 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameUtils.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -151,6 +156,40 @@ TEST_F(GameUtilsLoadersTest, HeroAvatarWithTheHerosOwnSkin) {
               "Prefabs/UI/HeroAvatar/Knight/Knight");
     EXPECT_TRUE(
         capture.contains("Hero no skin prefab - Knight - Path: Prefabs/UI/HeroAvatar/Knight/Knight_ice"));
+}
+
+TEST_F(GameUtilsLoadersTest, TheChosenSkinGoesOnInstancesNeverOnTheStoredTemplate) {
+    soundtest::writeFile(folder / "package/animation/KnightAvatar.json",
+                         R"({"slots": [{"name": "body", "bone": "root", "attachment": "plain"}],
+                             "skins": [{"name": "gold", "attachments": {"body": "shiny"}}]})");
+    auto skin = std::make_shared<DBSkin>();
+    skin->id = 1;
+    skin->name_code = "Knight_gold";
+    skin->skin_name = "gold";
+    DBHelper::AddNewItem(skin);
+    engine::preferences().SetString("game_player_id", "p1");
+    auto gameData = DBGameData::NewGameData();
+    gameData->playerUid = "p1";
+    gameData->data->skins->set("Knight", std::optional<std::string>("Knight_gold"));
+    DBHelper::SaveGameData(gameData, true);
+    engine.resources().registerTemplate("Prefabs/UI/HeroAvatar/Knight/Knight_gold", [] {
+        engine::GameObject* root = engine::GameObject::create("avatar");
+        engine::GameObject* figure = engine::GameObject::create("figure", &root->transform());
+        figure->addComponent<engine::SkeletonAnimation>("KnightAvatar");
+        return root;
+    });
+    const auto avatar = GameUtils::LoadHeroAvatar("Knight", "default", "");
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->path(), "Prefabs/UI/HeroAvatar/Knight/Knight_gold");
+    engine::GameObject* shown = avatar->instantiate();
+    ASSERT_NE(shown, nullptr);
+    auto* figure = shown->getComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->skeleton().skinName(), "gold");
+    // The registered template still builds the figure without a skin.
+    engine::GameObject* plain = engine.resources().instantiate("Prefabs/UI/HeroAvatar/Knight/Knight_gold");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getComponentInChildren<engine::SkeletonAnimation>(true)->skeleton().skinName(), "");
 }
 
 TEST_F(GameUtilsLoadersTest, LocalOrDownloadAddresses) {
