@@ -57,6 +57,10 @@ protected:
         EngineTest::TearDown();
     }
     AssetBundleManager& manager() { return *AssetBundleManager::getInstance(); }
+    std::shared_ptr<AssetBundleModel> registered(const std::string& name) {
+        const auto* found = manager().m_ListAB.get(name);
+        return found != nullptr ? *found : nullptr;
+    }
 
     std::shared_ptr<RecordingDownloader> downloader;
 };
@@ -102,9 +106,13 @@ TEST_F(AssetBundleManagerTest, TheListRegistersTheFixedBundlesThenOnePerHeroAtTh
                                                "ui",         "images",      "audio", "scene",
                                                "hero_share", "knight",      "archer"};
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(manager().m_ListAB.get("enemy")->get()->m_URL, "https://host/ab/v_10/v_10_3/Android/enemy");
-    EXPECT_EQ(manager().m_ListAB.get("ui")->get()->m_VersionCode, 1);
-    EXPECT_EQ(manager().m_ListAB.get("knight")->get()->m_Group, "hero");
+    const auto enemy = registered("enemy");
+    const auto ui = registered("ui");
+    const auto knight = registered("knight");
+    ASSERT_TRUE(enemy && ui && knight);
+    EXPECT_EQ(enemy->m_URL, "https://host/ab/v_10/v_10_3/Android/enemy");
+    EXPECT_EQ(ui->m_VersionCode, 1);
+    EXPECT_EQ(knight->m_Group, "hero");
     EXPECT_FALSE(manager().m_HasCache);
     // Registered but not loaded still looks up none.
     EXPECT_FALSE(manager().LoadEnemyAsset("orc1"));
