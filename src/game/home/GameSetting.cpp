@@ -1,41 +1,55 @@
-// The settings store.
+// Settings read from and written to the stored preferences.
 #include "game/home/GameSetting.h"
 
-#include <string>
+#include <fmt/format.h>
 
+#include "engine/core/World.h"
 #include "game/player/GamePlayerPrefs.h"
+
+namespace {
+
+std::string key(const char* name) {
+    return fmt::format("setting_{}", name);
+}
+
+bool read(const char* name) {
+    return GamePlayerPrefs::GetInt(key(name), 1) > 0;
+}
+
+void write(const char* name, bool on) {
+    GamePlayerPrefs::SetInt(key(name), on ? 1 : 0);
+}
+
+}  // namespace
+
+GameSetting* GameSetting::getInstance() {
+    if (GameSetting* live = instance().get()) return live;
+    if (GameSetting* found = engine::findFirst<GameSetting>()) return found;
+    return SingletonObject::getInstance("GameSetting");
+}
 
 void GameSetting::awake() {
     SingletonObject::awake();
     LoadSettings();
 }
 
-bool GameSetting::load(std::string_view name) {
-    return GamePlayerPrefs::GetInt("setting_" + std::string(name), 1) > 0;
-}
-
-void GameSetting::save(std::string_view name, bool on) {
-    GamePlayerPrefs::SetInt("setting_" + std::string(name), on ? 1 : 0);
-    GamePlayerPrefs::Save();
-}
-
 void GameSetting::LoadSettings() {
-    SOUND = load("SOUND");
-    MUSIC = load("MUSIC");
-    ANIM_UI = load("ANIM_UI");
+    SOUND = read("SOUND");
+    MUSIC = read("MUSIC");
+    ANIM_UI = read("ANIM_UI");
 }
 
 void GameSetting::SaveSetting_Sound(bool on) {
     SOUND = on;
-    save("SOUND", on);
+    write("SOUND", on);
 }
 
 void GameSetting::SaveSetting_Music(bool on) {
     MUSIC = on;
-    save("MUSIC", on);
+    write("MUSIC", on);
 }
 
 void GameSetting::SaveSetting_AnimUI(bool on) {
     ANIM_UI = on;
-    save("ANIM_UI", on);
+    write("ANIM_UI", on);
 }
