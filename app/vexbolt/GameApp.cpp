@@ -18,6 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/resources/BuiltInResources.h"
 #include "game/server/ServerSettings.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
@@ -120,6 +121,7 @@ int runGame(const AppOptions& options) {
     engine::EngineOptions engineOptions;
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
+    BuiltInResources::Register(engine.resources());
     engine::InputSystem input(engine);
     engine::ui::UiSystem ui(engine, input);
     engine::Screen::setSize(windowOptions.width, windowOptions.height);

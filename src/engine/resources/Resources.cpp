@@ -45,6 +45,13 @@ bool Resources::hasTemplate(std::string_view path) const {
     return templates_.find(path) != templates_.end();
 }
 
+bool Resources::removeTemplate(std::string_view path) {
+    auto it = templates_.find(path);
+    if (it == templates_.end()) return false;
+    templates_.erase(it);
+    return true;
+}
+
 std::optional<Template> Resources::loadTemplate(std::string_view path) const {
     auto it = templates_.find(path);
     if (it == templates_.end()) {

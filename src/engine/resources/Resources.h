@@ -23,6 +23,8 @@ public:
     // A second registration of a path replaces the first.
     void registerTemplate(std::string path, TemplateFactory factory);
     bool hasTemplate(std::string_view path) const;
+    // Drops a registration (a template unloaded with its bundle); holders of it find it gone.
+    bool removeTemplate(std::string_view path);
     std::optional<Template> loadTemplate(std::string_view path) const;
     // loadTemplate and instantiate in one; null when the path is unknown or the build fails.
     GameObject* instantiate(std::string_view path, Transform* parent = nullptr) const;

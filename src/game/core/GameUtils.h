@@ -11,6 +11,7 @@
 #include "game/database/EnumNames.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/ItemRewardData.h"
+#include "game/resources/GameUtilsLoaders.h"
 
 // World titles by world number; worlds past Hell3 are titled by their number.
 enum class WorldName : int32_t {
@@ -32,7 +33,8 @@ struct EnumNames<WorldName> {
     };
 };
 
-class GameUtils {
+// The resource loaders by name code come from GameUtilsLoaders (game/resources).
+class GameUtils : public GameUtilsLoaders {
 public:
     // ---- story positions: (world, level, chapter) ordered by world x 100 + level x 10 + chapter ----
 

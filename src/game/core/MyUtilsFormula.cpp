@@ -40,7 +40,13 @@ double fnRnd(double min, double max) {
     return engine::random().stream("formula").Range(min, max);
 }
 
+double fnPow(double base, double exponent) {
+    return std::pow(base, exponent);
+}
+
 void defineNames(mu::Parser& parser) {
+    // "." joins the name of the power function that configured texts write as Mathf.Pow(a, b).
+    parser.DefineNameChars("0123456789_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.");
     parser.ClearFun();
     parser.ClearConst();
     parser.DefineConst("PI", std::numbers::pi);
@@ -60,6 +66,7 @@ void defineNames(mu::Parser& parser) {
     parser.DefineFun("atan2", static_cast<double (*)(double, double)>(std::atan2));
     parser.DefineFun("min", fnMin);
     parser.DefineFun("max", fnMax);
+    parser.DefineFun("Mathf.Pow", fnPow);
     // A draw must happen at every evaluation, so the optimiser may not fold it into a constant.
     parser.DefineFun("rnd", fnRnd, false);
 }
@@ -198,10 +205,11 @@ constexpr const char* kStatsDefault = "base_stat*1.07^(level-1)*(1+(evolve-1)*0.
 // Process-wide and main thread only, like the callers.
 struct FormulaState {
     std::array<Formula, SlotCount> slots;
-    Formula stats;
+    Formula fnCalcStats;
     bool statsBroken = false;
-    std::unordered_map<std::string, Formula> equipment, pet, glove;
-    std::unordered_map<std::string, std::string> configTexts;
+    // Keyed by the text and the variable list together.
+    std::unordered_map<std::string, Formula> cache_EquipFunc, cache_PetFunc, cache_GloveFunc;
+    std::unordered_map<std::string, std::string> cache_ConfigString;
     std::set<std::string> reportedKeys;
 };
 
@@ -354,18 +362,18 @@ void LoadFunc() {
     const std::string statsText = configuredText(kStatsKey, kStatsDefault);
     if (Constants::SHOW_LOG) SimpleLog::Log("Func: calc_stats_func -  " + statsText);
     try {
-        state().stats = compile(statsText, {"base_stat", "level", "evolve"});
+        state().fnCalcStats = compile(statsText, {"base_stat", "level", "evolve"});
         state().statsBroken = false;
     } catch (const FormulaError& e) {
-        state().stats = nullptr;
+        state().fnCalcStats = nullptr;
         state().statsBroken = true;
         reportBroken(kStatsKey, statsText, e.what(), "stats use the fallback growth");
     }
 }
 
 Formula GetStatsFunc() {
-    if (!state().stats && !state().statsBroken) LoadFunc();
-    return state().stats;
+    if (!state().fnCalcStats && !state().statsBroken) LoadFunc();
+    return state().fnCalcStats;
 }
 
 Formula ParseFunc(const std::string& func, const std::string& variable) {
@@ -389,19 +397,19 @@ Formula ParseConfigFunc(const std::string& config_name, const std::string& defau
 }
 
 Formula ParseEquipmentFunc(const std::string& func, const std::vector<std::string>& variables) {
-    return cached(state().equipment, func, variables);
+    return cached(state().cache_EquipFunc, func, variables);
 }
 
 Formula ParsePetFunc(const std::string& func, const std::vector<std::string>& variables) {
-    return cached(state().pet, func, variables);
+    return cached(state().cache_PetFunc, func, variables);
 }
 
 Formula ParseGloveFunc(const std::string& func, const std::vector<std::string>& variables) {
-    return cached(state().glove, func, variables);
+    return cached(state().cache_GloveFunc, func, variables);
 }
 
 std::string GetCachedStringConfig(const std::string& namecode) {
-    auto& texts = state().configTexts;
+    auto& texts = state().cache_ConfigString;
     if (auto it = texts.find(namecode); it != texts.end()) return it->second;
     std::string text = DBHelper::GetConfigString(namecode, std::string()).value_or(std::string());
     texts.emplace(namecode, text);

@@ -4,8 +4,9 @@
 // Texts use decimal numbers, + - * / ^ (power, tighter than * and /), parentheses, variable names of
 // letters, digits and underscores, the constants PI and e, and the functions sqrt, abs, ln, floor,
 // ceiling, round (halves away from zero), sin, cos, tan, asin, acos, atan, atan2(y, x), min and max (one
-// or more arguments) and rnd(min, max) (a real drawn from [min, max] on the "formula" random stream). A
-// name that is none of these and not a variable makes the text fail to compile.
+// or more arguments), Mathf.Pow(a, b) (a to the power b) and rnd(min, max) (a real drawn from [min, max] on
+// the "formula" random stream). A name that is none of these and not a variable makes the text fail to
+// compile.
 #pragma once
 
 #include <initializer_list>

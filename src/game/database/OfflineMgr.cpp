@@ -8,23 +8,20 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/Guid.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/UserData.h"
 #include "game/server/APIHelper.h"
 #include "game/server/TaskCreator.h"
 #include "game/services/TkGameLog.h"
 
 namespace {
-
-// The starting graveyard tools come from the key/value configuration, which is not built yet: until it is,
-// these keys take their defaults.
-int32_t startingToolCount(const char* /*configKey*/, int32_t defaultValue) {
-    return defaultValue;
-}
 
 std::shared_ptr<DBPlayer> newGuestPlayer(const std::string& id) {
     auto player = std::make_shared<DBPlayer>();
@@ -70,15 +67,14 @@ std::shared_ptr<DBGameData> OfflineMgr::InitData(const std::string& newPlayerID)
     DBUserProperty& data = *row->data;
     data.rune = 1;
     data.hero_stone = 10;
-    data.graveyard_sword = startingToolCount("graveyard_sword_init_count", 1);
-    data.graveyard_TNT = startingToolCount("graveyard_tnt_init_count", 1);
+    data.graveyard_sword = DBHelper::GetConfigInt("graveyard_sword_init_count", 1);
+    data.graveyard_TNT = DBHelper::GetConfigInt("graveyard_tnt_init_count", 1);
 
     TaskCreator::AddTaskCreatePlayer();
     DBHelper::SavePlayerHero(hero);
 
     DBHelper::SaveGameData(row, false);
-    if (!data.user_property) data.user_property.emplace();
-    data.user_property->set("best_world", std::string("1"));
+    DBHelper::SetUserProperty(UserData::BEST_WORLD, "1");
     TkGameLog::SetFirebaseUserProperty("ruby", fmt::format("{}", row->ruby));
     TkGameLog::SetFirebaseUserProperty("gold", fmt::format("{}", row->gold));
     DBHelper::SaveGameData(row, false);

@@ -1,4 +1,4 @@
-// The categories that key localised texts (the members the game uses so far).
+// The categories that key localised texts: a key is the member's name, "/", then the name code.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +7,95 @@
 
 enum class LanguageCategory : int32_t {
     Default = 0,
+    Perk = 1,
+    Tutorial = 2,
+    Home = 3,
+    Talent = 4,
+    Challenge = 5,
+    Common = 6,
+    BeginnerChallenge = 7,
     Equipment = 8,
+    Hero = 9,
+    Stats = 10,
     Pet = 11,
     Skill = 12,
+    Shop = 13,
+    PerkEquipment = 14,
+    ErrorCode = 15,
+    Ingame = 16,
+    DailyQuest_Achie = 17,
     GameFeatures = 18,
     Currency = 19,
+    ChapStory = 20,
+    Info_Item = 21,
+    DailyEvent = 22,
+    BattlePass = 23,
+    GrowthFund = 24,
+    BonusLevelEvolve = 25,
+    DailyReward = 26,
+    SeasonEvent = 27,
+    AdRewards = 28,
+    Favour = 29,
+    Castle = 30,
+    Graveyard = 31,
+    Research = 32,
+    Mastery = 33,
+    Relic = 34,
+    Dungeon = 35,
+    PushNoti = 36,
+    Gloves = 37,
+    MiniEvent = 38,
+    Alchemy = 39,
 };
 
 template <>
 struct EnumNames<LanguageCategory> {
     static constexpr EnumName<LanguageCategory> entries[] = {
         {LanguageCategory::Default, "Default"},
+        {LanguageCategory::Perk, "Perk"},
+        {LanguageCategory::Tutorial, "Tutorial"},
+        {LanguageCategory::Home, "Home"},
+        {LanguageCategory::Talent, "Talent"},
+        {LanguageCategory::Challenge, "Challenge"},
+        {LanguageCategory::Common, "Common"},
+        {LanguageCategory::BeginnerChallenge, "BeginnerChallenge"},
         {LanguageCategory::Equipment, "Equipment"},
+        {LanguageCategory::Hero, "Hero"},
+        {LanguageCategory::Stats, "Stats"},
         {LanguageCategory::Pet, "Pet"},
         {LanguageCategory::Skill, "Skill"},
+        {LanguageCategory::Shop, "Shop"},
+        {LanguageCategory::PerkEquipment, "PerkEquipment"},
+        {LanguageCategory::ErrorCode, "ErrorCode"},
+        {LanguageCategory::Ingame, "Ingame"},
+        {LanguageCategory::DailyQuest_Achie, "DailyQuest_Achie"},
         {LanguageCategory::GameFeatures, "GameFeatures"},
         {LanguageCategory::Currency, "Currency"},
+        {LanguageCategory::ChapStory, "ChapStory"},
+        {LanguageCategory::Info_Item, "Info_Item"},
+        {LanguageCategory::DailyEvent, "DailyEvent"},
+        {LanguageCategory::BattlePass, "BattlePass"},
+        {LanguageCategory::GrowthFund, "GrowthFund"},
+        {LanguageCategory::BonusLevelEvolve, "BonusLevelEvolve"},
+        {LanguageCategory::DailyReward, "DailyReward"},
+        {LanguageCategory::SeasonEvent, "SeasonEvent"},
+        {LanguageCategory::AdRewards, "AdRewards"},
+        {LanguageCategory::Favour, "Favour"},
+        {LanguageCategory::Castle, "Castle"},
+        {LanguageCategory::Graveyard, "Graveyard"},
+        {LanguageCategory::Research, "Research"},
+        {LanguageCategory::Mastery, "Mastery"},
+        {LanguageCategory::Relic, "Relic"},
+        {LanguageCategory::Dungeon, "Dungeon"},
+        {LanguageCategory::PushNoti, "PushNoti"},
+        {LanguageCategory::Gloves, "Gloves"},
+        {LanguageCategory::MiniEvent, "MiniEvent"},
+        {LanguageCategory::Alchemy, "Alchemy"},
     };
+};
+
+// Where the text lookups go; every lookup goes to the local table.
+enum class LanguageDB : int32_t {
+    Local = 0,
+    Server = 1,
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -77,6 +78,15 @@ TEST_F(ResourcesTest, PathsMatchExactlyAndUnknownOnesLogOnce) {
     EXPECT_EQ(engine.resources().instantiate("Prefabs/UI/Nothing"), nullptr);
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"Resource not found: Prefabs/Gameplay/FX_Sleep",
                                                          "Resource not found: Prefabs/UI/Nothing"}));
+}
+
+TEST_F(ResourcesTest, ARemovedTemplateIsGoneWhileCopiesStillBuild) {
+    std::optional<Template> held = engine.resources().loadTemplate("Prefabs/UI/PopupMessage");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(engine.resources().removeTemplate("Prefabs/UI/PopupMessage"));
+    EXPECT_FALSE(engine.resources().hasTemplate("Prefabs/UI/PopupMessage"));
+    EXPECT_FALSE(engine.resources().removeTemplate("Prefabs/UI/PopupMessage"));
+    EXPECT_NE(held->instantiate(), nullptr);
 }
 
 TEST_F(ResourcesTest, AFailingFactoryLeavesNothingBehind) {

@@ -54,6 +54,9 @@ TEST(CompiledFormulaTest, OperatorsBindAsInArithmetic) {
         {"min(3, 1, 2)", 1},
         {"max(3, 7, 2)", 7},
         {"max(4)", 4},
+        {"Mathf.Pow(1.5, 2)", 2.25},
+        {"5 * Mathf.Pow(1.11, 0)", 5},
+        {"0.5*Mathf.Pow(2,3)^2", 32},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(eval(c.text, {}, {}), c.expected) << c.text;
@@ -70,7 +73,8 @@ TEST(CompiledFormulaTest, VariablesBindByPosition) {
 }
 
 TEST(CompiledFormulaTest, BrokenTextsAndWrongValueCountsFail) {
-    const char* broken[] = {"1+", "(1+2", "base*2", "foo(3)", "2**3", "", "1 2", "sqrt()", "min()"};
+    const char* broken[] = {"1+",  "(1+2",   "base*2", "foo(3)",        "2**3", "",
+                            "1 2", "sqrt()", "min()",  "Mathf.Sqrt(4)", "x.5"};
     for (const char* text : broken)
         EXPECT_THROW(CompiledFormula(text, {"x"}), FormulaError) << text;
     // A variable may not hide a constant.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Constants.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/GameRulesFixture.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
@@ -95,6 +97,24 @@ TEST_F(OfflineMgrTest, GivenIdIsUsedAndEarlierPlayerDataIsCleared) {
     EXPECT_TRUE(DBHelper::GetList<DBPlayerGloves>().empty());
     EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 3u);
     EXPECT_EQ(DBHelper::GetGameData()->playerUid, "second");
+}
+
+class OfflineMgrConfigTest : public gamerules::GameRulesTest {};
+
+TEST_F(OfflineMgrConfigTest, StartingGraveyardToolsAreConfigured) {
+    struct Case {
+        std::optional<std::string> sword, tnt;
+        int32_t expectedSword, expectedTnt;
+    } cases[] = {
+        {"3", " 4 ", 3, 4}, {"2.5", std::nullopt, 1, 1},  // an unreadable or null text keeps the default
+    };
+    for (const auto& c : cases) {
+        setConfig({{"graveyard_sword_init_count", c.sword}, {"graveyard_tnt_init_count", c.tnt}});
+        auto row = OfflineMgr::InitData("p");
+        EXPECT_EQ(row->data->graveyard_sword, c.expectedSword);
+        EXPECT_EQ(row->data->graveyard_TNT, c.expectedTnt);
+        EXPECT_EQ(DBHelper::GetUserProperty("best_world", ""), "1");
+    }
 }
 
 }  // namespace

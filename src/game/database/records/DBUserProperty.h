@@ -308,7 +308,8 @@ struct DBUserProperty {
     std::shared_ptr<PlayerWeeklyQuestModel> GetPlayerWeeklyQuest(const std::string& questId);
     void UpdateGameAchievementModel(const std::shared_ptr<PlayerGameAchievementModel>& model);
     std::shared_ptr<PlayerGameAchievementModel> GetPlayerGameAchievement(const std::string& questId);
-    std::shared_ptr<ShopDailyItem> GetShopDailyItem(const std::string& name_code) const;
+    // Rolls and stores the day's deal of a shop item on first read; null for a code no shop row carries.
+    std::shared_ptr<ShopDailyItem> GetShopDailyItem(const std::string& name_code);
     std::shared_ptr<DataAdRewards> GetAdRewards();
 
     // ---- favours: a type's record is made on first use ----
@@ -331,6 +332,10 @@ struct DBUserProperty {
     int32_t GetTotalResearch() const;
     int32_t GetMasteryPoint(const Text& mastery_type) const;
     void SetMasteryPoint(int32_t point, const Text& mastery_type);
+    // Sets the tree's points and forgets the levels of the tree's nodes; the other tree keeps its levels.
+    void ResetMasteryPoint(int32_t point, const Text& mastery_type);
+    // The owned attack effects of all owned relics; a relic without a row adds 0.
+    double GetSumRelicOwnedEffect() const;
     // Makes the five loadouts (and saves the game data) when there are none.
     std::shared_ptr<RelicLoadout> GetCurrentRelicLoadout();
     bool IsEquippedRelic(const std::string& namecode, int32_t r_class);

@@ -1,16 +1,22 @@
-// The progress record's operations with logic of their own: loadout slots, quest states, play counts,
-// favours, research, mastery points and relic loadouts.
+// The progress record's operations with logic of their own: loadout slots, quest states, play counts, daily
+// deals, favours, research, mastery points, relics and relic loadouts.
 #include <algorithm>
 
 #include "game/ads/FavourHelper.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestTables.h"
+#include "game/database/records/ShopTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/gear/GlovesHelper.h"
+#include "game/loadout/RelicUtils.h"
 #include "game/loadout/SkillHelper.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/services/TkGameLog.h"
+#include "game/shop/ShopUtils.h"
 
 namespace {
 
@@ -184,10 +190,11 @@ std::shared_ptr<PlayerGameAchievementModel> DBUserProperty::GetPlayerGameAchieve
         questId, *this, &DBUserProperty::GetGameAchievementPoint);
 }
 
-// A new deal is made from the shop item row by the shop rules; the shop tables are not built yet, so no row
-// can be found and an unstored name code gives null, as for a code no shop row carries.
-std::shared_ptr<ShopDailyItem> DBUserProperty::GetShopDailyItem(const std::string& name_code) const {
-    return storedValue(shop_daily_item, name_code);
+std::shared_ptr<ShopDailyItem> DBUserProperty::GetShopDailyItem(const std::string& name_code) {
+    if (auto stored = storedValue(shop_daily_item, name_code)) return stored;
+    for (const auto& row : DBHelper::GetListShopItems())
+        if (row && row->name_code == name_code) return ShopUtils::GenNewShopDailyItem(row);
+    return nullptr;
 }
 
 std::shared_ptr<DataAdRewards> DBUserProperty::GetAdRewards() {
@@ -291,7 +298,23 @@ void DBUserProperty::SetMasteryPoint(int32_t point, const Text& mastery_type) {
     if (mastery_type == "promotion") mastery_point_promotion = point;
 }
 
-// ---- relic loadouts: relic classes and slot indices share one key space ----
+void DBUserProperty::ResetMasteryPoint(int32_t point, const Text& mastery_type) {
+    SetMasteryPoint(point, mastery_type);
+    if (!mastery_level || !mastery_type) return;  // a null tree names no rows
+    for (const auto& row : DBHelper::GetListDBMastery())
+        if (row && row->type == mastery_type) mastery_level->erase(row->mastery_id.value_or(""));
+}
+
+// ---- relics: relic classes and slot indices share one key space ----
+
+double DBUserProperty::GetSumRelicOwnedEffect() const {
+    if (!list_owned_relic) return 0;
+    const auto rows = DBHelper::GetListDBRelic();
+    double sum = 0;
+    for (const auto& [namecode, level] : *list_owned_relic)
+        sum += RelicUtils::GetRelicModel(DBHelper::GetDBRelicByNamecode(namecode, rows), level).ATK;
+    return sum;
+}
 
 std::shared_ptr<RelicLoadout> DBUserProperty::GetCurrentRelicLoadout() {
     if (!list_relic_loadout) list_relic_loadout.emplace();

@@ -15,6 +15,7 @@
 #include "game/database/JsonCodecs.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordFields.h"
+#include "game/database/records/OfferData.h"
 #include "game/database/records/QuestQueueType.h"
 #include "game/database/records/SeasonEventQuestType.h"
 
@@ -192,8 +193,7 @@ struct DailyGiftData {
 
 struct ShopDailyItem {
     std::optional<std::string> name_code;
-    // What the deal grants (an offer), kept as its JSON until the offer record is built.
-    std::optional<OrderedJson> reward_data;
+    std::shared_ptr<OfferData> reward_data;  // what one purchase grants, rolled once for the day
     int32_t item_count = 0;
     int32_t buy_count = 0;
     float sale = 0;

@@ -12,6 +12,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/QuestTables.h"
+#include "game/database/records/SkillTables.h"
 
 namespace {
 
@@ -346,6 +347,31 @@ TEST_F(DBUserPropertyOperationsTest, GlovesReferenceIsRepairedWhenTheRowIsGone) 
     DBService::getInstance().DeleteItem(gloves);  // dismantled
     DBHelper::memoryCache.DeleteId<DBPlayerGloves>("g1");
     EXPECT_EQ(record.GetEquippedGlovesUid(), "");
+}
+
+TEST_F(DBUserPropertyOperationsTest, ResettingMasteryPointsForgetsOnlyThatTreesLevels) {
+    RecordList<DBMastery> rows;
+    for (const auto& [id, type] : {std::pair{"common_1", "common"}, std::pair{"common_2", "common"},
+                                   std::pair{"promotion_1", "promotion"}, std::pair{"odd_1", "Common"}}) {
+        auto row = std::make_shared<DBMastery>();
+        row->id = static_cast<int32_t>(rows.size()) + 1;
+        row->mastery_id = id;
+        row->type = type;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    for (const char* node : {"common_1", "common_2", "promotion_1", "odd_1", "unlisted"})
+        record.SetMasteryLevel(node, 3);
+    record.mastery_point_promotion = 4;
+
+    record.ResetMasteryPoint(12, std::string("common"));
+    EXPECT_EQ(record.mastery_point_common, 12);
+    EXPECT_EQ(record.mastery_point_promotion, 4);
+    EXPECT_EQ(JsonForm::ToText(record.mastery_level), R"({"promotion_1":3,"odd_1":3,"unlisted":3})");
+
+    record.ResetMasteryPoint(1, std::string("Promotion"));  // tree names match exactly: nothing changes
+    EXPECT_EQ(record.mastery_point_promotion, 4);
+    EXPECT_EQ(record.GetMasteryLevel("promotion_1"), 3);
 }
 
 TEST_F(DBUserPropertyOperationsTest, SmallRulesTable) {

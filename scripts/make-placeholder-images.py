@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes a 1x1 placeholder PNG under assets/ for every sprite path the first screens look up.
+
+The renderer draws every sprite as a placeholder shape; the file only tells the resource store that a
+picture is stored at the path. Run from the repository root; existing files are left alone, so a real
+picture put at a path is never overwritten.
+"""
+import pathlib
+import struct
+import zlib
+
+HEROES = ["Knight", "Archer", "Pirate", "Wizard"]
+RARITIES = ["Common", "UnCommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"]
+GEAR = ["weapon", "helmet", "gloves", "armor", "belt", "boots"]
+BOXES = ["silver", "green", "blue", "purple", "yellow", "emerald", "red"]
+BUTTONS = ["blue", "red", "green", "yellow", "orange", "purple", "gray"]
+
+SPRITES = [
+    # Fallbacks of the loaders.
+    "Images/UI/Pet/white_chicken",
+    "Images/UI/Skill/magic_coin",
+    "Images/UI/MainStat/icon_stat_ATK",
+    "Images/Characters/Heroes/HeroUniqueSkill/Pointless",
+    "Images/UI/Mastery/MasteryIcon/mastery_ATK",
+    "Images/UI/Relic/RelicIcon/Mask/relic_priest_mask",
+    "Images/UI/Relic/RelicClass/relic_class_mask",
+    "Images/UI/Alchemy/Fragments/fragment_archer",
+    "Images/Equipment/Crossbow",
+    "Images/Equipment/Weapon/Crossbow",
+    "Images/Equipment/WeaponIngame/Crossbow",
+    "Images/Shop/Offer/Icon/ic_offer_default",
+    "Images/Shop/Offer/ItemBG/chapter_banner_green",
+    "Images/Pyrewisp/Element/medal",
+    "Images/Pyrewisp/Element/hero_medal_bg",
+    "Images/UI/star_active",
+    "Images/UI/star_inactive",
+]
+SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
+SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
+SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
+SPRITES += [f"Images/UI/Common/Item_Box/itembox_{box}" for box in BOXES]
+SPRITES += [f"Images/UI/btn_{colour}" for colour in BUTTONS]
+SPRITES += [f"Images/Characters/Heroes/HeroIcon/{hero}" for hero in HEROES]
+# The shard loader spells the folder "Character"; both spellings are served.
+SPRITES += [f"Images/{folder}/Heroes/Shards/shard_{hero}" for hero in HEROES for folder in ("Character", "Characters")]
+
+
+def png_1x1() -> bytes:
+    def chunk(kind: bytes, data: bytes) -> bytes:
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0)
+    pixels = zlib.compress(b"\x00\x80\x80\x80\xff")
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+
+
+def main() -> None:
+    data = png_1x1()
+    for sprite in SPRITES:
+        target = pathlib.Path("assets") / (sprite + ".png")
+        if target.exists():
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()

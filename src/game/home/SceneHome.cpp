@@ -1,0 +1,71 @@
+// Home screen: open-popup count and deferred checks.
+#include "game/home/SceneHome.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/CallFuncDelay.h"
+
+namespace {
+constexpr float kDeferredCheckDelay = 0.5f;
+}
+
+engine::Handle<SceneHome>& SceneHome::instance() {
+    static engine::Handle<SceneHome> live;
+    return live;
+}
+
+SceneHome* SceneHome::Instance() {
+    return instance().get();
+}
+
+SceneHome* SceneHome::getInstance() {
+    if (SceneHome* live = instance().get()) return live;
+    engine::World* world = engine::World::current();
+    SceneHome* found = nullptr;
+    if (world != nullptr) {
+        world->forEachObject([&](const engine::GameObject& object) {
+            found = object.getComponent<SceneHome>();
+            return found == nullptr;
+        });
+    }
+    if (found == nullptr) found = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    instance() = found;
+    return found;
+}
+
+void SceneHome::awake() {
+    if (!instance()) instance() = this;
+}
+
+int32_t SceneHome::OnShowPopup() {
+    return ++popupCount_;
+}
+
+int32_t SceneHome::OnHidePopup() {
+    popupCount_ = popupCount_ > 0 ? popupCount_ - 1 : 0;
+    if (mayRunDeferred()) scheduleDeferredChecks();
+    return popupCount_;
+}
+
+void SceneHome::scheduleDeferredChecks() {
+    engine::Handle<SceneHome> self(this);
+    const engine::AliveCheck alive = aliveCheck();
+    CallFuncDelay::CallFunc(
+        kDeferredCheckDelay, true,
+        [self] {
+            SceneHome* home = self.get();
+            if (home == nullptr || !home->mayRunDeferred()) return;
+            ++home->unlockChecksRun_;
+            if (home->onCheckUnlockFeatures) home->onCheckUnlockFeatures();
+        },
+        alive);
+    CallFuncDelay::CallFunc(
+        kDeferredCheckDelay, true,
+        [self] {
+            SceneHome* home = self.get();
+            if (home == nullptr || !home->mayRunDeferred()) return;
+            ++home->forceChecksRun_;
+            if (home->onCheckForcePopups) home->onCheckForcePopups();
+        },
+        alive);
+}

@@ -1,0 +1,48 @@
+// The home screen controller, as far as the popups need it: the open-popup count and the deferred checks
+// that wait until the last counted popup has closed. The rest of the home screen builds on this.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "game/ui/MyScene.h"
+
+class SceneHome : public MyScene {
+public:
+    // The live home screen or null; the popup base reads this and never creates one.
+    static SceneHome* Instance();
+    // The live home screen; otherwise the first in the loaded objects; otherwise a new bare object
+    // "SceneHome" carrying one.
+    static SceneHome* getInstance();
+
+    // A counted popup opened; returns the new count.
+    int32_t OnShowPopup();
+    // A counted popup closed; returns the count, never below 0. Once it is below 1 and the tutorial mask
+    // is not showing, the new-feature check and then the forced-popup check run 0.5 s of real time later,
+    // each only if by then no counted popup has opened and the mask is still not showing.
+    int32_t OnHidePopup();
+    int32_t GetPopupCount() const { return popupCount_; }
+
+    // Whether the tutorial mask covers the screen (the tutorial sets it).
+    bool tutorialMaskShowing = false;
+
+    // The two deferred checks; the screens that own them install what they do.
+    std::function<void()> onCheckUnlockFeatures;
+    std::function<void()> onCheckForcePopups;
+    // How many times each deferred check actually ran.
+    int32_t unlockChecksRun() const { return unlockChecksRun_; }
+    int32_t forceChecksRun() const { return forceChecksRun_; }
+
+protected:
+    void awake() override;
+
+private:
+    static engine::Handle<SceneHome>& instance();
+    bool mayRunDeferred() const { return popupCount_ < 1 && !tutorialMaskShowing; }
+    void scheduleDeferredChecks();
+
+    int32_t popupCount_ = 0;
+    int32_t unlockChecksRun_ = 0;
+    int32_t forceChecksRun_ = 0;
+};

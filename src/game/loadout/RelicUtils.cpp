@@ -1,0 +1,81 @@
+// Relic models and the four relic formulas, each compiled once per run and shared by every model.
+#include "game/loadout/RelicUtils.h"
+
+#include <array>
+
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/SkillTables.h"
+
+namespace {
+
+struct RelicFormula {
+    const char* key;
+    const char* defaultText;
+};
+
+// Low-level attack, low-level health, high-level attack, high-level health. The two low defaults differ in
+// their first constant on purpose.
+constexpr std::array<RelicFormula, 4> kFormulas{{
+    {"fn_relic_atk_stat_0", "(0.44013 + 0.02216428 * (level - 1)) * Mathf.Pow(1.5, relic_class)"},
+    {"fn_relic_hp_stat_0", "(0.4013 + 0.02216428 * (level - 1)) * Mathf.Pow(1.5, relic_class)"},
+    {"fn_relic_atk_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
+    {"fn_relic_hp_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
+}};
+
+std::array<MyUtils::Formula, 4>& slots() {
+    static std::array<MyUtils::Formula, 4> compiled;
+    return compiled;
+}
+
+MyUtils::Formula formula(size_t slot) {
+    MyUtils::Formula& compiled = slots()[slot];
+    if (!compiled)
+        compiled = MyUtils::ParseConfigFunc(kFormulas[slot].key, kFormulas[slot].defaultText,
+                                            {"level", "relic_class"});
+    return compiled;
+}
+
+}  // namespace
+
+void RelicModel::InitData() {
+    const size_t pair = level > 99 ? 2 : 0;
+    fnATK = formula(pair);
+    fnHP = formula(pair + 1);
+    CalcStat();
+}
+
+void RelicModel::CalcStat() {
+    const double relicClass = static_cast<double>(static_cast<int32_t>(relic_class));
+    const double atLevel = static_cast<double>(level);
+    ATK = fnATK ? (*fnATK)({atLevel, relicClass}) : 0.0;
+    HP = fnHP ? (*fnHP)({atLevel, relicClass}) : 0.0;
+}
+
+RelicModel RelicUtils::GetRelicModel(const std::string& namecode, int32_t level) {
+    return GetRelicModel(DBHelper::GetDBRelicByNamecode(namecode, DBHelper::GetListDBRelic()), level);
+}
+
+RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBRelic>& data, int32_t level) {
+    return GetRelicModel(DBHelper::GetGameData(), data, level);
+}
+
+RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBGameData>& gameData,
+                                     const std::shared_ptr<DBRelic>& data, int32_t level) {
+    if (!data) return RelicModel{};
+    if (level == 0) {
+        const std::string namecode = data->namecode.value_or("");
+        level = gameData && gameData->data ? gameData->data->GetRelicLevel(namecode) : 1;
+    }
+    RelicModel model;
+    model.namecode = data->namecode;
+    model.relic_class = static_cast<RelicClass>(data->relic_class);
+    model.level = level;
+    model.InitData();
+    return model;
+}
+
+void RelicUtils::ResetFormulas() {
+    slots() = {};
+}

@@ -1,0 +1,46 @@
+// Relic models: a relic row at a level with its owned attack effect and health value from the configured
+// relic formulas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/core/MyUtilsFormula.h"
+#include "game/loadout/RelicClass.h"
+
+struct DBGameData;
+struct DBRelic;
+
+// A relic's values at one level; the empty model (all zero, no name) stands for a relic without a row.
+struct RelicModel {
+    std::optional<std::string> namecode;
+    RelicClass relic_class = RelicClass::Mask;
+    int32_t level = 0;
+    int32_t promotion = 0;  // no rule raises it
+    double ATK = 0;         // owned attack effect as a fraction (0.44 shows as 44%)
+    double HP = 0;
+    MyUtils::Formula fnATK;
+    MyUtils::Formula fnHP;
+
+    // Attaches the low-level formulas up to level 99, the high-level ones above, then computes the values.
+    void InitData();
+    // Recomputes ATK and HP at the current level with the formulas already attached.
+    void CalcStat();
+    // The level cap: 20 per promotion above 100.
+    int32_t GetLimitedLevel() const { return promotion * 20 + 100; }
+};
+
+class RelicUtils {
+public:
+    // The model of the row at `level`; level 0 takes the player's level of the relic (1 when not owned)
+    // from the cached game data, or from `gameData` when given.
+    static RelicModel GetRelicModel(const std::string& namecode, int32_t level);
+    static RelicModel GetRelicModel(const std::shared_ptr<DBRelic>& data, int32_t level);
+    static RelicModel GetRelicModel(const std::shared_ptr<DBGameData>& gameData,
+                                    const std::shared_ptr<DBRelic>& data, int32_t level);
+
+    // Forgets the compiled relic formulas, as a new run starts.
+    static void ResetFormulas();
+};

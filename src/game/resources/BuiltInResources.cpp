@@ -1,0 +1,87 @@
+// The built-in template registrations.
+#include "game/resources/BuiltInResources.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/resources/AssetBundleManager.h"
+#include "game/resources/GamePrefabManager.h"
+#include "game/resources/ResourceStore.h"
+#include "game/sound/SoundConfig.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SoundSource.h"
+
+namespace {
+
+// A stand-in object drawn as the renderer's placeholder shape.
+engine::GameObject* placeholder(const std::string& name) {
+    engine::GameObject* root = engine::GameObject::create(name);
+    root->addComponent<engine::SpriteRenderer>();
+    return root;
+}
+
+void registerPlaceholder(engine::Resources& resources, const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    resources.registerTemplate(path, [name] { return placeholder(name); });
+}
+
+// Battle templates the first fight needs before their subsystems register their own. Where the loaders
+// spell one folder two ways, both spellings are served.
+constexpr const char* kBattlePlaceholders[] = {
+    "Prefabs/GamePlay/Characters/Enemy/orc1",
+    "Prefabs/Gameplay/Characters/Enemy/orc1",
+    "Prefabs/GamePlay/Characters/Enemy/slime1",
+    "Prefabs/Gameplay/Characters/Enemy/slime1",
+    "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
+    "Prefabs/GamePlay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
+    "Prefabs/Gameplay/Characters/Heroes/Knight/Knight",
+    "Prefabs/GamePlay/Characters/Heroes/Knight/Knight",
+    "Prefabs/UI/Common/TextDMGEffect",
+    "Prefabs/Gameplay/Characters/Common/Blood",
+    "Prefabs/Gameplay/Characters/Common/FXEnemyDie",
+    "Prefabs/GamePlay/Characters/CommonEffect/FX_Sleep",
+    "Prefabs/Gameplay/Characters/CommonEffect/FX_Sleep",
+    "Prefabs/GamePlay/Characters/CommonEffect/FX_Blind",
+    "Prefabs/Gameplay/Characters/CommonEffect/FX_Blind",
+    "Prefabs/UI/HeroAvatar/Knight/Knight",
+    "Prefabs/UI/Character/Heroes/Knight",
+    "Prefabs/UI/Pet/white_chicken",
+    "Prefabs/UI/Tutorial/character_default",
+};
+
+}  // namespace
+
+namespace BuiltInResources {
+
+void Register(engine::Resources& resources) {
+    resources.registerTemplate("Prefabs/SoundObject", [] {
+        engine::GameObject* root = engine::GameObject::create("SoundObject");
+        root->addComponent<SoundSource>();
+        return root;
+    });
+    resources.registerTemplate(SoundManager::kTemplatePath, [] {
+        engine::GameObject* root = engine::GameObject::create("SoundManager");
+        root->addComponent<SoundManager>();
+        return root;
+    });
+    resources.registerTemplate(SoundConfig::kTemplatePath, [] {
+        engine::GameObject* root = engine::GameObject::create("SoundConfig");
+        root->addComponent<SoundConfig>()->FillFromResources();
+        return root;
+    });
+    resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
+        engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
+        root->addComponent<AssetBundleManager>();
+        return root;
+    });
+    for (const char* path : kBattlePlaceholders)
+        registerPlaceholder(resources, path);
+
+    for (const char* skeleton : {"orc1", "slime1"})
+        ResourceStore::RegisterSkeletonData(
+            std::string("Anim/Characters/Enemy/") + skeleton + "/" + skeleton + "_SkeletonData", skeleton);
+}
+
+}  // namespace BuiltInResources

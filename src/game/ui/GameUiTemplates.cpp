@@ -1,0 +1,30 @@
+// The shared popup templates by path.
+#include "game/ui/GameUiTemplates.h"
+
+#include "game/shop/PopupBuyGold.h"
+#include "game/shop/PopupBuyRuby.h"
+#include "game/ui/GuideText.h"
+#include "game/ui/PopupError.h"
+#include "game/ui/PopupLanguage.h"
+#include "game/ui/PopupMessage.h"
+#include "game/ui/PopupSmallInfo.h"
+#include "game/ui/Toast.h"
+
+void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
+    struct Entry {
+        const char* path;
+        engine::TemplateFactory factory;
+    };
+    const Entry entries[] = {
+        {PopupMessage::kTemplatePath, &PopupMessage::BuildTemplate},
+        {Toast::kTemplatePath, &Toast::BuildTemplate},
+        {UI::Common::PopupError::kTemplatePath, &UI::Common::PopupError::BuildTemplate},
+        {GuideText::kTemplatePath, &GuideText::BuildTemplate},
+        {PopupSmallInfo::kTemplatePath, &PopupSmallInfo::BuildTemplate},
+        {UI::Home::PopupLanguage::kTemplatePath, &UI::Home::PopupLanguage::BuildTemplate},
+        {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
+        {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
+    };
+    for (const Entry& entry : entries)
+        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+}

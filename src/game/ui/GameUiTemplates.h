@@ -1,0 +1,11 @@
+// Registers the interface templates of the shared popups (message box, toast, error popup, guide text,
+// small info, language picker) under their resource paths. Each template is built in code.
+#pragma once
+
+#include "engine/resources/Resources.h"
+
+class GameUiTemplates {
+public:
+    // Registers every template whose path is not registered yet (a path registered by someone else stays).
+    static void EnsureRegistered(engine::Resources& resources);
+};
