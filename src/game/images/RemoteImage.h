@@ -8,12 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "game/core/MyUtilsFiles.h"
+#include "game/resources/GameUtilsLoaders.h"
 
 namespace engine::ui {
 class Image;
 }
 
-class RemoteImage : public engine::Component {
+class RemoteImage : public engine::Component, public RemoteImageTarget {
 public:
     using Callback = std::function<void(bool)>;
 
@@ -24,6 +25,9 @@ public:
     // size rule applies to downloads only). A newer request replaces this one: an older download is still
     // cached but neither shown nor answered.
     void LoadImageFromURL(const std::string& url, int32_t minSize, Callback callback);
+    void LoadUrl(const std::string& url, int32_t minSize, std::function<void(bool)> onDone) override {
+        LoadImageFromURL(url, minSize, std::move(onDone));
+    }
     // Shows the cached picture of `url` when there is one; no download.
     void LoadImageFromCache(const std::string& url);
 

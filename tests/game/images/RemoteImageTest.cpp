@@ -11,6 +11,7 @@
 #include "game/images/ImageCacheLoader.h"
 #include "game/images/RemoteImage.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/GameUtilsLoaders.h"
 #include "game/server/APIServiceFixture.h"
 
 namespace fs = std::filesystem;
@@ -125,6 +126,17 @@ TEST_F(RemoteImageTest, SizeRuleEmptyAddressAndFailures) {
     EXPECT_EQ(load(url("junk.png"), 0), std::vector<bool>{false});
     EXPECT_FALSE(fs::exists(cacheFile(url("junk.png"))));
     EXPECT_EQ(load(api->ASSETS_ENDPOINT + "/images/../assets/images/tiny.png", 0), std::vector<bool>{false});
+}
+
+TEST_F(RemoteImageTest, PicturesWithoutABuiltInSpriteAreDownloadedThroughTheWidget) {
+    std::vector<bool> answers;
+    GameUtilsLoaders::LoadImageOrUrl(&image->gameObject(), "avatar", "Images/no_such_picture",
+                                     url("Character/avatar.png"), std::nullopt,
+                                     [&answers](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_TRUE(engine::RuntimeSprites::isRuntimePath(image->sprite()));
+    EXPECT_EQ(requests("Character/avatar.png"), 1);
 }
 
 TEST_F(RemoteImageTest, ALateAnswerForADestroyedWidgetDoesNothing) {
