@@ -115,7 +115,8 @@ TEST_F(GachaManagerTest, NestingStopsAtDepthSix) {
     Constants::TEST_MODE = testMode;
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->gold, 7);  // B0 to B6; B7 is never opened
-    EXPECT_TRUE(capture.contains("Gache depth too high 6"));
+    EXPECT_EQ(capture.contains("Gache depth too high 6"), !Constants::IS_RELEASE_BUILD)
+        << "release builds write no test-mode log lines";
 }
 
 TEST_F(GachaManagerTest, GachaRewardsOfConfiguredLists) {

@@ -64,8 +64,9 @@ TEST(ItemRewardDataTest, UnknownItemTypeIsLogged) {
     engine::log::Capture capture;
     reward("Gold", std::nullopt, 10).Clone();
     Constants::TEST_MODE = testMode;
-    EXPECT_TRUE(capture.contains("Gold"));
-    EXPECT_TRUE(capture.contains("names no reward kind"));
+    // Release builds write no test-mode log lines.
+    EXPECT_EQ(capture.contains("Gold"), !Constants::IS_RELEASE_BUILD);
+    EXPECT_EQ(capture.contains("names no reward kind"), !Constants::IS_RELEASE_BUILD);
 }
 
 TEST(ItemRewardDataTest, ConvertToOfferDataByKind) {
