@@ -35,6 +35,7 @@ class Scheduler;
 }
 
 // (ok, error code, reply): (true, 0, reply), (false, the reply's error_code, reply) or (false, -1, none).
+// A 304 without a body answers (true, 0, a record of defaults).
 template <class T>
 using APIResponseCallback = std::function<void(bool, int32_t, std::shared_ptr<T>)>;
 
@@ -153,7 +154,17 @@ public:
     static APIReply<T> ProcessResponse(std::string_view path, const platform::http::Result& result) {
         std::optional<std::string_view> body = acceptedBody(path, result);
         if (!body) return {};
+        if (body->empty() && result.response && result.response->status == 304) return NotModified<T>(path);
         return ProcessData<T>(path, *body);
+    }
+    // HTTP gives a 304 no body (libcurl drops one a peer sends anyway): the server says what the client
+    // holds stands, so the reply is the record's defaults with success.
+    template <class T>
+    static APIReply<T> NotModified(std::string_view path) {
+        logProcessData(path);
+        auto record = std::make_shared<T>();
+        record->success = 1;
+        return {true, 0, std::move(record)};
     }
     template <class T>
     static APIReply<T> ProcessData(std::string_view path, std::string_view body) {

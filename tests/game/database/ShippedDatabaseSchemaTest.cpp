@@ -1,5 +1,6 @@
-// The shipped database file as an independent reader (the sqlite3 command) sees it: the table set in
-// creation order and every column with its declared type, key and constraint, against the record registry.
+// The shipped database file (the one in the build's package folder, and one built from the repository's rows)
+// as an independent reader, the sqlite3 command, sees it: the table set in creation order and every column
+// with its declared type, key and constraint, against the record registry.
 // (SQLite reports the standard type names in capitals, "integer" as INTEGER, so types compare lower-cased.)
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ bool haveSqliteCommand() {
 }
 
 // The lines the sqlite3 command prints for `sql` on `file`, opened read-only; fields separated by "|".
-std::vector<std::string> sqliteLines(const fs::path& file, const std::string& sql) {
-    const fs::path script = file.parent_path() / "query.sql";
+std::vector<std::string> sqliteLines(const fs::path& file, const fs::path& scratch, const std::string& sql) {
+    const fs::path script = scratch / "query.sql";
     std::ofstream(script) << sql << "\n";
     const std::string command = "sqlite3 -batch -readonly -noheader -separator '|' '" + file.string() +
                                 "' < '" + script.string() + "'";
@@ -45,18 +46,39 @@ std::vector<std::string> sqliteLines(const fs::path& file, const std::string& sq
     return lines;
 }
 
-class ShippedDatabaseSchemaTest : public ::testing::Test {
+// Both the file the build lays into the package folder and one built here from the repository's rows.
+enum class Source { Package, RepositoryRows };
+
+class ShippedDatabaseSchemaTest : public ::testing::TestWithParam<Source> {
 protected:
     void SetUp() override {
         if (!haveSqliteCommand())
             GTEST_SKIP() << "the sqlite3 command is not installed (scripts/setup installs it)";
-        BuildShippedDatabase(fs::path(VEXBOLT_SOURCE_DIR) / "assets", folders.shippedFile());
+        if (GetParam() == Source::Package) {
+            file = fs::path(VEXBOLT_DEFAULT_PACKAGE_DIR) / "qel_database.db";
+            ASSERT_TRUE(fs::exists(file)) << file << " is missing: build the vexbolt_shipped_db target";
+            scratch = folders.package;
+        } else {
+            BuildShippedDatabase(fs::path(VEXBOLT_SOURCE_DIR) / "assets", folders.shippedFile());
+            file = folders.shippedFile();
+            scratch = file.parent_path();
+        }
     }
 
+    std::vector<std::string> lines(const std::string& sql) const { return sqliteLines(file, scratch, sql); }
+
     TempFolders folders;
+    fs::path file;     // the database under test, opened read-only
+    fs::path scratch;  // where the query script goes
 };
 
-TEST_F(ShippedDatabaseSchemaTest, HoldsTheRegisteredTablesInCreationOrder) {
+INSTANTIATE_TEST_SUITE_P(Files, ShippedDatabaseSchemaTest,
+                         ::testing::Values(Source::Package, Source::RepositoryRows),
+                         [](const ::testing::TestParamInfo<Source>& param) {
+                             return param.param == Source::Package ? "Package" : "RepositoryRows";
+                         });
+
+TEST_P(ShippedDatabaseSchemaTest, HoldsTheRegisteredTablesInCreationOrder) {
     std::vector<std::string> registered;
     std::set<std::string> unbuilt;
     for (const TableEntry& table : AllTables()) {
@@ -65,16 +87,16 @@ TEST_F(ShippedDatabaseSchemaTest, HoldsTheRegisteredTablesInCreationOrder) {
         else
             unbuilt.insert(table.name);
     }
-    const auto inFile = sqliteLines(folders.shippedFile(),
-                                    "select name from sqlite_master where type = 'table' and name not like "
-                                    "'sqlite_%' order by rowid;");
+    const auto inFile = lines(
+        "select name from sqlite_master where type = 'table' and name not like "
+        "'sqlite_%' order by rowid;");
     EXPECT_EQ(inFile, registered);
     EXPECT_EQ(registered.size() + unbuilt.size(), 102u);
     // The key/value configuration table gets its record type beside the tuning values, in its own slot.
     EXPECT_TRUE(unbuilt.empty() || unbuilt == std::set<std::string>{"DBGameConfig"});
 }
 
-TEST_F(ShippedDatabaseSchemaTest, EveryColumnHasItsDeclaredTypeAndOnlyKeysAreConstrained) {
+TEST_P(ShippedDatabaseSchemaTest, EveryColumnHasItsDeclaredTypeAndOnlyKeysAreConstrained) {
     std::vector<std::string> expected;
     for (const TableEntry& table : AllTables()) {
         if (table.ops == nullptr) continue;
@@ -82,21 +104,18 @@ TEST_F(ShippedDatabaseSchemaTest, EveryColumnHasItsDeclaredTypeAndOnlyKeysAreCon
             expected.push_back(std::string(table.name) + "|" + column.column + "|" + column.sqlType + "|" +
                                (column.isKey() ? "1|1" : "0|0"));
     }
-    const auto inFile =
-        sqliteLines(folders.shippedFile(),
-                    "select m.name, p.name, lower(p.type), p.pk, p.\"notnull\" from sqlite_master m join "
-                    "pragma_table_info(m.name) p "
-                    "where m.type = 'table' and m.name not like 'sqlite_%' order by m.rowid, p.cid;");
+    const auto inFile = lines(
+        "select m.name, p.name, lower(p.type), p.pk, p.\"notnull\" from sqlite_master m join "
+        "pragma_table_info(m.name) p "
+        "where m.type = 'table' and m.name not like 'sqlite_%' order by m.rowid, p.cid;");
     EXPECT_EQ(inFile, expected);
     // No column carries a default value.
-    EXPECT_EQ(
-        sqliteLines(folders.shippedFile(),
-                    "select count(*) from sqlite_master m join pragma_table_info(m.name) p where m.type = "
+    EXPECT_EQ(lines("select count(*) from sqlite_master m join pragma_table_info(m.name) p where m.type = "
                     "'table' and p.dflt_value is not null;"),
-        (std::vector<std::string>{"0"}));
+              (std::vector<std::string>{"0"}));
 }
 
-TEST_F(ShippedDatabaseSchemaTest, ShipsTheRowsAFirstStartNeeds) {
+TEST_P(ShippedDatabaseSchemaTest, ShipsTheRowsAFirstStartNeeds) {
     struct Case {
         const char* table;
         const char* condition;
@@ -128,13 +147,12 @@ TEST_F(ShippedDatabaseSchemaTest, ShipsTheRowsAFirstStartNeeds) {
         {"DBConfigVersion", "version >= 1", 54},
     };
     for (const auto& c : cases) {
-        const auto count = sqliteLines(folders.shippedFile(), std::string("select count(*) from \"") +
-                                                                  c.table + "\" where " + c.condition + ";");
+        const auto count =
+            lines(std::string("select count(*) from \"") + c.table + "\" where " + c.condition + ";");
         ASSERT_EQ(count.size(), 1u);
         EXPECT_GE(std::stoi(count[0]), c.atLeast) << c.table << " where " << c.condition;
     }
-    EXPECT_EQ(sqliteLines(folders.shippedFile(), "select count(*) from \"DBLeaderBoardUser\";"),
-              (std::vector<std::string>{"0"}));
+    EXPECT_EQ(lines("select count(*) from \"DBLeaderBoardUser\";"), (std::vector<std::string>{"0"}));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(APIServiceReplyTest, OutcomesMapToTheCallbackValues) {
         {"200 success", answered(200, ok), true, 0, true},
         {"201 success", answered(201, ok), true, 0, true},
         {"304 success", answered(304, ok), true, 0, true},
+        {"304 without a body", answered(304, ""), true, 0, true},
+        {"304 refused with code 7", answered(304, refused), false, 7, true},
         {"404 with a good body", answered(404, ok), false, -1, false},
         {"302 redirect", answered(302, ok), false, -1, false},
         {"500", answered(500, ok), false, -1, false},

@@ -78,8 +78,8 @@ TEST_F(APIServiceTest, RepliesMapByStatusAndSuccess) {
         bool hasReply;
     } cases[] = {
         {"201 with success 1", gameserver::Fault::httpStatus(201), true, 0, true},
-        // HTTP/1.1 gives a 304 no body, and libcurl drops one a peer sends anyway: nothing to read.
-        {"304 with success 1", gameserver::Fault::httpStatus(304), false, -1, false},
+        // HTTP/1.1 gives a 304 no body, and libcurl drops one a peer sends anyway: the record's defaults.
+        {"304 with success 1", gameserver::Fault::httpStatus(304), true, 0, true},
         {"404 with success 1", gameserver::Fault::httpStatus(404), false, -1, false},
         {"500 with success 1", gameserver::Fault::httpStatus(500), false, -1, false},
         {"refused with code 7", gameserver::Fault::errorCode(7), false, 7, true},
