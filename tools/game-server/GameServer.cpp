@@ -231,6 +231,8 @@ int32_t GameServer::start() {
     auto http = std::make_unique<OrderedHeaderServer>(impl_->tls);
     http->set_payload_max_length(impl_->options.maxBodyBytes);
     http->set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes; without this each reply waits on the peer's delayed ACK.
+    http->set_tcp_nodelay(true);
     // Transport refusals (too large a body) answer like every other refusal; unknown paths stay 404.
     http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.status == 413) {
