@@ -142,7 +142,7 @@ TEST_F(RemoteImageTest, PicturesWithoutABuiltInSpriteAreDownloadedThroughTheWidg
 TEST_F(RemoteImageTest, ALateAnswerForADestroyedWidgetDoesNothing) {
     int answers = 0;
     remote->LoadImageFromURL(url("Character/avatar.png"), 6, [&answers](bool) { ++answers; });
-    engine::destroy(&image->gameObject());
+    engine::destroyImmediate(&image->gameObject());
     image = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return requests("Character/avatar.png") == 1; }));
     for (int i = 0; i < 30; ++i) {

@@ -52,7 +52,7 @@ TEST_F(InternetHelperTest, OfflineAsksWithTheButtonsOfTheRequirement) {
     helper->Init(1, [this] { ++bypassed; });
     helper->CheckInternet();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"RETRY", "play_anyway"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"RETRY", "Play Anyway"}));
     EXPECT_TRUE(asked->disableHide);
     EXPECT_EQ(asked->title, "NOTICE");
     EXPECT_EQ(asked->text, "Please turn on your internet connection for the game to load more resources!");
