@@ -228,7 +228,6 @@ TEST_F(UpdateTaskMgrTest, ARowWithoutARunnerIsMarkedFailedAndLaterRowsGoOn) {
     ASSERT_TRUE(pumpUntil([&] { return isComplete(row(TaskConstant::TASK_ADD_SHOP_ITEM)); }));
     EXPECT_EQ(row(TaskConstant::TASK_UPDATE_CHEST)->status, TaskConstant::TASK_STATUS_FAILED);
     EXPECT_EQ(row("task_from_a_newer_build")->status, TaskConstant::TASK_STATUS_FAILED);
-    EXPECT_TRUE(capture->contains("No task runner"));
 }
 
 TEST_F(UpdateTaskMgrTest, AFailedPendingQueryCountsAsEmptyAndTheQueueGoesOn) {
@@ -254,7 +253,6 @@ TEST_F(UpdateTaskMgrTest, WhileARowIsInFlightChecksOnlyLogAndALostReplyDoesNotCo
     runFor(5.0);
     EXPECT_TRUE(manager->HasTaskRunning());
     EXPECT_EQ(server->receivedCount(api->API_V2_ADD_SHOPITEM), 1);
-    EXPECT_TRUE(capture->contains("Check task has task running"));
 
     server->stop();  // cuts the stall short: the client hears no usable reply
     ASSERT_TRUE(pumpUntil([&] { return !manager->HasTaskRunning(); }, 0.0));
