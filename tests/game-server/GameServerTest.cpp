@@ -123,6 +123,7 @@ TEST_F(GameServerTest, FaultsAnswerTheNextCallsOfTheirPathInTheOrderInjected) {
     server->injectFault("/v2/info", Fault::garbage());
     server->injectFault("/v2/info", Fault::httpStatus(404));
     server->injectFault("/v2/info", Fault::httpStatus(201));
+    server->injectFault("/v2/info", Fault::replyBody(R"({"success":1})"));
 
     for (int i = 0; i < 2; ++i) {
         Reply refused = get("/v2/info");
@@ -137,10 +138,14 @@ TEST_F(GameServerTest, FaultsAnswerTheNextCallsOfTheirPathInTheOrderInjected) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.success(), 1);
     EXPECT_EQ(get("/v2/info").status, 201);
+    Reply body = get("/v2/info");
+    EXPECT_EQ(body.status, 200);
+    EXPECT_EQ(body.success(), 1);
+    EXPECT_FALSE(body.json.contains("data"));
     Reply normal = get("/v2/info");
     EXPECT_EQ(normal.status, 200);
     EXPECT_EQ(normal.data()["timestamp"], std::to_string(kPinnedMillis));
-    EXPECT_EQ(server->receivedCount("/v2/info"), 6);
+    EXPECT_EQ(server->receivedCount("/v2/info"), 7);
 }
 
 TEST_F(GameServerTest, AnInjectedNotModifiedStatusStillSendsItsBody) {

@@ -211,6 +211,10 @@ void GameServer::Impl::serve(const Route& route, const httplib::Request& request
         response.set_content("<html>this is no reply</html>", "text/html");
         return;
     }
+    if (fault && fault->kind == Fault::Kind::Body) {
+        response.set_content(fault->body, kJsonType);
+        return;
+    }
     if (fault && fault->kind == Fault::Kind::Stall && !stall(fault->stall)) return;
     response.set_content(answer(route, request), kJsonType);
 }

@@ -35,15 +35,18 @@ struct Fault {
         HttpStatus,  // this HTTP status with a JSON body of success 1
         Garbage,     // HTTP 200 with a body that is no JSON
         Stall,       // wait this long (or until stop), then answer normally
+        Body,  // HTTP 200 with this JSON body instead of the reply (a reply that lacks what it must hold)
     };
     Kind kind = Kind::ErrorCode;
     int32_t value = 0;  // the error code or HTTP status
     std::chrono::milliseconds stall{0};
+    std::string body;  // for Body
 
-    static Fault errorCode(int32_t code) { return {Kind::ErrorCode, code, {}}; }
-    static Fault httpStatus(int32_t status) { return {Kind::HttpStatus, status, {}}; }
-    static Fault garbage() { return {Kind::Garbage, 0, {}}; }
-    static Fault stallFor(std::chrono::milliseconds time) { return {Kind::Stall, 0, time}; }
+    static Fault errorCode(int32_t code) { return {Kind::ErrorCode, code, {}, {}}; }
+    static Fault httpStatus(int32_t status) { return {Kind::HttpStatus, status, {}, {}}; }
+    static Fault garbage() { return {Kind::Garbage, 0, {}, {}}; }
+    static Fault stallFor(std::chrono::milliseconds time) { return {Kind::Stall, 0, time, {}}; }
+    static Fault replyBody(std::string json) { return {Kind::Body, 0, {}, std::move(json)}; }
 };
 
 // One request as it arrived. Held in memory for tests only; never logged (it carries the token).

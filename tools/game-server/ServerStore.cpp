@@ -32,6 +32,9 @@ SqlStatement bound(SqlConnection& connection, std::string_view sql, const std::v
 }  // namespace
 
 ServerStore::ServerStore(const std::string& path) : connection_(path.empty() ? ":memory:" : path) {
+    // Every upload is a write: without a write-ahead log each would wait for a full sync of the file.
+    connection_.exec("PRAGMA journal_mode = WAL");
+    connection_.exec("PRAGMA synchronous = NORMAL");
     for (const char* statement : kSchema)
         connection_.exec(statement);
 }

@@ -6,7 +6,7 @@
 struct TaskConstant {
     static constexpr int32_t TASK_STATUS_PENDING = 0;
     static constexpr int32_t TASK_STATUS_COMPLETE = 1;
-    static constexpr int32_t TASK_STATUS_FAILED = 2;  // no operation of the queue sets it
+    static constexpr int32_t TASK_STATUS_FAILED = 2;  // a row no runner can upload
     static constexpr const char* TYPE_INCREMENT = "increment";
     static constexpr const char* TYPE_OVERRIDE = "override";
 

@@ -1,14 +1,27 @@
-// Row creation of the upload queue.
+// The upload queue: its timer, the check of the oldest pending row, the runner factory and the row updates.
 #include "game/server/UpdateTaskMgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <memory>
+#include <exception>
+#include <limits>
 #include <mutex>
 
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
+#include "game/core/WaitForThreadedTask.h"
 #include "game/database/DBService.h"
-#include "game/database/records/DBUpdateTask.h"
+#include "game/server/APIService.h"
 #include "game/server/TaskConstant.h"
+#include "game/server/tasks/BaseTaskRunner.h"
+#include "game/server/tasks/DataTaskRunners.h"
+#include "game/server/tasks/RecordTaskRunners.h"
+#include "game/server/tasks/TaskCreatePlayer.h"
+#include "game/server/tasks/TaskUpdateGameData.h"
+#include "game/services/MyFirebase.h"
 
 namespace {
 
@@ -35,7 +48,50 @@ bool hasMergeablePending(DBService& db, const std::string& name_code, const std:
                        [&](const auto& row) { return row && (!uploading || row->id != uploading); });
 }
 
+template <class R>
+std::shared_ptr<BaseTaskRunner> make() {
+    return std::make_shared<R>();
+}
+
+struct RunnerEntry {
+    const char* name;
+    std::shared_ptr<BaseTaskRunner> (*make)();
+};
+
+std::shared_ptr<BaseTaskRunner> makeGiftCodeRunner() {
+    return std::make_shared<SimpleTaskRunner>(
+        [](const std::string& token, std::string data, APIService::UploadCallback callback) {
+            APIService::getInstance()->V2_UpdatePlayerGiftCode(token, std::move(data), std::move(callback));
+        });
+}
+
+const RunnerEntry kRunners[] = {
+    {TaskConstant::TASK_CREATE_PLAYER, make<TaskCreatePlayer>},
+    {TaskConstant::TASK_UPDATE_PLAYER_DATA, make<TaskUpdatePlayerData>},
+    {TaskConstant::TASK_UPDATE_GAME_DATA, make<TaskUpdateGameData>},
+    {TaskConstant::TASK_UPDATE_HERO_ID, make<TaskUpdateHeroId>},
+    {TaskConstant::TASK_ADD_SHOP_ITEM, make<TaskAddShopItem>},
+    {TaskConstant::TASK_ADD_OFFER_ITEM, make<TaskAddOfferItem>},
+    {TaskConstant::TASK_UPDATE_PLAYER_EQUIPMENT, make<TaskUpdatePlayerEquipment>},
+    {TaskConstant::TASK_ADD_PLAYER_EQUIPMENT_ITEM, make<TaskUpdatePlayerEquipmentItem>},
+    {TaskConstant::TASK_DELETE_PLAYER_EQUIPMENT_ITEM, make<TaskDeleteEquipment>},
+    {TaskConstant::TASK_UPDATE_PLAYER_UPGRADE, make<TaskUpdatePlayerUpgrade>},
+    {TaskConstant::TASK_UPDATE_PLAYER_GLOVES_ITEM, make<TaskUpdatePlayerGloves>},
+    {TaskConstant::TASK_ADD_PLAYER_GLOVES_ITEM, make<TaskAddPlayerGlovesItem>},
+    {TaskConstant::TASK_DELETE_PLAYER_GLOVES_ITEM, make<TaskDeletePlayerGlovesItem>},
+    {TaskConstant::TASK_UPDATE_PLAYER_GIFT_CODE, makeGiftCodeRunner},
+    {TaskConstant::TASK_UPDATE_STAMINA, make<TaskUpdateStamina>},
+    {TaskConstant::TASK_UPDATE_ENDLESS_SCORE, make<TaskUpdateEndlessScore>},
+    {TaskConstant::TASK_UPDATE_PURCHASE_REWARD, make<TaskUpdatePurchaseReward>},
+};
+
+std::string nameOf(const DBUpdateTask& task) {
+    return task.name_code.value_or("null");
+}
+
 }  // namespace
+
+// ---- rows ----
 
 void UpdateTaskMgr::CreateTask(const std::string& name_code, const std::string& type,
                                const std::string& data) {
@@ -52,6 +108,60 @@ void UpdateTaskMgr::CreateTask(const std::string& name_code, const std::string& 
     db.InsertNew(task);
 }
 
+bool UpdateTaskMgr::IsTaskExist(const std::string& name_code, const std::string& type) {
+    return !DBService::getInstance().GetPendingTaskByNameCode(name_code, type, MERGE_RETRY_BOUND).empty();
+}
+
+bool UpdateTaskMgr::IsTaskExist(const std::string& name_code, const std::string& type,
+                                const std::string& data) {
+    return !DBService::getInstance()
+                .GetPendingTaskByNameCode(name_code, type, data, MERGE_RETRY_BOUND)
+                .empty();
+}
+
+RecordList<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int32_t max_retry) {
+    RecordList<DBUpdateTask> rows = DBService::getInstance().GetPendingUpdateTask(max_retry);
+    std::erase_if(rows, [](const auto& row) { return !row; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a->id.value_or(std::numeric_limits<int32_t>::max()) <
+               b->id.value_or(std::numeric_limits<int32_t>::max());
+    });
+    return rows;
+}
+
+void UpdateTaskMgr::SetTaskComplete(const std::shared_ptr<DBUpdateTask>& task) {
+    if (!task) return;
+    task->status = TaskConstant::TASK_STATUS_COMPLETE;
+    DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::IncreaseRetry(const std::shared_ptr<DBUpdateTask>& task) {
+    if (!task) return;
+    if (task->name_code != TaskConstant::TASK_CREATE_PLAYER) task->retry_count += 1;
+    DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::SetTaskFailed(const std::shared_ptr<DBUpdateTask>& task) {
+    task->status = TaskConstant::TASK_STATUS_FAILED;
+    DBService::getInstance().UpdateItem(task);
+}
+
+void UpdateTaskMgr::SetCreatePlayerFalse() {
+    for (const auto& row : DBService::getInstance().GetList<DBUpdateTask>()) {
+        if (!row || row->name_code != TaskConstant::TASK_CREATE_PLAYER) continue;
+        row->status = TaskConstant::TASK_STATUS_COMPLETE;
+        DBService::getInstance().UpdateItem(row);
+        return;
+    }
+}
+
+std::shared_ptr<BaseTaskRunner> UpdateTaskMgr::getTaskRunner(const std::optional<std::string>& name) {
+    if (!name) return nullptr;
+    for (const RunnerEntry& entry : kRunners)
+        if (*name == entry.name) return entry.make();
+    return nullptr;
+}
+
 void UpdateTaskMgr::SetUploadingTask(std::optional<int32_t> taskId) {
     std::lock_guard lock(createMutex());
     uploadingTask() = taskId;
@@ -60,4 +170,129 @@ void UpdateTaskMgr::SetUploadingTask(std::optional<int32_t> taskId) {
 std::optional<int32_t> UpdateTaskMgr::GetUploadingTask() {
     std::lock_guard lock(createMutex());
     return uploadingTask();
+}
+
+// ---- the queue ----
+
+void UpdateTaskMgr::start() {
+    int32_t interval = MyFirebase::GetRemoteConfigInt("sync_data_interval", DEFAULT_CHECK_INTERVAL);
+    if (interval < MIN_CHECK_INTERVAL) {
+        // Zero or less would check every frame, each check starting a worker query.
+        engine::log::warn("Upload queue: sync_data_interval {} is too small; checking every {} s", interval,
+                          MIN_CHECK_INTERVAL);
+        interval = MIN_CHECK_INTERVAL;
+    }
+    checkInterval_ = interval;
+    nextCheckTime_ = engine::Time::time() + FIRST_CHECK_DELAY;
+    ScheduleTick(FIRST_CHECK_DELAY);
+}
+
+void UpdateTaskMgr::onDestroy() {
+    // A reply that arrives after the manager is gone is dropped; its row stays pending for the next run.
+    if (runningTask_) SetUploadingTask(std::nullopt);
+    runningTask_.reset();
+}
+
+void UpdateTaskMgr::ScheduleTick(double delay) {
+    callDelayed(
+        delay, engine::TimeKind::Game, [this] { Tick(); }, "CheckTask");
+}
+
+void UpdateTaskMgr::Tick() {
+    const double now = engine::Time::time();
+    // Due times stay on the grid of the first check, so frame lengths do not add up to drift; a frame that
+    // spans whole intervals drops the ticks it spanned.
+    nextCheckTime_ += checkInterval_;
+    if (nextCheckTime_ <= now) nextCheckTime_ = now + checkInterval_;
+    ScheduleTick(nextCheckTime_ - now);
+    CheckTask();
+}
+
+void UpdateTaskMgr::CheckTask() {
+    if (hasTaskRunning || pauseTask) {
+        SimpleLog::Log("Check task has task running");
+        return;
+    }
+    if (waitCount >= 1) {
+        --waitCount;
+        return;
+    }
+    if (!MyUtils::CheckInternet()) {
+        if (taskResultCallback) {
+            auto callback = taskResultCallback;  // it may replace itself
+            callback(false);
+        }
+        return;
+    }
+    startRoutine(CheckRoutine());
+}
+
+void UpdateTaskMgr::ImmediatelyRunTask(std::function<void(bool)> callback) {
+    taskResultCallback = std::move(callback);
+    CheckTask();
+}
+
+engine::Task<void> UpdateTaskMgr::CheckRoutine() {
+    hasTaskRunning = true;
+    // A query that throws is logged by the wait and leaves the list empty: the queue goes on at the next
+    // check instead of waiting forever.
+    auto rows = std::make_shared<RecordList<DBUpdateTask>>();
+    std::function<void()> query = [rows] { *rows = GetPendingTask(MAX_QUEUE_RETRY); };
+    WaitForThreadedTask wait(query);
+    co_await wait;
+    if (rows->empty()) {
+        hasTaskRunning = false;
+        co_return;
+    }
+    const std::shared_ptr<DBUpdateTask> task = rows->front();
+    SimpleLog::Log(fmt::format("Check task: {} {}", nameOf(*task), task->type.value_or("null")));
+    StartRunner(task);
+}
+
+void UpdateTaskMgr::StartRunner(const std::shared_ptr<DBUpdateTask>& task) {
+    std::shared_ptr<BaseTaskRunner> runner = getTaskRunner(task->name_code);
+    if (!runner) {
+        SimpleLog::Log("No task runner", nameOf(*task), task->data.value_or("null"));
+        // Left pending, the row would be the oldest at every check and hold back every later row.
+        engine::log::warn("Upload task {} ({}) has no runner; marked failed", task->getId(), nameOf(*task));
+        try {
+            SetTaskFailed(task);
+        } catch (const std::exception& e) {
+            engine::log::error("Upload task {} could not be marked failed: {}", task->getId(), e.what());
+        }
+        hasTaskRunning = false;
+        return;
+    }
+    runningTask_ = runner;
+    SetUploadingTask(task->id);
+    runner->Init(task,
+                 [this, alive = aliveCheck()](bool ok, int32_t code, std::shared_ptr<DBUpdateTask> row) {
+                     if (alive && alive()) OnTaskComplete(ok, code, std::move(row));
+                 });
+    runner->Run();
+}
+
+void UpdateTaskMgr::OnTaskComplete(bool ok, int32_t error_code, std::shared_ptr<DBUpdateTask> task) {
+    (void)error_code;
+    SimpleLog::Log("task complete", task ? nameOf(*task) : std::string("null"), ok);
+    // No usable reply means the server may never have seen the row: counting that against the row would
+    // lose rows to any outage, two checks per row. The row is tried again at the next check.
+    const bool replyMissing = !ok && runningTask_ && runningTask_->ReplyMissing();
+    try {
+        if (ok) {
+            SetTaskComplete(task);
+        } else if (!replyMissing) {
+            IncreaseRetry(task);
+        }
+    } catch (const std::exception& e) {
+        // The row keeps its stored state and is offered again; the queue must not stop here.
+        engine::log::error("Upload task {} could not be updated: {}", task ? task->getId() : "", e.what());
+    }
+    SetUploadingTask(std::nullopt);
+    runningTask_.reset();
+    hasTaskRunning = false;
+    if (taskResultCallback) {
+        auto callback = taskResultCallback;  // it may replace itself
+        callback(ok);
+    }
 }

@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/server/UpdateTaskMgr.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ GameBootResult GameBoot::Start() {
     }
     keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
     keepPrivate(engine::preferences().path());
+    // The upload queue lives on an engine object; a start without an engine (tools, tests) uploads nothing.
+    if (engine::Engine::current() != nullptr) UpdateTaskMgr::getInstance()->Init();
     return result;
 }
 
