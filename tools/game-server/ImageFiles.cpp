@@ -2,8 +2,8 @@
 #include "ImageFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace gameserver {
 namespace {
@@ -33,9 +33,7 @@ std::optional<std::string> readImageFile(const std::string& assetsDir, std::stri
     const std::filesystem::path file = std::filesystem::path(assetsDir) / "images" / relativePath;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return engine::readWholeFile(file);
 }
 
 std::string imageContentType(std::string_view relativePath) {

@@ -49,7 +49,8 @@ TEST_F(ShopUtilsTest, ADealIsRolledOnFirstReadAndKeptForTheDay) {
     EXPECT_EQ(deal->buy_count, 0);
     ASSERT_TRUE(deal->reward_data);
     EXPECT_EQ(deal->reward_data->hero_material, 30);
-    EXPECT_EQ(*data.shop_daily_item->get("deal"), deal);
+    const auto* stored = data.shop_daily_item->get("deal");
+    EXPECT_EQ(stored ? *stored : nullptr, deal);
     EXPECT_EQ(data.GetShopDailyItem("deal"), deal);  // not rolled again
 
     EXPECT_FALSE(data.GetShopDailyItem("nothing"));  // no shop row: no deal, nothing stored
@@ -79,10 +80,13 @@ TEST_F(ShopUtilsTest, AStoredDealReadsWithItsReward) {
     auto deal = read.shop_daily_item->get("d");
     ASSERT_TRUE(deal && *deal && (*deal)->reward_data);
     EXPECT_EQ((*deal)->reward_data->gold, 5);
-    EXPECT_EQ(*(*deal)->reward_data->material.get("sword"), 2);
+    const auto* swords = (*deal)->reward_data->material.get("sword");
+    EXPECT_EQ(swords ? *swords : -1, 2);
     EXPECT_EQ((*deal)->buy_count, 1);
     EXPECT_FLOAT_EQ((*deal)->sale, 0.2f);
-    EXPECT_FALSE((*read.shop_daily_item->get("u"))->reward_data);
+    const auto* unrewarded = read.shop_daily_item->get("u");
+    ASSERT_TRUE(unrewarded && *unrewarded);
+    EXPECT_FALSE((*unrewarded)->reward_data);
 }
 
 TEST_F(ShopUtilsTest, RandomMaterialsAreDrawnAndTheFirstCountsTheDeal) {
