@@ -1,6 +1,6 @@
-// Round trips of configuration tables through SaveConfigs and a restart, with rows from
-// fixtures/EconomyTables.json: the rows read back equal, in storage order, with null JSON objects stored as
-// NULL.
+// Round trips of configuration tables through SaveConfigs and a restart: the rows read back equal, in storage
+// order, with null JSON objects stored as NULL. Rows come from a fixture file per table, or for the economy
+// families from fixtures/EconomyTables.json.
 #pragma once
 
 #include <fmt/format.h>
@@ -29,7 +29,8 @@ inline const OrderedJson& fixtures() {
     return all;
 }
 
-// The rows as the fixture describes them, in ascending id: the order of a whole-table read.
+// The rows as the fixture describes them, in the order a whole-table read gives: ascending id for a table
+// keyed by id, file order for a table without a key.
 template <DBRecord T>
 std::vector<std::string> expectedTexts(const OrderedJson& rows) {
     std::vector<T> records;
@@ -38,7 +39,8 @@ std::vector<std::string> expectedTexts(const OrderedJson& rows) {
         JsonForm::ReadInto(row, record);
         records.push_back(std::move(record));
     }
-    std::stable_sort(records.begin(), records.end(), [](const T& a, const T& b) { return a.id < b.id; });
+    if (T::fields().keyField() != nullptr)
+        std::stable_sort(records.begin(), records.end(), [](const T& a, const T& b) { return a.id < b.id; });
     std::vector<std::string> texts;
     for (const auto& record : records)
         texts.push_back(JsonForm::ToText(record));
@@ -60,14 +62,13 @@ void expectNullObjectsStoredAsNull(DBService& service, const OrderedJson& rows) 
 }
 
 template <DBRecord T>
-void roundTrip(TempDatabase& db) {
+void roundTripRows(TempDatabase& db, const OrderedJson& rows) {
     const std::string table = T::fields().tableName();
     SCOPED_TRACE(table);
-    ASSERT_TRUE(fixtures().contains(table));
-    const OrderedJson& rows = fixtures()[table];
     ASSERT_GE(rows.size(), 2u);
     const TableEntry& entry = entryOf(table);
     ASSERT_NE(entry.ops, nullptr);
+    ASSERT_EQ(entry.ops, tableOps<T>());
     ASSERT_EQ(entry.ops->tableName(), table);
     entry.ops->saveConfigsFromJson(rows);
     db.reopen();
@@ -78,9 +79,18 @@ void roundTrip(TempDatabase& db) {
     EXPECT_EQ(read, expectedTexts<T>(rows));
     expectNullObjectsStoredAsNull<T>(*db.service, rows);
 
+    // A second replacement leaves exactly the new rows.
     entry.ops->saveConfigsFromJson(OrderedJson::array({rows[0]}));
     db.reopen();
     EXPECT_EQ(DBService::getInstance().GetList<T>().size(), 1u);
+}
+
+// The rows of the table's entry in fixtures/EconomyTables.json.
+template <DBRecord T>
+void roundTrip(TempDatabase& db) {
+    const std::string table = T::fields().tableName();
+    ASSERT_TRUE(fixtures().contains(table)) << table;
+    roundTripRows<T>(db, fixtures()[table]);
 }
 
 struct TableCase {
