@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/database/SqlConnection.h"
@@ -122,6 +123,16 @@ public:
         SqlSavepoint savepoint(connection());
         TableMapper::DeleteAll<T>(connection());
         if (!items.empty()) TableMapper::InsertAll(connection(), items, false);
+        savepoint.commit();
+    }
+
+    // Runs `work` as one transaction holding the service's lock: everything it writes lands together, or
+    // nothing does when it throws (the exception then reaches the caller). Calls nest.
+    template <class Work>
+    void RunInTransaction(Work&& work) {
+        std::lock_guard lock(mutex_);
+        SqlSavepoint savepoint(connection());
+        std::forward<Work>(work)();
         savepoint.commit();
     }
 

@@ -109,6 +109,30 @@ TEST_F(DBServiceTest, ClearAllPlayerDataIsAllOrNothing) {
     EXPECT_EQ(db.GetList<DBUpdateTask>().size(), 1u);
 }
 
+TEST_F(DBServiceTest, RunInTransactionKeepsAllOrNothing) {
+    auto& db = DBService::getInstance();
+    db.AddNewItem(std::make_shared<DBMediation>(DBMediation{1, 0, "home", 0, 0, 0}));
+    db.AddNewItem(std::make_shared<DBConfigVersion>("common", 3));
+
+    // The second table's replacement fails (one key twice) after the first has been replaced.
+    EXPECT_THROW(db.RunInTransaction([&] {
+        db.ReplaceItems(RecordList<DBConfigVersion>{std::make_shared<DBConfigVersion>("hero", 4)});
+        db.ReplaceItems(
+            RecordList<DBMediation>{std::make_shared<DBMediation>(DBMediation{5, 0, "x", 0, 0, 0}),
+                                    std::make_shared<DBMediation>(DBMediation{5, 0, "y", 0, 0, 0})});
+    }),
+                 DBException);
+    EXPECT_EQ(rawColumn(R"(select name from "DBConfigVersion")"), std::vector<std::string>{"common"});
+    EXPECT_EQ(rawColumn(R"(select placement from "DBMediation")"), std::vector<std::string>{"home"});
+
+    db.RunInTransaction([&] {
+        db.ReplaceItems(RecordList<DBConfigVersion>{std::make_shared<DBConfigVersion>("hero", 4)});
+        db.AddNewItem(std::make_shared<DBMediation>(DBMediation{2, 0, "shop", 0, 0, 0}));
+    });
+    EXPECT_EQ(rawColumn(R"(select name from "DBConfigVersion")"), std::vector<std::string>{"hero"});
+    EXPECT_EQ(db.GetList<DBMediation>().size(), 2u);
+}
+
 std::shared_ptr<DBUpdateTask> task(std::optional<std::string> name, std::optional<std::string> data,
                                    int32_t status, int32_t retries) {
     return std::make_shared<DBUpdateTask>(DBUpdateTask{
