@@ -1,6 +1,7 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/ui/GuideText.h"
@@ -24,6 +25,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Home::PopupLanguage::kTemplatePath, &UI::Home::PopupLanguage::BuildTemplate},
         {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
+        {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
