@@ -1,6 +1,7 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/ui/GuideText.h"
@@ -26,6 +27,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
         {ItemReward::kTemplatePath, &ItemReward::BuildTemplate},
+        {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
