@@ -11,14 +11,19 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "game/database/OrderedMap.h"
+#include "game/database/TableMapper.h"
+#include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/GearResponses.h"
 #include "game/server/RewardResponses.h"
+#include "game/server/ServerResponses.h"
 
 class OfferData;
 class HeroModel;
 class EquipmentModel;
 struct DBAchievement;
+struct DBConfigVersion;
 struct DBDailyGift;
 struct DBMail;
 struct DBWorldConfig;
@@ -104,6 +109,27 @@ public:
     // Tell the server which mails were read or deleted; no answer is awaited.
     static void ReadMail(const std::vector<int32_t>& mail_ids);
     static void DeleteMail(const std::vector<int32_t>& mail_ids);
+
+    // ---- configuration refresh, player data and server date ----
+    // Reports the local table versions for CONFIG_SET_NAME (taken from the remote configuration first) and
+    // stores what the server sends: every table list and the advanced versions land in one transaction, so a
+    // reply that cannot be stored whole changes nothing. onFinish(true) after a stored refresh, (false)
+    // otherwise. Error texts and languages from the server are never stored.
+    static void UpdateGameVersion(std::function<void(bool)> onFinish);
+    // For each name of `keys`, the server row of that name becomes the local version row (version and set
+    // name). Rows of other names stay as they are. Written as one transaction.
+    static void UpdateNewVersion(const RecordList<DBConfigVersion>& listConfigs,
+                                 const std::vector<std::string>& keys);
+    // Nothing is refreshed after the main refresh.
+    static void UpdateLowPriorityConfig() {}
+    // True when the local version table has no rows.
+    static bool IsNeedUpdateVersion();
+    static void RequestVersion(Callback<DataServices::API::Response::RequestVersionResponse> callback);
+    // Sends the player fields to change. On ok the returned player becomes the stored player row; the cached
+    // player is left alone. Without a token nothing is sent and the callback gets (false, -1, none) at once.
+    static void UpdatePlayerData(const OrderedMap<std::string, std::string>& data,
+                                 Callback<DataServices::API::Response::UpdatePlayerDataResponse> callback);
+    static void RequestDate(Callback<DataServices::API::Response::RequestServerTimeResponse> callback);
 
     // The stamina cost of a mission start under that code.
     static int32_t MissionStaminaCost(const std::optional<std::string>& MissionStaminaCode);
