@@ -13,6 +13,8 @@
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "game/account/LoginData.h"
+#include "game/database/OrderedMap.h"
+#include "game/database/TableMapper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/GearResponses.h"
@@ -25,6 +27,7 @@ class OfferData;
 class HeroModel;
 class EquipmentModel;
 struct DBAchievement;
+struct DBConfigVersion;
 struct DBDailyGift;
 struct DBMail;
 struct DBWorldConfig;
@@ -178,6 +181,27 @@ public:
     }
     // Runs `store`; false, logged, when it throws.
     static bool StoredLocally(const char* call, const std::function<void()>& store);
+
+    // ---- configuration refresh, player data and server date ----
+    // Reports the local table versions for CONFIG_SET_NAME (taken from the remote configuration first) and
+    // stores what the server sends: every table list and the advanced versions land in one transaction, so a
+    // reply that cannot be stored whole changes nothing. onFinish(true) after a stored refresh, (false)
+    // otherwise. Error texts and languages from the server are never stored.
+    static void UpdateGameVersion(std::function<void(bool)> onFinish);
+    // For each name of `keys`, the server row of that name becomes the local version row (version and set
+    // name). Rows of other names stay as they are. Written as one transaction.
+    static void UpdateNewVersion(const RecordList<DBConfigVersion>& listConfigs,
+                                 const std::vector<std::string>& keys);
+    // Nothing is refreshed after the main refresh.
+    static void UpdateLowPriorityConfig() {}
+    // True when the local version table has no rows.
+    static bool IsNeedUpdateVersion();
+    static void RequestVersion(Callback<DataServices::API::Response::RequestVersionResponse> callback);
+    // Sends the player fields to change. On ok the returned player becomes the stored player row; the cached
+    // player is left alone. Without a token nothing is sent and the callback gets (false, -1, none) at once.
+    static void UpdatePlayerData(const OrderedMap<std::string, std::string>& data,
+                                 Callback<DataServices::API::Response::UpdatePlayerDataResponse> callback);
+    static void RequestDate(Callback<DataServices::API::Response::RequestServerTimeResponse> callback);
 
     // The stamina cost of a mission start under that code.
     static int32_t MissionStaminaCost(const std::optional<std::string>& MissionStaminaCode);
