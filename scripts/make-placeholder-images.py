@@ -34,6 +34,9 @@ SPRITES = [
     "Images/Pyrewisp/Element/hero_medal_bg",
     "Images/UI/star_active",
     "Images/UI/star_inactive",
+    # Notice badges of buttons.
+    "Images/UI/Icon/claimable",
+    "Images/UI/Icon/advertise",
 ]
 SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
 SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
