@@ -34,6 +34,9 @@ SPRITES = [
     "Images/Pyrewisp/Element/hero_medal_bg",
     "Images/UI/star_active",
     "Images/UI/star_inactive",
+    # Notice badges of buttons.
+    "Images/UI/Icon/claimable",
+    "Images/UI/Icon/advertise",
 ]
 # Reward icons.
 SPRITES += [
