@@ -1,4 +1,5 @@
-// Frame composition: world sprites sorted and mapped through the main camera, then the registered passes.
+// Frame composition: world sprites sorted and mapped through the main camera, its post-process, then the
+// registered passes.
 #include "engine/render/DrawPass.h"
 
 #include <algorithm>
