@@ -1,14 +1,17 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/hero/PopupUnlockHero2.h"
 #include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
+#include "game/shop/PopupChestOpen2.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/PopupReward.h"
 #include "game/ui/PopupSmallInfo.h"
 #include "game/ui/Toast.h"
 
@@ -28,6 +31,9 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
         {ItemReward::kTemplatePath, &ItemReward::BuildTemplate},
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
+        {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
+        {PopupChestOpen2::kTemplatePath, &PopupChestOpen2::BuildTemplate},
+        {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
