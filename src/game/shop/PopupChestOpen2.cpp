@@ -7,6 +7,7 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/MyUtilsObjects.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
@@ -71,9 +72,7 @@ void PopupChestOpen2::ShowAnimReveal(std::shared_ptr<const ChestResultData> reco
     if (SoundConfig* sounds = SoundConfig::getInstance()) sounds->PlaySoundOpenShopChest();
     engine::GameObject* items = listItems.get();
     if (items == nullptr) return;
-    const std::vector<engine::Transform*> earlier = items->transform().children();
-    for (engine::Transform* child : earlier)
-        engine::destroy(&child->gameObject());
+    MyUtils::RemoveAllChildrenObject(items);
     for (const ItemRewardData& entry : BaseRewardData::GetListItemRewardData(data.get(), false))
         if (ItemReward* widget = ItemReward::Create(items)) widget->SetData(entry);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/core/MyUtilsObjects.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/home/SceneHome.h"
@@ -238,9 +239,7 @@ void PopupReward::ShowItemAfterAnim(bool show_btn_summon, bool show_shard, bool 
 void PopupReward::ShowAllItems(bool show_shard) {
     engine::GameObject* items = listItems.get();
     if (items == nullptr) return;
-    const std::vector<engine::Transform*> earlier = items->transform().children();
-    for (engine::Transform* child : earlier)
-        engine::destroy(&child->gameObject());
+    MyUtils::RemoveAllChildrenObject(items);
     listItemRewardData = BaseRewardData::GetListItemRewardData(_data.get(), show_shard);
     for (size_t index = 0; index < listItemRewardData.size(); ++index) {
         engine::GameObject* object =
