@@ -8,15 +8,19 @@
 engine::TweenHandle FloatingEffect::floatY(float endY) {
     engine::Handle<engine::GameObject> self(&gameObject());
     return engine::TweenManager::current()
-        .to<float>([self] { return self ? self->transform().position().y : 0.0f; },
-                   [self](float y) {
-                       if (engine::GameObject* object = self.get()) {
-                           engine::Vec3 at = object->transform().position();
-                           at.y = y;
-                           object->transform().setPosition(at);
-                       }
-                   },
-                   endY, period * 0.5f)
+        .to<float>(
+            [self] {
+                const engine::GameObject* object = self.get();
+                return object != nullptr ? object->transform().position().y : 0.0f;
+            },
+            [self](float y) {
+                if (engine::GameObject* object = self.get()) {
+                    engine::Vec3 at = object->transform().position();
+                    at.y = y;
+                    object->transform().setPosition(at);
+                }
+            },
+            endY, period * 0.5f)
         .setEase(engine::Ease::InOutSine)
         .setTarget(&gameObject(), [self] { return static_cast<bool>(self); });
 }

@@ -17,11 +17,15 @@ void RotateAroundPointEffect::start() {
     angle_ = std::atan2(offset.y, offset.x) / kDegToRad;
     engine::Handle<RotateAroundPointEffect> self(this);
     engine::TweenManager::current()
-        .to<float>([self] { return self ? self->angle_ : 0.0f; },
-                   [self](float value) {
-                       if (RotateAroundPointEffect* live = self.get()) live->angle_ = value;
-                   },
-                   angle_ - 360.0f, duration)
+        .to<float>(
+            [self] {
+                const RotateAroundPointEffect* live = self.get();
+                return live != nullptr ? live->angle_ : 0.0f;
+            },
+            [self](float value) {
+                if (RotateAroundPointEffect* live = self.get()) live->angle_ = value;
+            },
+            angle_ - 360.0f, duration)
         .setEase(engine::Ease::Linear)
         .setLoops(-1, engine::LoopType::Incremental)
         .onUpdate([self] {

@@ -40,9 +40,16 @@ protected:
     }
     std::vector<bool> marks() const {
         std::vector<bool> on;
-        for (const auto& tab : holder->listButtonTabs)
-            on.push_back(tab->img_selected->activeSelf());
+        for (const auto& handle : holder->listButtonTabs) {
+            const ButtonTab* tab = handle.get();
+            const GameObject* mark = tab != nullptr ? tab->img_selected.get() : nullptr;
+            on.push_back(mark != nullptr && mark->activeSelf());
+        }
         return on;
+    }
+    bool tabShown(size_t index) const {
+        const ButtonTab* tab = holder->listButtonTabs.at(index).get();
+        return tab != nullptr && tab->gameObject().activeSelf();
     }
     ButtonTabHolder* holder = nullptr;
     std::vector<int32_t> reported;
@@ -70,9 +77,9 @@ TEST_F(ButtonTabHolderTest, WithoutChangeOnClickATapIsOnlyReported) {
 TEST_F(ButtonTabHolderTest, HideOtherTabLeavesOnlyTheShownOne) {
     make(true);
     holder->HideOtherTab(2);
-    EXPECT_FALSE(holder->listButtonTabs[0]->gameObject().activeSelf());
-    EXPECT_FALSE(holder->listButtonTabs[1]->gameObject().activeSelf());
-    EXPECT_TRUE(holder->listButtonTabs[2]->gameObject().activeSelf());
+    EXPECT_FALSE(tabShown(0));
+    EXPECT_FALSE(tabShown(1));
+    EXPECT_TRUE(tabShown(2));
 }
 
 }  // namespace
