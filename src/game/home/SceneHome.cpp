@@ -69,3 +69,7 @@ void SceneHome::scheduleDeferredChecks() {
         },
         alive);
 }
+
+void SceneHome::OnClickShop() {
+    if (onClickShopTab) onClickShopTab();
+}

@@ -3,11 +3,14 @@
 
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
+#include "game/shop/PopupShopToken.h"
+#include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupSmallInfo.h"
+#include "game/ui/PopupTooltip.h"
 #include "game/ui/Toast.h"
 
 void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
@@ -24,7 +27,10 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Home::PopupLanguage::kTemplatePath, &UI::Home::PopupLanguage::BuildTemplate},
         {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
+        {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
+        {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+    CountFXManager::RegisterTemplates(resources);
 }
