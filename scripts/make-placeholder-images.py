@@ -34,7 +34,20 @@ SPRITES = [
     "Images/Pyrewisp/Element/hero_medal_bg",
     "Images/UI/star_active",
     "Images/UI/star_inactive",
+    # Notice badges of buttons.
+    "Images/UI/Icon/claimable",
+    "Images/UI/Icon/advertise",
 ]
+# Reward icons.
+SPRITES += [
+    f"Images/UI/{name}"
+    for name in ["gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
+                 "graveyard_shovel", "graveyard_sword", "graveyard_TNT", "relic_material", "trait_material",
+                 "challenge_token", "daily_quest_token", "weekly_quest_token", "season_event_token",
+                 "chest_common", "chest_uncommon", "chest_rare", "orange_shining_box", "luminous", "hero_stone",
+                 "bp_token"]
+]
+SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
 SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
 SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]

@@ -98,7 +98,7 @@ std::string getMail(EndpointContext& context, const ServerCall& call) {
         mail["id"] = stored.id;
         mail["is_read"] = stored.isRead ? 1 : 0;
         mail["is_claimed"] = stored.isClaimed ? 1 : 0;
-        reply.data->push_back(std::move(mail));
+        if (auto record = readRecord<DBMail>(mail)) reply.data->push_back(std::move(record));
     }
     return replyText(reply);
 }

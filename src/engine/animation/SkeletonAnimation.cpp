@@ -63,6 +63,10 @@ void SkeletonAnimation::advance(double deltaSeconds) {
     state_->update(deltaSeconds * detail::floatToSeconds(timeScale_));
 }
 
+void SkeletonAnimation::awake() {
+    if (!startingAnimation_.empty()) state_->setAnimation(0, startingAnimation_, startingLoop_);
+}
+
 void SkeletonAnimation::update() {
     advance(animationFrameDelta(unscaledTime_));
 }

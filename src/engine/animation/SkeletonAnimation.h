@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
@@ -32,6 +33,13 @@ public:
     const std::string& skeletonName() const { return skeletonName_; }
     // Builds the figure from its data again when `overwrite`; otherwise keeps what is set.
     void initialize(bool overwrite);
+    // The animation the figure plays on track 0 when it wakes (an authored value); empty plays nothing.
+    const std::string& startingAnimation() const { return startingAnimation_; }
+    bool startingLoop() const { return startingLoop_; }
+    void setStartingAnimation(std::string animation, bool loop = false) {
+        startingAnimation_ = std::move(animation);
+        startingLoop_ = loop;
+    }
 
     const SkeletonData& skeletonData() const { return skeleton_.data(); }
     Skeleton& skeleton() { return skeleton_; }
@@ -57,12 +65,15 @@ public:
     Vec3 boneWorldPosition(int32_t bone) const;
 
 protected:
+    void awake() override;
     void update() override;
 
 private:
     friend class BoneRef;
 
     std::string skeletonName_;
+    std::string startingAnimation_;
+    bool startingLoop_ = false;
     Skeleton skeleton_;
     std::unique_ptr<AnimationState> state_;
     float timeScale_ = 1.0f;

@@ -15,8 +15,10 @@ class Handle {
 
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}                                       // NOLINT: absent
-    Handle(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: handles stand in for pointers
+    Handle(std::nullptr_t) {}  // NOLINT: absent
+    // Reads the id through the base, so a component with a field of its own named `id` has handles too.
+    // NOLINTNEXTLINE: handles stand in for pointers
+    Handle(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
         : id_(other.id()) {}  // NOLINT: derived to base

@@ -2,9 +2,13 @@
 // camera's world position; the orthographic size is half the screen height in world units.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScreenInfo.h"
 
 namespace engine {
@@ -23,6 +27,10 @@ public:
     void setOrthographicSize(float halfHeight);
     Color backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    // The material the world is drawn through before the interface passes, or null. The built-in
+    // post-process draws its "_BlendTex" over the world at its "_Opacity".
+    const std::shared_ptr<Material>& postProcess() const { return postProcess_; }
+    void setPostProcess(std::shared_ptr<Material> material) { postProcess_ = std::move(material); }
 
     float pixelsPerUnit(ScreenInfo screen) const;
     // Screen points are in pixels, origin top-left, y down (as draw lists and pointer events); z carries
@@ -34,6 +42,7 @@ public:
 private:
     float orthographicSize_ = 5.0f;
     Color backgroundColor_ = Color::fromRgba8(49, 77, 121);
+    std::shared_ptr<Material> postProcess_;
 };
 
 }  // namespace engine

@@ -1,13 +1,17 @@
-// Frame composition: world sprites sorted and mapped through the main camera, then the registered passes.
+// Frame composition: world sprites sorted and mapped through the main camera, its post-process, then the
+// registered passes.
 #include "engine/render/DrawPass.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -107,7 +111,10 @@ size_t FrameRenderer::passCount() const {
 Color FrameRenderer::buildFrame(const World& world, ScreenInfo screen, DrawList& out) {
     out.clear();
     const Camera* camera = Camera::main(world);
-    if (camera != nullptr) drawWorld(world, *camera, screen, out);
+    if (camera != nullptr) {
+        drawWorld(world, *camera, screen, out);
+        if (const Material* post = camera->postProcess().get()) drawPostProcess(*post, screen, out);
+    }
     drawPasses(screen, out);
     return camera != nullptr ? camera->backgroundColor() : Color::black();
 }
@@ -117,6 +124,18 @@ void FrameRenderer::render(const World& world, Renderer& renderer) {
     renderer.clear(background);
     renderer.draw(list_);
 }
+
+namespace {
+
+// The sprite's colour with its flash colour (if any) blended over it by the flash's alpha.
+Color flashed(const SpriteRenderer& sprite) {
+    const Color base = sprite.color();
+    const std::optional<Color> flash = sprite.propertyBlock().color(material_property::kFlashColor);
+    if (!flash || !(flash->a > 0.0f)) return base;
+    return Color::lerp(base, flash->withAlpha(base.a), flash->a);
+}
+
+}  // namespace
 
 void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
     sprites_.clear();
@@ -156,9 +175,19 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
         options.rotationDegrees = transform.rotationZ();
         options.flipX = sprite.flipX() != (scale.x < 0.0f);
         options.flipY = sprite.flipY() != (scale.y < 0.0f);
-        out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, sprite.sprite(), sprite.color(),
+        out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, sprite.sprite(), flashed(sprite),
                    options);
     }
+}
+
+void FrameRenderer::drawPostProcess(const Material& material, ScreenInfo screen, DrawList& out) {
+    const MaterialProperties& properties = material.properties();
+    const std::optional<std::string> texture = properties.texture(material_property::kBlendTexture);
+    const float opacity =
+        std::clamp(properties.floatValue(material_property::kOpacity).value_or(1.0f), 0.0f, 1.0f);
+    if (!texture || !(opacity > 0.0f)) return;
+    out.sprite({0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)}, *texture,
+               Color::white().withAlpha(opacity));
 }
 
 void FrameRenderer::drawPasses(ScreenInfo screen, DrawList& out) {

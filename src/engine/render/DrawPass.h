@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Renderer;
 class World;
 
@@ -73,6 +74,7 @@ public:
 private:
     struct WorldSprite;
     void drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out);
+    void drawPostProcess(const Material& material, ScreenInfo screen, DrawList& out);
     void drawPasses(ScreenInfo screen, DrawList& out);
 
     std::shared_ptr<detail::PassTable> table_;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ public:
     void setFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }
     void setFlipY(bool flip) { flipY_ = flip; }
+    // Material values of this renderer alone (a property block); the flash colour is honoured in drawing.
+    MaterialProperties& propertyBlock() { return propertyBlock_; }
+    const MaterialProperties& propertyBlock() const { return propertyBlock_; }
 
 private:
     std::string sprite_;
@@ -42,6 +46,7 @@ private:
     int32_t sortingOrder_ = 0;
     bool flipX_ = false;
     bool flipY_ = false;
+    MaterialProperties propertyBlock_;
 };
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 // filled by an amount (bars, cooldowns) and greyed out.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -34,6 +36,10 @@ public:
     // Drawn in shades of grey (a locked or unavailable item).
     bool grey() const { return grey_; }
     void setGrey(bool value) { grey_ = value; }
+    // The material it renders with, shared with every image given the same one; null for the default look.
+    // The placeholder drawing shows no textures, so texture values wait for a backend that draws them.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // A rectangle cut out of the image (an Unmask sets it): not drawn, and pointers there pass through.
     RectTransform* hole() const { return hole_.get(); }
@@ -54,6 +60,7 @@ private:
     FillMethod fillMethod_ = FillMethod::Horizontal;
     bool preserveAspect_ = false;
     bool grey_ = false;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine::ui

@@ -7,5 +7,8 @@
 #include "game/core/MyUtilsFiles.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/core/MyUtilsGear.h"
+#include "game/core/MyUtilsLayout.h"
+#include "game/core/MyUtilsMotion.h"
+#include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/MyUtilsTime.h"

@@ -43,8 +43,9 @@ void create(DBService& service) {
     service.CreateTable<T>();
 }
 
+// Reads a JSON array of rows in the server's shape; fails naming the table and the row that does not read.
 template <DBRecord T>
-void saveConfigsFromJson(const OrderedJson& rows) {
+RecordList<T> readConfigsFromJson(const OrderedJson& rows) {
     if (!rows.is_array()) throw JsonFormError(tableName<T>() + ": the rows are not a JSON array");
     RecordList<T> records;
     records.reserve(rows.size());
@@ -58,7 +59,12 @@ void saveConfigsFromJson(const OrderedJson& rows) {
         }
         records.push_back(std::move(record));
     }
-    DBHelper::SaveConfigs(records);
+    return records;
+}
+
+template <DBRecord T>
+void saveConfigsFromJson(const OrderedJson& rows) {
+    DBHelper::SaveConfigs(readConfigsFromJson<T>(rows));
 }
 
 template <DBRecord T>

@@ -13,6 +13,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupMessage.h"
@@ -193,10 +194,11 @@ void GameConfigManager::CheckUpdateGameVersion(const std::function<void()>& Next
 
 void GameConfigManager::UpdateGameConfig(std::function<void(bool)> onUpdateConfigComplete) {
     m_OnUpdateConfigComplete = std::move(onUpdateConfigComplete);
-    // The game-server client's configuration download is not built yet, so no download can succeed: the
-    // configuration stays as shipped and the outcome is reported as a failure.
-    engine::log::warn("Configuration download not available: the shipped configuration stays in use");
-    OnUpdateGameVersionFinished(false);
+    engine::Handle<GameConfigManager> self(this);
+    APIHelper::UpdateGameVersion([self](bool ok) {
+        APIHelper::UpdateLowPriorityConfig();
+        if (GameConfigManager* manager = self.get()) manager->OnUpdateGameVersionFinished(ok);
+    });
 }
 
 void GameConfigManager::OnUpdateGameVersionFinished(bool ok) {

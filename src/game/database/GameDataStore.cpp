@@ -174,6 +174,13 @@ void ReplaceGameData(std::shared_ptr<DBGameData> gameData) {
     ReplaceItems(rows);
 }
 
+void CacheStoredPlayerRows(std::shared_ptr<DBPlayer> player, std::shared_ptr<DBGameData> gameData) {
+    State& s = state();
+    cancelPendingWrite();
+    s.cache_player = std::move(player);
+    s.cache_gameData = std::move(gameData);
+}
+
 void SaveBaseReward(const BaseRewardData* data) {
     if (data == nullptr) return;
     AddNewItems(data->equipments);

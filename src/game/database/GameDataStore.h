@@ -50,6 +50,9 @@ void InvokeSaveGameData();
 bool PersitGameData();
 // Makes the row the cached row and the only row of the table (the player's data loaded from the server).
 void ReplaceGameData(std::shared_ptr<DBGameData> gameData);
+// Makes these the cached player and game-data rows without writing them: rows the caller has just written
+// itself, in a transaction of its own. A pending coalesced write of the earlier row is dropped.
+void CacheStoredPlayerRows(std::shared_ptr<DBPlayer> player, std::shared_ptr<DBGameData> gameData);
 
 // Stores the gear, gloves and heroes a grant created.
 void SaveBaseReward(const BaseRewardData* data);

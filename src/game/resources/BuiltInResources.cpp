@@ -12,6 +12,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
+#include "game/ui/GameUiTemplates.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ void Register(engine::Resources& resources) {
     for (const char* skeleton : {"orc1", "slime1"})
         ResourceStore::RegisterSkeletonData(
             std::string("Anim/Characters/Enemy/") + skeleton + "/" + skeleton + "_SkeletonData", skeleton);
+    // Interface templates the game loads by path (the reward widget among them), not only through popups.
+    GameUiTemplates::EnsureRegistered(resources);
 }
 
 }  // namespace BuiltInResources

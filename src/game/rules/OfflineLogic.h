@@ -1,13 +1,16 @@
 // The rules that apply a player action to the cached player state and answer with a reply record: so far
-// the rules the server facade forwards to. A rule whose parts are not built yet (the reward engine, the
-// currency operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
+// the rules the server facade forwards to. A rule whose parts are not built yet (most of the reward engine,
+// the currency operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
 // changes nothing.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "game/database/OrderedMap.h"
+#include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
@@ -16,7 +19,9 @@
 class OfferData;
 class HeroModel;
 class EquipmentModel;
+struct BaseRewardData;
 struct DBAchievement;
+struct DBGameData;
 struct DBDailyGift;
 struct DBMail;
 struct UpgradeEquipmentRequire;
@@ -24,6 +29,9 @@ struct UpgradeEquipmentRequire;
 class OfflineLogic {
 public:
     using BaseResponse = DataServices::API::Response::BaseResponse;
+    // The answer of a rule that asks the game server first: (ok, error code, reply), on the main thread.
+    template <class R>
+    using Callback = std::function<void(bool ok, int32_t errorCode, std::shared_ptr<R> reply)>;
 
     // The refusal code of a rule that is not built yet (shown as the server-error message).
     static constexpr int32_t RULE_NOT_BUILT = ErrorCode::SERVER_ERROR;
@@ -74,6 +82,31 @@ public:
     // ---- mail ----
     static std::shared_ptr<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> ReceiveMailReward(
         const DBMail& dbMail);
+
+    // ---- grants ----
+    // Applies the offer to the game data under the source tag (the currency reports carry `customData`) and
+    // returns what was granted; the caller saves and queues the uploads. So far only gold and ruby can be
+    // granted: an offer holding anything else grants nothing and gives none (logged), so the caller refuses
+    // instead of handing out part of it.
+    static std::shared_ptr<BaseRewardData> GetReward(const OfferData& offer,
+                                                     const std::shared_ptr<DBGameData>& gameData,
+                                                     const std::string& source,
+                                                     const OrderedMap<std::string, std::string>* customData);
+    // Whether GetReward can grant everything the offer holds.
+    static bool CanGrant(const OfferData& offer);
+
+    // ---- rules the game server approves first ----
+    // Sends the name check; once approved renames the local player, charges "name_change_ruby" from the
+    // second change on, saves and queues the uploads of the game data and the name. Every answer carries a
+    // reply. An approved change the ruby held cannot pay is refused with RUBY_NOT_ENOUGH and its shortfall,
+    // changing nothing.
+    static void CheckName(const std::string& token, const std::string& name,
+                          Callback<DataServices::API::Response::ChangeNameResponse> callback);
+    // Sends the claim with the stored token; once accepted grants the code's reward once per player,
+    // writes the game data at once, queues the grant's uploads and the received gift-code record. A code
+    // already received here answers GIFT_CODE_ALREADY_RECEIVE and grants nothing.
+    static void RedeemGiftCode(const std::string& code,
+                               Callback<DataServices::API::Response::RedeemGiftCodeResponse> callback);
 
     // A refusal of the reply type R naming the rule that is not built yet.
     template <class R>

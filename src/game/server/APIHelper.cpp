@@ -1,4 +1,5 @@
-// The facade's token handling and its local-rule operations.
+// The facade's token handling and its local-rule operations; the server calls live in APIHelperAccount.cpp
+// and APIHelperServerData.cpp.
 #include "game/server/APIHelper.h"
 
 #include <exception>
@@ -19,11 +20,6 @@ template <class R>
 engine::Task<std::shared_ptr<R>> settled(std::shared_ptr<R> reply, std::exception_ptr failure) {
     if (failure) std::rethrow_exception(failure);
     co_return reply;
-}
-
-// The game-server client is not built yet: what would have been sent is dropped, visibly.
-void notSent(const char* call, size_t count) {
-    engine::log::warn("{} of {} mail(s) not sent: there is no game-server client yet", call, count);
 }
 
 }  // namespace
@@ -161,14 +157,4 @@ std::shared_ptr<FuseAllResponse> APIHelper::DoFuseAll() {
 
 engine::Task<std::shared_ptr<FuseAllResponse>> APIHelper::DoFuseAllAsync() {
     return settled<FuseAllResponse>(DoFuseAll(), nullptr);
-}
-
-// ---- game server ----
-
-void APIHelper::ReadMail(const std::vector<int32_t>& mail_ids) {
-    notSent("ReadMail", mail_ids.size());
-}
-
-void APIHelper::DeleteMail(const std::vector<int32_t>& mail_ids) {
-    notSent("DeleteMail", mail_ids.size());
 }

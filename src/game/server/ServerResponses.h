@@ -1,8 +1,8 @@
 // Reply records of the mail, gift-code, ranking, server-time and configuration-version calls, and the
 // stamina and shop replies that no operation yields yet.
 //
-// Mail and leaderboard records are declared by subsystems not built yet; until they are, those
-// members keep the JSON they came as.
+// The leaderboard rows and the first-generation mail list keep the JSON they came as: nothing reads them
+// as records yet.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "game/database/TableMapper.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/MailTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/server/BaseResponse.h"
@@ -166,7 +167,7 @@ struct GetMailData {
 namespace DataServices::APIV2::Response {
 
 struct V2_GetMailResponse : BaseResponse {
-    std::optional<std::vector<OrderedJson>> data;  // DBMail rows
+    std::optional<RecordList<DBMail>> data;
 
     static const RecordFields<V2_GetMailResponse>& fields() { return dataReplyFields<V2_GetMailResponse>(); }
 };

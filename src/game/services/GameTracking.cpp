@@ -2,6 +2,7 @@
 #include "game/services/GameTracking.h"
 
 #include "game/database/GameDataStore.h"
+#include "game/services/TkGameLog.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ void track(const std::string& asset_type, const std::string& change_type, const 
 }
 
 }  // namespace
+
+void GameTracking::TrackSession(DBGameData* gameData) {
+    if (gameData == nullptr || !gameData->data) return;
+    gameData->data->session_count += 1;
+    TkGameLog::SetFirebaseUserProperty("session_count", std::to_string(gameData->data->session_count));
+}
 
 void GameTracking::TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
                                                    double, double change_value) {

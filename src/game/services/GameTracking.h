@@ -18,8 +18,14 @@ struct AssetChangeTotal {
     int32_t count = 0;
 };
 
+struct DBGameData;
+
 class GameTracking {
 public:
+    // One more app start in the progress record's session count, also set as the analytics user property
+    // "session_count". Nothing without a record or its progress record.
+    static void TrackSession(DBGameData* gameData);
+
     static void TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
                                                 double change_before, double change_value);
     static void TrackAssetChangeElementDecrease(const std::string& asset_type, const std::string& location,

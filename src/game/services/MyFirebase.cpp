@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsDevice.h"
@@ -66,6 +67,15 @@ std::string MyFirebase::GetRemoteConfigString(const std::string& key, const std:
         return defaultValue;
     }
     SimpleLog::Log("Firebase " + key + ": " + value);
+    return value;
+}
+
+std::string MyFirebase::GetConfigSetName() {
+    const std::string version = std::to_string(Constants::CONFIG_VERSION);
+    std::string value = GetRemoteConfigString(
+        "configset_" + MyUtils::GetCurrentRuntimePlatform() + "_" + version, "update_4");
+    engine::log::debug("ConfigSet: {}", value);
+    if (value.empty()) return "update_" + version;
     return value;
 }
 

@@ -18,6 +18,11 @@ public:
     // The same order for texts; an in-app integer default reads as its decimal text.
     static std::string GetRemoteConfigString(const std::string& key, const std::string& defaultValue);
 
+    // The configuration set the game server is asked for: the remote text of "configset_" + platform + "_" +
+    // the configuration version, "update_4" when there is none; "update_" + the configuration version when
+    // that text is empty.
+    static std::string GetConfigSetName();
+
     // The values a fetch activated, by key as the service names them: in test builds the game asks for
     // "test_" + key. Nothing fetches yet, so only tests and tools set them; a later set replaces all.
     static void SetActivatedValues(OrderedMap<std::string, std::string> values);

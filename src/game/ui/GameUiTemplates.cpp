@@ -1,11 +1,13 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/shop/PopupShopToken.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
+#include "game/ui/ItemReward.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupMessage.h"
@@ -27,6 +29,8 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Home::PopupLanguage::kTemplatePath, &UI::Home::PopupLanguage::BuildTemplate},
         {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
+        {ItemReward::kTemplatePath, &ItemReward::BuildTemplate},
+        {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
     };

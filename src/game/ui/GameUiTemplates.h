@@ -1,6 +1,6 @@
 // Registers the interface templates of the shared popups (message box, toast, error popup, guide text,
-// small info, language picker, shop token, tooltip) and of the flying currency under their resource paths.
-// Each template is built in code.
+// small info, language picker, buy-gold and buy-ruby offers, feedback, shop token, tooltips), widgets (the
+// reward item) and the flying currency under their resource paths. Each template is built in code.
 #pragma once
 
 #include "engine/resources/Resources.h"

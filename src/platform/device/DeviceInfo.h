@@ -1,7 +1,8 @@
-// What the device reports about itself: its system language, the installed app's version code and the
-// screen. The desktop build has no such service, so these are values the app (or a test) sets.
+// What the device reports about itself: its system language, the installed app's version code and text,
+// and the screen. The desktop build has no such service, so these are values the app (or a test) sets.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -67,6 +68,8 @@ struct DeviceInfo {
     SystemLanguage language = SystemLanguage::Unknown;
     // 0 until the app sets the version code of its package.
     int appVersionCode = 0;
+    // The version text of the package; empty until the app sets it.
+    std::string appVersion;
     // Until the window layer reports the real screen.
     DisplayMetrics display;
 };

@@ -1,6 +1,7 @@
 // The skeletal animation component in a running engine: events at their data times at two game time scales,
 // completion once per play, real-time figures, the figure's own time scale, bone lookup through the
-// transform, skins and slots, the default for a missing skeleton and handles after destroy.
+// transform, skins and slots, the starting animation, the default for a missing skeleton and handles after
+// destroy.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,20 @@ TEST_F(SkeletonAnimationTest, TrackHandlesReadInvalidOnceTheFigureIsDestroyed) {
     engine.step(kFrame);
     EXPECT_FALSE(idle.valid());
     EXPECT_EQ(idle.animationName(), "");
+}
+
+TEST_F(SkeletonAnimationTest, TheStartingAnimationPlaysWhenTheFigureWakes) {
+    GameObject* object = GameObject::create("Figure");
+    object->setActive(false);  // as a template sets its values before the figure wakes
+    auto* looping = object->addComponent<SkeletonAnimation>("Tester");
+    looping->setStartingAnimation("idle", true);
+    auto* plain = GameObject::create("Plain")->addComponent<SkeletonAnimation>("Tester");
+    EXPECT_FALSE(looping->state().getCurrent(0));
+    object->setActive(true);
+    ASSERT_TRUE(looping->state().getCurrent(0));
+    EXPECT_EQ(looping->state().getCurrent(0).animationName(), "idle");
+    EXPECT_TRUE(looping->state().getCurrent(0).loop());
+    EXPECT_FALSE(plain->state().getCurrent(0));  // none set: nothing plays
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-// The frame composer: pass order and registration tokens, clips left open by a pass, and the world pass
-// (sprite sorting, visibility, camera mapping, rotation and flips).
+// The frame composer: pass order and registration tokens, clips left open by a pass, the world pass
+// (sprite sorting, visibility, camera mapping, rotation, flips and the flash colour) and the camera's
+// post-process.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -230,6 +233,51 @@ TEST_F(DrawPassTest, RotationColourAndFlipsReachTheCommand) {
     EXPECT_FALSE(list.spriteOptions(command).flipX);  // flipped twice
     EXPECT_TRUE(list.spriteOptions(command).flipY);
     EXPECT_FLOAT_EQ(command.rect.w, 128.0f);
+}
+
+TEST_F(DrawPassTest, AFlashColourBlendsOverTheSpriteByItsAlpha) {
+    camera();
+    SpriteRenderer* hero = sprite("Hero", {0, 0, 0});
+    hero->setColor(Color{0.0f, 0.0f, 1.0f, 0.8f});
+    struct Case {
+        Color flash;
+        Color drawn;
+    } cases[] = {
+        {Color::red().withAlpha(0.0f), Color{0.0f, 0.0f, 1.0f, 0.8f}},  // cleared: the sprite's own colour
+        {Color::red().withAlpha(1.0f), Color{1.0f, 0.0f, 0.0f, 0.8f}},  // full: the flash, sprite alpha kept
+        {Color::red().withAlpha(0.5f), Color{0.5f, 0.0f, 0.5f, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        hero->propertyBlock().setColor(material_property::kFlashColor, c.flash);
+        frames.buildFrame(engine.world(), screen, list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list.commands()[0].color, c.drawn);
+    }
+}
+
+TEST_F(DrawPassTest, ThePostProcessDrawsItsTextureOverTheWorldBelowTheInterface) {
+    Camera* main = camera();
+    sprite("Hero", {0, 0, 0});
+    PassToken ui = frames.registerPass(0, marker(7));
+    auto material = std::make_shared<Material>("Overlay");
+    main->setPostProcess(material);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"Hero"}));  // no texture: drawn unchanged
+
+    material->properties().setTexture(material_property::kBlendTexture, "Ink");
+    material->properties().setFloat(material_property::kOpacity, 0.25f);
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"Hero", "Ink"}));
+    const DrawCommand& overlay = list.commands()[1];
+    EXPECT_EQ(overlay.color, Color::white().withAlpha(0.25f));
+    EXPECT_FLOAT_EQ(overlay.rect.w, 720.0f);
+    EXPECT_FLOAT_EQ(overlay.rect.h, 1280.0f);
+    EXPECT_EQ(list.commands()[2].op, DrawOp::FillRect);  // the interface pass stays on top
+
+    material->properties().setFloat(material_property::kOpacity, 0.0f);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"Hero"}));
 }
 
 }  // namespace

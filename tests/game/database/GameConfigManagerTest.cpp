@@ -3,6 +3,7 @@
 // configuration download's end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "engine/log/Log.h"
@@ -234,9 +235,15 @@ TEST_F(GameConfigManagerTest, MaintenanceLinkOnlyOpensWebLinks) {
     }
 }
 
-TEST_F(GameConfigManagerTest, AConfigurationDownloadThatCannotRunReportsFailure) {
+TEST_F(GameConfigManagerTest, AConfigurationDownloadWithoutAServerReportsFailure) {
     std::vector<bool> outcomes;
     manager->UpdateGameConfig([&](bool ok) { outcomes.push_back(ok); });
+    // No game server is configured: the request fails on its transfer thread and answers on a later frame.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (outcomes.empty() && std::chrono::steady_clock::now() < limit) {
+        engine.scheduler().waitForMainThreadWork(std::chrono::milliseconds(20));
+        engine.step(1.0 / 60.0);
+    }
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
     EXPECT_EQ(TkGameLog::UnsentEvents()[0].name, "load_config_fail");

@@ -29,6 +29,19 @@ inline std::string entry(const OrderedMap<std::string, std::string>& map, const 
 
 using ConfigRows = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
+// Replaces the configuration table with these rows, in order.
+inline void writeConfig(const ConfigRows& rows) {
+    RecordList<DBGameConfig> list;
+    for (const auto& [name, value] : rows) {
+        auto row = std::make_shared<DBGameConfig>();
+        row->id = static_cast<int32_t>(list.size()) + 1;
+        row->name = name;
+        row->value = value;
+        list.push_back(row);
+    }
+    DBHelper::SaveConfigs(list);
+}
+
 class GameRulesTest : public savedstate::SavedStateTest {
 protected:
     void SetUp() override {
@@ -40,18 +53,7 @@ protected:
         SavedStateTest::TearDown();
     }
 
-    // Replaces the configuration table with these rows, in order.
-    static void setConfig(const ConfigRows& rows) {
-        RecordList<DBGameConfig> list;
-        for (const auto& [name, value] : rows) {
-            auto row = std::make_shared<DBGameConfig>();
-            row->id = static_cast<int32_t>(list.size()) + 1;
-            row->name = name;
-            row->value = value;
-            list.push_back(row);
-        }
-        DBHelper::SaveConfigs(list);
-    }
+    static void setConfig(const ConfigRows& rows) { writeConfig(rows); }
 
     // A new local guest with this player id, cached and on disk.
     static std::shared_ptr<DBGameData> makeGuest(const std::string& playerId = "player-1") {

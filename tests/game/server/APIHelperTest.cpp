@@ -189,4 +189,13 @@ TEST_F(APIHelperTest, TheTokenAndThePlayerIdTakenFromIt) {
         << "the player id stays";
 }
 
+TEST_F(APIHelperTest, AStoredTokenCountsAsLoggedInOnlyOnceRead) {
+    APIHelper::SetPlayerToken("p7|secret");
+    APIHelper::PLAYER_TOKEN.clear();  // a new start: the cache is empty, the preference stays
+    EXPECT_FALSE(APIHelper::IsLoggedIn());
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "p7|secret");
+    EXPECT_TRUE(APIHelper::IsLoggedIn());
+    APIHelper::ClearPlayerToken();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -83,6 +84,7 @@ protected:
         gameserver::GameServerOptions options;
         options.dbPath = (folder / "server.db").string();
         options.assetsDir = assetsDir.empty() ? std::string(VEXBOLT_SOURCE_DIR) + "/assets" : assetsDir;
+        options.clockMillis = serverClock;
         if (tls) {
             certificates = gameserver::makeTestCertificates(folder / "certs");
             options.certFile = certificates.serverCert.string();
@@ -138,7 +140,8 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::string assetsDir;  // the server's assets; the repository's when empty
+    std::string assetsDir;                 // the server's assets; the repository's when empty
+    std::function<int64_t()> serverClock;  // the server's clock; the system's when empty
     gameserver::TestCertificates certificates;
     std::unique_ptr<gameserver::GameServer> server;
     std::unique_ptr<engine::Engine> engineLoop;

@@ -63,10 +63,13 @@ protected:
     void startServer() {
         gameserver::GameServerOptions options;
         options.dbPath = (folder / "server.db").string();
+        options.assetsDir = serverAssetsDir;
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         ServerSettings::current().SERVER_LIVE = server->baseUrl();
         api = APIService::getInstance();
+        // A client made earlier (a read of the server clock makes one) learns the new address too.
+        api->UpdateAPIEndpoint();
     }
 
     // The manager, with the remote check interval `interval` (seconds) read when it starts at the next frame.
@@ -143,6 +146,8 @@ protected:
     }
 
     std::unique_ptr<gameserver::GameServer> server;
+    std::string
+        serverAssetsDir;  // the server's assets (db/ with the configuration it serves); none when empty
     std::unique_ptr<engine::Engine> engineLoop;
     APIService* api = nullptr;
     UpdateTaskMgr* manager = nullptr;

@@ -1,0 +1,12 @@
+// The battle-pass token mark.
+#include "game/liveops/BattlePassToken.h"
+
+BattlePassToken* BattlePassToken::Create(engine::GameObject* parent,
+                                         const engine::ui::ElementOptions& options) {
+    engine::GameObject* object = engine::ui::createElement("BattlePassToken", parent, options);
+    auto* token = object->addComponent<BattlePassToken>();
+    token->imgToken =
+        engine::ui::createImage("ImgToken", object, engine::ui::ElementOptions::stretch(), kTokenSprite);
+    token->imgToken->setRaycastTarget(false);
+    return token;
+}

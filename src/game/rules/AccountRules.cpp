@@ -1,0 +1,69 @@
+// The name change: the game server checks the name, then the player is renamed here.
+#include <memory>
+#include <string>
+
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/GameDataStore.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/APIHelper.h"
+#include "game/server/APIService.h"
+#include "game/server/TaskCreator.h"
+
+using DataServices::API::Response::ChangeNameData;
+using DataServices::API::Response::ChangeNameResponse;
+using DataServices::APIV2::Response::V2_CheckNameResponse;
+
+using namespace rulereplies;
+
+namespace {
+
+void refuse(const OfflineLogic::Callback<ChangeNameResponse>& callback, int32_t code, int32_t rubyNeed = 0) {
+    auto reply = refused<ChangeNameResponse>(code);
+    reply->ruby_need = rubyNeed;
+    if (callback) callback(false, code, std::move(reply));
+}
+
+// The server approved `name`: the first change is free, each later one costs "name_change_ruby".
+void applyName(const std::string& name, const OfflineLogic::Callback<ChangeNameResponse>& callback) {
+    auto gameData = currentGameData("CheckName");
+    auto player = DBHelper::GetPlayer();
+    if (!gameData || !player) return refuse(callback, ErrorCode::NO_PLAYER);
+    const int32_t price = gameData->name_change_count < 1 ? 0 : DBHelper::GetConfigInt("name_change_ruby", 0);
+    // Renaming never drives the ruby balance below zero.
+    if (price > 0 && gameData->ruby < price)
+        return refuse(callback, ErrorCode::RUBY_NOT_ENOUGH, shortfall(price, gameData->ruby));
+
+    player->username = name;
+    DBHelper::SavePlayer(player);
+    gameData->name_change_count += 1;
+    if (price > 0) {
+        CurrencyDetails details;
+        details.set("name_change_count", std::to_string(gameData->name_change_count));
+        DBHelper::DecreaseRuby(gameData, price, "change_name", &details);
+    }
+    DBHelper::SaveGameData(gameData, false);
+    TaskCreator::AddTaskUpdateGameData();
+    TaskCreator::AddTaskUpdatePlayerData({{"username", name}});
+
+    auto reply = succeeded<ChangeNameResponse>();
+    reply->data = std::make_shared<ChangeNameData>();
+    reply->data->player = player;
+    reply->data->game_data = gameData;
+    if (callback) callback(true, 0, std::move(reply));
+}
+
+}  // namespace
+
+void OfflineLogic::CheckName(const std::string& token, const std::string& name,
+                             Callback<ChangeNameResponse> callback) {
+    APIService* api = APIHelper::Client("CheckName");
+    if (!api) return refuse(callback, -1);
+    api->V2_CheckName(
+        token, name,
+        [name, callback](bool ok, int32_t code, const std::shared_ptr<V2_CheckNameResponse>& /*reply*/) {
+            if (!ok) return refuse(callback, code);
+            applyName(name, callback);
+        });
+}

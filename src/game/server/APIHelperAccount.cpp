@@ -1,0 +1,84 @@
+// The facade's account calls: the device login, the social sign-ins and the name change. Their replies
+// carry the player token, so only ok and the code are ever logged.
+#include <memory>
+#include <utility>
+
+#include "engine/tasks/CompletionSource.h"
+#include "game/core/Constants.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/GameDataStore.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/APIHelper.h"
+#include "game/server/APIService.h"
+
+using DataServices::API::Response::ChangeNameResponse;
+using DataServices::API::Response::FBLoginResponse;
+using DataServices::API::Response::LoginResponse;
+using SignInData = ExternalModules::LoginManager::LoginData;
+
+namespace {
+
+using SignIn = void (APIService::*)(const std::string&, const SignInData&,
+                                    APIService::Callback<FBLoginResponse>);
+
+void signIn(SignIn call, const char* name, const SignInData& data,
+            APIHelper::Callback<FBLoginResponse> callBack) {
+    APIService* api = APIHelper::Client(name);
+    if (!api) return APIHelper::AnswerNotSent(callBack);
+    (api->*call)(APIHelper::GetPlayerToken(), data,
+                 [name, callBack = std::move(callBack)](bool ok, int32_t code,
+                                                        std::shared_ptr<FBLoginResponse> reply) {
+                     SimpleLog::Log(name, ok, code);
+                     if (callBack) callBack(ok, code, std::move(reply));
+                 });
+}
+
+// The awaiting caller gets the reply only; a failure without one completes with none.
+engine::Task<std::shared_ptr<FBLoginResponse>> signInAsync(SignIn call, const char* name, SignInData data) {
+    engine::CompletionSource<std::shared_ptr<FBLoginResponse>> answer;
+    signIn(call, name, data, [answer](bool, int32_t, std::shared_ptr<FBLoginResponse> reply) mutable {
+        answer.setResult(std::move(reply));
+    });
+    engine::Task<std::shared_ptr<FBLoginResponse>> wait = answer.task();
+    co_return co_await wait;
+}
+
+}  // namespace
+
+void APIHelper::LoginDevice(Callback<LoginResponse> onFinish) {
+    APIService* api = Client("LoginDevice");
+    if (!api) return AnswerNotSent(onFinish);
+    api->LoginDevice(
+        GetPlayerToken(), CONFIG_SET_NAME, Constants::CONFIG_VERSION,
+        [onFinish = std::move(onFinish)](bool ok, int32_t code, std::shared_ptr<LoginResponse> reply) {
+            if (ok && reply && reply->data && reply->data->player) {
+                std::shared_ptr<DBPlayer> player = reply->data->player;
+                StoreAnswer("LoginDevice", ok, code, reply, [&] { DBHelper::SavePlayer(player); });
+            }
+            if (onFinish) onFinish(ok, code, std::move(reply));
+        });
+}
+
+void APIHelper::LoginWithFirebase(const SignInData& data, Callback<FBLoginResponse> callBack) {
+    signIn(&APIService::LoginWithFirebase, "LoginWithFirebase", data, std::move(callBack));
+}
+
+void APIHelper::LoginWithFirebaseFirst(const SignInData& data, Callback<FBLoginResponse> callBack) {
+    signIn(&APIService::LoginWithFirebaseFirst, "LoginWithFirebaseFirst", data, std::move(callBack));
+}
+
+engine::Task<std::shared_ptr<FBLoginResponse>> APIHelper::LoginWithFirebaseAsync(SignInData data) {
+    return signInAsync(&APIService::LoginWithFirebase, "LoginWithFirebase", std::move(data));
+}
+
+engine::Task<std::shared_ptr<FBLoginResponse>> APIHelper::LoginWithFirebaseFirstAsync(SignInData data) {
+    return signInAsync(&APIService::LoginWithFirebaseFirst, "LoginWithFirebaseFirst", std::move(data));
+}
+
+void APIHelper::ChangeName(const std::string& name, Callback<ChangeNameResponse> callback) {
+    const std::string token = GetPlayerToken();
+    // Like every other answer of the name change, this one carries a reply.
+    if (token.empty()) return AnswerNotSent(callback, rulereplies::refused<ChangeNameResponse>(-1));
+    OfflineLogic::CheckName(token, name, std::move(callback));
+}

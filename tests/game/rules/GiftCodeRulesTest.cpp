@@ -1,0 +1,111 @@
+// Covers gift-code redemption against the loopback server: one grant per player with its uploads queued,
+// a second claim refused here and, once the record is uploaded, by the server; refusals and rewards that
+// cannot be granted yet change nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/database/DBHelperGiftCode.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/JsonForm.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/server/APIHelper.h"
+#include "game/server/FacadeFixture.h"
+#include "game/server/TaskConstant.h"
+
+namespace {
+
+using DataServices::API::Response::RedeemGiftCodeResponse;
+using facadetest::Answer;
+using gameserver::Fault;
+
+class GiftCodeRulesTest : public facadetest::FacadeTest {
+protected:
+    Answer<RedeemGiftCodeResponse> redeem(const std::string& code) {
+        Answer<RedeemGiftCodeResponse> answer;
+        APIHelper::RedeemGiftCode(code, answer.callback());
+        EXPECT_TRUE(wait(answer)) << code;
+        EXPECT_EQ(answer.calls, 1) << code;
+        return answer;
+    }
+    static std::shared_ptr<DBGameData> storedGameData() {
+        auto rows = DBService::getInstance().GetList<DBGameData>();
+        return rows.size() == 1 ? rows[0] : nullptr;
+    }
+    static size_t storedGiftCodes() { return DBService::getInstance().GetList<DBPlayerGiftCode>().size(); }
+
+    void expectRefused(const Answer<RedeemGiftCodeResponse>& answer, int32_t code, const char* what) {
+        EXPECT_FALSE(answer.ok) << what;
+        EXPECT_EQ(answer.code, code) << what;
+        ASSERT_TRUE(answer.reply) << what;
+        EXPECT_EQ(answer.reply->success, 0) << what;
+        EXPECT_EQ(answer.reply->error_code, code) << what;
+    }
+};
+
+TEST_F(GiftCodeRulesTest, ACodeGrantsOnceQueuesItsUploadsAndIsThenRefused) {
+    auto gameData = guestOnServer("p1");
+    server->addGiftCode({{"giftcode", "WELCOME"}, {"reward", {{"gold", 200}, {"ruby", 50}}}});
+    const double gold = gameData->gold;
+    const double ruby = gameData->ruby;
+
+    auto first = redeem("WELCOME");
+    ASSERT_TRUE(first.ok) << first.code;
+    ASSERT_TRUE(first.reply && first.reply->data);
+    EXPECT_EQ(first.reply->data->gold, 200);
+    EXPECT_EQ(first.reply->data->ruby, 50);
+    EXPECT_EQ(gameData->gold, gold + 200);
+    EXPECT_EQ(gameData->ruby, ruby + 50);
+    auto stored = storedGameData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ruby, ruby + 50) << "the game data is written at once";
+    EXPECT_TRUE(DBHelper::GetPlayerGiftCode("WELCOME")->is_receive);
+    EXPECT_EQ(storedGiftCodes(), 1u);
+    EXPECT_EQ(queued(TaskConstant::TASK_UPDATE_GAME_DATA), 1u);
+    auto upload = row(TaskConstant::TASK_UPDATE_PLAYER_GIFT_CODE);
+    ASSERT_TRUE(upload);
+    auto record = JsonForm::FromText<DBPlayerGiftCode>(upload->data.value_or(""));
+    EXPECT_EQ(record.name_code, "WELCOME");
+    EXPECT_EQ(record.playerUid, "p1");
+    EXPECT_TRUE(record.is_receive);
+
+    // The server still accepts the code (the record is not uploaded yet); the local record refuses it.
+    const size_t rowsBefore = rows().size();
+    expectRefused(redeem("WELCOME"), ErrorCode::GIFT_CODE_ALREADY_RECEIVE, "again here");
+    EXPECT_EQ(gameData->ruby, ruby + 50);
+    EXPECT_EQ(rows().size(), rowsBefore);
+
+    // Uploaded, the record makes the server refuse the code even to a device that has lost it.
+    startQueue(1);
+    ASSERT_TRUE(pumpUntil([&] { return !server->storedUploads("p1", "gift_codes").empty(); }));
+    DBHelper::ReplaceItems(RecordList<DBPlayerGiftCode>{});
+    expectRefused(redeem("WELCOME"), ErrorCode::GIFT_CODE_ALREADY_RECEIVE, "after the upload");
+    EXPECT_EQ(gameData->ruby, ruby + 50);
+}
+
+TEST_F(GiftCodeRulesTest, RefusalsAndUngrantableRewardsChangeNothing) {
+    auto gameData = guestOnServer("p1");
+    server->addGiftCode({{"giftcode", "SHARDS"}, {"reward", {{"hero_material", 5}, {"ruby", 10}}}});
+    const std::string before = JsonForm::ToText(*gameData);
+    struct Case {
+        const char* what;
+        const char* code;
+        std::optional<Fault> fault;
+        int32_t expected;
+    } cases[] = {
+        {"unknown code", "NOPE", std::nullopt, ErrorCode::GIFT_CODE_INVALID},
+        {"no usable answer", "SHARDS", Fault::garbage(), -1},
+        {"accepted without a reward", "SHARDS",
+         Fault::replyBody(R"({"success":1,"data":{"giftcode":"SHARDS"}})"), -1},
+        {"a reward not grantable yet", "SHARDS", std::nullopt, OfflineLogic::RULE_NOT_BUILT},
+    };
+    for (const auto& c : cases) {
+        if (c.fault) server->injectFault(api->API_V2_GET_GIFT_CODE, *c.fault);
+        expectRefused(redeem(c.code), c.expected, c.what);
+        EXPECT_EQ(JsonForm::ToText(*gameData), before) << c.what;
+        EXPECT_EQ(storedGiftCodes(), 0u) << c.what << ": the code can still be claimed";
+        EXPECT_TRUE(rows().empty()) << c.what;
+    }
+}
+
+}  // namespace
