@@ -1,8 +1,7 @@
-// The flying icon's flight, the burst spawner and the layout reads they share.
+// The flying icon's flight and the burst spawner.
 #include "game/ui/CoinMoveFX.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPools.h"
@@ -10,35 +9,10 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/MyUtilsLayout.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/sound/SoundConfig.h"
-
-namespace CoinLayout {
-
-engine::Vec2 CentreOf(const engine::ui::RectTransform& target, bool ingame) {
-    const std::array<engine::Vec3, 4> corners = target.worldCorners();
-    engine::Vec2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[1].y) / 2.0f};
-    if (ingame) return centre;
-    const engine::ui::Canvas* canvas = target.canvas();
-    if (canvas == nullptr || canvas->gameObject().getComponent<engine::ui::CanvasScaler>() == nullptr)
-        return centre;
-    const engine::Vec3 scale = canvas->transform().localScale();
-    if (scale.x != 0.0f) centre.x /= scale.x;
-    if (scale.y != 0.0f) centre.y /= scale.y;
-    return centre;
-}
-
-void CopyLayout(engine::ui::RectTransform& icon, const engine::ui::RectTransform& from) {
-    icon.setAnchors(from.anchorMin(), from.anchorMax());
-    icon.setAnchoredPosition(from.anchoredPosition());
-    icon.setSizeDelta(from.sizeDelta());
-    const engine::Vec3 scale = from.transform().localScale();
-    icon.transform().setLocalScale({scale.x, scale.y, icon.transform().localScale().z});
-}
-
-}  // namespace CoinLayout
 
 void CoinMoveFX::awake() {
     if (!m_RectTransform) m_RectTransform = gameObject().getComponent<engine::ui::RectTransform>();
@@ -57,8 +31,8 @@ void CoinMoveFX::DoStartMove(engine::Vec2 startPos, engine::Vec2 targetPos, floa
 
 void CoinMoveFX::StartMove(engine::ui::RectTransform* start, engine::ui::RectTransform* target, float delay,
                            float value) {
-    if (start != nullptr) m_StartPos = CoinLayout::CentreOf(*start, false);
-    if (target != nullptr) m_TargetMove = CoinLayout::CentreOf(*target, false);
+    if (start != nullptr) m_StartPos = MyUtils::GetLocalPosFromRectTransform(*start, false);
+    if (target != nullptr) m_TargetMove = MyUtils::GetLocalPosFromRectTransform(*target, false);
     DoStartMove(m_StartPos, m_TargetMove, delay, value);
 }
 
@@ -155,7 +129,7 @@ engine::Task<void> SpawnCoinBurst(CoinBurst burst) {
             engine::ui::RectTransform* rect = icon->m_RectTransform.get();
             const engine::ui::RectTransform* placed = prefab->m_RectTransform.get();
             if (layer == nullptr && rect != nullptr && placed != nullptr)
-                CoinLayout::CopyLayout(*rect, *placed);
+                MyUtils::CloneRectTransform(*rect, *placed);
             icon->m_OriginScale = burst.scaleFor ? burst.scaleFor(layer) : burst.popScale;
             const bool last = i == burst.number - 1;
             icon->DoStartMove(burst.startPos, burst.targetPos, static_cast<float>(i * burst.waitSeconds),

@@ -93,13 +93,3 @@ CoinBurst MakeCoinBurst(CoinMoveFX* prefab, int32_t number, engine::Vec3 popScal
 // The spawn sequence of a burst, run as a routine of the spawning component. The template itself is never
 // changed: each icon takes its place and scale on its own.
 engine::Task<void> SpawnCoinBurst(CoinBurst burst);
-
-// What the flights need of the interface's layout.
-namespace CoinLayout {
-// The centre of the rectangle's world corners; unless `ingame`, divided by the scale of the nearest
-// canvas' scaler, which turns it into the anchored position of an icon anchored at its parent's
-// lower-left corner on a full-screen layer.
-engine::Vec2 CentreOf(const engine::ui::RectTransform& target, bool ingame);
-// `icon` takes the anchors, anchored position, size and x/y scale of `from`.
-void CopyLayout(engine::ui::RectTransform& icon, const engine::ui::RectTransform& from);
-}  // namespace CoinLayout

@@ -12,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/core/MyUtilsLayout.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/records/GameMode.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -188,7 +190,7 @@ void CountFXManager::InitPrebImage(CountType countType, const std::string& imgNa
     if (copy == nullptr) return;
     auto* rect = copy->getComponent<engine::ui::RectTransform>();
     const auto* placed = reference->gameObject().getComponent<engine::ui::RectTransform>();
-    if (rect != nullptr && placed != nullptr) CoinLayout::CopyLayout(*rect, *placed);
+    if (rect != nullptr && placed != nullptr) MyUtils::CloneRectTransform(*rect, *placed);
     copy->setActive(false);
     copy->setName(imgName);
     CoinMoveFX* coin = copy->getComponent<CoinMoveFX>();
@@ -214,7 +216,7 @@ engine::Vec3 CountFXManager::GetOriginalScale(CountType countType) const {
 void CountFXManager::StartCountFX(engine::ui::RectTransform* startTransForm, CountType countType,
                                   double value) {
     if (startTransForm == nullptr) return;
-    const engine::Vec2 point = CoinLayout::CentreOf(*startTransForm, false);
+    const engine::Vec2 point = MyUtils::GetLocalPosFromRectTransform(*startTransForm, false);
     SimpleLog::Log(StringLoggingExtensions::Colored("PosStart:", Colors::blue), PointText(point));
     engine::Handle<CountFXManager> self(this);
     CallFuncDelay::CallFunc(
@@ -274,7 +276,7 @@ void CountFXManager::DoCountFX(engine::Vec2 startPos, CountType key, double valu
     if (prefab == nullptr || target == nullptr) return;
     CoinBurst burst = MakeCoinBurst(prefab, split.icons, GetOriginalScale(key),
                                     static_cast<float>(split.each), static_cast<float>(split.last), startPos,
-                                    CoinLayout::CentreOf(*target, ingame), kSpawnWait);
+                                    MyUtils::GetLocalPosFromRectTransform(*target, ingame), kSpawnWait);
     if (ingame) {
         burst.layer = [] {
             SceneHome* home = SceneHome::Instance();
@@ -288,6 +290,65 @@ void CountFXManager::DoCountFX(engine::Vec2 startPos, CountType key, double valu
         return live != nullptr ? live->IconScale(pop, layer) : pop;
     };
     startRoutine(SpawnCoinBurst(std::move(burst)));
+}
+
+namespace {
+
+// The burst a reward record starts: its kind, its amount and whether it counts toward the answer.
+struct RewardBurst {
+    CountType type = CountType::None;
+    double value = 0.0;
+    bool counts = false;
+};
+
+RewardBurst BurstOf(const ItemRewardData& record) {
+    switch (record.type) {
+        case RewardType::gold:
+            return {CountType::Gold, std::trunc(record.count), true};
+        case RewardType::ruby:
+            return {CountType::Ruby, std::trunc(record.count), true};
+        case RewardType::hero_material:
+            return {CountType::HeroMaterial, record.count, true};
+        case RewardType::graveyard_shovel:
+            return {CountType::GraveyardShovel, record.count, true};
+        case RewardType::graveyard_sword:
+            return {CountType::GraveyardSword, record.count, true};
+        case RewardType::graveyard_TNT:
+            return {CountType::GraveyardTNT, record.count, true};
+        case RewardType::bp_token:
+            return {CountType::BattlePassToken, record.count, true};
+        case RewardType::key:
+            if (record.e_name_code == EnumToString(GameMode::BossRaid))
+                return {CountType::KeyBossRaid, record.count, false};
+            if (record.e_name_code == EnumToString(GameMode::GoldRush))
+                return {CountType::KeyGoldRush, record.count, false};
+            return {};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+bool CountFXManager::ShowFXCountRewards(const std::vector<ItemReward*>& listRewardItems) {
+    SimpleLog::Log("ListReward items", listRewardItems.size());
+    if (listRewardItems.empty()) return false;
+    CountFXManager* manager = getInstance();
+    if (manager == nullptr) return false;
+    bool counted = false;
+    for (ItemReward* widget : listRewardItems) {
+        if (widget == nullptr) continue;
+        const RewardBurst burst = BurstOf(widget->data);
+        if (burst.type == CountType::None) continue;
+        manager->StartCountFX(engine::ui::rectOf(widget->gameObject()), burst.type, burst.value);
+        counted = counted || burst.counts;
+    }
+    return counted;
+}
+
+bool CountFXManager::ShowFXCountRewards(engine::GameObject* itemParent) {
+    if (itemParent == nullptr) return ShowFXCountRewards(std::vector<ItemReward*>{});
+    return ShowFXCountRewards(itemParent->getComponentsInChildren<ItemReward>(false));
 }
 
 IngameUIFX* IngameUIFX::getInstance() {

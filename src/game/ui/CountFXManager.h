@@ -18,6 +18,7 @@
 #include "game/core/SingletonObject.h"
 #include "game/database/EnumNames.h"
 #include "game/ui/CoinMoveFX.h"
+#include "game/ui/ItemReward.h"
 
 class CountFXManager : public SingletonObject<CountFXManager> {
 public:
@@ -91,6 +92,13 @@ public:
     void StartCountFX(engine::ui::RectTransform* startTransForm, CountType countType, double value);
     // A burst from a point (in battle: screen units, on the home screen's effects layer).
     void DoCountFX(engine::Vec2 startPos, CountType key, double value, bool ingame);
+
+    // Bursts for the currencies among reward widgets, each from its widget: gold, ruby, hero material,
+    // graveyard tools, battle-pass tokens and boss-raid or gold-rush keys. True when a burst started for a
+    // kind other than the keys: the caller then waits 0.25 s before refreshing its counters.
+    static bool ShowFXCountRewards(const std::vector<ItemReward*>& listRewardItems);
+    // The same for the active reward widgets under `itemParent`, in hierarchy order.
+    static bool ShowFXCountRewards(engine::GameObject* itemParent);
 
     // How an amount splits over the icons of one burst.
     struct Split {

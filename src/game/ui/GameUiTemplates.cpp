@@ -13,6 +13,7 @@
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupSmallInfo.h"
 #include "game/ui/PopupTooltip.h"
+#include "game/ui/PopupTooltipItemReward.h"
 #include "game/ui/Toast.h"
 
 void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
@@ -33,6 +34,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
+        {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);

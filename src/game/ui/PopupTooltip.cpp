@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/core/MyUtilsLayout.h"
 #include "game/core/SimpleLog.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -24,10 +25,9 @@ float KeepInside(float x, float width, float scale, float screenWidth, float rig
     return placed;
 }
 
-void Place(engine::GameObject& objectCenter, engine::GameObject& panel, const engine::GameObject& target,
+void Place(engine::GameObject& objectCenter, engine::GameObject& panel, engine::Vec3 anchor,
            float rightMargin) {
-    const engine::Vec3 at = target.transform().position();
-    objectCenter.transform().setPosition({at.x, at.y, 1.0f});
+    objectCenter.transform().setPosition({anchor.x, anchor.y, 1.0f});
     engine::Transform& moved = panel.transform();
     const engine::Vec3 before = moved.position();
     moved.setPosition({objectCenter.transform().position().x, before.y, before.z});
@@ -146,7 +146,7 @@ void PopupTooltip::PlacePanel(engine::GameObject* panel) {
     engine::GameObject* target = forObject.get();
     engine::GameObject* center = objectCenter.get();
     if (target == nullptr || center == nullptr || panel == nullptr) return;
-    TooltipPlacement::Place(*center, *panel, *target, kRightMargin);
+    TooltipPlacement::Place(*center, *panel, target->transform().position(), kRightMargin);
 }
 
 void PopupTooltip::ShowPanel(engine::GameObject* target, bool text) {
@@ -164,7 +164,7 @@ void PopupTooltip::ShowPanel(engine::GameObject* target, bool text) {
             PopupTooltip* live = self.get();
             engine::GameObject* laid = panel.get();
             if (live == nullptr || laid == nullptr) return;
-            if (auto* rect = engine::ui::rectOf(*laid)) engine::ui::rebuildLayoutNow(*rect);
+            if (auto* rect = engine::ui::rectOf(*laid)) MyUtils::ForceRebuildLayoutImmediate(*rect);
             live->PlacePanel(laid);
         },
         aliveCheck());

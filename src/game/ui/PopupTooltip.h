@@ -23,9 +23,9 @@ inline constexpr float kLeftMargin = 5.0f;
 // The x a panel centred at `x`, `width` wide in its own units at horizontal world scale `scale`, moves to
 // so it stays on a screen `screenWidth` pixels wide with `rightMargin` kept free on the right.
 float KeepInside(float x, float width, float scale, float screenWidth, float rightMargin);
-// Puts `objectCenter` on the target (at z 1) and `panel` above it horizontally, kept inside the screen.
+// Puts `objectCenter` on `anchor` (at z 1) and `panel` above it horizontally, kept inside the screen.
 // The panel's height is left to the template's layout.
-void Place(engine::GameObject& objectCenter, engine::GameObject& panel, const engine::GameObject& target,
+void Place(engine::GameObject& objectCenter, engine::GameObject& panel, engine::Vec3 anchor,
            float rightMargin);
 // Run the first placement once the panel's layout exists: after this many seconds of game time.
 inline constexpr float kLayoutDelay = 0.0001f;

@@ -20,6 +20,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundTestSupport.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/ItemReward.h"
 
 namespace {
 
@@ -298,6 +299,65 @@ TEST_F(CountFXManagerTest, ANamedImageIconFallsBackToTheGivenPicture) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->gameObject().getComponent<engine::ui::Image>()->sprite(), "Images/UI/CountFX/Avatar");
     EXPECT_EQ(flights[0].parent, &manager->panelHolder->transform());
+}
+
+class ShowFXCountRewardsTest : public CountFXManagerTest {
+protected:
+    ItemReward* widget(RewardType type, double count, const char* nameCode = nullptr) {
+        ItemReward* made = ItemReward::Create(&canvas->gameObject());
+        ItemRewardData record;
+        record.type = type;
+        record.count = count;
+        if (nameCode != nullptr) record.e_name_code = nameCode;
+        made->SetData(record);
+        return made;
+    }
+    std::map<float, int> valuesShown() const {
+        std::map<float, int> shown;
+        for (const Flight& flight : flights)
+            ++shown[flight.value];
+        return shown;
+    }
+};
+
+TEST_F(ShowFXCountRewardsTest, KeysFlyButDoNotCountTowardTheAnswer) {
+    EXPECT_FALSE(CountFXManager::ShowFXCountRewards(std::vector<ItemReward*>{}));
+    const std::vector<ItemReward*> keys = {widget(RewardType::key, 1, "BossRaid"),
+                                           widget(RewardType::key, 2, "BossRaid")};
+    EXPECT_FALSE(CountFXManager::ShowFXCountRewards(keys));
+    track(1.5);
+    EXPECT_EQ(flights.size(), 11u);  // one icon carrying 1, then ten of which the last carries 2
+    EXPECT_EQ(valuesShown(), (std::map<float, int>{{0.0f, 9}, {1.0f, 1}, {2.0f, 1}}));
+}
+
+TEST_F(ShowFXCountRewardsTest, CurrenciesStartBurstsFromTheirWidgetsAndOtherRewardsShowNothing) {
+    ItemReward* gold = widget(RewardType::gold, 7.9);
+    gold->gameObject().getComponent<engine::ui::RectTransform>()->setAnchoredPosition({-150.0f, 0.0f});
+    const std::vector<ItemReward*> rewards = {gold, widget(RewardType::key, 1, "GoldRush"),
+                                              widget(RewardType::key, 1, "TyrantDragon"),
+                                              widget(RewardType::hero_stone, 5), nullptr};
+    EXPECT_TRUE(CountFXManager::ShowFXCountRewards(rewards));
+    track(1.5);
+    ASSERT_EQ(flights.size(), 11u);  // ten gold icons and one gold-rush key
+    const engine::Vec3 from = centre(*gold->gameObject().getComponent<engine::ui::RectTransform>());
+    EXPECT_NEAR(flights[0].start.x, from.x, 0.01f);
+    EXPECT_EQ(valuesShown(), (std::map<float, int>{{0.0f, 9}, {1.0f, 1}, {7.0f, 1}}));
+}
+
+TEST_F(ShowFXCountRewardsTest, UnderAParentOnlyActiveWidgetsCount) {
+    engine::GameObject* list = engine::ui::createElement("List", &canvas->gameObject());
+    ItemReward* hidden = ItemReward::Create(list);
+    ItemRewardData ruby;
+    ruby.type = RewardType::ruby;
+    ruby.count = 30;
+    hidden->SetData(ruby);
+    hidden->gameObject().setActive(false);
+    EXPECT_FALSE(CountFXManager::ShowFXCountRewards(list));
+    hidden->gameObject().setActive(true);
+    EXPECT_TRUE(CountFXManager::ShowFXCountRewards(list));
+    EXPECT_FALSE(CountFXManager::ShowFXCountRewards(static_cast<engine::GameObject*>(nullptr)));
+    track(1.5);
+    EXPECT_EQ(flights.size(), 10u);
 }
 
 }  // namespace
