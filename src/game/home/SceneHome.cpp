@@ -47,6 +47,13 @@ int32_t SceneHome::OnHidePopup() {
     return popupCount_;
 }
 
+void SceneHome::CheckNotiFeatures() {
+    if (onCheckNotiFeatures) {
+        std::function<void()> refresh = onCheckNotiFeatures;  // a refresh may install another
+        refresh();
+    }
+}
+
 void SceneHome::scheduleDeferredChecks() {
     engine::Handle<SceneHome> self(this);
     const engine::AliveCheck alive = aliveCheck();

@@ -33,6 +33,10 @@ public:
     // The two deferred checks; the screens that own them install what they do.
     std::function<void()> onCheckUnlockFeatures;
     std::function<void()> onCheckForcePopups;
+    // Refreshes the notice badges of the home screen's entries; the screens that own badges install what
+    // that refreshes in onCheckNotiFeatures.
+    void CheckNotiFeatures();
+    std::function<void()> onCheckNotiFeatures;
     // How many times each deferred check actually ran.
     int32_t unlockChecksRun() const { return unlockChecksRun_; }
     int32_t forceChecksRun() const { return forceChecksRun_; }

@@ -5,8 +5,9 @@ BattlePassToken* BattlePassToken::Create(engine::GameObject* parent,
                                          const engine::ui::ElementOptions& options) {
     engine::GameObject* object = engine::ui::createElement("BattlePassToken", parent, options);
     auto* token = object->addComponent<BattlePassToken>();
-    token->imgToken =
+    engine::ui::Image* image =
         engine::ui::createImage("ImgToken", object, engine::ui::ElementOptions::stretch(), kTokenSprite);
-    token->imgToken->setRaycastTarget(false);
+    image->setRaycastTarget(false);
+    token->imgToken = image;
     return token;
 }

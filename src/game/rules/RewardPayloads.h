@@ -1,5 +1,5 @@
 // The grant payloads of the replies that name their own type: each is a grant result, the fuse result adding
-// the item the fuse produced.
+// the item the fuse produced; and the chest reveal's record.
 #pragma once
 
 #include <memory>
@@ -34,6 +34,20 @@ struct FuseAllData : BaseRewardData {
 };
 struct PurchaseOfferData : BaseRewardData {
     static const RecordFields<PurchaseOfferData>& fields() { return grantPayloadFields<PurchaseOfferData>(); }
+};
+
+// What the chest reveal shows: a grant result with the opener's flags, carried without being acted on.
+struct ChestResultData : BaseRewardData {
+    bool disableGoToChest = false;
+    bool showBtnChange = false;
+
+    static const RecordFields<ChestResultData>& fields() {
+        static const auto list = RecordFields<ChestResultData>::plain()
+                                     .inherit<BaseRewardData>()
+                                     .field("disableGoToChest", &ChestResultData::disableGoToChest)
+                                     .field("showBtnChange", &ChestResultData::showBtnChange);
+        return list;
+    }
 };
 
 struct FuseData : BaseRewardData {

@@ -199,6 +199,7 @@ public:
     static void RequestVersion(Callback<DataServices::API::Response::RequestVersionResponse> callback);
     // Sends the player fields to change. On ok the returned player becomes the stored player row; the cached
     // player is left alone. Without a token nothing is sent and the callback gets (false, -1, none) at once.
+    // Like every call here, without an engine world nothing is sent and the answer is (false, -1) at once.
     static void UpdatePlayerData(const OrderedMap<std::string, std::string>& data,
                                  Callback<DataServices::API::Response::UpdatePlayerDataResponse> callback);
     static void RequestDate(Callback<DataServices::API::Response::RequestServerTimeResponse> callback);

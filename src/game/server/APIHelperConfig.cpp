@@ -160,7 +160,12 @@ void APIHelper::UpdateGameVersion(std::function<void(bool)> onFinish) {
         return;
     }
     CONFIG_SET_NAME = MyFirebase::GetConfigSetName();
-    APIService::getInstance()->UpdateVersion(
+    APIService* api = Client("UpdateGameVersion");
+    if (!api) {
+        finish(false);
+        return;
+    }
+    api->UpdateVersion(
         rows, CONFIG_SET_NAME,
         [finish](bool ok, int32_t errorCode, std::shared_ptr<UpdateVersionResponse> reply) {
             SimpleLog::Log(fmt::format("Update Version {} error_code: {}", SimpleLog::Text(ok), errorCode));
@@ -189,7 +194,9 @@ bool APIHelper::IsNeedUpdateVersion() {
 }
 
 void APIHelper::RequestVersion(Callback<RequestVersionResponse> callback) {
-    APIService::getInstance()->RequestVersion(
+    APIService* api = Client("RequestVersion");
+    if (!api) return AnswerNotSent(callback);
+    api->RequestVersion(
         CONFIG_SET_NAME, [callback = std::move(callback)](bool ok, int32_t errorCode,
                                                           std::shared_ptr<RequestVersionResponse> reply) {
             if (Constants::TEST_MODE)
@@ -205,35 +212,35 @@ void APIHelper::UpdatePlayerData(const OrderedMap<std::string, std::string>& dat
     const std::string token = GetPlayerToken();
     if (token.empty()) {
         SimpleLog::Log("UpdatePlayerData not sent: no player token");
-        if (callback) callback(false, -1, nullptr);
-        return;
+        return AnswerNotSent(callback);
     }
-    APIService::getInstance()->UpdatePlayerData(
-        token, data,
-        [callback = std::move(callback)](bool ok, int32_t errorCode,
-                                         std::shared_ptr<UpdatePlayerDataResponse> reply) {
-            SimpleLog::Log("UpdatePlayerData", ok, errorCode);
-            if (!ok) engine::log::warn("Player data update not accepted (code {})", errorCode);
-            if (ok && reply && reply->data && reply->data->player) {
-                // The file takes the server's row; the cached player keeps its own values.
-                auto stored = std::make_shared<DBPlayer>(*reply->data->player);
-                stored->session_token.reset();
-                try {
-                    DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{stored});
-                } catch (const std::exception& e) {
-                    engine::log::error("Player row from the server not stored: {}", e.what());
-                }
-            }
-            if (callback) callback(ok, errorCode, std::move(reply));
-        });
+    APIService* api = Client("UpdatePlayerData");
+    if (!api) return AnswerNotSent(callback);
+    api->UpdatePlayerData(token, data,
+                          [callback = std::move(callback)](bool ok, int32_t errorCode,
+                                                           std::shared_ptr<UpdatePlayerDataResponse> reply) {
+                              SimpleLog::Log("UpdatePlayerData", ok, errorCode);
+                              if (!ok)
+                                  engine::log::warn("Player data update not accepted (code {})", errorCode);
+                              if (ok && reply && reply->data && reply->data->player) {
+                                  // The file takes the server's row; the cached player keeps its own values.
+                                  auto stored = std::make_shared<DBPlayer>(*reply->data->player);
+                                  stored->session_token.reset();
+                                  StoreAnswer("UpdatePlayerData", ok, errorCode, reply, [&] {
+                                      DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{stored});
+                                  });
+                              }
+                              if (callback) callback(ok, errorCode, std::move(reply));
+                          });
 }
 
 void APIHelper::RequestDate(Callback<RequestServerTimeResponse> callback) {
-    APIService::getInstance()->RequestDate(
-        [callback = std::move(callback)](bool ok, int32_t errorCode,
-                                         std::shared_ptr<RequestServerTimeResponse> reply) {
-            if (Constants::TEST_MODE)
-                SimpleLog::Log("RequestDate", ok, reply ? JsonForm::ToText(*reply) : std::string("null"));
-            if (callback) callback(ok, errorCode, std::move(reply));
-        });
+    APIService* api = Client("RequestDate");
+    if (!api) return AnswerNotSent(callback);
+    api->RequestDate([callback = std::move(callback)](bool ok, int32_t errorCode,
+                                                      std::shared_ptr<RequestServerTimeResponse> reply) {
+        if (Constants::TEST_MODE)
+            SimpleLog::Log("RequestDate", ok, reply ? JsonForm::ToText(*reply) : std::string("null"));
+        if (callback) callback(ok, errorCode, std::move(reply));
+    });
 }

@@ -18,6 +18,7 @@
 #include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/shop/PopupChestOpen2.h"
 #include "game/ui/SingletonPopup.h"
 
 namespace {
@@ -120,6 +121,19 @@ CountFXManager* CountFXManager::getInstance() {
     CountFXManager* made = FoundOrBuilt<CountFXManager>(kTemplatePath, "CountFXManager");
     if (made != nullptr && !instance()) instance() = made;
     return made;
+}
+
+void CountFXManager::awake() {
+    SingletonObject::awake();
+    if (instance().get() != this) return;
+    answersReveals_ = true;
+    PopupChestOpen2::FlyingRewards() = [](const std::vector<ItemReward*>& widgets) {
+        return ShowFXCountRewards(widgets);
+    };
+}
+
+void CountFXManager::onDestroy() {
+    if (answersReveals_) PopupChestOpen2::FlyingRewards() = nullptr;
 }
 
 void CountFXManager::RegisterTemplates(engine::Resources& resources) {

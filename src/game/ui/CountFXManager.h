@@ -109,9 +109,13 @@ public:
     static Split SplitAmount(double value, bool ingame);
 
 protected:
+    // The registered manager also answers the chest reveal's flying rewards while it lives.
+    void awake() override;
     void start() override { InitPrefab(); }
+    void onDestroy() override;
 
 private:
+    bool answersReveals_ = false;
     engine::ui::RectTransform* TargetOf(CountType key) const;
     engine::Vec3 IconScale(engine::Vec3 popScale, engine::ui::RectTransform* layer) const;
 };

@@ -1,9 +1,11 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/hero/PopupUnlockHero2.h"
 #include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
+#include "game/shop/PopupChestOpen2.h"
 #include "game/shop/PopupShopToken.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
@@ -11,6 +13,7 @@
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/PopupReward.h"
 #include "game/ui/PopupSmallInfo.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/PopupTooltipItemReward.h"
@@ -32,6 +35,9 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
         {ItemReward::kTemplatePath, &ItemReward::BuildTemplate},
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
+        {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
+        {PopupChestOpen2::kTemplatePath, &PopupChestOpen2::BuildTemplate},
+        {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},

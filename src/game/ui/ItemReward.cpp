@@ -19,6 +19,7 @@
 #include "game/resources/NamePart.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/LanguageUtils.h"
+#include "game/ui/WidgetVisibility.h"
 
 namespace {
 
@@ -115,15 +116,6 @@ std::string countText(double count) {
     return AbbrevationUtils::AbbreviateNumber(count, 0, 4, 3);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-
-template <class C>
-void setShown(const engine::Handle<C>& component, bool shown) {
-    if (C* live = component.get()) live->gameObject().setActive(shown);
-}
-
 }  // namespace
 
 void ItemReward::SetData(const ItemRewardData& record) {
@@ -133,8 +125,8 @@ void ItemReward::SetData(const ItemRewardData& record) {
 
 void ItemReward::UpdateUI(bool showAnim) {
     if (engine::ui::Text* count = txtCount.get()) count->setText(countText(data.count));
-    setShown(miniIcon, false);
-    if (!showAnim) setShown(skelGraphic, false);
+    ShowPart(miniIcon, false);
+    if (!showAnim) ShowPart(skelGraphic, false);
     // A load started for an earlier record must never put its icon on this one.
     taskReward.reset();
     miniIconRequest_.reset();
@@ -147,13 +139,13 @@ void ItemReward::UpdateUI(bool showAnim) {
         frameShown = data.random_item;
         plate = data.random_item ? Plate::Hidden : Plate::Shown;
     }
-    if (plate != Plate::Unchanged) setShown(bgTextCount, plate == Plate::Shown);
+    if (plate != Plate::Unchanged) ShowPart(bgTextCount, plate == Plate::Shown);
 
     const bool shardWithoutIcon = data.type == RewardType::shard && !shardFolder(text(data.subValue));
-    setShown(imageReward, look.iconShown && !shardWithoutIcon);
-    setShown(miniIconColor, data.type == RewardType::shard);
-    if (data.hide_count) setShown(bgTextCount, false);
-    setShown(normalBg, !data.hide_bg && frameShown);
+    ShowPart(imageReward, look.iconShown && !shardWithoutIcon);
+    ShowPart(miniIconColor, data.type == RewardType::shard);
+    if (data.hide_count) ShowPart(bgTextCount, false);
+    ShowPart(normalBg, !data.hide_bg && frameShown);
 }
 
 // Icon, frame sprite and the battle-pass mark of the record's kind.
@@ -176,7 +168,7 @@ void ItemReward::applyKind() {
             break;
     }
     // Only battle-pass tokens show the mark; a widget that showed one before drops it.
-    setShown(battlePassToken, data.type == RewardType::bp_token);
+    ShowPart(battlePassToken, data.type == RewardType::bp_token);
 
     if (look.icon != nullptr) {
         startIconLoad(GameUtils::LoadImageAsync(look.icon));
@@ -339,15 +331,15 @@ void ItemReward::ShowAnim(const std::string& name) {
 }
 
 void ItemReward::ShowBPBG() {
-    setShown(normalBg, true);
+    ShowPart(normalBg, true);
 }
 
 void ItemReward::HideBPBG() {
-    setShown(normalBg, false);
+    ShowPart(normalBg, false);
 }
 
 void ItemReward::ShowChecked(bool show) {
-    setShown(checkIcon, show);
+    ShowPart(checkIcon, show);
 }
 
 void ItemReward::ClickItem() {
@@ -412,6 +404,7 @@ engine::GameObject* ItemReward::BuildTemplate() {
     count->setAlignment(engine::ui::Alignment::MiddleRight);
     count->setFontSize(26.0f);
     count->setBold(true);
+    count->setColor(Color::white());
     count->setOutline(Color::black(), 2.0f);
 
     engine::ui::Image* check =

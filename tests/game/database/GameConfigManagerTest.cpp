@@ -12,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/database/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/server/APIHelper.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         restoreStatics();
+        APIHelper::CONFIG_SET_NAME = "main";  // the configuration download sets it
         GameRulesTest::TearDown();
     }
 

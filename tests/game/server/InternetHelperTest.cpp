@@ -1,11 +1,14 @@
 // Covers the connection gate: when play goes on, which question is asked, and the delayed re-check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/server/InternetHelper.h"
+#include "game/ui/LocalizationTable.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {
@@ -15,12 +18,18 @@ using platform::NetworkReachability;
 class InternetHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The button labels come from the shipped language file, whatever an earlier test left loaded.
+        const auto texts = engine::readWholeFile(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" /
+                                                 LocalizationTable::kDataPath);
+        LocalizationTable::getInstance().Reset();
+        ASSERT_TRUE(texts && LocalizationTable::getInstance().LoadFromText(*texts));
         platform::reachabilityStandIn().set(NetworkReachability::NotReachable);
         InternetHelper::ShowAskMessage = [this](const AskInternetMessage& message) { asked = message; };
         helper = engine::GameObject::create("Screen")->addComponent<InternetHelper>();
     }
     void TearDown() override {
         InternetHelper::ShowAskMessage = nullptr;
+        LocalizationTable::getInstance().Reset();
         platform::reachabilityStandIn().set(NetworkReachability::NotReachable);
     }
 

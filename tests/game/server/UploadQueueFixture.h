@@ -64,6 +64,8 @@ protected:
         gameserver::GameServerOptions options;
         options.dbPath = (folder / "server.db").string();
         options.assetsDir = serverAssetsDir;
+        // The server keeps the test's time, so the server-corrected clock reads the device's manual clock.
+        options.clockMillis = [source = clock] { return source->utcNow().ToUnixMilliseconds(); };
         server = std::make_unique<gameserver::GameServer>(options);
         server->start();
         ServerSettings::current().SERVER_LIVE = server->baseUrl();

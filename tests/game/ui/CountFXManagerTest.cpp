@@ -17,6 +17,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
+#include "game/shop/PopupChestOpen2.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundTestSupport.h"
 #include "game/ui/CountFXManager.h"
@@ -358,6 +359,17 @@ TEST_F(ShowFXCountRewardsTest, UnderAParentOnlyActiveWidgetsCount) {
     EXPECT_FALSE(CountFXManager::ShowFXCountRewards(static_cast<engine::GameObject*>(nullptr)));
     track(1.5);
     EXPECT_EQ(flights.size(), 10u);
+}
+
+TEST_F(ShowFXCountRewardsTest, TheLiveManagerAnswersAClosingChestReveal) {
+    const auto& flying = PopupChestOpen2::FlyingRewards();
+    ASSERT_TRUE(flying);
+    EXPECT_TRUE(flying({widget(RewardType::ruby, 30)}));
+    EXPECT_FALSE(flying({widget(RewardType::hero_stone, 1)}));
+    track(1.5);
+    EXPECT_EQ(flights.size(), 10u);
+    engine::destroyImmediate(&manager->gameObject());
+    EXPECT_FALSE(PopupChestOpen2::FlyingRewards());  // no manager, no effect to wait for
 }
 
 }  // namespace

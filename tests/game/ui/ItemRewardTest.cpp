@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameUiFixture.h"
+#include "LivePart.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
@@ -14,6 +15,8 @@
 #include "game/ui/ItemReward.h"
 
 namespace {
+
+using gameui::live;
 
 class ItemRewardTest : public gameui::GameUiTest {
 protected:
@@ -48,11 +51,13 @@ protected:
     }
 
     static bool shown(const engine::Handle<engine::GameObject>& object) {
-        return object && object->activeSelf();
+        const engine::GameObject* live = object.get();
+        return live != nullptr && live->activeSelf();
     }
     template <class C>
     static bool shown(const engine::Handle<C>& component) {
-        return component && component->gameObject().activeSelf();
+        const C* live = component.get();
+        return live != nullptr && live->gameObject().activeSelf();
     }
 
     engine::ui::Canvas* canvas = nullptr;
@@ -126,14 +131,14 @@ TEST_F(ItemRewardTest, EachKindShowsItsIconFrameAndCountPlate) {
         ASSERT_NE(item, nullptr);
         item->SetData(c.data);
         run(0.1);
-        EXPECT_EQ(item->imageReward->sprite(), c.icon);
-        EXPECT_EQ(item->normalBg->sprite(), c.frame);
+        EXPECT_EQ(live(item->imageReward).sprite(), c.icon);
+        EXPECT_EQ(live(item->normalBg).sprite(), c.frame);
         EXPECT_EQ(shown(item->imageReward), c.iconShown);
         EXPECT_EQ(shown(item->normalBg), c.frameShown);
         EXPECT_EQ(shown(item->bgTextCount), c.plateShown);
         EXPECT_EQ(shown(item->battlePassToken), c.data.type == RewardType::bp_token);
         EXPECT_EQ(shown(item->miniIconColor), c.data.type == RewardType::shard);
-        EXPECT_EQ(item->txtCount->text(),
+        EXPECT_EQ(live(item->txtCount).text(),
                   c.data.count > 1 ? std::to_string(static_cast<int>(c.data.count)) : "");
         engine::destroy(&item->gameObject());
     }
@@ -151,7 +156,7 @@ TEST_F(ItemRewardTest, CountsAbove1ShowPlainDigitsBelowAMillionAndLettersFromThe
     ASSERT_NE(item, nullptr);
     for (const Case& c : cases) {
         item->SetData(record(RewardType::gold, c.count));
-        EXPECT_EQ(item->txtCount->text(), c.text) << c.count;
+        EXPECT_EQ(live(item->txtCount).text(), c.text) << c.count;
     }
 }
 
@@ -162,18 +167,18 @@ TEST_F(ItemRewardTest, AReusedWidgetNeverShowsTheIconOfAnEarlierRecord) {
     item->SetData(record(RewardType::gold, 10));
     item->SetData(record(RewardType::ruby, 10));
     run(0.2);
-    EXPECT_EQ(item->imageReward->sprite(), "Images/UI/icon_ruby");
+    EXPECT_EQ(live(item->imageReward).sprite(), "Images/UI/icon_ruby");
 
     // A later asynchronous icon wins over an earlier one that completes in the same frame.
     item->SetData(record(RewardType::gold, 10));
     item->SetData(record(RewardType::luminous, 10));
     run(0.2);
-    EXPECT_EQ(item->imageReward->sprite(), "Images/UI/luminous");
+    EXPECT_EQ(live(item->imageReward).sprite(), "Images/UI/luminous");
 
     // A shard whose kind has no icon folder shows no main icon, not the one left by the last record.
     item->SetData(record(RewardType::shard, 2, "x", "ring"));
     run(0.2);
-    EXPECT_EQ(item->imageReward->sprite(), "");
+    EXPECT_EQ(live(item->imageReward).sprite(), "");
     EXPECT_FALSE(shown(item->imageReward));
     EXPECT_TRUE(shown(item->normalBg));
     EXPECT_TRUE(shown(item->miniIconColor));
@@ -184,7 +189,7 @@ TEST_F(ItemRewardTest, AReusedWidgetNeverShowsTheIconOfAnEarlierRecord) {
     run(0.2);
     EXPECT_FALSE(shown(item->imageReward));
     EXPECT_FALSE(shown(item->miniIcon));
-    EXPECT_NE(item->imageReward->sprite(), "Images/UI/Pet/white_chicken");
+    EXPECT_NE(live(item->imageReward).sprite(), "Images/UI/Pet/white_chicken");
 }
 
 TEST_F(ItemRewardTest, HeroFrameFollowsTheHerosRarityAndAnUnknownHeroGetsTheCommonFrame) {
@@ -192,13 +197,13 @@ TEST_F(ItemRewardTest, HeroFrameFollowsTheHerosRarityAndAnUnknownHeroGetsTheComm
     ItemReward* item = widget();
     ASSERT_NE(item, nullptr);
     item->SetData(record(RewardType::hero, 1, "Pirate"));
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_epic);
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_epic);
     EXPECT_EQ(item->GetInfo(), "Captain Pirate");
     item->SetData(record(RewardType::hero, 1, "Nobody"));
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_common);
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_common);
     EXPECT_EQ(item->GetInfo(), "Hero");
     item->SetData(record(RewardType::hero, 1));
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_common);
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_common);
 }
 
 TEST_F(ItemRewardTest, CountAndFrameSwitchesWinOverTheKind) {
@@ -208,7 +213,7 @@ TEST_F(ItemRewardTest, CountAndFrameSwitchesWinOverTheKind) {
     data.hide_count = true;
     item->SetData(data);
     EXPECT_FALSE(shown(item->bgTextCount));
-    EXPECT_EQ(item->txtCount->text(), "12");  // still set
+    EXPECT_EQ(live(item->txtCount).text(), "12");  // still set
     data.hide_count = false;
     data.hide_bg = true;
     item->SetData(data);
@@ -237,7 +242,7 @@ TEST_F(ItemRewardTest, ChestHidesItsPlateAndTheNextKindsKeepWhatTheyDoNotSet) {
     // Equipment keeps the frame sprite of the record before.
     item->SetData(record(RewardType::challenge_token, 5));
     item->SetData(record(RewardType::equipment, 1));
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_epic);
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_epic);
 }
 
 TEST_F(ItemRewardTest, TheBattlePassMarkShowsOnlyForBattlePassTokens) {
@@ -259,9 +264,9 @@ TEST_F(ItemRewardTest, ShardShowsItsMiniIconOnItsKindsColouredPlate) {
     EXPECT_FALSE(shown(item->miniIcon));
     run(0.1);
     EXPECT_TRUE(shown(item->miniIcon));
-    EXPECT_EQ(item->miniIcon->sprite(), "Images/UI/EquipmentType/MiniIcon/icon_helmet");
-    EXPECT_EQ(item->miniIconColor->color(), GameUtils::GetEquipmentMiniIconColor(EquipmentType::helmet));
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_rare);
+    EXPECT_EQ(live(item->miniIcon).sprite(), "Images/UI/EquipmentType/MiniIcon/icon_helmet");
+    EXPECT_EQ(live(item->miniIconColor).color(), GameUtils::GetEquipmentMiniIconColor(EquipmentType::helmet));
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_rare);
     item->SetData(record(RewardType::gold, 3));
     EXPECT_FALSE(shown(item->miniIcon));
     EXPECT_FALSE(shown(item->miniIconColor));
@@ -271,10 +276,10 @@ TEST_F(ItemRewardTest, RaritiesOutsideTheSevenGetTheCommonFrame) {
     ItemReward* item = widget();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetBgRaritySprite(ItemRarity::Mythic), item->bg_mythic);
-    EXPECT_EQ(item->normalBg->sprite(), item->bg_mythic);
+    EXPECT_EQ(live(item->normalBg).sprite(), item->bg_mythic);
     for (int32_t value : {0, 7, -1}) {
         EXPECT_EQ(item->GetBgRaritySprite(static_cast<ItemRarity>(value)), item->bg_common) << value;
-        EXPECT_EQ(item->normalBg->sprite(), item->bg_common);
+        EXPECT_EQ(live(item->normalBg).sprite(), item->bg_common);
     }
     EXPECT_EQ(ItemReward::GetAnim(ItemRarity::Epic), "item_purple");
     EXPECT_EQ(ItemReward::GetAnim(ItemRarity::Mythic), "item_yellow");
@@ -327,9 +332,9 @@ TEST_F(ItemRewardTest, AClickCallsTheScreensHandlerWithTheWidget) {
 TEST_F(ItemRewardTest, HighlightPlaysLoopingAndAPlainRedrawHidesIt) {
     ItemReward* item = widget();
     ASSERT_NE(item, nullptr);
-    item->skelGraphic->gameObject().setActive(true);
+    live(item->skelGraphic).gameObject().setActive(true);
     item->ShowAnim(ItemReward::GetAnim(ItemRarity::Epic));
-    engine::TrackEntry entry = item->skelGraphic->state().getCurrent(0);
+    engine::TrackEntry entry = live(item->skelGraphic).state().getCurrent(0);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry.animationName(), "item_purple");
     EXPECT_TRUE(entry.loop());
