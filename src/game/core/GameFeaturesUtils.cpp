@@ -13,6 +13,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/gear/GlovesHelper.h"
+#include "game/home/SceneHome.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
@@ -286,4 +287,10 @@ bool GameFeaturesUtils::IsFeatureOnMainScreen(GameFeature feature) {
         F::AdRewards,    F::RemoveAds,
     };
     return std::find(std::begin(onMainScreen), std::end(onMainScreen), feature) != std::end(onMainScreen);
+}
+
+void GameFeaturesUtils::GoToFeature(GameFeature feature) {
+    if (!IsUnlockedFeature(feature)) return;
+    SceneHome* home = SceneHome::Instance();
+    if (home != nullptr && home->onGoToFeature) home->onGoToFeature(feature);
 }

@@ -35,4 +35,6 @@ public:
     // The feature's localised name.
     static std::string GetFeatureName(GameFeature feature);
     static bool IsFeatureOnMainScreen(GameFeature feature);
+    // Opens the feature's tab or screen when it is unlocked, through the home screen's navigation.
+    static void GoToFeature(GameFeature feature);
 };

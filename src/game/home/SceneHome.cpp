@@ -76,3 +76,7 @@ void SceneHome::scheduleDeferredChecks() {
         },
         alive);
 }
+
+void SceneHome::OnClickShop() {
+    if (onClickShopTab) onClickShopTab();
+}

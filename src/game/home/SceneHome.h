@@ -1,11 +1,14 @@
-// The home screen controller, as far as the popups need it: the open-popup count and the deferred checks
-// that wait until the last counted popup has closed. The rest of the home screen builds on this.
+// The home screen controller, as far as the popups and effects need it: the open-popup count, the deferred
+// checks that wait until the last counted popup has closed, its main area and effects layer, and the way
+// to the shop tab. The rest of the home screen builds on this.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameFeature.h"
 #include "game/ui/MyScene.h"
 
 class SceneHome : public MyScene {
@@ -37,6 +40,17 @@ public:
     // How many times each deferred check actually ran.
     int32_t unlockChecksRun() const { return unlockChecksRun_; }
     int32_t forceChecksRun() const { return forceChecksRun_; }
+
+    // The main screen area and the full-screen effects layer (the home template sets them): flying icons
+    // read their widths, and icons of a battle fly on the effects layer.
+    engine::Handle<engine::ui::RectTransform> UIHome;
+    engine::Handle<engine::ui::RectTransform> UIFX;
+
+    // Switches to the shop tab unless it shows already; the tab bar installs how.
+    void OnClickShop();
+    std::function<void()> onClickShopTab;
+    // Opens an unlocked feature's tab or screen; the home screen's navigation installs it.
+    std::function<void(GameFeature)> onGoToFeature;
 
 protected:
     void awake() override;

@@ -6,6 +6,8 @@
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/shop/PopupChestOpen2.h"
+#include "game/shop/PopupShopToken.h"
+#include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupError.h"
@@ -13,6 +15,8 @@
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupReward.h"
 #include "game/ui/PopupSmallInfo.h"
+#include "game/ui/PopupTooltip.h"
+#include "game/ui/PopupTooltipItemReward.h"
 #include "game/ui/Toast.h"
 
 void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
@@ -34,7 +38,11 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
         {PopupChestOpen2::kTemplatePath, &PopupChestOpen2::BuildTemplate},
         {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
+        {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
+        {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
+        {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+    CountFXManager::RegisterTemplates(resources);
 }

@@ -27,8 +27,9 @@ template <class T>
 class SingletonPopup : public engine::Component {
 public:
     // The live popup; otherwise a new one from the template at `path`, its object named `name`. Null when
-    // the template is missing or carries no T.
-    static T* getInstance(const std::string& path, const std::string& name) {
+    // the template is missing or carries no T. With `keepAcrossLoads` false the popup belongs to the scene
+    // it opened in: a scene load removes it and the next call builds it again.
+    static T* getInstance(const std::string& path, const std::string& name, bool keepAcrossLoads = true) {
         if (T* live = instance().get()) return live;
         engine::GameObject* object = popup_detail::InstantiatePopup(path, name);
         if (object == nullptr) return nullptr;
@@ -38,7 +39,7 @@ public:
             return nullptr;
         }
         if (!instance()) instance() = popup;
-        engine::dontDestroyOnLoad(object);
+        if (keepAcrossLoads) engine::dontDestroyOnLoad(object);
         return instance().get();
     }
     // The live popup or null; never creates one. A popup whose object is gone reads absent.
