@@ -97,8 +97,8 @@ CoinMoveFX* PlaceTemplate(engine::GameObject* root, const engine::Template& pref
                           const std::string& sprite, bool withImage) {
     engine::GameObject* object =
         withImage ? BuildImageIcon(name, root, sprite) : BuildIcon(name, root, sprite);
-    auto* placed = object->getComponent<CoinMoveFX>();
-    placed->m_Prefab = prefab;
+    auto* placed = object != nullptr ? object->getComponent<CoinMoveFX>() : nullptr;
+    if (placed != nullptr) placed->m_Prefab = prefab;
     return placed;
 }
 
@@ -164,8 +164,10 @@ engine::GameObject* CountFXManager::BuildTemplate() {
             PlaceTemplate(root, IconTemplate(kind.type), IconName(kind.type), IconSprite(kind.type), false);
     CoinMoveFX* image = PlaceTemplate(root, engine::Template(kImageIconPath, ImageIconFactory("")),
                                       "CoinMoveFxImage", "", true);
-    image->gameObject().setActive(false);
-    manager->prefab_CoinMoveFxImage = image->gameObject().getComponent<UI::Common::CoinMoveFxImage>();
+    if (image != nullptr) {
+        image->gameObject().setActive(false);
+        manager->prefab_CoinMoveFxImage = image->gameObject().getComponent<UI::Common::CoinMoveFxImage>();
+    }
     return root;
 }
 
@@ -208,6 +210,7 @@ void CountFXManager::InitPrebImage(CountType countType, const std::string& imgNa
     copy->setActive(false);
     copy->setName(imgName);
     CoinMoveFX* coin = copy->getComponent<CoinMoveFX>();
+    if (coin == nullptr) return;
     coin->m_Prefab = prefab;
     GamePrefabManager::CreateRecyleBinPersist(prefab, kImagePoolSize);
     RegisterType(countType, coin);
@@ -379,7 +382,7 @@ engine::GameObject* IngameUIFX::BuildTemplate() {
     auto* spawner = root->addComponent<IngameUIFX>();
     constexpr CountFXManager::CountType kGold = CountFXManager::CountType::Gold;
     CoinMoveFX* gold = PlaceTemplate(root, IconTemplate(kGold), IconName(kGold), IconSprite(kGold), false);
-    gold->gameObject().setActive(false);
+    if (gold != nullptr) gold->gameObject().setActive(false);
     spawner->m_PrefGold = gold;
     return root;
 }

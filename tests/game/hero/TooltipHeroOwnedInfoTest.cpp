@@ -7,6 +7,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/hero/TooltipHeroOwnedInfo.h"
 #include "game/ui/GameUiFixture.h"
+#include "game/ui/LivePart.h"
 
 namespace {
 
@@ -57,14 +58,15 @@ TEST_F(TooltipHeroOwnedInfoTest, EffectsAndPromotionBonusesFillTheLine) {
          "LV 0"},
     };
     for (const Case& c : cases) {
-        info->txtLevelUnlock->setText("");
+        gameui::live(info->txtLevelUnlock).setText("");
         info->SetEffectData(c.data, c.active, c.promotion, c.level, c.rarity);
-        EXPECT_EQ(info->txtStat->text(), c.line) << c.name;
-        EXPECT_EQ(info->labelLock->activeSelf(), !c.active) << c.name;
-        EXPECT_EQ(info->labelSpecialUnlock->activeSelf(), c.promotion) << c.name;
-        EXPECT_EQ(info->txtApply->color(), c.active ? info->colorApplyUnlock : info->colorApplyLock)
+        EXPECT_EQ(gameui::live(info->txtStat).text(), c.line) << c.name;
+        EXPECT_EQ(gameui::live(info->labelLock).activeSelf(), !c.active) << c.name;
+        EXPECT_EQ(gameui::live(info->labelSpecialUnlock).activeSelf(), c.promotion) << c.name;
+        EXPECT_EQ(gameui::live(info->txtApply).color(),
+                  c.active ? info->colorApplyUnlock : info->colorApplyLock)
             << c.name;
-        EXPECT_EQ(info->txtLevelUnlock->text(), c.unlock ? c.unlock : "") << c.name;
+        EXPECT_EQ(gameui::live(info->txtLevelUnlock).text(), c.unlock ? c.unlock : "") << c.name;
     }
 }
 

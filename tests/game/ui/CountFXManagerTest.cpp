@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameUiFixture.h"
+#include "LivePart.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
@@ -179,8 +180,9 @@ TEST_F(CountFXManagerTest, SevenGoldFlyAsTenIconsThatArriveAtTheHeaderAndGoBackT
 }
 
 TEST_F(CountFXManagerTest, ABurstNeverChangesItsTemplate) {
-    CoinMoveFX* prefab = manager->m_PrefGold.get();
+    CoinMoveFX* prefab = &gameui::live(manager->m_PrefGold);
     auto* rect = prefab->gameObject().getComponent<engine::ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
     const engine::Vec3 scale = prefab->transform().localScale();
     const engine::Vec2 position = rect->anchoredPosition();
     const engine::Vec2 size = rect->sizeDelta();
@@ -298,8 +300,10 @@ TEST_F(CountFXManagerTest, ANamedImageIconFallsBackToTheGivenPicture) {
     ASSERT_EQ(flights.size(), 1u);
     CoinMoveFX* icon = flights[0].icon.get();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->gameObject().getComponent<engine::ui::Image>()->sprite(), "Images/UI/CountFX/Avatar");
-    EXPECT_EQ(flights[0].parent, &manager->panelHolder->transform());
+    const auto* image = icon->gameObject().getComponent<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite(), "Images/UI/CountFX/Avatar");
+    EXPECT_EQ(flights[0].parent, &gameui::live(manager->panelHolder).transform());
 }
 
 class ShowFXCountRewardsTest : public CountFXManagerTest {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameUiFixture.h"
+#include "LivePart.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/CountingLabel.h"
@@ -23,7 +24,7 @@ protected:
         text->transform().setLocalScale({2.0f, 2.0f, 1.0f});
         label = text->gameObject().addComponent<CountingLabel>();
     }
-    std::string shown() const { return label->lbCount->text(); }
+    std::string shown() const { return gameui::live(label->lbCount).text(); }
     float scale() const { return label->transform().localScale().x; }
     // Steps 1 ms frames for `seconds`, noting every text shown on the way.
     std::vector<std::string> watch(double seconds) {

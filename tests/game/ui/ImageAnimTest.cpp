@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "LivePart.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiFixture.h"
@@ -33,7 +34,7 @@ protected:
     std::vector<bool> animsShown() const {
         std::vector<bool> shown;
         for (const auto& anim : icons->anims)
-            shown.push_back(anim->activeSelf());
+            shown.push_back(gameui::live(anim).activeSelf());
         return shown;
     }
 
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(ImageAnimTest, ShowsOneAnimatedIconByItsExactName) {
     icons->ShowAnim("anim_ruby");
-    EXPECT_FALSE(icons->img->gameObject().activeSelf());
+    EXPECT_FALSE(gameui::live(icons->img).gameObject().activeSelf());
     EXPECT_EQ(animsShown(), (std::vector<bool>{false, true}));
     icons->ShowAnim("Anim_Key");  // no exact match: everything hidden
     EXPECT_EQ(animsShown(), (std::vector<bool>{false, false}));
@@ -52,11 +53,11 @@ TEST_F(ImageAnimTest, ShowsOneAnimatedIconByItsExactName) {
 TEST_F(ImageAnimTest, LoadImagesShowsTheIconWithItsPicture) {
     icons->ShowAnim("anim_key");
     icons->LoadImages("star_active", "Images/UI/star_active");
-    EXPECT_TRUE(icons->img->gameObject().activeSelf());
-    EXPECT_EQ(icons->img->sprite(), "Images/UI/star_active");
+    EXPECT_TRUE(gameui::live(icons->img).gameObject().activeSelf());
+    EXPECT_EQ(gameui::live(icons->img).sprite(), "Images/UI/star_active");
     EXPECT_EQ(animsShown(), (std::vector<bool>{false, false}));
     icons->LoadImages("any", "");  // no path: the picture stays
-    EXPECT_EQ(icons->img->sprite(), "Images/UI/star_active");
+    EXPECT_EQ(gameui::live(icons->img).sprite(), "Images/UI/star_active");
 }
 
 }  // namespace

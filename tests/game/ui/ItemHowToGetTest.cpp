@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameUiFixture.h"
+#include "LivePart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameFeaturesUtils.h"
@@ -38,7 +39,7 @@ protected:
 TEST_F(ItemHowToGetTest, ShowsTheFeatureNameAndGoesOnlyToUnlockedFeatures) {
     int closed = 0;
     row->SetData(GameFeature::Pet, [&] { ++closed; });
-    EXPECT_EQ(row->m_LbFeatureName->text(), GameFeaturesUtils::GetFeatureName(GameFeature::Pet));
+    EXPECT_EQ(gameui::live(row->m_LbFeatureName).text(), GameFeaturesUtils::GetFeatureName(GameFeature::Pet));
     ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Pet));
     row->OnClickGoTo();
     EXPECT_EQ(closed, 1);

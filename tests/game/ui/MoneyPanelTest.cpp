@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameUiFixture.h"
+#include "LivePart.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
@@ -38,7 +39,9 @@ protected:
         gameData->ruby = ruby;
         DBHelper::SaveGameData(gameData, false);
     }
-    static std::string text(const engine::Handle<engine::ui::Text>& label) { return label->text(); }
+    static std::string text(const engine::Handle<engine::ui::Text>& label) {
+        return gameui::live(label).text();
+    }
     static void post() { engine::notifications().PostNotification(GameConstants::GameEvent::UPDATE_MONEY); }
 
     std::shared_ptr<DBGameData> gameData;
@@ -108,16 +111,16 @@ TEST_F(MoneyPanelTest, TheEventGroupShowsTheSeasonCurrencyOnlyWhenTheTemplateAsk
     DBHelper::SaveGameData(gameData, false);
     MoneyPanel* withEvent = MoneyPanel::Create(&canvas->gameObject(), true);
     MoneyPanel* without = MoneyPanel::Create(&canvas->gameObject(), false);
-    EXPECT_TRUE(withEvent->_GroupEvenItem->activeSelf());
+    EXPECT_TRUE(gameui::live(withEvent->_GroupEvenItem).activeSelf());
     EXPECT_EQ(text(withEvent->_TxtEventItem), "12");
-    EXPECT_FALSE(without->_GroupEvenItem->activeSelf());
+    EXPECT_FALSE(gameui::live(without->_GroupEvenItem).activeSelf());
 
     setMoney(15000, 3);
     without->UpdateUIEventItem();
     EXPECT_EQ(text(without->m_LbGold), "15A");
-    EXPECT_FALSE(without->_GroupEvenItem->activeSelf());
+    EXPECT_FALSE(gameui::live(without->_GroupEvenItem).activeSelf());
     without->UpdateEventItemCount();
-    EXPECT_TRUE(without->_GroupEvenItem->activeSelf());
+    EXPECT_TRUE(gameui::live(without->_GroupEvenItem).activeSelf());
     EXPECT_EQ(text(without->_TxtEventItem), "12");
 }
 

@@ -2,6 +2,7 @@
 // without height waits.
 #include <gtest/gtest.h>
 
+#include "LivePart.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/UiFixture.h"
 #include "game/ui/MySafeAreaDetector.h"
@@ -44,8 +45,8 @@ TEST_F(MySafeAreaDetectorTest, AScreenWithoutHeightIsAppliedOnceItHasOne) {
     engine::Screen::setSafeArea({0, 100, 1080, 1800});
     engine.runFrames(1);
     EXPECT_TRUE(detector->m_AppliedSafeArea);
-    EXPECT_FLOAT_EQ(detector->m_RectTransform->anchorMin().y, 0.05f);
-    EXPECT_FLOAT_EQ(detector->m_RectTransform->anchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(gameui::live(detector->m_RectTransform).anchorMin().y, 0.05f);
+    EXPECT_FLOAT_EQ(gameui::live(detector->m_RectTransform).anchorMax().y, 0.95f);
 }
 
 }  // namespace
