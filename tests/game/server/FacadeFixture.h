@@ -15,6 +15,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/records/DBUpdateTask.h"
+#include "game/server/APIServiceFixture.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
@@ -23,21 +24,7 @@ namespace facadetest {
 
 // What a facade callback received, and how often it ran.
 template <class R>
-struct Answer {
-    int calls = 0;
-    bool ok = false;
-    int32_t code = 0;
-    std::shared_ptr<R> reply;
-
-    std::function<void(bool, int32_t, std::shared_ptr<R>)> callback() {
-        return [this](bool isOk, int32_t errorCode, std::shared_ptr<R> record) {
-            ++calls;
-            ok = isOk;
-            code = errorCode;
-            reply = std::move(record);
-        };
-    }
-};
+using Answer = apitest::Answer<R>;
 
 class FacadeTest : public uploadtest::UploadQueueTest {
 protected:
