@@ -33,13 +33,20 @@ RoutineId Component::startRoutine(Task<void> routine) {
 }
 
 AliveCheck Component::aliveCheck() const {
-    return [handle = Handle<const Component>(this)] { return static_cast<bool>(handle); };
+    return [handle = Handle<const Component>::bound(this)] { return static_cast<bool>(handle); };
 }
 
 DelayedCallId Component::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
                                      std::string name) {
     return Scheduler::current().callDelayed(
         delaySeconds, kind, std::move(action),
+        DelayedCallOptions().ownedBy(aliveCheck()).named(std::move(name)).inScope(this));
+}
+
+DelayedCallId Component::callRepeating(double firstDelay, double interval, std::function<void()> action,
+                                       std::string name) {
+    return Scheduler::current().callRepeating(
+        firstDelay, interval, std::move(action),
         DelayedCallOptions().ownedBy(aliveCheck()).named(std::move(name)).inScope(this));
 }
 

@@ -55,6 +55,10 @@ public:
     // A delayed call owned by this component (dropped once it is gone); `name` allows cancelDelayed.
     DelayedCallId callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
                               std::string name = {});
+    // A repeating game-time call owned by this component (Scheduler::callRepeating); `name` allows
+    // cancelDelayed.
+    DelayedCallId callRepeating(double firstDelay, double interval, std::function<void()> action,
+                                std::string name = {});
     int cancelDelayed(std::string_view name);
 
 protected:

@@ -61,6 +61,13 @@ GameObject* GameObject::findDescendant(std::string_view name) const {
     return nullptr;
 }
 
+std::string GameObject::path() const {
+    std::string result = name_;
+    for (const Transform* up = transform_.parent(); up != nullptr; up = up->parent())
+        result.insert(0, up->gameObject().name() + '/');
+    return result;
+}
+
 void destroy(GameObject* object) {
     if (object != nullptr) object->world().destroy(object);
 }

@@ -95,6 +95,8 @@ public:
 
     // Depth-first below this object (itself excluded), inactive ones included.
     GameObject* findDescendant(std::string_view name) const;
+    // The names from the root down to this object, joined by '/'.
+    std::string path() const;
 
 private:
     friend class World;

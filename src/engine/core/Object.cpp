@@ -1,5 +1,7 @@
-// Registry of object slots and generations.
+// Registry of object slots, generations and lives.
 #include "engine/core/Object.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +26,7 @@ Registry& registry() {
 }
 
 ObjectId Registry::add(Object* object) {
+    VEXBOLT_CHECK_MAIN_THREAD("the object registry");
     uint32_t index = 0;
     if (!free_.empty()) {
         index = free_.back();
@@ -32,23 +35,53 @@ ObjectId Registry::add(Object* object) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.push_back({});
     }
-    slots_[index].object = object;
-    return {index, slots_[index].generation};
+    Slot& slot = slots_[index];
+    slot.object = object;
+    slot.life = 1;
+    slot.building = true;
+    slot.epitaph.clear();
+    return {index, slot.generation};
 }
 
-void Registry::release(ObjectId id) {
+void Registry::release(ObjectId id, std::string epitaph) {
     if (get(id) == nullptr) return;
     Slot& slot = slots_[id.index];
     slot.object = nullptr;
     slot.generation = nextGeneration(slot.generation);
+    slot.epitaph = std::move(epitaph);
     free_.push_back(id.index);
 }
 
-ObjectId Registry::renew(ObjectId id) {
-    if (get(id) == nullptr) return id;
+uint32_t Registry::stamp(ObjectId id) const {
+    if (get(id) == nullptr) return kEveryLife;
+    const Slot& slot = slots_[id.index];
+    return slot.building ? kEveryLife : slot.life;
+}
+
+uint32_t Registry::life(ObjectId id) const {
+    return get(id) != nullptr ? slots_[id.index].life : kEveryLife;
+}
+
+bool Registry::building(ObjectId id) const {
+    return get(id) != nullptr && slots_[id.index].building;
+}
+
+void Registry::setBuilding(ObjectId id, bool building) {
+    if (get(id) != nullptr) slots_[id.index].building = building;
+}
+
+void Registry::endLife(ObjectId id) {
+    if (get(id) == nullptr) return;
     Slot& slot = slots_[id.index];
-    slot.generation = nextGeneration(slot.generation);
-    return {id.index, slot.generation};
+    slot.life = nextGeneration(slot.life);  // never kEveryLife
+}
+
+const std::string* Registry::epitaph(ObjectId id) const {
+    if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    if (slot.object != nullptr || slot.generation != nextGeneration(id.generation) || slot.epitaph.empty())
+        return nullptr;
+    return &slot.epitaph;
 }
 
 }  // namespace detail

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
+#include "engine/core/Handle.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -13,13 +16,16 @@ namespace {
 World* currentWorld = nullptr;
 constexpr int kStartQueue = kFrameStepCount;
 
+// One line per escape, naming the component's type and its object's path; the frame goes on.
 [[gnu::noinline, gnu::cold]] void reportThrow(const Component& component, const char* step) {
+    const std::string type = detail::typeName(typeid(component));
+    const std::string path = component.gameObject().path();
     try {
         throw;
     } catch (const std::exception& e) {
-        log::error("{} of a component on '{}' threw: {}", step, component.name(), e.what());
+        log::error("{} of {} on '{}' threw: {}", step, type, path, e.what());
     } catch (...) {
-        log::error("{} of a component on '{}' threw a non-standard exception", step, component.name());
+        log::error("{} of {} on '{}' threw a non-standard exception", step, type, path);
     }
 }
 
@@ -35,6 +41,7 @@ void guarded(const Component& component, const char* step, F&& call) {
 }  // namespace
 
 World::World() {
+    VEXBOLT_CHECK_MAIN_THREAD("the world");
     if (currentWorld != nullptr) throw std::logic_error("a world is already running");
     currentWorld = this;
 }
@@ -45,8 +52,19 @@ World::~World() {
 }
 
 void World::destroyAll() {
-    while (!roots_.empty())
-        destroyNow(*roots_.front());
+    VEXBOLT_CHECK_MAIN_THREAD("the world");
+    // Roots already being destroyed (this runs from inside a destroy step) are finished by their own call;
+    // a destroy step may make new roots, so repeat until none is left.
+    for (;;) {
+        std::vector<GameObject*>& live = acquireScratch();
+        for (GameObject* root : roots_)
+            if (!root->destroyed_) live.push_back(root);
+        const bool none = live.empty();
+        for (GameObject* root : live)
+            if (!root->destroyed_ && root->transform_.parent_ == nullptr) destroyNow(*root);
+        releaseScratch();
+        if (none) break;
+    }
     processDestroys();
 }
 
@@ -60,6 +78,7 @@ World& World::require() {
 }
 
 GameObject* World::createObject(std::string name, Transform* parent) {
+    VEXBOLT_CHECK_MAIN_THREAD("the world");
     if (parent != nullptr && parent->gameObject().isDestroyed()) {
         log::error("'{}' is created as a root: its parent '{}' is destroyed", name,
                    parent->gameObject().name());
@@ -77,6 +96,10 @@ GameObject* World::createObject(std::string name, Transform* parent) {
         object->transform_.parent_ = parent;
         parent->children_.push_back(&object->transform_);
         object->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        // A part made at run time under a tree in a pooled life belongs to that life; a template being built
+        // there is built like any other.
+        if (constructionDepth_ == 0 && !detail::registry().building(parent->owner_->id_))
+            detail::registry().setBuilding(object->id_, false);
     } else {
         object->sceneId_ = activeScene_;
         roots_.push_back(object);
@@ -85,6 +108,7 @@ GameObject* World::createObject(std::string name, Transform* parent) {
 }
 
 void World::destroy(GameObject* object) {
+    VEXBOLT_CHECK_MAIN_THREAD("the world");
     if (object == nullptr || object->destroyed_ || object->destroyPending_) return;
     object->destroyPending_ = true;
     pendingDestroys_.push_back(object);
@@ -102,6 +126,8 @@ void World::dontDestroyOnLoad(GameObject* object) {
 // --- activation -------------------------------------------------------------------------------------------
 
 void World::attached(Component& component) {
+    if (!detail::registry().building(component.owner_->id_))
+        detail::registry().setBuilding(component.id_, false);
     if (!component.owner_->constructing_) refresh(component);
 }
 
@@ -268,55 +294,73 @@ size_t World::liveStepCount(Step step) const {
 // --- destruction ------------------------------------------------------------------------------------------
 
 void World::processDestroys() {
+    VEXBOLT_CHECK_MAIN_THREAD("the world");
+    // Index loop: destroy steps may ask for more destroys. Memory of objects destroyed meanwhile stays in
+    // the graveyard until the end, so every entry is readable.
     for (size_t i = 0; i < pendingDestroys_.size(); ++i) {
         GameObject* object = pendingDestroys_[i];
-        if (!object->destroyed_) destroyNow(*object);
+        if (object->destroyPending_ && !object->destroyed_) destroyNow(*object);
     }
     pendingDestroys_.clear();
     graveyard_.clear();  // component destructors must not call into the world; onDestroy is for that
 }
 
+// Re-entrant: a disable or destroy step may destroy an ancestor, the whole scene or the object itself
+// again. Each call owns the objects it marked; subtrees another call marked are left to that call.
 void World::destroyNow(GameObject& top) {
+    if (top.destroyed_) return;
     std::vector<GameObject*>& tree = acquireScratch();
     collectSubtree(top, tree);
     // Marked first: a destroyed object takes no new children or components while the steps run.
-    for (GameObject* object : tree)
+    for (GameObject* object : tree) {
         object->destroyed_ = true;
+        object->destroyPending_ = false;
+    }
     for (GameObject* object : tree)
         for (size_t i = 0; i < object->components_.size(); ++i)
             refresh(*object->components_[i]);
     for (GameObject* object : tree) {
         for (size_t i = 0; i < object->components_.size(); ++i) {
             Component& component = *object->components_[i];
+            if (component.destroyed_) continue;
             component.destroyed_ = true;
             if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
         }
     }
     if (top.transform_.parent_ != nullptr) {
         auto& siblings = top.transform_.parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &top.transform_));
+        auto it = std::find(siblings.begin(), siblings.end(), &top.transform_);
+        if (it != siblings.end()) siblings.erase(it);
         top.transform_.parent_ = nullptr;
     } else {
         removeRoot(top);
     }
-    for (GameObject* object : tree) {
-        detail::registry().release(object->id_);
-        for (auto& component : object->components_)
-            detail::registry().release(component->id_);
-        const size_t index = object->storeIndex_;
-        std::swap(objects_[index], objects_.back());
-        objects_[index]->storeIndex_ = index;
-        graveyard_.push_back(std::move(objects_.back()));
-        objects_.pop_back();
-    }
+    for (GameObject* object : tree)
+        bury(*object);
     releaseScratch();
 }
 
+// Releases the identities and moves the object's memory to the graveyard; a second call does nothing.
+void World::bury(GameObject& object) {
+    const size_t index = object.storeIndex_;
+    if (index >= objects_.size() || objects_[index].get() != &object) return;
+    const std::string epitaph = object.path();
+    detail::registry().release(object.id_, epitaph);
+    for (auto& component : object.components_)
+        detail::registry().release(component->id_, epitaph);
+    std::swap(objects_[index], objects_.back());
+    objects_[index]->storeIndex_ = index;
+    object.storeIndex_ = kBuried;
+    graveyard_.push_back(std::move(objects_.back()));
+    objects_.pop_back();
+}
+
+// The subtree below `top`, skipping subtrees that are destroyed or being destroyed by another call.
 void World::collectSubtree(GameObject& top, std::vector<GameObject*>& out) {
     out.push_back(&top);
     for (size_t i = out.size() - 1; i < out.size(); ++i)
         for (Transform* child : out[i]->transform_.children_)
-            out.push_back(child->owner_);
+            if (!child->owner_->destroyed_) out.push_back(child->owner_);
 }
 
 std::vector<GameObject*>& World::acquireScratch() {
@@ -350,14 +394,36 @@ void World::moveToScene(GameObject& root, int32_t sceneId) {
     if (root.transform_.parent_ == nullptr && !root.destroyed_) root.sceneId_ = sceneId;
 }
 
-void World::renewIdentity(GameObject& top) {
+void World::endBuild(GameObject& top) {
+    detail::Registry& registry = detail::registry();
+    if (!registry.building(top.id_)) return;
     std::vector<GameObject*>& tree = acquireScratch();
     collectSubtree(top, tree);
     for (GameObject* object : tree) {
-        object->id_ = detail::registry().renew(object->id_);
+        registry.setBuilding(object->id_, false);
         for (auto& component : object->components_)
-            component->id_ = detail::registry().renew(component->id_);
+            registry.setBuilding(component->id_, false);
     }
+    releaseScratch();
+}
+
+void World::endLife(GameObject& top) {
+    detail::Registry& registry = detail::registry();
+    std::vector<GameObject*>& tree = acquireScratch();
+    collectSubtree(top, tree);
+    for (GameObject* object : tree) {
+        registry.endLife(object->id_);
+        for (auto& component : object->components_)
+            registry.endLife(component->id_);
+    }
+    releaseScratch();
+}
+
+void World::cancelDestroys(GameObject& top) {
+    std::vector<GameObject*>& tree = acquireScratch();
+    collectSubtree(top, tree);
+    for (GameObject* object : tree)
+        object->destroyPending_ = false;
     releaseScratch();
 }
 

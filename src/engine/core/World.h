@@ -55,8 +55,13 @@ public:
     // Moves a root object (and its tree) into a scene; no effect on a child.
     void moveToScene(GameObject& root, int32_t sceneId);
 
-    // Gives the object, its descendants and their components new identities: old handles read absent.
-    void renewIdentity(GameObject& object);
+    // Pooled lives of a tree (the object, its descendants and their components). The first hand-out ends
+    // the build: handles taken from then on belong to a life. Ending a life makes those read absent, while
+    // handles taken during the build (the template's own references to its parts) keep working.
+    void endBuild(GameObject& top);
+    void endLife(GameObject& top);
+    // Drops the destroys asked for the tree and not yet carried out (a pool takes it back instead).
+    void cancelDestroys(GameObject& top);
 
     // Root objects in order, every scene's.
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -139,11 +144,14 @@ private:
     void reparent(GameObject& object, GameObject* parent);
     void refreshHierarchy(GameObject& top);
     void destroyNow(GameObject& object);
+    void bury(GameObject& object);
     void removeRoot(GameObject& object);
     void endConstruction();
     std::vector<GameObject*>& acquireScratch();
     void releaseScratch();
     void collectSubtree(GameObject& top, std::vector<GameObject*>& out);
+
+    static constexpr size_t kBuried = static_cast<size_t>(-1);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -107,6 +107,9 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
     instance->transform().setRotationZ(rotationZ);
     pool.spawned.emplace_back(instance);
     instance->setActive(true);
+    // Its awake and first onEnable took the template's own references; what is taken from now on belongs
+    // to this life.
+    world_.endBuild(*instance);
     return instance;
 }
 
@@ -119,15 +122,17 @@ bool ObjectPools::despawn(GameObject* object) {
     if (object == nullptr || object->isDestroyed()) return false;
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
-    auto it = std::find(pool->spawned.begin(), pool->spawned.end(), Handle<GameObject>(object));
+    const ObjectId id = object->id();
+    auto it = std::find_if(pool->spawned.begin(), pool->spawned.end(),
+                           [id](const Handle<GameObject>& handle) { return handle.id() == id; });
     if (it == pool->spawned.end()) return false;  // idle already
     pool->spawned.erase(it);
     object->setActive(false);
     if (object->isDestroyed()) return true;  // its disable step destroyed it
+    // The pool takes the tree back: a destroy asked during this life (or by its disable step) is dropped.
+    world_.cancelDestroys(*object);
     object->transform().setParent(&container(*pool)->transform(), false);
-    owners_.erase(key(object->id()));
-    world_.renewIdentity(*object);
-    owners_[key(object->id())] = pool;
+    world_.endLife(*object);
     pool->idle.emplace_back(object);
     return true;
 }
@@ -137,8 +142,11 @@ bool ObjectPools::despawn(GameObject* object, double delaySeconds) {
     if (object == nullptr || object->isDestroyed()) return false;
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
-    const Handle<GameObject> handle(object);
-    if (std::find(pool->spawned.begin(), pool->spawned.end(), handle) == pool->spawned.end()) return false;
+    const Handle<GameObject> handle = Handle<GameObject>::bound(object);
+    const ObjectId id = object->id();
+    if (std::none_of(pool->spawned.begin(), pool->spawned.end(),
+                     [id](const Handle<GameObject>& spawned) { return spawned.id() == id; }))
+        return false;
     Scheduler::current().callDelayed(
         delaySeconds, TimeKind::Real,
         [handle] {

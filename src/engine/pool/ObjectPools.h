@@ -1,5 +1,5 @@
 // Object pools keyed by template name: instances made in advance, spawned at a pose, despawned now or
-// after a real-time delay. A despawned object starts a new life: handles taken before read absent.
+// after a real-time delay. A despawned object starts a new life: handles taken from outside read absent.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +46,10 @@ public:
     // hard limit the spawn gives null.
     GameObject* spawn(const Template& source, Vec3 position, float rotationZ = 0.0f,
                       Transform* parent = nullptr);
-    // Back to its pool now (disabled, moved under the pool, new identity). False when no pool owns the
-    // object or it is in its pool already.
+    // Back to its pool now (disabled, moved under the pool, its life ended: handles taken to the tree since
+    // it was handed out read absent, the template's own references to its parts keep working). A destroy
+    // asked for the tree and not yet carried out is dropped. False when no pool owns the object or it is
+    // in its pool already.
     bool despawn(GameObject* object);
     // The same after `delaySeconds` of real time (now when 0 or less). Nothing happens if the object is
     // destroyed or despawned meanwhile.

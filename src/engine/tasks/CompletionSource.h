@@ -1,5 +1,7 @@
 // A result that some other code (a callback, another thread) supplies later; tasks await it.
-// The first result or exception wins; later ones are ignored and report false.
+// The first result or exception wins; later ones are ignored and report false. When the last copy of a
+// source goes away without a result, its awaiting tasks resume with AbandonedError instead of waiting
+// forever.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,6 +20,13 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+
+// What a task awaiting a CompletionSource gets when no result can come any more.
+class AbandonedError : public std::runtime_error {
+public:
+    AbandonedError()
+        : std::runtime_error("abandoned: the result's last producer went away without a result") {}
+};
 
 namespace detail {
 
@@ -48,6 +58,19 @@ struct SourceState {
             SchedulerHooks::postResume(*w.scheduler, w.token);
         return true;
     }
+};
+
+// Shared by the copies of one CompletionSource (the producers); the awaiting tasks hold only the state.
+template <typename T>
+struct Producers {
+    explicit Producers(std::shared_ptr<SourceState<T>> shared) : state(std::move(shared)) {}
+    Producers(const Producers&) = delete;
+    Producers& operator=(const Producers&) = delete;
+    ~Producers() {
+        state->complete([this] { state->error = std::make_exception_ptr(AbandonedError()); });
+    }
+
+    std::shared_ptr<SourceState<T>> state;
 };
 
 template <typename T>
@@ -94,32 +117,45 @@ private:
 }  // namespace detail
 
 // Copies share one result. Thread-safe; awaiting tasks resume on their main thread at the next runFrame.
+// A task that awaits a source should not keep a copy of it itself (take task() first, then move the
+// source to the producer), or the source cannot be abandoned. A moved-from source has no result to give.
 template <typename T = void>
 class CompletionSource {
 public:
-    CompletionSource() : state_(std::make_shared<detail::SourceState<T>>()) {}
+    CompletionSource()
+        : producers_(std::make_shared<detail::Producers<T>>(std::make_shared<detail::SourceState<T>>())) {}
 
     template <typename U = T>
     requires(!std::is_void_v<U>) bool setResult(U value) {
-        return state_->complete([&] { state_->value.emplace(std::move(value)); });
+        if (!producers_) return false;
+        auto& state = *producers_->state;
+        return state.complete([&] { state.value.emplace(std::move(value)); });
     }
     template <typename U = T>
     requires std::is_void_v<U>
     bool setResult() {
-        return state_->complete([&] { state_->value = true; });
+        if (!producers_) return false;
+        auto& state = *producers_->state;
+        return state.complete([&] { state.value = true; });
     }
     bool setException(std::exception_ptr error) {
-        if (!error) return false;
-        return state_->complete([&] { state_->error = std::move(error); });
+        if (!error || !producers_) return false;
+        auto& state = *producers_->state;
+        return state.complete([&] { state.error = std::move(error); });
     }
 
     bool completed() const {
-        std::lock_guard lock(state_->mutex);
-        return state_->done;
+        if (!producers_) return false;
+        std::lock_guard lock(producers_->state->mutex);
+        return producers_->state->done;
     }
 
     // A new task each call, so several tasks may await one source; each gets a copy of the result.
-    Task<T> task() const { return awaitResult(state_); }
+    // Throws std::logic_error on a moved-from source.
+    Task<T> task() const {
+        if (!producers_) throw std::logic_error("engine::CompletionSource used after it was moved from");
+        return awaitResult(producers_->state);
+    }
 
 private:
     static Task<T> awaitResult(std::shared_ptr<detail::SourceState<T>> state) {
@@ -138,7 +174,7 @@ private:
         }
     }
 
-    std::shared_ptr<detail::SourceState<T>> state_;
+    std::shared_ptr<detail::Producers<T>> producers_;
 };
 
 }  // namespace engine

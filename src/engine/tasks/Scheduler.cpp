@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/WorkerPool.h"
@@ -18,11 +19,6 @@ namespace engine {
 namespace {
 
 std::atomic<Scheduler*> g_current{nullptr};
-
-Scheduler& processScheduler() {
-    static Scheduler scheduler;
-    return scheduler;
-}
 
 std::string describe(std::exception_ptr error) {
     try {
@@ -60,7 +56,8 @@ private:
 
 }  // namespace
 
-Scheduler::Scheduler(size_t workerThreads) : workerThreads_(std::max<size_t>(1, workerThreads)) {}
+Scheduler::Scheduler(size_t workerThreads)
+    : thread_(std::this_thread::get_id()), workerThreads_(std::max<size_t>(1, workerThreads)) {}
 
 Scheduler::~Scheduler() {
     // Workers first: their jobs may still post results into the queue.
@@ -93,7 +90,11 @@ Scheduler::~Scheduler() {
 
 Scheduler& Scheduler::current() {
     Scheduler* scoped = g_current.load();
-    return scoped != nullptr ? *scoped : processScheduler();
+    if (scoped == nullptr)
+        throw std::logic_error(
+            "No engine scheduler is running here: routines, tasks and delayed calls need a running engine "
+            "(or an engine::Scheduler::Scope)");
+    return *scoped;
 }
 
 Scheduler::Scope::Scope(Scheduler& scheduler) : previous_(g_current.exchange(&scheduler)) {}
@@ -109,6 +110,7 @@ WorkerPool& Scheduler::workers() {
 // ---- Frame passes ----
 
 void Scheduler::beginFrame(double gameTime, double realTime, uint64_t frame) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     gameNow_ = gameTime;
     realNow_ = realTime;
     frame_ = frame;
@@ -117,6 +119,7 @@ void Scheduler::beginFrame(double gameTime, double realTime, uint64_t frame) {
 }
 
 void Scheduler::runFrame(double gameTime, double realTime, uint64_t frame) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     PassGuard guard(inPass_);
     if (!frameBegun_) {
         beginFrame(gameTime, realTime, frame);
@@ -129,11 +132,13 @@ void Scheduler::runFrame(double gameTime, double realTime, uint64_t frame) {
     admitIncoming();
     runDueTimers();
     pollConditions();
+    dropCallsOfGoneOwners();
     if (gameHeap_.size() + realHeap_.size() > 2 * liveTimers_ + 1024) compactHeaps();
     frameBegun_ = false;
 }
 
 void Scheduler::runEndOfFrame() {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     PassGuard guard(inPass_);
     endOfFrameRunning_.clear();
     endOfFrameRunning_.swap(endOfFrame_);
@@ -206,6 +211,7 @@ void Scheduler::pollConditions() {
 
 DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
                                      DelayedCallOptions options) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (!action) return {};
     TimerSlot slot;
     slot.action = std::move(action);
@@ -213,6 +219,20 @@ DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::fu
     slot.name = std::move(options.name);
     slot.scope = options.scope;
     return addTimer(delaySeconds, kind, std::move(slot));
+}
+
+DelayedCallId Scheduler::callRepeating(double firstDelay, double interval, std::function<void()> action,
+                                       DelayedCallOptions options) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
+    if (!action) return {};
+    TimerSlot slot;
+    slot.action = std::move(action);
+    slot.owner = std::move(options.owner);
+    slot.name = std::move(options.name);
+    slot.scope = options.scope;
+    slot.repeating = true;
+    slot.interval = interval > 0.0 && std::isfinite(interval) ? interval : 0.0;
+    return addTimer(firstDelay, TimeKind::Game, std::move(slot));
 }
 
 DelayedCallId Scheduler::addTimer(double delaySeconds, TimeKind kind, TimerSlot slot) {
@@ -237,14 +257,15 @@ DelayedCallId Scheduler::addTimer(double delaySeconds, TimeKind kind, TimerSlot 
     return {index, target.generation};
 }
 
-void Scheduler::freeTimer(uint32_t index) {
+Scheduler::TimerSlot Scheduler::freeTimer(uint32_t index) {
     TimerSlot& slot = timers_[index];
     if (!slot.isWait) --liveCalls_;
     --liveTimers_;
     const uint32_t generation = nextGeneration(slot.generation);
-    slot = TimerSlot{};
+    TimerSlot freed = std::exchange(slot, TimerSlot{});
     slot.generation = generation;
     freeTimers_.push_back(index);
+    return freed;
 }
 
 bool Scheduler::timerLive(uint32_t index, uint32_t generation) const {
@@ -252,12 +273,14 @@ bool Scheduler::timerLive(uint32_t index, uint32_t generation) const {
 }
 
 bool Scheduler::cancel(DelayedCallId id) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (!timerLive(id.index, id.generation) || timers_[id.index].isWait) return false;
     freeTimer(id.index);
     return true;
 }
 
 int Scheduler::cancelByName(std::string_view name, const void* scope) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (name.empty()) return 0;
     int cancelled = 0;
     for (uint32_t i = 0; i < timers_.size(); ++i) {
@@ -324,11 +347,37 @@ void Scheduler::runTimer(const TimerEntry& entry) {
         resumeWait(token);
         return;
     }
-    std::function<void()> action = std::move(slot.action);
-    AliveCheck owner = std::move(slot.owner);
-    std::string name = std::move(slot.name);
-    freeTimer(entry.index);
-    if (!ownerAlive(owner, "Delayed call")) return;
+    if (slot.repeating) {
+        runRepeating(entry);
+        return;
+    }
+    TimerSlot freed = freeTimer(entry.index);
+    if (!ownerAlive(freed.owner, "Delayed call")) return;
+    runAction(freed.action, freed.name);
+}
+
+void Scheduler::runRepeating(const TimerEntry& entry) {
+    if (!ownerAlive(timers_[entry.index].owner, "Repeating call")) {
+        freeTimer(entry.index);
+        return;
+    }
+    // Held outside the slot while it runs: the action may cancel its own call, or schedule more.
+    std::function<void()> action = std::move(timers_[entry.index].action);
+    const std::string name = timers_[entry.index].name;
+    runAction(action, name);
+    if (!timerLive(entry.index, entry.generation)) return;  // cancelled by its own action
+    TimerSlot& slot = timers_[entry.index];
+    slot.action = std::move(action);
+    double due = gameNow_;
+    if (slot.interval > 0.0) {
+        // On the grid of the first due time; the ticks a long frame spanned are skipped, not run late.
+        const double spanned = std::floor((gameNow_ - entry.due) / slot.interval);
+        due = entry.due + (std::max(spanned, 0.0) + 1.0) * slot.interval;
+    }
+    incoming_.push_back({{due, nextSeq_++, entry.index, entry.generation}, TimeKind::Game, serial_});
+}
+
+void Scheduler::runAction(const std::function<void()>& action, const std::string& name) {
     try {
         action();
     } catch (...) {
@@ -337,6 +386,15 @@ void Scheduler::runTimer(const TimerEntry& entry) {
         } else {
             log::error("Delayed call \"{}\" failed: {}", name, describe(std::current_exception()));
         }
+    }
+}
+
+// Frees owned calls whose owner is gone at once, instead of keeping what they hold until they fall due.
+void Scheduler::dropCallsOfGoneOwners() {
+    for (uint32_t i = 0; i < timers_.size(); ++i) {
+        if (!timers_[i].live || timers_[i].isWait || !timers_[i].owner) continue;
+        if (ownerAlive(timers_[i].owner, "Delayed call")) continue;
+        freeTimer(i);
     }
 }
 
@@ -399,6 +457,7 @@ void Scheduler::resumeWait(detail::WaitToken token) {
 // ---- Roots ----
 
 void Scheduler::spawn(Task<void> task, AliveCheck owner) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     startRoot(std::move(task), std::move(owner), "Task");
 }
 
@@ -407,6 +466,7 @@ void spawn(Task<void> task, AliveCheck owner) {
 }
 
 std::shared_ptr<detail::RootState> Scheduler::startRoot(Task<void> task, AliveCheck owner, const char* kind) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (!task.valid()) return nullptr;
     auto root = std::make_shared<detail::RootState>();
     root->scheduler = this;

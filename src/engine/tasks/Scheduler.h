@@ -98,7 +98,8 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // The scheduler made current by the innermost live Scope, else the process-wide one.
+    // The scheduler made current by the innermost live Scope. Outside every scope it throws
+    // std::logic_error: nothing would drive work scheduled there.
     static Scheduler& current();
     class Scope {
     public:
@@ -129,12 +130,19 @@ public:
 
     // Delay 0 (or negative, or NaN) = the next frame. Calls scheduled inside a call run in a later pass.
     // A throwing action is logged and later calls still run. An empty action schedules nothing.
+    // A call whose owner is gone is dropped, with what it holds, at the next runFrame.
     DelayedCallId callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
                               DelayedCallOptions options = {});
+    // Runs `action` after `firstDelay` seconds of game time and then every `interval` seconds, until it is
+    // cancelled (by id, or by name) or its owner is gone. Due times stay on the grid of the first one; a
+    // frame that spans several intervals runs it once. Game time stops at time scale 0, and so does the
+    // call. An interval of 0 or less (or NaN) runs it every frame.
+    DelayedCallId callRepeating(double firstDelay, double interval, std::function<void()> action,
+                                DelayedCallOptions options = {});
     bool cancel(DelayedCallId id);
     // Cancels the pending calls with this name (and this scope, unless scope is nullptr); returns how many.
     int cancelByName(std::string_view name, const void* scope = nullptr);
-    // Calls not yet run or cancelled, including owned calls whose owner died and that are not yet due.
+    // Calls not yet run or cancelled (a repeating call counts until it is cancelled).
     size_t pendingDelayedCalls() const;
 
     WorkerPool& workers();
@@ -155,9 +163,11 @@ private:
         std::string name;
         const void* scope = nullptr;
         detail::WaitToken wait;
+        double interval = 0.0;
         uint32_t generation = 1;
         bool live = false;
         bool isWait = false;
+        bool repeating = false;
     };
     struct TimerEntry {
         double due;
@@ -189,7 +199,12 @@ private:
     bool ownerAlive(const AliveCheck& owner, std::string_view what);
 
     DelayedCallId addTimer(double delaySeconds, TimeKind kind, TimerSlot slot);
-    void freeTimer(uint32_t index);
+    // Returns the freed slot's contents, destroyed only after the bookkeeping: destroying a closure may
+    // schedule more.
+    TimerSlot freeTimer(uint32_t index);
+    void runRepeating(const TimerEntry& entry);
+    void runAction(const std::function<void()>& action, const std::string& name);
+    void dropCallsOfGoneOwners();
     bool timerLive(uint32_t index, uint32_t generation) const;
     void admitIncoming();
     void collectDue(std::vector<TimerEntry>& heap, double now);
@@ -205,6 +220,7 @@ private:
     void drainMainThreadQueue();
     void pollConditions();
 
+    std::thread::id thread_;  // the main thread: the one that made the scheduler
     size_t workerThreads_;
     std::once_flag workersStarted_;
     std::unique_ptr<WorkerPool> workers_;

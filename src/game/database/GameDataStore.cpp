@@ -65,9 +65,7 @@ void cancelPendingWrite() {
 
 void scheduleWrite() {
     State& s = state();
-    // A write pending on a scheduler that is not the one driven now (made before the frame loop took over)
-    // might never run: the write moves to the current one.
-    if (!s.pending.expired() && s.pendingScheduler == &engine::Scheduler::current()) return;
+    if (!s.pending.expired()) return;
     cancelPendingWrite();
     auto token = std::make_shared<PendingWrite>();
     engine::Scheduler& scheduler = engine::Scheduler::current();

@@ -8,12 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/MainThread.h"
 #include "game/database/CacheTable.h"
 
 class MemoryCache {
 public:
     template <CachableObject T>
     CacheTable<T>& GetCacheTable() {
+        VEXBOLT_CHECK_MAIN_THREAD("the record cache");
         auto& slot = cacheTableDict[std::type_index(typeid(T))];
         if (!slot) slot = std::make_unique<CacheTable<T>>();
         return static_cast<CacheTable<T>&>(*slot);
@@ -22,6 +24,7 @@ public:
     // True when T has no store yet (none is made) or an empty one.
     template <CachableObject T>
     bool NeedReloadCache() const {
+        VEXBOLT_CHECK_MAIN_THREAD("the record cache");
         auto it = cacheTableDict.find(std::type_index(typeid(T)));
         return it == cacheTableDict.end() || static_cast<const CacheTable<T>&>(*it->second).NeedReload();
     }
@@ -64,7 +67,10 @@ public:
     }
 
     // Drops every store.
-    void ClearCache() { cacheTableDict.clear(); }
+    void ClearCache() {
+        VEXBOLT_CHECK_MAIN_THREAD("the record cache");
+        cacheTableDict.clear();
+    }
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<CacheTableBase>> cacheTableDict;

@@ -150,6 +150,8 @@ private:
     std::shared_ptr<AssetBundle> loaded(std::string_view name) const;
     // "dependence" is registered but not loaded: the lookups that need it answer none.
     bool dependenceMissing() const;
+    // The prepare step both download entry points share.
+    void PrepareRun(bool isAdditionalAsset);
     void DownloadNextAsset();
     void LoadAssetBundle(std::shared_ptr<AssetBundleModel> model,
                          std::function<void(std::shared_ptr<AssetBundle>, const std::string*)> onComplete);

@@ -2,6 +2,7 @@
 // good version, the background run and the single-bundle run. Nothing here runs while bundles are off.
 #include <fmt/format.h>
 
+#include "engine/core/Handle.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "game/core/Constants.h"
@@ -16,31 +17,28 @@ void AssetBundleManager::DownloadCommonAssets() {
     ++run_;
     stopAllRoutines();
     UnloadAllScenes();
-    m_IsDownloadAsync = false;
-    InitListAssets(false, false);
-    PrepareDownloadAssetsMultiThread([this](bool ok) {
-        m_CurDownloadedBytes = 0;
-        m_CurIndex = -1;
-        if (!ok) {
-            OnPrepareFail();
-            return;
-        }
-        if (m_OnPrepareSuccess) m_OnPrepareSuccess();
-    });
+    PrepareRun(false);
 }
 
 void AssetBundleManager::DownloadAdditionalAssets() {
     ++run_;
+    PrepareRun(true);
+}
+
+void AssetBundleManager::PrepareRun(bool isAdditionalAsset) {
     m_IsDownloadAsync = false;
-    InitListAssets(false, true);
-    PrepareDownloadAssetsMultiThread([this](bool ok) {
-        m_CurDownloadedBytes = 0;
-        m_CurIndex = -1;
+    InitListAssets(false, isAdditionalAsset);
+    const engine::Handle<AssetBundleManager> self(this);
+    PrepareDownloadAssetsMultiThread([self](bool ok) {
+        AssetBundleManager* manager = self.get();
+        if (manager == nullptr) return;
+        manager->m_CurDownloadedBytes = 0;
+        manager->m_CurIndex = -1;
         if (!ok) {
-            OnPrepareFail();
+            manager->OnPrepareFail();
             return;
         }
-        if (m_OnPrepareSuccess) m_OnPrepareSuccess();
+        if (manager->m_OnPrepareSuccess) manager->m_OnPrepareSuccess();
     });
 }
 
@@ -61,14 +59,16 @@ void AssetBundleManager::PrepareDownloadAssetsMultiThread(std::function<void(boo
     auto answered = std::make_shared<size_t>(0);
     const int64_t run = run_;
     const std::vector<std::shared_ptr<AssetBundleModel>> list = m_ListABDownload;
+    const engine::Handle<AssetBundleManager> self(this);
     for (const auto& model : list) {
         Downloader().Head(
             model->m_URL, BundleRequestLimits{},
-            [this, model, answered, run, count = list.size()](BundleHeadResult result) {
-                if (run != run_) return;
-                auto report = [this](bool ok) {
-                    SimpleLog::Log(fmt::format("Total Size: {} bytes.", m_TotalDownloadBytes));
-                    if (m_OnPrepareDownloadComplete) m_OnPrepareDownloadComplete(ok);
+            [self, model, answered, run, count = list.size()](BundleHeadResult result) {
+                AssetBundleManager* manager = self.get();
+                if (manager == nullptr || run != manager->run_) return;
+                auto report = [manager](bool ok) {
+                    SimpleLog::Log(fmt::format("Total Size: {} bytes.", manager->m_TotalDownloadBytes));
+                    if (manager->m_OnPrepareDownloadComplete) manager->m_OnPrepareDownloadComplete(ok);
                 };
                 if (!result.ok || result.contentLength < 0) {
                     engine::log::warn("Error While Getting Length: {}- URL: {}", result.error, model->m_URL);
@@ -76,7 +76,7 @@ void AssetBundleManager::PrepareDownloadAssetsMultiThread(std::function<void(boo
                     return;
                 }
                 model->m_FileSize = result.contentLength;
-                if (!model->IsCached()) m_TotalDownloadBytes += result.contentLength;
+                if (!model->IsCached()) manager->m_TotalDownloadBytes += result.contentLength;
                 SimpleLog::Log(fmt::format("Bundle Size: {} - {} MB", model->m_Name,
                                            static_cast<double>(result.contentLength) / (1024.0 * 1024.0)));
                 if (++*answered == count) report(true);
@@ -101,14 +101,17 @@ void AssetBundleManager::DownloadNextAsset() {
         return;
     }
     auto model = m_ListABDownload[static_cast<size_t>(m_CurIndex)];
-    LoadAssetBundle(model, [this, model](std::shared_ptr<AssetBundle> bundle, const std::string*) {
+    const engine::Handle<AssetBundleManager> self(this);
+    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const std::string*) {
+        AssetBundleManager* manager = self.get();
+        if (manager == nullptr) return;
         if (!bundle) {
-            RetryLoadOldVersion(model);
+            manager->RetryLoadOldVersion(model);
             return;
         }
         model->m_AssetBundle = std::move(bundle);
         model->SaveLastAvailableVersionCode();
-        DownloadNextAsset();
+        manager->DownloadNextAsset();
     });
 }
 
@@ -122,20 +125,23 @@ void AssetBundleManager::LoadAssetBundle(
     const int64_t before = m_CurDownloadedBytes;
     const int64_t run = run_;
     const std::string url = model->m_URL;
+    const engine::Handle<AssetBundleManager> self(this);
     Downloader().Fetch(model->m_Name, url, BundleRequestLimits{},
-                       [this, model, cached, before, run, url, onComplete](BundleFetchResult result) {
-                           if (run != run_) return;
+                       [self, model, cached, before, run, url, onComplete](BundleFetchResult result) {
+                           AssetBundleManager* manager = self.get();
+                           if (manager == nullptr || run != manager->run_) return;
                            if (!result.bundle) {
                                engine::log::warn("Bundle fetch failed: {}", result.error);
-                               m_CurDownloadedBytes = before;
+                               manager->m_CurDownloadedBytes = before;
                                onComplete(nullptr, &url);
                                return;
                            }
-                           m_CurDownloadedBytes = before + (cached ? 0 : model->m_FileSize);
-                           const bool sceneWaits = m_IsDownloadAsync && !Constants::USE_ASSET_BUNDLE &&
-                                                   model->m_Name == ASSET_SCENE &&
-                                                   !(IsAssetLoaded(ASSET_DEPENDENCE) &&
-                                                     IsAssetLoaded(ASSET_IMAGES) && IsAssetLoaded(ASSET_UI));
+                           manager->m_CurDownloadedBytes = before + (cached ? 0 : model->m_FileSize);
+                           const bool sceneWaits =
+                               manager->m_IsDownloadAsync && !Constants::USE_ASSET_BUNDLE &&
+                               model->m_Name == ASSET_SCENE &&
+                               !(manager->IsAssetLoaded(ASSET_DEPENDENCE) &&
+                                 manager->IsAssetLoaded(ASSET_IMAGES) && manager->IsAssetLoaded(ASSET_UI));
                            onComplete(sceneWaits ? nullptr : result.bundle, &url);
                        });
 }
@@ -149,14 +155,17 @@ void AssetBundleManager::RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> m
     model->m_VersionCode = last;
     model->m_URL = GetAssetBundleURL(model->m_Name, model->m_Group, last);
     SimpleLog::Log(fmt::format("Retry load old version: {} {}", model->m_Name, last));
-    LoadAssetBundle(model, [this, model](std::shared_ptr<AssetBundle> bundle, const std::string* request) {
+    const engine::Handle<AssetBundleManager> self(this);
+    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const std::string* request) {
+        AssetBundleManager* manager = self.get();
+        if (manager == nullptr) return;
         if (!bundle) {
-            DoActionDownloadFail(request);
+            manager->DoActionDownloadFail(request);
             return;
         }
         model->m_AssetBundle = std::move(bundle);
         model->SaveLastAvailableVersionCode();
-        DownloadNextAsset();
+        manager->DownloadNextAsset();
     });
 }
 

@@ -36,11 +36,14 @@ void signIn(SignIn call, const char* name, const SignInData& data,
 
 // The awaiting caller gets the reply only; a failure without one completes with none.
 engine::Task<std::shared_ptr<FBLoginResponse>> signInAsync(SignIn call, const char* name, SignInData data) {
+    // The reply's callback holds the only source: a reply that never comes resumes this task with
+    // engine::AbandonedError.
     engine::CompletionSource<std::shared_ptr<FBLoginResponse>> answer;
-    signIn(call, name, data, [answer](bool, int32_t, std::shared_ptr<FBLoginResponse> reply) mutable {
-        answer.setResult(std::move(reply));
-    });
     engine::Task<std::shared_ptr<FBLoginResponse>> wait = answer.task();
+    signIn(call, name, data,
+           [answer = std::move(answer)](bool, int32_t, std::shared_ptr<FBLoginResponse> reply) mutable {
+               answer.setResult(std::move(reply));
+           });
     co_return co_await wait;
 }
 

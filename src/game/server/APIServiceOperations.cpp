@@ -139,12 +139,14 @@ void APIService::V2_LoadPlayerData(const std::string& token, Callback<LoadAllGea
 engine::Task<std::tuple<bool, int32_t, std::shared_ptr<LoadAllGearsResponse>>>
 APIService::V2_LoadPlayerDataAsync(std::string token) {
     using Outcome = std::tuple<bool, int32_t, std::shared_ptr<LoadAllGearsResponse>>;
+    // The reply's callback holds the only source: a reply that never comes resumes this task with
+    // engine::AbandonedError.
     engine::CompletionSource<Outcome> answer;
-    V2_LoadPlayerData(token,
-                      [answer](bool ok, int32_t code, std::shared_ptr<LoadAllGearsResponse> reply) mutable {
-                          answer.setResult(Outcome{ok, code, std::move(reply)});
-                      });
     engine::Task<Outcome> wait = answer.task();
+    V2_LoadPlayerData(token, [answer = std::move(answer)](
+                                 bool ok, int32_t code, std::shared_ptr<LoadAllGearsResponse> reply) mutable {
+        answer.setResult(Outcome{ok, code, std::move(reply)});
+    });
     co_return co_await wait;
 }
 

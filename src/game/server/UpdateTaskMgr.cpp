@@ -8,8 +8,8 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/core/Handle.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/core/WaitForThreadedTask.h"
@@ -183,29 +183,19 @@ void UpdateTaskMgr::start() {
         interval = MIN_CHECK_INTERVAL;
     }
     checkInterval_ = interval;
-    nextCheckTime_ = engine::Time::time() + FIRST_CHECK_DELAY;
-    ScheduleTick(FIRST_CHECK_DELAY);
+    const engine::Handle<UpdateTaskMgr> self(this);
+    callRepeating(
+        FIRST_CHECK_DELAY, checkInterval_,
+        [self] {
+            if (UpdateTaskMgr* queue = self.get()) queue->CheckTask();
+        },
+        "CheckTask");
 }
 
 void UpdateTaskMgr::onDestroy() {
     // A reply that arrives after the manager is gone is dropped; its row stays pending for the next run.
     if (runningTask_) SetUploadingTask(std::nullopt);
     runningTask_.reset();
-}
-
-void UpdateTaskMgr::ScheduleTick(double delay) {
-    callDelayed(
-        delay, engine::TimeKind::Game, [this] { Tick(); }, "CheckTask");
-}
-
-void UpdateTaskMgr::Tick() {
-    const double now = engine::Time::time();
-    // Due times stay on the grid of the first check, so frame lengths do not add up to drift; a frame that
-    // spans whole intervals drops the ticks it spanned.
-    nextCheckTime_ += checkInterval_;
-    if (nextCheckTime_ <= now) nextCheckTime_ = now + checkInterval_;
-    ScheduleTick(nextCheckTime_ - now);
-    CheckTask();
 }
 
 void UpdateTaskMgr::CheckTask() {

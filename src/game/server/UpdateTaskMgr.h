@@ -85,8 +85,6 @@ protected:
 
 private:
     engine::Task<void> CheckRoutine();
-    void ScheduleTick(double delay);
-    void Tick();
     void StartRunner(const std::shared_ptr<DBUpdateTask>& task);
     void SetTaskFailed(const std::shared_ptr<DBUpdateTask>& task);
 
@@ -94,5 +92,4 @@ private:
     std::function<void(bool)> taskResultCallback;
     std::shared_ptr<BaseTaskRunner> runningTask_;
     double checkInterval_ = DEFAULT_CHECK_INTERVAL;
-    double nextCheckTime_ = 0.0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/resources/ResourceStore.h"
 
 Pooling* Pooling::Instance() {
@@ -26,6 +27,8 @@ engine::GameObject* Pooling::take(const std::string& poolName, bool active, cons
         object.setActive(active);
         return &object;
     }
+    // Made at the root, so it wakes now: its template's references to its own parts are taken before its
+    // first life begins and hold across every reuse.
     auto source = ResourceStore::LoadTemplate("Prefabs/" + poolName);
     if (!source) return nullptr;
     engine::GameObject* made =
@@ -33,6 +36,7 @@ engine::GameObject* Pooling::take(const std::string& poolName, bool active, cons
     if (made == nullptr) return nullptr;
     made->setName(poolName);
     made->setActive(active);
+    if (!made->isDestroyed()) made->world().endBuild(*made);
     return made;
 }
 
@@ -54,9 +58,12 @@ void Pooling::ReturnObject(const std::string& poolName, engine::GameObject* obje
         ReturnImmediately(poolName, object);
         return;
     }
-    engine::Handle<engine::GameObject> later(object);
-    callDelayed(delay, engine::TimeKind::Real,
-                [this, poolName, later] { ReturnImmediately(poolName, later.get()); });
+    // Bound to this life: nothing happens if the object was handed back and out again meanwhile.
+    const auto later = engine::Handle<engine::GameObject>::bound(object);
+    const engine::Handle<Pooling> self(this);
+    callDelayed(delay, engine::TimeKind::Real, [self, poolName, later] {
+        if (Pooling* pooling = self.get()) pooling->ReturnImmediately(poolName, later.get());
+    });
 }
 
 void Pooling::ReturnImmediately(const std::string& poolName, engine::GameObject* object) {
@@ -66,4 +73,9 @@ void Pooling::ReturnImmediately(const std::string& poolName, engine::GameObject*
     object->transform().setParent(&container);
     object->transform().setAsLastSibling();
     object->setActive(false);
+    if (object->isDestroyed()) return;  // its disable step destroyed it
+    // Handles taken to it during the life that ends here read absent; a destroy asked by its disable step
+    // does not reach its next life.
+    object->world().cancelDestroys(*object);
+    object->world().endLife(*object);
 }

@@ -1,6 +1,8 @@
 // The sound player's own pool of scene objects: one root "Pooling" kept across scene loads, one container
 // per pool name under it, idle objects inactive under their container in hand-back order. New objects come
-// from the template "Prefabs/" + pool name. No limit, no pre-filling, no shrinking.
+// from the template "Prefabs/" + pool name. No limit, no pre-filling, no shrinking. A hand-back ends the
+// object's life: handles taken to it since it was handed out read absent, while its template's references
+// to its own parts keep working.
 #pragma once
 
 #include <string>

@@ -193,7 +193,7 @@ TEST_F(WorldTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
     engine.step(kStep);
     engine.step(kStep);
     EXPECT_EQ(good->updates, 2);
-    EXPECT_TRUE(capture.contains("update of a component on 'Bad' threw: boom"));
+    EXPECT_TRUE(capture.contains("Thrower on 'Bad' threw: boom"));
 }
 
 TEST_F(WorldTest, ConstructionScopeWakesAfterTheTreeIsBuilt) {

@@ -1,6 +1,10 @@
 // Object pools: pre-warm, spawn pose, growth, hard limit, despawn (now, delayed, unowned), new lives for
-// handles, and pools dropped with their scene unless persistent.
+// outside handles while a template's references to its own parts hold, destroys asked around a despawn,
+// and pools dropped with their scene unless persistent.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/StepRecorder.h"
@@ -9,6 +13,29 @@
 
 namespace engine {
 namespace {
+
+// A part of a template that counts its uses.
+class Part : public Component {
+public:
+    int uses = 0;
+};
+
+// The root of a popup-like template: its icon is referenced by the factory, its root part by awake.
+class View : public Component {
+public:
+    Handle<Part> icon;
+    Handle<Part> own;
+    int shows = 0;
+
+    void show() {
+        icon->uses += 1;
+        own->uses += 1;
+        ++shows;
+    }
+
+protected:
+    void awake() override { own = gameObject().getComponent<Part>(); }
+};
 
 using testing::Journal;
 using testing::StepRecorder;
@@ -23,7 +50,14 @@ protected:
                      root->addComponent<StepRecorder>(journal, "bullet");
                      return root;
                  }),
-          coin("Prefabs/UI/Coin", [] { return GameObject::create(); }) {
+          coin("Prefabs/UI/Coin", [] { return GameObject::create(); }),
+          popup("Prefabs/UI/Popup", [] {
+              GameObject* root = GameObject::create();
+              root->addComponent<Part>();
+              GameObject* icon = GameObject::create("Icon", &root->transform());
+              root->addComponent<View>()->icon = icon->addComponent<Part>();
+              return root;
+          }) {
         engine.scenes().registerScene("Battle", [] {});
     }
 
@@ -37,6 +71,7 @@ protected:
     Engine engine;
     Template bullet;
     Template coin;
+    Template popup;
 };
 
 TEST_F(ObjectPoolsTest, PrewarmedInstancesWakeOnlyWhenSpawned) {
@@ -162,6 +197,82 @@ TEST_F(ObjectPoolsTest, SceneUnloadDropsScenePoolsAndKeepsPersistentOnes) {
     // A registration in the new scene makes a fresh pool.
     EXPECT_TRUE(pools().createPool(bullet, {.prewarm = 1}));
     EXPECT_EQ(pools().idleCount("Bullet"), 1);
+}
+
+TEST_F(ObjectPoolsTest, ATemplatesOwnReferencesHoldAcrossReuseWhileOutsideHandlesEndWithTheLife) {
+    pools().createPool(popup, {.prewarm = 1});
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        SCOPED_TRACE(cycle);
+        GameObject* instance = pools().spawn(popup, {});
+        ASSERT_NE(instance, nullptr);
+        auto* view = instance->getComponent<View>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NO_THROW(view->show());
+        EXPECT_EQ(view->shows, cycle);
+        EXPECT_EQ(view->icon->uses, cycle);
+        EXPECT_EQ(view->own->uses, cycle);
+        // Taken from outside during this life: the root, a component on it and a part below it.
+        const Handle<GameObject> root(instance);
+        const Handle<View> component(view);
+        const Handle<Part> part(view->icon.get());
+        const Handle<GameObject> partObject(&instance->transform().child(0)->gameObject());
+        bool ownedCallRan = false;
+        view->callDelayed(5.0, TimeKind::Game, [&] { ownedCallRan = true; });
+        engine.step(1.0 / 60.0);
+        EXPECT_TRUE(root && component && part && partObject);
+
+        ASSERT_TRUE(pools().despawn(instance));
+        EXPECT_FALSE(root);
+        EXPECT_FALSE(component);
+        EXPECT_FALSE(part);
+        EXPECT_FALSE(partObject);
+        EXPECT_TRUE(view->icon);
+        EXPECT_TRUE(view->own);
+        EXPECT_EQ(engine.scheduler().pendingDelayedCalls(), 1u);
+        engine.step(1.0 / 60.0);
+        EXPECT_EQ(engine.scheduler().pendingDelayedCalls(), 0u);  // its owner's life ended
+        EXPECT_FALSE(ownedCallRan);
+        try {
+            component->show();
+            ADD_FAILURE() << "an outside handle reached the next life";
+        } catch (const AbsentObjectError& e) {
+            EXPECT_NE(
+                std::string(e.what()).find("View on 'Popup (pool)/Popup': the object went back to its pool"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(pools().idleCount("Popup"), 1);
+}
+
+TEST_F(ObjectPoolsTest, ADestroyAskedAroundADespawnDoesNotReachTheNextLife) {
+    struct Case {
+        const char* name;
+        bool askedBefore;     // destroy(), then despawn in the same frame
+        bool askedInDisable;  // the disable step that the despawn runs asks for it
+    } cases[] = {{"asked before the despawn", true, false},
+                 {"asked by the despawn's disable step", false, true},
+                 {"asked both times", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* first = pools().spawn(bullet, {});
+        auto* steps = first->getComponent<StepRecorder>();
+        if (c.askedInDisable) steps->on("onDisable", [first] { destroy(first); });
+        engine.step(1.0 / 60.0);
+        take(journal);
+        if (c.askedBefore) destroy(first);
+        ASSERT_TRUE(pools().despawn(first));
+        steps->on("onDisable", {});
+        GameObject* again = pools().spawn(bullet, {});
+        ASSERT_EQ(again, first);
+        const Handle<GameObject> live(again);
+        engine.step(1.0 / 60.0);
+        engine.step(1.0 / 60.0);
+        EXPECT_TRUE(live);
+        EXPECT_TRUE(again->activeInHierarchy());
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "bullet:onDestroy"), 0);
+        ASSERT_TRUE(pools().despawn(again));
+    }
 }
 
 }  // namespace

@@ -99,5 +99,64 @@ TEST(CompletionSource, ResultForAStoppedAwaiterIsIgnored) {
     EXPECT_FALSE(resumed);
 }
 
+TEST(CompletionSource, AwaitersResumeWithTheAbandonedErrorWhenTheLastProducerGoesWithoutAResult) {
+    struct Case {
+        const char* name;
+        bool dropOnAnotherThread;
+    } cases[] = {{"dropped on the main thread", false}, {"dropped on another thread", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameDriver d;
+        int freed = 0;
+        std::string error;
+        Task<int> wait;
+        std::function<void(int)> reply;
+        {
+            CompletionSource<int> source;
+            wait = source.task();
+            CompletionSource<int> copy = source;  // copies share the producers
+            reply = [source = std::move(source)](int value) mutable { source.setResult(value); };
+        }
+        spawn([](Task<int> awaited, int& counter, std::string& out) -> Task<void> {
+            FrameGuard guard(counter);
+            try {
+                (void)co_await awaited;
+            } catch (const AbandonedError& e) {
+                out = e.what();
+            }
+        }(std::move(wait), freed, error));
+        d.steps(2);
+        EXPECT_EQ(freed, 0);
+        if (c.dropOnAnotherThread) {
+            std::thread([dropped = std::move(reply)]() mutable { dropped = nullptr; }).join();
+        } else {
+            reply = nullptr;
+        }
+        d.steps(2);
+        EXPECT_EQ(freed, 1);  // resumed and finished: its frame is freed
+        EXPECT_EQ(error, "abandoned: the result's last producer went away without a result");
+        EXPECT_EQ(d.scheduler.activeTasks(), 0u);
+    }
+}
+
+TEST(CompletionSource, AResultBeforeTheLastProducerGoesIsKept) {
+    FrameDriver d;
+    Task<int> wait;
+    {
+        CompletionSource<int> source;
+        wait = source.task();
+        source.setResult(4);
+    }
+    int got = 0;
+    spawn([](Task<int> awaited, int& out) -> Task<void> { out = co_await awaited; }(std::move(wait), got));
+    d.steps(1);
+    EXPECT_EQ(got, 4);
+    CompletionSource<int> moved;
+    CompletionSource<int> taker = std::move(moved);
+    EXPECT_FALSE(moved.setResult(1));                    // NOLINT: a moved-from source has nothing to give
+    EXPECT_FALSE(moved.completed());                     // NOLINT
+    EXPECT_THROW((void)moved.task(), std::logic_error);  // NOLINT
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Delayed calls, frame passes, the main-thread queue, spawned tasks and scheduler teardown.
+// Delayed calls, repeating calls, frame passes, the main-thread queue, spawned tasks, the refusal outside
+// every scheduler scope and scheduler teardown.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -205,6 +206,105 @@ TEST(SchedulerDelayedCalls, OwnedCallWhoseOwnerDiedDoesNotRunAndIsDropped) {
     d.steps(3);
     EXPECT_EQ(runs, 10);
     EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerDelayedCalls, ACallWhoseOwnerIsGoneIsFreedWithWhatItHoldsLongBeforeItIsDue) {
+    FrameDriver d;
+    bool ownerAlive = true;
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    d.scheduler.callDelayed(
+        3600.0, TimeKind::Real, [held] { (void)*held; },
+        DelayedCallOptions().ownedBy([&] { return ownerAlive; }));
+    held.reset();
+    d.step();
+    EXPECT_FALSE(watch.expired());
+    ownerAlive = false;
+    d.step();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerRepeatingCalls, RunsOnItsGridOfGameTimeHoldsAtTimeScaleZeroAndStopsWithItsOwner) {
+    FrameDriver d;
+    bool ownerAlive = true;
+    std::vector<double> ranAt;
+    d.scheduler.callRepeating(
+        2.0, 2.0, [&] { ranAt.push_back(d.gameTime); },
+        DelayedCallOptions().ownedBy([&] { return ownerAlive; }));
+    d.steps(49);  // 6.125 s of game time
+    EXPECT_EQ(ranAt, (std::vector<double>{2.0, 4.0, 6.0}));
+    d.timeScale = 0.0;
+    d.steps(40);
+    EXPECT_EQ(ranAt.size(), 3u);
+    d.timeScale = 1.0;
+    d.steps(15);  // game time 8.0
+    EXPECT_EQ(ranAt, (std::vector<double>{2.0, 4.0, 6.0, 8.0}));
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 1u);
+    ownerAlive = false;
+    d.steps(40);
+    EXPECT_EQ(ranAt.size(), 4u);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerRepeatingCalls, FirstDelayThenIntervalLongFramesSkipTicksAndCancelStopsIt) {
+    FrameDriver d;
+    std::vector<double> ranAt;
+    const DelayedCallId id = d.scheduler.callRepeating(
+        5.0, 2.0, [&] { ranAt.push_back(d.gameTime); }, DelayedCallOptions().named("CheckTask"));
+    d.steps(56);  // 7.0 s
+    EXPECT_EQ(ranAt, (std::vector<double>{5.0, 7.0}));
+    d.step(5.0);  // spans 9 and 11: runs once, at 12, and stays on the grid
+    d.steps(16);  // 14.0 s
+    EXPECT_EQ(ranAt, (std::vector<double>{5.0, 7.0, 12.0, 13.0}));
+    EXPECT_TRUE(d.scheduler.cancel(id));
+    EXPECT_FALSE(d.scheduler.cancel(id));
+    d.steps(40);
+    EXPECT_EQ(ranAt.size(), 4u);
+
+    // By name, and from inside its own run.
+    int runs = 0;
+    d.scheduler.callRepeating(
+        0.5, 0.5, [&] { ++runs; }, DelayedCallOptions().named("Tick"));
+    d.steps(8);
+    EXPECT_EQ(d.scheduler.cancelByName("Tick"), 1);
+    d.steps(8);
+    EXPECT_EQ(runs, 2);
+    DelayedCallId self;
+    self = d.scheduler.callRepeating(0.5, 0.5, [&] {
+        ++runs;
+        d.scheduler.cancel(self);
+    });
+    d.steps(16);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
+TEST(SchedulerRepeatingCalls, AnIntervalOfZeroOrLessRunsEveryFrame) {
+    for (const double interval : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        FrameDriver d;
+        int runs = 0;
+        d.scheduler.callRepeating(0.0, interval, [&] { ++runs; });
+        d.steps(5);
+        EXPECT_EQ(runs, 5) << interval;
+    }
+}
+
+TEST(SchedulerCurrent, OutsideEveryScopeSchedulingFailsLoudly) {
+    ASSERT_THROW(Scheduler::current(), std::logic_error);
+    try {
+        spawn([]() -> Task<void> { co_return; }());
+        ADD_FAILURE() << "a task was spawned on no scheduler";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("No engine scheduler is running"), std::string::npos);
+    }
+    RoutineSet routines;
+    EXPECT_THROW(routines.start([]() -> Task<void> { co_return; }()), std::logic_error);
+    {
+        FrameDriver d;
+        EXPECT_EQ(&Scheduler::current(), &d.scheduler);
+    }
+    EXPECT_THROW(Scheduler::current(), std::logic_error);
 }
 
 TEST(SchedulerDelayedCalls, CancelByIdAndByNameWithinAScope) {

@@ -71,21 +71,6 @@ TEST_F(GameDataStoreTest, UnforcedSaveWaitsForTheCoalescedWrite) {
     EXPECT_EQ(frames.scheduler.pendingDelayedCalls(), 0u);
 }
 
-TEST_F(GameDataStoreTest, AWritePendingOnAnIdleSchedulerMovesToTheDrivenOne) {
-    auto row = newRow();
-    {
-        engine::Scheduler idle(1);
-        engine::Scheduler::Scope scope(idle);
-        DBHelper::SaveGameData(row, false);  // made before the frame loop took over
-        row->gold = 3;
-        savedstate::Frames loop;
-        DBHelper::SaveGameData(row, false);
-        loop.run(2.1);
-        EXPECT_EQ(stored("gold"), std::vector<std::string>{"3.0"});
-        EXPECT_EQ(idle.pendingDelayedCalls(), 0u);  // the write it held was cancelled once written
-    }
-}
-
 TEST_F(GameDataStoreTest, WriteDelayIsASetting) {
     DBHelper::SetGameDataWriteDelay(0.5);
     auto row = newRow();

@@ -1,7 +1,9 @@
 // Covers the server client against the loopback game server: what an upload carries, reply mapping over
-// real HTTP, time-outs, main-thread callbacks, TLS trust and token-free logs.
+// real HTTP, time-outs, main-thread callbacks, awaiting tasks of a destroyed client, TLS trust and
+// token-free logs.
 #include <strings.h>
 
+#include "engine/tasks/CompletionSource.h"
 #include "game/core/MyUtilsText.h"
 #include "game/server/APIServiceFixture.h"
 
@@ -149,6 +151,42 @@ TEST_F(APIServiceTest, AnAnswerForADestroyedServiceIsDropped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     engineLoop->runFrames(10);
     EXPECT_EQ(answer.calls, 0);
+}
+
+// Counts its frame's destruction, so the test sees the awaiting task freed.
+struct FrameFreed {
+    explicit FrameFreed(int& counter) : freed(counter) {}
+    FrameFreed(const FrameFreed&) = delete;
+    FrameFreed& operator=(const FrameFreed&) = delete;
+    ~FrameFreed() { ++freed; }
+    int& freed;
+};
+
+TEST_F(APIServiceTest, ATaskAwaitingAReplyWhoseClientIsDestroyedResumesWithTheAbandonedError) {
+    startServer();
+    server->injectFault(api->API_V2_LOAD_PLAYER_DATA, gameserver::Fault::stallFor(std::chrono::seconds(2)));
+    using Outcome =
+        std::tuple<bool, int32_t, std::shared_ptr<DataServices::API::Response::LoadAllGearsResponse>>;
+    int freed = 0;
+    std::string error;
+    engine::Task<Outcome> request = api->V2_LoadPlayerDataAsync("token");
+    engineLoop->scheduler().spawn(
+        [](engine::Task<Outcome> reply, int& counter, std::string& out) -> engine::Task<void> {
+            FrameFreed guard(counter);
+            try {
+                (void)co_await reply;
+                out = "answered";
+            } catch (const engine::AbandonedError& e) {
+                out = e.what();
+            }
+        }(std::move(request), freed, error));
+    engineLoop->step(1.0 / 60.0);
+    EXPECT_EQ(freed, 0);
+    engine::destroy(&api->gameObject());
+    api = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return freed == 1; }));
+    EXPECT_EQ(error, "abandoned: the result's last producer went away without a result");
+    EXPECT_EQ(engineLoop->scheduler().activeTasks(), 0u);
 }
 
 TEST_F(APIServiceTest, TlsSucceedsWithTheTestAuthorityAndFailsWithoutIt) {

@@ -1,7 +1,9 @@
 // Covers the sound-object pool: containers made on first use, takes in hand-back order, new objects from
-// the template, delayed hand-backs in real time and objects destroyed before their hand-back.
+// the template, delayed hand-backs in real time, objects destroyed before their hand-back, and lives:
+// outside handles end with a hand-back while the template's references to its own parts hold.
 #include <gtest/gtest.h>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "game/sound/Pooling.h"
@@ -10,6 +12,12 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// A template's root that keeps a reference to its own child part, taken by the factory.
+class Burst : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> image;
+};
 
 class PoolingTest : public soundtest::EngineTest {
 protected:
@@ -70,6 +78,46 @@ TEST_F(PoolingTest, ObjectDestroyedBeforeItsHandBackIsNotReturned) {
     engine::GameObject* fresh = pool().SpawnObject("SoundObject");
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isDestroyed());
+}
+
+TEST_F(PoolingTest, HandBacksEndOutsideHandlesWhileTheTemplatesOwnReferencesHold) {
+    engine.resources().registerTemplate("Prefabs/CoinBurst", [] {
+        engine::GameObject* root = engine::GameObject::create("CoinBurst");
+        engine::GameObject* image = engine::GameObject::create("Image", &root->transform());
+        root->addComponent<Burst>()->image = image;
+        return root;
+    });
+    engine::GameObject* first = nullptr;
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        SCOPED_TRACE(cycle);
+        engine::GameObject* object = pool().SpawnObject("CoinBurst", true, engine::Vec3{0, 0, 0});
+        ASSERT_NE(object, nullptr);
+        if (first == nullptr) first = object;
+        EXPECT_EQ(object, first);  // the same object in every life
+        auto* burst = object->getComponent<Burst>();
+        ASSERT_NE(burst, nullptr);
+        ASSERT_TRUE(burst->image);
+        EXPECT_EQ(burst->image->name(), "Image");
+        const engine::Handle<engine::GameObject> outside(object);
+        const engine::Handle<Burst> outsideComponent(burst);
+        const engine::Handle<engine::GameObject> outsidePart(burst->image.get());
+        engine.step(kFrame);
+
+        pool().ReturnImmediately("CoinBurst", object);
+        EXPECT_FALSE(outside);
+        EXPECT_FALSE(outsideComponent);
+        EXPECT_FALSE(outsidePart);
+        EXPECT_TRUE(burst->image);
+    }
+}
+
+TEST_F(PoolingTest, ADelayedHandBackSkipsAnObjectHandedBackAndOutAgain) {
+    engine::GameObject* object = pool().SpawnObject("SoundObject");
+    pool().ReturnObject("SoundObject", object, 0.5f);
+    pool().ReturnImmediately("SoundObject", object);
+    ASSERT_EQ(pool().SpawnObject("SoundObject"), object);
+    engine.runFrames(60, kFrame);
+    EXPECT_TRUE(object->activeSelf());
 }
 
 }  // namespace
