@@ -327,6 +327,13 @@ void World::destroyNow(GameObject& top) {
             if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
         }
     }
+    // Handles read absent from here on; errors about them name the path each object had in the tree.
+    for (GameObject* object : tree) {
+        const std::string epitaph = object->path();
+        detail::registry().release(object->id_, epitaph);
+        for (auto& component : object->components_)
+            detail::registry().release(component->id_, epitaph);
+    }
     if (top.transform_.parent_ != nullptr) {
         auto& siblings = top.transform_.parent_->children_;
         auto it = std::find(siblings.begin(), siblings.end(), &top.transform_);
@@ -340,14 +347,10 @@ void World::destroyNow(GameObject& top) {
     releaseScratch();
 }
 
-// Releases the identities and moves the object's memory to the graveyard; a second call does nothing.
+// Moves the object's memory to the graveyard; a second call does nothing.
 void World::bury(GameObject& object) {
     const size_t index = object.storeIndex_;
     if (index >= objects_.size() || objects_[index].get() != &object) return;
-    const std::string epitaph = object.path();
-    detail::registry().release(object.id_, epitaph);
-    for (auto& component : object.components_)
-        detail::registry().release(component->id_, epitaph);
     std::swap(objects_[index], objects_.back());
     objects_[index]->storeIndex_ = index;
     object.storeIndex_ = kBuried;
