@@ -55,10 +55,11 @@ TEST_F(AtomicFileTest, AFailedStepKeepsTheOldBytesAndLeavesNoTemporary) {
         const char* what;
         engine::FileFault fault;
     } cases[] = {
-        {"no space for the bytes", {engine::FileOp::Write, "keep.txt", ENOSPC}},
-        {"the folder refuses a new file", {engine::FileOp::Open, "keep.txt", EACCES}},
-        {"the sync fails", {engine::FileOp::Sync, "keep.txt", EIO}},
-        {"the rename fails", {engine::FileOp::Rename, "keep.txt", EPERM}},
+        // Each fails once, so the read that checks the old bytes is left alone.
+        {"no space for the bytes", {engine::FileOp::Write, "keep.txt", ENOSPC, 0, 1}},
+        {"the folder refuses a new file", {engine::FileOp::Open, "keep.txt", EACCES, 0, 1}},
+        {"the sync fails", {engine::FileOp::Sync, "keep.txt", EIO, 0, 1}},
+        {"the rename fails", {engine::FileOp::Rename, "keep.txt", EPERM, 0, 1}},
     };
     const fs::path file = folder / "keep.txt";
     std::string error;
