@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine::log {
 namespace {
 
@@ -26,6 +28,13 @@ State& state() {
 }
 
 std::atomic<int> currentLevel{static_cast<int>(Level::Info)};
+
+// Sinks and captures are their owners' to remove; the level and the stderr switch go back to their start.
+const ResetEntry settingsReset("log settings", ResetStage::Settings, [] {
+    currentLevel.store(static_cast<int>(Level::Info));
+    std::lock_guard lock(state().mutex);
+    state().stderrEnabled = true;
+});
 
 }  // namespace
 

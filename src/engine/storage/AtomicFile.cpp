@@ -10,12 +10,23 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/storage/FileFaults.h"
+
 namespace engine {
 namespace {
 
-bool writeAll(int fd, std::string_view bytes) {
+// False with errno set when the seam injects a failure of `op` on `path`.
+bool faulted(FileOp op, std::string_view path) {
+    const int error = fileFault(op, path);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
+bool writeAll(int fd, std::string_view path, std::string_view bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
+        if (faulted(FileOp::Write, path)) return false;
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -47,18 +58,19 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string temp = (folder / fmt::format(".{}.tmp-XXXXXX", file.filename().string())).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = faulted(FileOp::Open, temp) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = fmt::format("cannot create a file in {}: {}", folder.string(), errnoText(errno));
         return false;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, temp, bytes) && !faulted(FileOp::Sync, temp) &&
+              ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
     }
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
+    if (ok && (faulted(FileOp::Rename, file.native()) || std::rename(temp.c_str(), file.c_str()) != 0)) {
         ok = false;
         failure = errno;
     }
@@ -73,12 +85,12 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = faulted(FileOp::Open, file.native()) ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     char chunk[16384];
     while (true) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = faulted(FileOp::Read, file.native()) ? -1 : ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int failure = errno;

@@ -8,15 +8,19 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <thread>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Folders.h"
 #include "engine/time/Clock.h"
 
@@ -29,6 +33,10 @@ constexpr int FormatVersion = 1;
 constexpr double FloatMax = std::numeric_limits<float>::max();
 // Halfway between the largest float and 2^128: from here up a double rounds to infinity.
 constexpr double FloatRoundsToInfinity = 0x1.ffffffp127;
+// A read that fails (a busy disk, no free descriptors, an interrupted call) is tried again after these
+// pauses before the file is given up for this run.
+constexpr std::chrono::milliseconds ReadRetryPauses[] = {
+    std::chrono::milliseconds(10), std::chrono::milliseconds(40), std::chrono::milliseconds(100)};
 
 // The shortest digits that read back as the same float, when a double carries them exactly enough;
 // otherwise the float's exact double value.
@@ -94,6 +102,10 @@ bool readEntry(const Json& entry, Value& out) {
 
 // Moves `from` to `to` unless `to` exists. False with errno EEXIST when it does.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (const int fault = fileFault(FileOp::Rename, from.native()); fault != 0) {
+        errno = fault;
+        return false;
+    }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing name just the same.
@@ -132,6 +144,11 @@ void Preferences::open(std::filesystem::path file) {
 std::filesystem::path Preferences::path() const {
     std::lock_guard lock(mutex_);
     return file_;
+}
+
+std::string Preferences::loadError() const {
+    std::lock_guard lock(mutex_);
+    return loadError_;
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -217,13 +234,34 @@ bool Preferences::hasUnsavedChanges() const {
     return dirty_;
 }
 
+void Preferences::forgetAll() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    dirty_ = false;
+    keepFile_ = false;
+    loadError_.clear();
+}
+
 void Preferences::load() {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-    const std::optional<std::string> text = readWholeFile(file_);
+    loadError_.clear();
+    std::optional<std::string> text;
+    int failure = 0;
+    for (size_t attempt = 0;; ++attempt) {
+        text = readWholeFile(file_);
+        if (text) break;
+        failure = errno;
+        if (failure == ENOENT) return;
+        if (attempt == std::size(ReadRetryPauses)) break;
+        std::this_thread::sleep_for(ReadRetryPauses[attempt]);
+    }
     if (!text) {
-        setAside(fmt::format("it cannot be read ({})", errnoText(errno)));
+        // Not damage: the bytes were never seen. The file stays where it is and is never saved over.
+        keepFile_ = true;
+        loadError_ = fmt::format("{} could not be read ({})", file_.string(), errnoText(failure));
+        log::error(
+            "Preferences file {} could not be read after {} tries ({}); it is kept as it is, this run "
+            "starts with defaults and saves no preferences",
+            file_.string(), std::size(ReadRetryPauses) + 1, errnoText(failure));
         return;
     }
     const Json root = Json::parse(*text, nullptr, false);
@@ -299,6 +337,11 @@ bool Preferences::writeFile(const std::string& text) const {
 
 Preferences& preferences() {
     static Preferences instance(Preferences::defaultPath());
+    static const bool registered = [] {
+        addReset("preferences", ResetStage::Settings, [] { instance.forgetAll(); });
+        return true;
+    }();
+    (void)registered;
     return instance;
 }
 

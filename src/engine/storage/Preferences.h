@@ -14,8 +14,10 @@ namespace engine {
 // Each key holds one value of one type; setting a key under another type replaces it, and reading a key
 // under a type it does not hold gives the default. Changes live in memory until Save(), which replaces
 // the file atomically (temp file in the same folder, fsync, rename, fsync of the folder) with mode 0600.
-// A file that cannot be read is renamed aside to "<name>.corrupt-<UTC time>[-n]", never deleted, and the
-// store starts empty. Values are never logged: tokens are kept here.
+// A file read whole that is not a valid preferences file is renamed aside to "<name>.corrupt-<UTC time>[-n]",
+// never deleted, and the store starts empty. A file whose read fails is read again a few times; when it
+// still fails it is left where it is, reported (loadError) and never saved over, and the store starts
+// empty. Values are never logged: tokens are kept here.
 //
 // Meant for the main thread; a mutex still guards every call.
 class Preferences {
@@ -31,6 +33,8 @@ public:
     // Saves pending changes to the current file, then reopens the store on another one.
     void open(std::filesystem::path file);
     std::filesystem::path path() const;
+    // Why the file could not be read when the store was opened; empty when it was read, set aside or missing.
+    std::string loadError() const;
 
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -49,6 +53,8 @@ public:
     // the changes stay pending, so a later Save() tries again.
     bool Save();
     bool hasUnsavedChanges() const;
+    // Forgets every value and pending change without touching the file (the reset between tests).
+    void forgetAll();
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
@@ -63,12 +69,14 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
-    // Set when an unreadable file could not be moved aside: saving would destroy it.
+    // Set when the file could not be read, or was unusable and could not be moved aside: saving would
+    // destroy it.
     bool keepFile_ = false;
+    std::string loadError_;
 };
 
 // The process-wide store, opened on first use at Preferences::defaultPath() (so the data folder must be
-// set before). Tests point it elsewhere with preferences().open(path).
+// set before). Tests point it elsewhere with preferences().open(path); the reset registry forgets its values.
 Preferences& preferences();
 
 }  // namespace engine

@@ -8,8 +8,12 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
+
+const ResetEntry zoneReset("time zone", ResetStage::Settings, [] { TimeZone::UseSystem(); });
 
 constexpr int64_t DaysFrom0001To1970 = 719'162;
 

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ResetRegistry.h"
 
 // T is the manager itself. Each manager's own getInstance() passes its object name to the base's.
 template <class T>
@@ -41,9 +43,12 @@ protected:
         engine::dontDestroyOnLoad(&gameObject());
     }
 
-    // The registered instance; managers with their own registration write it themselves.
+    // The registered instance; managers with their own registration write it themselves. Forgotten by the
+    // reset registry, so a handle never outlives the engine that made its object.
     static engine::Handle<T>& instance() {
         static engine::Handle<T> registered;
+        static const engine::ResetEntry reset(std::string("singleton ") + typeid(T).name(),
+                                              engine::ResetStage::Instances, [] { registered.reset(); });
         return registered;
     }
 };

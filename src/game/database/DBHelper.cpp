@@ -1,9 +1,16 @@
 // The non-generic operations of the record facade.
 #include "game/database/DBHelper.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "game/database/GameDataStore.h"
 
 namespace DBHelper {
+namespace {
+const engine::ResetEntry cacheReset("record cache", engine::ResetStage::Caches, [] {
+    ClearCache();
+    memoryCache = MemoryCache();
+});
+}  // namespace
 
 void ClearCache() {
     memoryCache.ClearCache();

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
 #include "game/database/DBTables.h"
@@ -87,6 +89,11 @@ void copyShippedDatabase(const fs::path& shipped, const fs::path& working) {
 
 DBService& DBService::instance() {
     static DBService service;
+    static const bool registered = [] {
+        engine::addReset("database service", engine::ResetStage::Services, [] { service.Close(); });
+        return true;
+    }();
+    (void)registered;
     return service;
 }
 
@@ -137,10 +144,10 @@ void DBService::open(const std::filesystem::path& file) {
     auto connection = std::make_unique<SqlConnection>(file);
     connection->exec("PRAGMA busy_timeout = 100");
     connection->exec("PRAGMA journal_mode = WAL");
-    // In WAL mode a commit without its own fsync still survives a killed process, and the file stays sound
-    // after a power loss (which may drop the last commits); the game-data row is written often enough that an
-    // fsync per write would cost more than the write.
-    connection->exec("PRAGMA synchronous = NORMAL");
+    // Every commit syncs the log before it returns, so a commit that returned (a purchase, a grant) survives
+    // a power loss as well as a killed process; NORMAL would keep the file sound but could drop the last
+    // commits.
+    connection->exec("PRAGMA synchronous = FULL");
     _connection = std::move(connection);
 }
 
@@ -181,6 +188,25 @@ void DBService::ClearAllPlayerData() {
         if (exists.step()) db.exec(fmt::format("delete from \"{}\"", table));
     }
     savepoint.commit();
+}
+
+std::vector<std::string> DBService::StoredPlayerIds() {
+    std::lock_guard lock(mutex_);
+    SqlConnection& db = connection();
+    std::set<std::string> ids;
+    for (const std::string& table : PlayerTablesInClearOrder()) {
+        const std::string column = table == "DBPlayer" ? "uid" : "playerUid";
+        SqlStatement has = db.prepare("select 1 from pragma_table_info(?) where name = ?");
+        has.bindText(1, table);
+        has.bindText(2, column);
+        if (!has.step()) continue;
+        SqlStatement rows = db.prepare(
+            fmt::format("select distinct \"{1}\" from \"{0}\" where \"{1}\" is not null and \"{1}\" <> ''",
+                        table, column));
+        while (rows.step())
+            ids.emplace(rows.columnText(0));
+    }
+    return {ids.begin(), ids.end()};
 }
 
 RecordList<DBConfigVersion> DBService::GetConfigVersions() {

@@ -50,6 +50,10 @@ public:
     void Close();
     // Empties the player tables in one transaction; configuration tables keep their rows.
     void ClearAllPlayerData();
+    // The distinct, non-empty player ids the player tables hold rows of (the player row's uid, every other
+    // table's playerUid), sorted. Reads only those columns, so a progress row that does not parse still
+    // names its owner.
+    std::vector<std::string> StoredPlayerIds();
 
     template <DBRecord T>
     void CreateTable() {

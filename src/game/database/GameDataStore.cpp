@@ -1,9 +1,14 @@
 // The cached game-data and player rows, their reads and their writes.
 #include "game/database/GameDataStore.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Scheduler.h"
@@ -19,6 +24,8 @@ namespace DBHelper {
 namespace {
 
 struct PendingWrite {};
+
+void cancelPendingWrite();
 
 struct State {
     std::shared_ptr<DBGameData> cache_gameData;
@@ -36,6 +43,14 @@ struct State {
 // Main thread only, like the record cache.
 State& state() {
     static State s;
+    static const bool registered = [] {
+        engine::addReset("game-data store", engine::ResetStage::Caches, [] {
+            cancelPendingWrite();
+            s = State{};
+        });
+        return true;
+    }();
+    (void)registered;
     return s;
 }
 
@@ -81,6 +96,33 @@ void scheduleWrite() {
 
 std::string GetPlayerId() {
     return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, "");
+}
+
+PlayerIdCheck CheckStoredPlayerId() {
+    const std::string stored = GetPlayerId();
+    const std::vector<std::string> ids = DBService::getInstance().StoredPlayerIds();
+    if (ids.empty()) return {PlayerIdCheck::Status::NoPlayer, stored, {}};
+    if (std::find(ids.begin(), ids.end(), stored) != ids.end())
+        return {PlayerIdCheck::Status::Stored, stored, {}};
+    if (ids.size() > 1) {
+        engine::log::error(
+            "The saved game holds the rows of {} players and the stored player id ({}) names none "
+            "of them; nothing was changed",
+            ids.size(), stored.empty() ? "none" : stored);
+        return {
+            PlayerIdCheck::Status::NeedsAttention,
+            {},
+            fmt::format("Your save needs attention: it holds the data of {} players and the game cannot tell "
+                        "which one is yours. Nothing has been changed; please contact support.",
+                        ids.size())};
+    }
+    // The preferences were lost or damaged (or name a player who left no rows): the file's only player is the
+    // player, and a new guest made here would wipe them.
+    engine::log::warn("The player id {} was taken back from the saved game (the stored id was {})",
+                      ids.front(), stored.empty() ? "missing" : stored);
+    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, ids.front());
+    if (!GamePlayerPrefs::Save()) engine::log::error("The recovered player id could not be saved yet");
+    return {PlayerIdCheck::Status::Recovered, ids.front(), {}};
 }
 
 GameDataRead ReadGameData() {

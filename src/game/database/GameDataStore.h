@@ -17,6 +17,22 @@ namespace DBHelper {
 // The preference "game_player_id"; empty when unset.
 std::string GetPlayerId();
 
+// The stored player id held against the rows in the file, as start-up does before reading the save.
+struct PlayerIdCheck {
+    enum class Status {
+        Stored,     // the stored id owns rows
+        Recovered,  // the stored id was missing, empty or owned no rows: the one player's id was taken back
+        NoPlayer,   // the player tables hold no player's rows
+        NeedsAttention,  // rows of several players and the stored id names none: nothing was changed
+    };
+    Status status = Status::NoPlayer;
+    std::string id;       // the player's id for Stored and Recovered
+    std::string message;  // for NeedsAttention: what to show the player
+};
+// Takes back the id of the only player in the file into the preferences (saved, logged) when the stored id
+// is missing, empty or owns no rows. Throws DBException when the file cannot be read.
+PlayerIdCheck CheckStoredPlayerId();
+
 // What reading the current player's game-data row found.
 struct GameDataRead {
     enum class Status {

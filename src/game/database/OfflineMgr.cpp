@@ -46,45 +46,67 @@ std::shared_ptr<DBPlayerHero> firstHero(const std::string& id) {
     return hero;
 }
 
+// A new player is never made over another player's saved game: clearing those rows needs a proven other
+// player (an account login), not a missing preference.
+void refuseOverAnotherPlayer(const std::string& newPlayerID) {
+    for (const std::string& id : DBService::getInstance().StoredPlayerIds())
+        if (newPlayerID.empty() || id != newPlayerID)
+            throw DBException(fmt::format(
+                "A new player is not made over the saved game of player {}; nothing was changed", id));
+}
+
 }  // namespace
 
 std::shared_ptr<DBGameData> OfflineMgr::InitData(const std::string& newPlayerID) {
     SimpleLog::Log(std::string("Init data"));
     DBHelper::EnsureStoredGameDataReadable();
+    refuseOverAnotherPlayer(newPlayerID);
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_LAST_PLAYED_DIFFICULTY, 0);
     APIHelper::ClearPlayerToken();
-    DBHelper::ClearAllPlayerData();
 
     const std::string id = newPlayerID.empty() ? Guid::NewGuidText() : newPlayerID;
-    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, id);
-    TkGameLog::SetFirebaseUserProperty("player_id", id);
-
-    DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{newGuestPlayer(id)});
-
     auto row = DBGameData::NewGameData();
     row->playerUid = id;
     auto hero = firstHero(id);
-    DBUserProperty& data = *row->data;
-    data.rune = 1;
-    data.hero_stone = 10;
-    data.graveyard_sword = DBHelper::GetConfigInt("graveyard_sword_init_count", 1);
-    data.graveyard_TNT = DBHelper::GetConfigInt("graveyard_tnt_init_count", 1);
+    try {
+        // One commit: a start never finds half a new player.
+        DBService::getInstance().RunInTransaction([&] {
+            DBHelper::ClearAllPlayerData();
+            GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, id);
+            TkGameLog::SetFirebaseUserProperty("player_id", id);
 
-    TaskCreator::AddTaskCreatePlayer();
-    DBHelper::SavePlayerHero(hero);
+            DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{newGuestPlayer(id)});
 
-    DBHelper::SaveGameData(row, false);
-    DBHelper::SetUserProperty(UserData::BEST_WORLD, "1");
-    TkGameLog::SetFirebaseUserProperty("ruby", fmt::format("{}", row->ruby));
-    TkGameLog::SetFirebaseUserProperty("gold", fmt::format("{}", row->gold));
-    DBHelper::SaveGameData(row, false);
+            DBUserProperty& data = *row->data;
+            data.rune = 1;
+            data.hero_stone = 10;
+            data.graveyard_sword = DBHelper::GetConfigInt("graveyard_sword_init_count", 1);
+            data.graveyard_TNT = DBHelper::GetConfigInt("graveyard_tnt_init_count", 1);
 
-    TaskCreator::AddTaskUpdateGameData();
-    TaskCreator::AddTaskUpdateHeroId(hero->uid.value_or(""));
+            TaskCreator::AddTaskCreatePlayer();
+            DBHelper::SavePlayerHero(hero);
 
-    // The id must be on disk before the rows it owns: a start that finds rows but no id would make a new
-    // guest over them.
-    if (!GamePlayerPrefs::Save()) engine::log::error("The new player's id could not be saved");
-    if (!DBHelper::PersitGameData()) engine::log::error("The new player's game data could not be saved");
+            DBHelper::SaveGameData(row, false);
+            DBHelper::SetUserProperty(UserData::BEST_WORLD, "1");
+            TkGameLog::SetFirebaseUserProperty("ruby", fmt::format("{}", row->ruby));
+            TkGameLog::SetFirebaseUserProperty("gold", fmt::format("{}", row->gold));
+            DBHelper::SaveGameData(row, false);
+
+            TaskCreator::AddTaskUpdateGameData();
+            TaskCreator::AddTaskUpdateHeroId(hero->uid.value_or(""));
+
+            // A start that finds the rows without this id takes it back from them, so a failed save of the
+            // preferences loses nothing.
+            if (!GamePlayerPrefs::Save()) engine::log::error("The new player's id could not be saved yet");
+            if (!DBHelper::PersitGameData())
+                throw DBException("The new player's game data could not be saved");
+        });
+    } catch (...) {
+        // Nothing reached the file: the cached rows must not claim otherwise.
+        DBHelper::ClearCache();
+        DBHelper::memoryCache = MemoryCache();
+        DBHelper::ForgetCachedPlayerRows();
+        throw;
+    }
     return row;
 }

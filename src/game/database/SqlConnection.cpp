@@ -6,13 +6,37 @@
 
 #include <atomic>
 
+#include "game/database/SqlFaultVfs.h"
+
+namespace {
+
+// True when `rest` holds another statement (not only blanks, comments and semicolons).
+bool holdsAnotherStatement(sqlite3* db, std::string_view rest) {
+    if (rest.find_first_not_of(" \t\r\n;") == std::string_view::npos) return false;
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &next, nullptr);
+    sqlite3_finalize(next);
+    return rc != SQLITE_OK || next != nullptr;
+}
+
+}  // namespace
+
 SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) {
         std::string message = fmt::format("{} (in: {})", sqlite3_errmsg(db_), sql);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw DBException(message, rc);
+    }
+    // SQLite compiles only the first statement of a text; one that holds more is refused, never cut short.
+    const auto used = static_cast<size_t>(tail != nullptr ? tail - sql.data() : 0);
+    if (tail != nullptr && used < sql.size() && holdsAnotherStatement(db_, sql.substr(used))) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DBException(fmt::format("A text of more than one statement is refused (in: {})", sql),
+                          SQLITE_MISUSE);
     }
 }
 
@@ -89,7 +113,7 @@ std::string_view SqlStatement::columnText(int index) const {
 
 SqlConnection::SqlConnection(const std::filesystem::path& file) : path_(file) {
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, SqlFaultVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -137,7 +161,7 @@ void SqlSavepoint::commit() {
 
 bool isSoundDatabaseFile(const std::filesystem::path& file, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, SqlFaultVfsName());
     bool sound = false;
     if (rc != SQLITE_OK) {
         error = fmt::format("cannot open ({})", rc);

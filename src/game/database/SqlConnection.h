@@ -27,6 +27,7 @@ enum class SqlValueType { Integer = 1, Float = 2, Text = 3, Blob = 4, Null = 5 }
 
 class SqlStatement {
 public:
+    // Compiles one statement; a text holding more than one is refused with DBException.
     SqlStatement(sqlite3* db, std::string_view sql);
     ~SqlStatement();
     SqlStatement(SqlStatement&& other) noexcept;
@@ -60,7 +61,7 @@ private:
 
 class SqlConnection {
 public:
-    // Opens read-write with create, serialized threading; fails with
+    // Opens read-write with create, serialized threading, through the fault-injection VFS; fails with
     // "Could not open database file: <path> (<code>)".
     explicit SqlConnection(const std::filesystem::path& file);
     ~SqlConnection();
@@ -68,6 +69,7 @@ public:
     SqlConnection& operator=(const SqlConnection&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Runs one statement to its end; a text of several statements is refused before any of them runs.
     void exec(std::string_view sql);
     SqlStatement prepare(std::string_view sql) { return SqlStatement(db_, sql); }
     int64_t lastInsertRowId() const;

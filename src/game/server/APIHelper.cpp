@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
@@ -15,6 +16,11 @@ using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
 
 namespace {
+
+const engine::ResetEntry tokenReset("player token", engine::ResetStage::Settings, [] {
+    APIHelper::PLAYER_TOKEN.clear();
+    APIHelper::CONFIG_SET_NAME = "main";
+});
 
 template <class R>
 engine::Task<std::shared_ptr<R>> settled(std::shared_ptr<R> reply, std::exception_ptr failure) {

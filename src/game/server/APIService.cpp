@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/WorkerPool.h"
 #include "game/core/Constants.h"
@@ -15,6 +16,9 @@
 #include "game/services/MyFirebase.h"
 
 namespace {
+
+const engine::ResetEntry timeoutReset("request time-out", engine::ResetStage::Settings,
+                                      [] { APIService::REQUEST_TIME_OUT = 15; });
 
 // The path of a URL: no scheme and host, no query. Only this part of a URL is ever logged, since the query
 // of several operations holds the token.

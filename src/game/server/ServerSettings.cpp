@@ -1,6 +1,8 @@
 // The process-wide server settings.
 #include "game/server/ServerSettings.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 
 // A trailing "/" would double the one every operation path starts with.
@@ -26,5 +28,7 @@ std::string ServerSettings::BaseUrl(ServerMode mode) const {
 
 ServerSettings& ServerSettings::current() {
     static ServerSettings settings;
+    static const engine::ResetEntry reset("server settings", engine::ResetStage::Settings,
+                                          [] { settings = ServerSettings{}; });
     return settings;
 }

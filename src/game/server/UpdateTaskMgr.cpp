@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/core/Handle.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
@@ -33,6 +34,10 @@ std::mutex& createMutex() {
 
 std::optional<int32_t>& uploadingTask() {
     static std::optional<int32_t> id;
+    static const engine::ResetEntry reset("uploading task", engine::ResetStage::Instances, [] {
+        std::lock_guard lock(createMutex());
+        id.reset();
+    });
     return id;
 }
 

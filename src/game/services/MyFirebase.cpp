@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "game/core/Constants.h"
@@ -35,6 +36,8 @@ std::optional<int32_t> inAppDefault(std::string_view key) {
 // Main thread only, like every caller of the remote configuration.
 OrderedMap<std::string, std::string>& activated() {
     static OrderedMap<std::string, std::string> values;
+    static const engine::ResetEntry reset("remote configuration values", engine::ResetStage::Settings,
+                                          [] { values = {}; });
     return values;
 }
 

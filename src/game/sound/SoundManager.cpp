@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -13,6 +14,13 @@
 #include "game/resources/ResourceStore.h"
 #include "game/sound/Pooling.h"
 #include "game/sound/SoundConfig.h"
+
+namespace {
+const engine::ResetEntry switchesReset("sound switches", engine::ResetStage::Settings, [] {
+    SoundManager::isSoundOn = true;
+    SoundManager::isMusicOn = true;
+});
+}  // namespace
 
 SoundManager* SoundManager::getInstance() {
     if (SoundManager* live = instance().get()) return live;

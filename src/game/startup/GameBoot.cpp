@@ -19,6 +19,8 @@
 namespace {
 
 bool opened = false;
+// Set when the start stopped over a save that needs attention: the exit writes nothing either.
+bool keepSaveAsFound = false;
 
 // The database holds the player's progress and the preferences hold the session token: neither is for other
 // users of the machine. SQLite gives its journal files the database's mode.
@@ -52,15 +54,32 @@ GameBootResult GameBoot::Start() {
     }
     keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
     keepPrivate(engine::preferences().path());
+    if (const std::string error = engine::preferences().loadError(); !error.empty())
+        engine::log::error("Starting without the stored preferences: {}", error);
+
+    // The player is whoever the file holds: a lost preferences file must not turn them into a new guest.
+    DBHelper::PlayerIdCheck identity;
+    try {
+        identity = DBHelper::CheckStoredPlayerId();
+    } catch (const std::exception& e) {
+        engine::log::error("The saved players could not be read: {}", e.what());
+        return {GameBootResult::Status::DatabaseFailed, false,
+                std::string("The game data could not be read. (") + e.what() + ")"};
+    }
+    keepSaveAsFound = identity.status == DBHelper::PlayerIdCheck::Status::NeedsAttention;
+    if (keepSaveAsFound) return {GameBootResult::Status::SaveNeedsAttention, false, identity.message};
 
     const bool hasToken = !GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "").empty();
     const DBHelper::GameDataRead read = DBHelper::ReadGameData();
     if (read.status == DBHelper::GameDataRead::Status::Unreadable) return unreadable();
 
     GameBootResult result;
+    result.recoveredPlayerId = identity.status == DBHelper::PlayerIdCheck::Status::Recovered;
     if (!hasToken && read.status == DBHelper::GameDataRead::Status::Missing) {
         try {
-            OfflineMgr::InitData("");
+            // Rows of this player without a progress row: the player is made again under the same id.
+            OfflineMgr::InitData(identity.status == DBHelper::PlayerIdCheck::Status::NoPlayer ? ""
+                                                                                              : identity.id);
             result.createdGuest = true;
         } catch (const std::exception& e) {
             if (DBHelper::IsGameDataUnreadable()) return unreadable();
@@ -84,8 +103,9 @@ void GameBoot::Stop() {
     GamePlayerPrefs::Save();
     if (!opened) return;
     opened = false;
-    // A save that cannot be read stays untouched: nothing was loaded from it, so there is nothing to write.
-    if (!DBHelper::IsGameDataUnreadable()) DBHelper::ForceSaveGameData();
+    // A save that cannot be read, or whose player is unknown, stays untouched: nothing was loaded from it.
+    if (!DBHelper::IsGameDataUnreadable() && !keepSaveAsFound) DBHelper::ForceSaveGameData();
+    keepSaveAsFound = false;
     DBHelper::ForgetCachedPlayerRows();
     DBService::Shutdown();
 }

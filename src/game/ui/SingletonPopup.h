@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace popup_detail {
 // Builds the object of a template path as a root named `name`; null (with a log line) when the path names
@@ -87,8 +89,11 @@ protected:
     // Overrides call this: a popup deactivated or destroyed by other means lets go of its count too.
     void onDisable() override { releaseCount(); }
 
+    // Forgotten by the reset registry, so a handle never outlives the engine that made its popup.
     static engine::Handle<T>& instance() {
         static engine::Handle<T> registered;
+        static const engine::ResetEntry reset(std::string("popup ") + typeid(T).name(),
+                                              engine::ResetStage::Instances, [] { registered.reset(); });
         return registered;
     }
 

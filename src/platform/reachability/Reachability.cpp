@@ -1,6 +1,8 @@
 // The process-wide reachability service and its default stand-in.
 #include "platform/reachability/Reachability.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,8 @@ std::shared_ptr<Reachability>& installed() {
 
 ReachabilityStandIn& reachabilityStandIn() {
     static ReachabilityStandIn standIn;
+    static const engine::ResetEntry reset("reachability stand-in", engine::ResetStage::Settings,
+                                          [] { standIn.set(NetworkReachability::NotReachable); });
     return standIn;
 }
 

@@ -1,5 +1,5 @@
-// Whole-file replacement: the new bytes land with their permissions, a failed write leaves the old file and
-// no temporary behind, and reads tell a missing file apart.
+// Whole-file replacement: the new bytes land with their permissions, a failed step (injected through the
+// file-fault seam) leaves the old file and no temporary behind, and reads tell a missing file apart.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,7 @@ protected:
         folder = pattern;
     }
     void TearDown() override {
+        engine::clearFileFaults();
         std::error_code ec;
         fs::permissions(folder, fs::perms::owner_all, ec);
         fs::remove_all(folder, ec);
@@ -48,17 +50,32 @@ TEST_F(AtomicFileTest, ReplacesTheFileWithItsModeAndCreatesTheFolder) {
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldBytes) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+TEST_F(AtomicFileTest, AFailedStepKeepsTheOldBytesAndLeavesNoTemporary) {
+    struct Case {
+        const char* what;
+        engine::FileFault fault;
+    } cases[] = {
+        // Each fails once, so the read that checks the old bytes is left alone.
+        {"no space for the bytes", {engine::FileOp::Write, "keep.txt", ENOSPC, 0, 1}},
+        {"the folder refuses a new file", {engine::FileOp::Open, "keep.txt", EACCES, 0, 1}},
+        {"the sync fails", {engine::FileOp::Sync, "keep.txt", EIO, 0, 1}},
+        {"the rename fails", {engine::FileOp::Rename, "keep.txt", EPERM, 0, 1}},
+    };
     const fs::path file = folder / "keep.txt";
     std::string error;
     ASSERT_TRUE(engine::writeFileAtomic(file, "old", error));
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(engine::writeFileAtomic(file, "new", error));
-    EXPECT_FALSE(error.empty());
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(engine::readWholeFile(file), "old");
-    EXPECT_EQ(entries(folder), 1u);
+    const std::string bytes(1 << 16, 'n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ScopedFileFault fault(c.fault);
+        error.clear();
+        EXPECT_FALSE(engine::writeFileAtomic(file, bytes, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(engine::readWholeFile(file), "old");
+        EXPECT_EQ(entries(folder), 1u);
+    }
+    EXPECT_TRUE(engine::writeFileAtomic(file, "new", error)) << "without faults the write goes through";
+    EXPECT_EQ(engine::readWholeFile(file), "new");
 }
 
 TEST_F(AtomicFileTest, AFolderInTheWayFailsWithoutTouchingIt) {

@@ -1,4 +1,5 @@
-// Stored preferences: typed values, survival across restarts, atomic 0600 saves, and unreadable files.
+// Stored preferences: typed values, survival across restarts, atomic 0600 saves, damaged files set aside and
+// failed reads (injected through the file-fault seam) retried, reported and never saved over.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
@@ -46,6 +48,7 @@ protected:
         engine::log::setStderrEnabled(false);
     }
     void TearDown() override {
+        engine::clearFileFaults();
         engine::log::setStderrEnabled(true);
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -263,17 +266,64 @@ TEST_F(PreferencesTest, FailedSaveIsReportedWithoutValuesAndStaysPending) {
 }
 
 TEST_F(PreferencesTest, UnmovableUnreadableFileIsNeverOverwritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     writeBytes(file, "{ broken");
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    Preferences prefs(file);
-    fs::permissions(dir, fs::perms::owner_all);
-    EXPECT_FALSE(prefs.HasKey("x"));
-    prefs.SetInt("x", 1);
-    engine::log::Capture capture;
-    EXPECT_FALSE(prefs.Save());
-    EXPECT_EQ(capture.lines().size(), 1u);
+    {
+        engine::ScopedFileFault refused({engine::FileOp::Rename, "prefs.json", EACCES});
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.HasKey("x"));
+        prefs.SetInt("x", 1);
+        engine::log::Capture capture;
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
     EXPECT_EQ(readBytes(file), "{ broken");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferencesTest, FailedReadsAreRetriedAndNeverTakenForDamage) {
+    {
+        Preferences prefs(file);
+        prefs.SetString("game_player_id", "player-1");
+        prefs.SetString("game_token", "secret-token-789");
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string stored = readBytes(file);
+    struct Case {
+        const char* what;
+        engine::FileOp op;
+        int error;
+    } cases[] = {
+        {"an I/O error", engine::FileOp::Read, EIO},
+        {"no free descriptors", engine::FileOp::Open, EMFILE},
+        {"access refused", engine::FileOp::Open, EACCES},
+        {"an interrupted read", engine::FileOp::Read, EINTR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // Two failures, then the file reads.
+            engine::ScopedFileFault fault({c.op, "prefs.json", c.error, 0, 2});
+            Preferences prefs(file);
+            EXPECT_EQ(prefs.GetString("game_player_id"), "player-1");
+            EXPECT_EQ(prefs.loadError(), "");
+        }
+        // A read interrupted for ever is retried inside the read itself; the others fail for good.
+        if (c.error == EINTR) continue;
+        {
+            engine::ScopedFileFault fault({c.op, "prefs.json", c.error});
+            engine::log::Capture capture;
+            Preferences prefs(file);
+            EXPECT_FALSE(prefs.HasKey("game_player_id"));
+            EXPECT_NE(prefs.loadError(), "");
+            ASSERT_EQ(capture.lines().size(), 1u);
+            EXPECT_NE(capture.lines()[0].find("could not be read"), std::string::npos);
+            EXPECT_EQ(capture.lines()[0].find("secret-token-789"), std::string::npos);
+            prefs.SetString("game_player_id", "someone-else");
+            EXPECT_FALSE(prefs.Save()) << "an unread file is never saved over";
+        }
+        EXPECT_EQ(readBytes(file), stored);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"prefs.json"});
+    }
 }
 
 TEST_F(PreferencesTest, OpenSavesPendingChangesThenSwitchesFiles) {

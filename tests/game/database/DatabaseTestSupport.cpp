@@ -6,14 +6,14 @@
 
 #include <fstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "game/database/DBTables.h"
 #include "game/database/ShippedDatabase.h"
 
 namespace fs = std::filesystem;
 
 TempFolders::TempFolders() : previous_(engine::folders()) {
-    DBService::Shutdown();
-    DBHelper::ClearCache();
+    engine::resetProcessState();
     std::string pattern = (fs::temp_directory_path() / "vexbolt-db-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     if (made == nullptr) throw std::runtime_error("cannot make a temporary folder");
@@ -28,8 +28,7 @@ TempFolders::TempFolders() : previous_(engine::folders()) {
 }
 
 TempFolders::~TempFolders() {
-    DBService::Shutdown();
-    DBHelper::ClearCache();
+    engine::resetProcessState();
     engine::setFolders(previous_);
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -1,9 +1,13 @@
 // Covers the cached game-data and player rows: reads by player id, the saving moments and the coalesced
-// write, failed writes, an unreadable stored row that nothing may replace, player-data clears, replacement
-// from the server and the player row without its session token.
+// write, failed writes (also file faults injected mid-save), an unreadable stored row that nothing may
+// replace, player-data clears, replacement from the server and the player row without its session token.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
@@ -114,6 +118,44 @@ TEST_F(GameDataStoreTest, AFailedWriteIsLoggedAndRetried) {
     frames.run(2.1);
     EXPECT_EQ(stored("ruby"), std::vector<std::string>{"5.0"});
     EXPECT_TRUE(log.contains("saved again"));
+}
+
+TEST_F(GameDataStoreTest, AFileFaultMidSaveKeepsTheLastGoodRowAndTheSaveIsRetried) {
+    struct Case {
+        const char* what;
+        engine::FileFault fault;
+    } cases[] = {
+        {"no space after the first write of the commit", {engine::FileOp::Write, "test.db", ENOSPC, 1, 1}},
+        {"an I/O error on the first write", {engine::FileOp::Write, "test.db", EIO, 0, 1}},
+        {"the commit's sync fails", {engine::FileOp::Sync, "test.db", EIO, 0, 1}},
+    };
+    auto row = newRow();
+    DBHelper::SaveGameData(row, true);
+    int32_t ruby = 150;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string good = fmt::format("{}.0", ruby);
+        ASSERT_EQ(stored("ruby"), std::vector<std::string>{good});
+        engine::ScopedFileFault fault(c.fault);
+        engine::log::Capture log;
+        row->ruby = ++ruby;
+        DBHelper::SaveGameData(row, false);
+        frames.run(2.1);
+        EXPECT_EQ(engine::fileFaultHits(), 1);
+        EXPECT_TRUE(log.contains("Game data could not be saved"));
+        EXPECT_EQ(stored("ruby"), std::vector<std::string>{good});
+        {
+            SqlConnection raw(dbFile);
+            auto check = raw.prepare("pragma integrity_check");
+            ASSERT_TRUE(check.step());
+            EXPECT_EQ(check.columnText(0), "ok");
+        }
+        // The fault is spent: the retry a write delay later goes through.
+        frames.run(2.1);
+        EXPECT_EQ(stored("ruby"), std::vector<std::string>{fmt::format("{}.0", ruby)});
+        EXPECT_TRUE(log.contains("saved again"));
+        engine::clearFileFaults();
+    }
 }
 
 TEST_F(GameDataStoreTest, DateFractionsStayOnlyInsideTheJsonColumn) {

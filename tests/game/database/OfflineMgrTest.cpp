@@ -1,7 +1,10 @@
 // Covers the new local guest: its player row, first hero, starting progress and queued uploads, all on disk
-// when InitData returns, and the player data it replaces.
+// when InitData returns in one commit, and never over the rows of another player.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "engine/storage/FileFaults.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
@@ -83,20 +86,46 @@ TEST_F(OfflineMgrTest, FreshInstallGivesOneGuestWithStartingValues) {
     }
 }
 
-TEST_F(OfflineMgrTest, GivenIdIsUsedAndEarlierPlayerDataIsCleared) {
+TEST_F(OfflineMgrTest, NoNewPlayerIsMadeOverAnotherPlayersRows) {
     OfflineMgr::InitData("first");
     auto gloves = std::make_shared<DBPlayerGloves>();
     gloves->uid = "g";
+    gloves->playerUid = "first";
     DBHelper::AddNewItem(gloves);
+    const size_t tasks = DBService::getInstance().GetPendingUpdateTask(0).size();
+    for (const char* id : {"second", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(OfflineMgr::InitData(id), DBException);
+        EXPECT_EQ(engine::preferences().GetString("game_player_id"), "first");
+        openDatabase();
+        EXPECT_EQ(DBService::getInstance().StoredPlayerIds(), std::vector<std::string>{"first"});
+        EXPECT_EQ(DBHelper::GetList<DBPlayerGloves>().size(), 1u);
+        EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), tasks);
+        EXPECT_EQ(DBHelper::GetGameData()->playerUid, "first");
+    }
+    // The same player may be made again, and another one once the old rows were cleared on purpose.
+    EXPECT_EQ(OfflineMgr::InitData("first")->playerUid, "first");
+    DBHelper::ClearAllPlayerData();
     auto row = OfflineMgr::InitData("second");
     EXPECT_EQ(row->playerUid, "second");
     EXPECT_EQ(engine::preferences().GetString("game_player_id"), "second");
     openDatabase();
-    EXPECT_EQ(DBHelper::GetList<DBGameData>().size(), 1u);
-    EXPECT_EQ(DBHelper::GetList<DBPlayer>().size(), 1u);
+    EXPECT_EQ(DBService::getInstance().StoredPlayerIds(), std::vector<std::string>{"second"});
     EXPECT_TRUE(DBHelper::GetList<DBPlayerGloves>().empty());
     EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 3u);
-    EXPECT_EQ(DBHelper::GetGameData()->playerUid, "second");
+}
+
+TEST_F(OfflineMgrTest, AFailedSaveLeavesNoHalfMadePlayer) {
+    engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC});
+    EXPECT_THROW(OfflineMgr::InitData(""), DBException);
+    engine::clearFileFaults();
+    openDatabase();
+    EXPECT_TRUE(DBService::getInstance().StoredPlayerIds().empty());
+    EXPECT_TRUE(DBHelper::GetList<DBPlayerHero>().empty());
+    EXPECT_TRUE(DBService::getInstance().GetPendingUpdateTask(0).empty());
+    // The next start makes the guest as a first start would.
+    EXPECT_TRUE(OfflineMgr::InitData(""));
+    EXPECT_EQ(DBService::getInstance().StoredPlayerIds().size(), 1u);
 }
 
 class OfflineMgrConfigTest : public gamerules::GameRulesTest {};

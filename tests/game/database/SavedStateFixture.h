@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
@@ -58,27 +59,22 @@ struct Frames {
     }
 };
 
+// Every process-wide instance is reset (engine::resetProcessState) before and after each test.
 class SavedStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::resetProcessState();
         engine::TimeZone::SetFixedOffset(engine::TimeSpan(2, 0, 0));
         folder = makeTempFolder("saved-state");
         engine::setFolders({folder / "package", folder / "data"});
         std::filesystem::create_directories(folder / "data");
         engine::preferences().open(folder / "data" / "prefs.json");
-        engine::preferences().DeleteAll();
         dbFile = folder / "data" / "test.db";
         openDatabase();
-        DBHelper::SetGameDataWriteDelay(2.0);
     }
 
     void TearDown() override {
-        DBHelper::ForgetCachedPlayerRows();
-        DBHelper::ClearCache();
-        DBService::Shutdown();
-        engine::preferences().DeleteAll();
-        engine::preferences().Save();
-        engine::TimeZone::UseSystem();
+        engine::resetProcessState();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

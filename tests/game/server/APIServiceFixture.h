@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Preferences.h"
@@ -49,17 +50,13 @@ struct Answer {
 class APIServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::resetProcessState();
         folder = savedstate::makeTempFolder("api-service");
         engine::preferences().open(folder / "prefs.json");
-        engine::preferences().DeleteAll();
-        APIHelper::ClearPlayerToken();
-        wasTestMode = Constants::TEST_MODE;
         Constants::TEST_MODE = true;  // the client's own log lines are written only in test builds
-        previousLevel = engine::log::level();
         engine::log::setLevel(engine::log::Level::Trace);
         capture = std::make_unique<engine::log::Capture>();
         engine::log::setStderrEnabled(false);
-        savedTimeout = APIService::REQUEST_TIME_OUT;
     }
 
     void TearDown() override {
@@ -68,13 +65,7 @@ protected:
         server.reset();
         expectNoTokenLogged();
         capture.reset();
-        engine::log::setStderrEnabled(true);
-        engine::log::setLevel(previousLevel);
-        Constants::TEST_MODE = wasTestMode;
-        APIService::REQUEST_TIME_OUT = savedTimeout;
-        ServerSettings::current() = ServerSettings{};
-        APIHelper::ClearPlayerToken();
-        engine::preferences().DeleteAll();
+        engine::resetProcessState();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -148,11 +139,6 @@ protected:
     APIService* api = nullptr;
     std::set<std::string> tokens;  // every token the test saw: none may reach a log line
     std::unique_ptr<engine::log::Capture> capture;
-
-private:
-    bool wasTestMode = false;
-    engine::log::Level previousLevel = engine::log::Level::Info;
-    int32_t savedTimeout = 15;
 };
 
 }  // namespace apitest

@@ -31,10 +31,7 @@ class UploadQueueTest : public savedstate::SavedStateTest {
 protected:
     void SetUp() override {
         SavedStateTest::SetUp();
-        APIHelper::ClearPlayerToken();
-        wasTestMode = Constants::TEST_MODE;
         Constants::TEST_MODE = true;  // the queue's own log lines are written only in test builds
-        previousLevel = engine::log::level();
         engine::log::setLevel(engine::log::Level::Trace);
         capture = std::make_unique<engine::log::Capture>();
         engine::log::setStderrEnabled(false);
@@ -48,15 +45,7 @@ protected:
         server.reset();
         expectNoTokenLogged();
         capture.reset();
-        engine::log::setStderrEnabled(true);
-        engine::log::setLevel(previousLevel);
-        Constants::TEST_MODE = wasTestMode;
-        platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
-        MyFirebase::ClearActivatedValues();
-        UpdateTaskMgr::SetUploadingTask(std::nullopt);
-        ServerSettings::current() = ServerSettings{};
-        APIHelper::ClearPlayerToken();
-        SavedStateTest::TearDown();
+        SavedStateTest::TearDown();  // resets every process-wide instance
     }
 
     // Starts the server and points the client at it.
@@ -155,10 +144,6 @@ protected:
     UpdateTaskMgr* manager = nullptr;
     std::set<std::string> tokens;  // every token the test saw: none may reach a log line
     std::unique_ptr<engine::log::Capture> capture;
-
-private:
-    bool wasTestMode = false;
-    engine::log::Level previousLevel = engine::log::Level::Info;
 };
 
 }  // namespace uploadtest

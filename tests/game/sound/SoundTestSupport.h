@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/loop/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
@@ -61,15 +62,13 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::resetProcessState();
         folder = makeTempFolder("resources");
         previous = engine::folders();
         engine::setFolders({folder / "package", folder / "data"});
         std::filesystem::create_directories(folder / "package");
         std::filesystem::create_directories(folder / "data");
         engine::preferences().open(folder / "data" / "prefs.json");
-        engine::preferences().DeleteAll();
-        SoundManager::isSoundOn = true;
-        SoundManager::isMusicOn = true;
         writeWav(folder / "package/Sound/sfx_click.wav", 0.25);
         writeWav(folder / "package/Sound/sfx_popup.wav", 0.25);
         writeWav(folder / "package/Sound/sfx_home_tab.wav", 0.25);
@@ -79,17 +78,11 @@ protected:
         writeWav(folder / "package/Sound/sfx_bgm_gamemode.wav", 2.0);
         writeWav(folder / "package/Sound/sfx_timeup.wav", 0.0);
         BuiltInResources::Register(engine.resources());
-        DBHelper::ForgetCachedPlayerRows();
-        DBHelper::memoryCache = MemoryCache();
         DBService::OpenAt(folder / "data" / "test.db");
     }
 
     void TearDown() override {
-        DBHelper::ForgetCachedPlayerRows();
-        DBHelper::ClearCache();
-        DBService::Shutdown();
-        engine::preferences().DeleteAll();
-        engine::preferences().Save();
+        engine::resetProcessState();
         engine::setFolders(previous);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

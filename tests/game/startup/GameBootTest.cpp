@@ -1,8 +1,15 @@
 // Covers the app's start and exit with the player's saved state: a first start makes the guest from the
-// shipped file, a later one keeps it, an unreadable save stops the start untouched, files stay private.
+// shipped file, a later one keeps it, lost preferences never cost the player, an unreadable save or one of
+// several players stops the start untouched, files stay private.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
+
+#include "engine/log/Log.h"
+#include "game/database/DBTables.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/startup/GameBoot.h"
@@ -26,6 +33,22 @@ protected:
         struct stat info {};
         if (::stat(file.c_str(), &info) != 0) return 0;
         return info.st_mode & 0777;
+    }
+
+    // Every row of every player table, read on a connection of its own, column by column.
+    std::string playerRows() const {
+        SqlConnection raw(working);
+        std::string all;
+        for (const std::string& table : PlayerTablesInClearOrder()) {
+            auto statement = raw.prepare(fmt::format("select * from \"{}\" order by rowid", table));
+            while (statement.step()) {
+                all += table + ":";
+                for (int i = 0; i < statement.columnCount(); ++i)
+                    all += std::string(statement.columnText(i)) + "|";
+                all += "\n";
+            }
+        }
+        return all;
     }
 
     std::filesystem::path working;
@@ -97,6 +120,83 @@ TEST_F(GameBootTest, UnreadableSaveStopsTheStartAndStaysUntouched) {
     GameBoot::Stop();
     EXPECT_EQ(storedText(), before);
     EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
+}
+
+TEST_F(GameBootTest, ThePlayerSurvivesLostPreferencesAndNoStartClearsARow) {
+    const std::filesystem::path prefs = folder / "data" / "prefs.json";
+    auto writePrefs = [&](const std::string& text) {
+        std::ofstream(prefs, std::ios::binary | std::ios::trunc) << text;
+    };
+    auto prefsWithId = [](const std::string& id) {
+        return R"({"version": 1, "values": {"game_player_id": {"text": ")" + id + R"("}}})";
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool secondPlayer;  // the file also holds the rows of another player
+    } cases[] = {
+        {"damaged preferences", [&] { writePrefs("{ \"version\": 1, \"val"); }, false},
+        {"missing preferences", [&] { std::filesystem::remove(prefs); }, false},
+        {"an empty id", [&] { writePrefs(prefsWithId("")); }, false},
+        {"an id without rows", [&] { writePrefs(prefsWithId("nobody-here")); }, false},
+        {"two players and no id", [&] { std::filesystem::remove(prefs); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::create_directories(folder / "data");
+        engine::preferences().open(prefs);
+        ASSERT_TRUE(GameBoot::Start().ok());
+        const std::string id = engine::preferences().GetString("game_player_id");
+        DBHelper::GetGameData()->gold = 777;
+        GameBoot::Stop();
+        if (c.secondPlayer) {
+            SqlConnection raw(working);
+            raw.exec(
+                R"(insert into "DBGameData" ("uid", "playerUid", "gold") values ('row-2', 'player-2', 5))");
+        }
+        const std::string before = playerRows();
+        c.damage();
+        engine::preferences().open(prefs);  // read again, as the next start of the app would
+
+        engine::log::Capture log;
+        GameBootResult result = GameBoot::Start();
+        EXPECT_FALSE(result.createdGuest);
+        EXPECT_EQ(playerRows(), before);
+        if (c.secondPlayer) {
+            EXPECT_EQ(result.status, GameBootResult::Status::SaveNeedsAttention);
+            EXPECT_NE(result.message.find("needs attention"), std::string::npos) << result.message;
+            EXPECT_EQ(engine::preferences().GetString("game_player_id"), "");
+        } else {
+            ASSERT_TRUE(result.ok()) << result.message;
+            EXPECT_TRUE(result.recoveredPlayerId);
+            EXPECT_TRUE(log.contains("taken back"));
+            EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
+            EXPECT_EQ(engine::Preferences(prefs).GetString("game_player_id"), id) << "the id is saved again";
+            ASSERT_TRUE(DBHelper::GetGameData());
+            EXPECT_EQ(DBHelper::GetGameData()->gold, 777);
+        }
+        GameBoot::Stop();
+        if (c.secondPlayer) {
+            EXPECT_EQ(playerRows(), before) << "the exit writes nothing either";
+        }
+    }
+}
+
+TEST_F(GameBootTest, RowsOfThePlayerWithoutProgressKeepTheirId) {
+    ASSERT_TRUE(GameBoot::Start().ok());
+    const std::string id = engine::preferences().GetString("game_player_id");
+    GameBoot::Stop();
+    {
+        SqlConnection raw(working);
+        raw.exec(R"(delete from "DBGameData")");
+    }
+    GameBootResult result = GameBoot::Start();
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.createdGuest);
+    EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
+    ASSERT_TRUE(DBHelper::GetGameData());
+    EXPECT_EQ(DBHelper::GetGameData()->playerUid, id);
 }
 
 TEST_F(GameBootTest, MissingShippedFileIsReported) {
