@@ -281,12 +281,12 @@ private:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        // The system's folder: libcurl's built-in one unless another is given.
+        if (options_.systemCaPath) curl_easy_setopt(e, CURLOPT_CAPATH, options_.systemCaPath->c_str());
         if (options_.caFile) {
             curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile->c_str());
-            // The file alone: libcurl would also trust every authority of its built-in folder.
+            // The file alone: the system's folder would add every authority it holds.
             curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
-        } else if (options_.systemCaPath) {
-            curl_easy_setopt(e, CURLOPT_CAPATH, options_.systemCaPath->c_str());
         }
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
         if (r.timeout.count() > 0)
