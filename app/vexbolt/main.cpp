@@ -2,9 +2,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "AppOptions.h"
 #include "GameApp.h"
+#include "platform/http/HttpClient.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -22,6 +25,13 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshotPath,
                    "After the frames given, render the last frame headlessly to this PNG file");
     CLI11_PARSE(cli, argc, argv);
+    // Checked before anything is made: the token must not travel in the clear to another host.
+    if (!options.serverUrl.empty()) {
+        if (std::optional<std::string> refusal = platform::http::urlRefusal(options.serverUrl)) {
+            std::fprintf(stderr, "vexbolt: --server refused: %s\n", refusal->c_str());
+            return 1;
+        }
+    }
 
     try {
         return runGame(options);

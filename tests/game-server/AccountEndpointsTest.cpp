@@ -2,9 +2,15 @@
 // player path, the name check and rename, and the player's data update, load and clear.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <regex>
 
 #include "ServerTestSupport.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/DBPlayer.h"
+#include "game/server/CreatePlayerMapping.h"
 
 namespace gameserver::testing {
 namespace {
@@ -43,26 +49,140 @@ TEST_F(AccountEndpointsTest, CreatePlayerAnswersTheNewPlayerAndATokenOfItsIdAndR
               data.value("token", "").substr(data.value("token", "").find('|')));
 }
 
-TEST_F(AccountEndpointsTest, CreatingTwiceGivesTheSamePlayerWithWorkingTokens) {
+Json createBody(const std::string& uid, const std::string& name, const std::string& secret) {
+    Json body = {{"uid", uid}, {"name", name}};
+    if (!secret.empty()) body["install_secret"] = secret;
+    return body;
+}
+
+TEST_F(AccountEndpointsTest, TheCreatorsRepeatedCreateGivesTheSamePlayerWithWorkingTokens) {
     startServer();
-    std::string first = createPlayer("p-twice", "First");
-    Reply again = post("/v2/player/create_player", Json{{"uid", "p-twice"}, {"name", "Second"}}.dump());
-    ASSERT_EQ(again.success(), 1);
+    const std::string secret(64, 'a');
+    Reply first = post("/v2/player/create_player", createBody("p-twice", "First", secret).dump());
+    ASSERT_EQ(first.success(), 1) << first.body;
+    Reply again = post("/v2/player/create_player", createBody("p-twice", "Second", secret).dump());
+    ASSERT_EQ(again.success(), 1) << again.body;
     EXPECT_EQ(again.data()["is_new_user"], false);
     EXPECT_EQ(again.data()["player"]["username"], "First");
-    std::string second = again.data().value("token", "");
     EXPECT_EQ(server->playerCount(), 1);
-    for (const std::string& token : {first, second}) {
+    for (const Reply* reply : {&first, &again}) {
+        const std::string token = reply->data().value("token", "");
         EXPECT_EQ(get("/auth/login_device", {{"token", token}}, token).success(), 1);
     }
-    // A holder of the player's token gets that token back.
-    Reply holder = post("/v2/player/create_player", R"({"uid":"p-twice"})", {}, first);
-    EXPECT_EQ(holder.data()["token"], first);
+    // A holder of the player's token gets that token back, with or without the secret.
+    const std::string token = first.data().value("token", "");
+    Reply holder = post("/v2/player/create_player", R"({"uid":"p-twice"})", {}, token);
+    EXPECT_EQ(holder.data()["token"], token);
+}
+
+// Someone who knows a victim's uid (from a leaderboard, a log, a shared screenshot) asks to create it.
+TEST_F(AccountEndpointsTest, ARepeatedCreateHandsOutATokenOnlyForTheSecretOrTheCurrentToken) {
+    startServer();
+    const std::string secret = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    Reply created = post("/v2/player/create_player", createBody("p-victim", "Victim", secret).dump());
+    ASSERT_EQ(created.success(), 1) << created.body;
+    const std::string victimToken = created.data().value("token", "");
+    ASSERT_EQ(upload("/v2/game_data/update_game_data", victimToken, R"({"uid":"g","gold":77})").success(), 1);
+    const std::string storedPlayer = get("/auth/login_device", {}, victimToken).data()["player"].dump();
+
+    struct Case {
+        const char* name;
+        std::string secret;
+        std::string token;
+        bool getsToken;
+    } cases[] = {
+        {"no secret", "", "", false},
+        {"a wrong secret", std::string(64, 'f'), "", false},
+        {"the victim's token", "", victimToken, true},
+        {"the creator's second create", secret, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply reply = post("/v2/player/create_player", createBody("p-victim", "Attacker", c.secret).dump(),
+                           {}, c.token);
+        EXPECT_EQ(reply.status, 200);
+        if (c.getsToken) {
+            ASSERT_EQ(reply.success(), 1) << reply.body;
+            const std::string token = reply.data().value("token", "");
+            EXPECT_EQ(token.rfind("p-victim|", 0), 0u);
+            EXPECT_EQ(reply.data()["player"]["username"], "Victim");
+            EXPECT_EQ(get("/auth/login_device", {}, token).data()["game_data"]["gold"], 77.0);
+        } else {
+            EXPECT_EQ(reply.success(), 0);
+            EXPECT_EQ(reply.errorCode(), 3);
+            EXPECT_TRUE(reply.json["data"].is_null()) << reply.body;
+            EXPECT_EQ(reply.body.find("p-victim|"), std::string::npos);
+        }
+        // Nothing changed: one player, the same record, the victim's token still works.
+        EXPECT_EQ(server->playerCount(), 1);
+        Reply victim = get("/auth/login_device", {}, victimToken);
+        ASSERT_EQ(victim.success(), 1);
+        EXPECT_EQ(victim.data()["player"].dump(), storedPlayer);
+    }
+}
+
+TEST_F(AccountEndpointsTest, ThePlayerMadeByACreateHoldsTheBodysFieldsThroughTheSharedMapping) {
+    startServer();
+    DataServices::APIV2::Request::CreatePlayerDevice device;
+    device.country_code = "VN";
+    device.config_set_name = "update_4";
+    device.os_type = "android";
+    device.client_version = 10;
+    device.install_secret = std::string(64, '7');
+    DBPlayer local;
+    local.uid = "p-mapped";
+    local.username = "Mapped";
+    local.email = "m@example.com";
+    local.avatar = "av";
+    local.device_id = "not sent";
+    local.last_config = 4;
+    local.first_config = 3;
+    const std::string body =
+        JsonForm::ToText(DataServices::APIV2::Request::CreatePlayerBodyOf(local, device));
+    Reply reply = post("/v2/player/create_player", body);
+    ASSERT_EQ(reply.success(), 1) << reply.body;
+
+    DBPlayer expected = local;
+    expected.device_id.reset();
+    expected.country_code = "VN";
+    expected.config_set_name = "update_4";
+    expected.os_type = "android";
+    EXPECT_EQ(reply.data()["player"].dump(), JsonForm::ToJson(expected).dump());
+    EXPECT_EQ(reply.body.find(device.install_secret), std::string::npos);
+}
+
+TEST_F(AccountEndpointsTest, ATokenPastItsLifetimeIsRefusedWithTheTokenErrorCode) {
+    auto now = std::make_shared<std::atomic<int64_t>>(kPinnedMillis);
+    options.clockMillis = [now] { return now->load(); };
+    options.tokenLifetime = std::chrono::minutes(10);
+    startServer();
+    const std::string secret(64, 'c');
+    const std::string token = post("/v2/player/create_player", createBody("p-expiring", "Exp", secret).dump())
+                                  .data()
+                                  .value("token", "");
+    *now += std::chrono::milliseconds(std::chrono::minutes(10)).count() - 1;
+    EXPECT_EQ(get("/auth/login_device", {}, token).success(), 1);
+    *now += 1;
+    for (const Reply& reply :
+         {get("/auth/login_device", {}, token), upload("/v2/hero/update_hero", token, R"({"uid":"h"})")}) {
+        EXPECT_EQ(reply.success(), 0);
+        EXPECT_EQ(reply.errorCode(), 4);
+    }
+    // An expired token proves nothing; the installation's secret gets a fresh one.
+    EXPECT_EQ(post("/v2/player/create_player", R"({"uid":"p-expiring"})", {}, token).errorCode(), 3);
+    Reply renewed = post("/v2/player/create_player", createBody("p-expiring", "Exp", secret).dump());
+    ASSERT_EQ(renewed.success(), 1);
+    const std::string fresh = renewed.data().value("token", "");
+    EXPECT_NE(fresh, token);
+    EXPECT_EQ(get("/auth/login_device", {}, fresh).success(), 1);
 }
 
 TEST_F(AccountEndpointsTest, CreatePlayerRefusesWhatItCannotCreate) {
     startServer();
-    std::string token = createPlayer("p-linked");
+    const std::string secret(64, 'b');
+    std::string token = post("/v2/player/create_player", createBody("p-linked", "Linked", secret).dump())
+                            .data()
+                            .value("token", "");
     ASSERT_EQ(post("/auth/login_firebase", socialBody("fb-linked").dump(), {}, token).success(), 1);
     struct Case {
         std::string body;
@@ -74,7 +194,8 @@ TEST_F(AccountEndpointsTest, CreatePlayerRefusesWhatItCannotCreate) {
         {R"({"name":"no uid"})", "", 8},
         {R"({"uid":""})", "", 8},
         {R"({"uid":"p-linked"})", "", 3},  // a socially linked player goes to its token's holder only
-        {R"({"uid":"p-linked"})", "p-other|00", 3}};
+        {R"({"uid":"p-linked"})", "p-other|00", 3},
+        {createBody("p-linked", "Linked", secret).dump(), "", 3}};  // the secret no longer serves
     for (const Case& c : cases) {
         Reply reply = post("/v2/player/create_player", c.body, {}, c.token);
         EXPECT_EQ(reply.status, 200) << c.body;
@@ -197,27 +318,92 @@ TEST_F(AccountEndpointsTest, LinkingAnIdentityOfAnotherPlayerIsAConflictTheDevic
     EXPECT_EQ(own.data()["token"], owner);
 }
 
-TEST_F(AccountEndpointsTest, NameCheckRefusesTakenAndEmptyNames) {
+// Names of a wrong length or with characters a name may not hold answer 2; names another player has, 27.
+struct NameCase {
+    std::string name;
+    int32_t code;  // 0: the name may be taken
+};
+const NameCase kNameCases[] = {
+    {"Carol", 0},
+    {"Alice", 0},  // the player's own name
+    {"Zo\xC3\xAB", 0},
+    {"\xE5\xA4\xA7\xE5\x92\x8C", 0},  // two CJK characters
+    {"Ann Lee", 0},
+    {std::string(20, 'x'), 0},
+    {"bob", 27},
+    {"BOB", 27},
+    {"", 2},
+    {"x", 2},
+    {std::string(21, 'x'), 2},
+    {std::string(10, 'x') + "\xC3\xAB" + std::string(10, 'x'), 2},  // 21 characters in 22 bytes
+    {" Bob", 2},
+    {"Bob ", 2},
+    {"Bo\tb", 2},
+    {"Bo\nb", 2},
+    {"Bob\x7F", 2},
+    {"B\xE2\x80\x8Bob", 2},  // a zero-width space
+    {"\xE2\x80\xAE"
+     "boB",
+     2},  // a right-to-left override
+    {"Bo\xC2\xAD"
+     "b",
+     2},                    // a soft hyphen
+    {"Bo\xFF", 2},          // no UTF-8
+    {"Bo\xC0\xA0", 2},      // an overlong form
+    {"Bo\xED\xA0\x80", 2},  // a surrogate
+    {"Bo\xE2\x82", 2},      // cut short
+};
+
+TEST_F(AccountEndpointsTest, NameCheckAndRenameRefuseBadLengthsCharactersAndTakenNames) {
     startServer();
     std::string token = createPlayer("p-a", "Alice");
     createPlayer("p-b", "Bob");
-    struct Case {
-        std::string name;
-        int32_t success;
-        int32_t code;
-    } cases[] = {{"Carol", 1, 0}, {"Alice", 1, 0}, {"bob", 0, 27}, {"BOB", 0, 27}, {"", 0, 2}};
-    for (const Case& c : cases) {
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(c.name);
         Reply reply = get("/v2/player/check_name", {{"token", token}, {"name", c.name}}, token);
-        EXPECT_EQ(reply.success(), c.success) << c.name;
-        EXPECT_EQ(reply.errorCode(), c.code) << c.name;
-        if (c.success == 1) {
+        EXPECT_EQ(reply.success(), c.code == 0 ? 1 : 0);
+        EXPECT_EQ(reply.errorCode(), c.code);
+        if (c.code == 0) {
             EXPECT_EQ(reply.data()["name"], c.name);
         }
+        if (c.code != 0) {
+            EXPECT_EQ(get("/player/change_name", {{"token", token}, {"name", c.name}}, token).errorCode(),
+                      c.code);
+        }
     }
+    EXPECT_EQ(get("/auth/login_device", {}, token).data()["player"]["username"], "Alice");
     Reply renamed = get("/player/change_name", {{"token", token}, {"name", "Carol"}}, token);
     ASSERT_EQ(renamed.success(), 1);
     EXPECT_EQ(renamed.data()["player"]["username"], "Carol");
-    EXPECT_EQ(get("/player/change_name", {{"token", token}, {"name", "Bob"}}, token).errorCode(), 27);
+}
+
+TEST_F(AccountEndpointsTest, ANameSetThroughThePlayerDataUpdatePassesTheNameCheck) {
+    startServer();
+    std::string token = createPlayer("p-a", "Alice");
+    createPlayer("p-b", "Bob");
+    for (const NameCase& c : kNameCases) {
+        if (c.code == 0) continue;
+        SCOPED_TRACE(c.name);
+        std::string body;
+        try {
+            // The other pair of a refused update is not kept either.
+            body = Json{{"last_config", "9"}, {"username", c.name}}.dump();
+        } catch (const Json::type_error&) {
+            continue;  // no UTF-8: a JSON body cannot carry it
+        }
+        Reply interactive = post("/v2/player/update_player_data", body, {}, token);
+        EXPECT_EQ(interactive.success(), 0);
+        EXPECT_EQ(interactive.errorCode(), c.code);
+        Reply uploaded = upload("/v2/player/update_player_data", token, body);
+        EXPECT_EQ(uploaded.errorCode(), c.code);
+    }
+    Reply player = get("/auth/login_device", {}, token);
+    EXPECT_EQ(player.data()["player"]["username"], "Alice");
+    EXPECT_EQ(player.data()["player"]["last_config"], 0);
+    // Keeping one's own name is no change, and a new one that passes is taken.
+    EXPECT_EQ(post("/v2/player/update_player_data", R"({"username":"Alice"})", {}, token).success(), 1);
+    EXPECT_EQ(upload("/v2/player/update_player_data", token, R"({"username":"Carol"})").success(), 1);
+    EXPECT_EQ(get("/auth/login_device", {}, token).data()["player"]["username"], "Carol");
 }
 
 TEST_F(AccountEndpointsTest, PlayerDataUpdateChangesColumnsAndKeepsOtherPairs) {

@@ -20,7 +20,8 @@ protected:
 
 TEST_F(ContentEndpointsTest, PicturesAreServedFromTheImagesFolderOnly) {
     std::filesystem::create_directories(folder.path() / "assets" / "images" / "Character");
-    std::ofstream(folder.path() / "assets" / "images" / "Character" / "hank.png", std::ios::binary) << "PNGDATA";
+    std::ofstream(folder.path() / "assets" / "images" / "Character" / "hank.png", std::ios::binary)
+        << "PNGDATA";
     std::ofstream(folder.path() / "assets" / "secret.txt") << "not a picture";
     options.assetsDir = (folder.path() / "assets").string();
     startServer();
@@ -147,10 +148,6 @@ TEST_F(ContentEndpointsTest, GiftCodesAreClaimedOncePerPlayerWithinTheirWindowAn
     EXPECT_EQ(claimed.data()["id"], 5);
     EXPECT_EQ(claimed.data()["giftcode"], "WELCOME");
     EXPECT_EQ(claimed.data()["reward"]["ruby"], 50);
-    // Not used until the player's received record arrives: a lost reply can be claimed again.
-    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"WELCOME"})", {}, token).success(), 1);
-    upload("/v2/giftcode/update_player_giftcode", token,
-           R"({"uid":"c1","name_code":"WELCOME","is_receive":true})");
 
     struct Case {
         std::string body;
@@ -170,6 +167,34 @@ TEST_F(ContentEndpointsTest, GiftCodesAreClaimedOncePerPlayerWithinTheirWindowAn
     }
 }
 
+TEST_F(ContentEndpointsTest, AClaimRecordsItsUseBeforeTheReceivedRecordIsUploaded) {
+    startServer();
+    std::string first = createPlayer("p-first");
+    std::string second = createPlayer("p-second");
+    std::string third = createPlayer("p-third");
+    server->addGiftCode({{"giftcode", "TWICE"}, {"max_users", 2}, {"reward", {{"gold", 5}}}});
+    server->addGiftCode({{"giftcode", "ANYONE"}, {"reward", {{"gold", 1}}}});
+
+    ASSERT_EQ(post("/giftcode/claim", R"({"giftcode":"TWICE"})", {}, first).success(), 1);
+    // No received record has arrived, yet the same player cannot claim the code again.
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"TWICE"})", {}, first).errorCode(), 1401);
+    // A player whose received record arrived without a claim here counts as a user too.
+    upload("/v2/giftcode/update_player_giftcode", second,
+           R"({"uid":"c1","name_code":"TWICE","is_receive":true})");
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"TWICE"})", {}, second).errorCode(), 1401);
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"TWICE"})", {}, third).errorCode(), 1400);  // used up
+
+    // A code without a limit is still one claim per player.
+    for (const std::string& token : {first, second, third}) {
+        EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"ANYONE"})", {}, token).success(), 1);
+        EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"ANYONE"})", {}, token).errorCode(), 1401);
+    }
+    // The record survives a restart of the server on its store.
+    server->stop();
+    server->start();
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"ANYONE"})", {}, first).errorCode(), 1401);
+}
+
 TEST_F(ContentEndpointsTest, EndlessRanksOrderByScoreThenTime) {
     startServer();
     std::string a = createPlayer("p-a", "Ann");
@@ -178,24 +203,62 @@ TEST_F(ContentEndpointsTest, EndlessRanksOrderByScoreThenTime) {
     std::string d = createPlayer("p-d", "Dee");
     upload("/v2/endless/record_endless", a, R"({"time_frame":"endless_1","score":30,"time":9.5})");
     upload("/v2/endless/record_endless", b, R"({"time_frame":"endless_1","score":50,"time":20})");
-    upload("/v2/endless/record_endless", c,
-           R"({"time_frame":"endless_1","score":30,"time":8.0,"username":"C!"})");
+    upload("/v2/endless/record_endless", c, R"({"time_frame":"endless_1","score":30,"time":8.0,"floor":4})");
     upload("/v2/endless/record_endless", d, R"({"time_frame":"endless_2","score":99})");
 
     Reply top = get("/v2/endless/get_top", {{"time_frame", "endless_1"}, {"token", a}}, a);
     ASSERT_EQ(top.success(), 1) << top.body;
     const Json& entries = top.data()["top"];
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0]["playerUid"], "p-b");
     EXPECT_EQ(entries[0]["username"], "Ben");
     EXPECT_EQ(entries[0]["id"], 1);
-    EXPECT_EQ(entries[1]["username"], "C!");
-    EXPECT_EQ(entries[2]["playerUid"], "p-a");
+    EXPECT_EQ(entries[0]["score"], 50);
+    EXPECT_EQ(entries[1]["username"], "Cid");
+    EXPECT_EQ(entries[1]["floor"], 4);
+    EXPECT_EQ(entries[2]["username"], "Ann");
+    EXPECT_EQ(entries[2]["time"], 9.5);
     EXPECT_EQ(top.data()["my_rank"], 3);
 
     EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, b).data()["rank"], 1);
     EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, d).data()["rank"], 0);
     EXPECT_EQ(get("/v2/endless/get_top", {{"time_frame", "endless_9"}}, d).data()["top"], Json::array());
+}
+
+TEST_F(ContentEndpointsTest, TheLeaderboardHoldsNoPlayersUidAndOnlyTheirStoredNames) {
+    startServer();
+    const std::string victim = "7d1f0c52-5b8e-4a55-9a3e-c1f3b2e4d6a1";
+    const std::string uploader = "0b9e2a41-3c6d-4e7f-8a1b-2c3d4e5f6a7b";
+    std::string victimToken = createPlayer(victim, "Victim");
+    std::string uploaderToken = createPlayer(uploader, "Uploader");
+    upload("/v2/endless/record_endless", victimToken, R"({"time_frame":"endless_1","score":90})");
+    // The upload names another player and carries the victim's uid wherever it can.
+    Json forged = {{"time_frame", "endless_1"}, {"score", 70},   {"username", "Victim"},
+                   {"playerUid", victim},       {"uid", victim}, {"extra", victim}};
+    ASSERT_EQ(upload("/v2/endless/record_endless", uploaderToken, forged.dump()).success(), 1);
+
+    Reply top = get("/v2/endless/get_top", {{"time_frame", "endless_1"}}, uploaderToken);
+    ASSERT_EQ(top.success(), 1) << top.body;
+    for (const std::string& uid : {victim, uploader}) {
+        EXPECT_EQ(top.body.find(uid), std::string::npos) << top.body;
+    }
+    const Json& entries = top.data()["top"];
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["username"], "Victim");
+    EXPECT_EQ(entries[1]["username"], "Uploader");
+    EXPECT_EQ(top.data()["my_rank"], 2);
+    // Each player has one opaque id, the same on every call and for every viewer.
+    const std::string victimId = entries[0].value("playerUid", "");
+    EXPECT_EQ(victimId.size(), 32u);
+    EXPECT_NE(victimId, entries[1].value("playerUid", ""));
+    Reply again = get("/v2/endless/get_top", {{"time_frame", "endless_1"}}, victimToken);
+    EXPECT_EQ(again.data()["top"][0]["playerUid"], victimId);
+    EXPECT_EQ(again.data()["my_rank"], 1);
+
+    // A rename shows at once.
+    ASSERT_EQ(get("/player/change_name", {{"name", "Renamed"}}, uploaderToken).success(), 1);
+    EXPECT_EQ(
+        get("/v2/endless/get_top", {{"time_frame", "endless_1"}}, victimToken).data()["top"][1]["username"],
+        "Renamed");
 }
 
 TEST_F(ContentEndpointsTest, FeedbackIsKept) {

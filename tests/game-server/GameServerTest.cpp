@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "ServerTestSupport.h"
@@ -68,6 +70,82 @@ TEST_F(GameServerTest, FreePortIsKeptAcrossARestartAndTheStoreKeepsItsPlayers) {
     EXPECT_EQ(get("/auth/login_device", {{"token", token}}, token).success(), 1);
 }
 
+// A page in a browser whose name was rebound to 127.0.0.1 sends its own name as Host.
+TEST_F(GameServerTest, ARequestWhoseHostIsNotThisServerIsRefused) {
+    startServer();
+    const std::string port = std::to_string(server->port());
+    struct Case {
+        std::string hostLines;  // the Host header lines of the request
+        bool served;
+    } cases[] = {
+        {"Host: 127.0.0.1:" + port + "\r\n", true},
+        {"Host: localhost:" + port + "\r\n", true},
+        {"Host: LocalHost:" + port + "\r\n", true},
+        {"Host: evil.example:" + port + "\r\n", false},
+        {"Host: evil.example\r\n", false},
+        {"Host: 127.0.0.1\r\n", false},  // another port: the scheme's default
+        {"Host: 127.0.0.1:1" + port + "\r\n", false},
+        {"Host: 127.0.0.1:" + port + ".evil.example\r\n", false},
+        {"Host: 127.0.0.1.evil.example:" + port + "\r\n", false},
+        {"Host: localhost.:" + port + "\r\n", false},
+        {"Host: [::1]:" + port + "\r\n", false},
+        {"Host: \r\n", false},
+        {"", false},
+        {"Host: 127.0.0.1:" + port + "\r\nHost: evil.example\r\n", false},
+    };
+    std::string token = createPlayer("p-host");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hostLines);
+        for (const std::string path : {"/v2/info", "/auth/login_device", "/images/x.png"}) {
+            server->clearReceived();
+            std::string answer =
+                rawExchange(server->port(), "GET " + path + " HTTP/1.1\r\n" + c.hostLines +
+                                                "token: " + token + "\r\nConnection: close\r\n\r\n");
+            if (c.served) {
+                EXPECT_EQ(answer.rfind("HTTP/1.1 421", 0), std::string::npos) << answer;
+                EXPECT_EQ(server->receivedCount(path), 1) << path;
+            } else {
+                EXPECT_EQ(answer.rfind("HTTP/1.1 421", 0), 0u) << path << ": " << answer;
+                EXPECT_EQ(answer.find(token), std::string::npos);
+                EXPECT_EQ(server->receivedCount(path), 0) << path;
+            }
+        }
+    }
+}
+
+TEST_F(GameServerTest, TheStoreFileAndItsJournalsAreTheOwnersOnly) {
+    const std::filesystem::path existing = folder.path() / "old.db";
+    std::ofstream(existing).close();
+    std::filesystem::permissions(existing, std::filesystem::perms::all);
+    for (const std::filesystem::path& path : {folder.path() / "server.db", existing}) {
+        SCOPED_TRACE(path.string());
+        options.dbPath = path.string();
+        startServer();
+        createPlayer("p-private");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::filesystem::path file = path.string() + suffix;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file;
+            EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << file;
+        }
+        server.reset();
+    }
+}
+
+TEST_F(GameServerTest, RequestCountsKeepToABoundedNumberOfPaths) {
+    startServer();
+    get("/v2/info");
+    for (size_t i = 0; i < GameServer::kCountedPaths + 50; ++i)
+        get("/images/missing-" + std::to_string(i) + ".png");
+    get("/v2/info");
+    EXPECT_EQ(server->receivedCount("/v2/info"), 2);
+    EXPECT_EQ(server->receivedCount("/images/missing-0.png"), 1);
+    EXPECT_EQ(
+        server->receivedCount("/images/missing-" + std::to_string(GameServer::kCountedPaths + 49) + ".png"),
+        0);
+}
+
 TEST_F(GameServerTest, AStoppedServerReopensItsFileStore) {
     startServer();
     std::string token = createPlayer("p-file");
@@ -80,13 +158,14 @@ TEST_F(GameServerTest, AStoppedServerReopensItsFileStore) {
 TEST_F(GameServerTest, ReceivedRequestsKeepHeadersInArrivalOrderAndTheRawQuery) {
     startServer();
     const std::string body = R"({"uid":"h1"})";
-    std::string request =
-        "POST /v2/hero/update_hero?token=p%7Cabc HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-        "Content-Type: application/json; charset=utf-8\r\nhash: " +
-        md5Of(body) +
-        "\r\ntoken: p|abc\r\n_tk_platform: android\r\n_tk_version: 10\r\n"
-        "Connection: close\r\nContent-Length: " +
-        std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string request = "POST /v2/hero/update_hero?token=p%7Cabc HTTP/1.1\r\nHost: 127.0.0.1:" +
+                          std::to_string(server->port()) +
+                          "\r\n"
+                          "Content-Type: application/json; charset=utf-8\r\nhash: " +
+                          md5Of(body) +
+                          "\r\ntoken: p|abc\r\n_tk_platform: android\r\n_tk_version: 10\r\n"
+                          "Connection: close\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body;
     EXPECT_NE(rawExchange(server->port(), request).find("200 OK"), std::string::npos);
 
     auto received = server->received("/v2/hero/update_hero");
@@ -151,8 +230,9 @@ TEST_F(GameServerTest, FaultsAnswerTheNextCallsOfTheirPathInTheOrderInjected) {
 TEST_F(GameServerTest, AnInjectedNotModifiedStatusStillSendsItsBody) {
     startServer();
     server->injectFault("/v2/info", Fault::httpStatus(304));
-    std::string answer =
-        rawExchange(server->port(), "GET /v2/info HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    std::string answer = rawExchange(
+        server->port(), "GET /v2/info HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                            "\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(answer.rfind("HTTP/1.1 304", 0), 0u) << answer;
     EXPECT_NE(answer.find(R"({"success":1)"), std::string::npos) << answer;
 }
@@ -162,9 +242,9 @@ TEST_F(GameServerTest, FaultsTouchOnlyTheirPathAndCanBeCleared) {
     std::string token = createPlayer("p-fault");
     server->injectFault("/v2/player/create_player", Fault::errorCode(2), 3);
     EXPECT_EQ(get("/v2/info").success(), 1);
-    EXPECT_EQ(post("/v2/player/create_player", R"({"uid":"p-fault"})").errorCode(), 2);
+    EXPECT_EQ(post("/v2/player/create_player", R"({"uid":"p-fault"})", {}, token).errorCode(), 2);
     server->clearFaults();
-    EXPECT_EQ(post("/v2/player/create_player", R"({"uid":"p-fault"})").success(), 1);
+    EXPECT_EQ(post("/v2/player/create_player", R"({"uid":"p-fault"})", {}, token).success(), 1);
     server->clearReceived();
     EXPECT_EQ(server->receivedCount("/v2/player/create_player"), 0);
     EXPECT_TRUE(server->received("/v2/player/create_player").empty());

@@ -1,12 +1,12 @@
 // Account endpoints: device and social login, player creation, the name check and rename, and the player's
 // data: update, load and clear.
-#include <strings.h>
-
 #include <charconv>
 
 #include "Endpoints.h"
+#include "ServerCrypto.h"
 #include "game/database/Guid.h"
 #include "game/server/AccountResponses.h"
+#include "game/server/CreatePlayerMapping.h"
 #include "game/server/RequestRecords.h"
 
 namespace gameserver {
@@ -14,6 +14,7 @@ namespace {
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Request::CreatePlayerData;
+using DataServices::APIV2::Request::PlayerOfCreateBody;
 using DataServices::APIV2::Response::CheckNameData;
 using DataServices::APIV2::Response::CreatePlayerResponseData;
 using DataServices::APIV2::Response::V2_CheckNameResponse;
@@ -51,16 +52,6 @@ std::optional<RecordList<T>> uploadedList(EndpointContext& context, const std::s
         if (auto record = parseRecord<T>(body)) list.push_back(record);
     }
     return list;
-}
-
-bool nameTaken(EndpointContext& context, const std::string& name, const std::string& exceptUid) {
-    for (const std::string& body : context.store.players()) {
-        auto player = parseRecord<DBPlayer>(body);
-        if (!player || player->getId() == exceptUid) continue;
-        const std::string taken = player->username.value_or("");
-        if (taken.size() == name.size() && ::strcasecmp(taken.c_str(), name.c_str()) == 0) return true;
-    }
-    return false;
 }
 
 std::string loginDevice(EndpointContext& context, const ServerCall& call) {
@@ -144,41 +135,38 @@ std::string loginFirebase(EndpointContext& context, const ServerCall& call) {
     return refusedWith(conflict, errors::ALREADY_LOGIN_ANOTHER_DEVICE);
 }
 
-DBPlayer newPlayer(const CreatePlayerData& data) {
-    DBPlayer player;
-    player.uid = data.uid;
-    player.username = data.name;
-    player.email = data.email;
-    player.auth_id = data.auth_id;
-    player.avatar = data.avatar;
-    player.country_code = data.country_code;
-    player.config_set_name = data.config_set_name;
-    player.os_type = data.os_type;
-    player.last_config = data.last_config;
-    player.first_config = data.first_config;
-    return player;
+bool holdsSecret(EndpointContext& context, const std::string& uid, const std::string& secret) {
+    if (secret.empty()) return false;
+    std::optional<std::string> digest = context.store.secretDigest(uid);
+    return digest && sameSecret(*digest, sha256Hex(secret));
 }
 
-// A repeat of a creation whose reply was lost gets the same player back, with a token for it. A player
-// that has signed in socially is handed out only to a holder of its own token.
+// A repeat of a creation whose reply was lost gets the same player back, with a token for it, but only
+// for proof that it comes from the creator: the installation secret the first create sent, or the
+// player's current token. Anyone else would take the account over, so they get nothing and change
+// nothing. A player that has signed in socially is handed out only to a holder of its own token.
 std::string createPlayer(EndpointContext& context, const ServerCall& call) {
     auto data = parseRecord<CreatePlayerData>(call.body());
     if (!data) return refused(errors::SERVER_ERROR);
     const std::string uid = data->uid.value_or("");
     if (uid.empty()) return refused(errors::NO_PLAYER);
+    const std::string secret = data->install_secret.value_or("");
     auto guard = context.store.lock();
     auto reply = acceptedReply<V2_CreatePlayerResponse>();
     reply.data = std::make_shared<CreatePlayerResponseData>();
     reply.data->player_uid = uid;
     bool holdsToken = call.playerId == uid;
     if (auto existing = context.loadPlayer(uid)) {
-        if (!existing->auth_id.value_or("").empty() && !holdsToken) {
+        bool linked = !existing->auth_id.value_or("").empty();
+        if (!holdsToken && (linked || !holdsSecret(context, uid, secret))) {
             return refused(errors::ALREADY_LOGIN_ANOTHER_DEVICE);
         }
         reply.data->player = existing;
     } else {
-        reply.data->player = std::make_shared<DBPlayer>(newPlayer(*data));
-        context.savePlayer(*reply.data->player);
+        reply.data->player = std::make_shared<DBPlayer>(PlayerOfCreateBody(*data));
+        std::optional<std::string> digest;
+        if (!secret.empty()) digest = sha256Hex(secret);
+        context.store.addPlayer(uid, JsonForm::ToText(*reply.data->player), digest);
         reply.data->is_new_user = true;
     }
     reply.data->token = holdsToken ? call.token : context.issueToken(uid);
@@ -187,8 +175,7 @@ std::string createPlayer(EndpointContext& context, const ServerCall& call) {
 
 std::string checkName(EndpointContext& context, const ServerCall& call) {
     const std::string name = call.query("name");
-    if (name.empty()) return refused(errors::SERVER_ERROR);
-    if (nameTaken(context, name, call.player())) return refused(errors::USERNAME_EXIST);
+    if (auto refusal = context.nameRefusal(name, call.player())) return refused(*refusal);
     auto reply = acceptedReply<V2_CheckNameResponse>();
     reply.data = std::make_shared<CheckNameData>();
     reply.data->name = name;
@@ -197,9 +184,8 @@ std::string checkName(EndpointContext& context, const ServerCall& call) {
 
 std::string changeName(EndpointContext& context, const ServerCall& call) {
     const std::string name = call.query("name");
-    if (name.empty()) return refused(errors::SERVER_ERROR);
     auto guard = context.store.lock();
-    if (nameTaken(context, name, call.player())) return refused(errors::USERNAME_EXIST);
+    if (auto refusal = context.nameRefusal(name, call.player())) return refused(*refusal);
     auto player = context.loadPlayer(call.player());
     if (!player) return refused(errors::NO_PLAYER);
     player->username = name;
@@ -211,7 +197,8 @@ std::string changeName(EndpointContext& context, const ServerCall& call) {
     return replyText(reply);
 }
 
-// Pairs naming a player column change it (numbers from their text); others are kept beside the player.
+// Pairs naming a player column change it (numbers from their text); others are kept beside the player. A
+// new name passes the name check. Every pair is checked before any is kept, so a refusal changes nothing.
 std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
     OrderedJson pairs = OrderedJson::parse(call.body(), nullptr, false);
     if (pairs.is_discarded() || !pairs.is_object()) return refused(errors::SERVER_ERROR);
@@ -220,12 +207,16 @@ std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
     if (!player) return refused(errors::NO_PLAYER);
     OrderedJson columns = JsonForm::ToJson(*player);
     OrderedJson patch = OrderedJson::object();
+    std::vector<std::pair<std::string, std::string>> values;
     for (const auto& [key, value] : pairs.items()) {
         auto text = memberText(pairs, key);
         if (!text) return refused(errors::SERVER_ERROR);
         bool isColumn = columns.contains(key) && key != "uid" && key != "session_token";
+        if (key == "username" && *text != player->username.value_or("")) {
+            if (auto refusal = context.nameRefusal(*text, call.player())) return refused(*refusal);
+        }
         if (!isColumn) {
-            context.store.putPlayerValue(call.player(), key, *text);
+            values.emplace_back(key, *text);
         } else if (columns[key].is_number()) {
             int32_t number = 0;
             auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), number);
@@ -236,6 +227,8 @@ std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
             patch[key] = *text;
         }
     }
+    for (const auto& [key, text] : values)
+        context.store.putPlayerValue(call.player(), key, text);
     JsonForm::ReadInto(patch, *player);
     context.savePlayer(*player);
     auto reply = acceptedReply<UpdatePlayerDataResponse>();

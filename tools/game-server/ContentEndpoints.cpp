@@ -2,11 +2,13 @@
 // feedback.
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "ConfigFiles.h"
 #include "Endpoints.h"
 #include "engine/log/Log.h"
 #include "engine/time/DateTime.h"
+#include "game/database/records/MailTables.h"
 #include "game/server/RequestRecords.h"
 #include "game/server/ServerResponses.h"
 #include "game/server/UpdateData.h"
@@ -122,7 +124,19 @@ bool receivedCode(const std::string& body, const std::string& code) {
     return record && record->is_receive && record->name_code == code;
 }
 
-// A code counts as used by a player once the player's received gift-code record has been uploaded.
+// The players who have used a code: those it was claimed for, and those whose received gift-code record
+// names it.
+std::set<std::string> codeUsers(EndpointContext& context, const std::string& code) {
+    std::vector<std::string> claimants = context.store.giftClaimants(code);
+    std::set<std::string> users(claimants.begin(), claimants.end());
+    for (const StoredUpload& upload : context.store.uploadsOfEveryone(collections::GIFT_CODES)) {
+        if (receivedCode(upload.body, code)) users.insert(upload.playerId);
+    }
+    return users;
+}
+
+// A claim that answers the reward records its use at once, so that the same player cannot claim the code
+// a second time, not even before the device has uploaded its received record.
 std::string claimGiftCode(EndpointContext& context, const ServerCall& call) {
     OrderedJson body = OrderedJson::parse(call.body(), nullptr, false);
     const std::string code = body.is_discarded() ? std::string() : memberText(body, "giftcode").value_or("");
@@ -133,64 +147,62 @@ std::string claimGiftCode(EndpointContext& context, const ServerCall& call) {
     bool early = data->time_from.Ticks() > 0 && now < data->time_from;
     bool late = data->time_to.Ticks() > 0 && now > data->time_to;
     if (early || late) return refused(errors::GIFT_CODE_INVALID);
-    int32_t users = 0;
-    for (const StoredUpload& upload : context.store.uploadsOfEveryone(collections::GIFT_CODES)) {
-        if (!receivedCode(upload.body, code)) continue;
-        if (upload.playerId == call.player()) return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
-        ++users;
-    }
-    if (data->max_users > 0 && users >= data->max_users) return refused(errors::GIFT_CODE_INVALID);
+    auto guard = context.store.lock();
+    std::set<std::string> users = codeUsers(context, code);
+    if (users.count(call.player()) > 0) return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
+    if (data->max_users > 0 && users.size() >= static_cast<size_t>(data->max_users))
+        return refused(errors::GIFT_CODE_INVALID);
+    context.store.addGiftClaim(code, call.player(), context.nowMillis());
     auto reply = acceptedReply<V2_GetGiftCodeResponse>();
     reply.data = data;
     return replyText(reply);
 }
 
-double numberOf(const OrderedJson& entry, const char* name, double fallback) {
-    auto member = entry.find(name);
-    return member != entry.end() && member->is_number() ? member->get<double>() : fallback;
-}
+struct RankedScore {
+    std::string playerId;  // from the store, never from the uploaded entry
+    DBLeaderBoardUser entry;
+};
 
 // Best score first; a shorter time breaks a tie, then the player id.
-std::vector<OrderedJson> ranking(EndpointContext& context, const std::string& timeFrame) {
-    std::vector<OrderedJson> entries;
+std::vector<RankedScore> ranking(EndpointContext& context, const std::string& timeFrame) {
+    std::vector<RankedScore> scores;
     for (const StoredUpload& upload : context.store.uploadsOfEveryone(collections::ENDLESS_SCORES)) {
         if (upload.rowKey != timeFrame) continue;
-        OrderedJson entry = OrderedJson::parse(upload.body, nullptr, false);
-        if (!entry.is_discarded() && entry.is_object()) entries.push_back(std::move(entry));
+        if (auto entry = parseRecord<DBLeaderBoardUser>(upload.body))
+            scores.push_back({upload.playerId, *entry});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const OrderedJson& a, const OrderedJson& b) {
-        double scoreA = numberOf(a, "score", 0), scoreB = numberOf(b, "score", 0);
-        if (scoreA != scoreB) return scoreA > scoreB;
-        double timeA = numberOf(a, "time", 0), timeB = numberOf(b, "time", 0);
-        if (timeA != timeB) return timeA < timeB;
-        return a.value("playerUid", "") < b.value("playerUid", "");
+    std::stable_sort(scores.begin(), scores.end(), [](const RankedScore& a, const RankedScore& b) {
+        if (a.entry.score != b.entry.score) return a.entry.score > b.entry.score;
+        if (a.entry.time != b.entry.time) return a.entry.time < b.entry.time;
+        return a.playerId < b.playerId;
     });
-    return entries;
+    return scores;
 }
 
 // 1-based; 0 when the player has no score in the time frame.
-int32_t rankOf(const std::vector<OrderedJson>& entries, const std::string& playerId) {
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].value("playerUid", "") == playerId) return static_cast<int32_t>(i + 1);
+int32_t rankOf(const std::vector<RankedScore>& scores, const std::string& playerId) {
+    for (size_t i = 0; i < scores.size(); ++i) {
+        if (scores[i].playerId == playerId) return static_cast<int32_t>(i + 1);
     }
     return 0;
 }
 
+// Entries name their player by an opaque id and by the name the server holds for the player: the board is
+// seen by every player, so it must hand out no id that could be used to act as someone else.
 std::string getTopEndless(EndpointContext& context, const ServerCall& call) {
-    std::vector<OrderedJson> entries = ranking(context, call.query("time_frame"));
+    std::vector<RankedScore> scores = ranking(context, call.query("time_frame"));
     auto reply = acceptedReply<GetTopEndlessResponse>();
     reply.data = std::make_shared<TopEndlessData>();
     reply.data->top.emplace();
-    for (size_t i = 0; i < entries.size() && i < kTopCount; ++i) {
-        OrderedJson entry = entries[i];
-        entry["id"] = static_cast<int32_t>(i + 1);
-        if (entry.value("username", "").empty()) {
-            auto player = context.loadPlayer(entry.value("playerUid", ""));
-            if (player && player->username) entry["username"] = *player->username;
-        }
-        reply.data->top->push_back(std::move(entry));
+    for (size_t i = 0; i < scores.size() && i < kTopCount; ++i) {
+        DBLeaderBoardUser entry = scores[i].entry;
+        entry.id = static_cast<int32_t>(i + 1);
+        entry.playerUid = context.publicId(scores[i].playerId);
+        auto player = context.loadPlayer(scores[i].playerId);
+        entry.username = player ? player->username : std::nullopt;
+        reply.data->top->push_back(JsonForm::ToJson(entry));
     }
-    reply.data->my_rank = rankOf(entries, call.player());
+    reply.data->my_rank = rankOf(scores, call.player());
     return replyText(reply);
 }
 

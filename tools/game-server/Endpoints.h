@@ -79,9 +79,15 @@ public:
         : store(serverStore), options(serverOptions) {}
 
     int64_t nowMillis() const;
-    // A new token "<player id>|<128 random bits in hex>"; only its digest is stored.
+    // A new token "<player id>|<128 random bits in hex>"; only its digest and issue time are stored.
     std::string issueToken(const std::string& playerId);
+    // The token's player, while the token is known and not older than the options' lifetime.
     std::optional<std::string> tokenOwner(const std::string& token);
+    // What other players see in place of a player's id: a keyed digest of it, the same on every call.
+    std::string publicId(const std::string& playerId);
+    // The name check of a new name: SERVER_ERROR for one of the wrong length or characters,
+    // USERNAME_EXIST for one another player has (case ignored); none when the name may be taken.
+    std::optional<int32_t> nameRefusal(const std::string& name, const std::string& playerId);
 
     std::shared_ptr<DBPlayer> loadPlayer(const std::string& uid);
     void savePlayer(const DBPlayer& player);
@@ -89,6 +95,17 @@ public:
 
     ServerStore& store;
     const GameServerOptions& options;
+};
+
+// Milliseconds since 1970-01-01 UTC by the options' clock, else the system's.
+int64_t clockMillis(const GameServerOptions& options);
+
+// Whether a name has an allowed length (in code points) and only allowed characters: valid UTF-8 without
+// control, invisible or direction-changing characters, and no blank at either end.
+struct NameRules {
+    static constexpr size_t kMinLength = 2;
+    static constexpr size_t kMaxLength = 20;
+    static bool wellFormed(std::string_view name);
 };
 
 std::vector<Route> accountRoutes(EndpointContext& context);

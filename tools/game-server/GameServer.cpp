@@ -1,11 +1,12 @@
-// The game server's life cycle and the common path of every request: record it, apply an injected fault,
-// look up the token, check the body's checksum, then hand it to its endpoint.
+// The game server's life cycle and the common path of every request: check its Host, record it, apply an
+// injected fault, look up the token, check the body's checksum, then hand it to its endpoint.
 #include "GameServer.h"
 
 #include <strings.h>
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -41,6 +42,18 @@ std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// Whether a Host header names this server: its loopback address or "localhost", with its port (which may
+// be left out only when it is the scheme's default).
+bool hostNamesServer(std::string_view host, int32_t port, bool tls) {
+    for (std::string_view name : {"127.0.0.1", "localhost"}) {
+        if (host.size() < name.size() || !sameName(host.substr(0, name.size()), name)) continue;
+        std::string_view rest = host.substr(name.size());
+        if (rest.empty()) return port == (tls ? 443 : 80);
+        if (rest == ":" + std::to_string(port)) return true;
+    }
+    return false;
 }
 
 SSL_CTX* makeTlsContext(const GameServerOptions& options) {
@@ -112,7 +125,7 @@ struct GameServer::Impl {
 
 void GameServer::Impl::open() {
     if (!store) {
-        store = std::make_unique<ServerStore>(options.dbPath);
+        store = std::make_unique<ServerStore>(options.dbPath, clockMillis(options));
         context = std::make_unique<EndpointContext>(*store, options);
     }
     bool wantsTls = !options.certFile.empty() || !options.keyFile.empty();
@@ -157,7 +170,12 @@ std::optional<Fault> GameServer::Impl::record(const httplib::Request& request) {
     receivedRequests.push_back({request.method, request.path, rawQuery(request),
                                 OrderedHeaderServer::currentHeaders(), request.body});
     if (receivedRequests.size() > kReceivedKept) receivedRequests.pop_front();
-    ++receivedCounts[request.path];
+    auto counted = receivedCounts.find(request.path);
+    if (counted != receivedCounts.end()) {
+        if (counted->second < INT32_MAX) ++counted->second;
+    } else if (receivedCounts.size() < GameServer::kCountedPaths) {
+        receivedCounts.emplace(request.path, 1);
+    }
     auto queued = faults.find(request.path);
     if (queued == faults.end() || queued->second.empty()) return std::nullopt;
     auto& [fault, left] = queued->second.front();
@@ -243,6 +261,19 @@ int32_t GameServer::start() {
             response.status = 200;
             response.set_content(refused(errors::SERVER_ERROR), kJsonType);
         }
+    });
+    // The port is known once bound; the check reads it then.
+    http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const std::string host = request.get_header_value("Host");
+        if (request.get_header_value_count("Host") == 1 &&
+            hostNamesServer(host, impl_->boundPort, impl_->tls != nullptr)) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        engine::log::warn("game-server: refused {} {}: the Host header does not name this server",
+                          request.method, request.path);
+        response.status = 421;
+        response.set_content(refused(errors::SERVER_ERROR), kJsonType);
+        return httplib::Server::HandlerResponse::Handled;
     });
     impl_->http = std::move(http);
     for (auto routes : {accountRoutes, uploadRoutes, contentRoutes})

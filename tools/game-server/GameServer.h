@@ -24,6 +24,9 @@ struct GameServerOptions {
     std::string certFile;                   // both set: TLS with this certificate chain (PEM) ...
     std::string keyFile;                    // ... and this private key (PEM)
     size_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies are refused
+    // A token stops working this long after it was issued; the device then proves itself again with its
+    // installation secret.
+    std::chrono::milliseconds tokenLifetime = std::chrono::hours(24 * 365);
     // Milliseconds since 1970-01-01 UTC; the system clock when empty (tests pin it).
     std::function<int64_t()> clockMillis;
 };
@@ -70,7 +73,9 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Opens the store, binds and serves on worker threads; returns the port. A restart after stop() binds
+    // Opens the store, binds and serves on worker threads; returns the port. Requests are answered only when
+    // their Host names this server: 127.0.0.1 or localhost with its port (HTTP 421 otherwise), so a page
+    // whose name was rebound to 127.0.0.1 cannot reach it from a browser. A restart after stop() binds
     // the port of the first start. Fails with std::runtime_error: a host that is not loopback, a port in
     // use, unreadable TLS files or store.
     int32_t start();
@@ -86,7 +91,9 @@ public:
     void clearFaults();
 
     std::vector<ReceivedRequest> received(const std::string& path) const;
+    // Counted for the first kCountedPaths distinct paths; later new paths count 0.
     int32_t receivedCount(const std::string& path) const;
+    static constexpr size_t kCountedPaths = 256;
     void clearReceived();
 
     // Content only the server makes. Mail: a DBMail object for one player; returns its id.

@@ -1,7 +1,9 @@
 // Digests and secure random texts of the game server, on OpenSSL.
 #include "ServerCrypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <stdexcept>
@@ -46,6 +48,21 @@ std::string randomHex(size_t byteCount) {
         throw std::runtime_error("no secure random bytes");
     }
     return hexOf(bytes.data(), bytes.size());
+}
+
+std::string hmacSha256Hex(std::string_view key, std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest,
+             &length) == nullptr) {
+        throw std::runtime_error("HMAC failed");
+    }
+    return hexOf(digest, length);
+}
+
+bool sameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace gameserver

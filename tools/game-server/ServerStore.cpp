@@ -1,12 +1,22 @@
 // Tables and statements of the game server's store. All values are bound parameters, never spliced.
 #include "ServerStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
 namespace gameserver {
 namespace {
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS players (uid TEXT PRIMARY KEY, body TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, issued_at INTEGER "
+    "NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS install_secrets (player_id TEXT PRIMARY KEY, digest TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS social_logins (provider INTEGER NOT NULL, user_id TEXT NOT NULL, player_id "
     "TEXT NOT NULL, PRIMARY KEY (provider, user_id))",
     "CREATE TABLE IF NOT EXISTS uploads (player_id TEXT NOT NULL, collection TEXT NOT NULL, row_key TEXT NOT "
@@ -17,6 +27,9 @@ constexpr const char* kSchema[] = {
     "TEXT NOT NULL, is_read INTEGER NOT NULL DEFAULT 0, is_claimed INTEGER NOT NULL DEFAULT 0, deleted "
     "INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS gift_codes (code TEXT PRIMARY KEY, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS gift_code_claims (code TEXT NOT NULL, player_id TEXT NOT NULL, claimed_at "
+    "INTEGER NOT NULL, PRIMARY KEY (code, player_id))",
+    "CREATE TABLE IF NOT EXISTS server_values (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, "
     "body TEXT NOT NULL, received_at INTEGER NOT NULL)",
 };
@@ -29,14 +42,49 @@ SqlStatement bound(SqlConnection& connection, std::string_view sql, const std::v
     return statement;
 }
 
+bool inMemory(const std::string& path) {
+    return path.empty() || path == ":memory:";
+}
+
+// The store holds every player's save and secrets' digests: only its owner may read it. SQLite gives its
+// journal files the mode of the database file.
+std::string privateFile(const std::string& path) {
+    if (inMemory(path)) return ":memory:";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("could not open the store " + path + ": " + std::strerror(errno));
+    struct stat status {};
+    bool narrowed = ::fstat(fd, &status) == 0 && ((status.st_mode & 077) == 0 || ::fchmod(fd, 0600) == 0);
+    ::close(fd);
+    if (!narrowed) throw std::runtime_error("could not make the store " + path + " private");
+    return path;
+}
+
 }  // namespace
 
-ServerStore::ServerStore(const std::string& path) : connection_(path.empty() ? ":memory:" : path) {
+ServerStore::ServerStore(const std::string& path, int64_t openedAtMillis) : connection_(privateFile(path)) {
     // Every upload is a write: without a write-ahead log each would wait for a full sync of the file.
     connection_.exec("PRAGMA journal_mode = WAL");
     connection_.exec("PRAGMA synchronous = NORMAL");
     for (const char* statement : kSchema)
         connection_.exec(statement);
+    migrate(openedAtMillis);
+}
+
+void ServerStore::migrate(int64_t openedAtMillis) {
+    bool hasIssueTime = false;
+    {
+        SqlStatement columns = connection_.prepare("PRAGMA table_info(tokens)");
+        while (columns.step())
+            hasIssueTime = hasIssueTime || columns.columnText(1) == "issued_at";
+    }
+    if (hasIssueTime) return;
+    SqlSavepoint transaction(connection_);
+    connection_.exec("ALTER TABLE tokens ADD COLUMN issued_at INTEGER NOT NULL DEFAULT 0");
+    SqlStatement stamp = connection_.prepare("UPDATE tokens SET issued_at = ?");
+    stamp.bindInt64(1, openedAtMillis);
+    while (stamp.step()) {
+    }
+    transaction.commit();
 }
 
 std::optional<std::string> ServerStore::singleText(std::string_view sql,
@@ -62,6 +110,17 @@ void ServerStore::savePlayer(const std::string& uid, const std::string& playerJs
     run("INSERT OR REPLACE INTO players (uid, body) VALUES (?, ?)", {uid, playerJson});
 }
 
+void ServerStore::addPlayer(const std::string& uid, const std::string& playerJson,
+                            const std::optional<std::string>& secretDigest) {
+    auto guard = lock();
+    SqlSavepoint transaction(connection_);
+    savePlayer(uid, playerJson);
+    if (secretDigest) {
+        run("INSERT OR REPLACE INTO install_secrets (player_id, digest) VALUES (?, ?)", {uid, *secretDigest});
+    }
+    transaction.commit();
+}
+
 int32_t ServerStore::playerCount() {
     return static_cast<int32_t>(std::stol(singleText("SELECT COUNT(*) FROM players", {}).value_or("0")));
 }
@@ -75,12 +134,27 @@ std::vector<std::string> ServerStore::players() {
     return bodies;
 }
 
-void ServerStore::addToken(const std::string& digest, const std::string& playerId) {
-    run("INSERT OR REPLACE INTO tokens (digest, player_id) VALUES (?, ?)", {digest, playerId});
+void ServerStore::addToken(const std::string& digest, const std::string& playerId, int64_t issuedAtMillis) {
+    auto guard = lock();
+    SqlStatement statement =
+        connection_.prepare("INSERT OR REPLACE INTO tokens (digest, player_id, issued_at) VALUES (?, ?, ?)");
+    statement.bindText(1, digest);
+    statement.bindText(2, playerId);
+    statement.bindInt64(3, issuedAtMillis);
+    while (statement.step()) {
+    }
 }
 
-std::optional<std::string> ServerStore::tokenOwner(const std::string& digest) {
-    return singleText("SELECT player_id FROM tokens WHERE digest = ?", {digest});
+std::optional<StoredToken> ServerStore::token(const std::string& digest) {
+    auto guard = lock();
+    SqlStatement statement =
+        bound(connection_, "SELECT player_id, issued_at FROM tokens WHERE digest = ?", {digest});
+    if (!statement.step()) return std::nullopt;
+    return StoredToken{std::string(statement.columnText(0)), statement.columnInt64(1)};
+}
+
+std::optional<std::string> ServerStore::secretDigest(const std::string& playerId) {
+    return singleText("SELECT digest FROM install_secrets WHERE player_id = ?", {playerId});
 }
 
 std::optional<std::string> ServerStore::socialOwner(int32_t provider, const std::string& userId) {
@@ -190,6 +264,35 @@ void ServerStore::putGiftCode(const std::string& code, const std::string& body) 
 
 std::optional<std::string> ServerStore::giftCode(const std::string& code) {
     return singleText("SELECT body FROM gift_codes WHERE code = ?", {code});
+}
+
+void ServerStore::addGiftClaim(const std::string& code, const std::string& playerId, int64_t atMillis) {
+    auto guard = lock();
+    SqlStatement statement = connection_.prepare(
+        "INSERT OR IGNORE INTO gift_code_claims (code, player_id, claimed_at) VALUES (?, ?, ?)");
+    statement.bindText(1, code);
+    statement.bindText(2, playerId);
+    statement.bindInt64(3, atMillis);
+    while (statement.step()) {
+    }
+}
+
+std::vector<std::string> ServerStore::giftClaimants(const std::string& code) {
+    auto guard = lock();
+    SqlStatement statement =
+        bound(connection_, "SELECT player_id FROM gift_code_claims WHERE code = ? ORDER BY rowid", {code});
+    std::vector<std::string> players;
+    while (statement.step())
+        players.emplace_back(statement.columnText(0));
+    return players;
+}
+
+std::string ServerStore::serverValue(const std::string& name, const std::function<std::string()>& make) {
+    auto guard = lock();
+    if (auto stored = singleText("SELECT value FROM server_values WHERE name = ?", {name})) return *stored;
+    std::string value = make();
+    run("INSERT INTO server_values (name, value) VALUES (?, ?)", {name, value});
+    return value;
 }
 
 void ServerStore::addFeedback(const std::string& playerId, const std::string& body, int64_t atMillis) {

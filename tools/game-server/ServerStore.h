@@ -1,8 +1,10 @@
-// The game server's own SQLite store: players, token digests, social sign-ins, uploads by row key, player
-// values, mail, gift codes and feedback. Records are kept as the JSON texts of the game's record types.
+// The game server's own SQLite store: players, the digests of their tokens and installation secrets, social
+// sign-ins, uploads by row key, player values, mail, gift codes and their claims, and feedback. Records are
+// kept as the JSON texts of the game's record types. The file is readable by its owner only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +23,11 @@ struct StoredMail {
     bool isClaimed = false;
 };
 
+struct StoredToken {
+    std::string playerId;
+    int64_t issuedAtMillis = 0;
+};
+
 struct StoredUpload {
     std::string playerId;
     std::string rowKey;
@@ -29,19 +36,27 @@ struct StoredUpload {
 
 class ServerStore {
 public:
-    // ":memory:" or empty keeps the store in memory.
-    explicit ServerStore(const std::string& path);
+    // ":memory:" or empty keeps the store in memory. A new file is made with mode 0600, an existing one
+    // is narrowed to it. Tokens of a store from before tokens had an issue time count as issued at
+    // `openedAtMillis`.
+    ServerStore(const std::string& path, int64_t openedAtMillis);
 
     // Held across a check and the write that depends on it; every operation also locks on its own.
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }
 
     std::optional<std::string> player(const std::string& uid);  // the DBPlayer JSON
     void savePlayer(const std::string& uid, const std::string& playerJson);
+    // A new player and, when it came with one, the digest of its installation secret, in one transaction.
+    void addPlayer(const std::string& uid, const std::string& playerJson,
+                   const std::optional<std::string>& secretDigest);
     int32_t playerCount();
     std::vector<std::string> players();  // every DBPlayer JSON
 
-    void addToken(const std::string& digest, const std::string& playerId);
-    std::optional<std::string> tokenOwner(const std::string& digest);
+    void addToken(const std::string& digest, const std::string& playerId, int64_t issuedAtMillis);
+    std::optional<StoredToken> token(const std::string& digest);
+
+    // The digest of the installation secret a player was created with; none for a player made without.
+    std::optional<std::string> secretDigest(const std::string& playerId);
 
     std::optional<std::string> socialOwner(int32_t provider, const std::string& userId);
     void linkSocial(int32_t provider, const std::string& userId, const std::string& playerId);
@@ -66,10 +81,17 @@ public:
 
     void putGiftCode(const std::string& code, const std::string& body);
     std::optional<std::string> giftCode(const std::string& code);
+    // A claim answered with the code's reward; one per player and code.
+    void addGiftClaim(const std::string& code, const std::string& playerId, int64_t atMillis);
+    std::vector<std::string> giftClaimants(const std::string& code);
+
+    // A value of the server itself (its keys), made by `make` on first use and kept.
+    std::string serverValue(const std::string& name, const std::function<std::string()>& make);
 
     void addFeedback(const std::string& playerId, const std::string& body, int64_t atMillis);
 
 private:
+    void migrate(int64_t openedAtMillis);
     std::optional<std::string> singleText(std::string_view sql, const std::vector<std::string>& args);
     void run(std::string_view sql, const std::vector<std::string>& args);
 

@@ -4,6 +4,7 @@
 
 #include "Endpoints.h"
 #include "ServerCrypto.h"
+#include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
 
 namespace gameserver {
@@ -96,24 +97,21 @@ std::string deleteItems(EndpointContext& context, const char* collection, const 
     return accepted();
 }
 
-double scoreOf(const OrderedJson& entry) {
-    auto score = entry.find("score");
-    return score != entry.end() && score->is_number() ? score->get<double>() : 0;
-}
-
-// One entry per player and time frame: the best score so far. The entry names the token's player.
+// One entry per player and time frame: the best score so far. The entry is kept as a leaderboard record
+// naming the token's player; a name the upload carries is dropped (the board shows the stored name).
 std::string recordEndless(EndpointContext& context, const ServerCall& call) {
-    OrderedJson entry = OrderedJson::parse(call.body(), nullptr, false);
-    if (entry.is_discarded() || !entry.is_object()) return refused(errors::SERVER_ERROR);
-    entry["playerUid"] = call.player();
-    const std::string frame = memberText(entry, "time_frame").value_or("");
+    OrderedJson body = OrderedJson::parse(call.body(), nullptr, false);
+    auto entry = readRecord<DBLeaderBoardUser>(body);
+    if (!entry) return refused(errors::SERVER_ERROR);
+    entry->playerUid = call.player();
+    entry->username.reset();
+    const std::string frame = entry->time_frame.value_or("");
     auto guard = context.store.lock();
-    auto stored = context.store.upload(call.player(), collections::ENDLESS_SCORES, frame);
-    if (stored) {
-        OrderedJson best = OrderedJson::parse(*stored, nullptr, false);
-        if (!best.is_discarded() && scoreOf(best) >= scoreOf(entry)) return accepted();
+    if (auto stored = context.store.upload(call.player(), collections::ENDLESS_SCORES, frame)) {
+        auto best = parseRecord<DBLeaderBoardUser>(*stored);
+        if (best && best->score >= entry->score) return accepted();
     }
-    context.store.putUpload(call.player(), collections::ENDLESS_SCORES, frame, entry.dump());
+    context.store.putUpload(call.player(), collections::ENDLESS_SCORES, frame, JsonForm::ToText(*entry));
     return accepted();
 }
 

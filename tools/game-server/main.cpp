@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -16,13 +18,19 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--port", options.port, "Port to listen on; 0 picks a free one")->capture_default_str();
     app.add_option("--db", options.dbPath, "The server's SQLite store (in memory when not given)");
-    app.add_option("--assets", options.assetsDir,
-                   "Assets folder whose db/ holds configuration versions and tables and images/ the pictures");
+    app.add_option(
+        "--assets", options.assetsDir,
+        "Assets folder whose db/ holds configuration versions and tables and images/ the pictures");
     app.add_option("--cert", options.certFile, "TLS certificate chain (PEM); needs --key");
     app.add_option("--key", options.keyFile, "TLS private key (PEM); needs --cert");
     app.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, in bytes")
         ->capture_default_str();
+    int64_t tokenDays = std::chrono::duration_cast<std::chrono::hours>(options.tokenLifetime).count() / 24;
+    app.add_option("--token-days", tokenDays, "Days a token works after it was issued")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    options.tokenLifetime = std::chrono::hours(24 * tokenDays);
 
     // Blocked before the workers start, so that only the wait below takes the stop signals.
     sigset_t stopSignals;

@@ -71,7 +71,8 @@ struct FBLoginInfo {
 
 namespace DataServices::APIV2::Request {
 
-// Filled from the local player row, the stored country, the configuration set and version and the platform.
+// Filled from the local player row, the stored country, the configuration set and version, the platform and
+// the installation secret (CreatePlayerMapping.h).
 struct CreatePlayerData {
     std::optional<std::string> uid;
     std::optional<std::string> name;
@@ -84,6 +85,9 @@ struct CreatePlayerData {
     int32_t last_config = 0;
     int32_t first_config = 0;
     int32_t client_version = 0;
+    // Random text made once per installation: a repeated create for an existing uid is answered only to
+    // the installation that sent the first one. A secret: never logged.
+    std::optional<std::string> install_secret;
 
     static const RecordFields<CreatePlayerData>& fields() {
         static const auto list = RecordFields<CreatePlayerData>::plain()
@@ -97,7 +101,8 @@ struct CreatePlayerData {
                                      .field("os_type", &CreatePlayerData::os_type)
                                      .field("last_config", &CreatePlayerData::last_config)
                                      .field("first_config", &CreatePlayerData::first_config)
-                                     .field("client_version", &CreatePlayerData::client_version);
+                                     .field("client_version", &CreatePlayerData::client_version)
+                                     .field("install_secret", &CreatePlayerData::install_secret);
         return list;
     }
 };

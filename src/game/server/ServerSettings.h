@@ -20,7 +20,7 @@ struct ServerSettings {
     // Authorities trusted instead of the system's (a loopback server's test CA); absent = the system's.
     std::optional<std::filesystem::path> caFile;
     int32_t connectTimeoutSeconds = 10;
-    size_t maxReplyBytes = size_t{64} << 20;
+    size_t maxReplyBytes = size_t{8} << 20;  // replies of API calls; pictures have their own cap too
 
     std::string BaseUrl(ServerMode mode) const;
 

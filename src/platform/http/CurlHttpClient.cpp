@@ -1,14 +1,21 @@
 // The libcurl backend of the HTTP transport: a multi handle driven by one thread of the client's own.
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "platform/http/HttpClient.h"
@@ -128,43 +135,91 @@ Result failed(Failure failure, std::string reason) {
     return result;
 }
 
-class CurlHttpClient final : public HttpClient {
+// Joins the transfer threads of closed clients that did not end at once, on a thread of its own, so that
+// closing a client never waits for them. Joined itself at exit.
+class ThreadReaper {
 public:
-    explicit CurlHttpClient(ClientOptions options) : options_(std::move(options)) {
-        initCurlOnce();
-        multi_ = curl_multi_init();
-        if (multi_ == nullptr) throw std::runtime_error("HTTP: curl_multi_init failed");
-        thread_ = std::thread([this] { run(); });
+    static ThreadReaper& instance() {
+        static ThreadReaper reaper;
+        return reaper;
+    }
+    ~ThreadReaper() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        joiner_.join();
+    }
+    void adopt(std::thread thread) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_.push_back(std::move(thread));
+        }
+        wake_.notify_one();
     }
 
-    ~CurlHttpClient() override {
+private:
+    ThreadReaper() : joiner_([this] { run(); }) {}
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            while (!pending_.empty()) {
+                std::thread thread = std::move(pending_.front());
+                pending_.pop_front();
+                lock.unlock();
+                thread.join();
+                lock.lock();
+            }
+            if (stopping_) return;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::deque<std::thread> pending_;
+    std::thread joiner_;  // last: starts once the members above exist
+};
+
+// What the transfer thread works on. Shared with it, so it outlives a client closed while the thread still
+// runs.
+class TransferLoop {
+public:
+    explicit TransferLoop(ClientOptions options) : options_(std::move(options)) {
+        multi_ = curl_multi_init();
+        if (multi_ == nullptr) throw std::runtime_error("HTTP: curl_multi_init failed");
+    }
+    ~TransferLoop() { curl_multi_cleanup(multi_); }
+    TransferLoop(const TransferLoop&) = delete;
+    TransferLoop& operator=(const TransferLoop&) = delete;
+
+    // False when the loop is stopping; the transfer is then left with the caller.
+    bool queue(std::unique_ptr<Transfer>& transfer) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return false;
+            incoming_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+        return true;
+    }
+
+    void stop() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         curl_multi_wakeup(multi_);
-        thread_.join();
-        curl_multi_cleanup(multi_);
     }
 
-    void send(Request request, Completion onComplete) override {
-        auto transfer = std::make_unique<Transfer>();
-        transfer->request = std::move(request);
-        transfer->onComplete = std::move(onComplete);
-        {
-            std::lock_guard lock(mutex_);
-            if (!stopping_) {
-                incoming_.push_back(std::move(transfer));
-            }
-        }
-        if (transfer) {
-            complete(*transfer, failed(Failure::Cancelled, "client is shutting down"));
-            return;
-        }
-        curl_multi_wakeup(multi_);
+    // True once run() has returned, waiting at most `limit`.
+    bool waitEnded(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return endedSignal_.wait_for(lock, limit, [this] { return ended_; });
     }
 
-private:
     void run() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> fresh;
@@ -187,11 +242,17 @@ private:
             complete(*transfer, failed(Failure::Cancelled, "client destroyed"));
         }
         active_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        endedSignal_.notify_all();
     }
 
+private:
     void start(std::unique_ptr<Transfer> transfer) {
-        if (const char* problem = configure(*transfer)) {
-            complete(*transfer, failed(Failure::BadRequest, problem));
+        if (std::optional<std::string> problem = configure(*transfer)) {
+            complete(*transfer, failed(Failure::BadRequest, std::move(*problem)));
             return;
         }
         if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
@@ -202,13 +263,14 @@ private:
         active_.emplace_back(easy, std::move(transfer));
     }
 
-    // Null when the transfer is ready; else why it cannot be sent.
-    const char* configure(Transfer& t) {
+    // None when the transfer is ready; else why it cannot be sent.
+    std::optional<std::string> configure(Transfer& t) {
         const Request& r = t.request;
         for (const Header& header : r.headers)
             if (header.name.empty() || hasLineBreak(header.name) || hasLineBreak(header.value) ||
                 header.name.find_first_of(":; ") != std::string::npos)
                 return "unusable header";
+        if (std::optional<std::string> refusal = urlRefusal(r.url)) return refusal;
         t.easy = curl_easy_init();
         if (t.easy == nullptr) return "curl_easy_init failed";
         t.cap = options_.maxResponseBytes;
@@ -219,7 +281,13 @@ private:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (options_.caFile) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile->c_str());
+        // The system's folder: libcurl's built-in one unless another is given.
+        if (options_.systemCaPath) curl_easy_setopt(e, CURLOPT_CAPATH, options_.systemCaPath->c_str());
+        if (options_.caFile) {
+            curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile->c_str());
+            // The file alone: the system's folder would add every authority it holds.
+            curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+        }
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
         if (r.timeout.count() > 0)
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
@@ -239,7 +307,7 @@ private:
         // No "Expect: 100-continue" round trip before large bodies.
         t.headers = curl_slist_append(t.headers, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-        return nullptr;
+        return std::nullopt;
     }
 
     void finishDone() {
@@ -267,20 +335,89 @@ private:
         return result;
     }
 
-    ClientOptions options_;
+    const ClientOptions options_;
     CURLM* multi_ = nullptr;
-    std::mutex mutex_;
+    std::mutex mutex_;  // guards what follows up to active_
     bool stopping_ = false;
+    bool ended_ = false;
+    std::condition_variable endedSignal_;
     std::deque<std::unique_ptr<Transfer>> incoming_;
     // Only the transfer thread touches these.
     std::vector<std::pair<CURL*, std::unique_ptr<Transfer>>> active_;
+};
+
+class CurlHttpClient final : public HttpClient {
+public:
+    explicit CurlHttpClient(ClientOptions options) {
+        initCurlOnce();
+        ThreadReaper::instance();  // made before any client, so it is destroyed after them
+        loop_ = std::make_shared<TransferLoop>(std::move(options));
+        thread_ = std::thread([loop = loop_] { loop->run(); });
+    }
+
+    ~CurlHttpClient() override {
+        loop_->stop();
+        // The loop usually ends within this; a frame is never spent waiting for it.
+        if (loop_->waitEnded(kCloseWait)) {
+            thread_.join();
+        } else {
+            ThreadReaper::instance().adopt(std::move(thread_));
+        }
+    }
+
+    void send(Request request, Completion onComplete) override {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->request = std::move(request);
+        transfer->onComplete = std::move(onComplete);
+        if (!loop_->queue(transfer))
+            complete(*transfer, failed(Failure::Cancelled, "client is shutting down"));
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kCloseWait{4};
+
+    std::shared_ptr<TransferLoop> loop_;
     std::thread thread_;
 };
+
+bool isLoopbackName(std::string_view host) {
+    if (host.size() == 9 && ::strncasecmp(host.data(), "localhost", 9) == 0) return true;
+    std::string address(host);
+    if (address.size() > 2 && address.front() == '[' && address.back() == ']') {
+        in6_addr v6{};
+        return ::inet_pton(AF_INET6, address.substr(1, address.size() - 2).c_str(), &v6) == 1 &&
+               std::memcmp(&v6, &in6addr_loopback, sizeof(v6)) == 0;
+    }
+    return address == "127.0.0.1";
+}
 
 }  // namespace
 
 std::unique_ptr<HttpClient> makeCurlHttpClient(ClientOptions options) {
     return std::make_unique<CurlHttpClient>(std::move(options));
+}
+
+std::optional<std::string> urlRefusal(std::string_view url) {
+    using UrlPtr = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+    UrlPtr parsed(curl_url(), curl_url_cleanup);
+    if (!parsed) return "the URL could not be read";
+    const std::string text(url);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return "not an absolute http or https URL";
+    char* scheme = nullptr;
+    char* host = nullptr;
+    curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0);
+    std::string schemeText = scheme != nullptr ? scheme : "";
+    std::transform(schemeText.begin(), schemeText.end(), schemeText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string hostText = host != nullptr ? host : "";
+    curl_free(scheme);
+    curl_free(host);
+    if (schemeText == "https") return std::nullopt;
+    if (schemeText != "http") return "only http and https URLs are sent";
+    if (isLoopbackName(hostText)) return std::nullopt;
+    return "plain http is allowed only to 127.0.0.1, ::1 and localhost; use https for another host";
 }
 
 }  // namespace platform::http

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::http {
@@ -58,15 +59,19 @@ struct Result {
 using Completion = std::function<void(Result)>;
 
 struct ClientOptions {
-    // Certificates of the authorities to trust instead of the system's; absent = the system's store.
+    // Certificates of the authorities to trust instead of the system's: when set, they are the only trust.
+    // Absent = the system's store.
     std::optional<std::filesystem::path> caFile;
+    // The folder of the system's authorities (hashed names, as OpenSSL reads them), used when no caFile is
+    // set; absent = libcurl's built-in one. Tests point it at a folder of their own.
+    std::optional<std::filesystem::path> systemCaPath;
     std::chrono::milliseconds connectTimeout{10000};
     // Larger reply bodies fail with TooLarge.
-    size_t maxResponseBytes = size_t{64} << 20;
+    size_t maxResponseBytes = size_t{8} << 20;
 };
 
 // Certificate checks are always on and redirects are never followed: a 3xx reply is returned as it came,
-// so headers meant for one host never reach another.
+// so headers meant for one host never reach another. Plain "http" goes to loopback only (urlRefusal).
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
@@ -75,8 +80,15 @@ public:
 };
 
 // The libcurl backend: one transfer thread per client, connections kept alive and reused. Destroying the
-// client completes the requests still open with Cancelled and joins its thread.
+// client returns within a few milliseconds: its thread is told to stop, completes the requests still open
+// with Cancelled, and is joined off the destroying thread when it does not end at once (a completion or a
+// name lookup may hold it). Completions must therefore not refer to the client.
 std::unique_ptr<HttpClient> makeCurlHttpClient(ClientOptions options = {});
+
+// Why a URL may not be sent, in one line (without the URL); none when it may. Only absolute "https" URLs,
+// and "http" ones to 127.0.0.1, ::1 or localhost, may: a token sent in the clear to another host could be
+// read on the way.
+std::optional<std::string> urlRefusal(std::string_view url);
 
 std::string_view failureName(Failure failure);
 

@@ -174,7 +174,7 @@ TEST(ReplyRecordsTest, RequestBodiesHaveTheirExactText) {
     EXPECT_EQ(JsonForm::ToText(create),
               R"({"uid":"p1","name":"Guest","email":null,"auth_id":null,"avatar":null,"country_code":null,)"
               R"("config_set_name":null,"os_type":"android","last_config":10,"first_config":10,)"
-              R"("client_version":10})");
+              R"("client_version":10,"install_secret":null})");
 
     DataServices::API::FeedbackBody feedback;
     feedback.content = "great \"game\"";

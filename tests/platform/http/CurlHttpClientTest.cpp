@@ -1,10 +1,12 @@
 // Covers the libcurl transport against a bare peer on 127.0.0.1: bytes and headers sent, replies, redirects,
-// the size cap, time-outs, refused requests and shutdown.
+// the size cap, time-outs, refused requests and URLs, and shutdown.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -97,6 +99,26 @@ TEST(CurlHttpClientTest, ReplyBodiesPastTheCapFail) {
     }
 }
 
+TEST(CurlHttpClientTest, TheDefaultCapIsEightMebibytes) {
+    constexpr size_t kCap = size_t{8} << 20;
+    for (size_t size : {kCap, kCap + 1}) {
+        RawHttpServer server(
+            [size](const std::string&) { return RawHttpServer::reply(200, std::string(size, 'x')); });
+        auto client = makeCurlHttpClient();
+        Request request;
+        request.url = server.url("/big");
+        request.timeout = std::chrono::seconds(30);
+        Result result = roundTrip(*client, request);
+        if (size == kCap) {
+            ASSERT_TRUE(result.response) << result.reason;
+            EXPECT_EQ(result.response->body.size(), kCap);
+        } else {
+            EXPECT_FALSE(result.response);
+            EXPECT_EQ(result.failure, Failure::TooLarge);
+        }
+    }
+}
+
 TEST(CurlHttpClientTest, StalledReplyTimesOut) {
     RawHttpServer server([](const std::string&) { return std::string(); });
     auto client = makeCurlHttpClient();
@@ -121,6 +143,9 @@ TEST(CurlHttpClientTest, UnusableRequestsAreRefusedUnsent) {
         {"colon in a name", {Method::Get, server.url("/a"), {{"to:ken", "x"}}, "", {}}},
         {"file scheme", {Method::Get, "file:///etc/hostname", {}, "", {}}},
         {"no scheme", {Method::Get, "/v2/info", {}, "", {}}},
+        // Loopback in truth, but not one of the names plain HTTP may go to.
+        {"plain http to a mapped address",
+         {Method::Get, "http://[::ffff:127.0.0.1]:" + std::to_string(server.port()) + "/a", {}, "", {}}},
     };
     auto client = makeCurlHttpClient();
     for (const Case& c : cases) {
@@ -148,18 +173,89 @@ TEST(CurlHttpClientTest, RefusedConnectionFails) {
 TEST(CurlHttpClientTest, DestroyingTheClientCancelsOpenRequestsOnce) {
     RawHttpServer server([](const std::string&) { return std::string(); });
     auto client = makeCurlHttpClient();
-    std::atomic<int> calls{0};
-    std::promise<Result> done;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    auto done = std::make_shared<std::promise<Result>>();
+    std::future<Result> result = done->get_future();
     Request request;
     request.url = server.url("/stall");
-    client->send(request, [&](Result r) {
-        if (calls++ == 0) done.set_value(std::move(r));
+    client->send(request, [calls, done](Result r) {
+        if ((*calls)++ == 0) done->set_value(std::move(r));
     });
     while (server.requests().empty())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     client.reset();
-    EXPECT_EQ(calls.load(), 1);
-    EXPECT_EQ(done.get_future().get().failure, Failure::Cancelled);
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(result.get().failure, Failure::Cancelled);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(calls->load(), 1);
+}
+
+// The transfer thread may be held (here by a completion still running): closing tells it to stop and
+// leaves the join to another thread rather than waiting.
+TEST(CurlHttpClientTest, ClosingDoesNotWaitForTheTransferThread) {
+    RawHttpServer server([](const std::string&) { return RawHttpServer::reply(200, "{}"); });
+    auto client = makeCurlHttpClient();
+    struct Shared {
+        std::promise<void> started;
+        std::promise<void> release;
+        std::promise<void> finished;
+        std::atomic<bool> returned{false};
+    };
+    auto shared = std::make_shared<Shared>();
+    std::future<void> started = shared->started.get_future();
+    std::future<void> finished = shared->finished.get_future();
+    std::shared_future<void> release = shared->release.get_future().share();
+    Request request;
+    request.url = server.url("/held");
+    client->send(request, [shared, release](Result) {
+        shared->started.set_value();
+        release.wait_for(std::chrono::seconds(10));
+        shared->returned = true;
+        shared->finished.set_value();
+    });
+    ASSERT_EQ(started.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    client.reset();
+    EXPECT_FALSE(shared->returned) << "closing waited for the held completion";
+    shared->release.set_value();
+    EXPECT_EQ(finished.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
+TEST(CurlHttpClientTest, PlainHttpIsAllowedToLoopbackOnly) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://game.example.com/v2/info", true},
+        {"https://192.0.2.1:8443", true},
+        {"http://127.0.0.1:8080/v2/info", true},
+        {"http://127.0.0.1", true},
+        {"http://localhost:8080", true},
+        {"http://LOCALHOST:8080", true},
+        {"http://[::1]:8080/", true},
+        {"HTTP://127.0.0.1:1/", true},
+        {"http://192.0.2.1:8080", false},
+        {"http://example.com/", false},
+        {"http://127.0.0.2/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://localhost.example.com/", false},
+        {"http://127.0.0.1@example.com/", false},
+        {"http://example.com#@127.0.0.1/", false},
+        {"http://[::ffff:127.0.0.1]/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///etc/hostname", false},
+        {"127.0.0.1:8080", false},
+        {"/v2/info", false},
+        {"", false},
+        {"http://", false},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> refusal = urlRefusal(c.url);
+        EXPECT_EQ(!refusal.has_value(), c.allowed) << c.url << ": " << refusal.value_or("allowed");
+        if (refusal) {
+            EXPECT_EQ(refusal->find('\n'), std::string::npos);
+            EXPECT_FALSE(refusal->empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Player creation: the request built at upload time, and the reply's token and player stored before the row
-// counts as done.
+// Player creation: the request built at upload time with the installation secret, and the reply's token and
+// player stored before the row counts as done.
 #include "game/server/tasks/TaskCreatePlayer.h"
 
 #include "game/core/Constants.h"
@@ -8,6 +8,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
+#include "game/server/CreatePlayerMapping.h"
+#include "platform/crypto/SecureRandom.h"
 
 namespace {
 
@@ -15,19 +17,13 @@ using DataServices::APIV2::Request::CreatePlayerData;
 using DataServices::APIV2::Response::V2_CreatePlayerResponse;
 
 CreatePlayerData requestOf(const DBPlayer& player) {
-    CreatePlayerData data;
-    data.uid = player.uid;
-    data.name = player.username;
-    data.avatar = player.avatar;
-    data.email = player.email;
-    data.auth_id = player.auth_id;
-    data.last_config = player.last_config;
-    data.first_config = player.first_config;
-    data.config_set_name = APIHelper::CONFIG_SET_NAME;
-    data.country_code = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY, "");
-    data.os_type = MyUtils::GetCurrentRuntimePlatform();
-    data.client_version = Constants::CONFIG_VERSION;
-    return data;
+    DataServices::APIV2::Request::CreatePlayerDevice device;
+    device.config_set_name = APIHelper::CONFIG_SET_NAME;
+    device.country_code = GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY, "");
+    device.os_type = MyUtils::GetCurrentRuntimePlatform();
+    device.client_version = Constants::CONFIG_VERSION;
+    device.install_secret = TaskCreatePlayer::InstallationSecret();
+    return DataServices::APIV2::Request::CreatePlayerBodyOf(player, device);
 }
 
 // Both must be there: a player left without its token could upload nothing, and one without its record
@@ -40,6 +36,15 @@ bool keepCreatedPlayer(const V2_CreatePlayerResponse& reply) {
 }
 
 }  // namespace
+
+std::string TaskCreatePlayer::InstallationSecret() {
+    std::string secret = GamePlayerPrefs::GetString(PREF_INSTALL_SECRET);
+    if (!secret.empty()) return secret;
+    secret = platform::crypto::randomHex(32);
+    // Kept before it is first sent: every later create of this installation must carry the same text.
+    GamePlayerPrefs::SetString(PREF_INSTALL_SECRET, secret);
+    return secret;
+}
 
 void TaskCreatePlayer::Run() {
     std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();

@@ -1,8 +1,12 @@
 // Covers the upload runners against the loopback game server: what each kind sends where, the token check,
 // rows whose record is gone, the create-player reply kept before completion, and the game-data day stamp.
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
+#include "engine/storage/Preferences.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
@@ -13,6 +17,7 @@
 #include "game/server/TaskCreator.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/server/tasks/BaseTaskRunner.h"
+#include "game/server/tasks/TaskCreatePlayer.h"
 
 namespace {
 
@@ -300,6 +305,56 @@ TEST_F(TaskRunnersTest, CreatePlayerSendsTheLocalPlayerAndKeepsTokenAndPlayerBef
     EXPECT_EQ(sent->config_set_name, APIHelper::CONFIG_SET_NAME);
     EXPECT_EQ(sent->client_version, Constants::CONFIG_VERSION);
     EXPECT_EQ(sent->last_config, Constants::CONFIG_VERSION);
+}
+
+// A create whose reply was lost is sent again without a token: the installation secret is what lets the
+// server answer it, and only this installation holds it.
+TEST_F(TaskRunnersTest, EveryCreateCarriesTheInstallationSecretMadeOnceAndKeptInThePreferencesOnly) {
+    startServer();
+    OfflineMgr::InitData("player-8");
+    EXPECT_EQ(GamePlayerPrefs::GetString(TaskCreatePlayer::PREF_INSTALL_SECRET), "");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        APIHelper::ClearPlayerToken();  // the first reply is as good as lost
+        Outcome outcome;
+        run("task_create_player", "", outcome);
+        ASSERT_TRUE(finish(outcome));
+        EXPECT_TRUE(outcome.ok) << outcome.code;
+        rememberToken(APIHelper::GetPlayerToken());
+        EXPECT_EQ(APIHelper::GetPlayerToken().rfind("player-8|", 0), 0u);
+    }
+    EXPECT_EQ(server->playerCount(), 1);
+
+    const std::string secret = GamePlayerPrefs::GetString(TaskCreatePlayer::PREF_INSTALL_SECRET);
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos);
+    auto received = server->received("/v2/player/create_player");
+    ASSERT_EQ(received.size(), 2u);
+    for (const auto& request : received) {
+        auto sent = JsonForm::FromTextLenient<DataServices::APIV2::Request::CreatePlayerData>(request.body);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->install_secret, secret);
+    }
+    // Kept in the owner-only preferences file; in no log line and not in the database.
+    const std::filesystem::path prefs = engine::preferences().path();
+    EXPECT_EQ(std::filesystem::status(prefs).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ifstream prefsFile(prefs);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(prefsFile), {}).find(secret), std::string::npos);
+    for (const std::string& line : capture->lines())
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const auto& player : DBService::getInstance().GetList<DBPlayer>())
+        EXPECT_EQ(JsonForm::ToText(*player).find(secret), std::string::npos);
+
+    // Another installation (the preferences gone) has another secret, and the server tells it no.
+    GamePlayerPrefs::DeleteKey(TaskCreatePlayer::PREF_INSTALL_SECRET);
+    APIHelper::ClearPlayerToken();
+    Outcome stranger;
+    run("task_create_player", "", stranger);
+    ASSERT_TRUE(finish(stranger));
+    EXPECT_FALSE(stranger.ok);
+    EXPECT_EQ(stranger.code, 3);
+    EXPECT_NE(GamePlayerPrefs::GetString(TaskCreatePlayer::PREF_INSTALL_SECRET), secret);
 }
 
 TEST_F(TaskRunnersTest, ACreatePlayerSuccessWithoutTokenOrPlayerIsAFailureAndChangesNothing) {

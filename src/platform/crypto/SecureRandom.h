@@ -1,0 +1,12 @@
+// Random bytes from the operating system's secure source, for secrets (never for gameplay).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform::crypto {
+
+// `byteCount` secure random bytes as lower-case hexadecimal; fails with std::runtime_error.
+std::string randomHex(size_t byteCount);
+
+}  // namespace platform::crypto
