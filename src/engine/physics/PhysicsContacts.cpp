@@ -177,7 +177,11 @@ void Impl::deliver(size_t index) {
     if (event.dropped) return;
     const bool announce = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
     if (event.toA) {
-        if (announce) pairs.at(event.key).announcedA = true;
+        if (announce) {
+            auto it = pairs.find(event.key);
+            if (it == pairs.end()) return;
+            it->second.announcedA = true;
+        }
         deliverSide(index, *event.a, *event.b, event.kind);
         if (queue[index].dropped) return;
     }

@@ -153,7 +153,7 @@ TEST_P(ContactLifetimeTest, ExitOnceNothingAfterAndEnterAnewWithTheOldId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContactLifetimeTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
 TEST(ContactLifetimeHandlerTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     Engine engine;

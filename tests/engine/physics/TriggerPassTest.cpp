@@ -224,7 +224,7 @@ TEST_P(TriggerPassTest, EnterOnceStayEachStepExitOnceInIdOrderEveryRunAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TriggerPassTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
 TEST(TriggerPassTimingTest, CallbacksSeeTheStepAlreadyMadeAndTheOtherSideTrigger) {
     Stage stage;
