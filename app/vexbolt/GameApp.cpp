@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -124,6 +125,7 @@ int runGame(const AppOptions& options) {
     BuiltInResources::Register(engine.resources());
     engine::InputSystem input(engine);
     engine::ui::UiSystem ui(engine, input);
+    engine::PhysicsWorld physics(engine);
     engine::Screen::setSize(windowOptions.width, windowOptions.height);
     if (window) {
         window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });

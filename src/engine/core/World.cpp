@@ -467,9 +467,38 @@ GameObject* World::findObject(std::string_view name) const {
     return result;
 }
 
+GameObject* World::findObjectWithTag(std::string_view tag) const {
+    GameObject* result = nullptr;
+    forEachObject([&](const GameObject& object) {
+        if (object.activeInHierarchy() && object.compareTag(tag)) result = const_cast<GameObject*>(&object);
+        return result == nullptr;
+    });
+    return result;
+}
+
+std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> result;
+    forEachObject([&](const GameObject& object) {
+        if (object.activeInHierarchy() && object.compareTag(tag))
+            result.push_back(const_cast<GameObject*>(&object));
+        return true;
+    });
+    return result;
+}
+
 GameObject* findObject(std::string_view name) {
     World* world = World::current();
     return world ? world->findObject(name) : nullptr;
+}
+
+GameObject* findObjectWithTag(std::string_view tag) {
+    World* world = World::current();
+    return world ? world->findObjectWithTag(tag) : nullptr;
+}
+
+std::vector<GameObject*> findObjectsWithTag(std::string_view tag) {
+    World* world = World::current();
+    return world ? world->findObjectsWithTag(tag) : std::vector<GameObject*>{};
 }
 
 // --- construction -----------------------------------------------------------------------------------------

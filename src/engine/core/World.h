@@ -77,6 +77,9 @@ public:
 
     // First active object with this name.
     GameObject* findObject(std::string_view name) const;
+    // Active objects with this tag: the first, or all in tree order.
+    GameObject* findObjectWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* findFirst(bool includeInactive) const {
         T* result = nullptr;
@@ -168,6 +171,8 @@ private:
 
 // Lookups in the current world, every loaded scene included.
 GameObject* findObject(std::string_view name);
+GameObject* findObjectWithTag(std::string_view tag);
+std::vector<GameObject*> findObjectsWithTag(std::string_view tag);
 template <class T>
 T* findFirst() {
     World* world = World::current();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ void Camera::setOrthographicSize(float halfHeight) {
         return;
     }
     orthographicSize_ = halfHeight;
+}
+
+float Camera::aspect() {
+    const int32_t height = Screen::height();
+    if (height <= 0) return 1.0f;
+    return static_cast<float>(Screen::width()) / static_cast<float>(height);
 }
 
 float Camera::pixelsPerUnit(ScreenInfo screen) const {

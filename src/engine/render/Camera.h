@@ -32,6 +32,8 @@ public:
     const std::shared_ptr<Material>& postProcess() const { return postProcess_; }
     void setPostProcess(std::shared_ptr<Material> material) { postProcess_ = std::move(material); }
 
+    // Width over height of the screen (engine::Screen); 1 while the screen has no height.
+    static float aspect();
     float pixelsPerUnit(ScreenInfo screen) const;
     // Screen points are in pixels, origin top-left, y down (as draw lists and pointer events); z carries
     // the world z minus the camera's. The camera's rotation is not applied.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Smoothing.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/LayoutGroup.h"
@@ -23,22 +24,6 @@ float smoothstep(float t) {
 }
 
 }  // namespace
-
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
-    }
-    return output;
-}
 
 RectTransform& ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return *v;

@@ -121,7 +121,4 @@ private:
     UiEvent<Vec2> onValueChanged_;
 };
 
-// One step of a critically damped spring toward `target`; updates `velocity`.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-
 }  // namespace engine::ui

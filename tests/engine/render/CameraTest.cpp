@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
@@ -72,6 +73,16 @@ TEST_F(CameraTest, RefusesSizesThatCannotMap) {
         EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
     }
     EXPECT_TRUE(capture.contains("orthographic size"));
+}
+
+TEST_F(CameraTest, AspectFollowsTheScreen) {
+    Screen::setSize(1080, 2400);
+    EXPECT_FLOAT_EQ(Camera::aspect(), 0.45f);
+    Screen::setSize(2048, 1536);
+    EXPECT_FLOAT_EQ(Camera::aspect(), 2048.0f / 1536.0f);
+    Screen::setSize(100, 0);
+    EXPECT_FLOAT_EQ(Camera::aspect(), 1.0f) << "no height yet";
+    Screen::reset();
 }
 
 }  // namespace

@@ -1,0 +1,584 @@
+// Bodies and colliders in Box2D: records, joining and leaving the simulation, shapes and fixtures, and the
+// step with its transform sync both ways.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsImpl.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float kDegreesToRadians = static_cast<float>(std::numbers::pi / 180.0);
+constexpr float kRadiansToDegrees = static_cast<float>(180.0 / std::numbers::pi);
+
+template <class T>
+void listAdd(std::vector<T*>& list, T& item) {
+    item.live = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void listRemove(std::vector<T*>& list, T& item) {
+    if (item.live == kNotListed) return;
+    T* last = list.back();
+    list[item.live] = last;
+    last->live = item.live;
+    list.pop_back();
+    item.live = kNotListed;
+}
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+b2BodyType toBox2D(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+Pose poseOf(const b2Body& body) {
+    const b2Transform& xf = body.GetTransform();
+    return {{xf.p.x, xf.p.y}, {xf.q.c, xf.q.s}};
+}
+
+b2AABB toBox2D(const Bounds2D& bounds) {
+    b2AABB aabb;
+    aabb.lowerBound.Set(bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y);
+    aabb.upperBound.Set(bounds.center.x + bounds.extents.x, bounds.center.y + bounds.extents.y);
+    return aabb;
+}
+
+// Rotational inertia about the body origin, the mass spread over the solid shapes by area.
+float inertiaOf(const BodyRecord& record, float mass) {
+    float area = 0.0f;
+    for (const ColliderRecord* c : record.colliders)
+        if (c->fixture != nullptr) {
+            const Shape& s = c->local;
+            area += s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
+                                                : 4.0f * s.half.x * s.half.y;
+        }
+    if (!(area > 0.0f)) return mass * 0.125f;
+    float inertia = 0.0f;
+    for (const ColliderRecord* c : record.colliders) {
+        if (c->fixture == nullptr) continue;
+        const Shape& s = c->local;
+        const float shapeArea = s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
+                                                            : 4.0f * s.half.x * s.half.y;
+        const float m = mass * shapeArea / area;
+        const float own = s.kind == ShapeKind::Circle ? 0.5f * s.radius * s.radius
+                                                      : (s.half.x * s.half.x + s.half.y * s.half.y) / 3.0f;
+        inertia += m * (own + s.center.x * s.center.x + s.center.y * s.center.y);
+    }
+    return std::max(inertia, 1e-6f);
+}
+
+}  // namespace
+
+Impl::Impl(PhysicsLayers& layerTable) : layers(layerTable), world(b2Vec2(0.0f, PhysicsWorld::kGravityY)) {
+    world.SetContactFilter(this);
+    layersSeen = layers.version();
+}
+
+Impl::~Impl() {
+    detachAll();
+}
+
+// --- records ----------------------------------------------------------------------------------------------
+
+ColliderRecord& Impl::registerCollider(Collider2D& collider) {
+    auto owned = std::make_unique<ColliderRecord>();
+    ColliderRecord& record = *owned;
+    record.owner = &collider;
+    record.id = nextId++;
+    record.store = colliders.size();
+    colliders.push_back(std::move(owned));
+    collider.record_ = &record;
+    collider.colliderId_ = record.id;
+    return record;
+}
+
+void Impl::unregisterCollider(ColliderRecord& record) {
+    leaveCollider(record);
+    record.owner->record_ = nullptr;
+    const size_t index = record.store;
+    std::swap(colliders[index], colliders.back());
+    colliders[index]->store = index;
+    colliders.pop_back();
+}
+
+BodyRecord& Impl::registerBody(Rigidbody2D& body) {
+    auto owned = std::make_unique<BodyRecord>();
+    BodyRecord& record = *owned;
+    record.owner = &body;
+    record.store = bodies.size();
+    bodies.push_back(std::move(owned));
+    body.record_ = &record;
+
+    const Transform& t = body.transform();
+    const Vec3 p = t.position();
+    const float r = t.rotationZ();
+    b2BodyDef def;
+    def.type = toBox2D(body.type_);
+    def.enabled = false;
+    if (finite(p) && std::isfinite(r)) {
+        def.position.Set(p.x, p.y);
+        def.angle = r * kDegreesToRadians;
+        record.seenPosition = p.xy();
+        record.seenRotation = r;
+    }
+    def.linearVelocity.Set(body.velocity_.x, body.velocity_.y);
+    def.angularVelocity = body.angularVelocity_ * kDegreesToRadians;
+    record.body = world.CreateBody(&def);
+    record.writtenPosition = record.body->GetPosition();
+    record.writtenAngle = record.body->GetAngle();
+    applyBodySettings(record);
+    return record;
+}
+
+void Impl::unregisterBody(BodyRecord& record) {
+    leaveBody(record);
+    Rigidbody2D& owner = *record.owner;
+    owner.velocity_ = {record.body->GetLinearVelocity().x, record.body->GetLinearVelocity().y};
+    owner.angularVelocity_ = record.body->GetAngularVelocity() * kRadiansToDegrees;
+    world.DestroyBody(record.body);
+    owner.record_ = nullptr;
+    const size_t index = record.store;
+    std::swap(bodies[index], bodies.back());
+    bodies[index]->store = index;
+    bodies.pop_back();
+}
+
+// Components outliving the world keep their settings and stop being simulated.
+void Impl::detachAll() {
+    for (auto& record : colliders)
+        record->owner->record_ = nullptr;
+    for (auto& record : bodies) {
+        Rigidbody2D& owner = *record->owner;
+        owner.velocity_ = {record->body->GetLinearVelocity().x, record->body->GetLinearVelocity().y};
+        owner.angularVelocity_ = record->body->GetAngularVelocity() * kRadiansToDegrees;
+        owner.record_ = nullptr;
+    }
+    colliders.clear();
+    bodies.clear();
+    liveColliders.clear();
+    liveBodies.clear();
+    pairs.clear();
+    queue.clear();
+}
+
+// --- membership -------------------------------------------------------------------------------------------
+
+void Impl::enterCollider(ColliderRecord& record) {
+    Collider2D& collider = *record.owner;
+    if (record.inSim || !collider.isActiveAndEnabled()) return;
+    BodyRecord* body = nullptr;
+    if (Rigidbody2D* rigidbody = collider.gameObject().getComponentInParent<Rigidbody2D>(true)) {
+        if (rigidbody->record_ == nullptr) registerBody(*rigidbody);
+        body = rigidbody->record_;
+        if (!body->inSim) return;  // joins when its body does
+    }
+    record.body = body;
+    Pose frame;
+    if (!framePose(record, frame)) {
+        record.body = nullptr;
+        return;
+    }
+    record.frame = frame;
+    record.inSim = true;
+    record.dirty = false;
+    listAdd(liveColliders, record);
+    if (body != nullptr) body->colliders.push_back(&record);
+    record.scaleSeen = collider.transform().lossyScale().xy();
+    record.layerSeen = collider.gameObject().layer();
+    record.local = localShape(record);
+    record.world = record.local.placed(record.frame);
+    if (!collider.isTrigger()) buildFixture(record);
+    record.proxy = broadphase.CreateProxy(toBox2D(boundsOf(record.world)), &record);
+    if (body != nullptr) applyMass(*body);
+}
+
+void Impl::leaveCollider(ColliderRecord& record) {
+    if (!record.inSim) return;
+    record.inSim = false;
+    listRemove(liveColliders, record);
+    Collider2D* me = record.owner;
+    // What was queued for it and not yet delivered is void, except exits already decided.
+    if (delivering) {
+        for (size_t i = cursor > 0 ? cursor - 1 : 0; i < queue.size(); ++i) {
+            Event& e = queue[i];
+            const bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
+            if (!exit && (e.a == me || e.b == me)) e.dropped = true;
+        }
+    }
+    std::vector<Event> exits;
+    const std::vector<uint64_t> keys = record.pairs;
+    for (uint64_t key : keys) {
+        auto it = pairs.find(key);
+        if (it == pairs.end()) continue;
+        const Pair& pair = it->second;
+        if (pair.touching && (pair.announcedA || pair.announcedB)) {
+            Event exit;
+            exit.key = key;
+            exit.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            exit.a = pair.a->owner;
+            exit.b = pair.b->owner;
+            exit.toA = pair.announcedA;
+            exit.toB = pair.announcedB;
+            exits.push_back(exit);
+        }
+        erasePair(key);
+    }
+    record.pairs.clear();
+    dropFixture(record);
+    broadphase.DestroyProxy(record.proxy);
+    record.proxy = b2BroadPhase::e_nullProxy;
+    if (BodyRecord* body = record.body) {
+        std::erase(body->colliders, &record);
+        record.body = nullptr;
+        applyMass(*body);
+    }
+    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    queue.insert(queue.end(), exits.begin(), exits.end());
+    flush();
+}
+
+void Impl::reattachCollider(ColliderRecord& record) {
+    ++holdDelivery;
+    leaveCollider(record);
+    enterCollider(record);
+    --holdDelivery;
+    flush();
+}
+
+void Impl::enterBody(BodyRecord& record) {
+    Rigidbody2D& owner = *record.owner;
+    if (record.inSim || !owner.isActiveAndEnabled() || !owner.simulated_) return;
+    const Transform& t = owner.transform();
+    const Vec3 p = t.position();
+    const float r = t.rotationZ();
+    if (finite(p) && std::isfinite(r)) {
+        record.body->SetTransform(b2Vec2(p.x, p.y), r * kDegreesToRadians);
+        record.seenPosition = p.xy();
+        record.seenRotation = r;
+        record.writtenPosition = record.body->GetPosition();
+        record.writtenAngle = record.body->GetAngle();
+    }
+    record.body->SetEnabled(true);
+    record.inSim = true;
+    listAdd(liveBodies, record);
+    ++holdDelivery;
+    for (Collider2D* collider : owner.gameObject().getComponentsInChildren<Collider2D>(false)) {
+        if (!collider->isActiveAndEnabled()) continue;
+        ColliderRecord* c = collider->record_ != nullptr ? collider->record_ : &registerCollider(*collider);
+        Rigidbody2D* nearest = collider->gameObject().getComponentInParent<Rigidbody2D>(true);
+        if (!c->inSim)
+            enterCollider(*c);
+        else if (c->body == nullptr || c->body->owner != nearest)
+            reattachCollider(*c);
+    }
+    --holdDelivery;
+    flush();
+}
+
+void Impl::leaveBody(BodyRecord& record) {
+    if (!record.inSim) return;
+    record.inSim = false;
+    listRemove(liveBodies, record);
+    ++holdDelivery;
+    const std::vector<ColliderRecord*> attached = record.colliders;
+    for (ColliderRecord* c : attached)
+        leaveCollider(*c);
+    record.body->SetEnabled(false);
+    --holdDelivery;
+    flush();
+}
+
+void Impl::colliderChanged(ColliderRecord& record) {
+    if (!record.inSim) return;
+    const bool solid = !record.owner->isTrigger();
+    record.local = localShape(record);
+    dropFixture(record);
+    if (solid) buildFixture(record);
+    if (record.body != nullptr) applyMass(*record.body);
+    placeProxy(record);
+    broadphase.TouchProxy(record.proxy);  // a trigger flag change can make new candidates
+}
+
+void Impl::applyBodySettings(BodyRecord& record) {
+    const Rigidbody2D& owner = *record.owner;
+    b2Body& body = *record.body;
+    body.SetType(toBox2D(owner.type_));
+    body.SetFixedRotation(hasFlag(owner.constraints_, BodyConstraints::FreezeRotation));
+    // Gravity acts on y only, so a body frozen in y ignores it rather than drifting and being put back.
+    const bool frozenY = hasFlag(owner.constraints_, BodyConstraints::FreezePositionY);
+    body.SetGravityScale(frozenY ? 0.0f : owner.gravityScale_);
+    record.held = body.GetPosition();
+    applyMass(record);
+}
+
+void Impl::applyMass(BodyRecord& record) {
+    if (record.body->GetType() != b2_dynamicBody) return;
+    b2MassData data;
+    data.mass = record.owner->mass_;
+    data.center.SetZero();
+    data.I = inertiaOf(record, data.mass);
+    record.body->SetMassData(&data);
+}
+
+// --- shapes -----------------------------------------------------------------------------------------------
+
+bool Impl::framePose(ColliderRecord& record, Pose& pose) {
+    if (record.body != nullptr) {
+        pose = poseOf(*record.body->body);
+        return true;
+    }
+    const Transform& t = record.owner->transform();
+    const Vec3 p = t.position();
+    const float r = t.rotationZ();
+    if (!finite(p) || !std::isfinite(r)) {
+        if (!record.badPoseLogged)
+            log::error("Collider on '{}' is not simulated: its position or rotation is not finite",
+                       record.owner->name());
+        record.badPoseLogged = true;
+        return false;
+    }
+    record.framePositionSeen = p.xy();
+    record.frameRotationSeen = r;
+    pose = {p.xy(), Rot::degrees(r)};
+    return true;
+}
+
+// The collider's shape in its frame. A collider below its body's object is placed through both transforms.
+Shape Impl::localShape(const ColliderRecord& record) const {
+    const Collider2D& collider = *record.owner;
+    const Transform& t = collider.transform();
+    Shape shape;
+    collider.describe(shape, t.lossyScale().xy());
+    if (record.body == nullptr || &record.body->owner->gameObject() == &collider.gameObject()) return shape;
+    const Transform& bodyTransform = record.body->owner->transform();
+    const float own = t.rotationZ();
+    const float frame = bodyTransform.rotationZ();
+    const Vec2 worldCenter = t.position().xy() + Rot::degrees(own).apply(shape.center);
+    shape.center = Rot::degrees(frame).applyInverse(worldCenter - bodyTransform.position().xy());
+    shape.rot = Rot::degrees(own - frame);
+    return shape;
+}
+
+void Impl::placeProxy(ColliderRecord& record) {
+    const Vec2 before = record.world.center;
+    record.world = record.local.placed(record.frame);
+    const Vec2 moved = record.world.center - before;
+    broadphase.MoveProxy(record.proxy, toBox2D(boundsOf(record.world)), b2Vec2(moved.x, moved.y));
+    record.dirty = false;
+}
+
+void Impl::buildFixture(ColliderRecord& record) {
+    const Shape& s = record.local;
+    if (s.degenerate) return;
+    b2Body* target = nullptr;
+    if (record.body != nullptr) {
+        target = record.body->body;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(record.frame.p.x, record.frame.p.y);
+        def.angle = std::atan2(record.frame.q.s, record.frame.q.c);
+        record.ownBody = world.CreateBody(&def);
+        target = record.ownBody;
+    }
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    if (s.kind == ShapeKind::Circle) {
+        circle.m_p.Set(s.center.x, s.center.y);
+        circle.m_radius = s.radius;
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(s.half.x, s.half.y, b2Vec2(s.center.x, s.center.y), std::atan2(s.rot.s, s.rot.c));
+        def.shape = &box;
+    }
+    def.density = 0.0f;
+    def.friction = 0.4f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+    record.fixture = target->CreateFixture(&def);
+}
+
+void Impl::dropFixture(ColliderRecord& record) {
+    if (record.fixture != nullptr) {
+        record.fixture->GetBody()->DestroyFixture(record.fixture);
+        record.fixture = nullptr;
+    }
+    if (record.ownBody != nullptr) {
+        world.DestroyBody(record.ownBody);
+        record.ownBody = nullptr;
+    }
+}
+
+bool Impl::sameBody(const ColliderRecord& a, const ColliderRecord& b) const {
+    if (a.body != nullptr || b.body != nullptr) return a.body == b.body;
+    return &a.owner->gameObject() == &b.owner->gameObject();
+}
+
+bool Impl::passes(const ColliderRecord& a, const ColliderRecord& b) const {
+    return !sameBody(a, b) &&
+           layers.layersCollide(a.owner->gameObject().layer(), b.owner->gameObject().layer());
+}
+
+bool Impl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const auto* a = reinterpret_cast<const ColliderRecord*>(fixtureA->GetUserData().pointer);
+    const auto* b = reinterpret_cast<const ColliderRecord*>(fixtureB->GetUserData().pointer);
+    return passes(*a, *b);
+}
+
+// --- stepping ---------------------------------------------------------------------------------------------
+
+void Impl::syncTransforms() {
+    for (BodyRecord* record : liveBodies) {
+        const Transform& t = record->owner->transform();
+        const Vec3 p = t.position();
+        const float r = t.rotationZ();
+        if (p.x == record->seenPosition.x && p.y == record->seenPosition.y && r == record->seenRotation)
+            continue;
+        if (!finite(p) || !std::isfinite(r)) {
+            if (!record->badPoseLogged)
+                log::error(
+                    "Rigidbody2D on '{}' keeps its pose: the transform's position or rotation is not finite",
+                    record->owner->name());
+            record->badPoseLogged = true;
+            continue;
+        }
+        record->body->SetTransform(b2Vec2(p.x, p.y), r * kDegreesToRadians);
+        record->seenPosition = p.xy();
+        record->seenRotation = r;
+        record->writtenPosition = record->body->GetPosition();
+        record->writtenAngle = record->body->GetAngle();
+        for (ColliderRecord* c : record->colliders)
+            c->dirty = true;
+    }
+    const bool refilterAll = layersSeen != layers.version();
+    layersSeen = layers.version();
+    for (ColliderRecord* record : liveColliders) {
+        const Collider2D& collider = *record->owner;
+        const Transform& t = collider.transform();
+        const Vec2 scale = t.lossyScale().xy();
+        const bool child =
+            record->body != nullptr && &record->body->owner->gameObject() != &collider.gameObject();
+        if (child || scale != record->scaleSeen) {
+            record->scaleSeen = scale;
+            const Shape shape = localShape(*record);
+            if (!(shape == record->local)) {
+                record->local = shape;
+                dropFixture(*record);
+                if (!collider.isTrigger()) buildFixture(*record);
+                if (record->body != nullptr) applyMass(*record->body);
+                record->dirty = true;
+            }
+        }
+        if (record->body == nullptr) {
+            const Vec3 p = t.position();
+            const float r = t.rotationZ();
+            if (p.x != record->framePositionSeen.x || p.y != record->framePositionSeen.y ||
+                r != record->frameRotationSeen) {
+                Pose frame;
+                if (framePose(*record, frame)) {
+                    record->frame = frame;
+                    if (record->ownBody != nullptr)
+                        record->ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y), r * kDegreesToRadians);
+                    record->dirty = true;
+                }
+            }
+        } else if (record->dirty) {
+            record->frame = poseOf(*record->body->body);
+        }
+        const int32_t layer = collider.gameObject().layer();
+        if ((refilterAll || layer != record->layerSeen) && record->fixture != nullptr)
+            record->fixture->Refilter();
+        record->layerSeen = layer;
+    }
+    updateProxies();
+}
+
+void Impl::writeBack() {
+    for (BodyRecord* record : liveBodies) {
+        b2Body& body = *record->body;
+        if (body.GetType() == b2_staticBody) continue;
+        b2Vec2 p = body.GetPosition();
+        float angle = body.GetAngle();
+        const BodyConstraints constraints = record->owner->constraints_;
+        const bool freezeX = hasFlag(constraints, BodyConstraints::FreezePositionX);
+        const bool freezeY = hasFlag(constraints, BodyConstraints::FreezePositionY);
+        if (freezeX || freezeY) {
+            const b2Vec2 held = record->held;
+            if ((freezeX && p.x != held.x) || (freezeY && p.y != held.y)) {
+                if (freezeX) p.x = held.x;
+                if (freezeY) p.y = held.y;
+                body.SetTransform(p, angle);
+            }
+            b2Vec2 v = body.GetLinearVelocity();
+            if ((freezeX && v.x != 0.0f) || (freezeY && v.y != 0.0f)) {
+                if (freezeX) v.x = 0.0f;
+                if (freezeY) v.y = 0.0f;
+                body.SetLinearVelocity(v);
+            }
+        }
+        if (p == record->writtenPosition && angle == record->writtenAngle) continue;
+        Transform& t = record->owner->transform();
+        const Vec3 was = t.position();
+        t.setPosition({p.x, p.y, was.z});
+        if (angle != record->writtenAngle) t.setRotationZ(angle * kRadiansToDegrees);
+        record->seenPosition = t.position().xy();
+        record->seenRotation = t.rotationZ();
+        record->writtenPosition = p;
+        record->writtenAngle = angle;
+        for (ColliderRecord* c : record->colliders)
+            c->dirty = true;
+    }
+}
+
+void Impl::updateProxies() {
+    for (ColliderRecord* record : liveColliders) {
+        if (!record->dirty) continue;
+        if (record->body != nullptr) record->frame = poseOf(*record->body->body);
+        placeProxy(*record);
+    }
+}
+
+void Impl::step(float seconds) {
+    stepping = true;
+    syncTransforms();
+    for (BodyRecord* record : liveBodies) {
+        const BodyConstraints constraints = record->owner->constraints_;
+        const bool freezeX = hasFlag(constraints, BodyConstraints::FreezePositionX);
+        const bool freezeY = hasFlag(constraints, BodyConstraints::FreezePositionY);
+        if (!freezeX && !freezeY) continue;
+        b2Body& body = *record->body;
+        record->held = body.GetPosition();
+        b2Vec2 v = body.GetLinearVelocity();
+        if (freezeX) v.x = 0.0f;
+        if (freezeY) v.y = 0.0f;
+        if (v != body.GetLinearVelocity()) body.SetLinearVelocity(v);
+    }
+    world.Step(seconds, 8, 3);
+    writeBack();
+    updateProxies();
+    broadphase.UpdatePairs(this);
+    findContacts();
+    stepping = false;
+    flush();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,281 @@
+// The physics world's front: its place in the engine's fixed steps and the overlap and ray queries.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsImpl.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld* currentPhysics = nullptr;
+
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool accepts(const physics::ColliderRecord& record, const QueryFilter& filter, const PhysicsLayers& layers) {
+    if (!filter.includeTriggers && record.owner->isTrigger()) return false;
+    return (layers.categoryOf(record.owner->gameObject().layer()) & filter.layers) != 0;
+}
+
+// Collects the simulated colliders whose shape passes `test`, sorted by id.
+template <class Test>
+struct Collector {
+    physics::Impl& impl;
+    const PhysicsLayers& layers;
+    const QueryFilter& filter;
+    Test test;
+
+    bool QueryCallback(int32_t proxy) {
+        auto* record = static_cast<physics::ColliderRecord*>(impl.broadphase.GetUserData(proxy));
+        if (accepts(*record, filter, layers) && test(record->world)) impl.scratch.push_back(record);
+        return true;
+    }
+};
+
+template <class Test>
+void collect(physics::Impl& impl, const PhysicsLayers& layers, const QueryFilter& filter,
+             const Bounds2D& area, Test test) {
+    impl.scratch.clear();
+    Collector<Test> collector{impl, layers, filter, test};
+    b2AABB aabb;
+    aabb.lowerBound.Set(area.center.x - area.extents.x, area.center.y - area.extents.y);
+    aabb.upperBound.Set(area.center.x + area.extents.x, area.center.y + area.extents.y);
+    impl.broadphase.Query(&collector, aabb);
+    std::sort(
+        impl.scratch.begin(), impl.scratch.end(),
+        [](const physics::ColliderRecord* a, const physics::ColliderRecord* b) { return a->id < b->id; });
+}
+
+int32_t copyInto(const std::vector<physics::ColliderRecord*>& found, std::span<Collider2D*> results) {
+    const size_t count = std::min(found.size(), results.size());
+    for (size_t i = 0; i < count; ++i)
+        results[i] = found[i]->owner;
+    return static_cast<int32_t>(count);
+}
+
+std::vector<Collider2D*> copyAll(const std::vector<physics::ColliderRecord*>& found) {
+    std::vector<Collider2D*> all;
+    all.reserve(found.size());
+    for (const physics::ColliderRecord* record : found)
+        all.push_back(record->owner);
+    return all;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), impl_(std::make_unique<physics::Impl>(layers_)) {
+    if (currentPhysics != nullptr) throw std::logic_error("a physics world is already running");
+    currentPhysics = this;
+    hook_ = engine_.addHook(FrameHook::Physics,
+                            [this] { step(static_cast<float>(engine_.clock().fixedDeltaTime)); });
+    // Components that woke before the world existed join now: bodies first, so colliders find them.
+    for (Rigidbody2D* body : engine_.world().findAll<Rigidbody2D>(false))
+        if (body->isActiveAndEnabled() && body->record_ == nullptr)
+            impl_->enterBody(impl_->registerBody(*body));
+    for (Collider2D* collider : engine_.world().findAll<Collider2D>(false))
+        if (collider->isActiveAndEnabled() && collider->record_ == nullptr)
+            impl_->enterCollider(impl_->registerCollider(*collider));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_.removeHook(hook_);
+    impl_->detachAll();
+    if (currentPhysics == this) currentPhysics = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::current() {
+    return currentPhysics;
+}
+
+PhysicsWorld& PhysicsWorld::require() {
+    if (currentPhysics == nullptr) throw std::logic_error("no physics world is running");
+    return *currentPhysics;
+}
+
+void PhysicsWorld::step(float seconds) {
+    if (impl_->stepping || impl_->delivering) {
+        log::error("Physics step refused: a step or its callbacks are running");
+        return;
+    }
+    if (!std::isfinite(seconds) || seconds <= 0.0f) {
+        log::error("Physics step of {} s refused (must be finite and above 0)", seconds);
+        return;
+    }
+    impl_->step(seconds);
+}
+
+void PhysicsWorld::syncTransforms() {
+    if (impl_->stepping) return;
+    impl_->syncTransforms();
+}
+
+int32_t PhysicsWorld::simulatedColliderCount() const {
+    return static_cast<int32_t>(impl_->liveColliders.size());
+}
+
+int32_t PhysicsWorld::simulatedBodyCount() const {
+    return static_cast<int32_t>(impl_->liveBodies.size());
+}
+
+// --- queries ----------------------------------------------------------------------------------------------
+
+namespace {
+
+bool refusePoint(const char* query, Vec2 point) {
+    if (finite(point)) return false;
+    log::error("{}: point ({}, {}) refused (not finite)", query, point.x, point.y);
+    return true;
+}
+
+bool refuseRadius(float radius) {
+    if (std::isfinite(radius) && radius > 0.0f) return false;
+    log::error("overlapCircle: radius {} refused (must be finite and above 0)", radius);
+    return true;
+}
+
+bool refuseBox(Vec2 size, float angle) {
+    if (finite(size) && size.x > 0.0f && size.y > 0.0f && std::isfinite(angle)) return false;
+    log::error("overlapBox: size ({}, {}) at {} degrees refused (sides must be finite and above 0)", size.x,
+               size.y, angle);
+    return true;
+}
+
+physics::Shape circleShape(Vec2 center, float radius) {
+    physics::Shape shape;
+    shape.kind = physics::ShapeKind::Circle;
+    shape.center = center;
+    shape.radius = radius;
+    shape.half = {radius, radius};
+    return shape;
+}
+
+physics::Shape boxShape(Vec2 center, Vec2 size, float angle) {
+    physics::Shape shape;
+    shape.kind = physics::ShapeKind::Box;
+    shape.center = center;
+    shape.rot = physics::Rot::degrees(angle);
+    shape.half = size * 0.5f;
+    return shape;
+}
+
+}  // namespace
+
+int32_t PhysicsWorld::overlapPoint(Vec2 point, std::span<Collider2D*> results, QueryFilter filter) {
+    if (refusePoint("overlapPoint", point)) return 0;
+    collect(*impl_, layers_, filter, {point, {}},
+            [&](const physics::Shape& s) { return physics::contains(s, point); });
+    return copyInto(impl_->scratch, results);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapPointAll(Vec2 point, QueryFilter filter) {
+    if (refusePoint("overlapPoint", point)) return {};
+    collect(*impl_, layers_, filter, {point, {}},
+            [&](const physics::Shape& s) { return physics::contains(s, point); });
+    return copyAll(impl_->scratch);
+}
+
+int32_t PhysicsWorld::overlapCircle(Vec2 center, float radius, std::span<Collider2D*> results,
+                                    QueryFilter filter) {
+    if (refusePoint("overlapCircle", center) || refuseRadius(radius)) return 0;
+    const physics::Shape query = circleShape(center, radius);
+    collect(*impl_, layers_, filter, physics::boundsOf(query),
+            [&](const physics::Shape& s) { return physics::overlaps(s, query); });
+    return copyInto(impl_->scratch, results);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, QueryFilter filter) {
+    if (refusePoint("overlapCircle", center) || refuseRadius(radius)) return {};
+    const physics::Shape query = circleShape(center, radius);
+    collect(*impl_, layers_, filter, physics::boundsOf(query),
+            [&](const physics::Shape& s) { return physics::overlaps(s, query); });
+    return copyAll(impl_->scratch);
+}
+
+int32_t PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, std::span<Collider2D*> results,
+                                 QueryFilter filter) {
+    if (refusePoint("overlapBox", center) || refuseBox(size, angleDegrees)) return 0;
+    const physics::Shape query = boxShape(center, size, angleDegrees);
+    collect(*impl_, layers_, filter, physics::boundsOf(query),
+            [&](const physics::Shape& s) { return physics::overlaps(s, query); });
+    return copyInto(impl_->scratch, results);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+                                                     QueryFilter filter) {
+    if (refusePoint("overlapBox", center) || refuseBox(size, angleDegrees)) return {};
+    const physics::Shape query = boxShape(center, size, angleDegrees);
+    collect(*impl_, layers_, filter, physics::boundsOf(query),
+            [&](const physics::Shape& s) { return physics::overlaps(s, query); });
+    return copyAll(impl_->scratch);
+}
+
+namespace {
+
+// Box2D's tree walks the proxies the segment crosses; the nearest exact hit clips the segment.
+struct RayCollector {
+    physics::Impl& impl;
+    const PhysicsLayers& layers;
+    const QueryFilter& filter;
+    Vec2 origin;
+    Vec2 direction;
+    float maxDistance;
+    float segment;
+    RaycastHit2D best;
+    int32_t bestId = 0;
+
+    float RayCastCallback(const b2RayCastInput& input, int32_t proxy) {
+        auto* record = static_cast<physics::ColliderRecord*>(impl.broadphase.GetUserData(proxy));
+        if (!accepts(*record, filter, layers)) return input.maxFraction;
+        float distance = 0.0f;
+        Vec2 normal;
+        if (!physics::raycast(record->world, origin, direction, maxDistance, distance, normal))
+            return input.maxFraction;
+        const bool nearer = best.collider == nullptr || distance < best.distance ||
+                            (distance == best.distance && record->id < bestId);
+        if (nearer) {
+            best = {record->owner, origin + direction * distance, normal, distance};
+            bestId = record->id;
+        }
+        // A zero fraction would end the walk before ties at the origin are seen.
+        return std::max(best.distance / segment, 1e-7f);
+    }
+};
+
+}  // namespace
+
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+    if (refusePoint("raycast", origin)) return {};
+    const float squared = direction.x * direction.x + direction.y * direction.y;
+    if (!finite(direction) || !(squared > 0.0f)) {
+        log::error("raycast: direction ({}, {}) refused (must be finite and not zero)", direction.x,
+                   direction.y);
+        return {};
+    }
+    if (std::isnan(distance) || distance < 0.0f) {
+        log::error("raycast: distance {} refused (must be 0 or more)", distance);
+        return {};
+    }
+    // Far beyond any battle map, and finite for the tree walk.
+    const float reach = std::min(distance, 1.0e5f);
+    const float length = std::max(reach, 1e-6f);
+    const Vec2 unit = direction * (1.0f / std::sqrt(squared));
+    RayCollector collector{*impl_, layers_, filter, origin, unit, reach, length, {}, 0};
+    b2RayCastInput input;
+    input.p1.Set(origin.x, origin.y);
+    input.p2.Set(origin.x + unit.x * length, origin.y + unit.y * length);
+    input.maxFraction = 1.0f;
+    impl_->broadphase.RayCast(&collector, input);
+    return collector.best;
+}
+
+}  // namespace engine
