@@ -8,6 +8,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
 
 namespace {
 
