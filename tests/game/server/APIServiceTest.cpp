@@ -4,6 +4,8 @@
 
 #include "game/core/MyUtilsText.h"
 #include "game/server/APIServiceFixture.h"
+#include "game/server/BaseResponse.h"
+#include "game/server/ServerResponses.h"
 
 namespace {
 
