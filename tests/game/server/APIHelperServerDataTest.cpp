@@ -16,7 +16,9 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/FacadeFixture.h"
+#include "game/server/GearResponses.h"
 #include "game/server/RequestRecords.h"
+#include "game/server/RewardResponses.h"
 #include "game/server/ServerResponses.h"
 
 namespace {
