@@ -10,6 +10,9 @@ if(VEXBOLT_SANITIZE)
   target_compile_options(vexbolt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
   target_link_options(vexbolt_options INTERFACE -fsanitize=address,undefined)
+  # Line tables and function names only (after the build type's -g, so this level wins): sanitizer stack
+  # traces keep their functions and file:line, while compiles take less memory and time and links less data.
+  target_compile_options(vexbolt_options INTERFACE -g1)
 endif()
 
 # Adds the project's include root and options to a target.

@@ -23,6 +23,7 @@
 #include "game/server/ServerSettings.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/StartupMessages.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace {
@@ -123,6 +124,7 @@ int runGame(const AppOptions& options) {
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;
     engine::Engine engine(engineOptions);
     BuiltInResources::Register(engine.resources());
+    StartupMessages::Install();
     engine::InputSystem input(engine);
     engine::ui::UiSystem ui(engine, input);
     engine::PhysicsWorld physics(engine);

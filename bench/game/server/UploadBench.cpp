@@ -14,6 +14,8 @@
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsText.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
 #include "platform/http/FormEncoding.h"
 
 namespace {

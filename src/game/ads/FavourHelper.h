@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/ads/FavourType.h"
+#include "game/database/models/FavourType.h"
 #include "game/database/records/DBFavour.h"
 
 namespace DBHelper {

@@ -8,6 +8,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/liveops/SeasonEventHelper.h"
+#include "game/modes/MiniEventUtils.h"
 #include "game/quests/GameAchievementUltis.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"

@@ -13,7 +13,7 @@
 
 #include "game/database/OrderedMap.h"
 #include "game/database/records/DBGameData.h"
-#include "game/modes/MiniEventUtils.h"
+#include "game/database/records/MiniEventTables.h"
 
 // A caller's description of a currency change: each operation sets "asset_type", "location",
 // "change_type", "change_value", "change_before" and "change_after", overwriting earlier values.

@@ -3,6 +3,7 @@
 
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/modes/MiniEventUtils.h"
@@ -10,21 +11,6 @@
 namespace DBHelper {
 
 namespace {
-
-template <class T, class Keep>
-RecordList<T> filtered(const Keep& keep) {
-    RecordList<T> kept;
-    for (const auto& row : GetList<T>())
-        if (row && keep(*row)) kept.push_back(row);
-    return kept;
-}
-
-template <class T, class Keep>
-std::shared_ptr<T> firstOf(const Keep& keep) {
-    for (const auto& row : GetList<T>())
-        if (row && keep(*row)) return row;
-    return nullptr;
-}
 
 int32_t shopCounter(const std::string& key) {
     auto gameData = GetGameData();

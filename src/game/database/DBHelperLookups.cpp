@@ -8,6 +8,7 @@
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
@@ -15,14 +16,6 @@
 namespace DBHelper {
 
 namespace {
-
-template <class T, class Keep>
-RecordList<T> filtered(const Keep& keep) {
-    RecordList<T> kept;
-    for (const auto& row : GetList<T>())
-        if (row && keep(*row)) kept.push_back(row);
-    return kept;
-}
 
 std::string lowerCase(std::string_view name) {
     std::string lower(name);

@@ -16,7 +16,6 @@
 #include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/PopupMessage.h"
 #include "platform/url/UrlOpener.h"
 
 namespace {
@@ -172,13 +171,20 @@ void GameConfigManager::CheckUpdateGameVersion(const std::function<void()>& Next
     if (maintain >= 1) {
         const std::string message = MyFirebase::GetRemoteConfigString("server_maintain_msg", "");
         // Start-up stops here: the button opens the maintenance page at most, and the message stays up.
-        PopupMessage::Show(
-            message, "Maintain", "OK",
-            [] {
-                const std::string link = MyFirebase::GetRemoteConfigString("server_maintain_link", "");
-                if (!link.empty()) platform::openUrl(link);
-            },
-            true);
+        MaintenanceMessage shown;
+        shown.text = message;
+        shown.title = "Maintain";
+        shown.buttonLabel = "OK";
+        shown.onButton = [] {
+            const std::string link = MyFirebase::GetRemoteConfigString("server_maintain_link", "");
+            if (!link.empty()) platform::openUrl(link);
+        };
+        shown.disableHide = true;
+        if (ShowMaintenanceMessage) {
+            ShowMaintenanceMessage(shown);
+        } else {
+            SimpleLog::LogWarning("GameConfigManager: no message box to show the maintenance message");
+        }
         return;
     }
     const std::string platformName = MyUtils::GetCurrentRuntimePlatform();

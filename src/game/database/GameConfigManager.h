@@ -12,6 +12,18 @@
 
 class GameConfigManager : public SingletonObject<GameConfigManager> {
 public:
+    // The maintenance stop's message as the message box shows it: one button, and the box stays up.
+    struct MaintenanceMessage {
+        std::string text;
+        std::string title;
+        std::string buttonLabel;
+        std::function<void()> onButton;  // opens the maintenance page when one is configured
+        bool disableHide = true;
+    };
+    // The screen layer shows the maintenance message through this; the start-up code installs it
+    // (StartupMessages::Install). Until it is installed the message is logged as not shown.
+    static inline std::function<void(const MaintenanceMessage&)> ShowMaintenanceMessage;
+
     // The registered instance, else one already in the loaded scenes, else a new object named
     // "GameConfigManager". Needs a current engine world.
     static GameConfigManager* getInstance();

@@ -7,11 +7,9 @@
 
 #include "engine/log/Log.h"
 #include "game/database/RecordFields.h"
+#include "game/database/RecordList.h"
 #include "game/database/SqlConnection.h"
 #include "game/database/Where.h"
-
-template <class T>
-using RecordList = std::vector<std::shared_ptr<T>>;
 
 struct TableStatements {
     std::string table;

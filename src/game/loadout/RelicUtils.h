@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/core/MyUtilsFormula.h"
-#include "game/loadout/RelicClass.h"
+#include "game/database/models/RelicClass.h"
 
 struct DBGameData;
 struct DBRelic;

@@ -11,6 +11,7 @@
 #include "game/rules/RuleReplies.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/ServerResponses.h"
 #include "game/server/TaskCreator.h"
 
 using DataServices::API::Response::RedeemGiftCodeResponse;

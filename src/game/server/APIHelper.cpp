@@ -9,6 +9,10 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameConfigManager.h"
+#include "game/database/records/BattleTables.h"
+#include "game/database/records/GiftTables.h"
+#include "game/database/records/MailTables.h"
+#include "game/database/records/QuestTables.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 

@@ -14,13 +14,8 @@
 #include "engine/tasks/Task.h"
 #include "game/account/LoginData.h"
 #include "game/database/OrderedMap.h"
-#include "game/database/TableMapper.h"
-#include "game/server/AccountResponses.h"
-#include "game/server/BaseResponse.h"
-#include "game/server/GearResponses.h"
-#include "game/server/RequestRecords.h"
-#include "game/server/RewardResponses.h"
-#include "game/server/ServerResponses.h"
+#include "game/database/RecordList.h"
+#include "game/server/ReplyTypes.h"
 
 class APIService;
 class OfferData;

@@ -11,6 +11,8 @@
 #include "game/rules/RuleReplies.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
 
 using DataServices::API::Response::ChangeNameResponse;
 using DataServices::API::Response::FBLoginResponse;

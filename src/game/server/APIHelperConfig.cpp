@@ -15,6 +15,8 @@
 #include "game/database/records/DBPlayer.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/ServerResponses.h"
 #include "game/server/UpdateDataTables.h"
 #include "game/services/MyFirebase.h"
 

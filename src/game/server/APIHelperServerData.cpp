@@ -12,9 +12,14 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/MailTables.h"
+#include "game/database/records/PlayerTables.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
+#include "game/server/ServerResponses.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_GetMailResponse;

@@ -13,6 +13,8 @@
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
 #include "game/server/APIHelper.h"
+#include "game/server/APIServiceRequests.h"
+#include "game/server/BaseResponse.h"
 #include "game/services/MyFirebase.h"
 
 namespace {
@@ -177,6 +179,10 @@ void APIService::logProcessData(std::string_view path) {
     SimpleLog::Log("API Process data: Path: " + std::string(path));
 }
 
+APIHeaders APIService::TokenHeader(const std::string& token) {
+    return {{"token", token}};
+}
+
 void APIService::V2_BaseUpdate(const std::string& token, const std::string& path, std::string body,
                                APIResponseCallback<BaseResponse> callback) {
     std::string hash = BodyHash(body);
@@ -184,3 +190,13 @@ void APIService::V2_BaseUpdate(const std::string& token, const std::string& path
     SendBasePost<BaseResponse>(Url(path, {{"token", token}}), std::move(body), std::move(callback),
                                std::move(headers));
 }
+
+// The envelope's instances, for the uploads and for callers that send a plain request themselves.
+template void APIService::SendBaseRequest<APIService::BaseResponse>(const std::string&,
+                                                                    APIResponseCallback<BaseResponse>,
+                                                                    int32_t, APIHeaders);
+template void APIService::SendBasePost<APIService::BaseResponse>(const std::string&, std::string,
+                                                                 APIResponseCallback<BaseResponse>,
+                                                                 APIHeaders);
+template APIReply<APIService::BaseResponse> APIService::ProcessResponse<APIService::BaseResponse>(
+    std::string_view, const platform::http::Result&);

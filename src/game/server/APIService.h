@@ -14,25 +14,22 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
 #include "game/core/SingletonObject.h"
 #include "game/database/OrderedMap.h"
-#include "game/database/TableMapper.h"
-#include "game/database/records/DBConfigVersion.h"
-#include "game/database/records/DBGameData.h"
-#include "game/server/AccountResponses.h"
-#include "game/server/BaseResponse.h"
-#include "game/server/ReplyReader.h"
-#include "game/server/RequestRecords.h"
-#include "game/server/ServerResponses.h"
+#include "game/database/RecordList.h"
+#include "game/server/ReplyTypes.h"
 #include "game/server/ServerSettings.h"
-#include "game/server/UpdateData.h"
 #include "platform/http/FormEncoding.h"
 #include "platform/http/HttpClient.h"
 
 namespace engine {
 class Scheduler;
 }
+namespace ExternalModules::LoginManager {
+struct LoginData;
+}
+struct DBConfigVersion;
+struct DBGameData;
 
 // (ok, error code, reply): (true, 0, reply), (false, the reply's error_code, reply) or (false, -1, none).
 // A 304 without a body answers (true, 0, a record of defaults).
@@ -127,23 +124,15 @@ public:
     // time-out; for files of the asset host.
     void SendPlainGet(const std::string& url, PlainGetCallback done);
 
-    // GET; a timeout below 1 means REQUEST_TIME_OUT.
+    // GET; a timeout below 1 means REQUEST_TIME_OUT. The request templates are defined in
+    // APIServiceRequests.h, for the .cpp files that instantiate them per reply family.
     template <class T>
     void SendBaseRequest(const std::string& url, APIResponseCallback<T> callback, int32_t timeout = 0,
-                         APIHeaders headers = {}) {
-        if (timeout < 1) {
-            timeout = REQUEST_TIME_OUT;
-        }
-        send(platform::http::Method::Get, url, {}, timeout, std::move(headers),
-             replyHandler<T>(std::move(callback)));
-    }
+                         APIHeaders headers = {});
     // POST of `body` with REQUEST_TIME_OUT.
     template <class T>
     void SendBasePost(const std::string& url, std::string body, APIResponseCallback<T> callback,
-                      APIHeaders headers = {}) {
-        send(platform::http::Method::Post, url, std::move(body), REQUEST_TIME_OUT, std::move(headers),
-             replyHandler<T>(std::move(callback)));
-    }
+                      APIHeaders headers = {});
     // The upload request: POST of `body` unchanged to `path` with the query field token, the headers "hash"
     // (MD5 of the body) then "token".
     void V2_BaseUpdate(const std::string& token, const std::string& path, std::string body,
@@ -151,30 +140,13 @@ public:
 
     // Maps a transfer's outcome to the callback's three values; parses the body into a T. Any thread.
     template <class T>
-    static APIReply<T> ProcessResponse(std::string_view path, const platform::http::Result& result) {
-        std::optional<std::string_view> body = acceptedBody(path, result);
-        if (!body) return {};
-        if (body->empty() && result.response && result.response->status == 304) return NotModified<T>(path);
-        return ProcessData<T>(path, *body);
-    }
+    static APIReply<T> ProcessResponse(std::string_view path, const platform::http::Result& result);
     // HTTP gives a 304 no body (libcurl drops one a peer sends anyway): the server says what the client
     // holds stands, so the reply is the record's defaults with success.
     template <class T>
-    static APIReply<T> NotModified(std::string_view path) {
-        logProcessData(path);
-        auto record = std::make_shared<T>();
-        record->success = 1;
-        return {true, 0, std::move(record)};
-    }
+    static APIReply<T> NotModified(std::string_view path);
     template <class T>
-    static APIReply<T> ProcessData(std::string_view path, std::string_view body) {
-        logProcessData(path);
-        std::shared_ptr<T> record = ReadReply<T>(body);
-        if (!record) return {};
-        if (record->success == 1) return {true, 0, std::move(record)};
-        const int32_t code = record->error_code;
-        return {false, code, std::move(record)};
-    }
+    static APIReply<T> ProcessData(std::string_view path, std::string_view body);
 
     // The MD5 of the body bytes, 32 lower-case hexadecimal digits.
     static std::string BodyHash(std::string_view body);
@@ -271,21 +243,14 @@ private:
     };
 
     template <class T>
-    static ReplyHandler replyHandler(APIResponseCallback<T> callback) {
-        return [callback = std::move(callback)](
-                   std::string_view path, const platform::http::Result& result) -> std::function<void()> {
-            APIReply<T> outcome = ProcessResponse<T>(path, result);
-            if (!callback) return {};
-            return [callback, outcome = std::move(outcome)] {
-                callback(outcome.ok, outcome.errorCode, outcome.reply);
-            };
-        };
-    }
+    static ReplyHandler replyHandler(APIResponseCallback<T> callback);
 
     // The body when the status allows reading it; logs why not otherwise.
     static std::optional<std::string_view> acceptedBody(std::string_view path,
                                                         const platform::http::Result& result);
     static void logProcessData(std::string_view path);
+    // The operation's own header carrying the token.
+    static APIHeaders TokenHeader(const std::string& token);
 
     void send(platform::http::Method method, const std::string& url, std::string body, int32_t timeoutSeconds,
               APIHeaders ownHeaders, ReplyHandler handler);

@@ -24,14 +24,7 @@ struct LoginData {
     std::shared_ptr<DBPlayer> player;
     std::shared_ptr<DBGameData> game_data;
 
-    static const RecordFields<LoginData>& fields() {
-        static const auto list = RecordFields<LoginData>::plain()
-                                     .field("need_reload", &LoginData::need_reload)
-                                     .field("token", &LoginData::token)
-                                     .field("player", &LoginData::player)
-                                     .field("game_data", &LoginData::game_data);
-        return list;
-    }
+    static const RecordFields<LoginData>& fields();
 };
 struct LoginResponse : DataReply<LoginData> {
     static const RecordFields<LoginResponse>& fields() { return dataReplyFields<LoginResponse>(); }
@@ -46,17 +39,7 @@ struct FBLoginData {
     int32_t update_type = 0;
     std::shared_ptr<DBGameData> game_data;
 
-    static const RecordFields<FBLoginData>& fields() {
-        static const auto list = RecordFields<FBLoginData>::plain()
-                                     .field("need_reload", &FBLoginData::need_reload)
-                                     .field("device_id", &FBLoginData::device_id)
-                                     .field("player_id", &FBLoginData::player_id)
-                                     .field("token", &FBLoginData::token)
-                                     .field("player", &FBLoginData::player)
-                                     .field("update_type", &FBLoginData::update_type)
-                                     .field("game_data", &FBLoginData::game_data);
-        return list;
-    }
+    static const RecordFields<FBLoginData>& fields();
 };
 struct FBLoginResponse : DataReply<FBLoginData> {
     static const RecordFields<FBLoginResponse>& fields() { return dataReplyFields<FBLoginResponse>(); }
@@ -66,12 +49,7 @@ struct ChangeNameData {
     std::shared_ptr<DBPlayer> player;
     std::shared_ptr<DBGameData> game_data;
 
-    static const RecordFields<ChangeNameData>& fields() {
-        static const auto list = RecordFields<ChangeNameData>::plain()
-                                     .field("player", &ChangeNameData::player)
-                                     .field("game_data", &ChangeNameData::game_data);
-        return list;
-    }
+    static const RecordFields<ChangeNameData>& fields();
 };
 struct ChangeNameResponse : DataReply<ChangeNameData> {
     static const RecordFields<ChangeNameResponse>& fields() { return dataReplyFields<ChangeNameResponse>(); }
@@ -80,15 +58,10 @@ struct ChangeNameResponse : DataReply<ChangeNameData> {
 struct PlayerData {
     std::shared_ptr<DBPlayer> player;
 
-    static const RecordFields<PlayerData>& fields() {
-        static const auto list = RecordFields<PlayerData>::plain().field("player", &PlayerData::player);
-        return list;
-    }
+    static const RecordFields<PlayerData>& fields();
 };
 struct UpdatePlayerDataResponse : DataReply<PlayerData> {
-    static const RecordFields<UpdatePlayerDataResponse>& fields() {
-        return dataReplyFields<UpdatePlayerDataResponse>();
-    }
+    static const RecordFields<UpdatePlayerDataResponse>& fields();
 };
 
 struct GearsData {
@@ -100,22 +73,10 @@ struct GearsData {
     std::optional<RecordList<DBPlayerUpgrade>> player_upgrades;
     std::optional<RecordList<DBPlayerStamina>> player_staminas;
 
-    static const RecordFields<GearsData>& fields() {
-        static const auto list = RecordFields<GearsData>::plain()
-                                     .field("player", &GearsData::player)
-                                     .field("game_data", &GearsData::game_data)
-                                     .field("player_heros", &GearsData::player_heros)
-                                     .field("equipment_items", &GearsData::equipment_items)
-                                     .field("player_equipment", &GearsData::player_equipment)
-                                     .field("player_upgrades", &GearsData::player_upgrades)
-                                     .field("player_staminas", &GearsData::player_staminas);
-        return list;
-    }
+    static const RecordFields<GearsData>& fields();
 };
 struct LoadAllGearsResponse : DataReply<GearsData> {
-    static const RecordFields<LoadAllGearsResponse>& fields() {
-        return dataReplyFields<LoadAllGearsResponse>();
-    }
+    static const RecordFields<LoadAllGearsResponse>& fields();
 };
 
 // The six fields of both registration payloads.
@@ -166,34 +127,19 @@ struct CreatePlayerResponseData {
     std::shared_ptr<DBPlayer> player;
     bool is_new_user = false;
 
-    static const RecordFields<CreatePlayerResponseData>& fields() {
-        static const auto list = RecordFields<CreatePlayerResponseData>::plain()
-                                     .field("device_id", &CreatePlayerResponseData::device_id)
-                                     .field("player_uid", &CreatePlayerResponseData::player_uid)
-                                     .field("token", &CreatePlayerResponseData::token)
-                                     .field("player", &CreatePlayerResponseData::player)
-                                     .field("is_new_user", &CreatePlayerResponseData::is_new_user);
-        return list;
-    }
+    static const RecordFields<CreatePlayerResponseData>& fields();
 };
 struct V2_CreatePlayerResponse : DataReply<CreatePlayerResponseData> {
-    static const RecordFields<V2_CreatePlayerResponse>& fields() {
-        return dataReplyFields<V2_CreatePlayerResponse>();
-    }
+    static const RecordFields<V2_CreatePlayerResponse>& fields();
 };
 
 struct CheckNameData {
     OptionalText name;
 
-    static const RecordFields<CheckNameData>& fields() {
-        static const auto list = RecordFields<CheckNameData>::plain().field("name", &CheckNameData::name);
-        return list;
-    }
+    static const RecordFields<CheckNameData>& fields();
 };
 struct V2_CheckNameResponse : DataReply<CheckNameData> {
-    static const RecordFields<V2_CheckNameResponse>& fields() {
-        return dataReplyFields<V2_CheckNameResponse>();
-    }
+    static const RecordFields<V2_CheckNameResponse>& fields();
 };
 
 }  // namespace DataServices::APIV2::Response

@@ -21,18 +21,7 @@ struct BaseResponse {
     RewardType resourceType = RewardType::gold;
     int32_t resourceNeed = 0;
 
-    static const RecordFields<BaseResponse>& fields() {
-        static const auto list = RecordFields<BaseResponse>::plain()
-                                     .field("success", &BaseResponse::success)
-                                     .field("error_code", &BaseResponse::error_code)
-                                     .field("requestPath", &BaseResponse::requestPath)
-                                     .field("requestTime", &BaseResponse::requestTime)
-                                     .field("gold_need", &BaseResponse::gold_need)
-                                     .field("ruby_need", &BaseResponse::ruby_need)
-                                     .field("resourceType", &BaseResponse::resourceType)
-                                     .field("resourceNeed", &BaseResponse::resourceNeed);
-        return list;
-    }
+    static const RecordFields<BaseResponse>& fields();
 };
 
 // A reply whose one addition to the envelope is `data` of type P (absent until set). Each reply type still

@@ -27,36 +27,21 @@ struct FuseEquipmentResultResponse {
     std::optional<std::vector<std::string>> fused_equipment;
     OrderedMap<std::string, int32_t> reward;  // next item in the ladder -> shards gained
 
-    static const RecordFields<FuseEquipmentResultResponse>& fields() {
-        static const auto list = RecordFields<FuseEquipmentResultResponse>::plain()
-                                     .field("fused_equipment", &FuseEquipmentResultResponse::fused_equipment)
-                                     .field("reward", &FuseEquipmentResultResponse::reward);
-        return list;
-    }
+    static const RecordFields<FuseEquipmentResultResponse>& fields();
 };
 
 struct FusePetResultResponse {
     std::optional<std::vector<std::string>> fused_pet;
     OrderedMap<std::string, int32_t> reward;
 
-    static const RecordFields<FusePetResultResponse>& fields() {
-        static const auto list = RecordFields<FusePetResultResponse>::plain()
-                                     .field("fused_pet", &FusePetResultResponse::fused_pet)
-                                     .field("reward", &FusePetResultResponse::reward);
-        return list;
-    }
+    static const RecordFields<FusePetResultResponse>& fields();
 };
 
 struct FuseSkillResultResponse {
     std::optional<std::vector<std::string>> fused_skill;
     OrderedMap<std::string, int32_t> reward;
 
-    static const RecordFields<FuseSkillResultResponse>& fields() {
-        static const auto list = RecordFields<FuseSkillResultResponse>::plain()
-                                     .field("fused_skill", &FuseSkillResultResponse::fused_skill)
-                                     .field("reward", &FuseSkillResultResponse::reward);
-        return list;
-    }
+    static const RecordFields<FuseSkillResultResponse>& fields();
 };
 
 // An enhance reply of one kind.
@@ -69,21 +54,15 @@ const RecordFields<R>& enhanceReplyFields() {
 
 struct EnhanceEquipmentResponse : BaseResponse {
     EnhanceList list_enhance;
-    static const RecordFields<EnhanceEquipmentResponse>& fields() {
-        return enhanceReplyFields<EnhanceEquipmentResponse>();
-    }
+    static const RecordFields<EnhanceEquipmentResponse>& fields();
 };
 struct EnhancePetResponse : BaseResponse {
     EnhanceList list_enhance;
-    static const RecordFields<EnhancePetResponse>& fields() {
-        return enhanceReplyFields<EnhancePetResponse>();
-    }
+    static const RecordFields<EnhancePetResponse>& fields();
 };
 struct EnhanceSkillResponse : BaseResponse {
     EnhanceList list_enhance;
-    static const RecordFields<EnhanceSkillResponse>& fields() {
-        return enhanceReplyFields<EnhanceSkillResponse>();
-    }
+    static const RecordFields<EnhanceSkillResponse>& fields();
 };
 
 // Enhance-all of one kind, with the shard fuses done on the way.
@@ -103,25 +82,17 @@ const RecordFields<R>& enhanceAllReplyFields() {
 }
 
 struct EnhanceAllEquipmentResponse : EnhanceAllReply<FuseEquipmentResultResponse> {
-    static const RecordFields<EnhanceAllEquipmentResponse>& fields() {
-        return enhanceAllReplyFields<EnhanceAllEquipmentResponse>();
-    }
+    static const RecordFields<EnhanceAllEquipmentResponse>& fields();
 };
 struct EnhanceAllPetResponse : EnhanceAllReply<FusePetResultResponse> {
-    static const RecordFields<EnhanceAllPetResponse>& fields() {
-        return enhanceAllReplyFields<EnhanceAllPetResponse>();
-    }
+    static const RecordFields<EnhanceAllPetResponse>& fields();
 };
 struct EnhanceAllSkillResponse : EnhanceAllReply<FuseSkillResultResponse> {
-    static const RecordFields<EnhanceAllSkillResponse>& fields() {
-        return enhanceAllReplyFields<EnhanceAllSkillResponse>();
-    }
+    static const RecordFields<EnhanceAllSkillResponse>& fields();
 };
 
 struct FuseEquipmentResponse : DataReply<FuseEquipmentResultResponse> {
-    static const RecordFields<FuseEquipmentResponse>& fields() {
-        return dataReplyFields<FuseEquipmentResponse>();
-    }
+    static const RecordFields<FuseEquipmentResponse>& fields();
 };
 struct FusePetResponse : DataReply<FusePetResultResponse> {
     static const RecordFields<FusePetResponse>& fields() { return dataReplyFields<FusePetResponse>(); }
@@ -133,21 +104,13 @@ struct FuseSkillResponse : DataReply<FuseSkillResultResponse> {
 struct EnhanceGlovesResponse : BaseResponse {
     std::optional<OrderedJson> res_gloves;  // the gloves model after the change
 
-    static const RecordFields<EnhanceGlovesResponse>& fields() {
-        static const auto list = RecordFields<EnhanceGlovesResponse>::plain().inherit<BaseResponse>().field(
-            "res_gloves", &EnhanceGlovesResponse::res_gloves);
-        return list;
-    }
+    static const RecordFields<EnhanceGlovesResponse>& fields();
 };
 
 struct UpgradeData {
     std::shared_ptr<DBPlayerUpgrade> player_upgrade;
 
-    static const RecordFields<UpgradeData>& fields() {
-        static const auto list =
-            RecordFields<UpgradeData>::plain().field("player_upgrade", &UpgradeData::player_upgrade);
-        return list;
-    }
+    static const RecordFields<UpgradeData>& fields();
 };
 struct UpgradeResponse : DataReply<UpgradeData> {
     static const RecordFields<UpgradeResponse>& fields() { return dataReplyFields<UpgradeResponse>(); }
@@ -157,13 +120,7 @@ struct MainUpgradeResponse : BaseResponse {
     int32_t current_level = 0;
     double stat_value = 0;
 
-    static const RecordFields<MainUpgradeResponse>& fields() {
-        static const auto list = RecordFields<MainUpgradeResponse>::plain()
-                                     .inherit<BaseResponse>()
-                                     .field("current_level", &MainUpgradeResponse::current_level)
-                                     .field("stat_value", &MainUpgradeResponse::stat_value);
-        return list;
-    }
+    static const RecordFields<MainUpgradeResponse>& fields();
 };
 
 struct LevelUpHeroResponse : BaseResponse {
@@ -172,25 +129,13 @@ struct LevelUpHeroResponse : BaseResponse {
     int32_t hero_material_spent = 0;
     int32_t exp_hero = 0;
 
-    static const RecordFields<LevelUpHeroResponse>& fields() {
-        static const auto list = RecordFields<LevelUpHeroResponse>::plain()
-                                     .inherit<BaseResponse>()
-                                     .field("level_before", &LevelUpHeroResponse::level_before)
-                                     .field("level_after", &LevelUpHeroResponse::level_after)
-                                     .field("hero_material_spent", &LevelUpHeroResponse::hero_material_spent)
-                                     .field("exp_hero", &LevelUpHeroResponse::exp_hero);
-        return list;
-    }
+    static const RecordFields<LevelUpHeroResponse>& fields();
 };
 
 struct UnlockHeroData {
     std::shared_ptr<DBPlayerHero> player_hero;
 
-    static const RecordFields<UnlockHeroData>& fields() {
-        static const auto list =
-            RecordFields<UnlockHeroData>::plain().field("player_hero", &UnlockHeroData::player_hero);
-        return list;
-    }
+    static const RecordFields<UnlockHeroData>& fields();
 };
 struct UnlockHeroResponse : DataReply<UnlockHeroData> {
     static const RecordFields<UnlockHeroResponse>& fields() { return dataReplyFields<UnlockHeroResponse>(); }
@@ -200,42 +145,24 @@ struct RelicSummonResponse : BaseResponse {
     std::optional<std::string> namecode;
     double material_require = 0;
 
-    static const RecordFields<RelicSummonResponse>& fields() {
-        static const auto list = RecordFields<RelicSummonResponse>::plain()
-                                     .inherit<BaseResponse>()
-                                     .field("namecode", &RelicSummonResponse::namecode)
-                                     .field("material_require", &RelicSummonResponse::material_require);
-        return list;
-    }
+    static const RecordFields<RelicSummonResponse>& fields();
 };
 
 struct TraitSummonResponse : BaseResponse {
     OrderedMap<int32_t, OrderedJson> list_summon;  // trait slot index -> the trait model rolled
     double material_require = 0;
 
-    static const RecordFields<TraitSummonResponse>& fields() {
-        static const auto list = RecordFields<TraitSummonResponse>::plain()
-                                     .inherit<BaseResponse>()
-                                     .field("list_summon", &TraitSummonResponse::list_summon)
-                                     .field("material_require", &TraitSummonResponse::material_require);
-        return list;
-    }
+    static const RecordFields<TraitSummonResponse>& fields();
 };
 
 // A local rule's game_data is the cached record itself.
 struct UsingReviveData {
     std::shared_ptr<DBGameData> game_data;
 
-    static const RecordFields<UsingReviveData>& fields() {
-        static const auto list =
-            RecordFields<UsingReviveData>::plain().field("game_data", &UsingReviveData::game_data);
-        return list;
-    }
+    static const RecordFields<UsingReviveData>& fields();
 };
 struct UsingReviveResponse : DataReply<UsingReviveData> {
-    static const RecordFields<UsingReviveResponse>& fields() {
-        return dataReplyFields<UsingReviveResponse>();
-    }
+    static const RecordFields<UsingReviveResponse>& fields();
 };
 
 }  // namespace DataServices::API::Response

@@ -10,6 +10,7 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/database/GameDataStore.h"
 #include "game/server/APIHelper.h"
+#include "game/server/BaseResponse.h"
 #include "game/startup/PopupLoading.h"
 #include "game/ui/PopupBuilder.h"
 #include "platform/device/DeviceInfo.h"

@@ -18,27 +18,14 @@ struct FeedbackData {
     std::optional<std::string> platform;
     std::optional<std::string> app_version;
 
-    static const RecordFields<FeedbackData>& fields() {
-        static const auto list = RecordFields<FeedbackData>::plain()
-                                     .field("segment", &FeedbackData::segment)
-                                     .field("level", &FeedbackData::level)
-                                     .field("version_code", &FeedbackData::version_code)
-                                     .field("platform", &FeedbackData::platform)
-                                     .field("app_version", &FeedbackData::app_version);
-        return list;
-    }
+    static const RecordFields<FeedbackData>& fields();
 };
 
 struct FeedbackBody {
     std::optional<std::string> content;  // what the player wrote
     std::shared_ptr<FeedbackData> data;
 
-    static const RecordFields<FeedbackBody>& fields() {
-        static const auto list = RecordFields<FeedbackBody>::plain()
-                                     .field("content", &FeedbackBody::content)
-                                     .field("data", &FeedbackBody::data);
-        return list;
-    }
+    static const RecordFields<FeedbackBody>& fields();
 };
 
 }  // namespace DataServices::API
@@ -54,25 +41,14 @@ struct FBLoginInfo {
     std::optional<std::string> country_code;
     int32_t client_version = 0;
 
-    static const RecordFields<FBLoginInfo>& fields() {
-        static const auto list = RecordFields<FBLoginInfo>::plain()
-                                     .field("facebook_user_id", &FBLoginInfo::facebook_user_id)
-                                     .field("fb_token", &FBLoginInfo::fb_token)
-                                     .field("name", &FBLoginInfo::name)
-                                     .field("avatar", &FBLoginInfo::avatar)
-                                     .field("email", &FBLoginInfo::email)
-                                     .field("country_code", &FBLoginInfo::country_code)
-                                     .field("client_version", &FBLoginInfo::client_version);
-        return list;
-    }
+    static const RecordFields<FBLoginInfo>& fields();
 };
 
 }  // namespace DataServices::API::Request
 
 namespace DataServices::APIV2::Request {
 
-// Filled from the local player row, the stored country, the configuration set and version, the platform and
-// the installation secret (CreatePlayerMapping.h).
+// Filled from the local player row, the stored country, the configuration set and version and the platform.
 struct CreatePlayerData {
     std::optional<std::string> uid;
     std::optional<std::string> name;
@@ -89,22 +65,7 @@ struct CreatePlayerData {
     // the installation that sent the first one. A secret: never logged.
     std::optional<std::string> install_secret;
 
-    static const RecordFields<CreatePlayerData>& fields() {
-        static const auto list = RecordFields<CreatePlayerData>::plain()
-                                     .field("uid", &CreatePlayerData::uid)
-                                     .field("name", &CreatePlayerData::name)
-                                     .field("email", &CreatePlayerData::email)
-                                     .field("auth_id", &CreatePlayerData::auth_id)
-                                     .field("avatar", &CreatePlayerData::avatar)
-                                     .field("country_code", &CreatePlayerData::country_code)
-                                     .field("config_set_name", &CreatePlayerData::config_set_name)
-                                     .field("os_type", &CreatePlayerData::os_type)
-                                     .field("last_config", &CreatePlayerData::last_config)
-                                     .field("first_config", &CreatePlayerData::first_config)
-                                     .field("client_version", &CreatePlayerData::client_version)
-                                     .field("install_secret", &CreatePlayerData::install_secret);
-        return list;
-    }
+    static const RecordFields<CreatePlayerData>& fields();
 };
 
 }  // namespace DataServices::APIV2::Request

@@ -38,22 +38,13 @@ VEXBOLT_GRANT_REPLY(PurchaseOfferResponse, PurchaseOfferData);
 
 // The battle-pass task claim answers with the plain grant reply under a name of its own.
 struct ClaimBPTaskResponse : BaseRewardResponse {
-    static const RecordFields<ClaimBPTaskResponse>& fields() {
-        static const auto list = RecordFields<ClaimBPTaskResponse>::plain().inherit<BaseRewardResponse>();
-        return list;
-    }
+    static const RecordFields<ClaimBPTaskResponse>& fields();
 };
 
 struct SeasonEventSpinResponse : DataReply<BaseRewardData> {
     std::optional<std::string> reward_id;  // the item id of the wheel slot won
 
-    static const RecordFields<SeasonEventSpinResponse>& fields() {
-        static const auto list = RecordFields<SeasonEventSpinResponse>::plain()
-                                     .inherit<BaseResponse>()
-                                     .field("data", &SeasonEventSpinResponse::data)
-                                     .field("reward_id", &SeasonEventSpinResponse::reward_id);
-        return list;
-    }
+    static const RecordFields<SeasonEventSpinResponse>& fields();
 };
 
 }  // namespace DataServices::API::Response

@@ -30,70 +30,44 @@ struct TopEndlessData {
     int32_t my_rank = 0;
     double remain = 0;
 
-    static const RecordFields<TopEndlessData>& fields() {
-        static const auto list = RecordFields<TopEndlessData>::plain()
-                                     .field("top", &TopEndlessData::top)
-                                     .field("my_rank", &TopEndlessData::my_rank)
-                                     .field("remain", &TopEndlessData::remain);
-        return list;
-    }
+    static const RecordFields<TopEndlessData>& fields();
 };
 struct GetTopEndlessResponse : DataReply<TopEndlessData> {
-    static const RecordFields<GetTopEndlessResponse>& fields() {
-        return dataReplyFields<GetTopEndlessResponse>();
-    }
+    static const RecordFields<GetTopEndlessResponse>& fields();
 };
 
 struct EndlessRankData {
     int32_t rank = 0;
 
-    static const RecordFields<EndlessRankData>& fields() {
-        static const auto list = RecordFields<EndlessRankData>::plain().field("rank", &EndlessRankData::rank);
-        return list;
-    }
+    static const RecordFields<EndlessRankData>& fields();
 };
 struct GetRankEndlessResponse : DataReply<EndlessRankData> {
-    static const RecordFields<GetRankEndlessResponse>& fields() {
-        return dataReplyFields<GetRankEndlessResponse>();
-    }
+    static const RecordFields<GetRankEndlessResponse>& fields();
 };
 
 struct ServerTime {
     std::optional<std::string> timestamp;  // milliseconds since 1970-01-01 UTC, in decimal
 
-    static const RecordFields<ServerTime>& fields() {
-        static const auto list = RecordFields<ServerTime>::plain().field("timestamp", &ServerTime::timestamp);
-        return list;
-    }
+    static const RecordFields<ServerTime>& fields();
 };
 struct RequestServerTimeResponse : DataReply<ServerTime> {
     RequestServerTimeResponse() { data = std::make_shared<ServerTime>(); }
-    static const RecordFields<RequestServerTimeResponse>& fields() {
-        return dataReplyFields<RequestServerTimeResponse>();
-    }
+    static const RecordFields<RequestServerTimeResponse>& fields();
 };
 
 struct RequestVersionResponse : BaseResponse {
     std::optional<RecordList<DBConfigVersion>> data;
 
-    static const RecordFields<RequestVersionResponse>& fields() {
-        return dataReplyFields<RequestVersionResponse>();
-    }
+    static const RecordFields<RequestVersionResponse>& fields();
 };
 
 struct GainStaminaData {
     std::shared_ptr<DBGameData> game_data;
 
-    static const RecordFields<GainStaminaData>& fields() {
-        static const auto list =
-            RecordFields<GainStaminaData>::plain().field("game_data", &GainStaminaData::game_data);
-        return list;
-    }
+    static const RecordFields<GainStaminaData>& fields();
 };
 struct GainStaminaResponse : DataReply<GainStaminaData> {
-    static const RecordFields<GainStaminaResponse>& fields() {
-        return dataReplyFields<GainStaminaResponse>();
-    }
+    static const RecordFields<GainStaminaResponse>& fields();
 };
 
 struct BuyStaminaData {
@@ -102,14 +76,7 @@ struct BuyStaminaData {
     int32_t stamina_type = 0;
     int32_t stamina_value = 0;
 
-    static const RecordFields<BuyStaminaData>& fields() {
-        static const auto list = RecordFields<BuyStaminaData>::plain()
-                                     .field("game_data", &BuyStaminaData::game_data)
-                                     .field("player_stamina", &BuyStaminaData::player_stamina)
-                                     .field("stamina_type", &BuyStaminaData::stamina_type)
-                                     .field("stamina_value", &BuyStaminaData::stamina_value);
-        return list;
-    }
+    static const RecordFields<BuyStaminaData>& fields();
 };
 struct BuyStaminaResponse : DataReply<BuyStaminaData> {
     static const RecordFields<BuyStaminaResponse>& fields() { return dataReplyFields<BuyStaminaResponse>(); }
@@ -124,17 +91,7 @@ struct BuyItemData {
     RecordList<DBPlayerHero> unlock_heros;
     OrderedMap<std::string, int32_t> shard_inc;
 
-    static const RecordFields<BuyItemData>& fields() {
-        static const auto list = RecordFields<BuyItemData>::plain()
-                                     .field("game_data", &BuyItemData::game_data)
-                                     .field("shop_token", &BuyItemData::shop_token)
-                                     .field("exp", &BuyItemData::exp)
-                                     .field("gold", &BuyItemData::gold)
-                                     .field("ruby", &BuyItemData::ruby)
-                                     .field("unlock_heros", &BuyItemData::unlock_heros)
-                                     .field("shard_inc", &BuyItemData::shard_inc);
-        return list;
-    }
+    static const RecordFields<BuyItemData>& fields();
 };
 struct BuyItemResponse : DataReply<BuyItemData> {
     static const RecordFields<BuyItemResponse>& fields() { return dataReplyFields<BuyItemResponse>(); }
@@ -144,22 +101,13 @@ struct RelicSummonData {
     std::optional<std::string> namecode;
     int32_t material_require = 0;
 
-    static const RecordFields<RelicSummonData>& fields() {
-        static const auto list = RecordFields<RelicSummonData>::plain()
-                                     .field("namecode", &RelicSummonData::namecode)
-                                     .field("material_require", &RelicSummonData::material_require);
-        return list;
-    }
+    static const RecordFields<RelicSummonData>& fields();
 };
 
 struct GetMailData {
     std::optional<std::vector<OrderedJson>> mail_list;  // DBMail rows
 
-    static const RecordFields<GetMailData>& fields() {
-        static const auto list =
-            RecordFields<GetMailData>::plain().field("mail_list", &GetMailData::mail_list);
-        return list;
-    }
+    static const RecordFields<GetMailData>& fields();
 };
 
 }  // namespace DataServices::API::Response
@@ -184,25 +132,10 @@ struct GetGiftCodeData {
     std::optional<std::string> gift_type;
     int32_t gift_code_type = 0;
 
-    static const RecordFields<GetGiftCodeData>& fields() {
-        static const auto list = RecordFields<GetGiftCodeData>::plain()
-                                     .field("id", &GetGiftCodeData::id)
-                                     .field("giftcode", &GetGiftCodeData::giftcode)
-                                     .field("event_code", &GetGiftCodeData::event_code)
-                                     .field("max_users", &GetGiftCodeData::max_users)
-                                     .field("reward", &GetGiftCodeData::reward)
-                                     .field("status", &GetGiftCodeData::status)
-                                     .field("time_from", &GetGiftCodeData::time_from)
-                                     .field("time_to", &GetGiftCodeData::time_to)
-                                     .field("gift_type", &GetGiftCodeData::gift_type)
-                                     .field("gift_code_type", &GetGiftCodeData::gift_code_type);
-        return list;
-    }
+    static const RecordFields<GetGiftCodeData>& fields();
 };
 struct V2_GetGiftCodeResponse : DataReply<GetGiftCodeData> {
-    static const RecordFields<V2_GetGiftCodeResponse>& fields() {
-        return dataReplyFields<V2_GetGiftCodeResponse>();
-    }
+    static const RecordFields<V2_GetGiftCodeResponse>& fields();
 };
 
 }  // namespace DataServices::APIV2::Response

@@ -1,6 +1,17 @@
 // The field list of the configuration update, in the order the server writes it.
 #include "game/server/UpdateData.h"
 
+#include "game/database/records/AdTables.h"
+#include "game/database/records/BattleTables.h"
+#include "game/database/records/DBConfigVersion.h"
+#include "game/database/records/DBDungeon.h"
+#include "game/database/records/DBFavour.h"
+#include "game/database/records/DBGachaBox.h"
+#include "game/database/records/HeroTables.h"
+#include "game/database/records/ProgressionTables.h"
+#include "game/database/records/QuestTables.h"
+#include "game/database/records/SkillTables.h"
+
 namespace DataServices::API::Response {
 
 const RecordFields<UpdateData>& UpdateData::fields() {

@@ -7,18 +7,45 @@
 
 #include "game/database/JsonCodecs.h"
 #include "game/database/RecordFields.h"
-#include "game/database/TableMapper.h"
-#include "game/database/records/AdTables.h"
-#include "game/database/records/BattleTables.h"
-#include "game/database/records/DBConfigVersion.h"
-#include "game/database/records/DBDungeon.h"
-#include "game/database/records/DBFavour.h"
-#include "game/database/records/DBGachaBox.h"
-#include "game/database/records/HeroTables.h"
-#include "game/database/records/ProgressionTables.h"
-#include "game/database/records/QuestTables.h"
-#include "game/database/records/SkillTables.h"
+#include "game/database/RecordList.h"
 #include "game/server/BaseResponse.h"
+
+// The row types are declared by their record headers; a reader of a list includes the header of its rows.
+struct DBAdBoost;
+struct DBAdRewards;
+struct DBChapter;
+struct DBConfigVersion;
+struct DBDailyQuest;
+struct DBDungeon;
+struct DBEnemy;
+struct DBEnemyWeapon;
+struct DBFavour;
+struct DBGachaBox;
+struct DBGameAchievement;
+struct DBHeroConfig;
+struct DBHeroSkill;
+struct DBHeroUpgrade;
+struct DBLevelInGame;
+struct DBMastery;
+struct DBMediation;
+struct DBPerk;
+struct DBPerkChance;
+struct DBPet;
+struct DBPlayerLevel;
+struct DBQuestQueue;
+struct DBRelic;
+struct DBRoom;
+struct DBSkill;
+struct DBSkin;
+struct DBStaminaConfig;
+struct DBTower;
+struct DBTrait;
+struct DBUpgrade;
+struct DBUpgradePrice;
+struct DBWatchAdReward;
+struct DBWeaponConfig;
+struct DBWeeklyQuest;
+struct DBWorldConfig;
 
 namespace DataServices::API::Response {
 

@@ -1,6 +1,7 @@
 // Covers the tuning holder: LoadInitValues over configured, missing and unreadable keys with its
 // corrections, the frame rate, the home-button unlock levels, the maintenance stop with its link, and the
-// configuration download's end.
+// configuration download's end; the maintenance message reaches the message box only through the hook that
+// start-up installs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "game/database/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/server/APIHelper.h"
+#include "game/startup/StartupMessages.h"
 
 namespace {
 
@@ -22,8 +24,10 @@ protected:
         GameRulesTest::SetUp();
         manager = GameConfigManager::getInstance();
         saveStatics();
+        StartupMessages::Install();
     }
     void TearDown() override {
+        StartupMessages::Uninstall();
         restoreStatics();
         APIHelper::CONFIG_SET_NAME = "main";  // the configuration download sets it
         GameRulesTest::TearDown();
@@ -213,6 +217,34 @@ TEST_F(GameConfigManagerTest, MaintenanceShowsItsMessageAndNeverRunsTheNextStep)
               std::vector<std::string>{"https://status.example.com/now"});
     EXPECT_TRUE(PopupMessage::Pending().empty());
     engine.runFrames(10);
+    EXPECT_EQ(next, 0);
+}
+
+TEST_F(GameConfigManagerTest, MaintenanceMessageGoesThroughTheInstalledHookOnly) {
+    MyFirebase::SetActivatedValues({{"server_maintain", "1"},
+                                    {"server_maintain_msg", "Back at 10:00"},
+                                    {"server_maintain_link", "https://status.example.com/now"}});
+    int next = 0;
+    StartupMessages::Uninstall();
+    manager->CheckUpdateGameVersion([&] { ++next; });
+    EXPECT_TRUE(PopupMessage::Pending().empty());  // the database layer opens no box itself
+    EXPECT_EQ(next, 0);
+
+    std::vector<GameConfigManager::MaintenanceMessage> shown;
+    GameConfigManager::ShowMaintenanceMessage = [&](const GameConfigManager::MaintenanceMessage& message) {
+        shown.push_back(message);
+    };
+    manager->CheckUpdateGameVersion([&] { ++next; });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Back at 10:00");
+    EXPECT_EQ(shown[0].title, "Maintain");
+    EXPECT_EQ(shown[0].buttonLabel, "OK");
+    EXPECT_TRUE(shown[0].disableHide);
+    EXPECT_TRUE(PopupMessage::Pending().empty());
+    ASSERT_TRUE(shown[0].onButton);
+    shown[0].onButton();
+    EXPECT_EQ(platform::urlOpenerStandIn().opened(),
+              std::vector<std::string>{"https://status.example.com/now"});
     EXPECT_EQ(next, 0);
 }
 

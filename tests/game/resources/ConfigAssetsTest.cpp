@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/database/records/FallbackConfigs.h"
 #include "game/resources/ConfigAssets.h"
+#include "game/resources/FallbackConfigs.h"
 
 namespace {
 

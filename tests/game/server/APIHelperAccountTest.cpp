@@ -7,6 +7,7 @@
 
 #include "game/database/GameDataStore.h"
 #include "game/server/APIHelper.h"
+#include "game/server/AccountResponses.h"
 #include "game/server/FacadeFixture.h"
 
 namespace {

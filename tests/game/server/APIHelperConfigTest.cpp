@@ -19,6 +19,8 @@
 #include "game/database/records/LookupTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/server/APIHelper.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/ServerResponses.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/services/MyFirebase.h"
 

@@ -13,7 +13,13 @@
 #include "game/database/records/MailTables.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/BaseResponse.h"
 #include "game/server/FacadeFixture.h"
+#include "game/server/GearResponses.h"
+#include "game/server/RequestRecords.h"
+#include "game/server/RewardResponses.h"
+#include "game/server/ServerResponses.h"
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
 #include "platform/http/FormEncoding.h"
 
 namespace apitest {

@@ -2,7 +2,11 @@
 // in its order, the token header and the body.
 #include <strings.h>
 
+#include "game/database/records/DBConfigVersion.h"
 #include "game/server/APIServiceFixture.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/BaseResponse.h"
+#include "game/server/RequestRecords.h"
 
 namespace {
 

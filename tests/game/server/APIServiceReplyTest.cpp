@@ -4,6 +4,7 @@
 
 #include "engine/loop/Engine.h"
 #include "game/server/APIService.h"
+#include "game/server/BaseResponse.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/tasks/CompletionSource.h"
 #include "game/core/MyUtilsText.h"
 #include "game/server/APIServiceFixture.h"
+#include "game/server/BaseResponse.h"
+#include "game/server/ServerResponses.h"
 
 namespace {
 

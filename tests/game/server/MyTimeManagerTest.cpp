@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "game/server/APIServiceFixture.h"
 #include "game/server/MyTimeManager.h"
+#include "game/server/ServerResponses.h"
 
 namespace {
 

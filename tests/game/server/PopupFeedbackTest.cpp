@@ -13,6 +13,7 @@
 #include "game/database/OfflineMgr.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
 #include "game/server/PopupFeedback.h"
 #include "game/server/ServerSettings.h"
 #include "game/startup/PopupLoading.h"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/database/records/AdTables.h"
+#include "game/database/records/HeroTables.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/GearResponses.h"
 #include "game/server/ReplyReader.h"

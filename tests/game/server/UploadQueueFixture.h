@@ -18,6 +18,8 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
+#include "game/server/AccountResponses.h"
+#include "game/server/RequestRecords.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/TaskConstant.h"
 #include "game/server/UpdateTaskMgr.h"

@@ -21,18 +21,7 @@ struct WatchRewardData {
     int32_t cycle = 0;
     float arena_token_percent = 0;
 
-    static const RecordFields<WatchRewardData>& fields() {
-        static const auto list = RecordFields<WatchRewardData>::plain()
-                                     .field("gold_percent", &WatchRewardData::gold_percent)
-                                     .field("ruby_percent", &WatchRewardData::ruby_percent)
-                                     .field("shard_num", &WatchRewardData::shard_num)
-                                     .field("min_gold", &WatchRewardData::min_gold)
-                                     .field("min_require", &WatchRewardData::min_require)
-                                     .field("max_time", &WatchRewardData::max_time)
-                                     .field("cycle", &WatchRewardData::cycle)
-                                     .field("arena_token_percent", &WatchRewardData::arena_token_percent);
-        return list;
-    }
+    static const RecordFields<WatchRewardData>& fields();
 };
 
 struct DBWatchAdReward {
@@ -46,17 +35,7 @@ struct DBWatchAdReward {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBWatchAdReward>& fields() {
-        static const auto list = RecordFields<DBWatchAdReward>::table("DBWatchAdReward")
-                                     .key("id", &DBWatchAdReward::id)
-                                     .column("version", &DBWatchAdReward::version)
-                                     .column("level", &DBWatchAdReward::level)
-                                     .column("location", &DBWatchAdReward::location)
-                                     .column("enable", &DBWatchAdReward::enable)
-                                     .column("type", &DBWatchAdReward::type)
-                                     .jsonColumn("db_data", "data", &DBWatchAdReward::data);
-        return list;
-    }
+    static const RecordFields<DBWatchAdReward>& fields();
 };
 
 struct DBAdBoost {
@@ -70,17 +49,7 @@ struct DBAdBoost {
 
     std::string getId() const { return name_code.value_or(std::string()); }
 
-    static const RecordFields<DBAdBoost>& fields() {
-        static const auto list = RecordFields<DBAdBoost>::table("DBAdBoost")
-                                     .key("id", &DBAdBoost::id)
-                                     .column("version", &DBAdBoost::version)
-                                     .column("name_code", &DBAdBoost::name_code)
-                                     .column("stat", &DBAdBoost::stat)
-                                     .column("op", &DBAdBoost::op)
-                                     .column("weight", &DBAdBoost::weight)
-                                     .jsonColumn("db_e_worlds", "e_worlds", &DBAdBoost::e_worlds);
-        return list;
-    }
+    static const RecordFields<DBAdBoost>& fields();
 };
 
 // Interstitial pacing of one ad placement.
@@ -94,24 +63,12 @@ struct DBMediation {
 
     std::string getId() const { return placement.value_or(std::string()); }
 
-    static const RecordFields<DBMediation>& fields() {
-        static const auto list = RecordFields<DBMediation>::table("DBMediation")
-                                     .key("id", &DBMediation::id)
-                                     .column("version", &DBMediation::version)
-                                     .column("placement", &DBMediation::placement)
-                                     .column("cap", &DBMediation::cap)
-                                     .column("pace", &DBMediation::pace)
-                                     .column("chance", &DBMediation::chance);
-        return list;
-    }
+    static const RecordFields<DBMediation>& fields();
 };
 
 // Carries no fields; kept so the column's JSON text has a record to read into.
 struct AdRewardsData {
-    static const RecordFields<AdRewardsData>& fields() {
-        static const auto list = RecordFields<AdRewardsData>::plain();
-        return list;
-    }
+    static const RecordFields<AdRewardsData>& fields();
 };
 
 // A reward for reaching a count of watched ads.
@@ -124,13 +81,5 @@ struct DBAdRewards {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBAdRewards>& fields() {
-        static const auto list = RecordFields<DBAdRewards>::table("DBAdRewards")
-                                     .key("id", &DBAdRewards::id)
-                                     .column("reward_id", &DBAdRewards::reward_id)
-                                     .column("goal", &DBAdRewards::goal)
-                                     .jsonColumn("db_rewards", "rewards", &DBAdRewards::rewards)
-                                     .jsonColumn("db_data", "data", &DBAdRewards::data);
-        return list;
-    }
+    static const RecordFields<DBAdRewards>& fields();
 };

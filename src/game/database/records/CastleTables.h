@@ -38,20 +38,7 @@ struct DBResearch {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBResearch>& fields() {
-        static const auto list = RecordFields<DBResearch>::table("DBResearch")
-                                     .key("id", &DBResearch::id)
-                                     .column("version", &DBResearch::version)
-                                     .column("namecode", &DBResearch::namecode)
-                                     .column("type", &DBResearch::type)
-                                     .column("boost", &DBResearch::boost)
-                                     .column("level", &DBResearch::level)
-                                     .column("value", &DBResearch::value)
-                                     .column("value_type", &DBResearch::value_type)
-                                     .column("cost", &DBResearch::cost)
-                                     .column("research_time", &DBResearch::research_time);
-        return list;
-    }
+    static const RecordFields<DBResearch>& fields();
 };
 
 // A reward of a graveyard event's cycle: an event's rows carry the indexes 0 to n - 1.
@@ -73,14 +60,5 @@ struct DBGraveyardReward {
 
     std::string getId() const { return category.value_or("") + "_" + std::to_string(index); }
 
-    static const RecordFields<DBGraveyardReward>& fields() {
-        static const auto list = RecordFields<DBGraveyardReward>::table("DBGraveyardReward")
-                                     .key("id", &DBGraveyardReward::id)
-                                     .column("version", &DBGraveyardReward::version)
-                                     .column("index", &DBGraveyardReward::index)
-                                     .column("category", &DBGraveyardReward::category)
-                                     .jsonColumn("db_rewards", "rewards", &DBGraveyardReward::rewards)
-                                     .jsonColumn("db_data", "data", &DBGraveyardReward::data);
-        return list;
-    }
+    static const RecordFields<DBGraveyardReward>& fields();
 };

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "game/database/RecordFields.h"
-#include "game/quests/Challenge7DaysModels.h"
+#include "game/database/models/Challenge7DaysModels.h"
 
 struct Challenge7DaysConfig {
     std::vector<Challenge7DaysModel> listModel;
 
-    static const RecordFields<Challenge7DaysConfig>& fields() {
-        static const auto list =
-            RecordFields<Challenge7DaysConfig>::plain().field("listModel", &Challenge7DaysConfig::listModel);
-        return list;
-    }
+    static const RecordFields<Challenge7DaysConfig>& fields();
 };
 
 struct Challenge7DaysRewardConfig {
     std::vector<Challenge7DaysRewardModel> listReward;
 
-    static const RecordFields<Challenge7DaysRewardConfig>& fields() {
-        static const auto list = RecordFields<Challenge7DaysRewardConfig>::plain().field(
-            "listReward", &Challenge7DaysRewardConfig::listReward);
-        return list;
-    }
+    static const RecordFields<Challenge7DaysRewardConfig>& fields();
 };

@@ -19,12 +19,5 @@ struct DBConfigVersion {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBConfigVersion>& fields() {
-        static const auto list = RecordFields<DBConfigVersion>::table("DBConfigVersion")
-                                     .column("id", &DBConfigVersion::id)
-                                     .key("name", &DBConfigVersion::name)
-                                     .column("version", &DBConfigVersion::version)
-                                     .column("config_set_name", &DBConfigVersion::config_set_name);
-        return list;
-    }
+    static const RecordFields<DBConfigVersion>& fields();
 };

@@ -13,14 +13,7 @@ struct FavourStatEffect {
     double HP = 0;
     double FavourSkillCooldown = 0;
 
-    static const RecordFields<FavourStatEffect>& fields() {
-        static const auto list = RecordFields<FavourStatEffect>::plain()
-                                     .field("GoldObtain", &FavourStatEffect::GoldObtain)
-                                     .field("ATK", &FavourStatEffect::ATK)
-                                     .field("HP", &FavourStatEffect::HP)
-                                     .field("FavourSkillCooldown", &FavourStatEffect::FavourSkillCooldown);
-        return list;
-    }
+    static const RecordFields<FavourStatEffect>& fields();
 };
 
 struct DBFavour {
@@ -33,14 +26,5 @@ struct DBFavour {
 
     std::string getId() const { return favour_type.value_or("") + "_" + std::to_string(level); }
 
-    static const RecordFields<DBFavour>& fields() {
-        static const auto list = RecordFields<DBFavour>::table("DBFavour")
-                                     .key("id", &DBFavour::id)
-                                     .column("version", &DBFavour::version)
-                                     .column("favour_type", &DBFavour::favour_type)
-                                     .column("level", &DBFavour::level)
-                                     .column("goal", &DBFavour::goal)
-                                     .jsonColumn("db_value", "value", &DBFavour::value);
-        return list;
-    }
+    static const RecordFields<DBFavour>& fields();
 };

@@ -15,12 +15,5 @@ struct DBGameConfig {
 
     std::string getId() const { return name.value_or(std::string()); }
 
-    static const RecordFields<DBGameConfig>& fields() {
-        static const auto list = RecordFields<DBGameConfig>::table("DBGameConfig")
-                                     .key("id", &DBGameConfig::id)
-                                     .column("version", &DBGameConfig::version)
-                                     .column("name", &DBGameConfig::name)
-                                     .column("value", &DBGameConfig::value);
-        return list;
-    }
+    static const RecordFields<DBGameConfig>& fields();
 };

@@ -48,3 +48,11 @@ const RecordFields<DBGameData>& DBGameData::fields() {
                                  .column("updatedAt", &DBGameData::updatedAt);
     return list;
 }
+
+const RecordFields<DBStamina>& DBStamina::fields() {
+    static const auto list = RecordFields<DBStamina>::plain()
+                                 .field("type", &DBStamina::type)
+                                 .field("value", &DBStamina::value)
+                                 .field("start_time", &DBStamina::start_time);
+    return list;
+}

@@ -15,13 +15,7 @@ struct DBStamina {
     int32_t value = 0;
     engine::DateTime start_time;  // the last refill (UTC)
 
-    static const RecordFields<DBStamina>& fields() {
-        static const auto list = RecordFields<DBStamina>::plain()
-                                     .field("type", &DBStamina::type)
-                                     .field("value", &DBStamina::value)
-                                     .field("start_time", &DBStamina::start_time);
-        return list;
-    }
+    static const RecordFields<DBStamina>& fields();
 };
 
 struct DBGameData {

@@ -17,14 +17,5 @@ struct DBUpdateTask {
 
     std::string getId() const { return id ? std::to_string(*id) : std::string(); }
 
-    static const RecordFields<DBUpdateTask>& fields() {
-        static const auto list = RecordFields<DBUpdateTask>::table("DBUpdateTask")
-                                     .autoKey("id", &DBUpdateTask::id)
-                                     .column("name_code", &DBUpdateTask::name_code)
-                                     .column("type", &DBUpdateTask::type)
-                                     .column("data", &DBUpdateTask::data)
-                                     .column("status", &DBUpdateTask::status)
-                                     .column("retry_count", &DBUpdateTask::retry_count);
-        return list;
-    }
+    static const RecordFields<DBUpdateTask>& fields();
 };

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "game/ads/DataAdRewards.h"
-#include "game/ads/FavourType.h"
-#include "game/castle/CastleRecords.h"
 #include "game/core/GameFeature.h"
 #include "game/database/JsonCodecs.h"
 #include "game/database/RecordFields.h"
+#include "game/database/models/BattlePassPlayerData.h"
+#include "game/database/models/CastleRecords.h"
+#include "game/database/models/DataAdRewards.h"
+#include "game/database/models/FavourType.h"
+#include "game/database/models/PlayerQuestModels.h"
+#include "game/database/models/RelicClass.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/liveops/BattlePassPlayerData.h"
-#include "game/loadout/RelicClass.h"
-#include "game/quests/PlayerQuestModels.h"
 
 class HeroMainStatModel;
 

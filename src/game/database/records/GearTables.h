@@ -21,16 +21,7 @@ struct DBEquipment {
 
     std::string getId() const { return name_code.value_or(""); }
 
-    static const RecordFields<DBEquipment>& fields() {
-        static const auto list = RecordFields<DBEquipment>::table("DBEquipment")
-                                     .key("id", &DBEquipment::id)
-                                     .column("version", &DBEquipment::version)
-                                     .column("name_code", &DBEquipment::name_code)
-                                     .column("type", &DBEquipment::type)
-                                     .column("rarity", &DBEquipment::rarity)
-                                     .column("rank", &DBEquipment::rank);
-        return list;
-    }
+    static const RecordFields<DBEquipment>& fields();
 };
 
 // Main-stat formulas by rarity, in the variables base, level and rarity.
@@ -45,24 +36,12 @@ struct EquipmentStatData {
     // UnCommon to Mythic give their own formula; Common, Exotic and any other number give `common`.
     const std::optional<std::string>& GetDataByRarity(int32_t rarity) const;
 
-    static const RecordFields<EquipmentStatData>& fields() {
-        static const auto list = RecordFields<EquipmentStatData>::plain()
-                                     .field("common", &EquipmentStatData::common)
-                                     .field("uncommon", &EquipmentStatData::uncommon)
-                                     .field("rare", &EquipmentStatData::rare)
-                                     .field("epic", &EquipmentStatData::epic)
-                                     .field("legendary", &EquipmentStatData::legendary)
-                                     .field("mythical", &EquipmentStatData::mythical);
-        return list;
-    }
+    static const RecordFields<EquipmentStatData>& fields();
 };
 
 // A record without fields.
 struct DBData {
-    static const RecordFields<DBData>& fields() {
-        static const auto list = RecordFields<DBData>::plain();
-        return list;
-    }
+    static const RecordFields<DBData>& fields();
 };
 
 struct DBEquipmentStat {
@@ -75,16 +54,7 @@ struct DBEquipmentStat {
 
     std::string getId() const { return type.value_or("") + "_" + std::to_string(level); }
 
-    static const RecordFields<DBEquipmentStat>& fields() {
-        static const auto list = RecordFields<DBEquipmentStat>::table("DBEquipmentStat")
-                                     .key("id", &DBEquipmentStat::id)
-                                     .column("version", &DBEquipmentStat::version)
-                                     .column("type", &DBEquipmentStat::type)
-                                     .column("level", &DBEquipmentStat::level)
-                                     .jsonColumn("db_values", "values", &DBEquipmentStat::values)
-                                     .jsonColumn("db_data", "data", &DBEquipmentStat::data);
-        return list;
-    }
+    static const RecordFields<DBEquipmentStat>& fields();
 };
 
 // The price of the upgrade from `level` to the next.
@@ -100,15 +70,7 @@ struct DBEquipmentUpgrade {
 
     std::string getId() const { return "equipment_" + std::to_string(level); }
 
-    static const RecordFields<DBEquipmentUpgrade>& fields() {
-        static const auto list = RecordFields<DBEquipmentUpgrade>::table("DBEquipmentUpgrade")
-                                     .key("id", &DBEquipmentUpgrade::id)
-                                     .column("version", &DBEquipmentUpgrade::version)
-                                     .column("level", &DBEquipmentUpgrade::level)
-                                     .column("price", &DBEquipmentUpgrade::price)
-                                     .column("material", &DBEquipmentUpgrade::material);
-        return list;
-    }
+    static const RecordFields<DBEquipmentUpgrade>& fields();
 };
 
 // A gloves kind; new gloves of a rarity take the namecode of a random row of that rarity.
@@ -122,16 +84,7 @@ struct DBGloves {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBGloves>& fields() {
-        static const auto list = RecordFields<DBGloves>::table("DBGloves")
-                                     .key("id", &DBGloves::id)
-                                     .column("version", &DBGloves::version)
-                                     .column("namecode", &DBGloves::namecode)
-                                     .column("rarity", &DBGloves::rarity)
-                                     .column("skill_name", &DBGloves::skill_name)
-                                     .column("fn_skill_boost", &DBGloves::fn_skill_boost);
-        return list;
-    }
+    static const RecordFields<DBGloves>& fields();
 };
 
 // Gloves material to enhance from `level`, and returned when gloves of that enhance level are dismantled;
@@ -151,16 +104,7 @@ struct DBGlovesUpgrade {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBGlovesUpgrade>& fields() {
-        static const auto list =
-            RecordFields<DBGlovesUpgrade>::table("DBGlovesUpgrade")
-                .key("id", &DBGlovesUpgrade::id)
-                .column("version", &DBGlovesUpgrade::version)
-                .column("level", &DBGlovesUpgrade::level)
-                .jsonColumn("db_enhance_cost", "enhance_cost", &DBGlovesUpgrade::enhance_cost)
-                .jsonColumn("db_dismantle_cost", "dismantle_cost", &DBGlovesUpgrade::dismantle_cost);
-        return list;
-    }
+    static const RecordFields<DBGlovesUpgrade>& fields();
 };
 
 // The attack and HP effect of one gear piece: a weapon fills ATK, an armor HP, other kinds neither.
@@ -168,10 +112,5 @@ struct EquipmentStatEffect {
     double ATK = 0;
     double HP = 0;
 
-    static const RecordFields<EquipmentStatEffect>& fields() {
-        static const auto list = RecordFields<EquipmentStatEffect>::plain()
-                                     .field("ATK", &EquipmentStatEffect::ATK)
-                                     .field("HP", &EquipmentStatEffect::HP);
-        return list;
-    }
+    static const RecordFields<EquipmentStatEffect>& fields();
 };

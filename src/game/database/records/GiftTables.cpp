@@ -36,3 +36,52 @@ std::shared_ptr<DBPatrol> DBPatrol::GetForLength(const RecordList<DBPatrol>& row
         if (row && row->minutes <= patrolMinutes && (!best || row->minutes > best->minutes)) best = row;
     return best;
 }
+
+const RecordFields<DailyGiftDataConfig>& DailyGiftDataConfig::fields() {
+    static const auto list = RecordFields<DailyGiftDataConfig>::plain();
+    return list;
+}
+
+const RecordFields<DBDailyGift>& DBDailyGift::fields() {
+    static const auto list = RecordFields<DBDailyGift>::table("DBDailyGift")
+                                 .key("id", &DBDailyGift::id)
+                                 .column("version", &DBDailyGift::version)
+                                 .column("reward_id", &DBDailyGift::reward_id)
+                                 .column("type", &DBDailyGift::type)
+                                 .column("day", &DBDailyGift::day)
+                                 .jsonColumn("db_rewards", "rewards", &DBDailyGift::rewards)
+                                 .jsonColumn("db_data", "data", &DBDailyGift::data);
+    return list;
+}
+
+const RecordFields<DBGrowthFund>& DBGrowthFund::fields() {
+    static const auto list = RecordFields<DBGrowthFund>::table("DBGrowthFund")
+                                 .key("id", &DBGrowthFund::id)
+                                 .column("version", &DBGrowthFund::version)
+                                 .column("fundId", &DBGrowthFund::fundId)
+                                 .column("pack", &DBGrowthFund::pack)
+                                 .column("level", &DBGrowthFund::level)
+                                 .jsonColumn("db_reward_free", "reward_free", &DBGrowthFund::reward_free)
+                                 .jsonColumn("db_reward_fund1", "reward_fund1", &DBGrowthFund::reward_fund1)
+                                 .jsonColumn("db_reward_fund2", "reward_fund2", &DBGrowthFund::reward_fund2);
+    return list;
+}
+
+const RecordFields<DBPatrol>& DBPatrol::fields() {
+    static const auto list = RecordFields<DBPatrol>::table("DBPatrol")
+                                 .key("id", &DBPatrol::id)
+                                 .column("version", &DBPatrol::version)
+                                 .column("minutes", &DBPatrol::minutes)
+                                 .column("gold_scale", &DBPatrol::gold_scale);
+    return list;
+}
+
+const RecordFields<DBTreasure>& DBTreasure::fields() {
+    static const auto list = RecordFields<DBTreasure>::table("DBTreasure")
+                                 .key("id", &DBTreasure::id)
+                                 .column("version", &DBTreasure::version)
+                                 .column("item", &DBTreasure::item)
+                                 .column("weight", &DBTreasure::weight)
+                                 .jsonColumn("db_worlds", "worlds", &DBTreasure::worlds);
+    return list;
+}

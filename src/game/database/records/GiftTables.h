@@ -14,10 +14,7 @@
 #include "game/database/records/ItemRewardData.h"
 
 struct DailyGiftDataConfig {
-    static const RecordFields<DailyGiftDataConfig>& fields() {
-        static const auto list = RecordFields<DailyGiftDataConfig>::plain();
-        return list;
-    }
+    static const RecordFields<DailyGiftDataConfig>& fields();
 };
 
 // A gift of one series: "daily", "chest", "login_7_days" or "week" (exact).
@@ -37,17 +34,7 @@ struct DBDailyGift {
 
     std::string getId() const { return reward_id.value_or(""); }
 
-    static const RecordFields<DBDailyGift>& fields() {
-        static const auto list = RecordFields<DBDailyGift>::table("DBDailyGift")
-                                     .key("id", &DBDailyGift::id)
-                                     .column("version", &DBDailyGift::version)
-                                     .column("reward_id", &DBDailyGift::reward_id)
-                                     .column("type", &DBDailyGift::type)
-                                     .column("day", &DBDailyGift::day)
-                                     .jsonColumn("db_rewards", "rewards", &DBDailyGift::rewards)
-                                     .jsonColumn("db_data", "data", &DBDailyGift::data);
-        return list;
-    }
+    static const RecordFields<DBDailyGift>& fields();
 };
 
 enum class GrowthFundPack : int32_t { Normal = 0, Elite = 1, Expert = 2 };
@@ -77,19 +64,7 @@ struct DBGrowthFund {
 
     std::string getId() const { return std::to_string(fundId); }
 
-    static const RecordFields<DBGrowthFund>& fields() {
-        static const auto list =
-            RecordFields<DBGrowthFund>::table("DBGrowthFund")
-                .key("id", &DBGrowthFund::id)
-                .column("version", &DBGrowthFund::version)
-                .column("fundId", &DBGrowthFund::fundId)
-                .column("pack", &DBGrowthFund::pack)
-                .column("level", &DBGrowthFund::level)
-                .jsonColumn("db_reward_free", "reward_free", &DBGrowthFund::reward_free)
-                .jsonColumn("db_reward_fund1", "reward_fund1", &DBGrowthFund::reward_fund1)
-                .jsonColumn("db_reward_fund2", "reward_fund2", &DBGrowthFund::reward_fund2);
-        return list;
-    }
+    static const RecordFields<DBGrowthFund>& fields();
 };
 
 // The gold multiplier of a patrol length; shipped rows only.
@@ -104,14 +79,7 @@ struct DBPatrol {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBPatrol>& fields() {
-        static const auto list = RecordFields<DBPatrol>::table("DBPatrol")
-                                     .key("id", &DBPatrol::id)
-                                     .column("version", &DBPatrol::version)
-                                     .column("minutes", &DBPatrol::minutes)
-                                     .column("gold_scale", &DBPatrol::gold_scale);
-        return list;
-    }
+    static const RecordFields<DBPatrol>& fields();
 };
 
 // A hidden treasure: "Perk" (a random level-up perk), another "Perk..." name (that perk) or a reward item.
@@ -130,13 +98,5 @@ struct DBTreasure {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBTreasure>& fields() {
-        static const auto list = RecordFields<DBTreasure>::table("DBTreasure")
-                                     .key("id", &DBTreasure::id)
-                                     .column("version", &DBTreasure::version)
-                                     .column("item", &DBTreasure::item)
-                                     .column("weight", &DBTreasure::weight)
-                                     .jsonColumn("db_worlds", "worlds", &DBTreasure::worlds);
-        return list;
-    }
+    static const RecordFields<DBTreasure>& fields();
 };

@@ -65,14 +65,7 @@ struct HeroLevelBonusStat {
     float stat_Value = 0;
     int32_t allHero = 0;  // above 0: the bonus applies to every hero
 
-    static const RecordFields<HeroLevelBonusStat>& fields() {
-        static const auto list = RecordFields<HeroLevelBonusStat>::plain()
-                                     .field("level", &HeroLevelBonusStat::level)
-                                     .field("stat_Type", &HeroLevelBonusStat::stat_Type)
-                                     .field("stat_Value", &HeroLevelBonusStat::stat_Value)
-                                     .field("allHero", &HeroLevelBonusStat::allHero);
-        return list;
-    }
+    static const RecordFields<HeroLevelBonusStat>& fields();
 };
 
 struct EvolveBonusStat {
@@ -81,14 +74,7 @@ struct EvolveBonusStat {
     int32_t is_ability = 0;  // 1 or more: an ability, written without a value
     int32_t ignore_des = 0;  // 1 or more: left out of the description
 
-    static const RecordFields<EvolveBonusStat>& fields() {
-        static const auto list = RecordFields<EvolveBonusStat>::plain()
-                                     .field("stat_Type", &EvolveBonusStat::stat_Type)
-                                     .field("stat_Value", &EvolveBonusStat::stat_Value)
-                                     .field("is_ability", &EvolveBonusStat::is_ability)
-                                     .field("ignore_des", &EvolveBonusStat::ignore_des);
-        return list;
-    }
+    static const RecordFields<EvolveBonusStat>& fields();
 };
 
 // The bonuses of one evolve step.
@@ -97,13 +83,7 @@ struct HeroEvolveBonusStat {
     int32_t allHero = 0;
     int32_t empty_level = 0;  // above 0: the step carries no bonus text
 
-    static const RecordFields<HeroEvolveBonusStat>& fields() {
-        static const auto list = RecordFields<HeroEvolveBonusStat>::plain()
-                                     .field("stats", &HeroEvolveBonusStat::stats)
-                                     .field("allHero", &HeroEvolveBonusStat::allHero)
-                                     .field("empty_level", &HeroEvolveBonusStat::empty_level);
-        return list;
-    }
+    static const RecordFields<HeroEvolveBonusStat>& fields();
 };
 
 struct DBHeroData {
@@ -120,16 +100,7 @@ struct DBHeroData {
     // The evolve steps active at `evolveCount`, in step order.
     std::vector<HeroEvolveBonusStat> ActiveEvolveBonuses(int32_t evolveCount) const;
 
-    static const RecordFields<DBHeroData>& fields() {
-        static const auto list = RecordFields<DBHeroData>::plain()
-                                     .field("available", &DBHeroData::available)
-                                     .field("level_stat_bonus", &DBHeroData::level_stat_bonus)
-                                     .field("evolve_stat_bonus", &DBHeroData::evolve_stat_bonus)
-                                     .field("unlock_shard", &DBHeroData::unlock_shard)
-                                     .field("evolve_shard", &DBHeroData::evolve_shard)
-                                     .field("special", &DBHeroData::special);
-        return list;
-    }
+    static const RecordFields<DBHeroData>& fields();
 };
 
 struct HeroOwnedEffect {
@@ -139,13 +110,7 @@ struct HeroOwnedEffect {
 
     HeroOwnedEffect Clone() const { return *this; }
 
-    static const RecordFields<HeroOwnedEffect>& fields() {
-        static const auto list = RecordFields<HeroOwnedEffect>::plain()
-                                     .field("level", &HeroOwnedEffect::level)
-                                     .field("stat", &HeroOwnedEffect::stat)
-                                     .field("value", &HeroOwnedEffect::value);
-        return list;
-    }
+    static const RecordFields<HeroOwnedEffect>& fields();
 };
 
 struct HeroOwnedEffectData {
@@ -154,11 +119,7 @@ struct HeroOwnedEffectData {
     // The entries that apply at `level`: the list is walked in order up to the first entry above it.
     std::vector<HeroOwnedEffect> ActiveEffects(int32_t level) const;
 
-    static const RecordFields<HeroOwnedEffectData>& fields() {
-        static const auto list = RecordFields<HeroOwnedEffectData>::plain().field(
-            "list_owned_effect", &HeroOwnedEffectData::list_owned_effect);
-        return list;
-    }
+    static const RecordFields<HeroOwnedEffectData>& fields();
 };
 
 struct HeroUniqueSkillData {
@@ -168,15 +129,7 @@ struct HeroUniqueSkillData {
     float cooldown = 0;
     std::vector<float> list_value;
 
-    static const RecordFields<HeroUniqueSkillData>& fields() {
-        static const auto list = RecordFields<HeroUniqueSkillData>::plain()
-                                     .field("level_unlock", &HeroUniqueSkillData::level_unlock)
-                                     .field("skill_name", &HeroUniqueSkillData::skill_name)
-                                     .field("duration", &HeroUniqueSkillData::duration)
-                                     .field("cooldown", &HeroUniqueSkillData::cooldown)
-                                     .field("list_value", &HeroUniqueSkillData::list_value);
-        return list;
-    }
+    static const RecordFields<HeroUniqueSkillData>& fields();
 };
 
 struct DBHeroConfig {
@@ -198,22 +151,7 @@ struct DBHeroConfig {
         return unique_skill && unique_skill->skill_name && !unique_skill->skill_name->empty();
     }
 
-    static const RecordFields<DBHeroConfig>& fields() {
-        static const auto list =
-            RecordFields<DBHeroConfig>::table("DBHeroConfig")
-                .key("id", &DBHeroConfig::id)
-                .column("heroId", &DBHeroConfig::heroId)
-                .column("hero_name", &DBHeroConfig::hero_name)
-                .column("hero_name_code", &DBHeroConfig::hero_name_code)
-                .column("hero_class", &DBHeroConfig::hero_class)
-                .column("version", &DBHeroConfig::version)
-                .column("rarity", &DBHeroConfig::rarity)
-                .column("base_state", &DBHeroConfig::base_state)
-                .jsonColumn("db_owned_effect", "owned_effect", &DBHeroConfig::owned_effect)
-                .jsonColumn("db_unique_skill", "unique_skill", &DBHeroConfig::unique_skill)
-                .jsonColumn("db_data", "data", &DBHeroConfig::data);
-        return list;
-    }
+    static const RecordFields<DBHeroConfig>& fields();
 };
 
 // ---- DBHeroSkill, DBHeroUpgrade, DBSkin ------------------------------------------------------------------
@@ -235,21 +173,7 @@ struct DBHeroSkill {
     // The data to the test-mode log, then one debug line per value.
     void PrintData() const;
 
-    static const RecordFields<DBHeroSkill>& fields() {
-        static const auto list = RecordFields<DBHeroSkill>::table("DBHeroSkill")
-                                     .key("id", &DBHeroSkill::id)
-                                     .column("name", &DBHeroSkill::name)
-                                     .column("name_code", &DBHeroSkill::name_code)
-                                     .column("cool_down", &DBHeroSkill::cool_down)
-                                     .column("charge", &DBHeroSkill::charge)
-                                     .column("version", &DBHeroSkill::version)
-                                     .column("hero_ref_id", &DBHeroSkill::hero_ref_id)
-                                     .column("require_joystick", &DBHeroSkill::require_joystick)
-                                     .column("require_aim", &DBHeroSkill::require_aim)
-                                     .column("desc", &DBHeroSkill::desc)
-                                     .jsonColumn("db_data", "data", &DBHeroSkill::data);
-        return list;
-    }
+    static const RecordFields<DBHeroSkill>& fields();
 };
 
 // Experience to reach a hero level from the level below.
@@ -261,14 +185,7 @@ struct DBHeroUpgrade {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBHeroUpgrade>& fields() {
-        static const auto list = RecordFields<DBHeroUpgrade>::table("DBHeroUpgrade")
-                                     .key("id", &DBHeroUpgrade::id)
-                                     .column("version", &DBHeroUpgrade::version)
-                                     .column("level", &DBHeroUpgrade::level)
-                                     .column("exp", &DBHeroUpgrade::exp);
-        return list;
-    }
+    static const RecordFields<DBHeroUpgrade>& fields();
 };
 
 struct DBSkin {
@@ -285,19 +202,7 @@ struct DBSkin {
     std::string getId() const { return std::to_string(id); }
     bool InSummonPool() const { return place && place->find("Summon") != std::string::npos; }
 
-    static const RecordFields<DBSkin>& fields() {
-        static const auto list = RecordFields<DBSkin>::table("DBSkin")
-                                     .key("id", &DBSkin::id)
-                                     .column("version", &DBSkin::version)
-                                     .column("type", &DBSkin::type)
-                                     .column("name_code", &DBSkin::name_code)
-                                     .column("name", &DBSkin::name)
-                                     .column("item_code", &DBSkin::item_code)
-                                     .column("skin_name", &DBSkin::skin_name)
-                                     .column("rarity", &DBSkin::rarity)
-                                     .column("place", &DBSkin::place);
-        return list;
-    }
+    static const RecordFields<DBSkin>& fields();
 };
 
 // ---- DBPet ----------------------------------------------------------------------------------------------
@@ -307,20 +212,14 @@ namespace DataServices::Models {
 struct PetClass {
     std::vector<std::string> list_class;
 
-    static const RecordFields<PetClass>& fields() {
-        static const auto list = RecordFields<PetClass>::plain().field("list_class", &PetClass::list_class);
-        return list;
-    }
+    static const RecordFields<PetClass>& fields();
 };
 }  // namespace DataServices::Models
 
 struct PetOwnedEffect {
     double ATK = 0;
 
-    static const RecordFields<PetOwnedEffect>& fields() {
-        static const auto list = RecordFields<PetOwnedEffect>::plain().field("ATK", &PetOwnedEffect::ATK);
-        return list;
-    }
+    static const RecordFields<PetOwnedEffect>& fields();
 };
 
 struct DBPet {
@@ -336,15 +235,5 @@ struct DBPet {
     // The classes named in the list, skipping names that name no class and None.
     std::vector<PetClass> GetPetClasses() const;
 
-    static const RecordFields<DBPet>& fields() {
-        static const auto list = RecordFields<DBPet>::table("DBPet")
-                                     .key("id", &DBPet::id)
-                                     .column("version", &DBPet::version)
-                                     .column("namecode", &DBPet::namecode)
-                                     .column("rarity", &DBPet::rarity)
-                                     .column("rank", &DBPet::rank)
-                                     .jsonColumn("db_pet_class", "pet_class", &DBPet::pet_class)
-                                     .column("aspd", &DBPet::aspd);
-        return list;
-    }
+    static const RecordFields<DBPet>& fields();
 };

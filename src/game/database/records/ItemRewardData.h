@@ -157,22 +157,7 @@ struct ItemRewardData {
 
     bool operator==(const ItemRewardData&) const = default;
 
-    static const RecordFields<ItemRewardData>& fields() {
-        static const auto list = RecordFields<ItemRewardData>::plain()
-                                     .field("type", &ItemRewardData::type)
-                                     .field("itemId", &ItemRewardData::itemId)
-                                     .field("e_name_code", &ItemRewardData::e_name_code)
-                                     .field("display_name_code", &ItemRewardData::display_name_code)
-                                     .field("display_name", &ItemRewardData::display_name)
-                                     .field("count", &ItemRewardData::count)
-                                     .field("level", &ItemRewardData::level)
-                                     .field("rarity", &ItemRewardData::rarity)
-                                     .field("subValue", &ItemRewardData::subValue)
-                                     .field("hide_count", &ItemRewardData::hide_count)
-                                     .field("random_item", &ItemRewardData::random_item)
-                                     .field("hide_bg", &ItemRewardData::hide_bg);
-        return list;
-    }
+    static const RecordFields<ItemRewardData>& fields();
 };
 
 // A configured reward: the element of the JSON reward lists of configuration tables.
@@ -196,13 +181,5 @@ struct ItemRewardDataConfig : ItemRewardData {
 
     bool operator==(const ItemRewardDataConfig&) const = default;
 
-    static const RecordFields<ItemRewardDataConfig>& fields() {
-        static const auto list = RecordFields<ItemRewardDataConfig>::plain()
-                                     .inherit<ItemRewardData>()
-                                     .field("item_type", &ItemRewardDataConfig::item_type)
-                                     .field("name_code", &ItemRewardDataConfig::name_code)
-                                     .field("amount", &ItemRewardDataConfig::amount)
-                                     .field("data", &ItemRewardDataConfig::data);
-        return list;
-    }
+    static const RecordFields<ItemRewardDataConfig>& fields();
 };

@@ -145,3 +145,173 @@ RecordList<DBSeasonSpinItem> DBSeasonSpinItem::GetByLevel(const RecordList<DBSea
         if (row && row->data && row->data->level == level) matching.push_back(row);
     return matching;
 }
+
+const RecordFields<BattlePassSeasonConfigData>& BattlePassSeasonConfigData::fields() {
+    static const auto list = RecordFields<BattlePassSeasonConfigData>::plain()
+                                 .field("token_ic", &BattlePassSeasonConfigData::token_ic)
+                                 .field("top_bg_img", &BattlePassSeasonConfigData::top_bg_img)
+                                 .field("battle_pass_name", &BattlePassSeasonConfigData::battle_pass_name);
+    return list;
+}
+
+const RecordFields<DBBattlePassSeason>& DBBattlePassSeason::fields() {
+    static const auto list = RecordFields<DBBattlePassSeason>::table("DBBattlePassSeason")
+                                 .key("id", &DBBattlePassSeason::id)
+                                 .column("version", &DBBattlePassSeason::version)
+                                 .column("season", &DBBattlePassSeason::season)
+                                 .column("show", &DBBattlePassSeason::show)
+                                 .column("name_code", &DBBattlePassSeason::name_code)
+                                 .column("start_date", &DBBattlePassSeason::start_date)
+                                 .column("end_date", &DBBattlePassSeason::end_date)
+                                 .jsonColumn("db_data", "data", &DBBattlePassSeason::data);
+    return list;
+}
+
+const RecordFields<BattlePassTaskConfigData>& BattlePassTaskConfigData::fields() {
+    static const auto list = RecordFields<BattlePassTaskConfigData>::plain();
+    return list;
+}
+
+const RecordFields<DBBattlePassTask>& DBBattlePassTask::fields() {
+    static const auto list = RecordFields<DBBattlePassTask>::table("DBBattlePassTask")
+                                 .key("id", &DBBattlePassTask::id)
+                                 .column("version", &DBBattlePassTask::version)
+                                 .column("season", &DBBattlePassTask::season)
+                                 .column("quest_id", &DBBattlePassTask::quest_id)
+                                 .column("type", &DBBattlePassTask::type)
+                                 .column("action", &DBBattlePassTask::action)
+                                 .column("goal", &DBBattlePassTask::goal)
+                                 .jsonColumn("db_rewards", "rewards", &DBBattlePassTask::rewards)
+                                 .jsonColumn("db_data", "data", &DBBattlePassTask::data);
+    return list;
+}
+
+const RecordFields<BattlePassRewardConfigData>& BattlePassRewardConfigData::fields() {
+    static const auto list = RecordFields<BattlePassRewardConfigData>::plain();
+    return list;
+}
+
+const RecordFields<DBBattlePassReward>& DBBattlePassReward::fields() {
+    static const auto list = RecordFields<DBBattlePassReward>::table("DBBattlePassReward")
+                                 .key("id", &DBBattlePassReward::id)
+                                 .column("version", &DBBattlePassReward::version)
+                                 .column("season", &DBBattlePassReward::season)
+                                 .column("rewardId", &DBBattlePassReward::rewardId)
+                                 .column("token", &DBBattlePassReward::token)
+                                 .jsonColumn("db_box_normal", "box_normal", &DBBattlePassReward::box_normal)
+                                 .jsonColumn("db_box_bp", "box_bp", &DBBattlePassReward::box_bp)
+                                 .jsonColumn("db_data", "data", &DBBattlePassReward::data);
+    return list;
+}
+
+const RecordFields<SeasonEventConfigData>& SeasonEventConfigData::fields() {
+    static const auto list = RecordFields<SeasonEventConfigData>::plain()
+                                 .field("currency1", &SeasonEventConfigData::currency1)
+                                 .field("icon_url", &SeasonEventConfigData::icon_url)
+                                 .field("spin_title_url", &SeasonEventConfigData::spin_title_url)
+                                 .field("bg_img_url", &SeasonEventConfigData::bg_img_url);
+    return list;
+}
+
+const RecordFields<DBSeasonEventConfig>& DBSeasonEventConfig::fields() {
+    static const auto list = RecordFields<DBSeasonEventConfig>::table("DBSeasonEventConfig")
+                                 .key("id", &DBSeasonEventConfig::id)
+                                 .column("version", &DBSeasonEventConfig::version)
+                                 .column("event_code", &DBSeasonEventConfig::event_code)
+                                 .column("event_activity", &DBSeasonEventConfig::event_activity)
+                                 .column("event_name", &DBSeasonEventConfig::event_name)
+                                 .column("start_date", &DBSeasonEventConfig::start_date)
+                                 .column("end_date", &DBSeasonEventConfig::end_date)
+                                 .column("show_date", &DBSeasonEventConfig::show_date)
+                                 .column("hide_date", &DBSeasonEventConfig::hide_date)
+                                 .jsonColumn("db_data", "data", &DBSeasonEventConfig::data);
+    return list;
+}
+
+const RecordFields<DBSeasonEventQuest>& DBSeasonEventQuest::fields() {
+    static const auto list = RecordFields<DBSeasonEventQuest>::table("DBSeasonEventQuest")
+                                 .key("id", &DBSeasonEventQuest::id)
+                                 .column("version", &DBSeasonEventQuest::version)
+                                 .column("event_code", &DBSeasonEventQuest::event_code)
+                                 .column("questId", &DBSeasonEventQuest::questId)
+                                 .jsonColumn("db_rewards", "rewards", &DBSeasonEventQuest::rewards)
+                                 .column("variable", &DBSeasonEventQuest::variable)
+                                 .column("value", &DBSeasonEventQuest::value);
+    return list;
+}
+
+const RecordFields<SeasonEventItemData>& SeasonEventItemData::fields() {
+    static const auto list =
+        RecordFields<SeasonEventItemData>::plain().field("spin_rate", &SeasonEventItemData::spin_rate);
+    return list;
+}
+
+const RecordFields<DBSeasonEventItem>& DBSeasonEventItem::fields() {
+    static const auto list = RecordFields<DBSeasonEventItem>::table("DBSeasonEventItem")
+                                 .key("id", &DBSeasonEventItem::id)
+                                 .column("version", &DBSeasonEventItem::version)
+                                 .column("event_code", &DBSeasonEventItem::event_code)
+                                 .column("item_id", &DBSeasonEventItem::item_id)
+                                 .jsonColumn("db_item_data", "item_data", &DBSeasonEventItem::item_data)
+                                 .jsonColumn("db_data", "data", &DBSeasonEventItem::data);
+    return list;
+}
+
+const RecordFields<SeasonRewardData>& SeasonRewardData::fields() {
+    static const auto list = RecordFields<SeasonRewardData>::plain()
+                                 .field("color", &SeasonRewardData::color)
+                                 .field("size", &SeasonRewardData::size);
+    return list;
+}
+
+const RecordFields<DBSeasonEventReward>& DBSeasonEventReward::fields() {
+    static const auto list = RecordFields<DBSeasonEventReward>::table("DBSeasonEventReward")
+                                 .key("id", &DBSeasonEventReward::id)
+                                 .column("version", &DBSeasonEventReward::version)
+                                 .column("event_code", &DBSeasonEventReward::event_code)
+                                 .column("reward_id", &DBSeasonEventReward::reward_id)
+                                 .column("type", &DBSeasonEventReward::type)
+                                 .column("item_reward", &DBSeasonEventReward::item_reward)
+                                 .column("day", &DBSeasonEventReward::day)
+                                 .jsonColumn("db_data", "data", &DBSeasonEventReward::data);
+    return list;
+}
+
+const RecordFields<SeasonSpinItemData>& SeasonSpinItemData::fields() {
+    static const auto list = RecordFields<SeasonSpinItemData>::plain()
+                                 .field("drop_after", &SeasonSpinItemData::drop_after)
+                                 .field("color", &SeasonSpinItemData::color)
+                                 .field("size", &SeasonSpinItemData::size)
+                                 .field("id", &SeasonSpinItemData::id)
+                                 .field("level", &SeasonSpinItemData::level);
+    return list;
+}
+
+const RecordFields<DBSeasonSpinItem>& DBSeasonSpinItem::fields() {
+    static const auto list = RecordFields<DBSeasonSpinItem>::table("DBSeasonSpinItem")
+                                 .key("id", &DBSeasonSpinItem::id)
+                                 .column("version", &DBSeasonSpinItem::version)
+                                 .column("event_code", &DBSeasonSpinItem::event_code)
+                                 .column("item", &DBSeasonSpinItem::item)
+                                 .column("rate", &DBSeasonSpinItem::rate)
+                                 .jsonColumn("db_data", "data", &DBSeasonSpinItem::data);
+    return list;
+}
+
+const RecordFields<SeasonSpinPriceData>& SeasonSpinPriceData::fields() {
+    static const auto list = RecordFields<SeasonSpinPriceData>::plain()
+                                 .field("id", &SeasonSpinPriceData::id)
+                                 .field("level", &SeasonSpinPriceData::level);
+    return list;
+}
+
+const RecordFields<DBSeasonSpinPrice>& DBSeasonSpinPrice::fields() {
+    static const auto list = RecordFields<DBSeasonSpinPrice>::table("DBSeasonSpinPrice")
+                                 .key("id", &DBSeasonSpinPrice::id)
+                                 .column("version", &DBSeasonSpinPrice::version)
+                                 .column("event_code", &DBSeasonSpinPrice::event_code)
+                                 .column("roll_count", &DBSeasonSpinPrice::roll_count)
+                                 .column("price", &DBSeasonSpinPrice::price)
+                                 .jsonColumnAlsoInJson("db_data", "data", &DBSeasonSpinPrice::data);
+    return list;
+}

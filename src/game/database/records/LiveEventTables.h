@@ -53,14 +53,7 @@ struct BattlePassSeasonConfigData {
     std::optional<std::string> TokenIconUrl() const { return WebAddressOrNone(token_ic); }
     std::optional<std::string> TopBackgroundUrl() const { return WebAddressOrNone(top_bg_img); }
 
-    static const RecordFields<BattlePassSeasonConfigData>& fields() {
-        static const auto list =
-            RecordFields<BattlePassSeasonConfigData>::plain()
-                .field("token_ic", &BattlePassSeasonConfigData::token_ic)
-                .field("top_bg_img", &BattlePassSeasonConfigData::top_bg_img)
-                .field("battle_pass_name", &BattlePassSeasonConfigData::battle_pass_name);
-        return list;
-    }
+    static const RecordFields<BattlePassSeasonConfigData>& fields();
 };
 
 struct DBBattlePassSeason {
@@ -89,25 +82,11 @@ struct DBBattlePassSeason {
 
     std::string getId() const { return std::to_string(season); }
 
-    static const RecordFields<DBBattlePassSeason>& fields() {
-        static const auto list = RecordFields<DBBattlePassSeason>::table("DBBattlePassSeason")
-                                     .key("id", &DBBattlePassSeason::id)
-                                     .column("version", &DBBattlePassSeason::version)
-                                     .column("season", &DBBattlePassSeason::season)
-                                     .column("show", &DBBattlePassSeason::show)
-                                     .column("name_code", &DBBattlePassSeason::name_code)
-                                     .column("start_date", &DBBattlePassSeason::start_date)
-                                     .column("end_date", &DBBattlePassSeason::end_date)
-                                     .jsonColumn("db_data", "data", &DBBattlePassSeason::data);
-        return list;
-    }
+    static const RecordFields<DBBattlePassSeason>& fields();
 };
 
 struct BattlePassTaskConfigData {
-    static const RecordFields<BattlePassTaskConfigData>& fields() {
-        static const auto list = RecordFields<BattlePassTaskConfigData>::plain();
-        return list;
-    }
+    static const RecordFields<BattlePassTaskConfigData>& fields();
 };
 
 struct DBBattlePassTask {
@@ -140,26 +119,11 @@ struct DBBattlePassTask {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBBattlePassTask>& fields() {
-        static const auto list = RecordFields<DBBattlePassTask>::table("DBBattlePassTask")
-                                     .key("id", &DBBattlePassTask::id)
-                                     .column("version", &DBBattlePassTask::version)
-                                     .column("season", &DBBattlePassTask::season)
-                                     .column("quest_id", &DBBattlePassTask::quest_id)
-                                     .column("type", &DBBattlePassTask::type)
-                                     .column("action", &DBBattlePassTask::action)
-                                     .column("goal", &DBBattlePassTask::goal)
-                                     .jsonColumn("db_rewards", "rewards", &DBBattlePassTask::rewards)
-                                     .jsonColumn("db_data", "data", &DBBattlePassTask::data);
-        return list;
-    }
+    static const RecordFields<DBBattlePassTask>& fields();
 };
 
 struct BattlePassRewardConfigData {
-    static const RecordFields<BattlePassRewardConfigData>& fields() {
-        static const auto list = RecordFields<BattlePassRewardConfigData>::plain();
-        return list;
-    }
+    static const RecordFields<BattlePassRewardConfigData>& fields();
 };
 
 // One level of a season's reward track; a season's rows are listed by rising token.
@@ -180,19 +144,7 @@ struct DBBattlePassReward {
 
     std::string getId() const { return std::to_string(season) + "_" + std::to_string(rewardId); }
 
-    static const RecordFields<DBBattlePassReward>& fields() {
-        static const auto list =
-            RecordFields<DBBattlePassReward>::table("DBBattlePassReward")
-                .key("id", &DBBattlePassReward::id)
-                .column("version", &DBBattlePassReward::version)
-                .column("season", &DBBattlePassReward::season)
-                .column("rewardId", &DBBattlePassReward::rewardId)
-                .column("token", &DBBattlePassReward::token)
-                .jsonColumn("db_box_normal", "box_normal", &DBBattlePassReward::box_normal)
-                .jsonColumn("db_box_bp", "box_bp", &DBBattlePassReward::box_bp)
-                .jsonColumn("db_data", "data", &DBBattlePassReward::data);
-        return list;
-    }
+    static const RecordFields<DBBattlePassReward>& fields();
 };
 
 // ---- season event -----------------------------------------------------------------------------------------
@@ -203,14 +155,7 @@ struct SeasonEventConfigData {
     std::optional<std::string> spin_title_url;
     std::optional<std::string> bg_img_url;
 
-    static const RecordFields<SeasonEventConfigData>& fields() {
-        static const auto list = RecordFields<SeasonEventConfigData>::plain()
-                                     .field("currency1", &SeasonEventConfigData::currency1)
-                                     .field("icon_url", &SeasonEventConfigData::icon_url)
-                                     .field("spin_title_url", &SeasonEventConfigData::spin_title_url)
-                                     .field("bg_img_url", &SeasonEventConfigData::bg_img_url);
-        return list;
-    }
+    static const RecordFields<SeasonEventConfigData>& fields();
 };
 
 // The season event: only the first row in list order counts.
@@ -233,20 +178,7 @@ struct DBSeasonEventConfig {
 
     std::string getId() const { return event_code.value_or(""); }
 
-    static const RecordFields<DBSeasonEventConfig>& fields() {
-        static const auto list = RecordFields<DBSeasonEventConfig>::table("DBSeasonEventConfig")
-                                     .key("id", &DBSeasonEventConfig::id)
-                                     .column("version", &DBSeasonEventConfig::version)
-                                     .column("event_code", &DBSeasonEventConfig::event_code)
-                                     .column("event_activity", &DBSeasonEventConfig::event_activity)
-                                     .column("event_name", &DBSeasonEventConfig::event_name)
-                                     .column("start_date", &DBSeasonEventConfig::start_date)
-                                     .column("end_date", &DBSeasonEventConfig::end_date)
-                                     .column("show_date", &DBSeasonEventConfig::show_date)
-                                     .column("hide_date", &DBSeasonEventConfig::hide_date)
-                                     .jsonColumn("db_data", "data", &DBSeasonEventConfig::data);
-        return list;
-    }
+    static const RecordFields<DBSeasonEventConfig>& fields();
 };
 
 struct DBSeasonEventQuest {
@@ -264,27 +196,13 @@ struct DBSeasonEventQuest {
 
     std::string getId() const { return questId.value_or(""); }
 
-    static const RecordFields<DBSeasonEventQuest>& fields() {
-        static const auto list = RecordFields<DBSeasonEventQuest>::table("DBSeasonEventQuest")
-                                     .key("id", &DBSeasonEventQuest::id)
-                                     .column("version", &DBSeasonEventQuest::version)
-                                     .column("event_code", &DBSeasonEventQuest::event_code)
-                                     .column("questId", &DBSeasonEventQuest::questId)
-                                     .jsonColumn("db_rewards", "rewards", &DBSeasonEventQuest::rewards)
-                                     .column("variable", &DBSeasonEventQuest::variable)
-                                     .column("value", &DBSeasonEventQuest::value);
-        return list;
-    }
+    static const RecordFields<DBSeasonEventQuest>& fields();
 };
 
 struct SeasonEventItemData {
     float spin_rate = 0;  // the slot's weight on the wheel
 
-    static const RecordFields<SeasonEventItemData>& fields() {
-        static const auto list =
-            RecordFields<SeasonEventItemData>::plain().field("spin_rate", &SeasonEventItemData::spin_rate);
-        return list;
-    }
+    static const RecordFields<SeasonEventItemData>& fields();
 };
 
 // A slot of the season event's lucky wheel.
@@ -310,28 +228,14 @@ struct DBSeasonEventItem {
 
     std::string getId() const { return item_id.value_or(""); }
 
-    static const RecordFields<DBSeasonEventItem>& fields() {
-        static const auto list = RecordFields<DBSeasonEventItem>::table("DBSeasonEventItem")
-                                     .key("id", &DBSeasonEventItem::id)
-                                     .column("version", &DBSeasonEventItem::version)
-                                     .column("event_code", &DBSeasonEventItem::event_code)
-                                     .column("item_id", &DBSeasonEventItem::item_id)
-                                     .jsonColumn("db_item_data", "item_data", &DBSeasonEventItem::item_data)
-                                     .jsonColumn("db_data", "data", &DBSeasonEventItem::data);
-        return list;
-    }
+    static const RecordFields<DBSeasonEventItem>& fields();
 };
 
 struct SeasonRewardData {
     std::optional<std::string> color;
     std::optional<std::string> size;
 
-    static const RecordFields<SeasonRewardData>& fields() {
-        static const auto list = RecordFields<SeasonRewardData>::plain()
-                                     .field("color", &SeasonRewardData::color)
-                                     .field("size", &SeasonRewardData::size);
-        return list;
-    }
+    static const RecordFields<SeasonRewardData>& fields();
 };
 
 // Delivered and stored; no rule reads it.
@@ -347,18 +251,7 @@ struct DBSeasonEventReward {
 
     std::string getId() const { return std::to_string(reward_id); }
 
-    static const RecordFields<DBSeasonEventReward>& fields() {
-        static const auto list = RecordFields<DBSeasonEventReward>::table("DBSeasonEventReward")
-                                     .key("id", &DBSeasonEventReward::id)
-                                     .column("version", &DBSeasonEventReward::version)
-                                     .column("event_code", &DBSeasonEventReward::event_code)
-                                     .column("reward_id", &DBSeasonEventReward::reward_id)
-                                     .column("type", &DBSeasonEventReward::type)
-                                     .column("item_reward", &DBSeasonEventReward::item_reward)
-                                     .column("day", &DBSeasonEventReward::day)
-                                     .jsonColumn("db_data", "data", &DBSeasonEventReward::data);
-        return list;
-    }
+    static const RecordFields<DBSeasonEventReward>& fields();
 };
 
 struct SeasonSpinItemData {
@@ -368,15 +261,7 @@ struct SeasonSpinItemData {
     int32_t id = 0;
     int32_t level = 0;
 
-    static const RecordFields<SeasonSpinItemData>& fields() {
-        static const auto list = RecordFields<SeasonSpinItemData>::plain()
-                                     .field("drop_after", &SeasonSpinItemData::drop_after)
-                                     .field("color", &SeasonSpinItemData::color)
-                                     .field("size", &SeasonSpinItemData::size)
-                                     .field("id", &SeasonSpinItemData::id)
-                                     .field("level", &SeasonSpinItemData::level);
-        return list;
-    }
+    static const RecordFields<SeasonSpinItemData>& fields();
 };
 
 struct DBSeasonSpinItem {
@@ -394,28 +279,14 @@ struct DBSeasonSpinItem {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBSeasonSpinItem>& fields() {
-        static const auto list = RecordFields<DBSeasonSpinItem>::table("DBSeasonSpinItem")
-                                     .key("id", &DBSeasonSpinItem::id)
-                                     .column("version", &DBSeasonSpinItem::version)
-                                     .column("event_code", &DBSeasonSpinItem::event_code)
-                                     .column("item", &DBSeasonSpinItem::item)
-                                     .column("rate", &DBSeasonSpinItem::rate)
-                                     .jsonColumn("db_data", "data", &DBSeasonSpinItem::data);
-        return list;
-    }
+    static const RecordFields<DBSeasonSpinItem>& fields();
 };
 
 struct SeasonSpinPriceData {
     int32_t id = 0;
     int32_t level = 0;
 
-    static const RecordFields<SeasonSpinPriceData>& fields() {
-        static const auto list = RecordFields<SeasonSpinPriceData>::plain()
-                                     .field("id", &SeasonSpinPriceData::id)
-                                     .field("level", &SeasonSpinPriceData::level);
-        return list;
-    }
+    static const RecordFields<SeasonSpinPriceData>& fields();
 };
 
 // Delivered and stored; no rule reads it. Its db_data text travels in the JSON form beside data.
@@ -429,14 +300,5 @@ struct DBSeasonSpinPrice {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBSeasonSpinPrice>& fields() {
-        static const auto list = RecordFields<DBSeasonSpinPrice>::table("DBSeasonSpinPrice")
-                                     .key("id", &DBSeasonSpinPrice::id)
-                                     .column("version", &DBSeasonSpinPrice::version)
-                                     .column("event_code", &DBSeasonSpinPrice::event_code)
-                                     .column("roll_count", &DBSeasonSpinPrice::roll_count)
-                                     .column("price", &DBSeasonSpinPrice::price)
-                                     .jsonColumnAlsoInJson("db_data", "data", &DBSeasonSpinPrice::data);
-        return list;
-    }
+    static const RecordFields<DBSeasonSpinPrice>& fields();
 };

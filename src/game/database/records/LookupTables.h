@@ -19,16 +19,7 @@ struct DBErrorCode {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBErrorCode>& fields() {
-        static const auto list = RecordFields<DBErrorCode>::table("DBErrorCode")
-                                     .key("id", &DBErrorCode::id)
-                                     .column("error_code", &DBErrorCode::error_code)
-                                     .column("msg", &DBErrorCode::msg)
-                                     .column("version", &DBErrorCode::version)
-                                     .column("msg_vn", &DBErrorCode::msg_vn)
-                                     .jsonColumn("db_data", "languages", &DBErrorCode::languages);
-        return list;
-    }
+    static const RecordFields<DBErrorCode>& fields();
 };
 
 struct DBGameLanguage {
@@ -39,12 +30,5 @@ struct DBGameLanguage {
 
     std::string getId() const { return name_code.value_or(""); }
 
-    static const RecordFields<DBGameLanguage>& fields() {
-        static const auto list = RecordFields<DBGameLanguage>::table("DBGameLanguage")
-                                     .key("id", &DBGameLanguage::id)
-                                     .column("version", &DBGameLanguage::version)
-                                     .column("name_code", &DBGameLanguage::name_code)
-                                     .jsonColumn("db_data", "languages", &DBGameLanguage::languages);
-        return list;
-    }
+    static const RecordFields<DBGameLanguage>& fields();
 };

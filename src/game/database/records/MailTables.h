@@ -40,20 +40,7 @@ struct MailData {
         return WebAddressOrNone(action);
     }
 
-    static const RecordFields<MailData>& fields() {
-        static const auto list = RecordFields<MailData>::plain()
-                                     .field("action_type", &MailData::action_type)
-                                     .field("action", &MailData::action)
-                                     .field("action_name", &MailData::action_name)
-                                     .field("action_color", &MailData::action_color)
-                                     .field("config_min", &MailData::config_min)
-                                     .field("config_first", &MailData::config_first)
-                                     .field("config_max", &MailData::config_max)
-                                     .field("level_min", &MailData::level_min)
-                                     .field("level_max", &MailData::level_max)
-                                     .field("platform", &MailData::platform);
-        return list;
-    }
+    static const RecordFields<MailData>& fields();
 };
 
 // A mail of the server's mail list (player table).
@@ -85,27 +72,7 @@ struct DBMail {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBMail>& fields() {
-        static const auto list = RecordFields<DBMail>::table("DBMail")
-                                     .key("id", &DBMail::id)
-                                     .column("email_type", &DBMail::email_type)
-                                     .column("send_by", &DBMail::send_by)
-                                     .column("gacha", &DBMail::gacha)
-                                     .column("expire_time", &DBMail::expire_time)
-                                     .column("createdAt", &DBMail::createdAt)
-                                     .column("updatedAt", &DBMail::updatedAt)
-                                     .column("receiver_type", &DBMail::receiver_type)
-                                     .column("receiver_id", &DBMail::receiver_id)
-                                     .column("is_read", &DBMail::is_read)
-                                     .column("is_claimed", &DBMail::is_claimed)
-                                     .column("user_send_fullname", &DBMail::user_send_fullname)
-                                     .column("tracking_location", &DBMail::tracking_location)
-                                     .jsonColumn("db_title", "title", &DBMail::title)
-                                     .jsonColumn("db_content", "content", &DBMail::content)
-                                     .jsonColumn("db_gift", "gift", &DBMail::gift)
-                                     .jsonColumn("db_data", "data", &DBMail::data);
-        return list;
-    }
+    static const RecordFields<DBMail>& fields();
 };
 
 // ---- DBHomeNotice (no table)
@@ -126,20 +93,7 @@ struct HomeNoticeData {
     // The picture to load: only an http or https address.
     std::optional<std::string> ImageUrl() const { return WebAddressOrNone(img); }
 
-    static const RecordFields<HomeNoticeData>& fields() {
-        static const auto list = RecordFields<HomeNoticeData>::plain()
-                                     .field("level_min", &HomeNoticeData::level_min)
-                                     .field("level_max", &HomeNoticeData::level_max)
-                                     .field("segment", &HomeNoticeData::segment)
-                                     .field("show_time", &HomeNoticeData::show_time)
-                                     .field("img", &HomeNoticeData::img)
-                                     .field("action_name", &HomeNoticeData::action_name)
-                                     .field("note", &HomeNoticeData::note)
-                                     .field("check", &HomeNoticeData::check)
-                                     .field("platform", &HomeNoticeData::platform)
-                                     .field("custom_bg", &HomeNoticeData::custom_bg);
-        return list;
-    }
+    static const RecordFields<HomeNoticeData>& fields();
 };
 
 // A home-screen notice; no table holds it.
@@ -164,29 +118,14 @@ struct DBHomeNotice {
 
     std::string getId() const { return std::to_string(notice_id); }
 
-    static const RecordFields<DBHomeNotice>& fields() {
-        static const auto list = RecordFields<DBHomeNotice>::table("DBHomeNotice")
-                                     .key("id", &DBHomeNotice::id)
-                                     .column("notice_id", &DBHomeNotice::notice_id)
-                                     .column("version", &DBHomeNotice::version)
-                                     .column("exclude_level", &DBHomeNotice::exclude_level)
-                                     .column("action_type", &DBHomeNotice::action_type)
-                                     .column("action", &DBHomeNotice::action)
-                                     .jsonColumn("db_title", "title", &DBHomeNotice::title)
-                                     .jsonColumn("db_desc", "desc", &DBHomeNotice::desc)
-                                     .jsonColumn("db_data", "data", &DBHomeNotice::data);
-        return list;
-    }
+    static const RecordFields<DBHomeNotice>& fields();
 };
 
 // ---- league and leaderboard
 // ---------------------------------------------------------------------------------
 
 struct LeagueData {
-    static const RecordFields<LeagueData>& fields() {
-        static const auto list = RecordFields<LeagueData>::plain();
-        return list;
-    }
+    static const RecordFields<LeagueData>& fields();
 };
 
 // A league's cycles: cycle n runs from start_date + n x duration days and is labelled "endless_" + n.
@@ -209,18 +148,7 @@ struct DBLeagueCycle {
 
     std::string getId() const { return name_code.value_or(""); }
 
-    static const RecordFields<DBLeagueCycle>& fields() {
-        static const auto list = RecordFields<DBLeagueCycle>::table("DBLeagueCycle")
-                                     .key("id", &DBLeagueCycle::id)
-                                     .column("version", &DBLeagueCycle::version)
-                                     .column("name_code", &DBLeagueCycle::name_code)
-                                     .column("start_date", &DBLeagueCycle::start_date)
-                                     .column("duration", &DBLeagueCycle::duration)
-                                     .column("count", &DBLeagueCycle::count)
-                                     .column("rewards", &DBLeagueCycle::rewards)
-                                     .jsonColumn("db_data", "data", &DBLeagueCycle::data);
-        return list;
-    }
+    static const RecordFields<DBLeagueCycle>& fields();
 };
 
 // An entry of the endless ranking; the local table ships empty and nothing fills it.
@@ -237,17 +165,5 @@ struct DBLeaderBoardUser {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBLeaderBoardUser>& fields() {
-        static const auto list = RecordFields<DBLeaderBoardUser>::table("DBLeaderBoardUser")
-                                     .key("id", &DBLeaderBoardUser::id)
-                                     .column("playerUid", &DBLeaderBoardUser::playerUid)
-                                     .column("username", &DBLeaderBoardUser::username)
-                                     .column("league", &DBLeaderBoardUser::league)
-                                     .column("time_frame", &DBLeaderBoardUser::time_frame)
-                                     .column("floor", &DBLeaderBoardUser::floor)
-                                     .column("room", &DBLeaderBoardUser::room)
-                                     .column("score", &DBLeaderBoardUser::score)
-                                     .column("time", &DBLeaderBoardUser::time);
-        return list;
-    }
+    static const RecordFields<DBLeaderBoardUser>& fields();
 };

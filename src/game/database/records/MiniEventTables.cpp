@@ -59,3 +59,72 @@ float DBMiniEventWhackAMoleHole::ValueAt(const std::vector<float>& values, int32
     if (position < 0 || static_cast<size_t>(position) >= values.size()) return 0;
     return values[static_cast<size_t>(position)];
 }
+
+const RecordFields<DBMiniEventReward>& DBMiniEventReward::fields() {
+    static const auto list = RecordFields<DBMiniEventReward>::table("DBMiniEventReward")
+                                 .key("id", &DBMiniEventReward::id)
+                                 .column("version", &DBMiniEventReward::version)
+                                 .column("index", &DBMiniEventReward::index)
+                                 .column("mini_event_name_code", &DBMiniEventReward::mini_event_name_code)
+                                 .column("category", &DBMiniEventReward::category)
+                                 .column("show_reward_item", &DBMiniEventReward::show_reward_item)
+                                 .column("goal", &DBMiniEventReward::goal)
+                                 .jsonColumn("db_rewards", "rewards", &DBMiniEventReward::rewards)
+                                 .jsonColumn("db_data", "data", &DBMiniEventReward::data);
+    return list;
+}
+
+const RecordFields<DBMiniEventMonopolySpin>& DBMiniEventMonopolySpin::fields() {
+    static const auto list = RecordFields<DBMiniEventMonopolySpin>::table("DBMiniEventMonopolySpin")
+                                 .key("id", &DBMiniEventMonopolySpin::id)
+                                 .column("version", &DBMiniEventMonopolySpin::version)
+                                 .column("slot_number", &DBMiniEventMonopolySpin::slot_number)
+                                 .column("slot_type", &DBMiniEventMonopolySpin::slot_type)
+                                 .jsonColumn("db_rewards", "rewards", &DBMiniEventMonopolySpin::rewards)
+                                 .jsonColumn("db_data", "data", &DBMiniEventMonopolySpin::data);
+    return list;
+}
+
+const RecordFields<DBMiniEventWhackAMoleHole>& DBMiniEventWhackAMoleHole::fields() {
+    static const auto list = RecordFields<DBMiniEventWhackAMoleHole>::table("DBMiniEventWhackAMoleHole")
+                                 .key("id", &DBMiniEventWhackAMoleHole::id)
+                                 .column("version", &DBMiniEventWhackAMoleHole::version)
+                                 .column("mode_type", &DBMiniEventWhackAMoleHole::mode_type)
+                                 .column("health", &DBMiniEventWhackAMoleHole::health)
+                                 .column("point", &DBMiniEventWhackAMoleHole::point)
+                                 .column("show_time", &DBMiniEventWhackAMoleHole::show_time)
+                                 .column("spawn_rate", &DBMiniEventWhackAMoleHole::spawn_rate)
+                                 .jsonColumn("db_data", "data", &DBMiniEventWhackAMoleHole::data);
+    return list;
+}
+
+const RecordFields<DBMiniEventDailyQuest>& DBMiniEventDailyQuest::fields() {
+    static const auto list = RecordFields<DBMiniEventDailyQuest>::table("DBMiniEventDailyQuest")
+                                 .key("id", &DBMiniEventDailyQuest::id)
+                                 .column("version", &DBMiniEventDailyQuest::version)
+                                 .column("mini_event_name_code", &DBMiniEventDailyQuest::mini_event_name_code)
+                                 .column("questId", &DBMiniEventDailyQuest::questId)
+                                 .column("difficult", &DBMiniEventDailyQuest::difficult)
+                                 .column("variable", &DBMiniEventDailyQuest::variable)
+                                 .column("value", &DBMiniEventDailyQuest::value)
+                                 .jsonColumn("db_rewards", "rewards", &DBMiniEventDailyQuest::rewards);
+    return list;
+}
+
+const RecordFields<DBPunballEnemyData>& DBPunballEnemyData::fields() {
+    static const auto list = RecordFields<DBPunballEnemyData>::plain();
+    return list;
+}
+
+const RecordFields<DBPunballEnemy>& DBPunballEnemy::fields() {
+    static const auto list = RecordFields<DBPunballEnemy>::table("DBPunballEnemy")
+                                 .key("id", &DBPunballEnemy::id)
+                                 .column("version", &DBPunballEnemy::version)
+                                 .column("name_code", &DBPunballEnemy::name_code)
+                                 .column("enemy_rank", &DBPunballEnemy::enemy_rank)
+                                 .column("atk_type", &DBPunballEnemy::atk_type)
+                                 .column("hp", &DBPunballEnemy::hp)
+                                 .column("atk", &DBPunballEnemy::atk)
+                                 .jsonColumn("db_data", "data", &DBPunballEnemy::data);
+    return list;
+}

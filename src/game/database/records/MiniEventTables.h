@@ -14,8 +14,8 @@
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordFields.h"
 #include "game/database/TableMapper.h"
+#include "game/database/models/MiniEventKinds.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/modes/MiniEventKinds.h"
 
 enum class MiniEventType : int32_t {
     Monopoly = 0,
@@ -67,19 +67,7 @@ struct DBMiniEventReward {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBMiniEventReward>& fields() {
-        static const auto list = RecordFields<DBMiniEventReward>::table("DBMiniEventReward")
-                                     .key("id", &DBMiniEventReward::id)
-                                     .column("version", &DBMiniEventReward::version)
-                                     .column("index", &DBMiniEventReward::index)
-                                     .column("mini_event_name_code", &DBMiniEventReward::mini_event_name_code)
-                                     .column("category", &DBMiniEventReward::category)
-                                     .column("show_reward_item", &DBMiniEventReward::show_reward_item)
-                                     .column("goal", &DBMiniEventReward::goal)
-                                     .jsonColumn("db_rewards", "rewards", &DBMiniEventReward::rewards)
-                                     .jsonColumn("db_data", "data", &DBMiniEventReward::data);
-        return list;
-    }
+    static const RecordFields<DBMiniEventReward>& fields();
 };
 
 // A square of the dice board; the first 20 rows in list order are squares 0 to 19.
@@ -98,16 +86,7 @@ struct DBMiniEventMonopolySpin {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBMiniEventMonopolySpin>& fields() {
-        static const auto list = RecordFields<DBMiniEventMonopolySpin>::table("DBMiniEventMonopolySpin")
-                                     .key("id", &DBMiniEventMonopolySpin::id)
-                                     .column("version", &DBMiniEventMonopolySpin::version)
-                                     .column("slot_number", &DBMiniEventMonopolySpin::slot_number)
-                                     .column("slot_type", &DBMiniEventMonopolySpin::slot_type)
-                                     .jsonColumn("db_rewards", "rewards", &DBMiniEventMonopolySpin::rewards)
-                                     .jsonColumn("db_data", "data", &DBMiniEventMonopolySpin::data);
-        return list;
-    }
+    static const RecordFields<DBMiniEventMonopolySpin>& fields();
 };
 
 // One mole kind of the whack-a-mole game.
@@ -130,18 +109,7 @@ struct DBMiniEventWhackAMoleHole {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBMiniEventWhackAMoleHole>& fields() {
-        static const auto list = RecordFields<DBMiniEventWhackAMoleHole>::table("DBMiniEventWhackAMoleHole")
-                                     .key("id", &DBMiniEventWhackAMoleHole::id)
-                                     .column("version", &DBMiniEventWhackAMoleHole::version)
-                                     .column("mode_type", &DBMiniEventWhackAMoleHole::mode_type)
-                                     .column("health", &DBMiniEventWhackAMoleHole::health)
-                                     .column("point", &DBMiniEventWhackAMoleHole::point)
-                                     .column("show_time", &DBMiniEventWhackAMoleHole::show_time)
-                                     .column("spawn_rate", &DBMiniEventWhackAMoleHole::spawn_rate)
-                                     .jsonColumn("db_data", "data", &DBMiniEventWhackAMoleHole::data);
-        return list;
-    }
+    static const RecordFields<DBMiniEventWhackAMoleHole>& fields();
 };
 
 // Row-shaped, but no table holds it and nothing reads it.
@@ -157,26 +125,11 @@ struct DBMiniEventDailyQuest {
 
     std::string getId() const { return mini_event_name_code.value_or("") + "_" + questId.value_or(""); }
 
-    static const RecordFields<DBMiniEventDailyQuest>& fields() {
-        static const auto list =
-            RecordFields<DBMiniEventDailyQuest>::table("DBMiniEventDailyQuest")
-                .key("id", &DBMiniEventDailyQuest::id)
-                .column("version", &DBMiniEventDailyQuest::version)
-                .column("mini_event_name_code", &DBMiniEventDailyQuest::mini_event_name_code)
-                .column("questId", &DBMiniEventDailyQuest::questId)
-                .column("difficult", &DBMiniEventDailyQuest::difficult)
-                .column("variable", &DBMiniEventDailyQuest::variable)
-                .column("value", &DBMiniEventDailyQuest::value)
-                .jsonColumn("db_rewards", "rewards", &DBMiniEventDailyQuest::rewards);
-        return list;
-    }
+    static const RecordFields<DBMiniEventDailyQuest>& fields();
 };
 
 struct DBPunballEnemyData {
-    static const RecordFields<DBPunballEnemyData>& fields() {
-        static const auto list = RecordFields<DBPunballEnemyData>::plain();
-        return list;
-    }
+    static const RecordFields<DBPunballEnemyData>& fields();
 };
 
 // Row-shaped, never stored: the ball board fills one in memory for the enemies it places.
@@ -192,16 +145,5 @@ struct DBPunballEnemy {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBPunballEnemy>& fields() {
-        static const auto list = RecordFields<DBPunballEnemy>::table("DBPunballEnemy")
-                                     .key("id", &DBPunballEnemy::id)
-                                     .column("version", &DBPunballEnemy::version)
-                                     .column("name_code", &DBPunballEnemy::name_code)
-                                     .column("enemy_rank", &DBPunballEnemy::enemy_rank)
-                                     .column("atk_type", &DBPunballEnemy::atk_type)
-                                     .column("hp", &DBPunballEnemy::hp)
-                                     .column("atk", &DBPunballEnemy::atk)
-                                     .jsonColumn("db_data", "data", &DBPunballEnemy::data);
-        return list;
-    }
+    static const RecordFields<DBPunballEnemy>& fields();
 };

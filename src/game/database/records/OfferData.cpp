@@ -405,3 +405,37 @@ const RecordFields<OfferData>& OfferData::fields() {
                                  .field("EnableRandom", &OfferData::EnableRandom);
     return list;
 }
+
+const RecordFields<ShardEntry>& ShardEntry::fields() {
+    static const auto list = RecordFields<ShardEntry>::plain()
+                                 .field("Item1", &ShardEntry::Item1)
+                                 .field("Item2", &ShardEntry::Item2)
+                                 .field("Item3", &ShardEntry::Item3);
+    return list;
+}
+
+const RecordFields<GlovesBonusStat>& GlovesBonusStat::fields() {
+    static const auto list = RecordFields<GlovesBonusStat>::plain()
+                                 .field("Item1", &GlovesBonusStat::Item1)
+                                 .field("Item2", &GlovesBonusStat::Item2);
+    return list;
+}
+
+const RecordFields<EquipmentItem>& EquipmentItem::fields() {
+    static const auto list = RecordFields<EquipmentItem>::plain()
+                                 .field("e_name_code", &EquipmentItem::e_name_code)
+                                 .field("level", &EquipmentItem::level)
+                                 .field("rarity", &EquipmentItem::rarity)
+                                 .field("key", &EquipmentItem::key)
+                                 .field("flevel", &EquipmentItem::flevel);
+    return list;
+}
+
+const RecordFields<GlovesOfferItem>& GlovesOfferItem::fields() {
+    static const auto list = RecordFields<GlovesOfferItem>::plain()
+                                 .field("e_name_code", &GlovesOfferItem::e_name_code)
+                                 .field("level", &GlovesOfferItem::level)
+                                 .field("rarity", &GlovesOfferItem::rarity)
+                                 .field("list_bonus", &GlovesOfferItem::list_bonus);
+    return list;
+}

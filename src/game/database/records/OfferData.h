@@ -22,13 +22,7 @@ struct ShardEntry {
 
     bool operator==(const ShardEntry&) const = default;
 
-    static const RecordFields<ShardEntry>& fields() {
-        static const auto list = RecordFields<ShardEntry>::plain()
-                                     .field("Item1", &ShardEntry::Item1)
-                                     .field("Item2", &ShardEntry::Item2)
-                                     .field("Item3", &ShardEntry::Item3);
-        return list;
-    }
+    static const RecordFields<ShardEntry>& fields();
 };
 
 // One bonus stat of a pair of gloves: stat name and value.
@@ -38,12 +32,7 @@ struct GlovesBonusStat {
 
     bool operator==(const GlovesBonusStat&) const = default;
 
-    static const RecordFields<GlovesBonusStat>& fields() {
-        static const auto list = RecordFields<GlovesBonusStat>::plain()
-                                     .field("Item1", &GlovesBonusStat::Item1)
-                                     .field("Item2", &GlovesBonusStat::Item2);
-        return list;
-    }
+    static const RecordFields<GlovesBonusStat>& fields();
 };
 
 // A gear item to grant. An empty name code stands for a random item of the rarity, picked at grant time.
@@ -56,15 +45,7 @@ struct EquipmentItem {
 
     bool operator==(const EquipmentItem&) const = default;
 
-    static const RecordFields<EquipmentItem>& fields() {
-        static const auto list = RecordFields<EquipmentItem>::plain()
-                                     .field("e_name_code", &EquipmentItem::e_name_code)
-                                     .field("level", &EquipmentItem::level)
-                                     .field("rarity", &EquipmentItem::rarity)
-                                     .field("key", &EquipmentItem::key)
-                                     .field("flevel", &EquipmentItem::flevel);
-        return list;
-    }
+    static const RecordFields<EquipmentItem>& fields();
 };
 
 // A pair of gloves to grant; the grant always draws gloves of the rarity, the name code is for display.
@@ -76,14 +57,7 @@ struct GlovesOfferItem {
 
     bool operator==(const GlovesOfferItem&) const = default;
 
-    static const RecordFields<GlovesOfferItem>& fields() {
-        static const auto list = RecordFields<GlovesOfferItem>::plain()
-                                     .field("e_name_code", &GlovesOfferItem::e_name_code)
-                                     .field("level", &GlovesOfferItem::level)
-                                     .field("rarity", &GlovesOfferItem::rarity)
-                                     .field("list_bonus", &GlovesOfferItem::list_bonus);
-        return list;
-    }
+    static const RecordFields<GlovesOfferItem>& fields();
 };
 
 using CountMap = OrderedMap<std::string, int32_t>;

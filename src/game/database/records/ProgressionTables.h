@@ -21,16 +21,7 @@ struct DBPlayerLevel {
 
     std::string getId() const { return std::to_string(level); }
 
-    static const RecordFields<DBPlayerLevel>& fields() {
-        static const auto list = RecordFields<DBPlayerLevel>::table("DBPlayerLevel")
-                                     .column("id", &DBPlayerLevel::id)
-                                     .column("version", &DBPlayerLevel::version)
-                                     .column("level", &DBPlayerLevel::level)
-                                     .column("xp", &DBPlayerLevel::xp)
-                                     .jsonColumn("db_rewards", "rewards", &DBPlayerLevel::rewards)
-                                     .column("reward_amount", &DBPlayerLevel::reward_amount);
-        return list;
-    }
+    static const RecordFields<DBPlayerLevel>& fields();
 };
 
 // One level of a talent bought with gold.
@@ -42,14 +33,7 @@ struct DBUpgrade {
 
     std::string getId() const { return upgrade_name.value_or(std::string()) + "_" + std::to_string(level); }
 
-    static const RecordFields<DBUpgrade>& fields() {
-        static const auto list = RecordFields<DBUpgrade>::table("DBUpgrade")
-                                     .key("id", &DBUpgrade::id)
-                                     .column("version", &DBUpgrade::version)
-                                     .column("upgrade_name", &DBUpgrade::upgrade_name)
-                                     .column("level", &DBUpgrade::level);
-        return list;
-    }
+    static const RecordFields<DBUpgrade>& fields();
 };
 
 // The price of the talent purchase with this ordinal.
@@ -64,17 +48,7 @@ struct DBUpgradePrice {
 
     std::string getId() const { return std::to_string(number); }
 
-    static const RecordFields<DBUpgradePrice>& fields() {
-        static const auto list = RecordFields<DBUpgradePrice>::table("DBUpgradePrice")
-                                     .key("id", &DBUpgradePrice::id)
-                                     .column("version", &DBUpgradePrice::version)
-                                     .column("number", &DBUpgradePrice::number)
-                                     .column("price", &DBUpgradePrice::price)
-                                     .column("unlock_level", &DBUpgradePrice::unlock_level)
-                                     .column("force", &DBUpgradePrice::force)
-                                     .column("exclude", &DBUpgradePrice::exclude);
-        return list;
-    }
+    static const RecordFields<DBUpgradePrice>& fields();
 };
 
 // A stamina refill offer.
@@ -97,19 +71,7 @@ struct DBStaminaConfig {
         return count;
     }
 
-    static const RecordFields<DBStaminaConfig>& fields() {
-        static const auto list = RecordFields<DBStaminaConfig>::table("DBStaminaConfig")
-                                     .key("id", &DBStaminaConfig::id)
-                                     .column("version", &DBStaminaConfig::version)
-                                     .column("staminaId", &DBStaminaConfig::staminaId)
-                                     .column("type", &DBStaminaConfig::type)
-                                     .column("value", &DBStaminaConfig::value)
-                                     .column("price_unit", &DBStaminaConfig::price_unit)
-                                     .column("price", &DBStaminaConfig::price)
-                                     .column("count", &DBStaminaConfig::count)
-                                     .column("iap_id", &DBStaminaConfig::iap_id);
-        return list;
-    }
+    static const RecordFields<DBStaminaConfig>& fields();
 };
 
 struct TowerData {
@@ -118,14 +80,7 @@ struct TowerData {
     double ehpi = 0;
     double edmgi = 0;
 
-    static const RecordFields<TowerData>& fields() {
-        static const auto list = RecordFields<TowerData>::plain()
-                                     .field("enemy_v", &TowerData::enemy_v)
-                                     .field("v_effect", &TowerData::v_effect)
-                                     .field("ehpi", &TowerData::ehpi)
-                                     .field("edmgi", &TowerData::edmgi);
-        return list;
-    }
+    static const RecordFields<TowerData>& fields();
 };
 
 struct DBTower {
@@ -140,16 +95,5 @@ struct DBTower {
 
     std::string getId() const { return name_code.value_or(std::string()); }
 
-    static const RecordFields<DBTower>& fields() {
-        static const auto list = RecordFields<DBTower>::table("DBTower")
-                                     .key("id", &DBTower::id)
-                                     .column("version", &DBTower::version)
-                                     .column("name_code", &DBTower::name_code)
-                                     .column("is_lock", &DBTower::is_lock)
-                                     .column("price_unit", &DBTower::price_unit)
-                                     .column("price", &DBTower::price)
-                                     .column("floor", &DBTower::floor)
-                                     .jsonColumn("db_data", "data", &DBTower::data);
-        return list;
-    }
+    static const RecordFields<DBTower>& fields();
 };

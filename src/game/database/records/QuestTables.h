@@ -70,11 +70,7 @@ struct DBGameAchievement : QuestConfigRow<DBGameAchievement> {
 struct QuestQueueConfigData {
     std::optional<std::vector<int32_t>> list_value;
 
-    static const RecordFields<QuestQueueConfigData>& fields() {
-        static const auto list = RecordFields<QuestQueueConfigData>::plain().field(
-            "list_value", &QuestQueueConfigData::list_value);
-        return list;
-    }
+    static const RecordFields<QuestQueueConfigData>& fields();
 };
 
 // One step of the main quest line.
@@ -90,18 +86,7 @@ struct DBQuestQueue {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBQuestQueue>& fields() {
-        static const auto list = RecordFields<DBQuestQueue>::table("DBQuestQueue")
-                                     .key("id", &DBQuestQueue::id)
-                                     .column("index", &DBQuestQueue::index)
-                                     .column("name_code", &DBQuestQueue::name_code)
-                                     .column("version", &DBQuestQueue::version)
-                                     .column("quest_type", &DBQuestQueue::quest_type)
-                                     .column("goal", &DBQuestQueue::goal)
-                                     .jsonColumn("db_reward", "reward", &DBQuestQueue::reward)
-                                     .jsonColumn("db_data", "data", &DBQuestQueue::data);
-        return list;
-    }
+    static const RecordFields<DBQuestQueue>& fields();
 };
 
 // ---- achievements -----------------------------------------------------------------------------------------
@@ -133,20 +118,7 @@ struct DBAchievement {
 
     std::string getId() const { return achieveId.value_or(""); }
 
-    static const RecordFields<DBAchievement>& fields() {
-        static const auto list = RecordFields<DBAchievement>::table("DBAchievement")
-                                     .key("id", &DBAchievement::id)
-                                     .column("version", &DBAchievement::version)
-                                     .column("achieveId", &DBAchievement::achieveId)
-                                     .column("type", &DBAchievement::type)
-                                     .jsonColumn("db_rewards", "rewards", &DBAchievement::rewards)
-                                     .column("gachabox", &DBAchievement::gachabox)
-                                     .column("variable", &DBAchievement::variable)
-                                     .column("comparison", &DBAchievement::comparison)
-                                     .column("value", &DBAchievement::value)
-                                     .column("rtype", &DBAchievement::rtype);
-        return list;
-    }
+    static const RecordFields<DBAchievement>& fields();
 };
 
 // ---- challenges -------------------------------------------------------------------------------------------
@@ -162,26 +134,13 @@ struct DBChallengeMode {
 
     std::string getId() const { return std::to_string(index); }
 
-    static const RecordFields<DBChallengeMode>& fields() {
-        static const auto list = RecordFields<DBChallengeMode>::table("DBChallengeMode")
-                                     .key("id", &DBChallengeMode::id)
-                                     .column("world", &DBChallengeMode::world)
-                                     .column("number", &DBChallengeMode::number)
-                                     .column("version", &DBChallengeMode::version)
-                                     .column("index", &DBChallengeMode::index)
-                                     .jsonColumn("db_rewards", "rewards", &DBChallengeMode::rewards);
-        return list;
-    }
+    static const RecordFields<DBChallengeMode>& fields();
 };
 
 struct ChallengePeriodConfigData {
     std::optional<std::vector<int32_t>> list_value;
 
-    static const RecordFields<ChallengePeriodConfigData>& fields() {
-        static const auto list = RecordFields<ChallengePeriodConfigData>::plain().field(
-            "list_value", &ChallengePeriodConfigData::list_value);
-        return list;
-    }
+    static const RecordFields<ChallengePeriodConfigData>& fields();
 };
 
 // A task of the beginner 7-day challenge.
@@ -201,17 +160,7 @@ struct DBChallengePeriod {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBChallengePeriod>& fields() {
-        static const auto list = RecordFields<DBChallengePeriod>::table("DBChallengePeriod")
-                                     .key("id", &DBChallengePeriod::id)
-                                     .column("quest_id", &DBChallengePeriod::quest_id)
-                                     .column("day", &DBChallengePeriod::day)
-                                     .column("quest_type", &DBChallengePeriod::quest_type)
-                                     .column("quest_goal", &DBChallengePeriod::quest_goal)
-                                     .jsonColumn("db_rewards", "rewards", &DBChallengePeriod::rewards)
-                                     .jsonColumn("db_data", "data", &DBChallengePeriod::data);
-        return list;
-    }
+    static const RecordFields<DBChallengePeriod>& fields();
 
 private:
     int32_t rewardAmount(size_t position) const {
@@ -230,15 +179,5 @@ struct DBChallengePeriodReward {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBChallengePeriodReward>& fields() {
-        static const auto list =
-            RecordFields<DBChallengePeriodReward>::table("DBChallengePeriodReward")
-                .key("id", &DBChallengePeriodReward::id)
-                .column("index", &DBChallengePeriodReward::index)
-                .column("token_goal", &DBChallengePeriodReward::token_goal)
-                .column("show_reward", &DBChallengePeriodReward::show_reward)
-                .jsonColumnAlsoInJson("db_rewards", "rewards", &DBChallengePeriodReward::rewards)
-                .jsonColumn("db_data", "data", &DBChallengePeriodReward::data);
-        return list;
-    }
+    static const RecordFields<DBChallengePeriodReward>& fields();
 };

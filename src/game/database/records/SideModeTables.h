@@ -21,12 +21,7 @@ struct BossRaidStatSub {
     std::vector<float> hp;
     std::vector<float> atk;
 
-    static const RecordFields<BossRaidStatSub>& fields() {
-        static const auto list = RecordFields<BossRaidStatSub>::plain()
-                                     .field("hp", &BossRaidStatSub::hp)
-                                     .field("atk", &BossRaidStatSub::atk);
-        return list;
-    }
+    static const RecordFields<BossRaidStatSub>& fields();
 };
 
 struct DBBossRaid {
@@ -41,17 +36,7 @@ struct DBBossRaid {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBBossRaid>& fields() {
-        static const auto list = RecordFields<DBBossRaid>::table("DBBossRaid")
-                                     .key("id", &DBBossRaid::id)
-                                     .column("version", &DBBossRaid::version)
-                                     .column("level", &DBBossRaid::level)
-                                     .column("atk_scale", &DBBossRaid::atk_scale)
-                                     .column("hp_scale", &DBBossRaid::hp_scale)
-                                     .column("reward", &DBBossRaid::reward)
-                                     .jsonColumn("db_stat_sub", "stat_sub", &DBBossRaid::stat_sub);
-        return list;
-    }
+    static const RecordFields<DBBossRaid>& fields();
 };
 
 struct DBGoldRush {
@@ -63,27 +48,14 @@ struct DBGoldRush {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBGoldRush>& fields() {
-        static const auto list = RecordFields<DBGoldRush>::table("DBGoldRush")
-                                     .key("id", &DBGoldRush::id)
-                                     .column("version", &DBGoldRush::version)
-                                     .column("level", &DBGoldRush::level)
-                                     .column("hp", &DBGoldRush::hp)
-                                     .column("reward", &DBGoldRush::reward);
-        return list;
-    }
+    static const RecordFields<DBGoldRush>& fields();
 };
 
 struct FallenWarriorStatSub {
     std::vector<double> hp;
     std::vector<double> atk;
 
-    static const RecordFields<FallenWarriorStatSub>& fields() {
-        static const auto list = RecordFields<FallenWarriorStatSub>::plain()
-                                     .field("hp", &FallenWarriorStatSub::hp)
-                                     .field("atk", &FallenWarriorStatSub::atk);
-        return list;
-    }
+    static const RecordFields<FallenWarriorStatSub>& fields();
 };
 
 struct DBFallenWarrior {
@@ -97,17 +69,7 @@ struct DBFallenWarrior {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBFallenWarrior>& fields() {
-        static const auto list = RecordFields<DBFallenWarrior>::table("DBFallenWarrior")
-                                     .key("id", &DBFallenWarrior::id)
-                                     .column("version", &DBFallenWarrior::version)
-                                     .column("level", &DBFallenWarrior::level)
-                                     .column("atk_scale", &DBFallenWarrior::atk_scale)
-                                     .column("hp_scale", &DBFallenWarrior::hp_scale)
-                                     .column("reward", &DBFallenWarrior::reward)
-                                     .jsonColumn("db_stat_sub", "stat_sub", &DBFallenWarrior::stat_sub);
-        return list;
-    }
+    static const RecordFields<DBFallenWarrior>& fields();
 };
 
 // One of the boosts drawn for a fallen-warrior run.
@@ -129,16 +91,7 @@ struct DBFallenWarriorBoost {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBFallenWarriorBoost>& fields() {
-        static const auto list = RecordFields<DBFallenWarriorBoost>::table("DBFallenWarriorBoost")
-                                     .key("id", &DBFallenWarriorBoost::id)
-                                     .column("version", &DBFallenWarriorBoost::version)
-                                     .column("name_code", &DBFallenWarriorBoost::name_code)
-                                     .column("boost_type", &DBFallenWarriorBoost::boost_type)
-                                     .column("value", &DBFallenWarriorBoost::value)
-                                     .column("chance_weight", &DBFallenWarriorBoost::chance_weight);
-        return list;
-    }
+    static const RecordFields<DBFallenWarriorBoost>& fields();
 };
 
 // The random shards of each rarity won at a tyrant-dragon level.
@@ -151,17 +104,7 @@ struct TyrantDragonItemRewardData {
     int32_t mythic = 0;
     int32_t exotic = 0;
 
-    static const RecordFields<TyrantDragonItemRewardData>& fields() {
-        static const auto list = RecordFields<TyrantDragonItemRewardData>::plain()
-                                     .field("common", &TyrantDragonItemRewardData::common)
-                                     .field("uncommon", &TyrantDragonItemRewardData::uncommon)
-                                     .field("rare", &TyrantDragonItemRewardData::rare)
-                                     .field("epic", &TyrantDragonItemRewardData::epic)
-                                     .field("legendary", &TyrantDragonItemRewardData::legendary)
-                                     .field("mythic", &TyrantDragonItemRewardData::mythic)
-                                     .field("exotic", &TyrantDragonItemRewardData::exotic);
-        return list;
-    }
+    static const RecordFields<TyrantDragonItemRewardData>& fields();
 };
 
 struct DBTyrantDragon {
@@ -176,19 +119,7 @@ struct DBTyrantDragon {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBTyrantDragon>& fields() {
-        static const auto list =
-            RecordFields<DBTyrantDragon>::table("DBTyrantDragon")
-                .key("id", &DBTyrantDragon::id)
-                .column("version", &DBTyrantDragon::version)
-                .column("namecode", &DBTyrantDragon::namecode)
-                .column("level", &DBTyrantDragon::level)
-                .column("atk", &DBTyrantDragon::atk)
-                .column("hp", &DBTyrantDragon::hp)
-                .column("reward", &DBTyrantDragon::reward)
-                .jsonColumn("db_item_reward", "item_reward", &DBTyrantDragon::item_reward);
-        return list;
-    }
+    static const RecordFields<DBTyrantDragon>& fields();
 };
 
 // ---- the challenge dungeon --------------------------------------------------------------------------------
@@ -202,15 +133,7 @@ struct DBChallengeBalrog {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBChallengeBalrog>& fields() {
-        static const auto list = RecordFields<DBChallengeBalrog>::table("DBChallengeBalrog")
-                                     .key("id", &DBChallengeBalrog::id)
-                                     .column("version", &DBChallengeBalrog::version)
-                                     .column("level", &DBChallengeBalrog::level)
-                                     .column("atk_scale", &DBChallengeBalrog::atk_scale)
-                                     .column("hp_scale", &DBChallengeBalrog::hp_scale);
-        return list;
-    }
+    static const RecordFields<DBChallengeBalrog>& fields();
 };
 
 // A bonus step of the challenge dungeon's lobby, active from `level` owned heroes.
@@ -228,15 +151,7 @@ struct DBChallengeBalrogBonus {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBChallengeBalrogBonus>& fields() {
-        static const auto list = RecordFields<DBChallengeBalrogBonus>::table("DBChallengeBalrogBonus")
-                                     .key("id", &DBChallengeBalrogBonus::id)
-                                     .column("version", &DBChallengeBalrogBonus::version)
-                                     .column("level", &DBChallengeBalrogBonus::level)
-                                     .column("bonus", &DBChallengeBalrogBonus::bonus)
-                                     .column("value", &DBChallengeBalrogBonus::value);
-        return list;
-    }
+    static const RecordFields<DBChallengeBalrogBonus>& fields();
 };
 
 // A glove bonus of the challenge dungeon.
@@ -250,16 +165,7 @@ struct DBChallengeBalrogBoost {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBChallengeBalrogBoost>& fields() {
-        static const auto list = RecordFields<DBChallengeBalrogBoost>::table("DBChallengeBalrogBoost")
-                                     .key("id", &DBChallengeBalrogBoost::id)
-                                     .column("version", &DBChallengeBalrogBoost::version)
-                                     .column("namecode", &DBChallengeBalrogBoost::namecode)
-                                     .column("stat", &DBChallengeBalrogBoost::stat)
-                                     .column("fn_value", &DBChallengeBalrogBoost::fn_value)
-                                     .column("rate", &DBChallengeBalrogBoost::rate);
-        return list;
-    }
+    static const RecordFields<DBChallengeBalrogBoost>& fields();
 };
 
 // A glove bonus computed for one level; not stored.
@@ -280,16 +186,7 @@ struct GloveBonusModel {
     static GloveBonusModel FromRowByName(const DBChallengeBalrogBoost& row, int32_t level,
                                          const Evaluate& evaluate);
 
-    static const RecordFields<GloveBonusModel>& fields() {
-        static const auto list = RecordFields<GloveBonusModel>::plain()
-                                     .field("namecode", &GloveBonusModel::namecode)
-                                     .field("level", &GloveBonusModel::level)
-                                     .field("stat", &GloveBonusModel::stat)
-                                     .field("special", &GloveBonusModel::special)
-                                     .field("value", &GloveBonusModel::value)
-                                     .field("value_type", &GloveBonusModel::value_type);
-        return list;
-    }
+    static const RecordFields<GloveBonusModel>& fields();
 };
 
 // ---- DBEvent
@@ -313,21 +210,7 @@ struct DBEVentData {
     float EnemyDamageIncrease(int32_t difficulty) const;
     std::string PossibleRewards(int32_t difficulty) const;
 
-    static const RecordFields<DBEVentData>& fields() {
-        static const auto list = RecordFields<DBEVentData>::plain()
-                                     .field("ehpi", &DBEVentData::ehpi)
-                                     .field("edmgi", &DBEVentData::edmgi)
-                                     .field("rehpi", &DBEVentData::rehpi)
-                                     .field("maxshe", &DBEVentData::maxshe)
-                                     .field("maxshr", &DBEVentData::maxshr)
-                                     .field("redmgi", &DBEVentData::redmgi)
-                                     .field("enemy_v", &DBEVentData::enemy_v)
-                                     .field("v_effect", &DBEVentData::v_effect)
-                                     .field("prewards", &DBEVentData::prewards)
-                                     .field("sh_gacha", &DBEVentData::sh_gacha)
-                                     .field("gacha_diff", &DBEVentData::gacha_diff);
-        return list;
-    }
+    static const RecordFields<DBEVentData>& fields();
 };
 
 // One run of an event: from `start` through `end` (one second before the run's last day is over).
@@ -363,21 +246,5 @@ struct DBEvent {
 
     std::string getId() const { return name_code.value_or(""); }
 
-    static const RecordFields<DBEvent>& fields() {
-        static const auto list = RecordFields<DBEvent>::table("DBEvent")
-                                     .key("id", &DBEvent::id)
-                                     .column("version", &DBEvent::version)
-                                     .column("name_code", &DBEvent::name_code)
-                                     .column("start_date", &DBEvent::start_date)
-                                     .column("day_repeat", &DBEvent::day_repeat)
-                                     .column("duration", &DBEvent::duration)
-                                     .column("stamina", &DBEvent::stamina)
-                                     .column("worldId", &DBEvent::worldId)
-                                     .column("daily_cap", &DBEvent::daily_cap)
-                                     .column("recharge_price", &DBEvent::recharge_price)
-                                     .column("max_recharge", &DBEvent::max_recharge)
-                                     .column("difficult", &DBEvent::difficult)
-                                     .jsonColumn("db_data", "data", &DBEvent::data);
-        return list;
-    }
+    static const RecordFields<DBEvent>& fields();
 };

@@ -104,3 +104,159 @@ bool DBMastery::IsUnlocked(const std::vector<std::shared_ptr<DBMastery>>& nodes,
     }
     return true;
 }
+
+const RecordFields<SkillOwnedEffect>& SkillOwnedEffect::fields() {
+    static const auto list = RecordFields<SkillOwnedEffect>::plain().field("ATK", &SkillOwnedEffect::ATK);
+    return list;
+}
+
+const RecordFields<SkillData>& SkillData::fields() {
+    static const auto list = RecordFields<SkillData>::plain()
+                                 .field("list_fn_value", &SkillData::list_fn_value)
+                                 .field("list_value", &SkillData::list_value);
+    return list;
+}
+
+const RecordFields<DBSkill>& DBSkill::fields() {
+    static const auto list = RecordFields<DBSkill>::table("DBSkill")
+                                 .key("id", &DBSkill::id)
+                                 .column("namecode", &DBSkill::namecode)
+                                 .column("version", &DBSkill::version)
+                                 .column("rarity", &DBSkill::rarity)
+                                 .jsonColumn("db_owned_effect", "owned_effect", &DBSkill::owned_effect)
+                                 .jsonColumn("db_data", "data", &DBSkill::data)
+                                 .column("cooldown", &DBSkill::cooldown)
+                                 .column("duration", &DBSkill::duration);
+    return list;
+}
+
+const RecordFields<ActivePerkStat>& ActivePerkStat::fields() {
+    static const auto list = RecordFields<ActivePerkStat>::plain()
+                                 .field("dmgRatio", &ActivePerkStat::dmgRatio)
+                                 .field("knockback", &ActivePerkStat::knockback)
+                                 .field("duration", &ActivePerkStat::duration)
+                                 .field("size", &ActivePerkStat::size)
+                                 .field("speed", &ActivePerkStat::speed)
+                                 .field("cooldown", &ActivePerkStat::cooldown)
+                                 .field("projectileCount", &ActivePerkStat::projectileCount)
+                                 .field("pierceCount", &ActivePerkStat::pierceCount)
+                                 .field("hpRatio", &ActivePerkStat::hpRatio);
+    return list;
+}
+
+const RecordFields<PassiveStatDetail>& PassiveStatDetail::fields() {
+    static const auto list = RecordFields<PassiveStatDetail>::plain()
+                                 .field("passive_stat", &PassiveStatDetail::passive_stat)
+                                 .field("passive_values", &PassiveStatDetail::passive_values);
+    return list;
+}
+
+const RecordFields<PassiveStatData>& PassiveStatData::fields() {
+    static const auto list = RecordFields<PassiveStatData>::plain().field("stats", &PassiveStatData::stats);
+    return list;
+}
+
+const RecordFields<PerkData>& PerkData::fields() {
+    static const auto list = RecordFields<PerkData>::plain()
+                                 .field("angel", &PerkData::angel)
+                                 .field("level_up", &PerkData::level_up)
+                                 .field("ads", &PerkData::ads)
+                                 .field("equipment", &PerkData::equipment)
+                                 .field("hero", &PerkData::hero)
+                                 .field("additionalData", &PerkData::additionalData);
+    return list;
+}
+
+const RecordFields<DBPerk>& DBPerk::fields() {
+    static const auto list =
+        RecordFields<DBPerk>::table("DBPerk")
+            .column("id", &DBPerk::id)
+            .column("version", &DBPerk::version)
+            .column("name", &DBPerk::name)
+            .column("name_code", &DBPerk::name_code)
+            .column("category", &DBPerk::category)
+            .jsonColumn("db_active_lv1", "active_lv1", &DBPerk::active_lv1)
+            .jsonColumn("db_active_lv2", "active_lv2", &DBPerk::active_lv2)
+            .jsonColumn("db_active_lv3", "active_lv3", &DBPerk::active_lv3)
+            .jsonColumn("db_active_lv4", "active_lv4", &DBPerk::active_lv4)
+            .jsonColumn("db_active_lv5", "active_lv5", &DBPerk::active_lv5)
+            .column("passive_stats", &DBPerk::passive_stats)
+            .jsonColumn("db_passive_level_values", "passive_level_values", &DBPerk::passive_level_values)
+            .column("perk_cond", &DBPerk::perk_cond)
+            .column("upgrade_info", &DBPerk::upgrade_info)
+            .column("act_unlock", &DBPerk::act_unlock)
+            .jsonColumn("db_data", "data", &DBPerk::data);
+    return list;
+}
+
+const RecordFields<DBPerkChance>& DBPerkChance::fields() {
+    static const auto list = RecordFields<DBPerkChance>::table("DBPerkChance")
+                                 .column("id", &DBPerkChance::id)
+                                 .column("version", &DBPerkChance::version)
+                                 .column("perk", &DBPerkChance::perk)
+                                 .column("tag", &DBPerkChance::tag)
+                                 .column("tag_weight", &DBPerkChance::tag_weight)
+                                 .jsonColumn("db_data", "data", &DBPerkChance::data);
+    return list;
+}
+
+const RecordFields<RelicUnlockCostData>& RelicUnlockCostData::fields() {
+    static const auto list =
+        RecordFields<RelicUnlockCostData>::plain().field("cost", &RelicUnlockCostData::cost);
+    return list;
+}
+
+const RecordFields<RelicSkillData>& RelicSkillData::fields() {
+    static const auto list = RecordFields<RelicSkillData>::plain()
+                                 .field("namecode", &RelicSkillData::namecode)
+                                 .field("cooldown", &RelicSkillData::cooldown)
+                                 .field("list_value", &RelicSkillData::list_value)
+                                 .field("value_type", &RelicSkillData::value_type)
+                                 .field("fn_value", &RelicSkillData::fn_value)
+                                 .field("max_value", &RelicSkillData::max_value);
+    return list;
+}
+
+const RecordFields<DBRelic>& DBRelic::fields() {
+    static const auto list = RecordFields<DBRelic>::table("DBRelic")
+                                 .key("id", &DBRelic::id)
+                                 .column("version", &DBRelic::version)
+                                 .column("namecode", &DBRelic::namecode)
+                                 .column("relic_class", &DBRelic::relic_class)
+                                 .column("special", &DBRelic::special)
+                                 .jsonColumn("db_unlock_cost", "unlock_cost", &DBRelic::unlock_cost)
+                                 .jsonColumn("db_skill_data", "skill_data", &DBRelic::skill_data);
+    return list;
+}
+
+const RecordFields<DBTrait>& DBTrait::fields() {
+    static const auto list = RecordFields<DBTrait>::table("DBTrait")
+                                 .key("id", &DBTrait::id)
+                                 .column("version", &DBTrait::version)
+                                 .column("namecode", &DBTrait::namecode)
+                                 .column("trait_type", &DBTrait::trait_type)
+                                 .column("rank", &DBTrait::rank)
+                                 .column("value", &DBTrait::value);
+    return list;
+}
+
+const RecordFields<MasteryCondition>& MasteryCondition::fields() {
+    static const auto list = RecordFields<MasteryCondition>::plain()
+                                 .field("group", &MasteryCondition::group)
+                                 .field("require", &MasteryCondition::require);
+    return list;
+}
+
+const RecordFields<DBMastery>& DBMastery::fields() {
+    static const auto list = RecordFields<DBMastery>::table("DBMastery")
+                                 .key("id", &DBMastery::id)
+                                 .column("version", &DBMastery::version)
+                                 .column("mastery_id", &DBMastery::mastery_id)
+                                 .column("type", &DBMastery::type)
+                                 .column("boost", &DBMastery::boost)
+                                 .column("max_level", &DBMastery::max_level)
+                                 .column("value_fn", &DBMastery::value_fn)
+                                 .column("cost", &DBMastery::cost)
+                                 .jsonColumn("db_condition", "condition", &DBMastery::condition);
+    return list;
+}

@@ -20,22 +20,14 @@
 struct SkillOwnedEffect {
     double ATK = 0;
 
-    static const RecordFields<SkillOwnedEffect>& fields() {
-        static const auto list = RecordFields<SkillOwnedEffect>::plain().field("ATK", &SkillOwnedEffect::ATK);
-        return list;
-    }
+    static const RecordFields<SkillOwnedEffect>& fields();
 };
 
 struct SkillData {
     std::vector<std::string> list_fn_value;
     std::vector<double> list_value;  // the first is the main stat at level 1
 
-    static const RecordFields<SkillData>& fields() {
-        static const auto list = RecordFields<SkillData>::plain()
-                                     .field("list_fn_value", &SkillData::list_fn_value)
-                                     .field("list_value", &SkillData::list_value);
-        return list;
-    }
+    static const RecordFields<SkillData>& fields();
 };
 
 struct DBSkill {
@@ -50,18 +42,7 @@ struct DBSkill {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBSkill>& fields() {
-        static const auto list = RecordFields<DBSkill>::table("DBSkill")
-                                     .key("id", &DBSkill::id)
-                                     .column("namecode", &DBSkill::namecode)
-                                     .column("version", &DBSkill::version)
-                                     .column("rarity", &DBSkill::rarity)
-                                     .jsonColumn("db_owned_effect", "owned_effect", &DBSkill::owned_effect)
-                                     .jsonColumn("db_data", "data", &DBSkill::data)
-                                     .column("cooldown", &DBSkill::cooldown)
-                                     .column("duration", &DBSkill::duration);
-        return list;
-    }
+    static const RecordFields<DBSkill>& fields();
 };
 
 // ---- DBPerk, DBPerkChance -------------------------------------------------------------------------------
@@ -78,31 +59,14 @@ struct ActivePerkStat {
     int32_t pierceCount = 0;
     float hpRatio = 0;
 
-    static const RecordFields<ActivePerkStat>& fields() {
-        static const auto list = RecordFields<ActivePerkStat>::plain()
-                                     .field("dmgRatio", &ActivePerkStat::dmgRatio)
-                                     .field("knockback", &ActivePerkStat::knockback)
-                                     .field("duration", &ActivePerkStat::duration)
-                                     .field("size", &ActivePerkStat::size)
-                                     .field("speed", &ActivePerkStat::speed)
-                                     .field("cooldown", &ActivePerkStat::cooldown)
-                                     .field("projectileCount", &ActivePerkStat::projectileCount)
-                                     .field("pierceCount", &ActivePerkStat::pierceCount)
-                                     .field("hpRatio", &ActivePerkStat::hpRatio);
-        return list;
-    }
+    static const RecordFields<ActivePerkStat>& fields();
 };
 
 struct PassiveStatDetail {
     std::optional<std::string> passive_stat;  // a PerkStatSupport member name
     std::vector<float> passive_values;        // the value at each perk level, first level first
 
-    static const RecordFields<PassiveStatDetail>& fields() {
-        static const auto list = RecordFields<PassiveStatDetail>::plain()
-                                     .field("passive_stat", &PassiveStatDetail::passive_stat)
-                                     .field("passive_values", &PassiveStatDetail::passive_values);
-        return list;
-    }
+    static const RecordFields<PassiveStatDetail>& fields();
 };
 
 struct PassiveStatData {
@@ -111,11 +75,7 @@ struct PassiveStatData {
     // The length of the shortest value list, at most 5; 0 without stats.
     int32_t PassiveLevelCount() const;
 
-    static const RecordFields<PassiveStatData>& fields() {
-        static const auto list =
-            RecordFields<PassiveStatData>::plain().field("stats", &PassiveStatData::stats);
-        return list;
-    }
+    static const RecordFields<PassiveStatData>& fields();
 };
 
 struct PerkData {
@@ -126,16 +86,7 @@ struct PerkData {
     int32_t hero = 0;       // above 0: a hero's unique perk
     OrderedMap<std::string, float> additionalData;
 
-    static const RecordFields<PerkData>& fields() {
-        static const auto list = RecordFields<PerkData>::plain()
-                                     .field("angel", &PerkData::angel)
-                                     .field("level_up", &PerkData::level_up)
-                                     .field("ads", &PerkData::ads)
-                                     .field("equipment", &PerkData::equipment)
-                                     .field("hero", &PerkData::hero)
-                                     .field("additionalData", &PerkData::additionalData);
-        return list;
-    }
+    static const RecordFields<PerkData>& fields();
 };
 
 // No primary key: a replaced table keeps every row the server sent; lookups go by name code.
@@ -163,27 +114,7 @@ struct DBPerk {
     std::vector<std::string> GetPerkConditions() const;
     std::vector<std::string> GetUpgradeInfo() const;
 
-    static const RecordFields<DBPerk>& fields() {
-        static const auto list =
-            RecordFields<DBPerk>::table("DBPerk")
-                .column("id", &DBPerk::id)
-                .column("version", &DBPerk::version)
-                .column("name", &DBPerk::name)
-                .column("name_code", &DBPerk::name_code)
-                .column("category", &DBPerk::category)
-                .jsonColumn("db_active_lv1", "active_lv1", &DBPerk::active_lv1)
-                .jsonColumn("db_active_lv2", "active_lv2", &DBPerk::active_lv2)
-                .jsonColumn("db_active_lv3", "active_lv3", &DBPerk::active_lv3)
-                .jsonColumn("db_active_lv4", "active_lv4", &DBPerk::active_lv4)
-                .jsonColumn("db_active_lv5", "active_lv5", &DBPerk::active_lv5)
-                .column("passive_stats", &DBPerk::passive_stats)
-                .jsonColumn("db_passive_level_values", "passive_level_values", &DBPerk::passive_level_values)
-                .column("perk_cond", &DBPerk::perk_cond)
-                .column("upgrade_info", &DBPerk::upgrade_info)
-                .column("act_unlock", &DBPerk::act_unlock)
-                .jsonColumn("db_data", "data", &DBPerk::data);
-        return list;
-    }
+    static const RecordFields<DBPerk>& fields();
 };
 
 // The draw weights of one perk by world. No primary key.
@@ -199,16 +130,7 @@ struct DBPerkChance {
     // The weight under the world's key when above 0, else the weight under "0", else 0.
     int32_t GetWeight(int32_t world) const;
 
-    static const RecordFields<DBPerkChance>& fields() {
-        static const auto list = RecordFields<DBPerkChance>::table("DBPerkChance")
-                                     .column("id", &DBPerkChance::id)
-                                     .column("version", &DBPerkChance::version)
-                                     .column("perk", &DBPerkChance::perk)
-                                     .column("tag", &DBPerkChance::tag)
-                                     .column("tag_weight", &DBPerkChance::tag_weight)
-                                     .jsonColumn("db_data", "data", &DBPerkChance::data);
-        return list;
-    }
+    static const RecordFields<DBPerkChance>& fields();
 };
 
 // ---- DBRelic --------------------------------------------------------------------------------------------
@@ -216,11 +138,7 @@ struct DBPerkChance {
 struct RelicUnlockCostData {
     std::optional<std::string> cost;  // an abbreviated number text ("2.5B")
 
-    static const RecordFields<RelicUnlockCostData>& fields() {
-        static const auto list =
-            RecordFields<RelicUnlockCostData>::plain().field("cost", &RelicUnlockCostData::cost);
-        return list;
-    }
+    static const RecordFields<RelicUnlockCostData>& fields();
 };
 
 struct RelicSkillData {
@@ -238,16 +156,7 @@ struct RelicSkillData {
         int32_t level,
         const std::function<double(const std::string& formula, int32_t level)>& evaluate) const;
 
-    static const RecordFields<RelicSkillData>& fields() {
-        static const auto list = RecordFields<RelicSkillData>::plain()
-                                     .field("namecode", &RelicSkillData::namecode)
-                                     .field("cooldown", &RelicSkillData::cooldown)
-                                     .field("list_value", &RelicSkillData::list_value)
-                                     .field("value_type", &RelicSkillData::value_type)
-                                     .field("fn_value", &RelicSkillData::fn_value)
-                                     .field("max_value", &RelicSkillData::max_value);
-        return list;
-    }
+    static const RecordFields<RelicSkillData>& fields();
 };
 
 struct DBRelic {
@@ -269,17 +178,7 @@ struct DBRelic {
     // takes the cost of the nearest row before it that has one.
     static double GetSummonPrice(const std::vector<std::shared_ptr<DBRelic>>& rows, int32_t owned);
 
-    static const RecordFields<DBRelic>& fields() {
-        static const auto list = RecordFields<DBRelic>::table("DBRelic")
-                                     .key("id", &DBRelic::id)
-                                     .column("version", &DBRelic::version)
-                                     .column("namecode", &DBRelic::namecode)
-                                     .column("relic_class", &DBRelic::relic_class)
-                                     .column("special", &DBRelic::special)
-                                     .jsonColumn("db_unlock_cost", "unlock_cost", &DBRelic::unlock_cost)
-                                     .jsonColumn("db_skill_data", "skill_data", &DBRelic::skill_data);
-        return list;
-    }
+    static const RecordFields<DBRelic>& fields();
 };
 
 // ---- DBTrait, DBMastery ---------------------------------------------------------------------------------
@@ -294,28 +193,14 @@ struct DBTrait {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBTrait>& fields() {
-        static const auto list = RecordFields<DBTrait>::table("DBTrait")
-                                     .key("id", &DBTrait::id)
-                                     .column("version", &DBTrait::version)
-                                     .column("namecode", &DBTrait::namecode)
-                                     .column("trait_type", &DBTrait::trait_type)
-                                     .column("rank", &DBTrait::rank)
-                                     .column("value", &DBTrait::value);
-        return list;
-    }
+    static const RecordFields<DBTrait>& fields();
 };
 
 struct MasteryCondition {
     int32_t group = 0;             // the node's tier within its tree, from 0
     std::vector<int32_t> require;  // numbers of nodes of the same tree that must be at their max level
 
-    static const RecordFields<MasteryCondition>& fields() {
-        static const auto list = RecordFields<MasteryCondition>::plain()
-                                     .field("group", &MasteryCondition::group)
-                                     .field("require", &MasteryCondition::require);
-        return list;
-    }
+    static const RecordFields<MasteryCondition>& fields();
 };
 
 struct DBMastery {
@@ -335,17 +220,5 @@ struct DBMastery {
     bool IsUnlocked(const std::vector<std::shared_ptr<DBMastery>>& nodes,
                     const std::function<int32_t(const std::string& masteryId)>& levelOf) const;
 
-    static const RecordFields<DBMastery>& fields() {
-        static const auto list = RecordFields<DBMastery>::table("DBMastery")
-                                     .key("id", &DBMastery::id)
-                                     .column("version", &DBMastery::version)
-                                     .column("mastery_id", &DBMastery::mastery_id)
-                                     .column("type", &DBMastery::type)
-                                     .column("boost", &DBMastery::boost)
-                                     .column("max_level", &DBMastery::max_level)
-                                     .column("value_fn", &DBMastery::value_fn)
-                                     .column("cost", &DBMastery::cost)
-                                     .jsonColumn("db_condition", "condition", &DBMastery::condition);
-        return list;
-    }
+    static const RecordFields<DBMastery>& fields();
 };

@@ -14,12 +14,7 @@ struct TutorialData {
     std::optional<std::string> condition;
     std::optional<std::vector<int32_t>> condition_value;
 
-    static const RecordFields<TutorialData>& fields() {
-        static const auto list = RecordFields<TutorialData>::plain()
-                                     .field("condition", &TutorialData::condition)
-                                     .field("condition_value", &TutorialData::condition_value);
-        return list;
-    }
+    static const RecordFields<TutorialData>& fields();
 };
 
 // A tutorial; found by name_code or trigger, its steps are the actions with its tutorialId.
@@ -33,16 +28,7 @@ struct DBTutorial {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBTutorial>& fields() {
-        static const auto list = RecordFields<DBTutorial>::table("DBTutorial")
-                                     .key("id", &DBTutorial::id)
-                                     .column("version", &DBTutorial::version)
-                                     .column("tutorialId", &DBTutorial::tutorialId)
-                                     .column("name_code", &DBTutorial::name_code)
-                                     .column("trigger", &DBTutorial::trigger)
-                                     .jsonColumn("db_data", "data", &DBTutorial::data);
-        return list;
-    }
+    static const RecordFields<DBTutorial>& fields();
 };
 
 struct DBTutorialActionData {
@@ -61,17 +47,7 @@ struct DBTutorialActionData {
         return "tut_" + std::to_string(tutorialId) + "_" + std::to_string(show_text);
     }
 
-    static const RecordFields<DBTutorialActionData>& fields() {
-        static const auto list = RecordFields<DBTutorialActionData>::plain()
-                                     .field("time_wait", &DBTutorialActionData::time_wait)
-                                     .field("position", &DBTutorialActionData::position)
-                                     .field("show_text", &DBTutorialActionData::show_text)
-                                     .field("btn_con", &DBTutorialActionData::btn_con)
-                                     .field("hide_background", &DBTutorialActionData::hide_background)
-                                     .field("pause_game", &DBTutorialActionData::pause_game)
-                                     .field("time_force", &DBTutorialActionData::time_force);
-        return list;
-    }
+    static const RecordFields<DBTutorialActionData>& fields();
 };
 
 // A step of a tutorial; a tutorial's steps run in rising id order.
@@ -87,16 +63,5 @@ struct DBTutorialAction {
 
     std::string getId() const { return std::to_string(id); }
 
-    static const RecordFields<DBTutorialAction>& fields() {
-        static const auto list = RecordFields<DBTutorialAction>::table("DBTutorialAction")
-                                     .key("id", &DBTutorialAction::id)
-                                     .column("version", &DBTutorialAction::version)
-                                     .column("tutorialId", &DBTutorialAction::tutorialId)
-                                     .column("scene", &DBTutorialAction::scene)
-                                     .column("action", &DBTutorialAction::action)
-                                     .column("target_name", &DBTutorialAction::target_name)
-                                     .jsonColumn("db_languages", "languages", &DBTutorialAction::languages)
-                                     .jsonColumn("db_tadata", "data", &DBTutorialAction::data);
-        return list;
-    }
+    static const RecordFields<DBTutorialAction>& fields();
 };

@@ -2,6 +2,7 @@
 #include "game/server/tasks/BaseTaskRunner.h"
 
 #include "game/server/APIHelper.h"
+#include "game/server/BaseResponse.h"
 
 void BaseTaskRunner::Init(std::shared_ptr<DBUpdateTask> task, Callback callback) {
     _task = std::move(task);

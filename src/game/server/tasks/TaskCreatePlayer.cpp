@@ -8,7 +8,9 @@
 #include "game/database/GameDataStore.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
+#include "game/server/AccountResponses.h"
 #include "game/server/CreatePlayerMapping.h"
+#include "game/server/RequestRecords.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace {

@@ -15,13 +15,7 @@ struct ChallengeMissionModel {
     int32_t m_MissionNumber = 0;
     std::optional<std::vector<ItemRewardData>> m_Rewards;
 
-    static const RecordFields<ChallengeMissionModel>& fields() {
-        static const auto list = RecordFields<ChallengeMissionModel>::plain()
-                                     .field("m_ChapNumber", &ChallengeMissionModel::m_ChapNumber)
-                                     .field("m_MissionNumber", &ChallengeMissionModel::m_MissionNumber)
-                                     .field("m_Rewards", &ChallengeMissionModel::m_Rewards);
-        return list;
-    }
+    static const RecordFields<ChallengeMissionModel>& fields();
 };
 
 // Completion and claim flags are only ever set by a merge, never cleared.
@@ -39,13 +33,7 @@ struct PlayerChallengeMission {
 
     void UpdateMission(const PlayerChallengeMission* other) { mergeQuestFlags(*this, other); }
 
-    static const RecordFields<PlayerChallengeMission>& fields() {
-        static const auto list = RecordFields<PlayerChallengeMission>::plain()
-                                     .field("m_MissionData", &PlayerChallengeMission::m_MissionData)
-                                     .field("m_IsComplete", &PlayerChallengeMission::m_IsComplete)
-                                     .field("m_IsClaimed", &PlayerChallengeMission::m_IsClaimed);
-        return list;
-    }
+    static const RecordFields<PlayerChallengeMission>& fields();
 };
 
 // The three quest-state records share one shape.

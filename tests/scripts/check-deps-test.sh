@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Covers scripts/check-deps: the real tree and the fixture tree pass; each planted include that breaks a
+# layer rule fails the check and is printed with its file and line; database sources may include features.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+check="$repo/scripts/check-deps"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+if ! out=$("$check" "$repo/src" 2>&1); then fail "the real tree breaks the rules: $out"; fi
+if ! out=$("$check" "$here/deps-fixture/src" 2>&1); then fail "the fixture tree breaks the rules: $out"; fi
+if "$check" "$work/absent" >/dev/null 2>&1; then fail "a missing tree passes"; fi
+
+# file | planted line | must fail
+cases=(
+  'engine/core/Clock.h|#include "game/quests/QuestBoard.h"|yes'
+  'engine/core/Clock.h|#include "platform/http/Client.h"|yes'
+  'engine/core/Planted.cpp|#include <game/core/Log.h>|yes'
+  'platform/http/Client.h|#include "game/core/Log.h"|yes'
+  'game/database/records/QuestRow.h|#include "game/quests/QuestBoard.h"|yes'
+  'game/database/records/QuestRow.h|  #  include "game/ui/Popup.h"|yes'
+  'game/database/Service.h|#include "game/server/Reply.h"|yes'
+  'game/database/Service.cpp|#include "game/quests/QuestBoard.h"|no'
+  'game/database/records/QuestRow.h|#include "game/core/Log.h"|no'
+  'game/database/records/QuestRow.h|// #include "game/quests/QuestBoard.h"|no'
+  'game/quests/QuestBoard.h|#include "game/database/records/Models.h"|no'
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r file line mustFail <<<"$c"
+  tree="$work/tree"
+  rm -rf "$tree"
+  cp -r "$here/deps-fixture/src" "$tree"
+  mkdir -p "$(dirname "$tree/$file")"
+  echo "$line" >>"$tree/$file"
+  lineNo=$(wc -l <"$tree/$file")
+  out=$("$check" "$tree" 2>&1)
+  rc=$?
+  if [[ $mustFail == yes ]]; then
+    if ((rc != 1)); then
+      fail "$file: '$line' passed (exit $rc)"
+    elif ! grep -qF "$file:$lineNo:$line (" <<<"$out"; then
+      fail "$file: '$line' not printed with its place; got: $out"
+    fi
+  elif ((rc != 0)); then
+    fail "$file: '$line' failed the check: $out"
+  fi
+done
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "check-deps: all cases behave"

@@ -1,0 +1,2 @@
+// Fixture: an engine header.
+#pragma once

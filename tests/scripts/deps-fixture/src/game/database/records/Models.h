@@ -1,0 +1,2 @@
+// Fixture: plain data that a record embeds.
+#pragma once
