@@ -5,8 +5,12 @@
 
 namespace DBHelper {
 
+// The hero records kept beside the record cache (defined with the hero families).
+void ClearHeroCaches();
+
 void ClearCache() {
     memoryCache.ClearCache();
+    ClearHeroCaches();
 }
 
 // A stored progress row that cannot be read is never deleted: the clear fails instead. The cached game-data
