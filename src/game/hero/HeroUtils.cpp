@@ -50,8 +50,7 @@ float HeroUtils::GetHeroPromotionValue(ItemRarity rarity, int32_t level) {
 }
 
 std::optional<engine::Template> HeroUtils::GetHeroUniqueSkillByNamecode(const std::string& namecode) {
-    return GameUtilsLoaders::LoadPrefabUI(namecode,
-                                          "Prefabs/Gameplay/HeroUniqueSkill/" + namecode + "/" + namecode);
+    return ResourceStore::LoadTemplate("Prefabs/Gameplay/HeroUniqueSkill/" + namecode + "/" + namecode);
 }
 
 OrderedMap<HeroMainStat, double> HeroUtils::CalcAllHeroActivePassive() {
