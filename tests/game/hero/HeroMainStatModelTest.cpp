@@ -16,6 +16,7 @@
 #include "game/hero/HeroMainStatModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/HeroUtils.h"
+#include "game/hero/PlayerHeroHelper.h"
 
 namespace {
 
