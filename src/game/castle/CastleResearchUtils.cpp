@@ -1,9 +1,43 @@
 // Research stats applied to the hero stat model.
 #include "game/castle/CastleResearchUtils.h"
 
-#include "engine/log/Log.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/CastleTables.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroMainStatModel.h"
 
-void CastleResearchUtils::ApplyResearchStat(HeroMainStatModel&, bool) {
-    engine::log::debug("Research stats not applied: no research table yet");
+namespace {
+
+HeroMainStatModel::Node slotOf(HeroMainStatModel& model, const std::optional<std::string>& boost) {
+    if (boost == "ATK") return model.atk_research;
+    if (boost == "HP") return model.hp_research;
+    if (boost == "ShovelChargeSpeed") return model.graveyard_shovel_charge_spd_research;
+    if (boost == "ShovelLimit") return model.graveyard_shovel_limit_research;
+    if (boost == "SoulObtain") return model.graveyard_soul_obtain_research;
+    if (boost == "ResearchSpeed") return model.research_spd_research;
+    return nullptr;
+}
+
+}  // namespace
+
+void CastleResearchUtils::ApplyResearchStat(bool reload_all_stat) {
+    ApplyResearchStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+}
+
+void CastleResearchUtils::ApplyResearchStat(HeroMainStatModel& model, bool reload_all_stat) {
+    const auto gameData = DBHelper::GetGameData();
+    if (gameData && gameData->data && gameData->data->research_level) {
+        const auto rows = DBHelper::GetList<DBResearch>();
+        for (const auto& [type, level] : *gameData->data->research_level) {
+            if (level < 1) continue;
+            for (const auto& row : rows) {
+                if (!row || row->type != type || row->level != level) continue;
+                if (auto slot = slotOf(model, row->boost)) slot->value += row->value;
+                break;
+            }
+        }
+    }
+    if (reload_all_stat) model.UpdateAllStat();
 }

@@ -12,8 +12,12 @@ const engine::ResetEntry cacheReset("record cache", engine::ResetStage::Caches, 
 });
 }  // namespace
 
+// The hero records kept beside the record cache (defined with the hero families).
+void ClearHeroCaches();
+
 void ClearCache() {
     memoryCache.ClearCache();
+    ClearHeroCaches();
 }
 
 // A stored progress row that cannot be read is never deleted: the clear fails instead. The cached game-data

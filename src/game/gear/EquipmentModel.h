@@ -1,20 +1,41 @@
-// An equipment the player owns, as the interface reads it so far: name code, level, rarity and slot kind.
-// The gear rules grow on top of this.
+// A gear piece as the player has it: name code, level, rarity, type and rank, ownership, and the owned and
+// equipped effects its configured formulas give (fractions of attack or health).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game/database/records/GearTables.h"
+#include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 
 class EquipmentModel {
 public:
+    std::optional<std::string> m_Uid;  // a per-item gear's uid; unset for name-code gear
+    std::optional<std::string> m_PlayerUid;
     std::string m_NameCode;
-    int32_t m_Level = 0;
     ItemRarity m_Rarity = ItemRarity::Common;
+    int32_t m_Rank = 0;
+    int32_t m_Level = 0;
     EquipmentType m_Type = EquipmentType::weapon;
+    bool m_Unlocked = false;
+    bool m_Equiped = false;
+    int32_t m_Shard = 0;
+    int32_t m_RequireShard = 0;
+    std::optional<std::string> owned_effect_formula;
+    std::optional<std::string> equipped_effect_formula;
+    std::shared_ptr<EquipmentStatEffect> owned_effect = std::make_shared<EquipmentStatEffect>();
+    std::shared_ptr<EquipmentStatEffect> equipped_effect = std::make_shared<EquipmentStatEffect>();
 
-    // An independent copy.
+    // A field-by-field copy: the copy shares the two effect records.
     std::shared_ptr<EquipmentModel> Clone() const { return std::make_shared<EquipmentModel>(*this); }
+
+    // Both formulas in (level, rarity): a weapon's values go to ATK, an armor's to HP; other types keep
+    // their effects. An empty or broken formula gives 0 (logged once per text).
+    void CalcStat();
+    // The ATK value for ATK, the HP value for any other stat.
+    double GetOwnedStat(HeroMainStat stat) const;
+    double GetEquippedStat(HeroMainStat stat) const;
 };

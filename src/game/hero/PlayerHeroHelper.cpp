@@ -4,12 +4,35 @@
 #include <vector>
 
 #include "game/database/DBHelper.h"
+#include "game/hero/HeroRoster.h"
+
+namespace {
+
+void cacheRecords(const RecordList<DBPlayerHero>& rows) {
+    for (const auto& row : rows)
+        if (row)
+            if (auto hero = DBHelper::GetHeroFromPlayerHero(row))
+                DBHelper::cache_ListHeroes.set(row->uid.value_or(""), std::move(hero));
+}
+
+}  // namespace
+
+// Generic writes of hero rows keep the hero-record cache too.
+void DBWriteHooks<DBPlayerHero>::AfterAdd(const RecordList<DBPlayerHero>& rows) {
+    cacheRecords(rows);
+}
+
+void DBWriteHooks<DBPlayerHero>::AfterReplace(const RecordList<DBPlayerHero>& rows) {
+    DBHelper::cache_ListHeroes.clear();
+    cacheRecords(rows);
+}
 
 namespace DBHelper {
 
 RecordList<DBPlayerHero> GetListPlayerHeroes() {
     RecordList<DBPlayerHero> best;
     for (const auto& hero : GetList<DBPlayerHero>()) {
+        if (!hero) continue;
         bool seen = false;
         for (auto& kept : best) {
             if (kept->hero_name_code != hero->hero_name_code) continue;
@@ -23,16 +46,24 @@ RecordList<DBPlayerHero> GetListPlayerHeroes() {
 }
 
 std::shared_ptr<DBPlayerHero> GetDBPlayerHeroById(const std::string& uid) {
-    auto hero = GetItemById<DBPlayerHero>(uid);
-    if (hero) hero->Normalize();
-    return hero;
+    for (const auto& hero : GetListPlayerHeroes()) {
+        if (hero->uid != uid) continue;
+        hero->Normalize();
+        return hero;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DBPlayerHero> GetDBPlayerHeroByNameCode(const std::optional<std::string>& heroNameCode) {
+    if (!heroNameCode) return nullptr;
+    for (const auto& hero : GetListPlayerHeroes())
+        if (hero->hero_name_code == heroNameCode) return hero;
+    return nullptr;
 }
 
 void SavePlayerHero(const std::shared_ptr<DBPlayerHero>& playerHero) {
     if (!playerHero) return;
-    std::shared_ptr<DBPlayerHero> existing;
-    for (const auto& hero : GetListPlayerHeroes())
-        if (hero->hero_name_code == playerHero->hero_name_code) existing = hero;
+    std::shared_ptr<DBPlayerHero> existing = GetDBPlayerHeroByNameCode(playerHero->hero_name_code);
     if (existing) {
         playerHero->uid = existing->uid;
         DBService::getInstance().UpdateItem(playerHero);
@@ -40,6 +71,16 @@ void SavePlayerHero(const std::shared_ptr<DBPlayerHero>& playerHero) {
         DBService::getInstance().AddNewItem(playerHero);
     }
     memoryCache.SaveItem(playerHero);
+    cacheRecords({playerHero});
+}
+
+void ReplacePlayerHeros(const RecordList<DBPlayerHero>& list) {
+    // An empty list would leave the player without heroes (and a starter hero written over the stored
+    // ones): it changes nothing. The file first: when it fails, the caches keep what the file holds.
+    if (list.empty()) return;
+    DBService::getInstance().ReplaceItems(list);
+    memoryCache.ReplaceItems(list);
+    cacheRecords(list);
 }
 
 }  // namespace DBHelper

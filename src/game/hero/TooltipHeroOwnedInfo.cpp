@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/NumberFormat.h"
+#include "game/hero/HeroUtils.h"
 #include "game/ui/LanguageUtils.h"
 
 namespace {
@@ -22,10 +23,6 @@ std::string FillFormat(std::string format, const std::string& value) {
 
 }  // namespace
 
-double GetHeroPromotionValue(ItemRarity rarity, int32_t promotion) {
-    return (static_cast<double>(rarity) + 1.0) * 0.05 * static_cast<double>(promotion);
-}
-
 void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& data, bool is_active,
                                          bool is_promotion, int32_t promotion_level, ItemRarity rarity) {
     SetActive(labelLock, false);
@@ -34,7 +31,7 @@ void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& d
     std::string key = "owned_effect_ATK";
     std::string fallback = "ATK + {0}";
     if (is_promotion) {
-        fraction = GetHeroPromotionValue(rarity, promotion_level);
+        fraction = HeroUtils::GetHeroPromotionValue(rarity, promotion_level);
         SetActive(labelSpecialUnlock, true);
     } else {
         const std::string stat = data && data->stat ? *data->stat : std::string();

@@ -28,6 +28,3 @@ public:
     void SetEffectData(const std::optional<HeroOwnedEffect>& data, bool is_active, bool is_promotion,
                        int32_t promotion_level, ItemRarity rarity);
 };
-
-// The attack fraction `promotion` promotions give a hero of `rarity`: (rarity + 1) x 0.05 per promotion.
-double GetHeroPromotionValue(ItemRarity rarity, int32_t promotion);

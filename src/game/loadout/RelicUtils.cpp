@@ -3,9 +3,11 @@
 
 #include <array>
 
+#include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 
 namespace {
@@ -74,6 +76,26 @@ RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBGameData>& gameData
     model.level = level;
     model.InitData();
     return model;
+}
+
+void RelicUtils::ApplyRelicStat(bool reload_all_stat) {
+    ApplyRelicStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+}
+
+void RelicUtils::ApplyRelicStat(double sum_stat, bool reload_all_stat) {
+    ApplyRelicStat(GameDataManager::getInstance().m_HeroMainStat, sum_stat, reload_all_stat);
+}
+
+void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat) {
+    const auto gameData = DBHelper::GetGameData();
+    const double sum = gameData && gameData->data ? gameData->data->GetSumRelicOwnedEffect() : 0.0;
+    ApplyRelicStat(model, sum, reload_all_stat);
+}
+
+void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool reload_all_stat) {
+    model.atk_relic->value = sum_stat;
+    model.hp_relic->value = sum_stat;
+    if (reload_all_stat) model.UpdateAllStat();
 }
 
 void RelicUtils::ResetFormulas() {

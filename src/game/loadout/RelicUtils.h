@@ -12,6 +12,7 @@
 
 struct DBGameData;
 struct DBRelic;
+class HeroMainStatModel;
 
 // A relic's values at one level; the empty model (all zero, no name) stands for a relic without a row.
 struct RelicModel {
@@ -40,6 +41,13 @@ public:
     static RelicModel GetRelicModel(const std::shared_ptr<DBRelic>& data, int32_t level);
     static RelicModel GetRelicModel(const std::shared_ptr<DBGameData>& gameData,
                                     const std::shared_ptr<DBRelic>& data, int32_t level);
+
+    // Sets the relic ATK and HP slots of the run state's stat model (or `model`) to the sum of the owned
+    // relics' owned effects, or to `sum_stat`; then, with reload_all_stat, recomputes every stat.
+    static void ApplyRelicStat(bool reload_all_stat);
+    static void ApplyRelicStat(double sum_stat, bool reload_all_stat);
+    static void ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat);
+    static void ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool reload_all_stat);
 
     // Forgets the compiled relic formulas, as a new run starts.
     static void ResetFormulas();

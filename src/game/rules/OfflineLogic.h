@@ -18,6 +18,8 @@
 
 class OfferData;
 class HeroModel;
+class HeroLevelUpStatus;
+class HeroEvolveStatus;
 class EquipmentModel;
 struct BaseRewardData;
 struct DBAchievement;
@@ -48,6 +50,13 @@ public:
         int32_t ruby, int32_t revive_count);
 
     // ---- hero ----
+    // The level-up check of any hero: the medal of its promotion row, its experience and, below its level
+    // cap, the experience of the next level and whether hero material is held (33 without); at the cap,
+    // or when the hero-upgrade table has no row for the next level, error 36 and no upgrade.
+    static std::shared_ptr<HeroLevelUpStatus> CheckLevelUpStatus(const HeroModel& hero);
+    // The evolve check: an owned hero needs the shards of its evolve count (39 at 5 stars, 35 when short);
+    // a hero not owned is locked (37) and shows the unlock requirement.
+    static std::shared_ptr<HeroEvolveStatus> CheckEvolveStatus(const HeroModel& hero);
     // Changes nothing and succeeds with every level field 0.
     static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUpHero(
         const HeroModel& heroModel);

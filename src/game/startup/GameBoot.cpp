@@ -10,6 +10,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
@@ -90,6 +91,7 @@ GameBootResult GameBoot::Start() {
     }
     keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
     keepPrivate(engine::preferences().path());
+    GameDataManager::getInstance().m_HeroMainStat.LoadAllStat();
     // The upload queue lives on an engine object; a start without an engine (tools, tests) uploads nothing.
     if (engine::Engine::current() != nullptr) UpdateTaskMgr::getInstance()->Init();
     return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -92,6 +93,15 @@ struct DBPlayerHero {
     void Normalize();
 
     static const RecordFields<DBPlayerHero>& fields();
+};
+
+// Writes of hero rows refresh the hero records built from them (defined with the hero families).
+template <class T>
+struct DBWriteHooks;
+template <>
+struct DBWriteHooks<DBPlayerHero> {
+    static void AfterAdd(const std::vector<std::shared_ptr<DBPlayerHero>>& rows);
+    static void AfterReplace(const std::vector<std::shared_ptr<DBPlayerHero>>& rows);
 };
 
 struct DBPlayerOffer {

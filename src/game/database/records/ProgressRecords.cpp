@@ -283,7 +283,7 @@ const RecordFields<FavourData>& FavourData::fields() {
 
 double ResearchingPerk::GetTimeRemain(const HeroMainStatModel* heroMainStat) const {
     if (heroMainStat == nullptr) heroMainStat = &GameDataManager::getInstance().m_HeroMainStat;
-    double speedFactor = 1.0 + heroMainStat->research_spd_total.value;
+    double speedFactor = 1.0 + heroMainStat->research_spd_total->value;
     if (!(speedFactor > 0.0) || !std::isfinite(speedFactor)) speedFactor = 1.0;
     const double elapsed = (engine::Clock::Now() - start_time).TotalSeconds();
     return duration.TotalSeconds() / speedFactor - elapsed;

@@ -213,9 +213,10 @@ TEST_F(DBUserPropertyOperationsTest, ClearingQuestsReplacesTodaysRecords) {
 
 TEST_F(DBUserPropertyOperationsTest, ResearchLevelsAndRunningResearch) {
     auto& stats = GameDataManager::getInstance().m_HeroMainStat;
-    stats.SetResearchStat(HeroMainStatModel::ResearchSlot::ResearchSpeed, 0.5);
+    stats.InitMainStatModel();
+    stats.research_spd_total->value = 0.5;
     record.SetResearchLevel("atk", 3);
-    EXPECT_EQ(stats.research_spd_total.value, 0.0);  // the stat model recomputed its research stats
+    EXPECT_EQ(stats.research_spd_total->value, 0.0);  // the stat model recomputed its research stats
     record.SetResearchPerk("node_atk", "atk", 4, engine::Clock::Now().AddSeconds(-1000), 3600);
     ASSERT_TRUE(record.researching_perk);
     EXPECT_DOUBLE_EQ(record.researching_perk->GetTimeRemain(nullptr), 2600);

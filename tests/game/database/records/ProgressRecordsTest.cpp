@@ -95,7 +95,7 @@ TEST_F(ProgressRecordsTest, ResearchTimeRemainTable) {
     };
     for (const auto& c : cases) {
         HeroMainStatModel stats;
-        stats.research_spd_total.value = c.researchSpeed;
+        stats.research_spd_total->value = c.researchSpeed;
         ResearchingPerk perk;
         perk.duration = TimeSpan::FromSeconds(c.durationSeconds);
         perk.start_time = engine::Clock::Now().AddSeconds(-c.startedSecondsAgo);
@@ -106,7 +106,7 @@ TEST_F(ProgressRecordsTest, ResearchTimeRemainTable) {
 
 TEST_F(ProgressRecordsTest, ResearchWithoutModelUsesTheRunningGame) {
     auto& running = GameDataManager::getInstance().m_HeroMainStat;
-    running.SetResearchStat(HeroMainStatModel::ResearchSlot::ResearchSpeed, 1.0);
+    running.research_spd_total->value = 1.0;
     ResearchingPerk perk;
     perk.duration = TimeSpan::FromSeconds(100);
     perk.start_time = engine::Clock::Now();

@@ -1,0 +1,43 @@
+// Owned and equipped effects of a gear piece from its formulas.
+#include "game/gear/EquipmentModel.h"
+
+#include <vector>
+
+#include "game/core/MyUtilsFormula.h"
+
+namespace {
+
+// Formulas are configuration: an empty text means no effect, a broken one is reported once and gives 0.
+double evaluate(const std::optional<std::string>& text, double level, double rarity) {
+    if (!text || text->empty()) return 0.0;
+    try {
+        static const std::vector<std::string> kVariables{"level", "rarity"};
+        return (*MyUtils::ParseEquipmentFunc(*text, kVariables))({level, rarity});
+    } catch (const MyUtils::FormulaError& e) {
+        MyUtils::ReportFormulaFailure(*text, e.what());
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+void EquipmentModel::CalcStat() {
+    if (m_Type != EquipmentType::weapon && m_Type != EquipmentType::armor) return;
+    const double level = static_cast<double>(m_Level);
+    const double rarity = static_cast<double>(static_cast<int32_t>(m_Rarity));
+    const double owned = evaluate(owned_effect_formula, level, rarity);
+    const double equipped = evaluate(equipped_effect_formula, level, rarity);
+    const bool weapon = m_Type == EquipmentType::weapon;
+    owned_effect->ATK = weapon ? owned : 0.0;
+    owned_effect->HP = weapon ? 0.0 : owned;
+    equipped_effect->ATK = weapon ? equipped : 0.0;
+    equipped_effect->HP = weapon ? 0.0 : equipped;
+}
+
+double EquipmentModel::GetOwnedStat(HeroMainStat stat) const {
+    return stat == HeroMainStat::ATK ? owned_effect->ATK : owned_effect->HP;
+}
+
+double EquipmentModel::GetEquippedStat(HeroMainStat stat) const {
+    return stat == HeroMainStat::ATK ? equipped_effect->ATK : equipped_effect->HP;
+}

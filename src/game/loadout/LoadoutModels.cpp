@@ -1,0 +1,101 @@
+// Skill and pet models from their configuration rows and the player's progress record.
+#include <algorithm>
+#include <vector>
+
+#include "game/core/MyUtilsFormula.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/loadout/PetModel.h"
+#include "game/loadout/SkillModel.h"
+
+namespace {
+
+const std::vector<std::string>& levelRarity() {
+    static const std::vector<std::string> names{"level", "rarity"};
+    return names;
+}
+
+// An empty owned-effect text (the configuration's default) means no effect.
+double ownedEffect(const std::optional<std::string>& text, int32_t level, ItemRarity rarity, bool cached) {
+    if (!text || text->empty()) return 0.0;
+    try {
+        const MyUtils::Formula formula =
+            cached ? MyUtils::ParsePetFunc(*text, levelRarity()) : MyUtils::ParseFunc(*text, levelRarity());
+        return (*formula)({static_cast<double>(level), static_cast<double>(static_cast<int32_t>(rarity))});
+    } catch (const MyUtils::FormulaError& e) {
+        MyUtils::ReportFormulaFailure(*text, e.what());
+        return 0.0;
+    }
+}
+
+template <class Map>
+bool holdsValue(const Map& map, const std::string& namecode) {
+    if (!map) return false;
+    for (const auto& [slot, held] : *map)
+        if (held == namecode) return true;
+    return false;
+}
+
+const DBUserProperty* progress(const std::shared_ptr<DBGameData>& gameData) {
+    return gameData && gameData->data ? gameData->data.get() : nullptr;
+}
+
+}  // namespace
+
+double SkillModel::CalcOwnedEffect() const {
+    return ownedEffect(owned_effect_formula, m_Level, m_Rarity, false);
+}
+
+double PetModel::CalcOwnedEffect() const {
+    return ownedEffect(owned_effect_formula, m_Level, m_Rarity, true);
+}
+
+namespace DBHelper {
+
+RecordList<DBSkill> GetListDBSkill() {
+    return GetList<DBSkill>();
+}
+
+std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode) {
+    const auto row = GetDBSkillByNamecode(namecode);
+    if (!row) return nullptr;
+    const auto gameData = GetGameData();
+    const DBUserProperty* data = progress(gameData);
+    auto model = std::make_shared<SkillModel>();
+    model->m_NameCode = EnumFromName<SkillNameCode>(namecode).value_or(SkillNameCode::None);
+    model->m_Rarity = static_cast<ItemRarity>(row->rarity);
+    const int32_t maxLevel = GetConfigInt("skill_max_level", 100);
+    model->m_Level = data ? std::min(data->GetSkillLevel(namecode), maxLevel) : 1;
+    model->owned_effect_formula = GetConfigString("skill_owned_effect", std::string());
+    model->m_Unlocked = data && data->list_owned_skill && data->list_owned_skill->contains(namecode);
+    model->m_Equiped = data && holdsValue(data->equiped_skill, namecode);
+    model->m_OwnedAtk = model->CalcOwnedEffect();
+    return model;
+}
+
+RecordList<DBPet> GetListDBPet() {
+    return GetList<DBPet>();
+}
+
+std::shared_ptr<PetModel> GetPetModelByNamecode(const std::string& namecode) {
+    const auto row = GetDBPetByNamecode(namecode);
+    if (!row) return nullptr;
+    const auto gameData = GetGameData();
+    const DBUserProperty* data = progress(gameData);
+    auto model = std::make_shared<PetModel>();
+    model->m_NameCode = EnumFromName<PetNameCode>(namecode).value_or(PetNameCode::None);
+    model->m_Rarity = static_cast<ItemRarity>(row->rarity);
+    const int32_t maxLevel = GetConfigInt("pet_max_level", 100);
+    model->m_Level = data ? std::min(data->GetPetLevel(namecode), maxLevel) : 1;
+    model->m_ASPD = row->aspd;
+    model->owned_effect_formula = GetConfigString("pet_owned_effect", std::string());
+    model->m_Unlocked = data && data->list_owned_pet && data->list_owned_pet->contains(namecode);
+    model->m_Equiped = data && holdsValue(data->equiped_pet, namecode);
+    model->m_OwnedAtk = model->CalcOwnedEffect();
+    return model;
+}
+
+}  // namespace DBHelper

@@ -1,0 +1,96 @@
+// An active skill as the player has it, as far as the hero stat model reads it: the skill, its rarity and
+// level, ownership and its owned attack effect from the configured formula "skill_owned_effect".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/database/EnumNames.h"
+#include "game/database/TableMapper.h"
+#include "game/database/records/ItemRewardData.h"
+#include "game/database/records/SkillTables.h"
+
+enum class SkillNameCode : int32_t {
+    None = 0,
+    axe = 1,
+    magic_coin = 2,
+    meteorite = 3,
+    fury = 4,
+    magic_ball = 5,
+    lightning_strike = 6,
+    death_calls = 7,
+    sun_flower = 8,
+    bat_army = 9,
+    comet_shower = 10,
+    eagle_hugs_bomb = 11,
+    explosion_trap = 12,
+    checkmate = 13,
+    emperor_eyes = 14,
+    burn = 15,
+    piercing_arrow = 16,
+    apocalyptic_tempest = 17,
+    ultimate_rainbow = 18,
+    winter_verflow = 19,
+    the_light_of_justice = 20,
+    death_planets = 21,
+    light_comes_from_dust = 22,
+    devil_diablo = 23,
+    heart_of_hope = 24,
+};
+
+template <>
+struct EnumNames<SkillNameCode> {
+    using S = SkillNameCode;
+    static constexpr EnumName<S> entries[] = {
+        {S::None, "None"},
+        {S::axe, "axe"},
+        {S::magic_coin, "magic_coin"},
+        {S::meteorite, "meteorite"},
+        {S::fury, "fury"},
+        {S::magic_ball, "magic_ball"},
+        {S::lightning_strike, "lightning_strike"},
+        {S::death_calls, "death_calls"},
+        {S::sun_flower, "sun_flower"},
+        {S::bat_army, "bat_army"},
+        {S::comet_shower, "comet_shower"},
+        {S::eagle_hugs_bomb, "eagle_hugs_bomb"},
+        {S::explosion_trap, "explosion_trap"},
+        {S::checkmate, "checkmate"},
+        {S::emperor_eyes, "emperor_eyes"},
+        {S::burn, "burn"},
+        {S::piercing_arrow, "piercing_arrow"},
+        {S::apocalyptic_tempest, "apocalyptic_tempest"},
+        {S::ultimate_rainbow, "ultimate_rainbow"},
+        {S::winter_verflow, "winter_verflow"},
+        {S::the_light_of_justice, "the_light_of_justice"},
+        {S::death_planets, "death_planets"},
+        {S::light_comes_from_dust, "light_comes_from_dust"},
+        {S::devil_diablo, "devil_diablo"},
+        {S::heart_of_hope, "heart_of_hope"},
+    };
+};
+
+class SkillModel {
+public:
+    SkillNameCode m_NameCode = SkillNameCode::None;
+    ItemRarity m_Rarity = ItemRarity::Common;
+    int32_t m_Level = 1;
+    bool m_Unlocked = false;
+    bool m_Equiped = false;
+    std::optional<std::string> owned_effect_formula;
+    double m_OwnedAtk = 0;  // attack bonus as a fraction (0.05 = 5 %)
+
+    // The owned-effect formula in (level, rarity); 0 for an empty or broken text (logged once).
+    double CalcOwnedEffect() const;
+};
+
+namespace DBHelper {
+
+// All skill rows, table order.
+RecordList<DBSkill> GetListDBSkill();
+// The model of the skill row with that name code (exact) with the player's level and ownership, or null.
+std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode);
+
+}  // namespace DBHelper
