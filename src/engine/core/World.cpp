@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-World* currentWorld = nullptr;
+// A world belongs to the thread that runs it: other threads (a worker, an in-process server) see none.
+thread_local World* currentWorld = nullptr;
 constexpr int kStartQueue = kFrameStepCount;
 
 // One line per escape, naming the component's type and its object's path; the frame goes on.

@@ -21,7 +21,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The current world, or null.
+    // The world run by the calling thread, or null.
     static World* current();
     // The current world; throws std::logic_error when there is none.
     static World& require();

@@ -72,6 +72,9 @@ FoundRow inspect(const std::filesystem::path& file) {
 
 [[noreturn]] void runChild(const std::filesystem::path& dir, ChildReport& report) {
     try {
+        // The coalesced write schedules on the running scheduler, from the first save on.
+        engine::Scheduler scheduler(1);
+        engine::Scheduler::Scope scope(scheduler);
         engine::setFolders({dir, dir});
         engine::preferences().open(dir / "prefs.json");
         DBHelper::memoryCache = MemoryCache();
@@ -92,8 +95,6 @@ FoundRow inspect(const std::filesystem::path& file) {
         }
         if (!row->data || row->data->session_count != report.found.counter) ::_exit(4);
 
-        engine::Scheduler scheduler(1);
-        engine::Scheduler::Scope scope(scheduler);
         const int64_t start = row->data->session_count;
         report.readyAt = engine::Clock::SteadySeconds();
         report.ready = 1;
