@@ -51,7 +51,7 @@ bool hostNamesServer(std::string_view host, int32_t port, bool tls) {
         if (host.size() < name.size() || !sameName(host.substr(0, name.size()), name)) continue;
         std::string_view rest = host.substr(name.size());
         if (rest.empty()) return port == (tls ? 443 : 80);
-        if (rest == ":" + std::to_string(port)) return true;
+        if (rest.front() == ':' && rest.substr(1) == std::to_string(port)) return true;
     }
     return false;
 }
