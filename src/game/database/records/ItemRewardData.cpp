@@ -58,7 +58,7 @@ std::optional<RewardType> parseRewardType(const std::string& text) {
     return std::nullopt;
 }
 
-// The number of items a configured reward makes, within the specification's list limit.
+// The number of items a configured reward makes, within the list's item limit.
 int32_t itemCount(int32_t amount) {
     constexpr auto limit = static_cast<int32_t>(OfferData::MAX_LIST_ITEMS);
     if (amount <= limit) return amount;
