@@ -31,9 +31,15 @@ struct UpgradeEquipmentRequire;
 class OfflineLogic {
 public:
     using BaseResponse = DataServices::API::Response::BaseResponse;
-    // The answer of a rule that asks the game server first: (ok, error code, reply), on the main thread.
+    // The answer of a rule that asks the game server first: (ok, error code, reply), on the main thread and
+    // at most once; without game data the rule answers NO_PLAYER at once, asking nothing. The awaitable form
+    // is rulereplies::awaitAnswer (RuleAnswers.h).
     template <class R>
     using Callback = std::function<void(bool ok, int32_t errorCode, std::shared_ptr<R> reply)>;
+
+    // The store product ids of the two growth funds.
+    static constexpr const char* GF_IAP_1 = "growth_fund_iap_1";
+    static constexpr const char* GF_IAP_2 = "growth_fund_iap_2";
 
     // The refusal code of a rule that is not built yet (shown as the server-error message).
     static constexpr int32_t RULE_NOT_BUILT = ErrorCode::SERVER_ERROR;
