@@ -1,7 +1,8 @@
 // The rules that apply a player action to the cached player state and answer with a reply record: so far
 // the rules the server facade forwards to. A rule whose parts are not built yet (most of the reward engine,
 // the currency operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
-// changes nothing.
+// changes nothing. Rules run on the main thread only: they share the cached record without a lock, so there
+// is no operation that runs one on a thread of its own.
 #pragma once
 
 #include <cstdint>

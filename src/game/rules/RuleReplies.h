@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "game/database/GameDataStore.h"
+#include "game/server/ErrorCode.h"
 
 struct BaseRewardData;
 
@@ -28,6 +30,14 @@ std::shared_ptr<R> succeeded() {
     reply->success = 1;
     reply->error_code = 0;
     return reply;
+}
+
+// A configuration row or value the rule relies on is missing: one log line under `rule` and a refusal
+// (the server-error message), changing nothing.
+template <class R>
+std::shared_ptr<R> refusedForMissingConfig(const char* rule, std::string_view what) {
+    engine::log::error("{}: the configuration has no {}; nothing was applied", rule, what);
+    return refused<R>(ErrorCode::SERVER_ERROR);
 }
 
 // The start-up creates the game data before any rule runs; without it there is nothing to change.
@@ -71,10 +81,12 @@ std::shared_ptr<R> refusedUnlessHeld(const DBGameData& gameData, Currency curren
 
 // The save step of a granting rule: re-caches the game data, then stores the grant's equipment, gloves and
 // hero rows and queues its uploads (TaskCreator::UpdateReward) in one transaction, and hands the rows to
-// the record cache after the commit. `alsoStore` runs inside the same transaction, for the rule's own rows
-// and their uploads; it writes through DBService and TaskCreator, never the record cache.
-// False when the transaction failed (logged under `rule`): none of the rows or uploads was stored, the
-// record cache holds none of them, and the game data keeps the rule's changes.
+// the record cache after the commit. Every grant that lists rows goes through it, also in a family that
+// would otherwise store or upload none: a row known only to this device is lost at the next server load.
+// `alsoStore` runs inside the same transaction, for the rule's own rows and their uploads; it writes through
+// DBService and TaskCreator, never the record cache. False when the transaction failed (logged under `rule`):
+// none of the rows or uploads was stored, the record cache holds none of them, and the game data keeps the
+// rule's changes.
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
                const std::function<void()>& alsoStore = {});
 

@@ -128,6 +128,17 @@ TEST_F(RuleFrameTest, ThePriceCheckRefusesWithTheShortfallOfItsForm) {
     }
 }
 
+TEST_F(RuleFrameTest, MissingConfigurationIsARefusalWithOneLogLine) {
+    engine::log::Capture capture;
+    auto reply =
+        rulereplies::refusedForMissingConfig<BaseRewardResponse>("ClaimX", "daily gift row of day 3");
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, ErrorCode::SERVER_ERROR);
+    EXPECT_FALSE(reply->data);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("ClaimX: the configuration has no daily gift row of day 3"));
+}
+
 TEST_F(RuleFrameTest, ARefusedRuleHasNoPayloadAndChangesNothing) {
     gameData->ruby = 90.5;
     gameData->revive = 2;
