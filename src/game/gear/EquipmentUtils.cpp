@@ -4,6 +4,10 @@
 #include "game/core/MyUtilsGear.h"
 #include "game/server/ErrorCode.h"
 
+bool EquipmentUtils::CanShowAllNew() {
+    return false;
+}
+
 int32_t EquipmentUtils::GetEquipmentMaxLevel(ItemRarity rarity) {
     return static_cast<int32_t>(rarity) * 10 + 10;
 }

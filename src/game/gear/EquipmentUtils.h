@@ -24,4 +24,7 @@ public:
     // Changes nothing. Without game data the player holds nothing.
     static UpgradeEquipmentRequire GetUpgradeValue(const DBGameData* gameData, const EquipmentModel& model,
                                                    const DBEquipmentUpgrade& equipmentUpgrade);
+    // Whether the home screen's new-item label shows for the equipment: no equipment item asks for it, so
+    // false.
+    static bool CanShowAllNew();
 };

@@ -33,6 +33,10 @@ SceneHome* SceneHome::getInstance() {
     return found;
 }
 
+void SceneHome::ShowNewNotice(bool show) {
+    if (engine::GameObject* label = newNotice.get()) label->setActive(show);
+}
+
 void SceneHome::awake() {
     if (!instance()) instance() = this;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameFeature.h"
@@ -45,6 +46,10 @@ public:
     // read their widths, and icons of a battle fly on the effects layer.
     engine::Handle<engine::ui::RectTransform> UIHome;
     engine::Handle<engine::ui::RectTransform> UIFX;
+
+    // The new-item label of the home screen (the home template sets it), shown or hidden; nothing without it.
+    engine::Handle<engine::GameObject> newNotice;
+    void ShowNewNotice(bool show);
 
     // Switches to the shop tab unless it shows already; the tab bar installs how.
     void OnClickShop();

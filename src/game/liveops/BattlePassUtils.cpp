@@ -1,11 +1,56 @@
-// Season lookups over the cached battle-pass season rows.
+// Season lookups over the cached battle-pass season rows, task counting and the claim marks.
 #include "game/liveops/BattlePassUtils.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/time/Clock.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameFeaturesUtils.h"
+#include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
-#include "game/database/records/LiveEventTables.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/models/BattlePassPlayerData.h"
+
+namespace {
+
+std::shared_ptr<DBUserProperty> progress() {
+    const auto gameData = DBHelper::GetGameData();
+    return gameData ? gameData->data : nullptr;
+}
+
+template <class V>
+V entry(const std::optional<OrderedMap<std::string, V>>& map, const std::string& key) {
+    if (!map) return nullptr;
+    const V* found = map->get(key);
+    return found != nullptr ? *found : nullptr;
+}
+
+std::string taskKey(int32_t questId) {
+    return "BpTask-" + std::to_string(questId);
+}
+
+// The player's record of a task of its kind; null for another kind or without one.
+std::shared_ptr<PlayerBattlePassTaskData> taskRecord(DBUserProperty& data, const DBBattlePassTask& task) {
+    if (task.IsDaily()) return entry(data.bp_daily_tasks, taskKey(task.quest_id));
+    if (task.IsWeekly()) return entry(data.bp_weekly_task, taskKey(task.quest_id));
+    return nullptr;
+}
+
+std::shared_ptr<PlayerBattlePassRewardData> rewardRecord(DBUserProperty& data,
+                                                         const DBBattlePassReward& reward) {
+    return entry(data.bp_rewards, "BpReward-" + std::to_string(reward.rewardId));
+}
+
+void recache() {
+    if (auto gameData = DBHelper::GetGameData()) DBHelper::SaveGameData(gameData, false);
+}
+
+}  // namespace
 
 std::pair<bool, int32_t> BattlePassUtils::GetRunningSeason() {
     const auto running = DBBattlePassSeason::GetRunningSeason(DBHelper::GetList<DBBattlePassSeason>(),
@@ -16,4 +61,67 @@ std::pair<bool, int32_t> BattlePassUtils::GetRunningSeason() {
 bool BattlePassUtils::IsSeasonRunning(int32_t season) {
     const auto row = DBHelper::GetItemById<DBBattlePassSeason>(std::to_string(season));
     return row && row->IsRunning(engine::Clock::UtcNow());
+}
+
+void BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable variable, int32_t amount) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass)) return;
+    const auto [running, season] = GetRunningSeason();
+    const auto data = progress();
+    if (!running || !data) return;
+    std::shared_ptr<DBBattlePassTask> daily, weekly;
+    for (const auto& row : DBHelper::GetList<DBBattlePassTask>()) {
+        if (!row || row->season != season || !row->CountsFor(variable)) continue;
+        if (!daily && row->IsDaily()) daily = row;
+        if (!weekly && row->IsWeekly()) weekly = row;
+    }
+    for (const auto& row : {daily, weekly}) {
+        if (!row) continue;
+        const auto record = taskRecord(*data, *row);
+        if (!record) continue;  // a task not drawn for the player is not counted
+        const int64_t sum = int64_t{record->Point} + amount;
+        record->Point = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                                 std::numeric_limits<int32_t>::max()));
+        record->IsComplete = record->Point >= row->goal ? 1 : 0;
+    }
+    if (engine::World::current() != nullptr)
+        IngameNotificationCenter::DefaultCenter().PostNotification(
+            GameConstants::GameEvent::EVENT_UPDATE_BATTLE_PASS_QUEST);
+    recache();
+}
+
+bool BattlePassUtils::IsClaimQuest(const DBBattlePassTask& task) {
+    const auto data = progress();
+    if (!GetRunningSeason().first || !data) return false;
+    const auto record = taskRecord(*data, task);
+    return record && record->IsClaimed > 0;
+}
+
+void BattlePassUtils::SetClaimQuest(const DBBattlePassTask& task) {
+    const auto data = progress();
+    if (!data) return;
+    if (const auto record = taskRecord(*data, task)) record->IsClaimed = 1;
+    recache();
+}
+
+bool BattlePassUtils::IsClaimReward(const DBBattlePassReward& reward, BPRewardType type) {
+    const auto data = progress();
+    const auto record = data ? rewardRecord(*data, reward) : nullptr;
+    if (!record) return false;
+    switch (type) {
+        case BPRewardType::Normal:
+            return record->IsNormalClaimed > 0;
+        case BPRewardType::Premium:
+            return record->IsPremiumClaimed > 0;
+    }
+    return false;
+}
+
+void BattlePassUtils::SetClaimReward(const DBBattlePassReward& reward, BPRewardType type) {
+    const auto data = progress();
+    if (!data) return;
+    if (const auto record = rewardRecord(*data, reward)) {
+        if (type == BPRewardType::Normal) record->IsNormalClaimed = 1;
+        if (type == BPRewardType::Premium) record->IsPremiumClaimed = 1;
+    }
+    recache();
 }

@@ -6,6 +6,7 @@
 
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
+#include "game/home/SceneHome.h"
 
 void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
@@ -17,4 +18,15 @@ void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable vari
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     gameData->data->UpdateGameAchievementPoint(name, static_cast<int32_t>(held));
     DBHelper::SaveGameData(gameData, false);
+}
+
+void GameAchievementUltis::RecordLevelEquipment(int32_t level) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const std::string name = EnumToString(GameAchievementVariable::EquipmentLevel);
+    if (level > gameData->data->GetGameAchievementPoint(name))
+        gameData->data->UpdateGameAchievementPoint(name, level);
+    DBHelper::SaveGameData(gameData, false);
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
 }

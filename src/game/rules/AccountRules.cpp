@@ -6,6 +6,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
@@ -58,6 +59,8 @@ void applyName(const std::string& name, const OfflineLogic::Callback<ChangeNameR
 
 void OfflineLogic::CheckName(const std::string& token, const std::string& name,
                              Callback<ChangeNameResponse> callback) {
+    callback = once(std::move(callback), "CheckName");
+    if (!currentGameData("CheckName")) return refuse(callback, ErrorCode::NO_PLAYER);
     APIService* api = APIHelper::Client("CheckName");
     if (!api) return refuse(callback, -1);
     api->V2_CheckName(

@@ -1,8 +1,11 @@
 // What a grant result takes over from another, and the display items it shows.
 #include "game/rules/BaseRewardData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -76,9 +79,17 @@ void appendAmount(std::vector<ItemRewardData>& out, RewardType type, double amou
         out.push_back(item(type, amount, nameCode ? std::optional<std::string>(nameCode) : std::nullopt));
 }
 
+// Summed amounts saturate, as the offer's do: a merged reward never turns negative.
+void addTo(int32_t& amount, int32_t added) {
+    const int64_t sum = int64_t{amount} + added;
+    amount = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 void BaseRewardData::ImportFrom(const BaseRewardData& rewards) {
+    game_data = rewards.game_data;
     equipments = rewards.equipments;
     shards = rewards.shards;
     weapon_shards = rewards.weapon_shards;
@@ -111,6 +122,57 @@ void BaseRewardData::ImportFrom(const BaseRewardData& rewards) {
     alchemy_fragments = rewards.alchemy_fragments;
     luminous = rewards.luminous;
     hero_stone = rewards.hero_stone;
+}
+
+void BaseRewardData::AddReward(const BaseRewardData* rewards) {
+    if (rewards == nullptr) return;
+    gold += rewards->gold;
+    relic_material += rewards->relic_material;
+    for (int32_t BaseRewardData::*amount :
+         {&BaseRewardData::ruby, &BaseRewardData::hero_material, &BaseRewardData::hero_upgrade,
+          &BaseRewardData::summon_box, &BaseRewardData::large_summon_box, &BaseRewardData::mega_summon_box,
+          &BaseRewardData::graveyard_shovel, &BaseRewardData::graveyard_TNT, &BaseRewardData::graveyard_sword,
+          &BaseRewardData::orange_shining_box, &BaseRewardData::bp_token, &BaseRewardData::trait_material,
+          &BaseRewardData::research_material, &BaseRewardData::luminous, &BaseRewardData::hero_stone})
+        addTo(this->*amount, rewards->*amount);
+    AddDict(&shards, &rewards->shards);
+    for (CountMap BaseRewardData::*map :
+         {&BaseRewardData::weapon_shards, &BaseRewardData::armor_shards, &BaseRewardData::belt_shards,
+          &BaseRewardData::skill_shards, &BaseRewardData::pet_shards, &BaseRewardData::keys,
+          &BaseRewardData::heroes, &BaseRewardData::alchemy_fragments})
+        AddDict(&(this->*map), &(rewards->*map));
+}
+
+void BaseRewardData::AddDict(OrderedMap<std::string, ShardEntry>* source,
+                             const OrderedMap<std::string, ShardEntry>* newOffer) {
+    if (source != nullptr && newOffer != nullptr) OfferData::AddDict(*source, *newOffer);
+}
+
+void BaseRewardData::AddDict(OrderedMap<std::string, int32_t>* source,
+                             const OrderedMap<std::string, int32_t>* newOffer) {
+    if (source != nullptr && newOffer != nullptr) OfferData::AddDict(*source, *newOffer);
+}
+
+void BaseRewardData::AddDict(OrderedMap<std::string, float>* source,
+                             const OrderedMap<std::string, float>* newOffer) {
+    if (source != nullptr && newOffer != nullptr) OfferData::AddDict(*source, *newOffer);
+}
+
+void BaseRewardData::AddDict(OrderedMap<int32_t, int32_t>* source,
+                             const OrderedMap<int32_t, int32_t>* newOffer) {
+    if (source != nullptr && newOffer != nullptr) OfferData::AddDict(*source, *newOffer);
+}
+
+void BaseRewardData::MultipleDict(OrderedMap<std::string, int32_t>* source, int32_t mul) {
+    if (source != nullptr) OfferData::MultipleDict(*source, mul);
+}
+
+void BaseRewardData::MultipleDict(OrderedMap<int32_t, int32_t>* source, int32_t mul) {
+    if (source != nullptr) OfferData::MultipleDict(*source, mul);
+}
+
+void BaseRewardData::MultipleDict(OrderedMap<std::string, float>* source, int32_t mul) {
+    if (source != nullptr) OfferData::MultipleDict(*source, mul);
 }
 
 std::vector<ItemRewardData> BaseRewardData::GetListItemRewardData(bool show_shard) const {

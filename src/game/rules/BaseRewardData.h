@@ -1,6 +1,7 @@
-// The result of a grant: the rows it created (which the facade stores and uploads), the amounts, shards,
-// materials, heroes, tokens, keys and skins it gave, and the display list the reward screens show; with its
-// JSON form (the payload of the granting replies). Maps and lists read as empty when a reply leaves them out.
+// The result of a grant: the game data it changed, the rows it created (which the rule stores and uploads),
+// the amounts, shards, materials, heroes, tokens, keys and skins it gave, and the display list the reward
+// screens show; with its JSON form (the payload of the granting replies). Maps and lists read as empty when a
+// reply leaves them out.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,18 @@
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordFields.h"
 #include "game/database/TableMapper.h"
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
 #include "game/database/records/PlayerTables.h"
 
+// The maps a grant shares in name with its offer (`shards`, `heroes`, `keys`, `skins`) are plain values: the
+// grant holds their contents as they are when the grant returns, and a later change of the offer does not
+// reach it (nor the other way round).
 struct BaseRewardData {
+    // The player's game data after the grant: the cached record itself (shared, never a copy); none in a
+    // result built by hand until a rule sets it. A server reply carries its own copy.
+    std::shared_ptr<DBGameData> game_data;
     // Shard name code to (kind, count, rarity number).
     OrderedMap<std::string, ShardEntry> shards;
     // Filled by server replies only.
@@ -61,8 +69,28 @@ struct BaseRewardData {
     CountMap keys;
     CountMap skins;
 
-    // Takes over the other result's rewards, except research and gloves material, gloves and box counts.
+    // Takes over the other result's game-data handle and rewards, except research and gloves material,
+    // gloves and box counts.
     void ImportFrom(const BaseRewardData& rewards);
+    // Adds the other result's amounts and merges its shard, key, hero and fragment maps into this one; its
+    // game data, item rows, materials, skins, tokens, experience and revives are not taken over. Nothing for
+    // an absent result.
+    void AddReward(const BaseRewardData* rewards);
+    void AddReward(const std::shared_ptr<BaseRewardData>& rewards) { AddReward(rewards.get()); }
+
+    // Adds the entries of `newOffer` into `source` (equal keys summed, a shard keeping its own kind and
+    // rarity); nothing when either is absent.
+    static void AddDict(OrderedMap<std::string, ShardEntry>* source,
+                        const OrderedMap<std::string, ShardEntry>* newOffer);
+    static void AddDict(OrderedMap<std::string, int32_t>* source,
+                        const OrderedMap<std::string, int32_t>* newOffer);
+    static void AddDict(OrderedMap<std::string, float>* source,
+                        const OrderedMap<std::string, float>* newOffer);
+    static void AddDict(OrderedMap<int32_t, int32_t>* source, const OrderedMap<int32_t, int32_t>* newOffer);
+    // Multiplies every value of `source` by `mul`; nothing for an absent map.
+    static void MultipleDict(OrderedMap<std::string, int32_t>* source, int32_t mul);
+    static void MultipleDict(OrderedMap<int32_t, int32_t>* source, int32_t mul);
+    static void MultipleDict(OrderedMap<std::string, float>* source, int32_t mul);
 
     // The display items, kind by kind in the reward screens' order, each named by its localised text. With
     // `show_shard` every shard unit is its own item of count 1 and the shard items come in random order (the
@@ -76,6 +104,7 @@ struct BaseRewardData {
 
     static const RecordFields<BaseRewardData>& fields() {
         static const auto list = RecordFields<BaseRewardData>::plain()
+                                     .field("game_data", &BaseRewardData::game_data)
                                      .field("shards", &BaseRewardData::shards)
                                      .field("weapon_shards", &BaseRewardData::weapon_shards)
                                      .field("armor_shards", &BaseRewardData::armor_shards)

@@ -49,11 +49,9 @@ std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingRevive(const std::string
 std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingReviveRuby(int32_t ruby, int32_t revive_count) {
     auto gameData = currentGameData("UsingReviveRuby");
     if (!gameData) return refused<UsingReviveResponse>(ErrorCode::NO_PLAYER);
-    if (gameData->ruby < ruby) {
-        auto reply = refused<UsingReviveResponse>(ErrorCode::REVIVE_RUBY_NOT_ENOUGH);
-        reply->ruby_need = shortfall(ruby, gameData->ruby);
-        return reply;
-    }
+    if (auto refusal = refusedUnlessHeld<UsingReviveResponse>(*gameData, Currency::Ruby, ruby,
+                                                              ErrorCode::REVIVE_RUBY_NOT_ENOUGH))
+        return refusal;
     const std::string count = std::to_string(revive_count);
     CurrencyDetails details;
     details.set("revive_count", count);

@@ -5,9 +5,11 @@
 #include "engine/log/Log.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperGiftCode.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
@@ -42,22 +44,32 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
         OfflineLogic::GetReward(*claim.data->reward, gameData, "gift_code", &custom);
     if (!reward) return refuse(callback, OfflineLogic::RULE_NOT_BUILT);
 
+    // The received record and its upload commit with the grant's rows, so a failed save leaves the code
+    // claimable here rather than received without its items.
+    auto received = std::make_shared<DBPlayerGiftCode>(*record);
+    received->is_receive = true;
+    const bool saved = saveGrant("RedeemGiftCode", gameData, *reward, [&received] {
+        DBService::getInstance().AddNewItem(received);
+        TaskCreator::AddUpdatePlayerGiftCode(*received);
+    });
     DBHelper::SaveGameData(gameData, true);
-    DBHelper::SaveBaseReward(reward.get());
-    TaskCreator::UpdateReward(reward.get());
-    record->is_receive = true;
-    DBHelper::AddNewItem(record);
-    TaskCreator::AddUpdatePlayerGiftCode(*record);
+    if (!saved) return refuse(callback, ErrorCode::SERVER_ERROR);
+    if (DBHelper::memoryCache.NeedReloadCache<DBPlayerGiftCode>())
+        DBHelper::GetList<DBPlayerGiftCode>();
+    else
+        DBHelper::memoryCache.SaveItem(received);
 
     auto reply = succeeded<RedeemGiftCodeResponse>();
     reply->data = std::make_shared<RedeemGiftCodeData>();
-    static_cast<BaseRewardData&>(*reply->data) = *reward;
+    reply->data->ImportFrom(*reward);
     if (callback) callback(true, 0, std::move(reply));
 }
 
 }  // namespace
 
 void OfflineLogic::RedeemGiftCode(const std::string& code, Callback<RedeemGiftCodeResponse> callback) {
+    callback = once(std::move(callback), "RedeemGiftCode");
+    if (!currentGameData("RedeemGiftCode")) return refuse(callback, ErrorCode::NO_PLAYER);
     APIService* api = APIHelper::Client("RedeemGiftCode");
     if (!api) return refuse(callback, -1);
     api->V2_GetGiftCode(

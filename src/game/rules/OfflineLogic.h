@@ -1,7 +1,8 @@
 // The rules that apply a player action to the cached player state and answer with a reply record: so far
 // the rules the server facade forwards to. A rule whose parts are not built yet (most of the reward engine,
 // the currency operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
-// changes nothing.
+// changes nothing. Rules run on the main thread only: they share the cached record without a lock, so there
+// is no operation that runs one on a thread of its own.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +32,15 @@ struct UpgradeEquipmentRequire;
 class OfflineLogic {
 public:
     using BaseResponse = DataServices::API::Response::BaseResponse;
-    // The answer of a rule that asks the game server first: (ok, error code, reply), on the main thread.
+    // The answer of a rule that asks the game server first: (ok, error code, reply), on the main thread and
+    // at most once; without game data the rule answers NO_PLAYER at once, asking nothing. The awaitable form
+    // is rulereplies::awaitAnswer (RuleAnswers.h).
     template <class R>
     using Callback = std::function<void(bool ok, int32_t errorCode, std::shared_ptr<R> reply)>;
+
+    // The store product ids of the two growth funds.
+    static constexpr const char* GF_IAP_1 = "growth_fund_iap_1";
+    static constexpr const char* GF_IAP_2 = "growth_fund_iap_2";
 
     // The refusal code of a rule that is not built yet (shown as the server-error message).
     static constexpr int32_t RULE_NOT_BUILT = ErrorCode::SERVER_ERROR;

@@ -26,6 +26,7 @@ std::shared_ptr<BaseRewardData> OfflineLogic::GetReward(
         return nullptr;
     }
     auto grant = std::make_shared<BaseRewardData>();
+    grant->game_data = gameData;
     if (offer.gold > 0) {
         CurrencyDetails details = customData ? *customData : CurrencyDetails{};
         DBHelper::IncreaseGold(gameData, offer.gold, source, &details);

@@ -102,15 +102,18 @@ void UpdateTaskMgr::CreateTask(const std::string& name_code, const std::string& 
                                const std::string& data) {
     SimpleLog::Log("Create task", name_code, type);
     DBService& db = DBService::getInstance();
-    std::lock_guard lock(createMutex());
-    if (type == TaskConstant::TYPE_OVERRIDE && hasMergeablePending(db, name_code, data)) return;
-    auto task = std::make_shared<DBUpdateTask>();
-    task->name_code = name_code;
-    task->type = type;
-    task->data = data;
-    task->status = TaskConstant::TASK_STATUS_PENDING;
-    task->retry_count = 0;
-    db.InsertNew(task);
+    // The service's lock before the creators' lock, the order of a caller that queues inside a transaction.
+    db.RunInTransaction([&] {
+        std::lock_guard lock(createMutex());
+        if (type == TaskConstant::TYPE_OVERRIDE && hasMergeablePending(db, name_code, data)) return;
+        auto task = std::make_shared<DBUpdateTask>();
+        task->name_code = name_code;
+        task->type = type;
+        task->data = data;
+        task->status = TaskConstant::TASK_STATUS_PENDING;
+        task->retry_count = 0;
+        db.InsertNew(task);
+    });
 }
 
 bool UpdateTaskMgr::IsTaskExist(const std::string& name_code, const std::string& type) {

@@ -1,5 +1,6 @@
 // Covers the grant result's display list (order of kinds, shards one by one, grouped random equipment,
-// whole gold) and what a result takes over from another, and its reply form without maps.
+// whole gold), what a result takes over from another or adds to itself, the dictionary helpers, and its
+// reply form without maps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random/Random.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/rules/BaseRewardData.h"
@@ -58,6 +60,41 @@ TEST_F(BaseRewardDataTest, ShardsShowOneItemPerCodeOrOneItemPerUnit) {
     }
     EXPECT_EQ(perCode["white_chicken"], 3);
     EXPECT_EQ(perCode["axe"], 2);
+}
+
+TEST_F(BaseRewardDataTest, ShardUnitsComeInTheSameOrderForTheSameSeed) {
+    BaseRewardData grant;
+    grant.shards.set("white_chicken", ShardEntry{"pet", 3, 2});
+    grant.shards.set("axe", ShardEntry{"skill", 2, 4});
+    auto order = [&grant](uint64_t seed) {
+        engine::random().reseed(seed);
+        std::vector<std::string> codes;
+        for (const ItemRewardData& unit : grant.GetListItemRewardData(true))
+            codes.push_back(unit.e_name_code.value_or(""));
+        return codes;
+    };
+    const std::vector<std::string> first = order(7);
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(order(7), first);
+    bool anotherOrder = false;
+    for (uint64_t seed = 8; seed < 40 && !anotherOrder; ++seed)
+        anotherOrder = order(seed) != first;
+    EXPECT_TRUE(anotherOrder) << "the units are drawn, not listed";
+}
+
+TEST_F(BaseRewardDataTest, TwoRareOneEpicUncodedAndOneCodedShowAsTheCodedItemAndTwoGroups) {
+    BaseRewardData grant;
+    grant.equipments = {equipment(nullptr, ItemRarity::Rare), equipment(nullptr, ItemRarity::Epic),
+                        equipment("Crossbow", ItemRarity::Legendary, 3),
+                        equipment(nullptr, ItemRarity::Rare)};
+    const std::vector<ItemRewardData> list = grant.GetListItemRewardData(false);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].rarity, ItemRarity::Rare);
+    EXPECT_EQ(list[0].count, 2);
+    EXPECT_EQ(list[1].rarity, ItemRarity::Epic);
+    EXPECT_EQ(list[1].count, 1);
+    EXPECT_EQ(list[2].e_name_code, "Crossbow");
+    EXPECT_EQ(list[2].count, 1);
 }
 
 TEST_F(BaseRewardDataTest, RandomEquipmentOfOneRarityIsCountedTogetherInFirstSeenOrder) {
@@ -169,8 +206,11 @@ TEST_F(BaseRewardDataTest, ImportTakesTheRewardsButNotTheUndisplayedCounts) {
     grant.summon_box = 4;
     grant.gloves = {std::make_shared<DBPlayerGloves>()};
 
+    grant.game_data = std::make_shared<DBGameData>();
+
     BaseRewardData copy;
     copy.ImportFrom(grant);
+    EXPECT_EQ(copy.game_data.get(), grant.game_data.get()) << "the same record, not a copy";
     EXPECT_EQ(copy.gold, 12);
     EXPECT_EQ(copy.ruby, 3);
     EXPECT_EQ(copy.shards, grant.shards);
@@ -182,6 +222,103 @@ TEST_F(BaseRewardDataTest, ImportTakesTheRewardsButNotTheUndisplayedCounts) {
     EXPECT_EQ(copy.gloves_material, 0);
     EXPECT_EQ(copy.summon_box, 0);
     EXPECT_TRUE(copy.gloves.empty());
+}
+
+TEST_F(BaseRewardDataTest, AddRewardSumsAmountsAndMergesMapsButTakesNoRows) {
+    BaseRewardData total;
+    total.trait_material = 3;
+    total.gold = 1.5;
+    total.shards.set("white_chicken", ShardEntry{"pet", 3, 1});
+    total.keys.set("gold_key", 1);
+    auto record = std::make_shared<DBGameData>();
+    total.game_data = record;
+
+    BaseRewardData added;
+    added.trait_material = 5;
+    added.gold = 2;
+    added.ruby = 4;
+    added.relic_material = 0.5;
+    added.summon_box = 1;
+    added.research_material = 2;
+    added.shards.set("white_chicken", ShardEntry{"skill", 2, 4});
+    added.shards.set("axe", ShardEntry{"skill", 1, 0});
+    added.keys.set("gold_key", 2);
+    added.heroes.set("Archer", 1);
+    added.alchemy_fragments.set("Archer", 3);
+    added.pet_shards.set("white_chicken", 2);
+    added.equipments = {equipment("Crossbow", ItemRarity::Rare)};
+    added.gloves = {std::make_shared<DBPlayerGloves>()};
+    added.unlock_heros = RecordList<DBPlayerHero>{std::make_shared<DBPlayerHero>()};
+    added.material.set("weapon", 3);
+    added.skins.set("knight_red", 1);
+    added.tokens.set("t", 1);
+    added.gloves_material = 7;
+    added.exp = 7;
+    added.revive = 7;
+    added.daily_quest_token = 7;
+    added.game_data = std::make_shared<DBGameData>();
+
+    total.AddReward(&added);
+    EXPECT_EQ(total.trait_material, 8);
+    EXPECT_EQ(total.gold, 3.5);
+    EXPECT_EQ(total.ruby, 4);
+    EXPECT_EQ(total.relic_material, 0.5);
+    EXPECT_EQ(total.summon_box, 1);
+    EXPECT_EQ(total.research_material, 2);
+    EXPECT_EQ(*total.shards.get("white_chicken"), (ShardEntry{"pet", 5, 1})) << "kind and rarity kept";
+    EXPECT_EQ(*total.shards.get("axe"), (ShardEntry{"skill", 1, 0}));
+    EXPECT_EQ(*total.keys.get("gold_key"), 3);
+    EXPECT_EQ(*total.heroes.get("Archer"), 1);
+    EXPECT_EQ(*total.alchemy_fragments.get("Archer"), 3);
+    EXPECT_EQ(*total.pet_shards.get("white_chicken"), 2);
+    // Not taken over.
+    EXPECT_TRUE(total.equipments.empty());
+    EXPECT_TRUE(total.gloves.empty());
+    EXPECT_FALSE(total.unlock_heros.has_value());
+    EXPECT_TRUE(total.material.empty());
+    EXPECT_TRUE(total.skins.empty());
+    EXPECT_TRUE(total.tokens.empty());
+    EXPECT_EQ(total.gloves_material, 0);
+    EXPECT_EQ(total.exp, 0);
+    EXPECT_EQ(total.revive, 0);
+    EXPECT_EQ(total.daily_quest_token, 0);
+    EXPECT_EQ(total.game_data.get(), record.get());
+
+    const std::string before = JsonForm::ToText(total);
+    total.AddReward(static_cast<const BaseRewardData*>(nullptr));
+    total.AddReward(std::shared_ptr<BaseRewardData>());
+    EXPECT_EQ(JsonForm::ToText(total), before);
+}
+
+TEST_F(BaseRewardDataTest, DictionaryHelpersAddAndScaleInPlaceAndIgnoreAnAbsentSide) {
+    OrderedMap<std::string, ShardEntry> shards{{"white_chicken", ShardEntry{"pet", 3, 1}}};
+    const OrderedMap<std::string, ShardEntry> more{{"white_chicken", ShardEntry{"pet", 2, 1}}};
+    BaseRewardData::AddDict(&shards, &more);
+    EXPECT_EQ(*shards.get("white_chicken"), (ShardEntry{"pet", 5, 1}));
+    BaseRewardData::AddDict(&shards, nullptr);
+    BaseRewardData::AddDict(nullptr, &more);
+    EXPECT_EQ(shards.size(), 1u);
+    EXPECT_EQ(shards.get("white_chicken")->Item2, 5);
+
+    CountMap counts{{"a", 1}};
+    BaseRewardData::AddDict(&counts, static_cast<const CountMap*>(nullptr));
+    const CountMap moreCounts{{"a", 2}, {"b", 3}};
+    BaseRewardData::AddDict(&counts, &moreCounts);
+    BaseRewardData::MultipleDict(&counts, 2);
+    EXPECT_EQ(counts, (CountMap{{"a", 6}, {"b", 6}}));
+
+    OrderedMap<int32_t, int32_t> byNumber{{1, 1}};
+    const OrderedMap<int32_t, int32_t> moreByNumber{{1, 2}, {7, 1}};
+    BaseRewardData::AddDict(&byNumber, &moreByNumber);
+    BaseRewardData::MultipleDict(&byNumber, 3);
+    EXPECT_EQ(byNumber, (OrderedMap<int32_t, int32_t>{{1, 9}, {7, 3}}));
+
+    OrderedMap<std::string, float> fractions{{"x", 0.5f}};
+    const OrderedMap<std::string, float> moreFractions{{"x", 0.25f}};
+    BaseRewardData::AddDict(&fractions, &moreFractions);
+    BaseRewardData::MultipleDict(&fractions, 4);
+    EXPECT_EQ(*fractions.get("x"), 3.0f);
+    BaseRewardData::MultipleDict(static_cast<CountMap*>(nullptr), 2);
 }
 
 TEST_F(BaseRewardDataTest, AReplyWithoutOrWithNullMapsReadsThemAsEmpty) {

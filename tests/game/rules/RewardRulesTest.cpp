@@ -31,6 +31,7 @@ TEST_F(RewardRulesTest, GoldAndRubyAreGrantedUnderTheSource) {
         const OrderedMap<std::string, std::string> custom{{"gift_code", "CODE"}};
         auto grant = OfflineLogic::GetReward(offer, gameData, "gift_code", &custom);
         ASSERT_TRUE(grant) << c.gold << " " << c.ruby;
+        EXPECT_EQ(grant->game_data, gameData) << "the cached record itself";
         EXPECT_EQ(grant->gold, c.gold > 0 ? c.gold : 0);
         EXPECT_EQ(grant->ruby, c.ruby > 0 ? c.ruby : 0);
         EXPECT_EQ(gameData->gold, 1000 + grant->gold);

@@ -1,0 +1,60 @@
+// The currency header: its single instance and its redraw.
+#include "game/home/UIHeader.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/GameEvent.h"
+#include "game/core/IngameNotificationCenter.h"
+#include "game/database/GameDataStore.h"
+
+namespace {
+
+void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
+    if (engine::ui::Text* live = label.get()) live->setText(text);
+}
+
+std::string goldText(double gold) {
+    if (gold < 10000) return fmt::format("{:.0f}", std::trunc(gold));
+    return AbbrevationUtils::AbbreviateNumber(gold, 0, 4, 3);
+}
+
+}  // namespace
+
+engine::Handle<UIHeader>& UIHeader::instance() {
+    static engine::Handle<UIHeader> live;
+    return live;
+}
+
+UIHeader* UIHeader::getInstance() {
+    if (UIHeader* live = instance().get()) return live;
+    UIHeader* found = nullptr;
+    if (engine::World* world = engine::World::current()) {
+        world->forEachObject([&](const engine::GameObject& object) {
+            found = object.getComponent<UIHeader>();
+            return found == nullptr;
+        });
+    }
+    if (found == nullptr) found = engine::GameObject::create("UIHeader")->addComponent<UIHeader>();
+    instance() = found;
+    return found;
+}
+
+void UIHeader::awake() {
+    if (!instance()) instance() = this;
+}
+
+void UIHeader::UpdateUI() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData) return;
+    setText(m_LbGold, goldText(gameData->gold));
+    setText(m_LbRuby, fmt::format("{:.0f}", std::trunc(gameData->ruby)));
+    setText(m_LbLevel, std::to_string(gameData->level));
+    IngameNotificationCenter::DefaultCenter().PostNotification(
+        GameConstants::GameEvent::EVENT_UI_HEADER_UPDATE);
+}

@@ -1,0 +1,28 @@
+// Counting towards the daily quests.
+#include "game/quests/DailyQuestUtils.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/World.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameFeaturesUtils.h"
+#include "game/database/GameDataStore.h"
+#include "game/home/SceneHome.h"
+
+void DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable variable, int32_t amount,
+                                          const IngameNotificationCenter::Values* extra) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const std::string name = EnumToString(variable);
+    const int64_t sum = int64_t{gameData->data->GetDailyQuestPoint(name)} + amount;
+    gameData->data->UpdateDailyQuestPoint(
+        name, static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                       std::numeric_limits<int32_t>::max())));
+    DBHelper::SaveGameData(gameData, false);
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    if (engine::World::current() != nullptr)
+        IngameNotificationCenter::DefaultCenter().PostNotification(
+            GameConstants::GameEvent::UPDATE_DAILY_QUEST, extra);
+}

@@ -1,0 +1,52 @@
+// The save step of a grant: its rows and their uploads in one commit, the record cache after it.
+#include "game/rules/RuleReplies.h"
+
+#include <exception>
+
+#include "game/database/DBHelper.h"
+#include "game/database/DBService.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/server/TaskCreator.h"
+
+namespace rulereplies {
+
+namespace {
+
+// A store never filled is filled from the file, which holds the new rows now.
+template <class T>
+void cacheCommitted(const RecordList<T>& rows) {
+    if (rows.empty()) return;
+    if (DBHelper::memoryCache.NeedReloadCache<T>())
+        DBHelper::GetList<T>();
+    else
+        DBHelper::memoryCache.AddItems(rows);
+    DBWriteHooks<T>::AfterAdd(rows);
+}
+
+}  // namespace
+
+bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
+               const std::function<void()>& alsoStore) {
+    DBHelper::SaveGameData(gameData, false);
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            db.AddNewItems(grant.equipments);
+            db.AddNewItems(grant.gloves);
+            if (grant.unlock_heros) db.AddNewItems(*grant.unlock_heros);
+            TaskCreator::UpdateReward(&grant);
+            if (alsoStore) alsoStore();
+        });
+    } catch (const std::exception& e) {
+        engine::log::error("{}: the grant's rows and uploads could not be saved, none of them was stored: {}",
+                           rule, e.what());
+        return false;
+    }
+    cacheCommitted(grant.equipments);
+    cacheCommitted(grant.gloves);
+    if (grant.unlock_heros) cacheCommitted(*grant.unlock_heros);
+    return true;
+}
+
+}  // namespace rulereplies
