@@ -12,6 +12,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
+#include "game/startup/PopupLoading.h"
 #include "game/ui/GameUiTemplates.h"
 
 namespace {
@@ -77,6 +78,7 @@ void Register(engine::Resources& resources) {
         root->addComponent<AssetBundleManager>();
         return root;
     });
+    resources.registerTemplate(PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
     for (const char* path : kBattlePlaceholders)
         registerPlaceholder(resources, path);
 
