@@ -13,6 +13,8 @@
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
 #include "game/startup/PopupLoading.h"
+#include "game/startup/PopupTransition.h"
+#include "game/startup/ScreenLoading.h"
 #include "game/ui/GameUiTemplates.h"
 
 namespace {
@@ -79,6 +81,8 @@ void Register(engine::Resources& resources) {
         return root;
     });
     resources.registerTemplate(PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
+    resources.registerTemplate(ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
+    resources.registerTemplate(PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     for (const char* path : kBattlePlaceholders)
         registerPlaceholder(resources, path);
 
