@@ -6,6 +6,7 @@ picture is stored at the path. Run from the repository root; existing files are 
 picture put at a path is never overwritten.
 """
 import pathlib
+import re
 import struct
 import zlib
 
@@ -56,6 +57,16 @@ SPRITES += [f"Images/UI/btn_{colour}" for colour in BUTTONS]
 SPRITES += [f"Images/Characters/Heroes/HeroIcon/{hero}" for hero in HEROES]
 # The shard loader spells the folder "Character"; both spellings are served.
 SPRITES += [f"Images/{folder}/Heroes/Shards/shard_{hero}" for hero in HEROES for folder in ("Character", "Characters")]
+
+
+def game_features() -> list:
+    """The member names of GameFeature, read from its name table so a new member gets its icon too."""
+    header = pathlib.Path("src/game/core/GameFeature.h").read_text()
+    return re.findall(r'\{GameFeature::\w+, "(\w+)"\}', header)
+
+
+# Feature icons, one per GameFeature member.
+SPRITES += [f"Images/GameFeatureIcon/icFeature_{feature}" for feature in game_features()]
 
 
 def png_1x1() -> bytes:

@@ -142,7 +142,8 @@ int runGame(const AppOptions& options) {
         std::fprintf(stderr, "vexbolt: %s\n", boot.message.c_str());
         return 1;
     }
-    engine.addAppEventListener(ApplicationManager::OnAppEvent);
+    // Made here, so the life-cycle saves run from now on; "today" falls back to the device's clock offline.
+    ApplicationManager::getInstance()->SetToday();
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);
     int status = 0;

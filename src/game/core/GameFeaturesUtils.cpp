@@ -279,6 +279,11 @@ std::string GameFeaturesUtils::GetFeatureName(GameFeature feature) {
     return LanguageUtils::GetLocalizeShort(EnumToString(feature), LanguageCategory::GameFeatures);
 }
 
+std::optional<std::string> GameFeaturesUtils::GetFeatureImage(GameFeature feature) {
+    const std::string name = "icFeature_" + EnumToString(feature);
+    return GameUtils::LoadImage(name, "Images/GameFeatureIcon/" + name);
+}
+
 bool GameFeaturesUtils::IsFeatureOnMainScreen(GameFeature feature) {
     static constexpr GameFeature onMainScreen[] = {
         F::X2Speed,      F::Patrol,          F::BeginnerChallenge, F::PiggyBank,   F::BattlePass,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static std::vector<GameFeature> FindFeatureToGetReward(RewardType rewardType);
     // The feature's localised name.
     static std::string GetFeatureName(GameFeature feature);
+    // The built-in sprite "Images/GameFeatureIcon/icFeature_<member name>"; none when it is not stored.
+    static std::optional<std::string> GetFeatureImage(GameFeature feature);
     static bool IsFeatureOnMainScreen(GameFeature feature);
     // Opens the feature's tab or screen when it is unlocked, through the home screen's navigation.
     static void GoToFeature(GameFeature feature);

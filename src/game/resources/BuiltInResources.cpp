@@ -12,6 +12,9 @@
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
+#include "game/startup/PopupLoading.h"
+#include "game/startup/PopupTransition.h"
+#include "game/startup/ScreenLoading.h"
 #include "game/ui/GameUiTemplates.h"
 
 namespace {
@@ -77,6 +80,9 @@ void Register(engine::Resources& resources) {
         root->addComponent<AssetBundleManager>();
         return root;
     });
+    resources.registerTemplate(PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
+    resources.registerTemplate(ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
+    resources.registerTemplate(PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     for (const char* path : kBattlePlaceholders)
         registerPlaceholder(resources, path);
 

@@ -31,9 +31,9 @@ SceneConfig* SceneConfig::getInstance() {
 
 void SceneConfig::LoadScene(const std::string& sceneName, bool showLoading) {
     engine::Time::setTimeScale(1.0f);
-    if (showLoading) PopupLoading::ShowWithMsg("Loading");
+    if (showLoading) PopupLoading::Show("Loading");
     SceneConfig* self = getInstance();
-    self->startRoutine(self->LoadSceneSimple(sceneName, [] { PopupLoading::HidePopup(); }));
+    self->startRoutine(self->LoadSceneSimple(sceneName, [] { PopupLoading::Hide(); }));
     DBHelper::ForceSaveGameData();
 }
 

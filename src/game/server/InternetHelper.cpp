@@ -3,10 +3,10 @@
 
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsDevice.h"
-#include "game/core/SimpleLog.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/startup/PopupLoading.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 
@@ -31,6 +31,7 @@ bool InternetHelper::CanPlayWithNoInternet(const std::string& configKey) {
 }
 
 void InternetHelper::CheckInternet() {
+    PopupLoading::Hide();
     if (require_type < 1 || MyUtils::CheckInternet()) {
         PlayAnyway();
         return;
@@ -47,7 +48,9 @@ void InternetHelper::AskActiveInternet(int32_t requireType) {
         PopupMessage::Show(message.text, message.title, message.buttons[0].label, message.buttons[0].action,
                            message.disableHide);
     } else {
-        SimpleLog::LogWarning("InternetHelper: no two-button message box to ask for a connection");
+        PopupMessage::Show2Btns(message.text, message.title, message.buttons[0].label,
+                                message.buttons[0].action, message.buttons[1].label,
+                                message.buttons[1].action, message.disableHide);
     }
 }
 
@@ -78,6 +81,7 @@ void InternetHelper::PlayAnyway() {
 }
 
 void InternetHelper::RetryInternet() {
+    PopupLoading::Show("Loading...");
     CallFuncDelay::CallFunc(
         1.0f, true, [this] { CheckInternet(); }, aliveCheck());
 }

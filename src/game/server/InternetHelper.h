@@ -28,17 +28,17 @@ public:
     // What runs when play may go on; may be empty.
     std::function<void()> ByPassRequireAction;
 
-    // The message-box layer shows the ask message through this. Until it is installed, the one-button
-    // message goes to PopupMessage and the two-button one is logged as not shown.
+    // A screen may show the ask message its own way through this; otherwise it goes to PopupMessage.
     static inline std::function<void(const AskInternetMessage&)> ShowAskMessage;
 
     void Init(int32_t type, std::function<void()> byPassAction);
     // True when the remote integer `configKey` (default 1) is 0 or the device reports any connection.
     static bool CanPlayWithNoInternet(const std::string& configKey);
+    // Hides the busy overlay; play goes on when nothing is needed or the device is online, else asks.
     void CheckInternet();
     void AskActiveInternet(int32_t requireType);
     void PlayAnyway();
-    // Checks again after 1 second of real time.
+    // Shows the busy overlay with "Loading..." and checks again after 1 second of real time.
     void RetryInternet();
 
     // The message AskActiveInternet shows for `requireType`.

@@ -77,11 +77,11 @@ void PopupFeedback::OnClickSend() {
     // Sent as typed: blanks count as text.
     const std::string content = field ? field->text() : std::string();
     if (content.empty()) return;
-    PopupLoading::ShowWithMsg("Saving...");
+    PopupLoading::Show("Saving...");
     engine::Handle<PopupFeedback> self(this);
     APIHelper::SendFeedback(content, BuildFeedbackData(),
                             [self](bool, int32_t, const std::shared_ptr<APIHelper::BaseResponse>&) {
-                                PopupLoading::HidePopup();
+                                PopupLoading::Hide();
                                 if (PopupFeedback* live = self.get()) live->close();
                             });
 }

@@ -2,6 +2,7 @@
 #include "game/server/TaskCreator.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/server/DeleteEquipmentData.h"
@@ -83,6 +84,10 @@ void TaskCreator::AddUpdatePlayerGiftCode(const DBPlayerGiftCode& giftCode) {
 
 void TaskCreator::AddTaskUpdateStamina(const DBPlayerStamina& stamina) {
     AddIncrement(TaskConstant::TASK_UPDATE_STAMINA, Serialize(stamina));
+}
+
+void TaskCreator::AddTaskUpdateEndlessScore(const DBLeaderBoardUser& endlessScore) {
+    AddIncrement(TaskConstant::TASK_UPDATE_ENDLESS_SCORE, Serialize(endlessScore));
 }
 
 void TaskCreator::UpdateReward(const BaseRewardData* reward) {

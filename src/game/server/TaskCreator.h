@@ -12,6 +12,7 @@
 #include "game/server/TaskConstant.h"
 
 struct BaseRewardData;
+struct DBLeaderBoardUser;
 struct DBPlayerEquipmentItem;
 struct DBPlayerGiftCode;
 struct DBPlayerGloves;
@@ -43,12 +44,8 @@ public:
     static void AddTaskAddOfferItem(const DBPlayerOffer& offer);
     static void AddUpdatePlayerGiftCode(const DBPlayerGiftCode& giftCode);
     static void AddTaskUpdateStamina(const DBPlayerStamina& stamina);
-    // A DBLeaderBoardUser (any record with a field list until that record type exists).
-    template <HasFieldList LeaderBoardUser>
-    static void AddTaskUpdateEndlessScore(const LeaderBoardUser& endlessScore) {
-        AddIncrement(TaskConstant::TASK_UPDATE_ENDLESS_SCORE, Serialize(endlessScore));
-    }
-    // A PurchaseRewardData (any record with a field list until that record type exists).
+    static void AddTaskUpdateEndlessScore(const DBLeaderBoardUser& endlessScore);
+    // The shop's PurchaseRewardData; any record with a field list is uploaded whole as its JSON.
     template <HasFieldList PurchaseReward>
     static void AddTaskUpdatePurchaseReward(const PurchaseReward& reward) {
         AddIncrement(TaskConstant::TASK_UPDATE_PURCHASE_REWARD, Serialize(reward));

@@ -17,8 +17,17 @@ Unsent& unsent() {
     return state;
 }
 
+// Said once per run at warning level, so the log shows that nothing reaches analytics.
+void warnNoService() {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    engine::log::warn("No analytics service is connected: events and user properties are kept, not sent");
+}
+
 void keep(AnalyticsEvent event) {
     SimpleLog::LogEvent(event.name, event.parameters);
+    warnNoService();
     engine::log::debug("Analytics event {} not sent: no analytics service", event.name);
     auto& events = unsent().events;
     if (events.size() >= TkGameLog::kMaxUnsentEvents) events.erase(events.begin());
@@ -41,11 +50,12 @@ void TkGameLog::FirebaseLogEvent(const std::string& eventName, const AnalyticsPa
 
 void TkGameLog::SetFirebaseUserProperty(const std::string& key, const std::string& value) {
     unsent().userProperties.set(key, value);
+    warnNoService();
     engine::log::debug("Analytics user property {} = {} (not sent: no analytics service)", key, value);
 }
 
 void TkGameLog::CheckUserSegment(DBGameData&) {
-    engine::log::debug("User segment not computed: no segment rules yet");
+    engine::log::warn("User segment not computed: the segment rules are not built; the stored one stays");
 }
 
 const std::vector<AnalyticsEvent>& TkGameLog::UnsentEvents() {

@@ -1,5 +1,6 @@
 // The game-event logger and analytics user properties. No analytics service is connected yet: events and
-// properties are kept in memory as not sent (the later sender drains them) and logged at debug level.
+// properties are kept in memory as not sent (the later sender drains them), logged at debug level, with one
+// warning per run that nothing is sent.
 #pragma once
 
 #include <cstddef>

@@ -3,8 +3,13 @@
 // feature unlocked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "engine/render/ImageFile.h"
+#include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameFeaturesUtils.h"
@@ -255,6 +260,20 @@ TEST(GameFeaturesUtilsTablesTest, WhereMissingResourcesAreEarnedAndWhatSitsOnThe
     EXPECT_TRUE(GameFeaturesUtils::IsFeatureOnMainScreen(F::RemoveAds));
     EXPECT_FALSE(GameFeaturesUtils::IsFeatureOnMainScreen(F::Shop));
     EXPECT_EQ(GameFeaturesUtils::GetFeatureName(F::PiggyBank), "PiggyBank");
+}
+
+TEST(GameFeaturesUtilsImageTest, EveryFeatureHasADecodableIcon) {
+    const engine::Folders saved = engine::folders();
+    const std::filesystem::path assets = std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets";
+    engine::setFolders({assets, saved.dataDir});
+    for (const auto& entry : EnumNames<GameFeature>::entries) {
+        const std::optional<std::string> sprite = GameFeaturesUtils::GetFeatureImage(entry.value);
+        ASSERT_TRUE(sprite) << entry.name;
+        EXPECT_EQ(*sprite, std::string("Images/GameFeatureIcon/icFeature_") + std::string(entry.name));
+        std::string error;
+        EXPECT_TRUE(engine::readImage(assets / (*sprite + ".png"), error)) << entry.name << ": " << error;
+    }
+    engine::setFolders(saved);
 }
 
 }  // namespace

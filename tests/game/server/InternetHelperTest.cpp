@@ -1,4 +1,5 @@
-// Covers the connection gate: when play goes on, which question is asked, and the delayed re-check.
+// Covers the connection gate: when play goes on, which question is asked, the delayed re-check, and the
+// question in the message box with the busy overlay up while a retry checks again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/server/InternetHelper.h"
+#include "game/startup/PopupLoading.h"
+#include "game/ui/GameUiFixture.h"
 #include "game/ui/LocalizationTable.h"
+#include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {
@@ -90,6 +94,88 @@ TEST_F(InternetHelperTest, CanPlayWithNoInternetFollowsTheDevice) {
     EXPECT_FALSE(InternetHelper::CanPlayWithNoInternet("endless_require_internet"));
     platform::reachabilityStandIn().set(NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(InternetHelper::CanPlayWithNoInternet("endless_require_internet"));
+}
+
+// No screen hook: the question goes to the message box.
+class InternetHelperBoxTest : public gameui::GameUiTest {
+protected:
+    void SetUp() override {
+        GameUiTest::SetUp();
+        const auto texts = engine::readWholeFile(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" /
+                                                 LocalizationTable::kDataPath);
+        ASSERT_TRUE(texts && LocalizationTable::getInstance().LoadFromText(*texts));
+        offline();
+        helper = engine::GameObject::create("Screen")->addComponent<InternetHelper>();
+    }
+    void TearDown() override {
+        offline();
+        GameUiTest::TearDown();
+    }
+    static void offline() { platform::reachabilityStandIn().set(NetworkReachability::NotReachable); }
+    static void online() {
+        platform::reachabilityStandIn().set(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    static bool overlayUp() { return PopupLoading::getInstance()->IsShowing(); }
+
+    InternetHelper* helper = nullptr;
+    int bypassed = 0;
+};
+
+TEST_F(InternetHelperBoxTest, TwoButtonQuestionRetriesUnderTheOverlayAndPlaysAnyway) {
+    helper->Init(1, [this] { ++bypassed; });
+    helper->CheckInternet();
+    run(0.4);
+    ASSERT_EQ(PopupMessage::Pending().size(), 1u);
+    EXPECT_EQ(driver.text("Title"), "NOTICE");
+    EXPECT_EQ(driver.text("BtnLeft"), "RETRY");
+    EXPECT_EQ(driver.text("BtnRight"), "Play Anyway");
+    EXPECT_EQ(driver.find("BtnMiddle"), nullptr);
+
+    // Retry while still offline: the overlay is up for the check, then the question is asked again.
+    ASSERT_TRUE(driver.click("BtnLeft"));
+    EXPECT_TRUE(overlayUp());
+    EXPECT_EQ(PopupLoading::getInstance()->Message(), "Loading...");
+    run(0.6);
+    EXPECT_TRUE(PopupLoading::getInstance()->IsVisible());
+    run(0.5);  // the check ran at 1 s
+    EXPECT_EQ(PopupMessage::Pending().size(), 1u);
+    run(0.25);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(bypassed, 0);
+
+    // Retry once the device is online: the check lets play go on and the overlay goes.
+    ASSERT_TRUE(driver.click("BtnLeft"));
+    online();
+    run(1.05);
+    EXPECT_EQ(bypassed, 1);
+    run(0.25);
+    EXPECT_FALSE(overlayUp());
+
+    // Play anyway runs the caller's action at once; the box stays up for the next check to rewrite.
+    offline();
+    helper->CheckInternet();
+    run(0.4);
+    ASSERT_TRUE(driver.click("BtnRight"));
+    EXPECT_EQ(bypassed, 2);
+    EXPECT_EQ(PopupMessage::Pending().size(), 1u);
+}
+
+TEST_F(InternetHelperBoxTest, OneButtonQuestionOffersOnlyRetry) {
+    helper->Init(2, [this] { ++bypassed; });
+    helper->CheckInternet();
+    run(0.4);
+    ASSERT_EQ(PopupMessage::Pending().size(), 1u);
+    EXPECT_EQ(PopupMessage::Pending()[0].lbMiddle, "RETRY");
+    EXPECT_EQ(driver.find("BtnLeft"), nullptr);
+    EXPECT_EQ(driver.find("BtnRight"), nullptr);
+    ASSERT_TRUE(driver.click("BtnMiddle"));
+    EXPECT_TRUE(PopupMessage::Pending().empty());  // the one-button box closes on its click
+    EXPECT_TRUE(overlayUp());
+    online();
+    run(1.05);
+    EXPECT_EQ(bypassed, 1);
+    run(0.25);
+    EXPECT_FALSE(overlayUp());
 }
 
 }  // namespace

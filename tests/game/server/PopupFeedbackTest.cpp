@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(driver.click("TxtContent"));
         driver.type(text);
     }
-    bool overlayUp() const { return driver.find("PopupLoading") != nullptr; }
+    bool overlayUp() const { return PopupLoading::getInstance()->IsShowing(); }
     bool popupOpen() const { return driver.find("PopupFeedback") != nullptr; }
     int32_t sent() const { return server->receivedCount(api->API_V2_SEND_FEEDBACK); }
 

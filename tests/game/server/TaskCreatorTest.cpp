@@ -8,6 +8,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
+#include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/server/TaskCreator.h"
@@ -62,6 +63,11 @@ TEST_F(TaskCreatorTest, OverrideKindsMergeIntoAPendingRowAndIncrementKindsNever)
     TaskCreator::AddTaskAddShopItem(item);
     TaskCreator::AddTaskAddGlovesItems("g1");
     TaskCreator::AddTaskAddGlovesItems("g1");
+    DBLeaderBoardUser score;
+    score.playerUid = "p1";
+    score.score = 12;
+    TaskCreator::AddTaskUpdateEndlessScore(score);
+    TaskCreator::AddTaskUpdateEndlessScore(score);
 
     EXPECT_EQ(summary(), (std::vector<std::string>{
                              "task_update_game_data|override|",
@@ -73,6 +79,8 @@ TEST_F(TaskCreatorTest, OverrideKindsMergeIntoAPendingRowAndIncrementKindsNever)
                              "task_add_shop_item|increment|" + JsonForm::ToText(item),
                              "task_add_player_gloves_item|increment|g1",
                              "task_add_player_gloves_item|increment|g1",
+                             "task_update_endless_score|increment|" + JsonForm::ToText(score),
+                             "task_update_endless_score|increment|" + JsonForm::ToText(score),
                          }));
     for (const auto& row : rows()) {
         EXPECT_EQ(row->status, TaskConstant::TASK_STATUS_PENDING);

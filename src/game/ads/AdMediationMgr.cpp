@@ -1,0 +1,39 @@
+// Ad reload requests without an ad mediation service.
+#include "game/ads/AdMediationMgr.h"
+
+#include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+struct Requests {
+    int32_t interstitial = 0;
+    int32_t rewardVideo = 0;
+};
+
+Requests& requests() {
+    static Requests counts;
+    static const engine::ResetEntry reset("ad reload requests", engine::ResetStage::Instances,
+                                          [] { counts = {}; });
+    return counts;
+}
+
+}  // namespace
+
+void AdMediationMgr::CheckReloadInterstitial() {
+    ++requests().interstitial;
+    engine::log::warn("Interstitial not loaded: no ad mediation service on this platform");
+}
+
+void AdMediationMgr::CheckReloadRewardVideo() {
+    ++requests().rewardVideo;
+    engine::log::warn("Rewarded ad not loaded: no ad mediation service on this platform");
+}
+
+int32_t AdMediationMgr::InterstitialReloadRequests() {
+    return requests().interstitial;
+}
+
+int32_t AdMediationMgr::RewardVideoReloadRequests() {
+    return requests().rewardVideo;
+}
