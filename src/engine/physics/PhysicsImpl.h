@@ -113,14 +113,18 @@ public:
     // those of the last build; otherwise the bounds are refreshed and the near-sorted order mended.
     void build(const std::vector<ColliderRecord*>& live, uint64_t members);
 
-    // Every pair of entries whose bounds meet, once.
+    // Every pair of entries whose bounds meet, once, but for most pairs of two solid colliders.
     template <class Visit>
     void pairs(Visit visit) const {
         const size_t n = narrow_.size();
         for (size_t i = 0; i < n; ++i) {
             const Entry& e = narrow_[i];
-            for (size_t j = i + 1; j < n && narrow_[j].lo <= e.hi; ++j)
-                if (narrow_[j].lo2 <= e.hi2 && e.lo2 <= narrow_[j].hi2) visit(e, narrow_[j]);
+            for (size_t j = i + 1; j < n && narrow_[j].lo <= e.hi; ++j) {
+                const Entry& o = narrow_[j];
+                // Two solid colliders are Box2D's to pair. One branch (not four): most tests fail at random.
+                const bool meet = (e.trigger | o.trigger) & (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
+                if (meet) visit(e, o);
+            }
         }
         for (size_t w = 0; w < wide_.size(); ++w) {
             const Entry& e = wide_[w];
@@ -152,8 +156,10 @@ private:
         // No narrow entry is longer than reach_, so those starting before lo - reach_ end before lo.
         auto it = std::lower_bound(narrow_.begin(), narrow_.end(), lo - reach_,
                                    [](const Entry& e, float value) { return e.lo < value; });
-        for (; it != narrow_.end() && it->lo <= hi; ++it)
-            if (lo <= it->hi && it->lo2 <= hi2 && lo2 <= it->hi2) visit(*it);
+        for (const auto end = narrow_.end(); it != end && it->lo <= hi; ++it) {
+            const bool meet = (lo <= it->hi) & (it->lo2 <= hi2) & (lo2 <= it->hi2);
+            if (meet) visit(*it);
+        }
     }
 
     void rebuild(const std::vector<ColliderRecord*>& live);
