@@ -160,6 +160,15 @@ void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     reach_ = 0.0f;
     for (const Entry& e : narrow_)
         reach_ = std::max(reach_, e.hi - e.lo);
+    linkTriggers();
+}
+
+void SweepIndex::linkTriggers() {
+    const size_t n = narrow_.size();
+    nextTrigger_.resize(n + 1);
+    nextTrigger_[n] = n;
+    for (size_t i = n; i-- > 0;)
+        nextTrigger_[i] = narrow_[i].trigger ? i : nextTrigger_[i + 1];
 }
 
 // Same colliders as before: new bounds, and an insertion sort, cheap on the few places that changed.
@@ -179,6 +188,7 @@ bool SweepIndex::refresh() {
             narrow_[j] = narrow_[j - 1];
         narrow_[j] = moving;
     }
+    linkTriggers();
     return true;
 }
 

@@ -113,16 +113,26 @@ public:
     // those of the last build; otherwise the bounds are refreshed and the near-sorted order mended.
     void build(const std::vector<ColliderRecord*>& live, uint64_t members);
 
-    // Every pair of entries whose bounds meet, once, but for most pairs of two solid colliders.
+    // Every pair of entries whose bounds meet, once; pairs of two solid narrow entries are left out (Box2D
+    // pairs solid colliders), so the visitor still checks the trigger flags of the rest.
     template <class Visit>
     void pairs(Visit visit) const {
         const size_t n = narrow_.size();
         for (size_t i = 0; i < n; ++i) {
             const Entry& e = narrow_[i];
-            for (size_t j = i + 1; j < n && narrow_[j].lo <= e.hi; ++j) {
+            if (e.trigger) {
+                for (size_t j = i + 1; j < n && narrow_[j].lo <= e.hi; ++j) {
+                    const Entry& o = narrow_[j];
+                    // One branch (not three): most of these tests fail at random.
+                    const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
+                    if (meet) visit(e, o);
+                }
+                continue;
+            }
+            // A solid entry looks only at the triggers after it.
+            for (size_t j = nextTrigger_[i + 1]; j < n && narrow_[j].lo <= e.hi; j = nextTrigger_[j + 1]) {
                 const Entry& o = narrow_[j];
-                // Two solid colliders are Box2D's to pair. One branch (not four): most tests fail at random.
-                const bool meet = (e.trigger | o.trigger) & (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
+                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
                 if (meet) visit(e, o);
             }
         }
@@ -166,7 +176,10 @@ private:
     bool refresh();
     bool fill(Entry& e) const;
 
+    void linkTriggers();
+
     std::vector<Entry> narrow_;
+    std::vector<size_t> nextTrigger_;  // per narrow index (and one past the end): the first trigger from it
     std::vector<Entry> wide_;
     int axis_ = 0;
     float reach_ = 0.0f;
