@@ -2,8 +2,12 @@
 // solid contacts read from Box2D, the enter/stay/exit changes of one step, and their delivery to
 // ContactHandler components in collider-id order.
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -61,104 +65,241 @@ void call(ContactHandler& handler, EventKind kind, Collider2D& self, Collider2D&
     }
 }
 
-}  // namespace
-
-void Impl::AddPair(void* userDataA, void* userDataB) {
-    auto* a = static_cast<ColliderRecord*>(userDataA);
-    auto* b = static_cast<ColliderRecord*>(userDataB);
-    // Solid pairs are Box2D's.
-    if (!a->owner->isTrigger() && !b->owner->isTrigger()) return;
-    if (sameBody(*a, *b)) return;
-    if (b->id < a->id) std::swap(a, b);
-    const uint64_t key = pairKey(a->id, b->id);
-    auto [it, added] = pairs.try_emplace(key);
-    if (added) {
-        it->second.a = a;
-        it->second.b = b;
-        a->pairs.push_back(key);
-        b->pairs.push_back(key);
-    }
-    it->second.candidate = true;
+// The component's ContactHandler side, remembered in `slots` at `at` with the component's address and type
+// (the same object of the same type casts alike), so a delivery needs no cast once an object has been seen.
+ContactHandler* handlerOf(Component* component, std::vector<HandlerSlot>* slots, size_t at) {
+    if (component == nullptr) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    if (slots == nullptr) return dynamic_cast<ContactHandler*>(component);
+    if (slots->size() <= at) slots->resize(at + 1);
+    HandlerSlot& slot = (*slots)[at];
+    if (slot.component != component || slot.type != type)
+        slot = {component, type, dynamic_cast<ContactHandler*>(component)};
+    return slot.handler;
 }
 
-void Impl::erasePair(uint64_t key) {
-    auto it = pairs.find(key);
-    if (it == pairs.end()) return;
-    for (ColliderRecord* side : {it->second.a, it->second.b}) {
-        auto& keys = side->pairs;
-        auto at = std::find(keys.begin(), keys.end(), key);
-        if (at != keys.end()) {
-            *at = keys.back();
-            keys.pop_back();
-        }
+void dropKey(ColliderRecord& record, uint64_t key) {
+    auto& keys = record.pairs;
+    auto at = std::find(keys.begin(), keys.end(), key);
+    if (at != keys.end()) {
+        *at = keys.back();
+        keys.pop_back();
     }
-    pairs.erase(it);
+}
+
+}  // namespace
+
+// --- sorted bounds ----------------------------------------------------------------------------------------
+
+void SweepIndex::build(const std::vector<ColliderRecord*>& live, uint64_t members) {
+    if (built_ && members == members_ && !skipped_ && refresh()) return;
+    rebuild(live);
+    members_ = members;
+    built_ = true;
+}
+
+// The bounds of the record's world shape on the index's axes; false when it can meet nothing.
+bool SweepIndex::fill(Entry& e) const {
+    const Shape& shape = e.record->world;
+    if (shape.degenerate) return false;
+    const Bounds2D b = boundsOf(shape);
+    // A little room so rounding in the bounds never drops a pair the exact test would keep.
+    const float pad =
+        1e-3f + 1e-5f * (std::abs(b.center.x) + std::abs(b.center.y) + b.extents.x + b.extents.y);
+    const float x0 = b.center.x - b.extents.x - pad;
+    const float x1 = b.center.x + b.extents.x + pad;
+    const float y0 = b.center.y - b.extents.y - pad;
+    const float y1 = b.center.y + b.extents.y + pad;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    e.lo = axis_ == 0 ? x0 : y0;
+    e.hi = axis_ == 0 ? x1 : y1;
+    e.lo2 = axis_ == 0 ? y0 : x0;
+    e.hi2 = axis_ == 0 ? y1 : x1;
+    e.layer = e.record->layerSeen;
+    return true;
+}
+
+void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
+    narrow_.clear();
+    wide_.clear();
+    skipped_ = false;
+    // The axis along which the centres spread most.
+    float lowX = std::numeric_limits<float>::infinity();
+    float highX = -lowX;
+    float lowY = lowX;
+    float highY = -lowX;
+    for (const ColliderRecord* record : live) {
+        const Vec2 c = record->world.center;
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
+        lowX = std::min(lowX, c.x);
+        highX = std::max(highX, c.x);
+        lowY = std::min(lowY, c.y);
+        highY = std::max(highY, c.y);
+    }
+    axis_ = highY - lowY > highX - lowX ? 1 : 0;
+    double total = 0.0;
+    for (ColliderRecord* record : live) {
+        Entry e;
+        e.record = record;
+        e.trigger = record->owner->isTrigger();
+        if (!fill(e)) {
+            skipped_ = true;
+            continue;
+        }
+        narrow_.push_back(e);
+        total += static_cast<double>(e.hi - e.lo);
+    }
+    if (!narrow_.empty()) {
+        const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow_.size()));
+        auto wide = std::stable_partition(narrow_.begin(), narrow_.end(),
+                                          [limit](const Entry& e) { return e.hi - e.lo <= limit; });
+        wide_.assign(wide, narrow_.end());
+        narrow_.erase(wide, narrow_.end());
+    }
+    std::sort(narrow_.begin(), narrow_.end(), [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
+    reach_ = 0.0f;
+    for (const Entry& e : narrow_)
+        reach_ = std::max(reach_, e.hi - e.lo);
+    linkTriggers();
+}
+
+void SweepIndex::linkTriggers() {
+    const size_t n = narrow_.size();
+    nextTrigger_.resize(n + 1);
+    nextTrigger_[n] = n;
+    for (size_t i = n; i-- > 0;)
+        nextTrigger_[i] = narrow_[i].trigger ? i : nextTrigger_[i + 1];
+}
+
+// Same colliders as before: new bounds, and an insertion sort, cheap on the few places that changed.
+bool SweepIndex::refresh() {
+    for (Entry& e : wide_)
+        if (!fill(e)) return false;
+    reach_ = 0.0f;
+    for (Entry& e : narrow_) {
+        if (!fill(e)) return false;
+        reach_ = std::max(reach_, e.hi - e.lo);
+    }
+    for (size_t i = 1; i < narrow_.size(); ++i) {
+        if (!(narrow_[i].lo < narrow_[i - 1].lo)) continue;
+        const Entry moving = narrow_[i];
+        size_t j = i;
+        for (; j > 0 && moving.lo < narrow_[j - 1].lo; --j)
+            narrow_[j] = narrow_[j - 1];
+        narrow_[j] = moving;
+    }
+    linkTriggers();
+    return true;
+}
+
+const SweepIndex& Impl::sweepIndex() {
+    if (indexStale) {
+        sweep.build(liveColliders, members);
+        indexStale = false;
+    }
+    return sweep;
+}
+
+// --- pairs ------------------------------------------------------------------------------------------------
+
+Pair* Impl::findPair(uint64_t key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const Pair& pair, uint64_t value) { return pair.key < value; });
+    if (it == pairs.end() || it->key != key || it->gone) return nullptr;
+    return &*it;
+}
+
+void Impl::erasePair(Pair& pair) {
+    for (ColliderRecord* side : {pair.a, pair.b})
+        dropKey(*side, pair.key);
+    pair.gone = true;
 }
 
 // Compares what touches after this step with what touched before and queues the changes in key order.
 void Impl::findContacts() {
-    for (auto& [key, pair] : pairs) {
-        if (!pair.candidate) continue;
-        if (!broadphase.TestOverlap(pair.a->proxy, pair.b->proxy)) {
-            pair.candidate = false;
-            continue;
-        }
-        pair.nowTrigger = (pair.a->owner->isTrigger() || pair.b->owner->isTrigger()) &&
-                          passes(*pair.a, *pair.b) && overlaps(pair.a->world, pair.b->world);
-    }
+    touches.clear();
+    sweepIndex().pairs([this](const SweepIndex::Entry& x, const SweepIndex::Entry& y) {
+        if (!x.trigger && !y.trigger) return;  // solid pairs are Box2D's
+        if (!layers.layersCollide(x.layer, y.layer)) return;
+        ColliderRecord* a = x.record;
+        ColliderRecord* b = y.record;
+        if (sameBody(*a, *b) || !overlaps(a->world, b->world)) return;
+        if (b->id < a->id) std::swap(a, b);
+        touches.push_back({pairKey(a->id, b->id), a, b, true});
+    });
     for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         auto* a = reinterpret_cast<ColliderRecord*>(contact->GetFixtureA()->GetUserData().pointer);
         auto* b = reinterpret_cast<ColliderRecord*>(contact->GetFixtureB()->GetUserData().pointer);
         if (b->id < a->id) std::swap(a, b);
-        const uint64_t key = pairKey(a->id, b->id);
-        auto [it, added] = pairs.try_emplace(key);
-        if (added) {
-            it->second.a = a;
-            it->second.b = b;
-            a->pairs.push_back(key);
-            b->pairs.push_back(key);
-        }
-        it->second.nowSolid = true;
+        touches.push_back({pairKey(a->id, b->id), a, b, false});
     }
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        const uint64_t key = it->first;
-        Pair& pair = it->second;
-        const bool now = pair.nowTrigger || pair.nowSolid;
-        const bool trigger = pair.nowTrigger;
-        pair.nowTrigger = false;
-        pair.nowSolid = false;
+    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+    nextPairs.clear();
+    size_t i = 0;
+    size_t j = 0;
+    while (i < pairs.size() || j < touches.size()) {
+        if (i < pairs.size() && pairs[i].gone) {
+            ++i;
+            continue;
+        }
+        Pair* old = i < pairs.size() ? &pairs[i] : nullptr;
+        const Touch* now = j < touches.size() ? &touches[j] : nullptr;
+        if (old != nullptr && now != nullptr) {
+            if (old->key < now->key)
+                now = nullptr;
+            else if (now->key < old->key)
+                old = nullptr;
+        }
+        bool trigger = false;
+        if (now != nullptr) {
+            trigger = now->trigger;
+            // The same pair met twice counts once.
+            while (j + 1 < touches.size() && touches[j + 1].key == now->key)
+                trigger = touches[++j].trigger || trigger;
+            ++j;
+        }
+        if (old != nullptr) ++i;
         Event event;
-        event.key = key;
-        event.a = pair.a->owner;
-        event.b = pair.b->owner;
-        if (pair.touching && now && pair.touchTrigger == trigger) {
+        event.key = old != nullptr ? old->key : now->key;
+        event.a = (old != nullptr ? old->a : now->a)->owner;
+        event.b = (old != nullptr ? old->b : now->b)->owner;
+        if (old != nullptr && now != nullptr && old->touchTrigger == trigger) {
             if (trigger) {
                 event.kind = EventKind::TriggerStay;
                 queue.push_back(event);
             }
-        } else {
-            if (pair.touching) {
-                event.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-                event.toA = pair.announcedA;
-                event.toB = pair.announcedB;
-                if (event.toA || event.toB) queue.push_back(event);
-                pair.touching = false;
-                pair.announcedA = false;
-                pair.announcedB = false;
-            }
-            if (now) {
-                pair.touching = true;
-                pair.touchTrigger = trigger;
-                event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
-                event.toA = true;
-                event.toB = true;
-                queue.push_back(event);
+            nextPairs.push_back(*old);
+            continue;
+        }
+        if (old != nullptr) {
+            event.kind = old->touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            event.toA = old->announcedA;
+            event.toB = old->announcedB;
+            if (event.toA || event.toB) queue.push_back(event);
+            if (now == nullptr) {
+                dropKey(*old->a, old->key);
+                dropKey(*old->b, old->key);
+                continue;
             }
         }
-        ++it;
-        if (!pair.candidate && !pair.touching) erasePair(key);
+        Pair pair;
+        pair.key = event.key;
+        pair.a = now->a;
+        pair.b = now->b;
+        pair.touchTrigger = trigger;
+        if (old == nullptr) {
+            pair.a->pairs.push_back(pair.key);
+            pair.b->pairs.push_back(pair.key);
+        }
+        nextPairs.push_back(pair);
+        event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+        event.toA = true;
+        event.toB = true;
+        queue.push_back(event);
     }
+    pairs.swap(nextPairs);
 }
 
 // Delivers the queue unless a delivery is running (it picks up what was added) or held back.
@@ -178,18 +319,18 @@ void Impl::deliver(size_t index) {
     const bool announce = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
     if (event.toA) {
         if (announce) {
-            auto it = pairs.find(event.key);
-            if (it == pairs.end()) return;
-            it->second.announcedA = true;
+            Pair* pair = findPair(event.key);
+            if (pair == nullptr) return;
+            pair->announcedA = true;
         }
         deliverSide(index, *event.a, *event.b, event.kind);
         if (queue[index].dropped) return;
     }
     if (event.toB) {
         if (announce) {
-            auto it = pairs.find(event.key);
-            if (it == pairs.end()) return;
-            it->second.announcedB = true;
+            Pair* pair = findPair(event.key);
+            if (pair == nullptr) return;
+            pair->announcedB = true;
         }
         deliverSide(index, *event.b, *event.a, event.kind);
     }
@@ -207,7 +348,13 @@ void Impl::deliverSide(size_t index, Collider2D& self, Collider2D& other, EventK
         const int32_t count = object->componentCount();
         for (int32_t i = 0; i < count; ++i) {
             if (object->isDestroyed()) break;
-            auto* handler = dynamic_cast<ContactHandler*>(object->component(i));
+            // Looked up again each time: a callback may destroy the record with its object.
+            std::vector<HandlerSlot>* slots = nullptr;
+            if (object == own)
+                slots = self.record_ != nullptr ? &self.record_->handlers : nullptr;
+            else
+                slots = body->record_ != nullptr ? &body->record_->handlers : nullptr;
+            ContactHandler* handler = handlerOf(object->component(i), slots, static_cast<size_t>(i));
             if (handler == nullptr) continue;
             try {
                 call(*handler, kind, self, other);

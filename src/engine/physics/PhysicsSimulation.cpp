@@ -55,13 +55,6 @@ Pose poseOf(const b2Body& body) {
     return {{xf.p.x, xf.p.y}, {xf.q.c, xf.q.s}};
 }
 
-b2AABB toBox2D(const Bounds2D& bounds) {
-    b2AABB aabb;
-    aabb.lowerBound.Set(bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y);
-    aabb.upperBound.Set(bounds.center.x + bounds.extents.x, bounds.center.y + bounds.extents.y);
-    return aabb;
-}
-
 // Rotational inertia about the body origin, the mass spread over the solid shapes by area.
 float inertiaOf(const BodyRecord& record, float mass) {
     float area = 0.0f;
@@ -178,6 +171,8 @@ void Impl::detachAll() {
     liveBodies.clear();
     pairs.clear();
     queue.clear();
+    indexStale = true;
+    ++members;
 }
 
 // --- membership -------------------------------------------------------------------------------------------
@@ -207,7 +202,8 @@ void Impl::enterCollider(ColliderRecord& record) {
     record.local = localShape(record);
     record.world = record.local.placed(record.frame);
     if (!collider.isTrigger()) buildFixture(record);
-    record.proxy = broadphase.CreateProxy(toBox2D(boundsOf(record.world)), &record);
+    indexStale = true;
+    ++members;
     if (body != nullptr) applyMass(*body);
 }
 
@@ -227,25 +223,24 @@ void Impl::leaveCollider(ColliderRecord& record) {
     std::vector<Event> exits;
     const std::vector<uint64_t> keys = record.pairs;
     for (uint64_t key : keys) {
-        auto it = pairs.find(key);
-        if (it == pairs.end()) continue;
-        const Pair& pair = it->second;
-        if (pair.touching && (pair.announcedA || pair.announcedB)) {
+        Pair* pair = findPair(key);
+        if (pair == nullptr) continue;
+        if (pair->announcedA || pair->announcedB) {
             Event exit;
             exit.key = key;
-            exit.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-            exit.a = pair.a->owner;
-            exit.b = pair.b->owner;
-            exit.toA = pair.announcedA;
-            exit.toB = pair.announcedB;
+            exit.kind = pair->touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            exit.a = pair->a->owner;
+            exit.b = pair->b->owner;
+            exit.toA = pair->announcedA;
+            exit.toB = pair->announcedB;
             exits.push_back(exit);
         }
-        erasePair(key);
+        erasePair(*pair);
     }
     record.pairs.clear();
     dropFixture(record);
-    broadphase.DestroyProxy(record.proxy);
-    record.proxy = b2BroadPhase::e_nullProxy;
+    indexStale = true;
+    ++members;
     if (BodyRecord* body = record.body) {
         std::erase(body->colliders, &record);
         record.body = nullptr;
@@ -314,8 +309,8 @@ void Impl::colliderChanged(ColliderRecord& record) {
     dropFixture(record);
     if (solid) buildFixture(record);
     if (record.body != nullptr) applyMass(*record.body);
-    placeProxy(record);
-    broadphase.TouchProxy(record.proxy);  // a trigger flag change can make new candidates
+    placeShape(record);
+    ++members;
 }
 
 void Impl::applyBodySettings(BodyRecord& record) {
@@ -378,12 +373,10 @@ Shape Impl::localShape(const ColliderRecord& record) const {
     return shape;
 }
 
-void Impl::placeProxy(ColliderRecord& record) {
-    const Vec2 before = record.world.center;
+void Impl::placeShape(ColliderRecord& record) {
     record.world = record.local.placed(record.frame);
-    const Vec2 moved = record.world.center - before;
-    broadphase.MoveProxy(record.proxy, toBox2D(boundsOf(record.world)), b2Vec2(moved.x, moved.y));
     record.dirty = false;
+    indexStale = true;
 }
 
 void Impl::buildFixture(ColliderRecord& record) {
@@ -505,11 +498,12 @@ void Impl::syncTransforms() {
             record->frame = poseOf(*record->body->body);
         }
         const int32_t layer = collider.gameObject().layer();
+        if (layer != record->layerSeen) indexStale = true;
         if ((refilterAll || layer != record->layerSeen) && record->fixture != nullptr)
             record->fixture->Refilter();
         record->layerSeen = layer;
     }
-    updateProxies();
+    updateShapes();
 }
 
 void Impl::writeBack() {
@@ -549,11 +543,11 @@ void Impl::writeBack() {
     }
 }
 
-void Impl::updateProxies() {
+void Impl::updateShapes() {
     for (ColliderRecord* record : liveColliders) {
         if (!record->dirty) continue;
         if (record->body != nullptr) record->frame = poseOf(*record->body->body);
-        placeProxy(*record);
+        placeShape(*record);
     }
 }
 
@@ -574,11 +568,22 @@ void Impl::step(float seconds) {
     }
     world.Step(seconds, 8, 3);
     writeBack();
-    updateProxies();
-    broadphase.UpdatePairs(this);
+    updateShapes();
     findContacts();
     stepping = false;
     flush();
 }
 
 }  // namespace engine::physics
+
+// Box2D times every island of every step for a profile this engine never reads: seven reads of the wall
+// clock per island, and each awake body apart from the others is an island of its own, which made the
+// clock most of a battle's step. The shared library calls its timer through the dynamic symbol table, so
+// these definitions stand in for its own and the timer reads nothing.
+b2Timer::b2Timer() {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

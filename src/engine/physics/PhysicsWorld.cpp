@@ -21,35 +21,22 @@ bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-bool accepts(const physics::ColliderRecord& record, const QueryFilter& filter, const PhysicsLayers& layers) {
-    if (!filter.includeTriggers && record.owner->isTrigger()) return false;
-    return (layers.categoryOf(record.owner->gameObject().layer()) & filter.layers) != 0;
+bool accepts(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
+             const PhysicsLayers& layers) {
+    if (!filter.includeTriggers && entry.trigger) return false;
+    return (layers.categoryOf(entry.record->owner->gameObject().layer()) & filter.layers) != 0;
 }
 
 // Collects the simulated colliders whose shape passes `test`, sorted by id.
 template <class Test>
-struct Collector {
-    physics::Impl& impl;
-    const PhysicsLayers& layers;
-    const QueryFilter& filter;
-    Test test;
-
-    bool QueryCallback(int32_t proxy) {
-        auto* record = static_cast<physics::ColliderRecord*>(impl.broadphase.GetUserData(proxy));
-        if (accepts(*record, filter, layers) && test(record->world)) impl.scratch.push_back(record);
-        return true;
-    }
-};
-
-template <class Test>
 void collect(physics::Impl& impl, const PhysicsLayers& layers, const QueryFilter& filter,
              const Bounds2D& area, Test test) {
     impl.scratch.clear();
-    Collector<Test> collector{impl, layers, filter, test};
-    b2AABB aabb;
-    aabb.lowerBound.Set(area.center.x - area.extents.x, area.center.y - area.extents.y);
-    aabb.upperBound.Set(area.center.x + area.extents.x, area.center.y + area.extents.y);
-    impl.broadphase.Query(&collector, aabb);
+    impl.sweepIndex().query(area.center - area.extents, area.center + area.extents,
+                            [&](const physics::SweepIndex::Entry& entry) {
+                                if (accepts(entry, filter, layers) && test(entry.record->world))
+                                    impl.scratch.push_back(entry.record);
+                            });
     std::sort(
         impl.scratch.begin(), impl.scratch.end(),
         [](const physics::ColliderRecord* a, const physics::ColliderRecord* b) { return a->id < b->id; });
@@ -221,33 +208,28 @@ std::vector<Collider2D*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, flo
 
 namespace {
 
-// Box2D's tree walks the proxies the segment crosses; the nearest exact hit clips the segment.
+// The nearest exact hit among the colliders whose bounds meet the segment; ties go to the lower id.
 struct RayCollector {
-    physics::Impl& impl;
     const PhysicsLayers& layers;
     const QueryFilter& filter;
     Vec2 origin;
     Vec2 direction;
     float maxDistance;
-    float segment;
     RaycastHit2D best;
     int32_t bestId = 0;
 
-    float RayCastCallback(const b2RayCastInput& input, int32_t proxy) {
-        auto* record = static_cast<physics::ColliderRecord*>(impl.broadphase.GetUserData(proxy));
-        if (!accepts(*record, filter, layers)) return input.maxFraction;
+    void consider(const physics::SweepIndex::Entry& entry) {
+        if (!accepts(entry, filter, layers)) return;
+        const physics::ColliderRecord& record = *entry.record;
         float distance = 0.0f;
         Vec2 normal;
-        if (!physics::raycast(record->world, origin, direction, maxDistance, distance, normal))
-            return input.maxFraction;
+        if (!physics::raycast(record.world, origin, direction, maxDistance, distance, normal)) return;
         const bool nearer = best.collider == nullptr || distance < best.distance ||
-                            (distance == best.distance && record->id < bestId);
+                            (distance == best.distance && record.id < bestId);
         if (nearer) {
-            best = {record->owner, origin + direction * distance, normal, distance};
-            bestId = record->id;
+            best = {record.owner, origin + direction * distance, normal, distance};
+            bestId = record.id;
         }
-        // A zero fraction would end the walk before ties at the origin are seen.
-        return std::max(best.distance / segment, 1e-7f);
     }
 };
 
@@ -269,12 +251,11 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
     const float reach = std::min(distance, 1.0e5f);
     const float length = std::max(reach, 1e-6f);
     const Vec2 unit = direction * (1.0f / std::sqrt(squared));
-    RayCollector collector{*impl_, layers_, filter, origin, unit, reach, length, {}, 0};
-    b2RayCastInput input;
-    input.p1.Set(origin.x, origin.y);
-    input.p2.Set(origin.x + unit.x * length, origin.y + unit.y * length);
-    input.maxFraction = 1.0f;
-    impl_->broadphase.RayCast(&collector, input);
+    RayCollector collector{layers_, filter, origin, unit, reach, {}, 0};
+    const Vec2 end = origin + unit * length;
+    impl_->sweepIndex().query({std::min(origin.x, end.x), std::min(origin.y, end.y)},
+                              {std::max(origin.x, end.x), std::max(origin.y, end.y)},
+                              [&](const physics::SweepIndex::Entry& entry) { collector.consider(entry); });
     return collector.best;
 }
 

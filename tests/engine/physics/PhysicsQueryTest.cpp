@@ -2,10 +2,16 @@
 // triggers included or not, layer masks, and colliders rebuilt on world-scale changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/random/Random.h"
 
 namespace engine {
 namespace {
@@ -177,6 +183,157 @@ TEST_F(PhysicsQueryTest, SetterChangesApplyToQueriesAtOnce) {
     camBox->setOffset({10, 0});
     EXPECT_TRUE(physics.overlapPointAll({3, 0}).empty());
     EXPECT_EQ(physics.overlapPointAll({13, 0}).size(), 1u);
+}
+
+// Keeps the trigger pairs its collider is in, entered and not yet exited, as (lower id, higher id).
+struct PairSet : Component, ContactHandler {
+    std::set<std::pair<int32_t, int32_t>>* touching = nullptr;
+    void onTriggerEnter2D(Collider2D& other) override { touching->insert(key(other)); }
+    void onTriggerExit2D(Collider2D& other) override { touching->erase(key(other)); }
+    std::pair<int32_t, int32_t> key(const Collider2D& other) const {
+        const int32_t self = gameObject().getComponent<Collider2D>()->colliderId();
+        return std::minmax(self, other.colliderId());
+    }
+};
+
+TEST_F(PhysicsQueryTest, QueriesAndTriggersAgreeWithAScanOfEveryCollider) {
+    physics.layers().define(8, "A");
+    physics.layers().define(9, "B");
+    physics.layers().setCollision("B", "B", false);
+    Random random(23);
+    std::set<std::pair<int32_t, int32_t>> touching;
+    struct Made {
+        Collider2D* collider;
+        Rigidbody2D* body;
+        float radius;  // circles
+        Vec2 size;     // boxes
+    };
+    std::vector<Made> made;
+    // Circles and boxes of many sizes, some rotated, some on moving kinematic bodies, and a few far longer
+    // than the rest (a ground, a camera box, a wide zone).
+    for (int i = 0; i < 160; ++i) {
+        GameObject* o = object("Thing", {random.Range(-30.0f, 30.0f), random.Range(-6.0f, 6.0f)});
+        o->setLayer(random.Range(0, 2) == 0 ? 8 : 9);
+        const bool moving = i % 3 == 0;
+        Rigidbody2D* rb = nullptr;
+        if (moving) {
+            rb = body(o, BodyType::Kinematic);
+            rb->setVelocity({random.Range(-6.0f, 6.0f), random.Range(-2.0f, 2.0f)});
+        } else {
+            o->transform().setRotationZ(random.Range(0.0f, 90.0f));
+        }
+        const bool trigger = i % 4 != 1;
+        Made m{nullptr, rb, 0.0f, {}};
+        if (i < 3) {
+            m.size = i == 0 ? Vec2{80.0f, 1.0f} : Vec2{20.0f, 11.0f + static_cast<float>(i)};
+            m.collider = box(o, m.size, trigger);
+        } else if (i % 2 == 0) {
+            m.radius = random.Range(0.1f, 1.5f);
+            m.collider = circle(o, m.radius, trigger);
+        } else {
+            m.size = {random.Range(0.1f, 3.0f), random.Range(0.1f, 3.0f)};
+            m.collider = box(o, m.size, trigger);
+        }
+        o->addComponent<PairSet>()->touching = &touching;
+        made.push_back(m);
+    }
+    auto shapeOf = [](const Made& m) {
+        const Transform& t = m.collider->transform();
+        physics::Shape s;
+        s.center = t.position().xy();
+        if (m.radius > 0.0f) {
+            s.kind = physics::ShapeKind::Circle;
+            s.radius = m.radius;
+            s.half = {m.radius, m.radius};
+        } else {
+            s.kind = physics::ShapeKind::Box;
+            s.rot = physics::Rot::degrees(t.rotationZ());
+            s.half = m.size * 0.5f;
+        }
+        return s;
+    };
+    auto idsWhere = [&](auto test) {
+        std::vector<int32_t> ids;
+        for (const Made& m : made)
+            if (m.collider->isSimulated() && test(shapeOf(m))) ids.push_back(m.collider->colliderId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        // Now and then a static one is moved or turned by code, and one leaves or comes back.
+        Made& moved = made[static_cast<size_t>(random.Range(0, static_cast<int>(made.size())))];
+        if (moved.body == nullptr) {
+            moved.collider->transform().setPosition({random.Range(-30.0f, 30.0f), random.Range(-6.0f, 6.0f)});
+            moved.collider->transform().setRotationZ(random.Range(0.0f, 90.0f));
+        }
+        if (frame % 5 == 0) {
+            Collider2D* toggled = made[static_cast<size_t>(random.Range(3, 40))].collider;
+            toggled->setEnabled(!toggled->enabled());
+        }
+        step();
+
+        std::set<std::pair<int32_t, int32_t>> expected;
+        for (size_t i = 0; i < made.size(); ++i)
+            for (size_t j = i + 1; j < made.size(); ++j) {
+                const Made& a = made[i];
+                const Made& b = made[j];
+                if (!a.collider->isSimulated() || !b.collider->isSimulated()) continue;
+                if (!a.collider->isTrigger() && !b.collider->isTrigger()) continue;
+                if (a.collider->gameObject().layer() == 9 && b.collider->gameObject().layer() == 9) continue;
+                if (physics::overlaps(shapeOf(a), shapeOf(b)))
+                    expected.insert(std::minmax(a.collider->colliderId(), b.collider->colliderId()));
+            }
+        EXPECT_EQ(touching, expected);
+
+        for (int q = 0; q < 20; ++q) {
+            const Vec2 at{random.Range(-35.0f, 35.0f), random.Range(-8.0f, 8.0f)};
+            const float radius = random.Range(0.05f, 4.0f);
+            const Vec2 size{random.Range(0.05f, 6.0f), random.Range(0.05f, 6.0f)};
+            const float angle = random.Range(0.0f, 90.0f);
+            physics::Shape round;
+            round.center = at;
+            round.radius = radius;
+            round.half = {radius, radius};
+            physics::Shape square;
+            square.kind = physics::ShapeKind::Box;
+            square.center = at;
+            square.rot = physics::Rot::degrees(angle);
+            square.half = size * 0.5f;
+            EXPECT_EQ(idsOf(physics.overlapCircleAll(at, radius)),
+                      idsWhere([&](const physics::Shape& s) { return physics::overlaps(s, round); }));
+            EXPECT_EQ(idsOf(physics.overlapBoxAll(at, size, angle)),
+                      idsWhere([&](const physics::Shape& s) { return physics::overlaps(s, square); }));
+            EXPECT_EQ(idsOf(physics.overlapPointAll(at)),
+                      idsWhere([&](const physics::Shape& s) { return physics::contains(s, at); }));
+
+            const float turn = random.Range(0.0f, 6.2832f);
+            const Vec2 direction{std::cos(turn), std::sin(turn)};
+            const float reach = q % 4 == 0 ? PhysicsWorld::kNoLimit : random.Range(0.0f, 30.0f);
+            const Vec2 unit =
+                direction * (1.0f / std::sqrt(direction.x * direction.x + direction.y * direction.y));
+            int32_t bestId = 0;
+            float bestDistance = 0.0f;
+            for (const Made& m : made) {
+                float distance = 0.0f;
+                Vec2 normal;
+                if (!m.collider->isSimulated() ||
+                    !physics::raycast(shapeOf(m), at, unit, std::min(reach, 1.0e5f), distance, normal))
+                    continue;
+                const int32_t id = m.collider->colliderId();
+                if (bestId == 0 || distance < bestDistance || (distance == bestDistance && id < bestId)) {
+                    bestId = id;
+                    bestDistance = distance;
+                }
+            }
+            const RaycastHit2D hit = physics.raycast(at, direction, reach);
+            EXPECT_EQ(hit.collider != nullptr ? hit.collider->colliderId() : 0, bestId);
+            if (bestId != 0) {
+                EXPECT_EQ(hit.distance, bestDistance);
+            }
+        }
+    }
 }
 
 }  // namespace
