@@ -209,27 +209,27 @@ void Scheduler::pollConditions() {
 
 // ---- Delayed calls ----
 
-DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
-                                     DelayedCallOptions options) {
-    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
-    if (!action) return {};
+Scheduler::TimerSlot Scheduler::timerSlot(std::function<void()> action, DelayedCallOptions options) {
     TimerSlot slot;
     slot.action = std::move(action);
     slot.owner = std::move(options.owner);
     slot.name = std::move(options.name);
     slot.scope = options.scope;
-    return addTimer(delaySeconds, kind, std::move(slot));
+    return slot;
+}
+
+DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
+                                     DelayedCallOptions options) {
+    VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
+    if (!action) return {};
+    return addTimer(delaySeconds, kind, timerSlot(std::move(action), std::move(options)));
 }
 
 DelayedCallId Scheduler::callRepeating(double firstDelay, double interval, std::function<void()> action,
                                        DelayedCallOptions options) {
     VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (!action) return {};
-    TimerSlot slot;
-    slot.action = std::move(action);
-    slot.owner = std::move(options.owner);
-    slot.name = std::move(options.name);
-    slot.scope = options.scope;
+    TimerSlot slot = timerSlot(std::move(action), std::move(options));
     slot.repeating = true;
     slot.interval = interval > 0.0 && std::isfinite(interval) ? interval : 0.0;
     return addTimer(firstDelay, TimeKind::Game, std::move(slot));

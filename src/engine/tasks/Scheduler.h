@@ -198,6 +198,7 @@ private:
     void destroyRoot(detail::RootState& root);
     bool ownerAlive(const AliveCheck& owner, std::string_view what);
 
+    static TimerSlot timerSlot(std::function<void()> action, DelayedCallOptions options);
     DelayedCallId addTimer(double delaySeconds, TimeKind kind, TimerSlot slot);
     // Returns the freed slot's contents, destroyed only after the bookkeeping: destroying a closure may
     // schedule more.
