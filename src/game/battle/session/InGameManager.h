@@ -26,12 +26,11 @@ class EnemyController;
 class HeroForcedIllusionController;
 class ZombieTargetAttack;
 
-// A game-time wait of a fixed duration, shared by everyone asking for that duration: `co_await *wait`.
+// A game-time wait of a fixed duration, shared by everyone asking for that duration:
+// `co_await wait->Wait()`.
 struct WaitForSeconds {
     double seconds = 0;
-    engine::detail::DelayAwaiter operator co_await() const {
-        return engine::delay(seconds, engine::TimeKind::Game);
-    }
+    engine::detail::DelayAwaiter Wait() const { return engine::delay(seconds, engine::TimeKind::Game); }
 };
 
 class InGameManager : public SingletonObject<InGameManager> {

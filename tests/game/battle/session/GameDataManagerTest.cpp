@@ -134,10 +134,16 @@ TEST_F(GameDataManagerTest, EquipedSkinAppliesThePendingChangeToTheSelectedHero)
     EXPECT_FALSE(manager->m_ChangeSkinRequest);
 }
 
-TEST_F(GameDataManagerTest, PlayerLevelIsTheSumOfTheHeroLevels) {
+TEST_F(GameDataManagerTest, PlayerLevelAndGoldUpgradeLevels) {
     GameDataManager* manager = GameDataManager::getInstance();
     manager->LoadPlayerLevel();
     EXPECT_EQ(DBHelper::GetGameData()->level, 7);
+
+    EXPECT_FALSE(manager->m_listMainUpgrade);
+    (*DBHelper::GetGameData()->data->main_upgrade)[HeroMainStat::ATK] = 4;
+    manager->LoadMainUpgrade();
+    ASSERT_TRUE(manager->m_listMainUpgrade);
+    EXPECT_EQ(*manager->m_listMainUpgrade->get(HeroMainStat::ATK), 4);
 
     DBHelper::GetGameData()->level = 5;
     setPlayerHeroes({playerHero("uid-knight", "Knight", 0)});

@@ -139,7 +139,7 @@ public:
 
 private:
     engine::Task<void> onGame(const WaitForSeconds* wait) {
-        co_await *wait;
+        co_await wait->Wait();
         gameDone = true;
     }
     engine::Task<void> onReal() {
