@@ -12,6 +12,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroForcedIllusionController.h"
 #include "game/battle/session/InGameBase.h"
+#include "game/home/GameSetting.h"
 #include "platform/device/Vibration.h"
 
 bool InGameManager::IS_PAUSE = false;
@@ -50,6 +51,7 @@ void InGameManager::awake() {
 }
 
 void InGameManager::Normalize() {
+    if (!m_Cam) m_Cam = engine::findFirst<GameCameraController>();
     if (!m_Hero) m_Hero = engine::findFirst<HeroController>();
 }
 
@@ -230,6 +232,41 @@ void InGameManager::RemoveHeroForcedIllusion(HeroForcedIllusionController* illus
 void InGameManager::NotifyChangeEnemiesTarget() {
     InGameManager* manager = Instance();
     if (manager != nullptr && manager->m_OnNotifyChangeTarget) manager->m_OnNotifyChangeTarget();
+}
+
+// ---- camera ----
+
+namespace {
+
+GameCameraController* camera() {
+    InGameManager* manager = InGameManager::getInstance();
+    if (!manager->m_Cam) manager->m_Cam = engine::findFirst<GameCameraController>();
+    return manager->m_Cam.get();
+}
+
+}  // namespace
+
+void InGameManager::ShakeCam(float intensity, int shakes, float speed, bool ForgeShake) {
+    if (!ForgeShake && !GameSetting::getInstance()->VIBRATION) return;
+    GameCameraController* cam = camera();
+    if (cam == nullptr) return;
+    if (const CameraControl* shaker = cam->m_CamShake.get(); shaker != nullptr && shaker->_isShaking) return;
+    cam->ShakeCam(intensity, shakes, speed);
+}
+
+bool InGameManager::CheckPointInsideCamera(engine::Vec2 position) {
+    const GameCameraController* cam = camera();
+    return cam != nullptr && cam->CheckPointInsideCamera(position);
+}
+
+bool InGameManager::CheckPointInsideCamera(engine::Vec2 position, float disOffset) {
+    const GameCameraController* cam = camera();
+    return cam != nullptr && cam->CheckPointInsideCamera(position, disOffset);
+}
+
+engine::Vec2 InGameManager::GetPointInsideCamera() {
+    const GameCameraController* cam = camera();
+    return cam != nullptr ? cam->GetPosInsideCamera() : engine::Vec2{0, 0};
 }
 
 // ---- vibration, damage ids ----

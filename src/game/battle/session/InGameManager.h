@@ -14,6 +14,7 @@
 #include "engine/core/Vector.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/SingletonObject.h"
 
@@ -44,6 +45,8 @@ public:
 
     // Base time scale of the battle.
     float GAME_SPEED = 1;
+    // The battle camera, found in the scene when missing.
+    engine::Handle<GameCameraController> m_Cam;
     engine::Handle<HeroController> m_Hero;
     std::function<void()> m_OnNotifyChangeTarget;
     int32_t m_DamInstanceID = 0;
@@ -53,7 +56,7 @@ public:
     static InGameManager* getInstance();
     // The live instance or null; never creates one.
     static InGameManager* Instance();
-    // Takes the scene's hero when none is set.
+    // Takes the scene's camera and hero when none is set.
     void Normalize();
     // The cached scene root, else the first active one in the scene (then cached); null when none.
     InGameBase* GetCurrentGameBase();
@@ -96,6 +99,15 @@ public:
     static void AddHeroForcedIllusion(HeroForcedIllusionController* illusion);
     static void RemoveHeroForcedIllusion(HeroForcedIllusionController* illusion);
     static void NotifyChangeEnemiesTarget();
+
+    // Unless forced, nothing while the vibration setting is off. A shake already running is neither
+    // restarted nor extended; no camera, no shake.
+    static void ShakeCam(float intensity, int shakes, float speed, bool ForgeShake);
+    static void ShakeCamSmall() { ShakeCam(0.2f, 4, 5, false); }
+    // The camera's answers; false and (0, 0) without a camera.
+    static bool CheckPointInsideCamera(engine::Vec2 position);
+    static bool CheckPointInsideCamera(engine::Vec2 position, float disOffset);
+    static engine::Vec2 GetPointInsideCamera();
 
     // Neither checks the vibration setting; callers do.
     static void VibrateDevice();
