@@ -1,6 +1,7 @@
 // Fuzzes the readers of number and duration texts: the invariant number parser, the letter notation of
 // configuration texts (AbbrevationUtils::StringToNumber) and the duration texts of offers
 // (MyUtils::ParseTime).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -34,12 +35,14 @@ void checkInvariantParser(std::string_view text) {
 void checkLetterNotation(std::string_view text) {
     const double value = AbbrevationUtils::StringToNumber(text);
     FUZZ_CHECK(std::isfinite(value), "a letter-notation text never reads as NaN or infinity");
-    // What the display writes, the configuration reader reads back (to the three digits shown).
+    // What the display writes, the configuration reader reads back: below 10^4 as a whole number, above in
+    // three significant digits.
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1.0 && magnitude < 1e150) {
+    if (magnitude < 1e150) {
         const std::string shown = AbbrevationUtils::AbbreviateNumber(value, 2, 4, 3);
         const double back = AbbrevationUtils::StringToNumber(shown);
-        FUZZ_CHECK(std::fabs(back - value) <= magnitude * 0.01, "a shown number reads back within its digits");
+        FUZZ_CHECK(std::fabs(back - value) <= std::max(0.5, magnitude * 0.01),
+                   "a shown number reads back within its digits");
     }
 }
 

@@ -110,13 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto guard = std::make_shared<DBGameConfig>();
     guard->name = std::string("\0guard", 6);
     rows.insert(rows.begin(), guard);
-    memoryCache.ReplaceItems<DBGameConfig>(rows);
+    DBHelper::memoryCache.ReplaceItems<DBGameConfig>(rows);
     for (const auto& row : rows) {
         if (!row || !row->name) continue;
         if (row->value) checkValueText(*row->value);
         checkGetters(*row->name);
     }
     checkGetters("no such key in any table");
-    memoryCache.ClearCache();
+    DBHelper::memoryCache.ClearCache();
     return 0;
 }
