@@ -29,7 +29,7 @@ inline uint8_t takeSelector(std::string_view& input) {
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition, what)                                     \
-    do {                                                                \
-        if (!(condition)) ::fuzz::fail(__FILE__, __LINE__, (what));     \
+#define FUZZ_CHECK(condition, what)                                 \
+    do {                                                            \
+        if (!(condition)) ::fuzz::fail(__FILE__, __LINE__, (what)); \
     } while (false)

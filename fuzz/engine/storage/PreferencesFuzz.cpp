@@ -1,10 +1,9 @@
 // Fuzzes the preferences file reader. A file that is no preferences file is set aside whole, byte for byte,
 // and the store starts empty; a file that reads keeps every value through a save and a second read.
-#include "engine/storage/Preferences.h"
-
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -29,6 +29,14 @@ const fs::path& folder() {
         if (mkdtemp(pattern.data()) == nullptr) fuzz::fail(__FILE__, __LINE__, "no temporary folder");
         return fs::path(pattern);
     }();
+    static const bool cleanedAtExit = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(made, ignored);
+        });
+        return true;
+    }();
+    (void)cleanedAtExit;
     return made;
 }
 

@@ -1,13 +1,12 @@
 // Fuzzes the formula compiler and evaluator (muParser underneath). The input is a line of variable names
 // joined by "," and the formula text after it. Compiling and evaluating either give a value or fail with
 // FormulaError; a text that fails is never cached.
-#include "game/core/MyUtilsFormula.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "game/core/MyUtilsFormula.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Fuzzes the key/value configuration: the integer and float rules of the configuration texts, and the typed
 // getters over a configuration table read from the input (the server's row-list shape), which give the
 // parsed value exactly when the key's row reads and the caller's default otherwise.
-#include "game/database/DBHelperConfig.h"
-
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -11,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfig.h"
 #include "game/database/JsonForm.h"
 #include "game/database/RecordList.h"
 #include "game/database/TextPieces.h"

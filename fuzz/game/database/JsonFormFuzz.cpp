@@ -1,13 +1,12 @@
 // Fuzzes the strict JSON forms of the saved state and of the configuration columns: the progress record,
 // the game-data row and its stamina, reward specifications and configured item lists. A text either is
 // refused with JsonFormError or gives a record that writes back to a text that reads to the same record.
-#include "game/database/JsonForm.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"

@@ -1,12 +1,11 @@
 // Fuzzes the decoding of downloaded pictures: bytes that are no picture, or a picture above the side
 // limit, give no texture; a texture has its whole size in pixels and survives the PNG cache unchanged.
-#include "game/images/ImageCacheLoader.h"
-
 #include <optional>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "engine/render/ImageFile.h"
+#include "game/images/ImageCacheLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setUpProcess();

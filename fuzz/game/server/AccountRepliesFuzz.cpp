@@ -1,7 +1,6 @@
 // Fuzzes the reply readers of the account, login and player-data calls.
-#include "game/server/AccountResponses.h"
-
 #include "ReplyProperties.h"
+#include "game/server/AccountResponses.h"
 
 using namespace DataServices::API::Response;
 using namespace DataServices::APIV2::Response;

@@ -1,7 +1,6 @@
 // Fuzzes the reply readers of the gear, pet, skill, gloves, hero, relic, trait and revive calls.
-#include "game/server/GearResponses.h"
-
 #include "ReplyProperties.h"
+#include "game/server/GearResponses.h"
 
 using namespace DataServices::API::Response;
 

@@ -1,7 +1,6 @@
 // Fuzzes the reply readers of the granting calls.
-#include "game/server/RewardResponses.h"
-
 #include "ReplyProperties.h"
+#include "game/server/RewardResponses.h"
 
 using namespace DataServices::API::Response;
 using namespace DataServices::APIV2::Response;

@@ -1,7 +1,6 @@
 // Fuzzes the reply readers of the mail, gift-code, ranking, server-time, version, stamina and shop calls.
-#include "game/server/ServerResponses.h"
-
 #include "ReplyProperties.h"
+#include "game/server/ServerResponses.h"
 
 using namespace DataServices::API::Response;
 using namespace DataServices::APIV2::Response;

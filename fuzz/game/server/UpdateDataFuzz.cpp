@@ -1,8 +1,7 @@
 // Fuzzes the configuration update: its reply reader, and the reading of its table lists into their row
 // types, which either stages every present list or refuses the update with JsonFormError.
-#include "game/server/UpdateData.h"
-
 #include "ReplyProperties.h"
+#include "game/server/UpdateData.h"
 #include "game/server/UpdateDataTables.h"
 
 using namespace DataServices::API::Response;

@@ -1,7 +1,5 @@
 // Fuzzes the byte-text decoders: strict Base64 (only canonical text reads, and then encodes back to itself),
 // hexadecimal byte texts and digests, and HTML colour texts.
-#include "platform/crypto/Base64.h"
-
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "game/core/MyUtilsText.h"
+#include "platform/crypto/Base64.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ void checkHex(std::string_view text) {
     const std::optional<std::vector<uint8_t>> digest = MyUtils::BytesFromHexString(withoutColons);
     const std::optional<std::string> base64 = MyUtils::HexStringToBase64(text);
     FUZZ_CHECK(base64.has_value() == digest.has_value(), "a digest text reads exactly when its digits do");
-    if (base64) FUZZ_CHECK(platform::crypto::base64Decode(*base64) == digest, "a digest's Base64 holds its bytes");
+    if (base64)
+        FUZZ_CHECK(platform::crypto::base64Decode(*base64) == digest, "a digest's Base64 holds its bytes");
 }
 
 void checkColour(std::string_view text) {
