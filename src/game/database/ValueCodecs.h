@@ -244,11 +244,15 @@ M readInteger(const OrderedJson& in) {
                         in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
 }
 
-// A value beyond the type's range (a float member given 1e300) does not fit: narrowing it is undefined.
+// A value that would round beyond the type's range (a float member given 1e300) does not fit: narrowing
+// it is undefined. Digits a little above the largest float (its shortest text 3.4028235e38) still name it.
 template <class M>
 M narrowReal(double v) {
-    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<M>::max()))
-        throw JsonFormError("number out of range: " + std::to_string(v));
+    if constexpr (std::is_same_v<M, float>) {
+        constexpr double roundsToInfinity = 0x1.ffffffp127;  // halfway between the largest float and 2^128
+        if (std::isfinite(v) && std::fabs(v) >= roundsToInfinity)
+            throw JsonFormError("number out of range: " + std::to_string(v));
+    }
     return static_cast<M>(v);
 }
 

@@ -209,6 +209,7 @@ TEST_F(JsonFormTest, NumbersBeyondTheMemberTypeDoNotFit) {
         int64_t big;
     } fitting[] = {
         {R"({"scale":3.4028234e38})", std::numeric_limits<float>::max(), 0},
+        {R"({"scale":-3.4028235e38})", std::numeric_limits<float>::lowest(), 0},
         {R"({"scale":-1e-50})", -0.0f, 0},
         {R"({"big":-9223372036854775808.0})", 0, std::numeric_limits<int64_t>::min()},
         {R"({"big":9223372036854774784.0})", 0, 9223372036854774784},
