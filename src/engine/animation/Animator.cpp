@@ -170,12 +170,17 @@ void Animator::deliver(const std::vector<Pending>& pending) {
     for (const Pending& item : pending) {
         if (item.complete) {
             const auto listeners = completeListeners_;  // a listener may add or remove listeners
-            for (const auto& [id, listener] : listeners)
+            // Named, not bound: clang before 16 cannot capture a structured binding.
+            for (const auto& entry : listeners) {
+                const auto& listener = entry.second;
                 guarded([&] { listener(item.info); });
+            }
         } else {
             const auto listeners = eventListeners_;
-            for (const auto& [id, listener] : listeners)
+            for (const auto& entry : listeners) {
+                const auto& listener = entry.second;
                 guarded([&] { listener(item.info, item.event); });
+            }
         }
     }
 }

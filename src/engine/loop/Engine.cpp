@@ -167,8 +167,11 @@ void Engine::sendAppEvent(AppEvent event) {
             break;
     }
     auto listeners = listeners_;
-    for (auto& [id, listener] : listeners)
+    // Named, not bound: clang before 16 cannot capture a structured binding.
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
         guardedHook("Application event listener", [&] { listener(event); });
+    }
 }
 
 int Engine::addAppEventListener(std::function<void(AppEvent)> listener) {

@@ -69,7 +69,7 @@ std::optional<Image> readImage(const std::filesystem::path& path, std::string& e
     return toImage(IMG_Load(path.c_str()), path.string(), error);
 }
 
-std::optional<Image> decodeImage(std::string_view bytes, std::string& error) {
+std::optional<Image> decodeImage(std::string_view bytes, std::string& error, ImageFormat format) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         error = "cannot read the image: no bytes or too many";
         return std::nullopt;
@@ -78,6 +78,20 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string& error) {
     if (rw == nullptr) {
         error = fmt::format("cannot read the image: {}", SDL_GetError());
         return std::nullopt;
+    }
+    switch (format) {
+        case ImageFormat::Png: {
+            SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+            SDL_RWclose(rw);
+            return toImage(loaded, "from memory", error);
+        }
+        case ImageFormat::Jpeg: {
+            SDL_Surface* loaded = IMG_LoadJPG_RW(rw);
+            SDL_RWclose(rw);
+            return toImage(loaded, "from memory", error);
+        }
+        case ImageFormat::Any:
+            break;
     }
     return toImage(IMG_Load_RW(rw, 1), "from memory", error);
 }

@@ -22,8 +22,11 @@ struct Image {
 
 // The decoded image, or nullopt with `error` set (missing file, not an image).
 std::optional<Image> readImage(const std::filesystem::path& path, std::string& error);
-// The same for the bytes of an image file held in memory (PNG, JPEG, ...).
-std::optional<Image> decodeImage(std::string_view bytes, std::string& error);
+// Which decoder reads bytes held in memory: any that recognises them, or one format only.
+enum class ImageFormat { Any, Png, Jpeg };
+// The same for the bytes of an image file held in memory (PNG, JPEG, ... or the one format asked for).
+std::optional<Image> decodeImage(std::string_view bytes, std::string& error,
+                                 ImageFormat format = ImageFormat::Any);
 // The PNG encoding of `image`, or nullopt with `error` set (an empty image, pixels missing).
 std::optional<std::string> encodePng(const Image& image, std::string& error);
 

@@ -228,8 +228,9 @@ M readInteger(const OrderedJson& in) {
             return static_cast<M>(v);
     } else if (in.is_number_float()) {
         // Whole numbers written with a fraction part are common in server texts; others round to even.
+        // The upper bound is exclusive: a 64-bit maximum widens to 2^63, which no int64 holds.
         double v = std::nearbyint(in.get<double>());
-        if (v >= static_cast<double>(Limits::min()) && v <= static_cast<double>(Limits::max()))
+        if (v >= static_cast<double>(Limits::min()) && v < static_cast<double>(Limits::max()) + 1.0)
             return static_cast<M>(v);
     } else if (in.is_string()) {
         const auto& text = in.get_ref<const std::string&>();
@@ -243,14 +244,26 @@ M readInteger(const OrderedJson& in) {
                         in.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
 }
 
+// A value that would round beyond the type's range (a float member given 1e300) does not fit: narrowing
+// it is undefined. Digits a little above the largest float (its shortest text 3.4028235e38) still name it.
+template <class M>
+M narrowReal(double v) {
+    if constexpr (std::is_same_v<M, float>) {
+        constexpr double roundsToInfinity = 0x1.ffffffp127;  // halfway between the largest float and 2^128
+        if (std::isfinite(v) && std::fabs(v) >= roundsToInfinity)
+            throw JsonFormError("number out of range: " + std::to_string(v));
+    }
+    return static_cast<M>(v);
+}
+
 template <class M>
 M readReal(const OrderedJson& in) {
-    if (in.is_number()) return static_cast<M>(in.get<double>());
+    if (in.is_number()) return narrowReal<M>(in.get<double>());
     if (in.is_string()) {
         const auto& text = in.get_ref<const std::string&>();
         double v = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec == std::errc() && end == text.data() + text.size()) return static_cast<M>(v);
+        if (ec == std::errc() && end == text.data() + text.size()) return narrowReal<M>(v);
     }
     jsonMismatch(in, "a number");
 }

@@ -3,26 +3,11 @@
 
 #include <memory>
 
-#include "engine/log/Log.h"
 #include "game/images/ImageDownloadRequest.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIService.h"
 
 namespace ImageCacheLoader {
-
-MyUtils::Texture DecodePicture(const std::string& bytes) {
-    std::string error;
-    std::optional<engine::Image> image = engine::decodeImage(bytes, error);
-    if (!image) {
-        engine::log::warn("Downloaded picture unreadable: {}", error);
-        return nullptr;
-    }
-    if (image->width > MAX_IMAGE_SIDE || image->height > MAX_IMAGE_SIDE) {
-        engine::log::warn("Downloaded picture of {}x{} is too large", image->width, image->height);
-        return nullptr;
-    }
-    return std::make_shared<const engine::Image>(std::move(*image));
-}
 
 void CheckCacheOrDownload(const std::string& url, StatusCallback callback) {
     if (!url.empty() && MyUtils::HasImageCache(url)) {

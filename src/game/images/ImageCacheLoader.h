@@ -18,8 +18,8 @@ void CheckCacheOrDownload(const std::string& url, StatusCallback callback = {});
 // bytes that are no picture (nothing is cached then).
 void DownloadImage(const std::string& url, StatusCallback callback = {});
 
-// The picture of downloaded bytes; none when they do not decode or the picture is larger than
-// MAX_IMAGE_SIDE on a side.
+// The picture of downloaded bytes; none when they are not a PNG or JPEG file, do not decode, or the picture
+// is larger than MAX_IMAGE_SIDE on a side (checked on the file's header before anything is decoded).
 MyUtils::Texture DecodePicture(const std::string& bytes);
 inline constexpr int MAX_IMAGE_SIDE = 4096;
 

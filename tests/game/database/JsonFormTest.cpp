@@ -1,6 +1,8 @@
 // The JSON text form: exact member order and value texts, reading rules and hostile texts.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DatabaseTestSupport.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/AdTables.h"
@@ -187,6 +189,36 @@ TEST_F(JsonFormTest, HostileTextsFailClearly) {
     for (const char* text : cases) {
         TestJsonRecord record;
         EXPECT_THROW(JsonForm::ReadTextInto(text, record), JsonFormError) << std::string(text).substr(0, 60);
+    }
+}
+
+// Numbers beyond a member's range are refused, not narrowed (narrowing them is undefined behaviour).
+TEST_F(JsonFormTest, NumbersBeyondTheMemberTypeDoNotFit) {
+    for (const char* text : {R"({"scale":1e300})", R"({"scale":-3.5e38})", R"({"scale":"1e39"})",
+                             R"({"big":9223372036854775807.0})", R"({"big":9.3e18})", R"({"big":-9.3e18})"}) {
+        TestUidRecord record;
+        EXPECT_THROW(JsonForm::ReadTextInto(text, record), JsonFormError) << text;
+        const auto lenient = JsonForm::FromTextLenient<TestUidRecord>(text);
+        ASSERT_TRUE(lenient.has_value()) << text;
+        EXPECT_EQ(lenient->scale, 0.0f) << text;
+        EXPECT_EQ(lenient->big, 0) << text;
+    }
+    struct Case {
+        const char* text;
+        float scale;
+        int64_t big;
+    } fitting[] = {
+        {R"({"scale":3.4028234e38})", std::numeric_limits<float>::max(), 0},
+        {R"({"scale":-3.4028235e38})", std::numeric_limits<float>::lowest(), 0},
+        {R"({"scale":-1e-50})", -0.0f, 0},
+        {R"({"big":-9223372036854775808.0})", 0, std::numeric_limits<int64_t>::min()},
+        {R"({"big":9223372036854774784.0})", 0, 9223372036854774784},
+    };
+    for (const auto& c : fitting) {
+        TestUidRecord record;
+        JsonForm::ReadTextInto(c.text, record);
+        EXPECT_EQ(record.scale, c.scale) << c.text;
+        EXPECT_EQ(record.big, c.big) << c.text;
     }
 }
 
