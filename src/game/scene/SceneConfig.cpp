@@ -68,16 +68,17 @@ engine::Task<void> SceneConfig::DoLoadSceneAsync(std::string sceneName, Progress
     const int32_t freq = 5;
     const float step_fake = 10.0f;
     float progress = 0.0f;
-    const double endTime = engine::Time::time() + fakeDuration;
+    // Real time: a load started while the fight is paused (time scale 0) must still finish.
+    const double endTime = engine::Time::realtimeSinceStartup() + fakeDuration;
     auto report = [&progressCallback](float value) {
         if (progressCallback) progressCallback(value);
     };
     report(0.0f);
-    while (engine::Time::time() < endTime) {
+    while (engine::Time::realtimeSinceStartup() < endTime) {
         progress += step_fake;
         SimpleLog::Log(fmt::format("Loading Scene: progress {}", progress));
         report(progress / 100.0f);
-        co_await engine::delay(fakeDuration / static_cast<float>(freq), engine::TimeKind::Game);
+        co_await engine::delay(fakeDuration / static_cast<float>(freq), engine::TimeKind::Real);
     }
     const float realLoadPercent = 100.0f - progress;
     const auto operation = requestLoad(sceneName);

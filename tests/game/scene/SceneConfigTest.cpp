@@ -82,6 +82,19 @@ TEST_F(SceneConfigTest, ProgressLoadReportsSimulatedStepsThenTheRealShareAndOne)
     EXPECT_EQ(SceneConfig::GetCurScene(), "SceneHome");
 }
 
+TEST_F(SceneConfigTest, ProgressLoadStartedWhilePausedStillFinishes) {
+    engine::Time::setTimeScale(0.0f);
+    std::vector<float> reports;
+    bool finished = false;
+    SceneConfig::getInstance()->LoadSceneAsync(
+        SceneConfig::SCENE_HOME, [&](float p) { reports.push_back(p); }, [&] { finished = true; });
+    ASSERT_TRUE(engine.runUntil([&] { return finished; }, 200, kFrame));
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_FLOAT_EQ(reports[1], 0.1f);
+    EXPECT_FLOAT_EQ(reports.back(), 1.0f);
+    EXPECT_EQ(SceneConfig::GetCurScene(), "SceneHome");
+}
+
 TEST_F(SceneConfigTest, ProgressLoadWithoutCallbacksStillLoadsAndClearsTheContinueRequest) {
     SceneConfig::getInstance()->SetContinueRequest(true);
     SceneConfig::getInstance()->LoadSceneAsync(SceneConfig::SCENE_HOME, nullptr, nullptr);
