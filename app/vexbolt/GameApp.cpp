@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/server/ServerSettings.h"
 #include "game/startup/ApplicationManager.h"
@@ -128,6 +129,7 @@ int runGame(const AppOptions& options) {
     engine::InputSystem input(engine);
     engine::ui::UiSystem ui(engine, input);
     engine::PhysicsWorld physics(engine);
+    BattlePhysicsLayers::Apply(physics.layers());
     engine::Screen::setSize(windowOptions.width, windowOptions.height);
     if (window) {
         window->setAppEventHandler([&engine](engine::AppEvent event) { engine.sendAppEvent(event); });

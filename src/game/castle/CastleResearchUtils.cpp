@@ -23,7 +23,7 @@ HeroMainStatModel::Node slotOf(HeroMainStatModel& model, const std::optional<std
 }  // namespace
 
 void CastleResearchUtils::ApplyResearchStat(bool reload_all_stat) {
-    ApplyResearchStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+    ApplyResearchStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void CastleResearchUtils::ApplyResearchStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -18,6 +18,11 @@ RecordList<DBRoom> sortedByNumber(RecordList<DBRoom> rooms) {
 
 namespace DBHelper {
 
+std::shared_ptr<DBEnemy> GetDBEnemyByNameCode(const std::optional<std::string>& name_code) {
+    if (!name_code) return nullptr;
+    return firstOf<DBEnemy>([&](const DBEnemy& row) { return row.name_code == name_code; });
+}
+
 std::shared_ptr<DBEnemyWeapon> GetDBEnemyWeaponByNameCode(const std::optional<std::string>& name_code) {
     if (!name_code) return nullptr;
     return GetItemById<DBEnemyWeapon>(*name_code);

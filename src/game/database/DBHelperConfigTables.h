@@ -53,6 +53,8 @@ RecordList<DBMastery> GetListDBMastery();
 
 // ---- enemies, rooms, chapters, worlds, in-run levels -----------------------------------------------------
 
+// The first enemy row whose name_code equals `name_code` exactly (letter case counts), or null.
+std::shared_ptr<DBEnemy> GetDBEnemyByNameCode(const std::optional<std::string>& name_code);
 // The enemy weapon of that name code (the cache key), or null.
 std::shared_ptr<DBEnemyWeapon> GetDBEnemyWeaponByNameCode(const std::optional<std::string>& name_code);
 // The rooms of a world, room_number ascending (equal numbers keep list order).

@@ -134,6 +134,15 @@ RecordList<DBEvent> GetListEvents() {
     return GetList<DBEvent>();
 }
 
+std::shared_ptr<DBEvent> GetEventByNameCode(const std::optional<std::string>& namecode) {
+    if (!namecode) return nullptr;
+    return firstOf<DBEvent>([&](const DBEvent& row) { return row.name_code == namecode; });
+}
+
+RecordList<DBAdBoost> GetListAdBoost() {
+    return GetList<DBAdBoost>();
+}
+
 RecordList<DBMiniEventReward> GetListMiniEventRewards(MiniEventType type, MiniEventRewardCategory category) {
     return DBMiniEventReward::GetByCategory(GetList<DBMiniEventReward>(),
                                             MiniEventUtils::GetMiniEventNameCode(type), category);

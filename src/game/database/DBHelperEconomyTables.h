@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/database/TableMapper.h"
+#include "game/database/records/AdTables.h"
 #include "game/database/records/CastleTables.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/MiniEventTables.h"
@@ -54,6 +55,11 @@ float GetBossRaidTime();
 float GetGoldRushTime();
 float GetFallenWarriorTime();
 RecordList<DBEvent> GetListEvents();
+// The first event whose name_code equals `namecode` exactly (letter case counts); an absent code matches
+// nothing.
+std::shared_ptr<DBEvent> GetEventByNameCode(const std::optional<std::string>& namecode);
+// The ad-boost rows, in list order.
+RecordList<DBAdBoost> GetListAdBoost();
 
 // ---- mini-events and the graveyard ------------------------------------------------------------------------
 

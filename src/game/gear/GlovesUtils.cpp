@@ -60,7 +60,7 @@ std::pair<double, double> GlovesUtils::GetGlovesMainStat(int32_t level, int32_t 
 }
 
 void GlovesUtils::ApplyGlovesStat(bool reload_all_stat) {
-    ApplyGlovesStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+    ApplyGlovesStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void GlovesUtils::ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat) {

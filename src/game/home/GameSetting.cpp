@@ -37,6 +37,7 @@ void GameSetting::LoadSettings() {
     SOUND = read("SOUND");
     MUSIC = read("MUSIC");
     ANIM_UI = read("ANIM_UI");
+    VIBRATION = read("VIBRATION");
 }
 
 void GameSetting::SaveSetting_Sound(bool on) {
@@ -52,4 +53,9 @@ void GameSetting::SaveSetting_Music(bool on) {
 void GameSetting::SaveSetting_AnimUI(bool on) {
     ANIM_UI = on;
     write("ANIM_UI", on);
+}
+
+void GameSetting::SaveSetting_Vibration(bool on) {
+    VIBRATION = on;
+    write("VIBRATION", on);
 }

@@ -1,5 +1,6 @@
-// The player's settings store: sound effects, music and interface animations, each kept in the stored
-// preferences under "setting_" + its name as 1 or 0 (on when absent).
+// The player's settings store: sound effects, music, interface animations and vibration (which also gates
+// the camera shake), each kept in the stored preferences under "setting_" + its name as 1 or 0 (on when
+// absent).
 #pragma once
 
 #include "game/core/SingletonObject.h"
@@ -11,6 +12,7 @@ public:
     bool SOUND = true;
     bool MUSIC = true;
     bool ANIM_UI = true;
+    bool VIBRATION = true;
 
     // Reads every setting from the stored preferences.
     void LoadSettings();
@@ -18,6 +20,7 @@ public:
     void SaveSetting_Sound(bool on);
     void SaveSetting_Music(bool on);
     void SaveSetting_AnimUI(bool on);
+    void SaveSetting_Vibration(bool on);
 
 protected:
     void awake() override;

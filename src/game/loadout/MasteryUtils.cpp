@@ -24,7 +24,7 @@ double valueAt(const DBMastery& row, int32_t level) {
 }  // namespace
 
 void MasteryUtils::ApplyMasteryStat(bool reload_all_stat) {
-    ApplyMasteryStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+    ApplyMasteryStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void MasteryUtils::ApplyMasteryStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -79,11 +79,11 @@ RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBGameData>& gameData
 }
 
 void RelicUtils::ApplyRelicStat(bool reload_all_stat) {
-    ApplyRelicStat(GameDataManager::getInstance().m_HeroMainStat, reload_all_stat);
+    ApplyRelicStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void RelicUtils::ApplyRelicStat(double sum_stat, bool reload_all_stat) {
-    ApplyRelicStat(GameDataManager::getInstance().m_HeroMainStat, sum_stat, reload_all_stat);
+    ApplyRelicStat(GameDataManager::getInstance()->m_HeroMainStat, sum_stat, reload_all_stat);
 }
 
 void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat) {

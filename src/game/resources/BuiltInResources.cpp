@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -72,6 +73,7 @@ void Register(engine::Resources& resources) {
         root->addComponent<SoundConfig>()->FillFromResources();
         return root;
     });
+    GameDataManager::RegisterTemplate(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
         root->addComponent<AssetBundleManager>();

@@ -1,6 +1,8 @@
 // Accumulation of the asset-change totals.
 #include "game/services/GameTracking.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/database/GameDataStore.h"
 #include "game/services/TkGameLog.h"
 
@@ -42,6 +44,23 @@ void GameTracking::TrackSession(DBGameData* gameData) {
     if (gameData == nullptr || !gameData->data) return;
     gameData->data->session_count += 1;
     TkGameLog::SetFirebaseUserProperty("session_count", std::to_string(gameData->data->session_count));
+}
+
+void GameTracking::TrackCoreLevel(DBGameData* gameData, int32_t level) {
+    if (gameData == nullptr || !gameData->data) return;
+    gameData->data->current_run_core_level = level;
+    TkGameLog::SetFirebaseUserProperty("current_run_core_level", std::to_string(level));
+}
+
+void GameTracking::TrackWorldStart(DBGameData* gameData, int32_t world) {
+    if (gameData == nullptr || !gameData->data) return;
+    auto& starts = gameData->data->world_start;
+    if (!starts) starts.emplace();
+    (*starts)[std::to_string(world)] += 1;
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : *starts)
+        counts[name] = count;
+    TkGameLog::SetFirebaseUserProperty("world_start", counts.dump());
 }
 
 void GameTracking::TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,

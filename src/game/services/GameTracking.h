@@ -25,6 +25,12 @@ public:
     // One more app start in the progress record's session count, also set as the analytics user property
     // "session_count". Nothing without a record or its progress record.
     static void TrackSession(DBGameData* gameData);
+    // The run level into the progress record's current_run_core_level and the user property of that name.
+    // Nothing without a record or its progress record.
+    static void TrackCoreLevel(DBGameData* gameData, int32_t level);
+    // One more start of the world in the progress record's world_start counts, published as the user
+    // property "world_start" (the counts as JSON). Nothing without a record or its progress record.
+    static void TrackWorldStart(DBGameData* gameData, int32_t world);
 
     static void TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
                                                 double change_before, double change_value);

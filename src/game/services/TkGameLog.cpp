@@ -35,6 +35,12 @@ void TkGameLog::LogEvent(const std::string& eventName) {
     keep({eventName, {}, false});
 }
 
+void TkGameLog::LogRunStart(int32_t worldId) {
+    AnalyticsParams data;
+    data.set("world", std::to_string(worldId));
+    LogEvent("run_start", data);
+}
+
 void TkGameLog::FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data) {
     keep({eventName, data, true});
 }

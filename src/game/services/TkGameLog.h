@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // Logs an analytics event with its parameters in their order.
     static void LogEvent(const std::string& eventName, const AnalyticsParams& customData);
     static void LogEvent(const std::string& eventName);
+    // "run_start" with "world" = the world id.
+    static void LogRunStart(int32_t worldId);
     // An event for the analytics service alone.
     static void FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data);
     // Sets an analytics user property; the last value of each key is kept.

@@ -91,7 +91,8 @@ GameBootResult GameBoot::Start() {
     }
     keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
     keepPrivate(engine::preferences().path());
-    GameDataManager::getInstance().m_HeroMainStat.LoadAllStat();
+    // The run state lives on an engine object; a start without an engine (tools, tests) builds no stat model.
+    if (GameDataManager* running = GameDataManager::GetRunning()) running->LoadHeroMainStat();
     // The upload queue lives on an engine object; a start without an engine (tools, tests) uploads nothing.
     if (engine::Engine::current() != nullptr) UpdateTaskMgr::getInstance()->Init();
     return result;

@@ -78,8 +78,8 @@ protected:
     }
 
     static void resetHeroState() {
-        GameDataManager::getInstance().m_HeroMainStat = HeroMainStatModel();
-        GameDataManager::getInstance().trait_synergy_boost.emplace();
+        GameDataManager::getInstance()->m_HeroMainStat = HeroMainStatModel();
+        GameDataManager::getInstance()->trait_synergy_boost.emplace();
         DBHelper::ClearHeroCaches();
         GlovesUtils::ResetCache();
     }
@@ -91,7 +91,7 @@ protected:
         DBHelper::ClearHeroCaches();
     }
 
-    HeroMainStatModel& stats() { return GameDataManager::getInstance().m_HeroMainStat; }
+    HeroMainStatModel& stats() { return GameDataManager::getInstance()->m_HeroMainStat; }
 
     // The engine's scheduler is the current one: delayed calls (the coalesced game-data write) run with it.
     void runFor(double seconds) {

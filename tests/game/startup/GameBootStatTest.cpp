@@ -2,6 +2,7 @@
 // run state's model holds every stat and the power is in the progress record.
 #include <gtest/gtest.h>
 
+#include "engine/loop/Engine.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUserProperty.h"
@@ -16,19 +17,20 @@ protected:
         SavedStateTest::SetUp();
         DBService::Shutdown();
         engine::setFolders({VEXBOLT_DEFAULT_PACKAGE_DIR, folder / "data"});
-        GameDataManager::getInstance().m_HeroMainStat = HeroMainStatModel();
         DBHelper::ClearHeroCaches();
     }
     void TearDown() override {
         GameBoot::Stop();
-        GameDataManager::getInstance().m_HeroMainStat = HeroMainStatModel();
         SavedStateTest::TearDown();
     }
+
+    // The run state and its stat model live on an engine object.
+    engine::Engine engine;
 };
 
 TEST_F(GameBootStatTest, StartBuildsTheStatModelOfTheNewGuest) {
     ASSERT_TRUE(GameBoot::Start().ok());
-    const HeroMainStatModel& stats = GameDataManager::getInstance().m_HeroMainStat;
+    const HeroMainStatModel& stats = GameDataManager::getInstance()->m_HeroMainStat;
     EXPECT_EQ(stats.hero_main_stat.size(), 33u);
     EXPECT_GT(stats.GetHeroMainStat(HeroMainStat::ATK), 0);
     EXPECT_GT(stats.current_power, 0);

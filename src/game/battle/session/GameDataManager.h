@@ -1,19 +1,202 @@
-// The state of the running game: so far the hero stat model the fights, the castle and the hero screens
-// read, and the trait synergy bonuses read once per manager.
+// The run state: the single, process-long holder of the current battle run and of the hero that fights it
+// (mode and world, the selected hero with the one hero stat model, the mission room, enemy definitions,
+// run counters), made from the template "Prefabs/Manager/GameDataManager" and kept across scene loads.
+// Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/Vector.h"
+#include "engine/tasks/Task.h"
+#include "game/battle/session/MapPartType.h"
+#include "game/battle/session/PopupPerkType.h"
+#include "game/core/SingletonObject.h"
 #include "game/database/OrderedMap.h"
+#include "game/database/records/GameMode.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/hero/HeroMainStatModel.h"
+#include "game/quests/EventUtils.h"
 
-class GameDataManager {
+class EnemyModel;
+class HeroModel;
+class OfferData;
+class PerkModel;
+class RoomModel;
+struct ChallengeMissionModel;
+struct Challenge7DaysRewardConfig;
+struct DBEvent;
+struct DBTreasure;
+
+namespace engine {
+class Resources;
+}
+
+class GameDataManager : public SingletonObject<GameDataManager> {
 public:
-    static GameDataManager& getInstance();
+    static constexpr const char* kTemplatePath = "Prefabs/Manager/GameDataManager";
 
+    // The instance; otherwise the first manager in the loaded scenes; otherwise a new one from the template
+    // (a bare object "GameDataManager" when the template is not registered). Needs a running engine.
+    static GameDataManager* getInstance();
+    // getInstance while an engine runs; null without one (tools and engine-less tests have no run state).
+    static GameDataManager* GetRunning();
+    // Registers the template that builds the manager.
+    static void RegisterTemplate(engine::Resources& resources);
+
+    // ---- run ----
+    GameMode m_GameMode = GameMode::StoryMode;
+    // 0: no run to save.
+    int32_t m_CurWorld = 0;
+    int32_t m_WorldScale = 1;
+    std::optional<std::string> m_RunID;
+    bool m_IsDailyRubyRun = false;
+    std::shared_ptr<ChallengeMissionModel> m_CurrentChallengeModel;
+    std::shared_ptr<DBEvent> m_DBEvent;
+    EventDifficult m_EventDifficult = EventDifficult::Easy;
+    int32_t m_CurRound = 0;
+    int32_t m_TimePlayed = 0;
+    int32_t m_EventStoryRoomCount = 0;
+    std::optional<std::string> m_BossRaidList;
+    MapPartType m_BossRaidMap = MapPartType::Downtown;
+    int32_t m_InstantPerkTimes = 0;
+    int32_t m_EventEndless_CurWave = 0;
+    int32_t m_EventEndlessDifficultyID = 0;
+    bool IS_PLAY_SAVED_MISSION = false;
+    bool isContinueGame = false;
+    bool isFromTut = false;
+
+    // ---- hero ----
+    std::shared_ptr<HeroModel> m_CurHero;
+    // Created with the manager, owned by it and never replaced.
     HeroMainStatModel m_HeroMainStat;
+    std::optional<OrderedMap<HeroMainStat, int32_t>> m_listMainUpgrade;
     // Filled from the configuration by the first trait stat application that finds it empty.
     std::optional<std::vector<OrderedMap<HeroMainStat, double>>> trait_synergy_boost{std::in_place};
+    std::shared_ptr<Challenge7DaysRewardConfig> challenge7DaysRewardConfig;
+    // A pending skin change, applied by the next LoadHeroData.
+    bool m_ChangeSkinRequest = false;
+    std::string m_SelectedHeroSkinName;
+    std::string m_SelectedHeroSkin;
+    std::string m_SelectedWeaponSkin;
+
+    // ---- mission and enemies ----
+    std::shared_ptr<RoomModel> m_CurMission;
+    // A key stored with null is looked up again on the next call.
+    std::map<std::string, std::shared_ptr<EnemyModel>> m_CacheEnemyStats;
+    int32_t m_EnemiesCount = 0;
+    float m_EnemyDMGScaleStats = 1;
+    float m_EnemyHPScaleStats = 1;
+
+    // ---- statistics ----
+    int32_t m_KilledEnemiesTotal = 0;
+    int32_t m_KilledMobTotal = 0;
+    int32_t m_KilledEliteTotal = 0;
+    int32_t m_KilledBossTotal = 0;
+    int32_t m_killedWeekendBoss20 = 0;
+    int32_t m_HeroHittedCount = 0;
+    int32_t m_PotionPickedUp = 0;
+    bool m_HP50P = true;
+    bool m_SpeedUpAdWatched = false;
+    float m_HPRatio = 0;
+    engine::Vec2 m_SavedPos{0, 0};
+
+    // ---- time (game-clock seconds) ----
+    float m_TimeStartRoom = 0;
+    float m_TimeStartMission = 0;
+    float m_TimeBossAppear = 0;
+    float m_TotalTimeMission = 0;
+
+    // ---- revives ----
+    int32_t m_CountSaveMe = 0;
+    int32_t m_CountSaveByTicket = 0;
+    int32_t m_CountSaveByRuby = 0;
+    int32_t m_CountSaveByAd = 0;
+    int32_t m_CountResume = 0;
+    int32_t m_ReviveCount = 0;
+    int32_t m_ReviveCountByRuby = 0;
+    int32_t m_ReviveRuby = 0;
+
+    // ---- perks and in-run level, as far as the run reset sets them ----
+    std::vector<std::shared_ptr<PerkModel>> m_ListPerks;
+    std::vector<std::shared_ptr<PerkModel>> m_ListPassivePerks;
+    std::deque<PopupPerkType> m_PopupPerkOrder;
+    int32_t m_PerkLimit = 6;
+    int32_t m_PerkLvUpPerAttempt = 1;
+    int32_t m_PerkSelectTimes = 0;
+    int32_t m_CountFreeReroll = 0;
+    bool isPerkStart = false;
+    bool isPerkLevelUp = false;
+    bool isPerkChest = false;
+    bool isPerkGold = false;
+    bool isPerkInstant = false;
+    float m_InGameEXP = 0;
+    float m_EXPToLevelUp = 100;
+    int32_t m_Level = 1;
+    int32_t m_MinIngameLevel = 1;
+    int32_t m_MaxIngameLevel = 1;
+    bool isLevelingUp = false;
+    float m_CoinCollected = 0;
+    float _EventItemCollected = 0;
+    float _EventPiecesCollected = 0;
+    std::shared_ptr<OfferData> m_GameReward;
+
+    // ---- hero and stats ----
+    // The selected hero into m_CurHero, with a pending skin change and every stat of the model applied,
+    // at full health; null (m_CurHero null, the request kept) when there is none.
+    std::shared_ptr<HeroModel> LoadHeroData();
+    void EquipedSkin(const std::string& heroSkin, const std::string& weaponSkin,
+                     const std::string& heroSkinName);
+    void LoadHeroMainStat();
+    void LoadMainUpgrade();
+    // The sum of the player's hero levels as the game data's level, when above 0 (saved without a write).
+    void LoadPlayerLevel();
+    float GetHeroAttackBonus();
+
+    // ---- run and mission ----
+    // Starts a run's state. Nothing calls it between fights, so run fields carry over from one to the next.
+    void InitRoom(bool isTest);
+    // Restoring a saved run is not built here: this loads a new run's rooms.
+    void LoadMission();
+    std::shared_ptr<RoomModel> GetCurMission() const { return m_CurMission; }
+    void SetCurMission(const RoomModel& room);
+
+    // A fresh copy of the definition of the enemy kind, or null.
+    static std::shared_ptr<EnemyModel> GetEnemyData(const std::string& nameCode);
+    void EnemyCreated() { ++m_EnemiesCount; }
+    void EnemyKilled() { --m_EnemiesCount; }
+    // Clamped first up to m_MinIngameLevel, then down to m_MaxIngameLevel.
+    int32_t GetNormalizedIngameLevel(int32_t level) const;
+    void CalcEnemyScaleStats();
+    static float CalcEnemyBulletSpeed() { return 1; }
+    static bool IsPvP() { return false; }
+    // Story mode: the configuration "cf_save_me_story_max" (default 1); any other mode: 1.
+    int32_t GetMaxReviveCount() const;
+    // (ruby spent on revives, revives used, stamina of the run's timed event; 0 without an event).
+    std::tuple<int32_t, int32_t, int32_t> GetRefundData() const;
+    // An ad-boost row drawn over all rows from the cosmetic stream, as the sprite
+    // "Images/Pyrewisp/AdBoost/" + its name code; none without rows or picture.
+    static std::optional<std::string> GetRandomAdBoostImg();
+    // The hidden-treasure draw of the side modes.
+    std::shared_ptr<DBTreasure> CanShowTreasure() const;
+
+    // Runs the action after `time` seconds of real or game time, on a routine of the manager.
+    void CallFunc(float time, bool isRealTime, std::function<void()> action);
+
+    virtual void ApplyAllPerks() {}
+    virtual engine::Task<void> WaitToCallFunc(float time, bool isRealTime, std::function<void()> action);
+
+protected:
+    void awake() override;
+
+private:
+    void ResetData();
+    void LoadNewGameRooms();
 };

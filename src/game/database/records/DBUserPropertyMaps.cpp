@@ -139,7 +139,9 @@ int32_t DBUserProperty::GetResearchLevel(const std::string& namecode) const {
 }
 void DBUserProperty::SetResearchLevel(const std::string& namecode, int32_t level) {
     setMapValue(research_level, namecode, level);
-    GameDataManager::getInstance().m_HeroMainStat.UpdateResearchStat(true);
+    // Without an engine there is no running game whose stats follow.
+    if (GameDataManager* running = GameDataManager::GetRunning())
+        running->m_HeroMainStat.UpdateResearchStat(true);
 }
 
 int32_t DBUserProperty::GetMasteryLevel(const std::string& namecode) const {

@@ -282,8 +282,10 @@ const RecordFields<FavourData>& FavourData::fields() {
 // ---- ResearchingPerk ----
 
 double ResearchingPerk::GetTimeRemain(const HeroMainStatModel* heroMainStat) const {
-    if (heroMainStat == nullptr) heroMainStat = &GameDataManager::getInstance().m_HeroMainStat;
-    double speedFactor = 1.0 + heroMainStat->research_spd_total->value;
+    // Without a model: the running game's; without an engine there is none, and no research speed bonus.
+    if (heroMainStat == nullptr)
+        if (GameDataManager* running = GameDataManager::GetRunning()) heroMainStat = &running->m_HeroMainStat;
+    double speedFactor = 1.0 + (heroMainStat ? heroMainStat->research_spd_total->value : 0.0);
     if (!(speedFactor > 0.0) || !std::isfinite(speedFactor)) speedFactor = 1.0;
     const double elapsed = (engine::Clock::Now() - start_time).TotalSeconds();
     return duration.TotalSeconds() / speedFactor - elapsed;

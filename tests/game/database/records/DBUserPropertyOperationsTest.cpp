@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/loop/Engine.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBDungeon.h"
@@ -212,7 +213,8 @@ TEST_F(DBUserPropertyOperationsTest, ClearingQuestsReplacesTodaysRecords) {
 }
 
 TEST_F(DBUserPropertyOperationsTest, ResearchLevelsAndRunningResearch) {
-    auto& stats = GameDataManager::getInstance().m_HeroMainStat;
+    engine::Engine engine;
+    auto& stats = GameDataManager::getInstance()->m_HeroMainStat;
     stats.InitMainStatModel();
     stats.research_spd_total->value = 0.5;
     record.SetResearchLevel("atk", 3);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/loop/Engine.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
@@ -105,7 +106,15 @@ TEST_F(ProgressRecordsTest, ResearchTimeRemainTable) {
 }
 
 TEST_F(ProgressRecordsTest, ResearchWithoutModelUsesTheRunningGame) {
-    auto& running = GameDataManager::getInstance().m_HeroMainStat;
+    {
+        // No engine, no running game: no research speed bonus.
+        ResearchingPerk perk;
+        perk.duration = TimeSpan::FromSeconds(100);
+        perk.start_time = engine::Clock::Now();
+        EXPECT_DOUBLE_EQ(perk.GetTimeRemain(nullptr), 100);
+    }
+    engine::Engine engine;
+    auto& running = GameDataManager::getInstance()->m_HeroMainStat;
     running.research_spd_total->value = 1.0;
     ResearchingPerk perk;
     perk.duration = TimeSpan::FromSeconds(100);
