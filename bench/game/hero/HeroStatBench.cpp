@@ -124,7 +124,7 @@ public:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
-    HeroMainStatModel& model() { return GameDataManager::getInstance().m_HeroMainStat; }
+    HeroMainStatModel& model() { return GameDataManager::getInstance()->m_HeroMainStat; }
     int64_t posts() const { return posts_; }
 
 private:
