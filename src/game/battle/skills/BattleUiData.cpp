@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/MyUtilsText.h"
 
 namespace {
@@ -106,4 +108,18 @@ std::string BattleUiData::GetString(const char* key, const std::string& fallback
         return fallback;
     }
     return value->get<std::string>();
+}
+
+engine::ui::Canvas* BattleUiData::AddWorldCanvas(engine::GameObject& root, engine::Vec2 size) {
+    const engine::Vec3 at = root.transform().localPosition();
+    auto* canvas = root.addComponent<engine::ui::Canvas>();
+    canvas->setRenderMode(engine::ui::RenderMode::WorldSpace);
+    engine::ui::RectTransform& rect = canvas->rectTransform();
+    rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.setPivot({0.5f, 0.5f});
+    rect.setSizeDelta(size);
+    root.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    root.transform().setLocalRotationZ(0.0f);
+    root.transform().setLocalPosition(at);
+    return canvas;
 }

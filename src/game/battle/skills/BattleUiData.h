@@ -6,8 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
+
+namespace engine::ui {
+class Canvas;
+}
 
 class BattleUiData {
 public:
@@ -16,6 +21,10 @@ public:
 
     engine::Color GetColor(const char* key, engine::Color fallback) const;
     float GetFloat(const char* key, float fallback) const;
+    // Makes `root` a world-space canvas of `size` world units centred on its position. (A canvas first
+    // fits itself to the screen; the world one takes its own size, scale and turn back.)
+    static engine::ui::Canvas* AddWorldCanvas(engine::GameObject& root, engine::Vec2 size);
+
     // A two-number array [x, y].
     engine::Vec2 GetVec2(const char* key, engine::Vec2 fallback) const;
     std::string GetString(const char* key, const std::string& fallback) const;

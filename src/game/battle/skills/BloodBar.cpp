@@ -34,8 +34,7 @@ BloodBar* BloodBar::Create(engine::GameObject* parent, engine::Vec3 localPositio
     options.sizeDelta = data.GetVec2("size", {1.2f, 0.16f});
     engine::GameObject* root = engine::ui::createElement("BloodBar", parent, options);
     root->transform().setLocalPosition(localPosition);
-    auto* canvas = root->addComponent<engine::ui::Canvas>();
-    canvas->setRenderMode(engine::ui::RenderMode::WorldSpace);
+    auto* canvas = BattleUiData::AddWorldCanvas(*root, options.sizeDelta);
     canvas->setSortingOrder(static_cast<int32_t>(data.GetFloat("sorting_order", 300)));
 
     engine::ui::Image* background =

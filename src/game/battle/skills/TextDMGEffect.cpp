@@ -42,8 +42,7 @@ engine::GameObject* buildTemplate() {
     engine::ui::ElementOptions options;
     options.sizeDelta = data.GetVec2("label_size", {3.0f, 0.8f});
     engine::GameObject* root = engine::ui::createElement("TextDMGEffect", nullptr, options);
-    auto* canvas = root->addComponent<engine::ui::Canvas>();
-    canvas->setRenderMode(engine::ui::RenderMode::WorldSpace);
+    auto* canvas = BattleUiData::AddWorldCanvas(*root, options.sizeDelta);
     // The badge is drawn first, just beneath the label.
     canvas->setSortingOrder(kLabelOrder);
 

@@ -27,8 +27,7 @@ engine::GameObject* TextEffect::Build() {
     engine::ui::ElementOptions options;
     options.sizeDelta = data.GetVec2("label_size", {3.0f, 0.8f});
     engine::GameObject* root = engine::ui::createElement("TextEffect", nullptr, options);
-    auto* canvas = root->addComponent<engine::ui::Canvas>();
-    canvas->setRenderMode(engine::ui::RenderMode::WorldSpace);
+    auto* canvas = BattleUiData::AddWorldCanvas(*root, options.sizeDelta);
     engine::ui::Text* label =
         engine::ui::createText("LbDam", root, "", engine::ui::ElementOptions::stretch());
     label->setFontSize(data.GetFloat("font_size", 0.4f));
