@@ -38,6 +38,7 @@ void GameSetting::LoadSettings() {
     MUSIC = read("MUSIC");
     ANIM_UI = read("ANIM_UI");
     VIBRATION = read("VIBRATION");
+    SHOW_TEXT_DAM = read("SHOW_TEXT_DAM");
 }
 
 void GameSetting::SaveSetting_Sound(bool on) {

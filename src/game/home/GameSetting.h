@@ -1,6 +1,6 @@
-// The player's settings store: sound effects, music, interface animations and vibration (which also gates
-// the camera shake), each kept in the stored preferences under "setting_" + its name as 1 or 0 (on when
-// absent).
+// The player's settings store: sound effects, music, interface animations, vibration (which also gates
+// the camera shake) and floating damage numbers, each kept in the stored preferences under "setting_" + its
+// name as 1 or 0 (on when absent).
 #pragma once
 
 #include "game/core/SingletonObject.h"
@@ -13,6 +13,8 @@ public:
     bool MUSIC = true;
     bool ANIM_UI = true;
     bool VIBRATION = true;
+    // Floating damage numbers are shown; nothing in the game writes it.
+    bool SHOW_TEXT_DAM = true;
 
     // Reads every setting from the stored preferences.
     void LoadSettings();

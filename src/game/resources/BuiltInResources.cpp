@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/TextDMGEffect.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -43,7 +44,6 @@ constexpr const char* kBattlePlaceholders[] = {
     "Prefabs/GamePlay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
     "Prefabs/Gameplay/Characters/Heroes/Knight/Knight",
     "Prefabs/GamePlay/Characters/Heroes/Knight/Knight",
-    "Prefabs/UI/Common/TextDMGEffect",
     "Prefabs/Gameplay/Characters/Common/Blood",
     "Prefabs/Gameplay/Characters/Common/FXEnemyDie",
     "Prefabs/GamePlay/Characters/CommonEffect/FX_Sleep",
@@ -77,6 +77,7 @@ void Register(engine::Resources& resources) {
         return root;
     });
     GameDataManager::RegisterTemplate(resources);
+    TextDMGEffect::RegisterTemplate(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
         root->addComponent<AssetBundleManager>();

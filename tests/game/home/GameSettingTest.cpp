@@ -29,4 +29,15 @@ TEST_F(GameSettingTest, VibrationIsOnWhenAbsentAndStoredLikeTheOthers) {
     EXPECT_TRUE(setting->SOUND);  // the others stay as stored
 }
 
+TEST_F(GameSettingTest, DamageTextsAreOnWhenAbsentAndReadFromTheirPreference) {
+    GameSetting* setting = GameSetting::getInstance();
+    EXPECT_TRUE(setting->SHOW_TEXT_DAM);
+    GamePlayerPrefs::SetInt("setting_SHOW_TEXT_DAM", 0);
+    setting->LoadSettings();
+    EXPECT_FALSE(setting->SHOW_TEXT_DAM);
+    GamePlayerPrefs::SetInt("setting_SHOW_TEXT_DAM", 1);
+    setting->LoadSettings();
+    EXPECT_TRUE(setting->SHOW_TEXT_DAM);
+}
+
 }  // namespace
