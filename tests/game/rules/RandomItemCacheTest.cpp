@@ -7,6 +7,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
+#include "game/database/DBHelperRolls.h"
 #include "game/database/records/OfferData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RandomItemCache.h"
@@ -56,7 +57,7 @@ TEST_F(RandomItemCacheTest, AnItemWithoutAnEntryIsRolledAfreshAndNotStored) {
     offer.equipments.push_back(item(std::nullopt, 0, "slot_1"));
     auto grant = OfflineLogic::GetReward(offer, gameData, "weekly_gift", nullptr);
     ASSERT_EQ(grant->equipments.size(), 1u);
-    EXPECT_NE(DBHelper::GetDBEquipment(grant->equipments.front()->e_name_code), nullptr)
+    EXPECT_NE(DBHelper::GetDBEquipmentByNameCode(grant->equipments.front()->e_name_code), nullptr)
         << "a code of the gear table";
     EXPECT_TRUE(cache.randomCacheId.empty());
     EXPECT_FALSE(std::filesystem::exists(cacheFile()));

@@ -79,6 +79,7 @@ TEST_F(RewardRulesTest, EachKindIsGrantedAsItsCaseSays) {
     owned->promotion = 1;
     owned->hero_name_code = "Archer";
     DBHelper::SavePlayerHero(owned);
+    const size_t heroesOwned = DBHelper::GetListPlayerHeroes().size();
 
     struct Case {
         const char* name;
@@ -99,11 +100,11 @@ TEST_F(RewardRulesTest, EachKindIsGrantedAsItsCaseSays) {
              EXPECT_FALSE(gameData->data->material->contains("random"));
          }},
         {"an owned hero gives shards and no row", [](OfferData& o) { o.heroes.set("Archer", 1); }, [] {},
-         [this](const BaseRewardData& g) {
+         [this, heroesOwned](const BaseRewardData& g) {
              EXPECT_EQ(*gameData->data->hero_shards->get("Archer"), 80);
              EXPECT_FALSE(g.heroes.contains("Archer"));
              EXPECT_TRUE(g.unlock_heros->empty());
-             EXPECT_EQ(DBHelper::GetListPlayerHeroes().size(), 1u);
+             EXPECT_EQ(DBHelper::GetListPlayerHeroes().size(), heroesOwned);
              EXPECT_EQ(trackedEarn("hero_shard", "test"), 1);
          }},
         {"a new hero gives one stored row at level 1", [](OfferData& o) { o.heroes.set("Mage", 2); }, [] {},

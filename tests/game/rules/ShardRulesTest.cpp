@@ -62,7 +62,7 @@ TEST_F(ShardRulesTest, RandomCodesComeFromTheRowsOfTheRarityOrTheFallback) {
 TEST_F(ShardRulesTest, ASkillSummonPaysCountsAndArmsTheFlyingBox) {
     auto bpTask = runSeason();
     GameFeaturesUtils::SetUnlockFeature(GameFeature::DailyMission);
-    gameData->data->quest_queue->type = static_cast<int32_t>(QuestQueueType::SummonSkill);
+    gameData->data->quest_queue->type = QuestQueueType::SummonSkill;
     gameData->data->SetSummonTotalPoint("Skill", 4);
     gameData->ruby = 1000;
     auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 1000);
