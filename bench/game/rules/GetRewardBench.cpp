@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tasks/Scheduler.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
@@ -82,6 +83,9 @@ private:
         DBHelper::SaveConfigs(pets);
     }
 
+    // The coalesced game-data write is a delayed call; it never comes due here, as no frame is run.
+    engine::Scheduler scheduler_{1};
+    engine::Scheduler::Scope scope_{scheduler_};
     fs::path root_;
     std::shared_ptr<DBGameData> row_;
 };
