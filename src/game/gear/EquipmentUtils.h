@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GearTables.h"
@@ -27,4 +28,7 @@ public:
     // Whether the home screen's new-item label shows for the equipment: no equipment item asks for it, so
     // false.
     static bool CanShowAllNew();
+    // A gear row drawn uniformly from all rows (gameplay random stream); `special` is not read. Null when
+    // the table is empty.
+    static std::shared_ptr<DBEquipment> GetRandomEquipment(int32_t special);
 };

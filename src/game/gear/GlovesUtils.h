@@ -3,7 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
+
+#include "game/database/records/OfferData.h"
+#include "game/database/records/PlayerTables.h"
 
 class HeroMainStatModel;
 
@@ -17,6 +22,11 @@ public:
     // equipped gloves nothing is added.
     static void ApplyGlovesStat(bool reload_all_stat);
     static void ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat);
+    // A new gloves row, not stored: a new uid, the current player id, the level, rarity and bonus lines, and
+    // the name code of a gloves kind of that rarity drawn uniformly (gameplay random stream). Null (logged)
+    // when the rarity has no gloves kind.
+    static std::shared_ptr<DBPlayerGloves> CreatePlayerGloves(int32_t level, int32_t rarity,
+                                                              const std::vector<GlovesBonusStat>& list_bonus);
     // Forgets the bases and formulas read so far.
     static void ResetCache();
 };

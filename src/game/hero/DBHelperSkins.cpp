@@ -1,6 +1,7 @@
-// Skin choice lookup of the progress record.
+// Skin choice lookup of the progress record, and the skin shard and unlock properties.
 #include "game/hero/DBHelperSkins.h"
 
+#include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
@@ -16,6 +17,26 @@ std::string GetUserSkin(const std::string& heroNameCode) {
 
 int32_t GetSkinButton() {
     return GetUserPropertyInt("skin_button", 0);
+}
+
+int32_t GetSkinShard(const std::string& nameCode) {
+    return GetUserPropertyInt("skin_" + nameCode + "_shard", 0);
+}
+
+void SetSkinShard(const std::string& nameCode, int32_t count) {
+    SetUserProperty("skin_" + nameCode + "_shard", std::to_string(count));
+}
+
+int32_t SkinShardRequire(int32_t rarity) {
+    return GetConfigInt("skin_shard_" + std::to_string(rarity), -1);
+}
+
+bool IsSkinUnlocked(const std::string& nameCode) {
+    return GetUserPropertyInt("skin_" + nameCode + "_ul", 0) > 0;
+}
+
+void SetSkinUnlocked(const std::string& nameCode) {
+    SetUserProperty("skin_" + nameCode + "_ul", "1");
 }
 
 }  // namespace DBHelper

@@ -1,4 +1,5 @@
-// The skin a player chose for a hero, from the progress record's skin map, and the skin-button balance.
+// The skin a player chose for a hero, from the progress record's skin map, the skin-button balance, and the
+// skin shards and unlocks kept as user properties.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,14 @@ namespace DBHelper {
 std::string GetUserSkin(const std::string& heroNameCode);
 // The skin-button balance: the user property "skin_button", 0 when unset.
 int32_t GetSkinButton();
+
+// The shards held of a skin, the user property "skin_" + code + "_shard" (0 when unset) / set it.
+int32_t GetSkinShard(const std::string& nameCode);
+void SetSkinShard(const std::string& nameCode, int32_t count);
+// The shards that unlock a skin of that rarity: configuration "skin_shard_" + rarity, default -1.
+int32_t SkinShardRequire(int32_t rarity);
+// Whether the user property "skin_" + code + "_ul" is above 0 / set it to "1".
+bool IsSkinUnlocked(const std::string& nameCode);
+void SetSkinUnlocked(const std::string& nameCode);
 
 }  // namespace DBHelper

@@ -39,10 +39,9 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
     auto gameData = currentGameData("RedeemGiftCode");
     if (!gameData) return refuse(callback, ErrorCode::NO_PLAYER);
     const OrderedMap<std::string, std::string> custom{{"gift_code", code}};
-    // The record stays unreceived when the reward cannot be granted, so the code can be claimed again.
     std::shared_ptr<BaseRewardData> reward =
         OfflineLogic::GetReward(*claim.data->reward, gameData, "gift_code", &custom);
-    if (!reward) return refuse(callback, OfflineLogic::RULE_NOT_BUILT);
+    if (!reward) return refuse(callback, ErrorCode::NO_PLAYER);
 
     // The received record and its upload commit with the grant's rows, so a failed save leaves the code
     // claimable here rather than received without its items.

@@ -1,6 +1,6 @@
 // The rules that apply a player action to the cached player state and answer with a reply record: so far
-// the rules the server facade forwards to. A rule whose parts are not built yet (most of the reward engine,
-// the currency operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
+// the rules the server facade forwards to. A rule whose parts are not built yet (the currency
+// operations, the gear models) answers a refusal with RULE_NOT_BUILT and an error line, and
 // changes nothing. Rules run on the main thread only: they share the cached record without a lock, so there
 // is no operation that runs one on a thread of its own.
 #pragma once
@@ -8,16 +8,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/database/OrderedMap.h"
+#include "game/database/records/ItemRewardData.h"
+#include "game/database/records/OfferData.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
 #include "game/server/RewardResponses.h"
 
-class OfferData;
 class HeroModel;
 class HeroLevelUpStatus;
 class HeroEvolveStatus;
@@ -100,16 +104,74 @@ public:
         const DBMail& dbMail);
 
     // ---- grants ----
-    // Applies the offer to the game data under the source tag (the currency reports carry `customData`) and
-    // returns what was granted; the caller saves and queues the uploads. So far only gold and ruby can be
-    // granted: an offer holding anything else grants nothing and gives none (logged), so the caller refuses
-    // instead of handing out part of it.
+    // Applies every kind of the offer to the game data, kind by kind, under the source tag (the currency
+    // increases carry `customData`), reports each increase to the asset tracking and returns what was given.
+    // New hero rows are stored at once; the equipment and gloves rows are only listed (the caller stores
+    // them and queues the uploads). The result's shard map is the offer's with the opened boxes' shards put
+    // in (a box code replaces an earlier count of the same code), and its heroes are the offer's minus those
+    // already owned (given as hero shards). An entry whose configuration is missing (a skin without a row,
+    // gloves of a rarity without a kind) is skipped with a log line. Null without game data.
     static std::shared_ptr<BaseRewardData> GetReward(const OfferData& offer,
                                                      const std::shared_ptr<DBGameData>& gameData,
                                                      const std::string& source,
                                                      const OrderedMap<std::string, std::string>* customData);
-    // Whether GetReward can grant everything the offer holds.
-    static bool CanGrant(const OfferData& offer);
+
+    // ---- shard and summon rolls ----
+    using ShardDict = OrderedMap<std::string, ShardEntry>;
+    // Rarity and the running sum of the rates up to it, in the rate table's order.
+    using RarityTable = std::vector<std::pair<ItemRarity, float>>;
+
+    static constexpr const char* SUMMON_GEAR = "Gear";
+    static constexpr const char* SUMMON_SKILL = "Skill";
+    static constexpr const char* SUMMON_PET = "Pet";
+
+    // The cumulative table of the summon rates of `level`; empty when the level has no summon row.
+    static RarityTable GetCumulativeRates(int32_t level);
+    // The first rarity whose running sum is at least r (a boundary goes to the lower rarity); none for an
+    // empty table.
+    static std::optional<ItemRarity> RarityAt(const RarityTable& table, float r);
+    // r drawn uniformly from 0 to the total, both included (gameplay stream), then RarityAt.
+    static std::optional<ItemRarity> RollRarity(const RarityTable& table);
+
+    // A random code of the type (or skill, pet) and rarity, uniform over the configured rows (gameplay
+    // stream); without a row the kind's fallback code; none (logged) when neither exists.
+    static std::optional<std::string> GetRandomEquipmentShard(EquipmentType type, ItemRarity rarity);
+    static std::optional<std::string> GetRandomSkillShard(ItemRarity rarity);
+    static std::optional<std::string> GetRandomPetShard(ItemRarity rarity);
+
+    // The shop summons: `count` draws at the summon level for `price` ruby. Refused with RUBY_NOT_ENOUGH
+    // when less is held (arming the ruby flying box, the only change), and with error 0 before anything is
+    // spent when the level has no summon row. On success the shards are granted, the summon's total draws
+    // and quest progress are counted, and the reply's data lists the shards. No upload is queued.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonSkillShard(
+        int32_t level, int32_t count, int32_t price);
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonPetShard(int32_t level,
+                                                                                              int32_t count,
+                                                                                              int32_t price);
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonEquipmentShardByType(
+        EquipmentType type, int32_t level, int32_t count, int32_t price);
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonAllTypeEquipemntShard(
+        int32_t level, int32_t count, int32_t price);
+    // `count` gear draws, weapon or armor each with one half, then pays a price above 0 ("summon_gear");
+    // grants nothing. Empty, paying nothing, when the level has no summon row.
+    static ShardDict GetAllTypeEquipmentShard(int32_t level, int32_t count, int32_t price);
+    // For each (rarity, n) with n of 1 or more, n draws of a uniformly chosen kind (weapon, armor, skill,
+    // pet) at that rarity; grants and pays nothing.
+    static ShardDict GetRandomShardAllType(const OrderedMap<ItemRarity, int32_t>& item_count);
+    // Opens a summon box: `summon_count` draws over the flagged kinds at the player's summon levels, granted
+    // under "summon_box_reward". Nothing is paid or counted; no flag set draws nothing.
+    static std::shared_ptr<BaseRewardData> GetSummonBoxReward(int32_t summon_count, bool summon_weapon,
+                                                              bool summon_armor, bool summon_skill,
+                                                              bool summon_pet);
+    // Grants entries of count 1 or more by kind (weapon and armor to equipment shards, skill, pet; other
+    // kinds not), tracks each as "shard" under `location`, makes a new code owned at level 1 and re-caches
+    // the record (the given one, else the cached one).
+    static void GetRewardShard(const ShardDict& reward, const std::string& location,
+                               const std::shared_ptr<DBGameData>& gameData);
+    // Grant every entry as equipment / skill / pet shards whatever its kind, untracked.
+    static void GetRewardShardEquipemnt(const ShardDict& reward);
+    static void GetRewardShardSkill(const ShardDict& reward);
+    static void GetRewardShardPet(const ShardDict& reward);
 
     // ---- rules the game server approves first ----
     // Sends the name check; once approved renames the local player, charges "name_change_ruby" from the

@@ -32,6 +32,10 @@ public:
     // property "world_start" (the counts as JSON). Nothing without a record or its progress record.
     static void TrackWorldStart(DBGameData* gameData, int32_t world);
 
+    // Adds `count` to the record's collected-item count, also set as the analytics user property
+    // "item_collected". Nothing without a record or its progress record.
+    static void TrackItemCollected(DBGameData* gameData, int32_t count);
+
     static void TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
                                                 double change_before, double change_value);
     static void TrackAssetChangeElementDecrease(const std::string& asset_type, const std::string& location,

@@ -83,7 +83,7 @@ TEST_F(GiftCodeRulesTest, ACodeGrantsOnceQueuesItsUploadsAndIsThenRefused) {
     EXPECT_EQ(gameData->ruby, ruby + 50);
 }
 
-TEST_F(GiftCodeRulesTest, RefusalsAndUngrantableRewardsChangeNothing) {
+TEST_F(GiftCodeRulesTest, RefusalsChangeNothing) {
     auto gameData = guestOnServer("p1");
     server->addGiftCode({{"giftcode", "SHARDS"}, {"reward", {{"hero_material", 5}, {"ruby", 10}}}});
     const std::string before = JsonForm::ToText(*gameData);
@@ -97,7 +97,6 @@ TEST_F(GiftCodeRulesTest, RefusalsAndUngrantableRewardsChangeNothing) {
         {"no usable answer", "SHARDS", Fault::garbage(), -1},
         {"accepted without a reward", "SHARDS",
          Fault::replyBody(R"({"success":1,"data":{"giftcode":"SHARDS"}})"), -1},
-        {"a reward not grantable yet", "SHARDS", std::nullopt, OfflineLogic::RULE_NOT_BUILT},
     };
     for (const auto& c : cases) {
         if (c.fault) server->injectFault(api->API_V2_GET_GIFT_CODE, *c.fault);
@@ -106,6 +105,10 @@ TEST_F(GiftCodeRulesTest, RefusalsAndUngrantableRewardsChangeNothing) {
         EXPECT_EQ(storedGiftCodes(), 0u) << c.what << ": the code can still be claimed";
         EXPECT_TRUE(rows().empty()) << c.what;
     }
+    const int32_t heroMaterial = gameData->data->hero_material;
+    auto granted = redeem("SHARDS");
+    EXPECT_TRUE(granted.ok) << "a reward of any kind is granted";
+    EXPECT_EQ(gameData->data->hero_material, heroMaterial + 5);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// Covers the rarity roll over the summon rates, random codes with their fallbacks, the shop summons with
+// their ruby check, counters and progress, the summon boxes and the grants of shards by kind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/database/DBHelperRolls.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/database/records/QuestQueueType.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RollsTestSupport.h"
+#include "game/server/RewardResponses.h"
+#include "game/services/GameTracking.h"
+
+namespace {
+
+class ShardRulesTest : public rulestest::RollsTest {};
+
+TEST_F(ShardRulesTest, TheRollTakesTheFirstRarityWhoseRunningSumHoldsTheDraw) {
+    const OfflineLogic::RarityTable table = OfflineLogic::GetCumulativeRates(1);
+    ASSERT_EQ(table.size(), 7u);
+    const struct {
+        float r;
+        ItemRarity rarity;
+    } cases[] = {{0, ItemRarity::Common},    {60, ItemRarity::Common},   {60.5f, ItemRarity::UnCommon},
+                 {90, ItemRarity::UnCommon}, {90.01f, ItemRarity::Rare}, {100, ItemRarity::Rare}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OfflineLogic::RarityAt(table, c.r), c.rarity) << c.r;
+
+    std::map<ItemRarity, int> drawn;
+    for (int i = 0; i < 10000; ++i)
+        ++drawn[*OfflineLogic::RollRarity(table)];
+    EXPECT_EQ(drawn.count(ItemRarity::Epic), 0u) << "a rate of 0 is never drawn";
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_NEAR(drawn[ItemRarity::Common], 6000, 300);
+
+    EXPECT_TRUE(OfflineLogic::GetCumulativeRates(9).empty()) << "no summon row of level 9";
+    EXPECT_EQ(OfflineLogic::RollRarity({}), std::nullopt);
+    setSummonRows({{1, {0, 0, 0, 0, 0, 0, 0}}});
+    EXPECT_EQ(OfflineLogic::RollRarity(OfflineLogic::GetCumulativeRates(1)), ItemRarity::Common)
+        << "an all-zero table draws Common";
+}
+
+TEST_F(ShardRulesTest, RandomCodesComeFromTheRowsOfTheRarityOrTheFallback) {
+    EXPECT_EQ(OfflineLogic::GetRandomEquipmentShard(EquipmentType::weapon, ItemRarity::Rare), "gold_sword");
+    EXPECT_EQ(OfflineLogic::GetRandomEquipmentShard(EquipmentType::weapon, ItemRarity::Epic), "old_sword_1");
+    EXPECT_EQ(OfflineLogic::GetRandomEquipmentShard(EquipmentType::armor, ItemRarity::Epic),
+              "assassin_armor_1");
+    EXPECT_EQ(OfflineLogic::GetRandomEquipmentShard(EquipmentType::belt, ItemRarity::Epic),
+              "assassin_belt_1");
+    EXPECT_EQ(OfflineLogic::GetRandomEquipmentShard(EquipmentType::helmet, ItemRarity::Common), std::nullopt)
+        << "no helmet row and no fallback: nothing rather than an empty code";
+    EXPECT_EQ(OfflineLogic::GetRandomSkillShard(ItemRarity::UnCommon), "ice_wall");
+    EXPECT_EQ(OfflineLogic::GetRandomSkillShard(ItemRarity::Exotic), "magic_coin");
+    EXPECT_EQ(OfflineLogic::GetRandomPetShard(ItemRarity::Rare), "blue_owl");
+    EXPECT_EQ(OfflineLogic::GetRandomPetShard(ItemRarity::Mythic), "white_chicken");
+}
+
+TEST_F(ShardRulesTest, ASkillSummonPaysCountsAndArmsTheFlyingBox) {
+    auto bpTask = runSeason();
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::DailyMission);
+    gameData->data->quest_queue->type = QuestQueueType::SummonSkill;
+    gameData->data->SetSummonTotalPoint("Skill", 4);
+    gameData->ruby = 1000;
+    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 1000);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_EQ(gameData->ruby, 0);
+    EXPECT_EQ(gameData->data->flying_box_show_ruby_next, 1) << "0 left is at most summon_35_price";
+    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Skill"), 15);
+    EXPECT_EQ(gameData->data->GetDailyQuestPoint("OpenChest"), 11);
+    EXPECT_EQ(bpTask->Point, 11);
+    EXPECT_EQ(gameData->data->quest_queue->current_progress, 15) << "the queue quest is set to the total";
+
+    ASSERT_TRUE(reply->data);
+    int32_t units = 0;
+    for (const auto& [code, entry] : reply->data->shards) {
+        EXPECT_EQ(entry.Item1, "skill");
+        EXPECT_EQ(gameData->data->GetSkillShard(code), entry.Item2);
+        EXPECT_TRUE(gameData->data->list_owned_skill->contains(code)) << code;
+        units += entry.Item2;
+    }
+    EXPECT_EQ(units, 11);
+    EXPECT_LT(reply->data->shards.size(), 11u) << "repeated codes share one entry";
+    EXPECT_EQ(queuedGameDataUploads(), 0u) << "a summon queues no upload";
+}
+
+TEST_F(ShardRulesTest, ASummonThatCannotBePaidOnlyArmsTheFlyingBox) {
+    gameData->ruby = 999;
+    gameData->data->SetSummonTotalPoint("Skill", 4);
+    auto expected = JsonForm::ToText(*gameData->data);
+    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 1000);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, 26);
+    EXPECT_EQ(gameData->ruby, 999);
+    EXPECT_EQ(gameData->data->flying_box_show_ruby_next, 1);
+    gameData->data->flying_box_show_ruby_next = 0;
+    EXPECT_EQ(JsonForm::ToText(*gameData->data), expected) << "the flag is the only change";
+
+    gameData->ruby = 5000;
+    expected = JsonForm::ToText(*gameData);
+    reply = OfflineLogic::GetSummonPetShard(9, 11, 1000);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, 0) << "a level without a summon row";
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "nothing spent, nothing counted";
+}
+
+TEST_F(ShardRulesTest, AFreeSummonSpendsNothingAndStillCounts) {
+    gameData->ruby = 3000;
+    auto gear = OfflineLogic::GetSummonAllTypeEquipemntShard(1, 5, 0);
+    EXPECT_EQ(gear->success, 1);
+    EXPECT_EQ(gameData->ruby, 3000);
+    EXPECT_EQ(gameData->data->flying_box_show_ruby_next, 0) << "3000 left is above summon_35_price";
+    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Gear"), 5);
+    for (const auto& [code, entry] : gear->data->shards) {
+        EXPECT_TRUE(entry.Item1 == "weapon" || entry.Item1 == "armor") << code;
+        EXPECT_EQ(gameData->data->GetEquipmentShard(code), entry.Item2);
+    }
+    auto belts = OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, 1, 3, 100);
+    EXPECT_EQ(gameData->ruby, 2900);
+    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Gear"), 8);
+    ASSERT_EQ(belts->data->shards.size(), 1u) << "the belt line has one row and a fallback";
+    EXPECT_EQ(belts->data->shards.begin()->second.Item1, "belt");
+    EXPECT_EQ(gameData->data->GetEquipmentShard("assassin_belt_1"), 3);
+}
+
+TEST_F(ShardRulesTest, MixedGrantsGoByKindAndAreTracked) {
+    OfflineLogic::ShardDict shards;
+    shards.set("iron_sword", ShardEntry{std::string("weapon"), 4, 0});
+    shards.set("fire_ball", ShardEntry{std::string("skill"), 2, 0});
+    shards.set("grey_cat", ShardEntry{std::string("pet"), 1, 0});
+    shards.set("old_helm", ShardEntry{std::string("helmet"), 5, 0});
+    shards.set("red_fox", ShardEntry{std::string("pet"), 0, 1});
+    gameData->data->SetEquipmentShard("iron_sword", 3);
+    OfflineLogic::GetRewardShard(shards, "shop", nullptr);
+    EXPECT_EQ(gameData->data->GetEquipmentShard("iron_sword"), 7);
+    EXPECT_EQ(gameData->data->list_owned_equipment->get("iron_sword") != nullptr, true);
+    EXPECT_EQ(*gameData->data->list_owned_equipment->get("iron_sword"), 1)
+        << "a new code is owned at level 1";
+    EXPECT_EQ(gameData->data->GetSkillShard("fire_ball"), 2);
+    EXPECT_EQ(gameData->data->GetPetShard("grey_cat"), 1);
+    EXPECT_EQ(gameData->data->GetEquipmentShard("old_helm"), 0) << "a helmet shard is not granted";
+    EXPECT_FALSE(gameData->data->list_owned_pet->contains("red_fox")) << "a count of 0 is skipped";
+    int32_t tracked = 0;
+    for (const auto& change : GameTracking::PendingAssetChanges())
+        if (change.asset_type == "shard" && change.location == "shop") tracked += change.count;
+    EXPECT_EQ(tracked, 4) << "the helmet entry is tracked too";
+}
+
+TEST_F(ShardRulesTest, BoxesDrawTheFlaggedKindsAtThePlayersLevels) {
+    setSummonRows({{1, {60, 30, 10, 0, 0, 0, 0}}, {2, {0, 0, 100, 0, 0, 0, 0}}});
+    gameData->data->SetSummonLevel("Pet", 2);
+    auto pets = OfflineLogic::GetSummonBoxReward(6, false, false, false, true);
+    ASSERT_EQ(pets->shards.size(), 1u);
+    EXPECT_EQ(pets->shards.get("blue_owl")->Item2, 6) << "the pet level draws Rare only";
+    EXPECT_EQ(gameData->data->GetPetShard("blue_owl"), 6);
+    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Pet"), 0) << "a box counts no summon";
+
+    auto all = OfflineLogic::GetSummonBoxReward(15, true, true, true, true);
+    int32_t units = 0;
+    for (const auto& [code, entry] : all->shards)
+        units += entry.Item2;
+    EXPECT_EQ(units, 15);
+    EXPECT_TRUE(OfflineLogic::GetSummonBoxReward(5, false, false, false, false)->shards.empty());
+
+    const OrderedMap<ItemRarity, int32_t> byRarity{{ItemRarity::Rare, 4}, {ItemRarity::Common, 0}};
+    const auto rolled = OfflineLogic::GetRandomShardAllType(byRarity);
+    units = 0;
+    for (const auto& [code, entry] : rolled) {
+        EXPECT_EQ(entry.Item3, static_cast<int32_t>(ItemRarity::Rare)) << code;
+        units += entry.Item2;
+    }
+    EXPECT_EQ(units, 4);
+}
+
+}  // namespace
