@@ -167,6 +167,7 @@ TEST_F(APIHelperConfigTest, OneNewerTableReplacesItsRowsAndAdvancesOnlyItsVersio
     serve("DBRelic", kServedRelics);
     serve("DBHeroConfig", R"([{"id": 9, "hero_name_code": "server_hero"}])");
     startServer();
+    platform::remoteConfigStandIn().activate({{MyFirebase::KEY_CONFIG_SET_OVERRIDE(), "update_4"}});
     for (const auto& c : cases) {
         setVersions(c.local);
         setLocalTables();
@@ -199,7 +200,7 @@ TEST_F(APIHelperConfigTest, TheConfigurationSetComesFromTheRemoteConfiguration) 
     struct Case {
         std::optional<std::string> remote;
         std::string set;
-    } cases[] = {{std::nullopt, "update_4"}, {"update_7", "update_7"}, {"", "update_10"}};
+    } cases[] = {{std::nullopt, "update_10"}, {"update_7", "update_7"}, {"", "update_10"}};
     startServer();
     for (const auto& c : cases) {
         platform::remoteConfigStandIn().activate({});
