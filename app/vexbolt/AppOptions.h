@@ -14,6 +14,7 @@ struct AppOptions {
     std::string dataDir;           // empty: the default data folder
     std::string packageDir;        // empty: the build's package folder
     std::string serverUrl;         // empty: play offline
+    std::string remoteConfigFile;  // JSON values a remote-configuration fetch activates; empty: none
     std::string logLevel = "info";
     std::string screenshotPath;  // write the last frame as a PNG here before exiting
 };

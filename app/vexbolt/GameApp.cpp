@@ -18,18 +18,26 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/server/ServerSettings.h"
+#include "game/services/MyFirebase.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+engine::Task<void> startRemoteConfig() {
+    engine::Task<bool> init = MyFirebase::getInstance()->InitAsync();
+    co_await std::move(init);
+}
 
 bool prepareFolders(const AppOptions& options, std::string& error) {
     engine::Folders folders = engine::Folders::defaults();
@@ -106,6 +114,10 @@ int runGame(const AppOptions& options) {
     // The game server to play online with; without one every server call answers as if offline.
     if (!options.serverUrl.empty()) ServerSettings::current().SERVER_LIVE = options.serverUrl;
 
+    // Without a values file the fetch fails at once and the game runs on the in-app defaults.
+    if (!options.remoteConfigFile.empty())
+        platform::remoteConfigStandIn().setLocalValuesFile(std::filesystem::path(options.remoteConfigFile));
+
     if (options.seed) engine::random().reseed(*options.seed);
     engine::log::info("Random seed {}", engine::random().seed());
     const engine::WindowOptions windowOptions;
@@ -136,6 +148,8 @@ int runGame(const AppOptions& options) {
         window->setInputQueue(&input.queue());
     }
 
+    // Before the boot: a new player's starting currencies are read from the registered defaults.
+    MyFirebase::getInstance();
     // After the engine exists, so the delayed saves of the game data run on its scheduler.
     const GameBootResult boot = GameBoot::Start();
     if (!boot.ok()) {
@@ -144,6 +158,8 @@ int runGame(const AppOptions& options) {
     }
     // Made here, so the life-cycle saves run from now on; "today" falls back to the device's clock offline.
     ApplicationManager::getInstance()->SetToday();
+    // Nothing waits for the remote configuration: until it is fetched, reads give the in-app defaults.
+    engine::spawn(startRemoteConfig());
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);
     int status = 0;

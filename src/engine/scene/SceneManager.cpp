@@ -62,6 +62,16 @@ void SceneManager::removeUnloadListener(int id) {
     std::erase_if(unloadListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
+int SceneManager::addLoadListener(LoadListener listener) {
+    const int id = nextListenerId_++;
+    loadListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::removeLoadListener(int id) {
+    std::erase_if(loadListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void SceneManager::advance() {
     if (queue_.empty()) return;
     std::shared_ptr<SceneLoad> load = queue_.front();
@@ -99,6 +109,14 @@ void SceneManager::switchTo(SceneLoad& load) {
     }
     load.progress_ = 1.0f;
     load.done_ = true;
+    auto loaded = loadListeners_;
+    for (auto& [id, listener] : loaded) {
+        try {
+            listener(activeName_);
+        } catch (const std::exception& e) {
+            log::error("A scene-load listener of '{}' failed: {}", activeName_, e.what());
+        }
+    }
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class SceneManager {
 public:
     using Factory = std::function<void()>;  // creates the scene's objects; they land in the new scene
     using UnloadListener = std::function<void(int32_t sceneId)>;
+    using LoadListener = std::function<void(const std::string& sceneName)>;
 
     explicit SceneManager(World& world);
     ~SceneManager();
@@ -63,6 +64,9 @@ public:
     // Called after a scene's objects were destroyed, with that scene's id (pools drop theirs).
     int addUnloadListener(UnloadListener listener);
     void removeUnloadListener(int id);
+    // Called after a new scene's objects were built, with its name. A throwing listener is logged.
+    int addLoadListener(LoadListener listener);
+    void removeLoadListener(int id);
 
     // Once per frame, by the frame loop: a requested load is loaded on the next frame and switched in on
     // the frame after.
@@ -75,6 +79,7 @@ private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::deque<std::shared_ptr<SceneLoad>> queue_;
     std::vector<std::pair<int, UnloadListener>> unloadListeners_;
+    std::vector<std::pair<int, LoadListener>> loadListeners_;
     std::string activeName_;
     int nextListenerId_ = 1;
 };

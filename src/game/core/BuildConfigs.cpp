@@ -68,6 +68,8 @@ const RecordFields<BuildConfigs>& BuildConfigs::fields() {
             .field("AdjustDeeplinkSeasonEventToken", &BuildConfigs::AdjustDeeplinkSeasonEventToken)
             .field("AdjustLevelCompleteToken", &BuildConfigs::AdjustLevelCompleteToken)
             .field("URL_DISCORD", &BuildConfigs::URL_DISCORD)
-            .field("URL_FANPAGE", &BuildConfigs::URL_FANPAGE);
+            .field("URL_FANPAGE", &BuildConfigs::URL_FANPAGE)
+            .field("AppsFlyerKey", &BuildConfigs::AppsFlyerKey)
+            .field("MailFeedback", &BuildConfigs::MailFeedback);
     return list;
 }

@@ -27,6 +27,8 @@ public:
     std::string AdjustLevelCompleteToken;
     std::string URL_DISCORD;
     std::string URL_FANPAGE;
+    std::string AppsFlyerKey;  // the attribution key of the remote configuration's defaults
+    std::string MailFeedback;  // the makers' feedback address
 
     static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
 

@@ -1,10 +1,14 @@
 // Analytics calls kept as not sent until an analytics service is connected.
 #include "game/services/TkGameLog.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
 
 namespace {
+
+const engine::ResetEntry resetLastEventBound("last-event bound", engine::ResetStage::Settings,
+                                             [] { TkGameLog::MAX_LAST_EVENT = 3; });
 
 // Main thread only.
 struct Unsent {

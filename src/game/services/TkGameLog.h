@@ -3,6 +3,7 @@
 // warning per run that nothing is sent.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,8 @@ class TkGameLog {
 public:
     // How many unsent events are kept; older ones are dropped first.
     static constexpr size_t kMaxUnsentEvents = 256;
+    // How many recent events the last-event text holds; set from the remote configuration.
+    static inline std::atomic<int32_t> MAX_LAST_EVENT{3};
 
     // Logs an analytics event with its parameters in their order.
     static void LogEvent(const std::string& eventName, const AnalyticsParams& customData);

@@ -85,7 +85,7 @@ void LanguageUtils::ChangeLanguage(std::string_view code, const void* sender) {
 }
 
 std::vector<std::string> LanguageUtils::GetEnabledLanguages() {
-    const std::string list = MyFirebase::GetRemoteConfigString("language_enable", "en,pt");
+    const std::string list = MyFirebase::GetRemoteConfigStringvalue(MyFirebase::LANGUAGE_ENABLE(), "en,pt");
     std::vector<std::string> codes;
     size_t start = 0;
     while (start <= list.size()) {

@@ -1,8 +1,13 @@
 // Scene loads: progress over frames, the switch that keeps surviving objects, unknown names.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/StepRecorder.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -118,6 +123,37 @@ TEST_F(SceneManagerTest, AThrowingFactoryIsLoggedAndTheLoadCompletes) {
     engine.runFrames(2);
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(capture.contains("Building scene 'Broken' failed: no data"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SceneManagerLoadListenerTest, ListenersHearEachBuiltSceneUntilRemoved) {
+    Engine engine;
+    std::vector<std::string> heard;
+    bool builtBeforeListener = false;
+    engine.scenes().registerScene("A", [] { GameObject::create("ARoot"); });
+    engine.scenes().registerScene("B", [] {});
+    const int failing =
+        engine.scenes().addLoadListener([](const std::string&) { throw std::runtime_error("x"); });
+    const int id = engine.scenes().addLoadListener([&](const std::string& name) {
+        heard.push_back(name);
+        if (name == "A") builtBeforeListener = World::require().findObject("ARoot") != nullptr;
+    });
+    log::Capture log;
+    engine.scenes().loadSceneAsync("A");
+    engine.runFrames(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"A"});
+    EXPECT_TRUE(builtBeforeListener);
+    EXPECT_TRUE(log.contains("A scene-load listener of 'A' failed: x")) << "a throwing listener is logged";
+    engine.scenes().removeLoadListener(id);
+    engine.scenes().removeLoadListener(failing);
+    engine.scenes().loadSceneAsync("B");
+    engine.runFrames(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"A"});
 }
 
 }  // namespace

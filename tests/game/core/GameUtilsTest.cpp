@@ -8,6 +8,7 @@
 #include "game/core/GameUtils.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(GameUtilsTest, TestersAreListedByPlayerIdNeverByName) {
         {"player-77,player", false},
     };
     for (const auto& c : cases) {
-        MyFirebase::SetActivatedValues({{"list_tester", c.list}});
+        platform::remoteConfigStandIn().activate({{"list_tester", c.list}});
         EXPECT_EQ(GameUtils::IsTester(), c.tester) << c.list;
     }
 }

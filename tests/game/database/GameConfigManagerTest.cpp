@@ -15,6 +15,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/server/APIHelper.h"
 #include "game/startup/StartupMessages.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -200,9 +201,9 @@ TEST_F(GameConfigManagerTest, WithoutMaintenanceStartUpGoesOn) {
 }
 
 TEST_F(GameConfigManagerTest, MaintenanceShowsItsMessageAndNeverRunsTheNextStep) {
-    MyFirebase::SetActivatedValues({{"server_maintain", "1"},
-                                    {"server_maintain_msg", "Back at 10:00"},
-                                    {"server_maintain_link", "https://status.example.com/now"}});
+    platform::remoteConfigStandIn().activate({{"server_maintain", "1"},
+                                              {"server_maintain_msg", "Back at 10:00"},
+                                              {"server_maintain_link", "https://status.example.com/now"}});
     int next = 0;
     manager->CheckUpdateGameVersion([&] { ++next; });
     ASSERT_EQ(PopupMessage::Pending().size(), 1u);
@@ -221,9 +222,9 @@ TEST_F(GameConfigManagerTest, MaintenanceShowsItsMessageAndNeverRunsTheNextStep)
 }
 
 TEST_F(GameConfigManagerTest, MaintenanceMessageGoesThroughTheInstalledHookOnly) {
-    MyFirebase::SetActivatedValues({{"server_maintain", "1"},
-                                    {"server_maintain_msg", "Back at 10:00"},
-                                    {"server_maintain_link", "https://status.example.com/now"}});
+    platform::remoteConfigStandIn().activate({{"server_maintain", "1"},
+                                              {"server_maintain_msg", "Back at 10:00"},
+                                              {"server_maintain_link", "https://status.example.com/now"}});
     int next = 0;
     StartupMessages::Uninstall();
     manager->CheckUpdateGameVersion([&] { ++next; });
@@ -262,7 +263,8 @@ TEST_F(GameConfigManagerTest, MaintenanceLinkOnlyOpensWebLinks) {
     };
     for (const auto& c : cases) {
         platform::urlOpenerStandIn().clear();
-        MyFirebase::SetActivatedValues({{"server_maintain", "2"}, {"server_maintain_link", c.link}});
+        platform::remoteConfigStandIn().activate(
+            {{"server_maintain", "2"}, {"server_maintain_link", c.link}});
         manager->CheckUpdateGameVersion(nullptr);
         ASSERT_TRUE(PopupMessage::ClickMiddle()) << c.link;
         EXPECT_EQ(platform::urlOpenerStandIn().opened().size(), c.opened ? 1u : 0u) << c.link;

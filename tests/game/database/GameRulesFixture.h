@@ -17,6 +17,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupMessage.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 #include "platform/url/UrlOpener.h"
 
 namespace gamerules {
@@ -65,7 +66,7 @@ protected:
 
     static void resetProcessState() {
         MyUtils::ResetFormulaCaches();
-        MyFirebase::ClearActivatedValues();
+        platform::remoteConfigStandIn().activate({});
         TkGameLog::ClearUnsent();
         GameTracking::ClearPendingAssetChanges();
         PopupMessage::ClearPending();

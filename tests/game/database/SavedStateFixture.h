@@ -19,6 +19,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
+#include "game/services/MyFirebase.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace savedstate {
 
@@ -71,6 +73,9 @@ protected:
         engine::preferences().open(folder / "data" / "prefs.json");
         dbFile = folder / "data" / "test.db";
         openDatabase();
+        // As the app before its boot: the remote configuration serves the in-app defaults.
+        (void)platform::remoteConfigStandIn().setDefaults(
+            MyFirebase::DefaultTexts(MyFirebase::LoadDefaultData()));
     }
 
     void TearDown() override {

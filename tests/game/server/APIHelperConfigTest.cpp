@@ -23,6 +23,7 @@
 #include "game/server/ServerResponses.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/services/MyFirebase.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST_F(APIHelperConfigTest, OneNewerTableReplacesItsRowsAndAdvancesOnlyItsVersio
     serve("DBRelic", kServedRelics);
     serve("DBHeroConfig", R"([{"id": 9, "hero_name_code": "server_hero"}])");
     startServer();
+    platform::remoteConfigStandIn().activate({{MyFirebase::KEY_CONFIG_SET_OVERRIDE(), "update_4"}});
     for (const auto& c : cases) {
         setVersions(c.local);
         setLocalTables();
@@ -198,12 +200,12 @@ TEST_F(APIHelperConfigTest, TheConfigurationSetComesFromTheRemoteConfiguration) 
     struct Case {
         std::optional<std::string> remote;
         std::string set;
-    } cases[] = {{std::nullopt, "update_4"}, {"update_7", "update_7"}, {"", "update_10"}};
+    } cases[] = {{std::nullopt, "update_10"}, {"update_7", "update_7"}, {"", "update_10"}};
     startServer();
     for (const auto& c : cases) {
-        MyFirebase::ClearActivatedValues();
+        platform::remoteConfigStandIn().activate({});
         if (c.remote)
-            MyFirebase::SetActivatedValues({{MyFirebase::RemoteKey("configset_android_10"), *c.remote}});
+            platform::remoteConfigStandIn().activate({{MyFirebase::KEY_CONFIG_SET_OVERRIDE(), *c.remote}});
         EXPECT_TRUE(refresh()) << c.set;
         EXPECT_EQ(APIHelper::CONFIG_SET_NAME, c.set);
         ASSERT_FALSE(lastUpdateQuery().empty());

@@ -15,6 +15,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UploadQueueFixture.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -165,14 +166,14 @@ TEST_F(UpdateTaskMgrTest, TheRemoteIntervalIsReadOnceAndTooSmallAValueIsRaised) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote ? c.remote : "absent");
         if (c.remote) {
-            MyFirebase::SetActivatedValues({{MyFirebase::RemoteKey("sync_data_interval"), c.remote}});
+            platform::remoteConfigStandIn().activate({{MyFirebase::SYNC_DATA_INTERVAL, c.remote}});
         } else {
-            MyFirebase::ClearActivatedValues();
+            platform::remoteConfigStandIn().activate({});
         }
         UpdateTaskMgr* queue = UpdateTaskMgr::getInstance();
         step(0.25);
         EXPECT_EQ(queue->CheckInterval(), c.interval);
-        MyFirebase::SetActivatedValues({{MyFirebase::RemoteKey("sync_data_interval"), "9"}});
+        platform::remoteConfigStandIn().activate({{MyFirebase::SYNC_DATA_INTERVAL, "9"}});
         step(0.25);
         EXPECT_EQ(queue->CheckInterval(), c.interval);
         engine::destroy(&queue->gameObject());

@@ -26,6 +26,7 @@
 #include "game/services/MyFirebase.h"
 #include "platform/http/FormEncoding.h"
 #include "platform/reachability/Reachability.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace uploadtest {
 
@@ -67,8 +68,8 @@ protected:
 
     // The manager, with the remote check interval `interval` (seconds) read when it starts at the next frame.
     UpdateTaskMgr* startQueue(int32_t interval) {
-        MyFirebase::SetActivatedValues(
-            {{MyFirebase::RemoteKey("sync_data_interval"), std::to_string(interval)}});
+        platform::remoteConfigStandIn().activate(
+            {{MyFirebase::SYNC_DATA_INTERVAL, std::to_string(interval)}});
         manager = UpdateTaskMgr::getInstance();
         return manager;
     }

@@ -15,6 +15,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/ui/LocalizationTable.h"
 #include "game/ui/PopupMessage.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace gameui {
 
@@ -27,12 +28,12 @@ protected:
         SavedStateTest::SetUp();
         engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
         LocalizationTable::getInstance().Reset();
-        MyFirebase::ClearActivatedValues();
+        platform::remoteConfigStandIn().activate({});
     }
     void TearDown() override {
         PopupMessage::ClearPending();
         LocalizationTable::getInstance().Reset();
-        MyFirebase::ClearActivatedValues();
+        platform::remoteConfigStandIn().activate({});
         SavedStateTest::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/LocalizeText.h"
 #include "game/ui/PopupLanguage.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(LanguageUtilsTest, EnabledLabelsChangeAtOnceDisabledOnesWhenEnabled) {
 }
 
 TEST_F(LanguageUtilsTest, PickerListsTheEnabledLanguagesAndAPickSwitchesTheTexts) {
-    MyFirebase::SetActivatedValues({{"language_enable", "en, pt"}});
+    platform::remoteConfigStandIn().activate({{"language_enable", "en, pt"}});
     UI::Common::LocalizeText* title = label("title", "...");
     UI::Home::PopupLanguage* picker = UI::Home::PopupLanguage::getInstance();
     ASSERT_NE(picker, nullptr);
