@@ -12,6 +12,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/ResetRegistry.h"
 
+// The reset registry's name for the singleton of a type (out of line: inlined, g++ 12 misreads the join).
+std::string singletonResetName(const char* typeName);
+
 // T is the manager itself. Each manager's own getInstance() passes its object name to the base's.
 template <class T>
 class SingletonObject : public engine::Component {
@@ -47,7 +50,7 @@ protected:
     // reset registry, so a handle never outlives the engine that made its object.
     static engine::Handle<T>& instance() {
         static engine::Handle<T> registered;
-        static const engine::ResetEntry reset(std::string("singleton ") + typeid(T).name(),
+        static const engine::ResetEntry reset(singletonResetName(typeid(T).name()),
                                               engine::ResetStage::Instances, [] { registered.reset(); });
         return registered;
     }
