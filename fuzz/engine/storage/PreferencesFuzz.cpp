@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -41,8 +41,7 @@ const fs::path& folder() {
 }
 
 std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return engine::readWholeFile(path).value_or(std::string());
 }
 
 std::vector<fs::path> setAside(const fs::path& file) {

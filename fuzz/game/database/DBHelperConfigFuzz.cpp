@@ -1,6 +1,7 @@
 // Fuzzes the key/value configuration: the integer and float rules of the configuration texts, and the typed
 // getters over a configuration table read from the input (the server's row-list shape), which give the
 // parsed value exactly when the key's row reads and the caller's default otherwise.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -108,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A row the input cannot name keeps the store from ever being empty, so no getter reads the database.
     auto guard = std::make_shared<DBGameConfig>();
     guard->name = std::string("\0guard", 6);
-    rows.insert(rows.begin(), guard);
+    rows.push_back(std::move(guard));
+    std::rotate(rows.begin(), rows.end() - 1, rows.end());
     DBHelper::memoryCache.ReplaceItems<DBGameConfig>(rows);
     for (const auto& row : rows) {
         if (!row || !row->name) continue;
