@@ -2,21 +2,17 @@
 // record plus the write), target median under 1 ms in the release build; and the progress record's JSON
 // written and read, per second.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
+#include "BenchSaveFolder.h"
+#include "engine/tasks/Scheduler.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/OfflineMgr.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A progress record as a player has it some weeks in: owned gear, skills and pets, unlocked features, play
 // counts, quest states and timers in most maps.
@@ -49,27 +45,17 @@ void fillRecord(DBUserProperty& data) {
 class SavedGame {
 public:
     SavedGame() {
-        std::string pattern = (fs::temp_directory_path() / "vexbolt-save-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        engine::setFolders({root_, root_});
-        engine::preferences().open(root_ / "prefs.json");
-        DBHelper::memoryCache = MemoryCache();
-        DBHelper::ForgetCachedPlayerRows();
-        DBService::OpenAt(root_ / "save.db");
         row_ = OfflineMgr::InitData("bench-player");
         fillRecord(*row_->data);
         DBHelper::SaveGameData(row_, true);
     }
-    ~SavedGame() {
-        DBHelper::ForgetCachedPlayerRows();
-        DBService::Shutdown();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     DBGameData& row() { return *row_; }
 
 private:
-    fs::path root_;
+    // The coalesced game-data write is a delayed call; it never comes due here, as no frame is run.
+    engine::Scheduler scheduler_{1};
+    engine::Scheduler::Scope scope_{scheduler_};
+    BenchSaveFolder folder_{"save-bench"};
     std::shared_ptr<DBGameData> row_;
 };
 

@@ -2,14 +2,11 @@
 // effects each; 60 gear, 30 skill and 20 pet rows, all owned): the full recompute, target median under
 // 1 ms, and one stat, target under 20 us, in the release build. An observer takes every change event.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "BenchSaveFolder.h"
 #include "engine/loop/Engine.h"
-#include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
@@ -26,8 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 template <class T>
 void saveRows(int count, auto fill) {
     RecordList<T> rows;
@@ -42,13 +37,6 @@ void saveRows(int count, auto fill) {
 class BenchPlayer {
 public:
     BenchPlayer() {
-        std::string pattern = (fs::temp_directory_path() / "vexbolt-hero-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        engine::setFolders({root_, root_});
-        engine::preferences().open(root_ / "prefs.json");
-        DBHelper::memoryCache = MemoryCache();
-        DBHelper::ForgetCachedPlayerRows();
-        DBService::OpenAt(root_ / "save.db");
         auto gameData = OfflineMgr::InitData("bench-player");
         DBUserProperty& data = *gameData->data;
 
@@ -117,19 +105,13 @@ public:
             [this](const IngameNotificationCenter::Values* values) { posts_ += values ? 1 : 0; });
         model().LoadAllStat();
     }
-    ~BenchPlayer() {
-        DBHelper::ForgetCachedPlayerRows();
-        DBHelper::ClearCache();
-        DBService::Shutdown();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    ~BenchPlayer() { DBHelper::ClearCache(); }
     HeroMainStatModel& model() { return GameDataManager::getInstance()->m_HeroMainStat; }
     int64_t posts() const { return posts_; }
 
 private:
     engine::Engine engine_;
-    fs::path root_;
+    BenchSaveFolder folder_{"hero-bench"};
     int64_t posts_ = 0;
 };
 

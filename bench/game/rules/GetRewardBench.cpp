@@ -1,14 +1,11 @@
 // The grant of a mixed offer (gold, ruby, 3 materials, 20 shard codes, 2 equipment items and one summon box)
 // to a player's cached record: target median under 200 us in the release build.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "BenchSaveFolder.h"
 #include "engine/random/Random.h"
-#include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -23,28 +20,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class Player {
 public:
     Player() {
-        std::string pattern = (fs::temp_directory_path() / "vexbolt-reward-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        engine::setFolders({root_, root_});
-        engine::preferences().open(root_ / "prefs.json");
         engine::random().reseed(58);
-        DBHelper::memoryCache = MemoryCache();
-        DBHelper::ForgetCachedPlayerRows();
-        DBService::OpenAt(root_ / "save.db");
         configure();
         row_ = OfflineMgr::InitData("bench-player");
         DBHelper::SaveGameData(row_, true);
-    }
-    ~Player() {
-        DBHelper::ForgetCachedPlayerRows();
-        DBService::Shutdown();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     const std::shared_ptr<DBGameData>& row() { return row_; }
 
@@ -86,7 +68,7 @@ private:
     // The coalesced game-data write is a delayed call; it never comes due here, as no frame is run.
     engine::Scheduler scheduler_{1};
     engine::Scheduler::Scope scope_{scheduler_};
-    fs::path root_;
+    BenchSaveFolder folder_{"reward-bench"};
     std::shared_ptr<DBGameData> row_;
 };
 
