@@ -10,6 +10,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/SkillModel.h"
+#include "game/resources/ResourceStore.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ std::shared_ptr<PetModel> GetPetModelByNamecode(const std::string& namecode) {
     model->m_Equiped = data && holdsValue(data->equiped_pet, namecode);
     model->m_OwnedAtk = model->CalcOwnedEffect();
     return model;
+}
+
+OrderedMap<int32_t, std::optional<std::string>> GetListEquipedPet() {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return {};
+    auto& equipped = gameData->data->equiped_pet;
+    if (!equipped) {
+        equipped.emplace();
+        SaveGameData(gameData, false);
+    }
+    return *equipped;
+}
+
+std::optional<engine::Template> GetPetByNamecode(const std::string& namecode) {
+    return ResourceStore::LoadTemplate("Prefabs/GamePlay/Characters/Pets/" + namecode);
 }
 
 }  // namespace DBHelper

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/resources/Template.h"
+#include "game/database/OrderedMap.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
@@ -33,5 +35,10 @@ namespace DBHelper {
 RecordList<DBPet> GetListDBPet();
 // The model of the pet row with that name code (exact) with the player's level and ownership, or null.
 std::shared_ptr<PetModel> GetPetModelByNamecode(const std::string& namecode);
+// The player's equipped pets, slot index to pet name code (created empty and saved when the progress record
+// has none); empty without game data.
+OrderedMap<int32_t, std::optional<std::string>> GetListEquipedPet();
+// The pet's battle template "Prefabs/GamePlay/Characters/Pets/" + name code, or none.
+std::optional<engine::Template> GetPetByNamecode(const std::string& namecode);
 
 }  // namespace DBHelper

@@ -13,4 +13,11 @@ int32_t GetDungeonDailyKey(GameMode gamemode) {
     return 2;
 }
 
+float GetDungeonTime(GameMode mode) {
+    const std::string name = EnumToString(mode);
+    for (const auto& dungeon : GetList<DBDungeon>())
+        if (dungeon->name_code == name) return dungeon->time;
+    return 0;
+}
+
 }  // namespace DBHelper

@@ -2,12 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "game/database/records/QuestQueueType.h"
+
+struct DBGameData;
 
 class QuestQueueUtils {
 public:
     // When the player's current quest-line quest is of `type`: sets its progress to `value`, re-caches the
     // game data and posts EVENT_UPDATE_QUEST_QUEUE. Otherwise nothing.
     static void RecordSetQuestQueue(QuestQueueType type, int32_t value);
+    // When the record's current quest-line quest is of `type`: adds `points` to its progress (held within
+    // the int range) and posts EVENT_UPDATE_QUEST_QUEUE. The record is not saved here.
+    static void RecordAddQuestQueue(const std::shared_ptr<DBGameData>& gameData, QuestQueueType type,
+                                    int32_t points);
 };

@@ -4,9 +4,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/PetController.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/MapBgController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -36,14 +42,8 @@ void registerPlaceholder(engine::Resources& resources, const std::string& path) 
 // Battle templates the first fight needs before their subsystems register their own. Where the loaders
 // spell one folder two ways, both spellings are served.
 constexpr const char* kBattlePlaceholders[] = {
-    "Prefabs/GamePlay/Characters/Enemy/orc1",
-    "Prefabs/Gameplay/Characters/Enemy/orc1",
-    "Prefabs/GamePlay/Characters/Enemy/slime1",
-    "Prefabs/Gameplay/Characters/Enemy/slime1",
     "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
     "Prefabs/GamePlay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
-    "Prefabs/Gameplay/Characters/Heroes/Knight/Knight",
-    "Prefabs/GamePlay/Characters/Heroes/Knight/Knight",
     "Prefabs/Gameplay/Characters/Common/Blood",
     "Prefabs/Gameplay/Characters/Common/FXEnemyDie",
     "Prefabs/GamePlay/Characters/CommonEffect/FX_Sleep",
@@ -55,6 +55,58 @@ constexpr const char* kBattlePlaceholders[] = {
     "Prefabs/UI/Pet/white_chicken",
     "Prefabs/UI/Tutorial/character_default",
 };
+
+// The least battle figures: a placeholder body of the figure's own sprite path on the figure's component,
+// until the figures' own templates draw them. The skeleton data beside them lives in assets/animation/.
+constexpr const char* kHeroes[] = {"Knight", "Archer", "Pirate", "Wizard"};
+constexpr const char* kEnemies[] = {"orc1",    "act1_orc1", "slime1",  "slime2",    "orc2",   "orc3",
+                                    "goblin1", "bat1",      "eyebat1", "mushroom1", "troll1", "cyclop1"};
+constexpr const char* kPets[] = {"white_chicken", "brown_snail", "red_cat",
+                                 "blue_bird",     "silver_wolf", "fire_drake"};
+
+template <class Figure>
+engine::GameObject* figure(const std::string& name, const std::string& sprite, engine::Vec2 size) {
+    engine::GameObject* root = engine::GameObject::create(name);
+    root->addComponent<Figure>();
+    auto* body = root->addComponent<engine::SpriteRenderer>(sprite);
+    body->setSize(size);
+    body->setSortingOrder(10);
+    return root;
+}
+
+// The fallback battle map: a ground strip under the fight.
+engine::GameObject* fallbackMap() {
+    engine::GameObject* root = engine::GameObject::create("map1_1");
+    root->addComponent<MapBgController>();
+    engine::GameObject* ground = engine::GameObject::create("Ground", &root->transform());
+    ground->transform().setLocalPosition({0.0f, -1.0f, 0.0f});
+    auto* strip = ground->addComponent<engine::SpriteRenderer>("LevelDesign/Map/Map1/ground");
+    strip->setSize({60.0f, 1.5f});
+    strip->setSortingOrder(-10);
+    return root;
+}
+
+void registerBattleFigures(engine::Resources& resources) {
+    for (const std::string hero : kHeroes) {
+        for (const char* folder :
+             {"Prefabs/Gameplay/Characters/Heroes/", "Prefabs/GamePlay/Characters/Heroes/"})
+            resources.registerTemplate(std::string(folder) + hero + "/" + hero, [hero] {
+                return figure<HeroController>(hero, "Characters/Heroes/" + hero, {1.2f, 1.6f});
+            });
+    }
+    for (const std::string enemy : kEnemies) {
+        for (const char* folder :
+             {"Prefabs/Gameplay/Characters/Enemy/", "Prefabs/GamePlay/Characters/Enemy/"})
+            resources.registerTemplate(std::string(folder) + enemy, [enemy] {
+                return figure<EnemyController>(enemy, "Characters/Enemy/" + enemy, {1.2f, 1.2f});
+            });
+    }
+    for (const std::string pet : kPets)
+        resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {
+            return figure<PetController>(pet, "Characters/Pets/" + pet, {0.7f, 0.7f});
+        });
+    resources.registerTemplate("LevelDesign/Map/Map1/map1_1", &fallbackMap);
+}
 
 }  // namespace
 
@@ -88,6 +140,7 @@ void Register(engine::Resources& resources) {
     resources.registerTemplate(PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     for (const char* path : kBattlePlaceholders)
         registerPlaceholder(resources, path);
+    registerBattleFigures(resources);
 
     for (const char* skeleton : {"orc1", "slime1"})
         ResourceStore::RegisterSkeletonData(

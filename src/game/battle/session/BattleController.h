@@ -1,13 +1,193 @@
-// The fight of the battle scene, so far as the analytics and the story chapters use it.
+// The fight of the battle scene: the room with its waves and sub-waves, the enemies alive, the boss wave
+// with its warning and timer, the gold of every story kill, the saved story position, and the fight starts
+// of the story chapter and the five dungeon modes with their map, enemy templates, hero, pets and
+// companions.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Template.h"
+#include "engine/tasks/Task.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/RoomModel.h"
+#include "game/battle/combatants/UIBattleStatus.h"
+#include "game/battle/session/CompanionHeroManager.h"
+#include "game/battle/session/EnemyObserverCenter.h"
+#include "game/battle/session/GameCameraController.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/MapBgController.h"
+#include "game/battle/session/PetBattleManager.h"
+#include "game/database/OrderedMap.h"
+#include "game/database/records/GameMode.h"
+
+class HeroModel;
+struct DBChallengeBalrogBonus;
+
+// The bonus chosen in the challenge lobby; the spin popup raises its grade.
+struct ChallengeBalerogBonusModel {
+    int32_t grade = 0;
+    int32_t level = 0;
+};
 
 class BattleController : public engine::Component {
 public:
+    static constexpr const char* kFallbackMap = "LevelDesign/Map/Map1/map1_1";
+    static constexpr float kLastWaveBossTime = 20.0f;
+
     // The game data's current story position as "{world}_{level}_{chapter}"; "1_1_1" without game data or
     // without a current position.
     static std::string GetChapterTracking();
+
+    // ---- scene references ----
+    engine::Handle<InGameBase> inGameBase;
+    engine::Handle<HeroController> hero;
+    engine::Handle<PetBattleManager> petManager;
+    engine::Handle<CompanionHeroManager> companionHeroManager;
+    engine::Handle<UIBattleStatus> m_UIBattleStatus;
+    engine::Handle<engine::GameObject> m_MapHolder, m_SkillHolder;
+    engine::Handle<MapBgController> m_MapBGController;
+    engine::Handle<engine::GameObject> m_PosStartMission, m_HeroParent, m_PosSpawnEnemy, m_CamFollow;
+    engine::Handle<engine::GameObject> followTarget;
+    engine::Handle<GameCameraController> m_CameraController;
+    engine::Handle<engine::GameObject> speedEffect;
+    engine::Handle<engine::Camera> mainCamera;
+
+    // ---- the fight ----
+    GameMode m_GameMode = GameMode::StoryMode;
+    bool ENABLE_TUT = true;
+    int32_t m_WorldID = 1;
+    int32_t m_Level = 1;
+    int32_t m_Chapter = 1;
+    bool RANDOM_STORY_MODE_MAP = true;
+    bool BOSS_TIMER = false;
+    bool END_GAME = false;
+    int32_t total_theme_count = 20;
+    int32_t pack_map_per_theme = 5;
+    int32_t play_count = 0;
+    std::vector<float> time_wave = std::vector<float>(5, 0.0f);
+    float time_mission = 0;
+    float time_wave_start = 0;
+    float time_chapter_start = 0;
+    float story_mode_nerf_scale = 0;
+    double total_dmg_boss = 0;
+    std::shared_ptr<RoomModel> next_room_model = std::make_shared<RoomModel>();
+    engine::Handle<MapBgController> next_bg_map;
+    // Never replaced: every start with a room text refills it.
+    std::shared_ptr<RoomModel> roomModel = std::make_shared<RoomModel>();
+    std::optional<std::string> roomData;
+    std::vector<engine::Handle<EnemyController>> listAliveEnemy;
+    int32_t current_wave_index = 0;
+    int32_t current_sub_wave_index = 0;
+    int32_t enemy_die_count_in_subwave = 0;
+    float m_SpawnEnemyDelay = 0.75f;
+    float m_BossTime = 60;
+    float m_CurrentBossTime = 0;
+    bool m_LoopNormalWave = false;
+    OrderedMap<std::string, std::string> killEnemyBundle{{"quest_type", "DefeatEnemy"}};
+    std::shared_ptr<ChallengeBalerogBonusModel> challengeBalerogBonusModel;
+    std::vector<std::shared_ptr<HeroModel>> listCompanionHeroModel;
+    std::vector<std::shared_ptr<DBChallengeBalrogBonus>> challengeBalerogGloveBonusModel;
+    int32_t challengeBalrogGloveLevel = 0;
+
+    // Raised by every StartBattle; delayed calls carry it and do nothing in a later fight.
+    int64_t fightId() const { return fightId_; }
+
+    // ---- virtual slots, in order after the creation and destruction hooks ----
+    virtual void SetupCameraStartMission();
+    virtual void SetupMapStartMission();
+    virtual void UpdateUI();
+    virtual void StartWave(int32_t waveIndex);
+    virtual void OnEndSubWave();
+    virtual void OnEndWave();
+    virtual void OnWinBattle();
+    virtual void OnSpawnEnemy(EnemyController* enemy);
+    virtual void OnHeroDie();
+
+    // ---- wave machine ----
+    void StartBattle();
+    void ResetBattle(float delay);
+    void DoAttackBoss();
+    void NextSubWave();
+    void NextWave();
+    void StartBossWave(float delay);
+    void OnEnemyDie(EnemyController* enemy);
+    void OnBossTimeOut();
+    void DoBattleFail(const std::string& reason);
+    void OnHeroStartMove();
+    void OnHeroStopMove();
+    void ClearBattle();
+    void SaveBattleData();
+
+    // ---- fight starts ----
+    void SpawnBattle(int32_t world, int32_t level, int32_t chapter);
+    void SpawnBattleGoldRush(int32_t level);
+    void SpawnBattleBossRaid(int32_t level);
+    void SpawnBattleFallenWarrior(int32_t level);
+    void SpawnBattleTyrantDragon(int32_t level);
+    void SpawnBattleChallengeBalrog(int32_t level,
+                                    const std::optional<std::vector<std::shared_ptr<HeroModel>>>& heroes);
+    void GenBattle();
+    void InitMap();
+    void GenMap();
+    // The map template at the path, else the fallback map; none when even that is missing.
+    static std::optional<engine::Template> GetMapBgController(const std::string& path);
+    void LoadNextBgMap();
+    void GenEnemy();
+    void InitUI();
+    void LoadHero();
+    void LoadPet();
+    void CheckShowRate();
+    void ReCheckTryNormal();
+
+    // ---- run summaries ("run_info") ----
+    std::string RunInfoStoryStart() const;
+    std::string RunInfoDungeonStart() const;
+    std::string RunInfoAttackBoss() const;
+    std::string RunInfoEnd() const;
+
+    // The random story map of a level: theme ((level - 1) mod themes) + 1, the given variant.
+    std::string StoryMapPath(int32_t level, int32_t variant) const;
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+    void fixedUpdate() override;
+
+private:
+    engine::Task<void> IEStartWave(int32_t index, float delay);
+    engine::Task<void> IEStartSubWave(int32_t index, float delay);
+    engine::Task<void> IEStartBossWave(float delay);
+    engine::Task<void> IEResetBattle(float delay);
+    void StartSubWave(int32_t index);
+    // The delayed call, dropped once the controller is gone or a later fight has started.
+    void callLater(float delay, bool isRealTime, void (BattleController::*action)());
+    // Refills the room from scratch with the text and the mode's apply step; false when the text is empty
+    // or does not parse (the room is then unchanged).
+    bool refillRoom(const std::string& text, GameMode mode, int32_t level);
+    // The dungeon start shared by the five modes; false when it was refused.
+    bool spawnDungeon(GameMode mode, int32_t level, bool bossTimer, const char* roomId);
+    void refuseDungeon(GameMode mode, const std::string& why);
+    void postMissionStart(const std::string& runInfo);
+    void blackFlash();
+    void resetHeroToStart();
+    void SpawnGoldDrop(EnemyController* enemy);
+    int32_t waveCount() const;
+    int32_t lastWaveIndex() const { return waveCount() - 1; }
+    bool isBossWave(int32_t waveIndex) const;
+    std::shared_ptr<HeroModel> heroRecord() const;
+
+    int64_t fightId_ = 0;
+    EnemyAction enemyDieAction_;
+    engine::Handle<EnemyObserverCenter> enemyCenter_;
+    std::vector<engine::Subscription> subscriptions_;
 };

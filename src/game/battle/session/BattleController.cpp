@@ -1,0 +1,461 @@
+// The wave machine of a fight: waves, sub-waves, kills, the boss wave and its timer, the saved position.
+#include "game/battle/session/BattleController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/random/Random.h"
+#include "engine/tasks/Awaitables.h"
+#include "game/battle/combatants/EnemySubwaveController.h"
+#include "game/battle/combatants/UIBattleStatus.h"
+#include "game/battle/session/BattleRoom.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/session/MapBgController.h"
+#include "game/battle/session/PetBattleManager.h"
+#include "game/battle/skills/UIBossWarning.h"
+#include "game/core/CallFuncDelay.h"
+#include "game/core/GameFeaturesUtils.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/LiveEventTables.h"
+#include "game/hero/HeroModel.h"
+#include "game/home/UIHeader.h"
+#include "game/liveops/BattlePassUtils.h"
+#include "game/quests/DailyQuestUtils.h"
+#include "game/quests/QuestQueueUtils.h"
+#include "game/sound/SoundConfig.h"
+#include "game/tutorial/TutorialTrigger.h"
+#include "game/ui/CountFXManager.h"
+#include "game/ui/Toast.h"
+
+using battleroom::groupsOf;
+using battleroom::subwavesOf;
+using battleroom::wavesOf;
+
+void BattleController::awake() {
+    engine::Handle<BattleController> self(this);
+    enemyDieAction_ = MakeEnemyAction([self](EnemyController* enemy) {
+        if (BattleController* controller = self.get()) controller->OnEnemyDie(enemy);
+    });
+    EnemyObserverCenter* center = EnemyObserverCenter::DefaultCenter();
+    center->AddObserver("OnEnemyDie", enemyDieAction_);
+    enemyCenter_ = center;
+    auto subscribe = [&](const char* name, void (BattleController::*action)()) {
+        subscriptions_.push_back(engine::notifications().AddObserver(name, [self, action](const auto&) {
+            if (BattleController* controller = self.get()) (controller->*action)();
+        }));
+    };
+    subscribe("OnHeroDie", &BattleController::OnHeroDie);
+    subscribe("OnHeroStartMove", &BattleController::OnHeroStartMove);
+    subscribe("OnHeroStopMove", &BattleController::OnHeroStopMove);
+    if (UIBattleStatus* status = m_UIBattleStatus.get()) status->m_BattleController = this;
+    if (!mainCamera) mainCamera = engine::Camera::main();
+}
+
+void BattleController::onDestroy() {
+    if (EnemyObserverCenter* center = enemyCenter_.get())
+        center->RemoveObserver("OnEnemyDie", enemyDieAction_);
+    subscriptions_.clear();
+}
+
+// ---- helpers ----
+
+int32_t BattleController::waveCount() const {
+    const auto* waves = roomModel ? wavesOf(*roomModel) : nullptr;
+    return waves ? static_cast<int32_t>(waves->size()) : 0;
+}
+
+bool BattleController::isBossWave(int32_t waveIndex) const {
+    const auto wave = roomModel ? battleroom::waveAt(*roomModel, waveIndex) : nullptr;
+    return wave && wave->m_WaveType == WaveType::Boss;
+}
+
+std::shared_ptr<HeroModel> BattleController::heroRecord() const {
+    if (const HeroController* fighter = hero.get(); fighter && fighter->m_HeroData)
+        return fighter->m_HeroData;
+    GameDataManager* run = GameDataManager::GetRunning();
+    return run ? run->m_CurHero : nullptr;
+}
+
+void BattleController::callLater(float delay, bool isRealTime, void (BattleController::*action)()) {
+    const engine::Handle<BattleController> self(this);
+    const int64_t fight = fightId_;
+    CallFuncDelay::CallFunc(
+        delay, isRealTime,
+        [self, fight, action] {
+            BattleController* controller = self.get();
+            if (controller == nullptr || controller->fightId_ != fight) return;
+            (controller->*action)();
+        },
+        aliveCheck());
+}
+
+void BattleController::blackFlash() {
+    // The scene root's black fade belongs to the scene root; without one there is nothing to flash.
+}
+
+void BattleController::resetHeroToStart() {
+    HeroController* fighter = hero.get();
+    if (fighter == nullptr) return;
+    fighter->ResetHero();
+    if (engine::GameObject* start = m_PosStartMission.get())
+        fighter->transform().setPosition(start->transform().position());
+}
+
+// ---- virtual slots ----
+
+void BattleController::SetupCameraStartMission() {
+    GameCameraController* camera = m_CameraController.get();
+    if (camera == nullptr) return;
+    engine::GameObject* target = followTarget.get();
+    if (target != nullptr) {
+        camera->transform().setPosition(target->transform().position());
+        camera->StartFollow(target);
+    }
+    camera->SetupCameraProps();
+    if (MyCamera2DFollow* follow = camera->m_CameraFollow.get()) {
+        follow->m_LockX = false;
+        follow->m_LockY = true;
+    }
+}
+
+void BattleController::SetupMapStartMission() {
+    try {
+        if (MapBgController* map = m_MapBGController.get()) map->ResetMap();
+    } catch (const std::exception& error) {
+        engine::log::warn("BattleController: the map reset failed: {}", error.what());
+    }
+}
+
+void BattleController::UpdateUI() {
+    if (UIBattleStatus* status = m_UIBattleStatus.get()) status->UpdateUI();
+}
+
+void BattleController::StartWave(int32_t /*waveIndex*/) {
+    float subWaveDelay = 0;
+    const GameMode mode = m_GameMode;
+    if (mode == GameMode::DungeonChallengeBalrog) {
+        blackFlash();
+        // The challenge spin popup pauses the fight and resumes it once a bonus is drawn; it is not part of
+        // this build, so the fight is not paused for it.
+        engine::log::info("BattleController: challenge wave {} starts without the spin popup",
+                          current_wave_index);
+        subWaveDelay = 1;
+    } else if (mode == GameMode::StoryMode || mode == GameMode::FallenWarrior) {
+        if (current_wave_index == lastWaveIndex()) {
+            BOSS_TIMER = true;
+            m_BossTime = m_CurrentBossTime = kLastWaveBossTime;
+        } else {
+            BOSS_TIMER = false;
+        }
+    }
+    time_wave_start = static_cast<float>(engine::Time::time());
+    UpdateUI();
+    startRoutine(IEStartSubWave(current_sub_wave_index, subWaveDelay));
+}
+
+void BattleController::OnEndSubWave() {
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearStage, 1);
+    BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::ClearStage, 1);
+    NextSubWave();
+}
+
+void BattleController::OnEndWave() {
+    if (!m_LoopNormalWave && current_wave_index >= 0 &&
+        static_cast<size_t>(current_wave_index) < time_wave.size())
+        time_wave[static_cast<size_t>(current_wave_index)] =
+            static_cast<float>(engine::Time::time()) - time_wave_start;
+    if (m_GameMode == GameMode::FallenWarrior)
+        engine::log::info("BattleController: fallen-warrior boosts are not part of this build");
+    SaveBattleData();
+    NextWave();
+}
+
+void BattleController::OnWinBattle() {
+    if (END_GAME) return;
+    BOSS_TIMER = false;
+    END_GAME = true;
+    time_mission = static_cast<float>(engine::Time::time()) - time_chapter_start;
+    if (UIBattleStatus* status = m_UIBattleStatus.get()) status->PlayVictoryAnimation();
+    engine::log::info("BattleController: {} won after {} s", RunInfoEnd(), time_mission);
+}
+
+void BattleController::OnSpawnEnemy(EnemyController* enemy) {
+    if (enemy != nullptr) listAliveEnemy.emplace_back(enemy);
+}
+
+void BattleController::OnHeroDie() {
+    DoBattleFail("die");
+    if (Toast* toast = Toast::getInstance()) toast->showToast("Your hero is defeated!!!", 2, ToastType::Info);
+}
+
+// ---- wave machine ----
+
+void BattleController::StartBattle() {
+    ++fightId_;
+    {
+        engine::RandomService& random = engine::random();
+        const uint64_t fightSeed =
+            engine::RandomService::streamSeed(random.seed(), "fight-" + std::to_string(fightId_));
+        random.gameplay().reseed(
+            engine::RandomService::streamSeed(fightSeed, engine::RandomService::Gameplay));
+        random.cosmetic().reseed(
+            engine::RandomService::streamSeed(fightSeed, engine::RandomService::Cosmetic));
+    }
+    resetHeroToStart();
+    ClearBattle();
+    SetupCameraStartMission();
+    stopAllRoutines();
+    if (UIBossWarning* warning = UIBossWarning::instance.get()) warning->ForceHide();
+    callLater(0.00001f, false, &BattleController::SetupMapStartMission);
+    if (PetBattleManager* pets = petManager.get())
+        pets->IS_ACTIVE = m_GameMode != GameMode::DungeonChallengeBalrog;
+    total_dmg_boss = 0;
+    current_wave_index = current_sub_wave_index = 0;
+    if (!m_LoopNormalWave) time_wave.assign(static_cast<size_t>(waveCount()), 0.0f);
+    time_chapter_start = static_cast<float>(engine::Time::time());
+    if (GameCameraController* camera = m_CameraController.get())
+        if (engine::GameObject* target = followTarget.get()) camera->StartFollow(target);
+    UpdateUI();
+    blackFlash();
+    SaveBattleData();
+    if (PetBattleManager* pets = petManager.get()) pets->ResetPet();
+    ENABLE_TUT = true;
+    END_GAME = false;
+    startRoutine(IEStartWave(0, m_SpawnEnemyDelay));
+}
+
+void BattleController::ResetBattle(float delay) {
+    startRoutine(IEResetBattle(delay));
+}
+
+engine::Task<void> BattleController::IEResetBattle(float delay) {
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    stopAllRoutines();
+    StartBattle();
+    SoundConfig::getInstance()->PlayMusicHome();
+}
+
+void BattleController::ClearBattle() {
+    // Enemies still waiting to appear go too, so none of them shows up in the next fight.
+    for (const auto& enemy : listAliveEnemy)
+        if (EnemyController* live = enemy.get()) live->DoDisappear();
+    listAliveEnemy.clear();
+    // Spawners still waiting to show enemies of the previous fight go with them.
+    for (EnemySubwaveController* spawner : engine::findAll<EnemySubwaveController>())
+        if (spawner->battleController.get() == this) engine::destroy(&spawner->gameObject());
+}
+
+engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
+    if (index >= waveCount()) {
+        OnWinBattle();
+        co_return;
+    }
+    current_sub_wave_index = 0;
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    StartWave(index);
+}
+
+engine::Task<void> BattleController::IEStartSubWave(int32_t index, float delay) {
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    StartSubWave(index);
+}
+
+void BattleController::StartSubWave(int32_t index) {
+    const auto wave = battleroom::waveAt(*roomModel, current_wave_index);
+    const auto* subwaves = wave ? subwavesOf(*wave) : nullptr;
+    if (subwaves == nullptr || subwaves->empty()) {
+        engine::log::warn("BattleController: wave {} of room {} has no sub-waves; it ends at once",
+                          current_wave_index, roomModel->m_RoomId.value_or(""));
+        OnEndWave();
+        return;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= subwaves->size() ||
+        !(*subwaves)[static_cast<size_t>(index)])
+        return;
+    const auto& subwave = (*subwaves)[static_cast<size_t>(index)];
+    enemy_die_count_in_subwave = RoomModel::GetEnemyCountInSubWave(subwave);
+    subwave->m_SubWaveNumber = index;
+
+    engine::GameObject* object = engine::GameObject::create("EnemySubwave");
+    auto* spawner = object->addComponent<EnemySubwaveController>();
+    spawner->battleController = this;
+    if (engine::GameObject* at = m_PosSpawnEnemy.get()) spawner->m_SpawnPosition = at->transform().position();
+    spawner->m_EnemySubwaveData = subwave->Clone();
+    spawner->m_WaveType = wave->m_WaveType;
+    spawner->Initialize();
+    const bool boss = wave->m_WaveType == WaveType::Boss;
+    spawner->m_HPScale = boss ? roomModel->m_BossHPScale : roomModel->m_EnemyHPScale;
+    spawner->m_ATKScale = boss ? roomModel->m_BossATKScale : roomModel->m_EnemyATKScale;
+    const engine::Handle<BattleController> self(this);
+    spawner->m_OnSpawnEnemy = [self](EnemyController* enemy) {
+        if (BattleController* controller = self.get()) controller->OnSpawnEnemy(enemy);
+    };
+    const int32_t spawned = spawner->GenarateListEnemies();
+    if (spawned == 0) {
+        engine::log::warn(
+            "BattleController: sub-wave {} of wave {} of room {} spawns no enemy; it ends at once", index,
+            current_wave_index, roomModel->m_RoomId.value_or(""));
+        OnEndSubWave();
+    }
+}
+
+void BattleController::NextSubWave() {
+    ++current_sub_wave_index;
+    const auto wave = battleroom::waveAt(*roomModel, current_wave_index);
+    const auto* subwaves = wave ? subwavesOf(*wave) : nullptr;
+    const int32_t count = subwaves ? static_cast<int32_t>(subwaves->size()) : 0;
+    if (current_sub_wave_index >= count) {
+        OnEndWave();
+        return;
+    }
+    startRoutine(IEStartSubWave(current_sub_wave_index, 0));
+}
+
+void BattleController::NextWave() {
+    ++current_wave_index;
+    current_sub_wave_index = 0;
+    if (m_LoopNormalWave && current_wave_index == lastWaveIndex()) current_wave_index = 0;
+    if (current_wave_index > lastWaveIndex()) {
+        OnWinBattle();
+    } else if (m_GameMode == GameMode::StoryMode && current_wave_index == lastWaveIndex()) {
+        StartBossWave(0.5f);
+    } else {
+        startRoutine(
+            IEStartWave(current_wave_index, m_GameMode == GameMode::DungeonChallengeBalrog ? 1.5f : 0.75f));
+        UpdateUI();
+    }
+}
+
+void BattleController::StartBossWave(float delay) {
+    SoundConfig::getInstance()->PlayMusicBoss();
+    END_GAME = false;
+    current_sub_wave_index = 0;
+    startRoutine(IEStartBossWave(delay));
+}
+
+engine::Task<void> BattleController::IEStartBossWave(float delay) {
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    UIBossWarning* warning = UIBossWarning::instance.get();
+    if (isBossWave(current_wave_index) && m_GameMode == GameMode::StoryMode && warning != nullptr) {
+        const EnemyNameCode boss = battleroom::firstEnemyOf(*roomModel, current_wave_index);
+        const engine::Handle<BattleController> self(this);
+        const int64_t fight = fightId_;
+        warning->ShowWarning(boss, [self, fight] {
+            BattleController* controller = self.get();
+            if (controller == nullptr || controller->fightId_ != fight) return;
+            controller->blackFlash();
+            controller->startRoutine(controller->IEStartWave(controller->current_wave_index, 0.75f));
+        });
+    } else {
+        blackFlash();
+        startRoutine(IEStartWave(current_wave_index, 0.75f));
+    }
+}
+
+void BattleController::DoAttackBoss() {
+    resetHeroToStart();
+    if (GameCameraController* camera = m_CameraController.get())
+        if (engine::GameObject* at = m_CamFollow.get())
+            camera->transform().setPosition(at->transform().position());
+    SetupCameraStartMission();
+    callLater(0.1f, false, &BattleController::SetupMapStartMission);
+    ClearBattle();
+    m_LoopNormalWave = false;
+    current_wave_index = lastWaveIndex();
+    current_sub_wave_index = 0;
+    ++play_count;
+    stopAllRoutines();
+    StartBossWave(0);
+    postMissionStart(RunInfoAttackBoss());
+}
+
+void BattleController::OnEnemyDie(EnemyController* enemy) {
+    if (m_GameMode == GameMode::StoryMode) {
+        const auto gameData = DBHelper::GetGameData();
+        QuestQueueUtils::RecordAddQuestQueue(gameData, QuestQueueType::DefeatEnemy, 1);
+        IngameNotificationCenter::Values bundle;
+        for (const auto& [key, value] : killEnemyBundle)
+            bundle[key] = value;
+        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::DefeatEnemy, 1, &bundle);
+        BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::DefeatEnemy, 1);
+        GameDataManager* run = GameDataManager::GetRunning();
+        const double goldBonus = run ? run->m_HeroMainStat.SumBonusGoldObtain : 1.0;
+        const double gold = roomModel->m_DropGoldScale * 10.0 * goldBonus;
+        const auto current = DBHelper::GetGameData();
+        DBHelper::IncreaseGold(current, gold, "story_mode_kill_enemy");
+        DBHelper::SaveGameData(current, false);
+        SpawnGoldDrop(enemy);
+        if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::MainUpgrade))
+            TutorialTrigger::TriggerFirstEnemyDie();
+    }
+    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    if (enemy != nullptr) {
+        const auto found = std::find_if(listAliveEnemy.begin(), listAliveEnemy.end(),
+                                        [enemy](const auto& alive) { return alive.get() == enemy; });
+        if (found != listAliveEnemy.end()) listAliveEnemy.erase(found);
+    }
+    --enemy_die_count_in_subwave;
+    if (listAliveEnemy.empty()) OnEndSubWave();
+}
+
+void BattleController::SpawnGoldDrop(EnemyController* enemy) {
+    if (enemy == nullptr) return;
+    const bool lastWave = current_wave_index == lastWaveIndex();
+    const int32_t coins =
+        lastWave ? engine::random().cosmetic().Range(6, 11) : engine::random().cosmetic().Range(2, 6);
+    const engine::Camera* camera = mainCamera.get();
+    if (camera == nullptr) return;
+    engine::GameObject* box = enemy->m_HitBox ? enemy->m_HitBox.get() : &enemy->gameObject();
+    const engine::Vec3 point = camera->worldToScreenPoint(
+        box->transform().position(), engine::ScreenInfo{engine::Screen::width(), engine::Screen::height()});
+    if (CountFXManager* counts = CountFXManager::getInstance())
+        counts->DoCountFX({point.x, point.y}, CountFXManager::CountType::Gold, coins, true);
+}
+
+void BattleController::fixedUpdate() {
+    if (!BOSS_TIMER) return;
+    m_CurrentBossTime -= engine::Time::fixedDeltaTime();
+    if (m_CurrentBossTime <= 0) OnBossTimeOut();
+}
+
+void BattleController::OnBossTimeOut() {
+    BOSS_TIMER = false;
+    if (END_GAME) return;
+    if (Toast* toast = Toast::getInstance()) toast->showToast("Battle time out!!!", 2, ToastType::Info);
+    DoBattleFail("time");
+}
+
+void BattleController::DoBattleFail(const std::string& reason) {
+    if (END_GAME) return;
+    BOSS_TIMER = false;
+    END_GAME = true;
+    time_mission = static_cast<float>(engine::Time::time()) - time_chapter_start;
+    engine::log::info("BattleController: {} lost ({}) after {} s", RunInfoEnd(), reason, time_mission);
+}
+
+void BattleController::OnHeroStartMove() {
+    if (engine::GameObject* lines = speedEffect.get()) lines->setActive(true);
+}
+
+void BattleController::OnHeroStopMove() {
+    if (engine::GameObject* lines = speedEffect.get()) lines->setActive(false);
+}
+
+void BattleController::SaveBattleData() {
+    if (!roomModel || roomModel->m_GameMode != GameMode::StoryMode) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    auto& current = gameData->data->current_story_mode_chapter;
+    if (!current) current = std::make_shared<StoryModeChapterData>();
+    current->SaveStoryModeChapter(m_WorldID, m_Level, m_Chapter, m_LoopNormalWave,
+                                  isBossWave(current_wave_index));
+    DBHelper::SaveGameData(gameData, false);
+}

@@ -1,0 +1,8 @@
+// Tutorial triggers of game moments: each unlocks its feature and asks for the feature's tutorial.
+#pragma once
+
+class TutorialTrigger {
+public:
+    // The first enemy killed: MainUpgrade is unlocked and "unlock_feature_MainUpgrade" is asked for.
+    static void TriggerFirstEnemyDie();
+};
