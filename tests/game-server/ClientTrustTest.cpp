@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,8 +18,6 @@
 #include "ServerTestSupport.h"
 #include "game-server/TestCertificates.h"
 #include "platform/http/HttpClient.h"
-
-extern char** environ;
 
 namespace gameserver::testing {
 namespace {
@@ -129,28 +125,13 @@ GameRun runGame(const std::filesystem::path& dataDir, std::vector<std::string> e
     std::vector<std::string> arguments = {VEXBOLT_GAME_EXE, "--headless",    "--frames", "240",
                                           "--data-dir",     dataDir.string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    EXPECT_EQ(::pipe(pipeEnds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
+    SpawnedProgram game = spawnWithPipedStream(std::move(arguments), STDERR_FILENO);
     GameRun run;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0;)
+    for (ssize_t n; (n = ::read(game.output, buffer, sizeof(buffer))) > 0;)
         run.errors.append(buffer, static_cast<size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::close(game.output);
+    run.exitCode = waitForExit(game.pid);
     return run;
 }
 

@@ -2,16 +2,12 @@
 // refuses to bind anything but loopback.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <regex>
 
 #include "ServerTestSupport.h"
-
-extern char** environ;
 
 namespace gameserver::testing {
 namespace {
@@ -23,35 +19,21 @@ struct Child {
 
 Child spawnServer(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), VEXBOLT_GAME_SERVER_EXE);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    EXPECT_EQ(::pipe(pipeEnds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    Child child;
-    EXPECT_EQ(posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    child.out = ::fdopen(pipeEnds[0], "r");
-    return child;
+    SpawnedProgram server = spawnWithPipedStream(std::move(arguments), STDOUT_FILENO);
+    return {server.pid, ::fdopen(server.output, "r")};
 }
 
 std::string firstLine(const Child& child) {
     char line[256] = {};
+    if (child.out == nullptr) return {};
     if (std::fgets(line, sizeof(line), child.out) == nullptr) return {};
     return line;
 }
 
 int exitCode(Child& child) {
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    std::fclose(child.out);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int code = waitForExit(child.pid);
+    if (child.out != nullptr) std::fclose(child.out);
+    return code;
 }
 
 TEST(GameServerMainTest, PortZeroPrintsTheChosenPortFirstAndServesUntilTerminated) {

@@ -14,6 +14,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #endif
 #include <httplib.h>
+#include <sys/types.h>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A program started with one of its standard streams (STDOUT_FILENO or STDERR_FILENO) piped to us.
+struct SpawnedProgram {
+    pid_t pid = -1;
+    int output = -1;  // read end of the pipe; the caller closes it
+};
+// Starts the program (arguments[0] is its path) with the given stream piped; a failure fails the test.
+SpawnedProgram spawnWithPipedStream(std::vector<std::string> arguments, int stream);
+// Waits for the program; its exit code, or -1 when it did not exit normally.
+int waitForExit(pid_t pid);
 
 std::string md5Of(const std::string& body);
 // name=value pairs joined by "&", form-encoded ("|" becomes %7C).
