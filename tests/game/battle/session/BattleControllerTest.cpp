@@ -158,6 +158,25 @@ TEST_F(BattleControllerTest, TheTimerReachingExactlyZeroTimesOutOnceAndASecondOu
     EXPECT_EQ(toast->WaitingCount(), 1u);  // the defeat line alone; no second time-out
 }
 
+TEST_F(BattleControllerTest, TheHerosNotificationsFailTheFightAndSwitchTheSpeedLines) {
+    engine::GameObject* lines = engine::GameObject::create("SpeedLines");
+    lines->setActive(false);
+    controller->speedEffect = lines;
+    startStory(fourWaveStoryRoom());
+    engine::notifications().PostNotification("OnHeroStartMove");
+    EXPECT_TRUE(lines->activeSelf());
+    engine::notifications().PostNotification("OnHeroStopMove");
+    EXPECT_FALSE(lines->activeSelf());
+    engine::notifications().PostNotification("OnHeroDie");
+    EXPECT_TRUE(controller->END_GAME);
+
+    // Gone with the controller: a later post reaches nothing.
+    engine::destroy(&controller->gameObject());
+    engine.step(kFrame);
+    EXPECT_EQ(engine::notifications().observerCount("OnHeroDie"), 0u);
+    EXPECT_EQ(EnemyObserverCenter::DefaultCenter()->notifications().count("OnEnemyDie"), 0u);
+}
+
 TEST_F(BattleControllerTest, ADelayedCallOfThePreviousFightDoesNothingAfterStartBattle) {
     struct CountingMap : MapBgController {
         int resets = 0;

@@ -68,6 +68,15 @@ TEST_F(PetBattleManagerTest, PetsOfSlotsZeroAndTwoStandUnderTheirAnchorsAndSlotS
     EXPECT_EQ(childrenOf(2), 1);
 }
 
+TEST_F(PetBattleManagerTest, ASlotWithoutAnAnchorIsSkipped) {
+    pets->m_PetHolders.resize(2);
+    equip({{1, "white_chicken"}, {3, "red_cat"}});
+    pets->LoadEquipedPet();
+    engine.step(kFrame);
+    EXPECT_TRUE(pets->m_ListPets[1]);
+    EXPECT_FALSE(pets->m_ListPets[3]);
+}
+
 TEST_F(PetBattleManagerTest, PetsSwitchedOffLeaveEveryAnchorAndSlotEmpty) {
     equip({{0, "white_chicken"}, {2, "red_cat"}});
     pets->LoadEquipedPet();
