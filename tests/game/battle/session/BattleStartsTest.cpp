@@ -13,6 +13,7 @@
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Folders.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/database/DBService.h"
@@ -317,6 +318,23 @@ TEST_F(BattleStartsTest, ARunningStoryFightDrawsHeroAndEnemiesOverTheMap) {
                                    std::filesystem::copy_options::overwrite_existing);
     }
     EXPECT_NE(engine::readWholeFile(shot), engine::readWholeFile(dir / "map.png"));
+}
+
+TEST_F(BattleStartsTest, TheShippedFirstChapterRunsItsNormalWavesUpToTheBossWarning) {
+    engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+    controller->SpawnBattle(1, 1, 1);
+    const int32_t waves = static_cast<int32_t>(controller->roomModel->m_ListWaveData->size());
+    ASSERT_GE(waves, 2);
+    ASSERT_EQ(controller->roomModel->m_ListWaveData->back()->m_WaveType, WaveType::Boss);
+    for (int frame = 0; frame < 5000 && !warning->IsShowing(); ++frame) {
+        if (!appeared().empty())
+            killAppeared();
+        else
+            engine.step(kFrame);
+    }
+    EXPECT_TRUE(warning->IsShowing());
+    EXPECT_EQ(controller->current_wave_index, waves - 1);
+    EXPECT_FALSE(controller->END_GAME);
 }
 
 TEST_F(BattleStartsTest, AGroupWithoutAnEnemyLogsAndPreloadsTheOrc) {
