@@ -15,6 +15,17 @@
 namespace engine::physics {
 namespace {
 
+// The sleep timer of a b2Body has no accessor; a body moved outside Box2D's step keeps it as Box2D would, so
+// that the calls that reset it (waking, a new velocity) go on working. Explicit instantiation may name a
+// private member: the friend defined there hands out the pointer to it.
+struct Box2DAccess {};
+template <float b2Body::*Member>
+struct SleepTimeMember {
+    friend float b2Body::*sleepTimeOf(Box2DAccess) { return Member; }
+};
+template struct SleepTimeMember<&b2Body::m_sleepTime>;
+float b2Body::*sleepTimeOf(Box2DAccess);
+
 constexpr float kDegreesToRadians = static_cast<float>(std::numbers::pi / 180.0);
 constexpr float kRadiansToDegrees = static_cast<float>(180.0 / std::numbers::pi);
 
@@ -272,8 +283,8 @@ void Impl::enterBody(BodyRecord& record) {
         record.writtenPosition = record.body->GetPosition();
         record.writtenAngle = record.body->GetAngle();
     }
-    record.body->SetEnabled(true);
     record.inSim = true;
+    chooseMotion(record);
     listAdd(liveBodies, record);
     ++holdDelivery;
     for (Collider2D* collider : owner.gameObject().getComponentsInChildren<Collider2D>(false)) {
@@ -297,7 +308,7 @@ void Impl::leaveBody(BodyRecord& record) {
     const std::vector<ColliderRecord*> attached = record.colliders;
     for (ColliderRecord* c : attached)
         leaveCollider(*c);
-    record.body->SetEnabled(false);
+    chooseMotion(record);
     --holdDelivery;
     flush();
 }
@@ -323,6 +334,15 @@ void Impl::applyBodySettings(BodyRecord& record) {
     body.SetGravityScale(frozenY ? 0.0f : owner.gravityScale_);
     record.held = body.GetPosition();
     applyMass(record);
+    chooseMotion(record);
+}
+
+// A kinematic body without a solid collider meets nothing in Box2D, yet each one would be an island of its
+// own in every step: such bodies are kept out of Box2D's step and moved by moveOwnBodies instead.
+void Impl::chooseMotion(BodyRecord& record) {
+    b2Body& body = *record.body;
+    record.ownMotion = record.inSim && body.GetType() == b2_kinematicBody && body.GetFixtureList() == nullptr;
+    body.SetEnabled(record.inSim && !record.ownMotion);
 }
 
 void Impl::applyMass(BodyRecord& record) {
@@ -408,12 +428,14 @@ void Impl::buildFixture(ColliderRecord& record) {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
     record.fixture = target->CreateFixture(&def);
+    if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);
 }
 
 void Impl::dropFixture(ColliderRecord& record) {
     if (record.fixture != nullptr) {
         record.fixture->GetBody()->DestroyFixture(record.fixture);
         record.fixture = nullptr;
+        if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);
     }
     if (record.ownBody != nullptr) {
         world.DestroyBody(record.ownBody);
@@ -567,11 +589,51 @@ void Impl::step(float seconds) {
         if (v != body.GetLinearVelocity()) body.SetLinearVelocity(v);
     }
     world.Step(seconds, 8, 3);
+    moveOwnBodies(seconds);
     writeBack();
     updateShapes();
     findContacts();
     stepping = false;
     flush();
+}
+
+// What Box2D's island solver does to a lone kinematic body without contacts: the step's translation and
+// rotation capped, the pose integrated, and sleep after a while at rest.
+void Impl::moveOwnBodies(float h) {
+    constexpr float linearTolerance = b2_linearSleepTolerance * b2_linearSleepTolerance;
+    constexpr float angularTolerance = b2_angularSleepTolerance * b2_angularSleepTolerance;
+    for (BodyRecord* record : liveBodies) {
+        if (!record->ownMotion) continue;
+        b2Body& body = *record->body;
+        if (!body.IsAwake()) continue;
+        b2Vec2 v = body.GetLinearVelocity();
+        float w = body.GetAngularVelocity();
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+            const float ratio = b2_maxTranslation / translation.Length();
+            v *= ratio;
+        }
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) {
+            const float ratio = b2_maxRotation / b2Abs(rotation);
+            w *= ratio;
+        }
+        b2Vec2 c = body.GetWorldCenter();
+        float a = body.GetAngle();
+        c += h * v;
+        a += h * w;
+        // A kinematic body's centre is its origin.
+        body.SetTransform(c, a);
+        if (v != body.GetLinearVelocity()) body.SetLinearVelocity(v);
+        if (w != body.GetAngularVelocity()) body.SetAngularVelocity(w);
+        float& sleepTime = body.*sleepTimeOf(Box2DAccess{});
+        if (w * w > angularTolerance || b2Dot(v, v) > linearTolerance) {
+            sleepTime = 0.0f;
+        } else {
+            sleepTime += h;
+            if (sleepTime >= b2_timeToSleep) body.SetAwake(false);
+        }
+    }
 }
 
 }  // namespace engine::physics

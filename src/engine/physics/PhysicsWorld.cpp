@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -24,7 +25,8 @@ bool finite(Vec2 v) {
 bool accepts(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
              const PhysicsLayers& layers) {
     if (!filter.includeTriggers && entry.trigger) return false;
-    return (layers.categoryOf(entry.record->owner->gameObject().layer()) & filter.layers) != 0;
+    // The layer as it is now: code may have moved the object to another since the last step.
+    return (layers.categoryOf(entry.object->layer()) & filter.layers) != 0;
 }
 
 // Collects the simulated colliders whose shape passes `test`, sorted by id.
@@ -34,26 +36,25 @@ void collect(physics::Impl& impl, const PhysicsLayers& layers, const QueryFilter
     impl.scratch.clear();
     impl.sweepIndex().query(area.center - area.extents, area.center + area.extents,
                             [&](const physics::SweepIndex::Entry& entry) {
-                                if (accepts(entry, filter, layers) && test(entry.record->world))
-                                    impl.scratch.push_back(entry.record);
+                                if (accepts(entry, filter, layers) && test(entry.world))
+                                    impl.scratch.push_back({entry.id, entry.owner});
                             });
-    std::sort(
-        impl.scratch.begin(), impl.scratch.end(),
-        [](const physics::ColliderRecord* a, const physics::ColliderRecord* b) { return a->id < b->id; });
+    std::sort(impl.scratch.begin(), impl.scratch.end(),
+              [](const physics::Found& a, const physics::Found& b) { return a.id < b.id; });
 }
 
-int32_t copyInto(const std::vector<physics::ColliderRecord*>& found, std::span<Collider2D*> results) {
+int32_t copyInto(const std::vector<physics::Found>& found, std::span<Collider2D*> results) {
     const size_t count = std::min(found.size(), results.size());
     for (size_t i = 0; i < count; ++i)
-        results[i] = found[i]->owner;
+        results[i] = found[i].collider;
     return static_cast<int32_t>(count);
 }
 
-std::vector<Collider2D*> copyAll(const std::vector<physics::ColliderRecord*>& found) {
+std::vector<Collider2D*> copyAll(const std::vector<physics::Found>& found) {
     std::vector<Collider2D*> all;
     all.reserve(found.size());
-    for (const physics::ColliderRecord* record : found)
-        all.push_back(record->owner);
+    for (const physics::Found& f : found)
+        all.push_back(f.collider);
     return all;
 }
 
@@ -220,15 +221,14 @@ struct RayCollector {
 
     void consider(const physics::SweepIndex::Entry& entry) {
         if (!accepts(entry, filter, layers)) return;
-        const physics::ColliderRecord& record = *entry.record;
         float distance = 0.0f;
         Vec2 normal;
-        if (!physics::raycast(record.world, origin, direction, maxDistance, distance, normal)) return;
+        if (!physics::raycast(entry.world, origin, direction, maxDistance, distance, normal)) return;
         const bool nearer = best.collider == nullptr || distance < best.distance ||
-                            (distance == best.distance && record.id < bestId);
+                            (distance == best.distance && entry.id < bestId);
         if (nearer) {
-            best = {record.owner, origin + direction * distance, normal, distance};
-            bestId = record.id;
+            best = {entry.owner, origin + direction * distance, normal, distance};
+            bestId = entry.id;
         }
     }
 };
