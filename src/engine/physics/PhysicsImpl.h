@@ -69,6 +69,8 @@ struct ColliderRecord {
     size_t store = kNotListed;
     size_t live = kNotListed;
     b2Fixture* fixture = nullptr;
+    bool solid = false;         // simulated, not a trigger, of some size: has a fixture or is idle
+    bool idle = false;          // solid, but without its fixture while nothing solid can meet it
     b2Body* ownBody = nullptr;  // a static body for a solid collider without a Rigidbody2D
     Shape local;                // in the frame: the body's, or the collider's own pose when static
     Shape world;
@@ -280,6 +282,9 @@ struct Impl final : b2ContactFilter {
     Shape localShape(const ColliderRecord& record) const;
     void placeShape(ColliderRecord& record);
     void buildFixture(ColliderRecord& record);
+    void createFixture(ColliderRecord& record);
+    bool canTouch(int32_t layer) const;
+    void wakeIdle();
     void dropFixture(ColliderRecord& record);
     bool passes(const ColliderRecord& a, const ColliderRecord& b) const;
     bool sameBody(const ColliderRecord& a, const ColliderRecord& b) const;
@@ -311,6 +316,9 @@ struct Impl final : b2ContactFilter {
     bool stepping = false;
     int32_t nextId = 1;
     uint64_t layersSeen = 0;
+    std::array<int32_t, 32> solidsOnLayer{};  // solid colliders by layer number (as last synced)
+    int32_t idleSolids = 0;
+    bool idleCheck = false;      // something changed that may let an idle collider touch
     std::vector<Found> scratch;  // query results
 };
 

@@ -1,6 +1,7 @@
 // Bodies and colliders in Box2D: records, joining and leaving the simulation, shapes and fixtures, and the
 // step with its transform sync both ways.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -70,7 +71,7 @@ Pose poseOf(const b2Body& body) {
 float inertiaOf(const BodyRecord& record, float mass) {
     float area = 0.0f;
     for (const ColliderRecord* c : record.colliders)
-        if (c->fixture != nullptr) {
+        if (c->solid) {
             const Shape& s = c->local;
             area += s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
                                                 : 4.0f * s.half.x * s.half.y;
@@ -78,7 +79,7 @@ float inertiaOf(const BodyRecord& record, float mass) {
     if (!(area > 0.0f)) return mass * 0.125f;
     float inertia = 0.0f;
     for (const ColliderRecord* c : record.colliders) {
-        if (c->fixture == nullptr) continue;
+        if (!c->solid) continue;
         const Shape& s = c->local;
         const float shapeArea = s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
                                                             : 4.0f * s.half.x * s.half.y;
@@ -182,6 +183,8 @@ void Impl::detachAll() {
     liveBodies.clear();
     pairs.clear();
     queue.clear();
+    solidsOnLayer.fill(0);
+    idleSolids = 0;
     indexStale = true;
     ++members;
 }
@@ -399,9 +402,48 @@ void Impl::placeShape(ColliderRecord& record) {
     indexStale = true;
 }
 
+// A solid collider on a layer that meets no other solid one cannot touch anything in Box2D, yet its fixture
+// would cost a broad-phase update in every step: it waits without one (idle) until a solid collider it
+// could meet joins or a layer or the collision matrix changes (wakeIdle, at the next sync).
 void Impl::buildFixture(ColliderRecord& record) {
+    if (record.local.degenerate) return;
+    record.solid = true;
+    ++solidsOnLayer[static_cast<size_t>(record.layerSeen) & 31u];
+    idleCheck = true;
+    if (!canTouch(record.layerSeen)) {
+        record.idle = true;
+        ++idleSolids;
+        return;
+    }
+    createFixture(record);
+}
+
+bool Impl::canTouch(int32_t layer) const {
+    int32_t others = layers.layersCollide(layer, layer) ? -1 : 0;  // the asking collider itself
+    for (int32_t other = 0; other < 32; ++other) {
+        const int32_t count = solidsOnLayer[static_cast<size_t>(other)];
+        if (count > 0 && layers.layersCollide(layer, other)) others += count;
+    }
+    return others > 0;
+}
+
+void Impl::wakeIdle() {
+    if (!idleCheck) return;
+    idleCheck = false;
+    if (idleSolids == 0) return;
+    std::array<bool, 32> touchable{};
+    for (int32_t layer = 0; layer < 32; ++layer)
+        touchable[static_cast<size_t>(layer)] = canTouch(layer);
+    for (ColliderRecord* record : liveColliders) {
+        if (!record->idle || !touchable[static_cast<size_t>(record->layerSeen) & 31u]) continue;
+        record->idle = false;
+        --idleSolids;
+        createFixture(*record);
+    }
+}
+
+void Impl::createFixture(ColliderRecord& record) {
     const Shape& s = record.local;
-    if (s.degenerate) return;
     b2Body* target = nullptr;
     if (record.body != nullptr) {
         target = record.body->body;
@@ -440,6 +482,14 @@ void Impl::dropFixture(ColliderRecord& record) {
     if (record.ownBody != nullptr) {
         world.DestroyBody(record.ownBody);
         record.ownBody = nullptr;
+    }
+    if (record.idle) {
+        record.idle = false;
+        --idleSolids;
+    }
+    if (record.solid) {
+        record.solid = false;
+        --solidsOnLayer[static_cast<size_t>(record.layerSeen) & 31u];
     }
 }
 
@@ -486,6 +536,7 @@ void Impl::syncTransforms() {
     }
     const bool refilterAll = layersSeen != layers.version();
     layersSeen = layers.version();
+    if (refilterAll) idleCheck = true;
     for (ColliderRecord* record : liveColliders) {
         const Collider2D& collider = *record->owner;
         const Transform& t = collider.transform();
@@ -520,11 +571,19 @@ void Impl::syncTransforms() {
             record->frame = poseOf(*record->body->body);
         }
         const int32_t layer = collider.gameObject().layer();
-        if (layer != record->layerSeen) indexStale = true;
+        if (layer != record->layerSeen) {
+            indexStale = true;
+            if (record->solid) {
+                --solidsOnLayer[static_cast<size_t>(record->layerSeen) & 31u];
+                ++solidsOnLayer[static_cast<size_t>(layer) & 31u];
+                idleCheck = true;
+            }
+        }
         if ((refilterAll || layer != record->layerSeen) && record->fixture != nullptr)
             record->fixture->Refilter();
         record->layerSeen = layer;
     }
+    wakeIdle();
     updateShapes();
 }
 
