@@ -131,7 +131,8 @@ bool SweepIndex::fill(Entry& e, Span& span) const {
 
 void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     entries_.clear();
-    narrow_.clear();
+    triggers_.clear();
+    solids_.clear();
     wide_.clear();
     skipped_ = false;
     // The axis along which the centres spread most.
@@ -164,39 +165,62 @@ void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
             continue;
         }
         entries_.push_back(e);
-        narrow_.push_back(span);
+        solids_.push_back(span);
         total += static_cast<double>(span.hi - span.lo);
     }
-    if (!narrow_.empty()) {
-        const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow_.size()));
-        auto wide = std::stable_partition(narrow_.begin(), narrow_.end(),
+    std::vector<Span>& narrow = solids_;  // all of them, until split
+    if (!narrow.empty()) {
+        const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow.size()));
+        auto wide = std::stable_partition(narrow.begin(), narrow.end(),
                                           [limit](const Span& e) { return e.hi - e.lo <= limit; });
-        wide_.assign(wide, narrow_.end());
-        narrow_.erase(wide, narrow_.end());
+        wide_.assign(wide, narrow.end());
+        narrow.erase(wide, narrow.end());
     }
-    std::sort(narrow_.begin(), narrow_.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
-    reach_ = 0.0f;
-    for (const Span& e : narrow_)
-        reach_ = std::max(reach_, e.hi - e.lo);
+    auto solid = std::stable_partition(narrow.begin(), narrow.end(),
+                                       [](const Span& e) { return e.triggerCategory != 0; });
+    triggers_.assign(narrow.begin(), solid);
+    narrow.erase(narrow.begin(), solid);
+    const auto byLow = [](const Span& a, const Span& b) { return a.lo < b.lo; };
+    std::sort(triggers_.begin(), triggers_.end(), byLow);
+    std::sort(solids_.begin(), solids_.end(), byLow);
+    sortAndMeasure();
 }
 
-// Same colliders as before: new bounds, and an insertion sort, cheap on the few places that changed.
+// Mends the order of both lists (an insertion sort, cheap when few entries passed others) and measures them.
+void SweepIndex::sortAndMeasure() {
+    for (std::vector<Span>* list : {&triggers_, &solids_}) {
+        std::vector<Span>& spans = *list;
+        for (size_t i = 1; i < spans.size(); ++i) {
+            if (!(spans[i].lo < spans[i - 1].lo)) continue;
+            const Span moving = spans[i];
+            size_t j = i;
+            for (; j > 0 && moving.lo < spans[j - 1].lo; --j)
+                spans[j] = spans[j - 1];
+            spans[j] = moving;
+        }
+    }
+    triggerReach_ = 0.0f;
+    LayerMask categories = 0;
+    LayerMask collisions = 0;
+    for (const Span& e : triggers_) {
+        triggerReach_ = std::max(triggerReach_, e.hi - e.lo);
+        categories |= e.category;
+        collisions |= e.collides;
+    }
+    triggersMeet_ = (categories & collisions) != 0;
+    solidReach_ = 0.0f;
+    for (const Span& e : solids_)
+        solidReach_ = std::max(solidReach_, e.hi - e.lo);
+}
+
+// Same colliders as before: new bounds and the order mended.
 bool SweepIndex::refresh() {
     for (Span& span : wide_)
         if (!fill(entries_[span.slot], span)) return false;
-    reach_ = 0.0f;
-    for (Span& span : narrow_) {
-        if (!fill(entries_[span.slot], span)) return false;
-        reach_ = std::max(reach_, span.hi - span.lo);
-    }
-    for (size_t i = 1; i < narrow_.size(); ++i) {
-        if (!(narrow_[i].lo < narrow_[i - 1].lo)) continue;
-        const Span moving = narrow_[i];
-        size_t j = i;
-        for (; j > 0 && moving.lo < narrow_[j - 1].lo; --j)
-            narrow_[j] = narrow_[j - 1];
-        narrow_[j] = moving;
-    }
+    for (std::vector<Span>* list : {&triggers_, &solids_})
+        for (Span& span : *list)
+            if (!fill(entries_[span.slot], span)) return false;
+    sortAndMeasure();
     return true;
 }
 

@@ -127,36 +127,33 @@ public:
     // (pairs of two solid colliders are Box2D's).
     template <class Visit>
     void pairs(Visit visit) const {
-        const size_t n = narrow_.size();
-        const Span* spans = narrow_.data();
-        for (size_t i = 0; i < n; ++i) {
-            const Span& e = spans[i];
-            const Entry& first = entries_[e.slot];
-            // A trigger meets every category it collides with, a solid entry only the triggers among them.
-            if (e.triggerCategory != 0) {
+        if (triggersMeet_) {
+            const size_t n = triggers_.size();
+            const Span* spans = triggers_.data();
+            for (size_t i = 0; i < n; ++i) {
+                const Span& e = spans[i];
+                const Entry& first = entries_[e.slot];
                 for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
                     const Span& o = spans[j];
                     // One branch (not three): the bounds tests fail at random.
                     const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
                     if (meet) visit(first, entries_[o.slot]);
                 }
-            } else {
-                for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
-                    const Span& o = spans[j];
-                    const bool meet =
-                        (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.triggerCategory & e.collides) != 0);
-                    if (meet) visit(first, entries_[o.slot]);
-                }
             }
         }
+        // A trigger and a solid entry are paired from the one starting first, the trigger on a tie.
+        cross<true>(triggers_, solids_, visit);
+        cross<false>(solids_, triggers_, visit);
         for (size_t w = 0; w < wide_.size(); ++w) {
             const Span& e = wide_[w];
             const Entry& first = entries_[e.slot];
             for (size_t v = w + 1; v < wide_.size(); ++v)
                 if (meets(e, wide_[v]) && pairable(e, wide_[v])) visit(first, entries_[wide_[v].slot]);
-            visitRange(e.lo, e.hi, e.lo2, e.hi2, [&](const Span& other) {
+            const auto visitOther = [&](const Span& other) {
                 if (pairable(e, other)) visit(first, entries_[other.slot]);
-            });
+            };
+            visitRange(triggers_, triggerReach_, e.lo, e.hi, e.lo2, e.hi2, visitOther);
+            visitRange(solids_, solidReach_, e.lo, e.hi, e.lo2, e.hi2, visitOther);
         }
     }
 
@@ -169,7 +166,9 @@ public:
         const float hi2 = axis_ == 0 ? high.y : high.x;
         for (const Span& e : wide_)
             if (e.lo <= hi && lo <= e.hi && e.lo2 <= hi2 && lo2 <= e.hi2) visit(entries_[e.slot]);
-        visitRange(lo, hi, lo2, hi2, [&](const Span& span) { visit(entries_[span.slot]); });
+        const auto visitSpan = [&](const Span& span) { visit(entries_[span.slot]); };
+        visitRange(triggers_, triggerReach_, lo, hi, lo2, hi2, visitSpan);
+        visitRange(solids_, solidReach_, lo, hi, lo2, hi2, visitSpan);
     }
 
 private:
@@ -192,12 +191,32 @@ private:
         return ((a.triggerCategory != 0 ? b.category : b.triggerCategory) & a.collides) != 0;
     }
 
+    // Each entry of `from` against the entries of `to` starting from its low edge on (after it unless
+    // `fromFirstOnTie`) up to its high edge.
+    template <bool fromFirstOnTie, class Visit>
+    void cross(const std::vector<Span>& from, const std::vector<Span>& to, Visit& visit) const {
+        const size_t n = to.size();
+        const Span* spans = to.data();
+        size_t start = 0;
+        for (const Span& e : from) {
+            while (start < n && (fromFirstOnTie ? spans[start].lo < e.lo : spans[start].lo <= e.lo))
+                ++start;
+            const Entry& first = entries_[e.slot];
+            for (size_t j = start; j < n && spans[j].lo <= e.hi; ++j) {
+                const Span& o = spans[j];
+                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
+                if (meet) visit(first, entries_[o.slot]);
+            }
+        }
+    }
+
     template <class Visit>
-    void visitRange(float lo, float hi, float lo2, float hi2, Visit&& visit) const {
-        // No narrow entry is longer than reach_, so those starting before lo - reach_ end before lo.
-        auto it = std::lower_bound(narrow_.begin(), narrow_.end(), lo - reach_,
+    static void visitRange(const std::vector<Span>& spans, float reach, float lo, float hi, float lo2,
+                           float hi2, Visit&& visit) {
+        // No entry of the list is longer than `reach`, so those starting before lo - reach end before lo.
+        auto it = std::lower_bound(spans.begin(), spans.end(), lo - reach,
                                    [](const Span& e, float value) { return e.lo < value; });
-        for (const auto end = narrow_.end(); it != end && it->lo <= hi; ++it) {
+        for (const auto end = spans.end(); it != end && it->lo <= hi; ++it) {
             const bool meet = (lo <= it->hi) & (it->lo2 <= hi2) & (lo2 <= it->hi2);
             if (meet) visit(*it);
         }
@@ -206,15 +225,19 @@ private:
     void rebuild(const std::vector<ColliderRecord*>& live);
     bool refresh();
     bool fill(Entry& e, Span& span) const;
+    void sortAndMeasure();
     void readLayers(const PhysicsLayers& layers);
 
     std::vector<Entry> entries_;
-    std::vector<Span> narrow_;
+    std::vector<Span> triggers_;  // narrow entries, by low edge
+    std::vector<Span> solids_;
     std::vector<Span> wide_;
     std::array<LayerMask, 32> categories_{};  // per layer number, from the layer table of the last build
     std::array<LayerMask, 32> collisions_{};
     int axis_ = 0;
-    float reach_ = 0.0f;
+    float triggerReach_ = 0.0f;  // the longest narrow entry of each list
+    float solidReach_ = 0.0f;
+    bool triggersMeet_ = false;  // some two triggers' layers collide
     uint64_t members_ = 0;
     bool built_ = false;
     bool skipped_ = false;  // some live collider was left out (degenerate or not finite)
