@@ -340,8 +340,9 @@ struct Impl final : b2ContactFilter {
     int32_t nextId = 1;
     uint64_t layersSeen = 0;
     std::array<int32_t, 32> solidsOnLayer{};  // solid colliders by layer number (as last synced)
+    std::array<int32_t, 32> idleOnLayer{};    // the idle ones among them
     int32_t idleSolids = 0;
-    bool idleCheck = false;      // something changed that may let an idle collider touch
+    bool idleCheck = false;  // a layer or the matrix changed: an idle collider may have something to touch
     std::vector<Found> scratch;  // query results
 };
 

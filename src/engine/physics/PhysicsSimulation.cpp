@@ -46,6 +46,10 @@ void listRemove(std::vector<T*>& list, T& item) {
     item.live = kNotListed;
 }
 
+size_t slotOf(int32_t layer) {
+    return static_cast<size_t>(layer) & 31u;
+}
+
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -184,6 +188,7 @@ void Impl::detachAll() {
     pairs.clear();
     queue.clear();
     solidsOnLayer.fill(0);
+    idleOnLayer.fill(0);
     idleSolids = 0;
     indexStale = true;
     ++members;
@@ -403,16 +408,18 @@ void Impl::placeShape(ColliderRecord& record) {
 }
 
 // A solid collider on a layer that meets no other solid one cannot touch anything in Box2D, yet its fixture
-// would cost a broad-phase update in every step: it waits without one (idle) until a solid collider it
-// could meet joins or a layer or the collision matrix changes (wakeIdle, at the next sync).
+// would cost a broad-phase update in every step: it waits without one (idle) until a solid collider it could
+// meet joins (then the waiting ones get theirs first, in the order they joined) or a layer or the collision
+// matrix changes (at the next sync).
 void Impl::buildFixture(ColliderRecord& record) {
     if (record.local.degenerate) return;
     record.solid = true;
-    ++solidsOnLayer[static_cast<size_t>(record.layerSeen) & 31u];
-    idleCheck = true;
+    ++solidsOnLayer[slotOf(record.layerSeen)];
+    wakeIdle();
     if (!canTouch(record.layerSeen)) {
         record.idle = true;
         ++idleSolids;
+        ++idleOnLayer[slotOf(record.layerSeen)];
         return;
     }
     createFixture(record);
@@ -428,16 +435,20 @@ bool Impl::canTouch(int32_t layer) const {
 }
 
 void Impl::wakeIdle() {
-    if (!idleCheck) return;
-    idleCheck = false;
     if (idleSolids == 0) return;
     std::array<bool, 32> touchable{};
-    for (int32_t layer = 0; layer < 32; ++layer)
-        touchable[static_cast<size_t>(layer)] = canTouch(layer);
+    bool any = false;
+    for (int32_t layer = 0; layer < 32; ++layer) {
+        const bool wake = idleOnLayer[static_cast<size_t>(layer)] > 0 && canTouch(layer);
+        touchable[static_cast<size_t>(layer)] = wake;
+        any = any || wake;
+    }
+    if (!any) return;
     for (ColliderRecord* record : liveColliders) {
-        if (!record->idle || !touchable[static_cast<size_t>(record->layerSeen) & 31u]) continue;
+        if (!record->idle || !touchable[slotOf(record->layerSeen)]) continue;
         record->idle = false;
         --idleSolids;
+        --idleOnLayer[slotOf(record->layerSeen)];
         createFixture(*record);
     }
 }
@@ -486,10 +497,11 @@ void Impl::dropFixture(ColliderRecord& record) {
     if (record.idle) {
         record.idle = false;
         --idleSolids;
+        --idleOnLayer[slotOf(record.layerSeen)];
     }
     if (record.solid) {
         record.solid = false;
-        --solidsOnLayer[static_cast<size_t>(record.layerSeen) & 31u];
+        --solidsOnLayer[slotOf(record.layerSeen)];
     }
 }
 
@@ -574,16 +586,23 @@ void Impl::syncTransforms() {
         if (layer != record->layerSeen) {
             indexStale = true;
             if (record->solid) {
-                --solidsOnLayer[static_cast<size_t>(record->layerSeen) & 31u];
-                ++solidsOnLayer[static_cast<size_t>(layer) & 31u];
+                --solidsOnLayer[slotOf(record->layerSeen)];
+                ++solidsOnLayer[slotOf(layer)];
                 idleCheck = true;
+            }
+            if (record->idle) {
+                --idleOnLayer[slotOf(record->layerSeen)];
+                ++idleOnLayer[slotOf(layer)];
             }
         }
         if ((refilterAll || layer != record->layerSeen) && record->fixture != nullptr)
             record->fixture->Refilter();
         record->layerSeen = layer;
     }
-    wakeIdle();
+    if (idleCheck) {
+        idleCheck = false;
+        wakeIdle();
+    }
     updateShapes();
 }
 
