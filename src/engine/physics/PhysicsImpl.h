@@ -306,8 +306,10 @@ struct Impl final : b2ContactFilter {
     void placeShape(ColliderRecord& record);
     void buildFixture(ColliderRecord& record);
     void createFixture(ColliderRecord& record);
+    void releaseFixture(ColliderRecord& record);
     bool canTouch(int32_t layer) const;
     void wakeIdle();
+    void settleIdle();
     void dropFixture(ColliderRecord& record);
     bool passes(const ColliderRecord& a, const ColliderRecord& b) const;
     bool sameBody(const ColliderRecord& a, const ColliderRecord& b) const;
@@ -342,7 +344,8 @@ struct Impl final : b2ContactFilter {
     std::array<int32_t, 32> solidsOnLayer{};  // solid colliders by layer number (as last synced)
     std::array<int32_t, 32> idleOnLayer{};    // the idle ones among them
     int32_t idleSolids = 0;
-    bool idleCheck = false;  // a layer or the matrix changed: an idle collider may have something to touch
+    bool idleCheck =
+        false;  // a solid collider left, or a layer or the matrix changed: settle at the next sync
     std::vector<Found> scratch;  // query results
 };
 

@@ -410,7 +410,7 @@ void Impl::placeShape(ColliderRecord& record) {
 // A solid collider on a layer that meets no other solid one cannot touch anything in Box2D, yet its fixture
 // would cost a broad-phase update in every step: it waits without one (idle) until a solid collider it could
 // meet joins (then the waiting ones get theirs first, in the order they joined) or a layer or the collision
-// matrix changes (at the next sync).
+// matrix changes (at the next sync, which also puts away fixtures left with nothing to meet).
 void Impl::buildFixture(ColliderRecord& record) {
     if (record.local.degenerate) return;
     record.solid = true;
@@ -432,6 +432,30 @@ bool Impl::canTouch(int32_t layer) const {
         if (count > 0 && layers.layersCollide(layer, other)) others += count;
     }
     return others > 0;
+}
+
+// At a sync after a solid collider left or a layer or the matrix changed: fixtures that can touch nothing any
+// more are put away, and idle colliders that can touch something get theirs.
+void Impl::settleIdle() {
+    std::array<bool, 32> touchable{};
+    for (int32_t layer = 0; layer < 32; ++layer)
+        touchable[static_cast<size_t>(layer)] =
+            solidsOnLayer[static_cast<size_t>(layer)] > 0 && canTouch(layer);
+    for (ColliderRecord* record : liveColliders) {
+        if (!record->solid || record->idle == !touchable[slotOf(record->layerSeen)]) continue;
+        if (record->idle) {
+            record->idle = false;
+            --idleSolids;
+            --idleOnLayer[slotOf(record->layerSeen)];
+            createFixture(*record);
+            continue;
+        }
+        releaseFixture(*record);
+        record->idle = true;
+        ++idleSolids;
+        ++idleOnLayer[slotOf(record->layerSeen)];
+        if (record->body != nullptr) applyMass(*record->body);  // Box2D reset it with the fixture gone
+    }
 }
 
 void Impl::wakeIdle() {
@@ -484,7 +508,7 @@ void Impl::createFixture(ColliderRecord& record) {
     if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);
 }
 
-void Impl::dropFixture(ColliderRecord& record) {
+void Impl::releaseFixture(ColliderRecord& record) {
     if (record.fixture != nullptr) {
         record.fixture->GetBody()->DestroyFixture(record.fixture);
         record.fixture = nullptr;
@@ -494,6 +518,11 @@ void Impl::dropFixture(ColliderRecord& record) {
         world.DestroyBody(record.ownBody);
         record.ownBody = nullptr;
     }
+}
+
+void Impl::dropFixture(ColliderRecord& record) {
+    releaseFixture(record);
+    if (record.solid) idleCheck = true;  // what could meet it may have nothing left to meet
     if (record.idle) {
         record.idle = false;
         --idleSolids;
@@ -601,7 +630,7 @@ void Impl::syncTransforms() {
     }
     if (idleCheck) {
         idleCheck = false;
-        wakeIdle();
+        settleIdle();
     }
     updateShapes();
 }

@@ -164,5 +164,43 @@ TEST_F(BodyMotionPathsTest, KinematicPusherWithNothingToMeetPushesWhatArrivesInI
     EXPECT_NEAR(pusher->transform().position().x, 2.8f, 1e-3f) << "a kinematic body keeps its pace";
 }
 
+TEST_F(BodyMotionPathsTest, FixtureLeftWithNothingToMeetIsPutAwayAndComesBackWithTheNextFloor) {
+    physics.layers().define(8, "Crate");
+    physics.layers().define(9, "Floor");
+    physics.layers().setCollision("Crate", "Crate", false);
+    GameObject* crate = object("Crate", {0, 3});
+    crate->setLayer(8);
+    body(crate, BodyType::Dynamic, 1.0f);
+    box(crate, {1, 1}, false);
+    record(crate);
+    // Solid for a moment, as a collider set up in steps is: the crate has something to meet, then not.
+    GameObject* shot = object("Shot", {5, 3});
+    shot->setLayer(9);
+    box(shot, {0.2f, 0.2f}, false)->setTrigger(true);
+    auto floorAt = [&](float y) {
+        GameObject* floor = object("Floor", {0, y});
+        floor->setTag("Floor");
+        floor->setLayer(9);
+        box(floor, {20, 1}, false);
+        return floor;
+    };
+
+    GameObject* floor = floorAt(0);
+    step(60);
+    EXPECT_EQ(take(), (testing::Lines{"Crate:hit:Floor/Floor"}));
+    EXPECT_NEAR(crate->transform().position().y, 1.0f, 0.05f);
+
+    destroyImmediate(floor);
+    EXPECT_EQ(take(), (testing::Lines{"Crate:part:Floor/Floor"}));
+    step(30);
+    EXPECT_LT(crate->transform().position().y, 0.0f) << "nothing holds it up";
+
+    floorAt(-5);
+    step(100);
+    EXPECT_EQ(take(), (testing::Lines{"Crate:hit:Floor/Floor"}));
+    EXPECT_NEAR(crate->transform().position().y, -4.0f, 0.05f) << "resting on the new floor";
+    EXPECT_NEAR(crate->transform().position().x, 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine
