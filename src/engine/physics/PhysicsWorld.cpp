@@ -22,10 +22,13 @@ bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-bool accepts(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
-             const PhysicsLayers& layers) {
-    if (!filter.includeTriggers && entry.trigger) return false;
-    // The layer as it is now: code may have moved the object to another since the last step.
+bool acceptsKind(const physics::SweepIndex::Entry& entry, const QueryFilter& filter) {
+    return filter.includeTriggers || !entry.trigger;
+}
+
+// The layer as it is now: code may have moved the object to another since the last step.
+bool acceptsLayer(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
+                  const PhysicsLayers& layers) {
     return (layers.categoryOf(entry.object->layer()) & filter.layers) != 0;
 }
 
@@ -34,11 +37,13 @@ template <class Test>
 void collect(physics::Impl& impl, const PhysicsLayers& layers, const QueryFilter& filter,
              const Bounds2D& area, Test test) {
     impl.scratch.clear();
-    impl.sweepIndex().query(area.center - area.extents, area.center + area.extents,
-                            [&](const physics::SweepIndex::Entry& entry) {
-                                if (accepts(entry, filter, layers) && test(entry.world))
-                                    impl.scratch.push_back({entry.id, entry.owner});
-                            });
+    impl.sweepIndex().query(
+        area.center - area.extents, area.center + area.extents, [&](const physics::SweepIndex::Entry& entry) {
+            // The shape before the layer: the shape sits in the index, the layer
+            // on the object.
+            if (acceptsKind(entry, filter) && test(entry.world) && acceptsLayer(entry, filter, layers))
+                impl.scratch.push_back({entry.id, entry.owner});
+        });
     std::sort(impl.scratch.begin(), impl.scratch.end(),
               [](const physics::Found& a, const physics::Found& b) { return a.id < b.id; });
 }
@@ -220,7 +225,7 @@ struct RayCollector {
     int32_t bestId = 0;
 
     void consider(const physics::SweepIndex::Entry& entry) {
-        if (!accepts(entry, filter, layers)) return;
+        if (!acceptsKind(entry, filter) || !acceptsLayer(entry, filter, layers)) return;
         float distance = 0.0f;
         Vec2 normal;
         if (!physics::raycast(entry.world, origin, direction, maxDistance, distance, normal)) return;
