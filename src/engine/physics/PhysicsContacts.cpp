@@ -2,6 +2,7 @@
 // solid contacts read from Box2D, the enter/stay/exit changes of one step, and their delivery to
 // ContactHandler components in collider-id order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -71,6 +72,39 @@ void scan(HandlerList& list, const GameObject& object) {
         if (auto* handler = dynamic_cast<ContactHandler*>(object.component(i)))
             list.slots.push_back({i, handler});
     list.scanned = count;
+}
+
+// By key: a radix sort over the bytes in which the keys differ (ids are small), cheaper than comparisons for
+// the hundreds of pairs of a battle's step.
+void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
+    if (items.size() < 64) {
+        std::sort(items.begin(), items.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t any = 0;
+    uint64_t all = ~uint64_t{0};
+    for (const Touch& t : items) {
+        any |= t.key;
+        all &= t.key;
+    }
+    const uint64_t varying = any ^ all;
+    spare.resize(items.size());
+    std::array<uint32_t, 256> starts{};
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFFu) == 0) continue;
+        starts.fill(0);
+        for (const Touch& t : items)
+            ++starts[(t.key >> shift) & 0xFFu];
+        uint32_t sum = 0;
+        for (uint32_t& start : starts) {
+            const uint32_t count = start;
+            start = sum;
+            sum += count;
+        }
+        for (const Touch& t : items)
+            spare[starts[(t.key >> shift) & 0xFFu]++] = t;
+        items.swap(spare);
+    }
 }
 
 void dropKey(ColliderRecord& record, uint64_t key) {
@@ -265,7 +299,7 @@ void Impl::findContacts() {
         if (b->id < a->id) std::swap(a, b);
         touches.push_back({pairKey(a->id, b->id), a, b, false});
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    sortByKey(touches, touchSpare);
 
     nextPairs.clear();
     size_t i = 0;

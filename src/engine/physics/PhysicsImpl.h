@@ -334,6 +334,7 @@ struct Impl final : b2ContactFilter {
     std::vector<Pair> pairs;  // ascending keys
     std::vector<Pair> nextPairs;
     std::vector<Touch> touches;
+    std::vector<Touch> touchSpare;  // the radix sort's other half
     std::vector<Event> queue;
     size_t cursor = 0;
     int holdDelivery = 0;
