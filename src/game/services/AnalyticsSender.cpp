@@ -1,0 +1,101 @@
+// The analytics worker thread and its bounded drain at exit.
+#include "game/services/AnalyticsSender.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+#include "engine/core/ResetRegistry.h"
+#include "engine/log/Log.h"
+#include "platform/analytics/Analytics.h"
+
+AnalyticsSender& AnalyticsSender::instance() {
+    static AnalyticsSender sender;
+    static const engine::ResetEntry reset("analytics worker", engine::ResetStage::Services,
+                                          [] { sender.shutdown(2.0); });
+    return sender;
+}
+
+AnalyticsSender::AnalyticsSender() {
+    // Made first, so the service and the log outlive the worker at process exit.
+    (void)platform::analyticsStandIn();
+    engine::log::enabled(engine::log::Level::Debug);
+}
+
+AnalyticsSender::~AnalyticsSender() {
+    shutdown(2.0);
+}
+
+void AnalyticsSender::post(std::function<void()> step) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!running_) {
+            running_ = true;
+            thread_ = std::thread([this] { run(); });
+        }
+        steps_.push_back(std::move(step));
+        wake = waiting_;
+    }
+    if (wake) wake_.notify_one();
+}
+
+void AnalyticsSender::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        waiting_ = true;
+        wake_.wait(lock, [this] { return stopping_ || !steps_.empty(); });
+        waiting_ = false;
+        if (steps_.empty()) break;
+        std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        try {
+            step();
+        } catch (const std::exception& e) {
+            engine::log::error("Analytics: a send step failed: {}", e.what());
+        } catch (...) {
+            engine::log::error("Analytics: a send step failed");
+        }
+        step = nullptr;
+        lock.lock();
+        busy_ = false;
+        if (steps_.empty()) idleChanged_.notify_all();
+    }
+    idleChanged_.notify_all();
+}
+
+bool AnalyticsSender::waitUntilSent(double timeoutSeconds) {
+    std::unique_lock lock(mutex_);
+    return idleChanged_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                 [this] { return idle(); });
+}
+
+void AnalyticsSender::shutdown(double drainSeconds) {
+    size_t dropped = 0;
+    {
+        std::unique_lock lock(mutex_);
+        if (!running_) return;
+        stopping_ = true;
+        wake_.notify_one();
+        if (!idleChanged_.wait_for(lock, std::chrono::duration<double>(drainSeconds),
+                                   [this] { return idle(); })) {
+            dropped = steps_.size();
+            steps_.clear();
+        }
+    }
+    thread_.join();
+    {
+        // Handed over while the worker was stopping.
+        std::lock_guard lock(mutex_);
+        dropped += steps_.size();
+        steps_.clear();
+        running_ = false;
+        stopping_ = false;
+    }
+    idleChanged_.notify_all();
+    if (dropped > 0)
+        engine::log::warn("Analytics: {} queued events dropped at exit (not sent within {} s)", dropped,
+                          drainSeconds);
+}
