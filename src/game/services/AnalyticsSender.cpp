@@ -17,9 +17,8 @@ AnalyticsSender& AnalyticsSender::instance() {
 }
 
 AnalyticsSender::AnalyticsSender() {
-    // Made first, so the service and the log outlive the worker at process exit.
+    // Made first, so the stand-in outlives the worker at process exit.
     (void)platform::analyticsStandIn();
-    engine::log::enabled(engine::log::Level::Debug);
 }
 
 AnalyticsSender::~AnalyticsSender() {

@@ -46,6 +46,13 @@ std::shared_ptr<const TkGameLog::AttributionForwarder>& forwarder() {
     return installed;
 }
 
+// The worker, made after the statics its steps use, so it is stopped before they go at process exit.
+AnalyticsSender& sender() {
+    (void)history();
+    (void)UserProperty::ENABLE_PROPERTIES();
+    return AnalyticsSender::instance();
+}
+
 const engine::ResetEntry resetLogger("game-event logger", engine::ResetStage::Settings, [] {
     TkGameLog::MAX_LAST_EVENT = 5;
     forwarder().reset();
@@ -127,7 +134,7 @@ void handOver(const std::string& eventName, std::shared_ptr<const AnalyticsValue
             forward = forwarder();
         }
     }
-    AnalyticsSender::instance().post(
+    sender().post(
         [eventName, data = std::move(data), sendAdjust, attribution = std::move(attribution),
          forward = std::move(forward)] { sendStep(eventName, *data, sendAdjust, attribution, forward); });
 }
@@ -243,7 +250,7 @@ void TkGameLog::DoLogFirebase(const std::string& eventName, const AnalyticsParam
     try {
         auto sent = std::make_shared<AnalyticsParams>(data != nullptr ? *data : AnalyticsParams());
         sent->set(WORLD_LEVEL_CHAPTER, BattleController::GetChapterTracking());
-        AnalyticsSender::instance().post([eventName, sent] { FirebaseLogEvent(eventName, sent.get()); });
+        sender().post([eventName, sent] { FirebaseLogEvent(eventName, sent.get()); });
     } catch (const std::exception& e) {
         SimpleLog::LogError(e.what());
     }
@@ -377,9 +384,9 @@ void TkGameLog::SetAttributionForwarder(AttributionForwarder forward) {
 }
 
 bool TkGameLog::WaitUntilSent(double timeoutSeconds) {
-    return AnalyticsSender::instance().waitUntilSent(timeoutSeconds);
+    return sender().waitUntilSent(timeoutSeconds);
 }
 
 void TkGameLog::Shutdown() {
-    AnalyticsSender::instance().shutdown(kExitDrainSeconds);
+    sender().shutdown(kExitDrainSeconds);
 }
