@@ -7,12 +7,15 @@
 #include <string>
 
 #include "BenchSaveFolder.h"
+#include "engine/tasks/Scheduler.h"
 #include "game/database/OfflineMgr.h"
 #include "game/services/TkGameLog.h"
 
 namespace {
 
 void BM_LogEventTenParameters(benchmark::State& state) {
+    engine::Scheduler scheduler{1};
+    engine::Scheduler::Scope scope{scheduler};
     BenchSaveFolder save("game-log");
     OfflineMgr::InitData("bench-player");
     const AnalyticsValues data{{"world", 3},
@@ -25,10 +28,11 @@ void BM_LogEventTenParameters(benchmark::State& state) {
                                {"ratio", 0.75},
                                {"revived", false},
                                {"price", AnalyticsValue::FromText("4.99")}};
+    uint32_t logged = 0;
     for (auto _ : state) {
         TkGameLog::LogEvent("run_process", data);
         // Keeps the queue short, as in play; not timed.
-        if (state.iterations() % 256 == 0) {
+        if (++logged % 256 == 0) {
             state.PauseTiming();
             TkGameLog::WaitUntilSent(10);
             state.ResumeTiming();

@@ -41,34 +41,50 @@ void AnalyticsSender::post(std::function<void()> step) {
 
 void AnalyticsSender::run() {
     std::unique_lock lock(mutex_);
+    const auto ready = [this] { return stopping_ || !steps_.empty(); };
     for (;;) {
-        waiting_ = true;
-        wake_.wait(lock, [this] { return stopping_ || !steps_.empty(); });
-        waiting_ = false;
+        // A burst of events is taken up in batches: for a short while after the queue runs dry the worker
+        // looks again by itself, and callers hand over without waking a thread.
+        if (!ready()) wake_.wait_for(lock, kLinger, ready);
+        if (!ready()) {
+            waiting_ = true;
+            wake_.wait(lock, ready);
+            waiting_ = false;
+        }
         if (steps_.empty()) break;
-        std::function<void()> step = std::move(steps_.front());
-        steps_.pop_front();
+        std::deque<std::function<void()>> batch;
+        batch.swap(steps_);
         busy_ = true;
         lock.unlock();
-        try {
-            step();
-        } catch (const std::exception& e) {
-            engine::log::error("Analytics: a send step failed: {}", e.what());
-        } catch (...) {
-            engine::log::error("Analytics: a send step failed");
+        for (std::function<void()>& step : batch) {
+            if (abandon_.load(std::memory_order_relaxed)) {
+                ++abandoned_;
+                continue;
+            }
+            try {
+                step();
+            } catch (const std::exception& e) {
+                engine::log::error("Analytics: a send step failed: {}", e.what());
+            } catch (...) {
+                engine::log::error("Analytics: a send step failed");
+            }
+            step = nullptr;
         }
-        step = nullptr;
+        batch.clear();
         lock.lock();
         busy_ = false;
-        if (steps_.empty()) idleChanged_.notify_all();
+        if (steps_.empty() && idleWaiters_ > 0) idleChanged_.notify_all();
     }
     idleChanged_.notify_all();
 }
 
 bool AnalyticsSender::waitUntilSent(double timeoutSeconds) {
     std::unique_lock lock(mutex_);
-    return idleChanged_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                                 [this] { return idle(); });
+    ++idleWaiters_;
+    const bool sent =
+        idleChanged_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [this] { return idle(); });
+    --idleWaiters_;
+    return sent;
 }
 
 void AnalyticsSender::shutdown(double drainSeconds) {
@@ -78,18 +94,24 @@ void AnalyticsSender::shutdown(double drainSeconds) {
         if (!running_) return;
         stopping_ = true;
         wake_.notify_one();
-        if (!idleChanged_.wait_for(lock, std::chrono::duration<double>(drainSeconds),
-                                   [this] { return idle(); })) {
+        ++idleWaiters_;
+        const bool drained = idleChanged_.wait_for(lock, std::chrono::duration<double>(drainSeconds),
+                                                   [this] { return idle(); });
+        --idleWaiters_;
+        if (!drained) {
             dropped = steps_.size();
             steps_.clear();
+            abandon_ = true;  // and the rest of the batch the worker holds
         }
     }
     thread_.join();
     {
         // Handed over while the worker was stopping.
         std::lock_guard lock(mutex_);
-        dropped += steps_.size();
+        dropped += steps_.size() + abandoned_;
         steps_.clear();
+        abandoned_ = 0;
+        abandon_ = false;
         running_ = false;
         stopping_ = false;
     }

@@ -2,6 +2,8 @@
 // joined at exit after a bounded drain.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -27,6 +29,9 @@ public:
     void shutdown(double drainSeconds);
 
 private:
+    // How long the worker keeps looking for new steps by itself once the queue is empty.
+    static constexpr std::chrono::milliseconds kLinger{2};
+
     void run();
     bool idle() const { return steps_.empty() && !busy_; }
 
@@ -38,5 +43,9 @@ private:
     bool running_ = false;
     bool stopping_ = false;
     bool waiting_ = false;
+    int idleWaiters_ = 0;
+    // Set when the drain ran out of time; the worker skips what is left of its batch and counts it.
+    std::atomic<bool> abandon_{false};
+    size_t abandoned_ = 0;
     std::thread thread_;
 };

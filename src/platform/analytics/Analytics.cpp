@@ -71,7 +71,8 @@ void AnalyticsStandIn::logEvent(const std::string& name, const AnalyticsParamete
         if (events_.size() >= kKeptEvents) events_.pop_front();
         events_.push_back(LoggedEvent{name, parameters, std::this_thread::get_id()});
     }
-    engine::log::debug("Analytics event {} ({})", name, parametersText(parameters));
+    if (engine::log::enabled(engine::log::Level::Debug))
+        engine::log::debug("Analytics event {} ({})", name, parametersText(parameters));
 }
 
 void AnalyticsStandIn::setUserProperty(const std::string& name, const std::string& value) {
