@@ -175,8 +175,9 @@ TEST_F(MyFirebaseTest, UnavailableDependenciesLogTheFailureEventAndAreTriedAgain
     ASSERT_TRUE(first->has_value());
     EXPECT_FALSE(**first);
     EXPECT_FALSE(MyFirebase::m_FirebaseAvailable);
-    EXPECT_TRUE(log.contains("Could not resolve all Firebase dependencies: UnavailableUpdating"));
+    // Once the worker has sent the event, it writes to the log no more.
     ASSERT_TRUE(loggedEvent("load_FB_remote_fail"));
+    EXPECT_TRUE(log.contains("Could not resolve all Firebase dependencies: UnavailableUpdating"));
     EXPECT_EQ(sentanalytics::Events().back().parameters.front().name, "time");
     EXPECT_TRUE(standIn().fetchCall.calls().empty());
 
