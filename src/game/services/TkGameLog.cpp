@@ -26,6 +26,7 @@
 #include "game/services/UserProperty.h"
 #include "game/services/UserSegmentUtils.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/facebook/Facebook.h"
 
 namespace {
 
@@ -256,10 +257,18 @@ void TkGameLog::DoLogFirebase(const std::string& eventName, const AnalyticsParam
     }
 }
 
-void TkGameLog::LogFacebook(const std::string& eventName, const AnalyticsValues&) {
+void TkGameLog::LogFacebook(const std::string& eventName, const AnalyticsValues& values) {
     try {
         if (MyFirebase::GetRemoteConfigInt(MyFirebase::LOG_FACEBOOK, 0) <= 0) return;
-        SimpleLog::Log("Facebook not initialised: event not sent", eventName);
+        platform::Facebook& facebook = platform::facebook();
+        if (!facebook.isInitialized()) {
+            SimpleLog::Log("Facebook not initialised: event not sent", eventName);
+            return;
+        }
+        platform::FacebookEventParams parameters;
+        for (const auto& [key, value] : values)
+            parameters.emplace_back(key, value.Text());
+        facebook.logAppEvent(eventName, std::nullopt, parameters);
     } catch (const std::exception& e) {
         SimpleLog::LogError(e.what());
     }

@@ -29,6 +29,7 @@
 #include "game/services/TkAPILogger.h"
 #include "game/services/TkGameLog.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/facebook/Facebook.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -285,6 +286,26 @@ TEST_F(TkGameLogTest, ScreenErrorWorkerTextAndFacebookForms) {
     EXPECT_NE(sent[2].thread, std::this_thread::get_id());
     EXPECT_EQ(sentanalytics::Texts(sent[2]), (Texts{{"world_level_chapter", "1_1_1"}}));
     EXPECT_EQ(TkGameLog::GetLastEventText(), "screen_view") << "the text form is not recorded";
+}
+
+TEST_F(TkGameLogTest, FacebookEventsGoOutOnlyWhenSwitchedOnAndTheSdkIsInitialised) {
+    guest();
+    platform::FacebookStandIn& sdk = platform::facebookStandIn();
+    TkGameLog::LogFacebook("switched_off", AnalyticsValues{{"a", 1}});
+    platform::remoteConfigStandIn().activate({{"log_facebook", "1"}});
+    TkGameLog::LogFacebook("not_initialised", AnalyticsValues{{"a", 1}});
+    EXPECT_TRUE(sdk.appEvents().empty());
+
+    frames.scheduler.spawn(sdk.init("app", nullptr));
+    frames.run(0.5);
+    ASSERT_TRUE(sdk.isInitialized());
+    TkGameLog::LogFacebook("fb_event", AnalyticsValues{{"count", 7}, {"where", "shop"}, {"ratio", 1.5}});
+    ASSERT_EQ(sdk.appEvents().size(), 1u);
+    const platform::FacebookAppEvent& event = sdk.appEvents()[0];
+    EXPECT_EQ(event.name, "fb_event");
+    EXPECT_FALSE(event.valueToSum.has_value());
+    EXPECT_EQ(event.parameters,
+              (platform::FacebookEventParams{{"count", "7"}, {"where", "shop"}, {"ratio", "1.5"}}));
 }
 
 TEST_F(TkGameLogTest, AFailingServiceNeverReachesTheCaller) {

@@ -96,7 +96,7 @@ TEST_F(BattleStartsTest, MissionStartTextsOfAStoryStartAndTwoAttackBossPresses) 
                                }));
     EXPECT_EQ(controller->play_count, 3);
 
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     controller->SpawnBattleGoldRush(4);
     EXPECT_EQ(missionStarts(), (std::vector<std::string>{"GoldRush | 4 | 0 | 1 | Knight | 7 | 1 "}));
     controller->current_wave_index = 0;
@@ -176,7 +176,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     writeRoomText(GameMode::FallenWarrior, "fallen_warrior", "{not a room");
     writeRoomText(GameMode::StoryMode, "1_1_3", roomText(0, "1_1_3", {}));
     controller->SpawnBattle(1, 1, 1);
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
 
     struct Case {
         const char* name;
@@ -188,7 +188,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         c.start(*controller);
         EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
         EXPECT_EQ(controller->roomModel->m_RoomId, "1_1_1");
@@ -197,7 +197,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     }
 
     // A room without waves is not started.
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     controller->SpawnBattle(1, 1, 3);
     EXPECT_TRUE(missionStarts().empty());
 
