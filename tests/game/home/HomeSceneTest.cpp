@@ -17,7 +17,10 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
@@ -49,6 +52,41 @@ protected:
         GameRulesTest::TearDown();
     }
 
+    // Loads the home scene and lets its fight start.
+    InGameBase* loadHome() {
+        engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+        run(0.2);
+        InGameBase* root = InGameBase::instance.get();
+        if (root != nullptr) controller = root->GetBattleController();
+        return root;
+    }
+    void saveCurrentChapter(int32_t world, int32_t level, int32_t chapter) {
+        auto gameData = DBHelper::GetGameData();
+        gameData->data->current_story_mode_chapter = StoryModeChapterData::Make(world, level, chapter);
+        DBHelper::SaveGameData(gameData, false);
+    }
+    // Kills every enemy that has appeared, frame by frame, until `done` holds (at most `seconds`).
+    template <class F>
+    bool killUntil(F&& done, double seconds = 120) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            if (done()) return true;
+            for (const auto& enemy : controller->listAliveEnemy)
+                if (EnemyController* e = enemy.get(); e != nullptr && e->IS_ALIVE) e->DoDie();
+            engine.step(kFrame);
+        }
+        return done();
+    }
+    bool onLastWave() const {
+        return controller->current_wave_index ==
+               static_cast<int32_t>(controller->roomModel->m_ListWaveData->size()) - 1;
+    }
+    // The stored progress record as the next start reads it.
+    std::shared_ptr<DBUserProperty> storedProgress() {
+        run(DBHelper::GetGameDataWriteDelay() + 0.5);
+        openDatabase();
+        return DBHelper::GetGameData()->data;
+    }
+
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame)
             engine.step(kFrame);
@@ -58,6 +96,7 @@ protected:
     engine::PhysicsWorld physics{engine};
     engine::InputSystem input{engine};
     engine::ui::UiSystem ui{engine, input};
+    BattleController* controller = nullptr;
 };
 
 TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
@@ -69,7 +108,7 @@ TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
     InGameBase* root = InGameBase::instance.get();
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->m_IsStartMission);
-    BattleController* controller = root->GetBattleController();
+    controller = root->GetBattleController();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->inGameBase.get(), root);
     ASSERT_NE(root->m_Hero.get(), nullptr);
@@ -110,6 +149,90 @@ TEST_F(HomeSceneTest, TheFightTimerStopsWhilePausedAndOnceTheFightHasEnded) {
     const float ended = root->GetTimer();
     run(1.0);
     EXPECT_FLOAT_EQ(root->GetTimer(), ended);
+}
+
+TEST_F(HomeSceneTest, AWonChapterStartsTheNextOneAboutFourSecondsLaterAndEndsTheWeakening) {
+    auto gameData = DBHelper::GetGameData();
+    gameData->data->story_mode_boss_nerf_scale = 0.1f;
+    DBHelper::SaveGameData(gameData, false);
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    const int64_t won = controller->fightId();
+    EXPECT_EQ(controller->m_Chapter, 1);
+    EXPECT_FALSE(controller->m_LoopNormalWave);
+    run(3.8);
+    EXPECT_EQ(controller->fightId(), won);
+    run(0.4);
+    EXPECT_EQ(controller->fightId(), won + 1);
+    EXPECT_EQ(controller->m_WorldID, 1);
+    EXPECT_EQ(controller->m_Level, 1);
+    EXPECT_EQ(controller->m_Chapter, 2);
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_FALSE(controller->END_GAME);
+
+    const auto stored = storedProgress();
+    EXPECT_EQ(stored->try_story_mode_chapter->world_id, 1);
+    EXPECT_EQ(stored->try_story_mode_chapter->level, 1);
+    EXPECT_EQ(stored->try_story_mode_chapter->chapter, 1);
+    EXPECT_FLOAT_EQ(stored->story_mode_boss_nerf_scale, 0.0f);
+}
+
+TEST_F(HomeSceneTest, ANormalWaveLossStartsThePreviousChapterThreeSecondsLater) {
+    struct Case {
+        int32_t chapter, expected;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(c.chapter);
+        saveCurrentChapter(1, 1, c.chapter);
+        ASSERT_NE(loadHome(), nullptr);
+        ASSERT_EQ(controller->m_Chapter, c.chapter);
+        controller->DoBattleFail("die");
+        const int64_t lost = controller->fightId();
+        EXPECT_FALSE(controller->m_LoopNormalWave);
+        run(2.9);
+        EXPECT_EQ(controller->fightId(), lost);
+        run(0.2);
+        EXPECT_EQ(controller->fightId(), lost + 1);
+        EXPECT_EQ(controller->m_Chapter, c.expected);
+        EXPECT_FALSE(controller->END_GAME);
+    }
+    EXPECT_FLOAT_EQ(storedProgress()->story_mode_boss_nerf_scale, 0.1f);
+}
+
+TEST_F(HomeSceneTest, ABossWaveLossReplaysTheChapterWithItsNormalWavesLooping) {
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    controller->DoBattleFail("time");
+    const int64_t lost = controller->fightId();
+    EXPECT_TRUE(controller->m_LoopNormalWave);
+    run(1.9);
+    EXPECT_EQ(controller->fightId(), lost);
+    run(0.2);
+    EXPECT_EQ(controller->fightId(), lost + 1);
+    EXPECT_EQ(controller->m_Chapter, 1);
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_FLOAT_EQ(storedProgress()->story_mode_boss_nerf_scale, 0.05f);
+}
+
+TEST_F(HomeSceneTest, OnTheTestMapAWinOrANormalWaveLossReplaysTheRoom) {
+    saveCurrentChapter(1, 1, 2);
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->IS_TEST_MAP = true;
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    const int64_t won = controller->fightId();
+    run(3.1);
+    EXPECT_EQ(controller->fightId(), won + 1);
+    EXPECT_EQ(controller->m_Chapter, 2);
+
+    controller->DoBattleFail("die");
+    run(3.1);
+    EXPECT_EQ(controller->fightId(), won + 2);
+    EXPECT_EQ(controller->m_Chapter, 2);
+    EXPECT_FALSE(controller->m_LoopNormalWave);
+    const auto stored = storedProgress();
+    EXPECT_EQ(stored->try_story_mode_chapter->chapter, 0);
+    EXPECT_FLOAT_EQ(stored->story_mode_boss_nerf_scale, 0.0f);
 }
 
 TEST(InGameBaseRounding, RoundingTimerTable) {
