@@ -26,6 +26,7 @@
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/services/TkGameLog.h"
 
 namespace {
 
@@ -233,6 +234,18 @@ TEST_F(HomeSceneTest, OnTheTestMapAWinOrANormalWaveLossReplaysTheRoom) {
     const auto stored = storedProgress();
     EXPECT_EQ(stored->try_story_mode_chapter->chapter, 0);
     EXPECT_FLOAT_EQ(stored->story_mode_boss_nerf_scale, 0.0f);
+}
+
+TEST_F(HomeSceneTest, TheQuitEventLogsTheSessionQuit) {
+    ASSERT_NE(loadHome(), nullptr);
+    TkGameLog::ClearUnsent();
+    engine.sendAppEvent(engine::AppEvent::FocusLost);
+    engine.sendAppEvent(engine::AppEvent::Quit);
+    int quits = 0;
+    for (const auto& event : TkGameLog::UnsentEvents())
+        quits += event.name == "session_quit" ? 1 : 0;
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(TkGameLog::UnsentEvents().size(), 1u);
 }
 
 TEST(InGameBaseRounding, RoundingTimerTable) {

@@ -10,6 +10,8 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/loop/AppEvent.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
@@ -30,6 +32,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/services/TkGameLog.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -61,6 +64,15 @@ void InGameBase::SetBattleController(BattleController* controller) {
 
 void InGameBase::awake() {
     instance = this;
+    if (engine::Engine* running = engine::Engine::current()) {
+        appEventListener_ = running->addAppEventListener([](engine::AppEvent event) {
+            if (event == engine::AppEvent::Quit)
+                TkGameLog::LogEvent("session_quit");
+            else
+                engine::log::debug("Out Of App");
+        });
+        listenerEngine_ = running;
+    }
 }
 
 void InGameBase::start() {
@@ -83,6 +95,9 @@ void InGameBase::update() {
 }
 
 void InGameBase::onDestroy() {
+    if (listenerEngine_ != nullptr && listenerEngine_ == engine::Engine::current())
+        listenerEngine_->removeAppEventListener(appEventListener_);
+    listenerEngine_ = nullptr;
     try {
         if (prefabsLoaded_) GamePrefabManager::getInstance()->ClearAllPrefabs();
     } catch (...) {  // a failing clean-up must not stop the scene's teardown
@@ -172,6 +187,9 @@ void InGameBase::spawnStory(int32_t world, int32_t level, int32_t chapter) {
         return;
     }
     controller->SpawnBattle(world, level, chapter);
+    if (!controller->END_GAME)
+        engine::log::info("Story fight {}-{}-{} started at wave {}", world, level, chapter,
+                          controller->current_wave_index);
 }
 
 void InGameBase::SetupBattle() {

@@ -20,6 +20,10 @@
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/UIBossWarning.h"
 
+namespace engine {
+class Engine;
+}
+
 class BattleController;
 class RoomModel;
 
@@ -115,6 +119,9 @@ private:
     void spawnStory(int32_t world, int32_t level, int32_t chapter);
 
     engine::Handle<engine::GameObject> battleObject_;
+    // The engine the quit listener was added to; it is removed from that one only.
+    engine::Engine* listenerEngine_ = nullptr;
+    int appEventListener_ = 0;
     engine::RoutineId resumeRoutine_{};
     bool prefabsLoaded_ = false;
 };
