@@ -150,6 +150,63 @@ TEST_F(HomeSceneTest, TheFightTimerStopsWhilePausedAndOnceTheFightHasEnded) {
     const float ended = root->GetTimer();
     run(1.0);
     EXPECT_FLOAT_EQ(root->GetTimer(), ended);
+
+    // The next fight has an outcome and a time of its own, and no pause is left over.
+    InGameManager::IS_PAUSE = true;
+    root->GetBattleController()->StartBattle();
+    EXPECT_FALSE(root->IS_ENDED_GAME);
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::None);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    run(1.0);
+    EXPECT_NEAR(root->GetTimer(), 1, 0.05);
+}
+
+TEST_F(HomeSceneTest, ADungeonStartSpawnsOneSecondOfGameTimeLaterAndTheStoryModeSpawnsNothing) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    const int64_t story = controller->fightId();
+    root->StartBattleDungeon(GameMode::StoryMode, 1, {});
+    run(2.0);
+    EXPECT_EQ(controller->fightId(), story);
+    EXPECT_FALSE(controller->ENABLE_TUT);
+
+    root->StartBattleDungeon(GameMode::BossRaid, 1, {});
+    run(0.9);
+    EXPECT_EQ(controller->fightId(), story);
+    run(0.2);
+    EXPECT_GT(controller->fightId(), story);
+}
+
+TEST_F(HomeSceneTest, TheMinuteReportRepeatsEverySixtySecondsUntilTheBossFight) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    auto reports = [] {
+        int count = 0;
+        for (const auto& event : TkGameLog::UnsentEvents())
+            count += event.name == "run_process" ? 1 : 0;
+        return count;
+    };
+    TkGameLog::ClearUnsent();
+    auto coarse = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            engine.step(0.1);
+    };
+    root->TrackMinute(60);
+    coarse(59.8);
+    EXPECT_EQ(reports(), 0);
+    coarse(0.4);
+    EXPECT_EQ(reports(), 1);
+    coarse(60);
+    EXPECT_EQ(reports(), 2);
+    root->ToFightBossMode();
+    coarse(60);
+    EXPECT_EQ(reports(), 3);  // the report already due still runs, and schedules no other
+    coarse(120);
+    EXPECT_EQ(reports(), 3);
+    for (const auto& event : TkGameLog::UnsentEvents())
+        if (event.name == "run_process") {
+            EXPECT_EQ(gamerules::entry(event.parameters, "game_mode"), "StoryMode");
+        }
 }
 
 TEST_F(HomeSceneTest, AWonChapterStartsTheNextOneAboutFourSecondsLaterAndEndsTheWeakening) {

@@ -191,6 +191,7 @@ void BattleController::OnHeroDie() {
 
 void BattleController::StartBattle() {
     ++fightId_;
+    if (InGameBase* root = inGameBase.get()) root->OnFightStart();
     {
         engine::RandomService& random = engine::random();
         const uint64_t fightSeed =

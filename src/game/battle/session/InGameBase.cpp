@@ -26,6 +26,7 @@
 #include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/StoryChapters.h"
 #include "game/database/DBHelper.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
@@ -256,6 +257,81 @@ void InGameBase::RoundingTimer(float mod) {
     if (mod == 0) return;
     mod = std::clamp(mod, 1.0f, 60.0f);
     m_Timer = std::nearbyint(m_Timer - std::fmod(m_Timer, mod));
+}
+
+void InGameBase::OnFightStart() {
+    IS_ENDED_GAME = false;
+    m_EndGameType = EndGameType::None;
+    m_Timer = 0;
+    if (InGameManager::IS_PAUSE) InGameManager::ResumeGame(0);
+}
+
+void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
+                                    const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
+    linkController();
+    BattleController* controller = GetBattleController();
+    if (controller != nullptr) controller->ENABLE_TUT = false;
+    const int64_t fight = controller != nullptr ? controller->fightId() : 0;
+    startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
+}
+
+engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
+                                             std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight) {
+    co_await engine::delay(1.0, engine::TimeKind::Game);
+    BattleController* controller = GetBattleController();
+    if (controller == nullptr) {
+        engine::log::warn("InGameBase: no battle controller; the {} fight is not spawned",
+                          EnumToString(gameMode));
+        co_return;
+    }
+    if (controller->fightId() != fight) co_return;  // another fight started meanwhile
+    switch (gameMode) {
+        case GameMode::BossRaid:
+            controller->SpawnBattleBossRaid(level);
+            break;
+        case GameMode::GoldRush:
+            controller->SpawnBattleGoldRush(level);
+            break;
+        case GameMode::FallenWarrior:
+            controller->SpawnBattleFallenWarrior(level);
+            break;
+        case GameMode::TyrantDragon:
+            controller->SpawnBattleTyrantDragon(level);
+            break;
+        case GameMode::DungeonChallengeBalrog:
+            controller->SpawnBattleChallengeBalrog(level, heroes);
+            break;
+        default:
+            break;
+    }
+}
+
+void InGameBase::TrackMinute(float timeTrack) {
+    CancelTrackMinute();
+    if (!m_IsFightingBoss) trackRoutine_ = startRoutine(ITrackMinute(timeTrack));
+}
+
+void InGameBase::CancelTrackMinute() {
+    if (trackRoutine_ != engine::RoutineId{}) stopRoutine(trackRoutine_);
+    trackRoutine_ = {};
+}
+
+engine::Task<void> InGameBase::ITrackMinute(float delay) {
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    trackRoutine_ = {};
+    TrackMinuteData();
+}
+
+void InGameBase::TrackMinuteData() {
+    const GameDataManager* run = GameDataManager::GetRunning();
+    const GameMode mode = run != nullptr ? run->m_GameMode : GameMode::StoryMode;
+    TkGameLog::LogEvent(
+        "run_process",
+        AnalyticsParams{{"game_mode", std::string(EnumToString(mode))},
+                        {"chapter_id", std::to_string(run != nullptr ? run->m_CurWorld : 0)},
+                        {"run_id", run != nullptr ? run->m_RunID.value_or("") : ""},
+                        {"minute", std::to_string(static_cast<int64_t>(std::nearbyint(m_Timer / 60.0f)))}});
+    if (!m_IsFightingBoss) TrackMinute(60);
 }
 
 void InGameBase::stopResume() {

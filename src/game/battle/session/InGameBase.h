@@ -19,12 +19,14 @@
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/UIBossWarning.h"
+#include "game/database/records/GameMode.h"
 
 namespace engine {
 class Engine;
 }
 
 class BattleController;
+class HeroModel;
 class RoomModel;
 
 class InGameBase : public engine::Component {
@@ -97,6 +99,18 @@ public:
     virtual void ToFightBossMode();
     virtual void OnClickFinishNow() {}
 
+    // Resets the outcome of the previous fight: the end latch, the fight time and any pause.
+    void OnFightStart();
+    // Starts a dungeon fight of the mode and level one second of game time later.
+    virtual void StartBattleDungeon(GameMode gameMode, int32_t level,
+                                    const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero);
+
+    // The per-minute run report: "run_process" `timeTrack` s of game time later, then every 60 s, until
+    // cancelled or the boss fight begins.
+    void TrackMinute(float timeTrack);
+    void CancelTrackMinute();
+    void TrackMinuteData();
+
     // m_Timer up to a whole second, then, unless `mod` is 0, down to a multiple of `mod` clamped to 1..60.
     void RoundingTimer(float mod);
 
@@ -115,6 +129,9 @@ protected:
 private:
     engine::Task<void> IDoResumeGame(float timeWait);
     void stopResume();
+    engine::Task<void> ITrackMinute(float delay);
+    engine::Task<void> ISpawnDungeon(GameMode gameMode, int32_t level,
+                                     std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight);
     void linkController();
     void spawnStory(int32_t world, int32_t level, int32_t chapter);
 
@@ -123,5 +140,6 @@ private:
     engine::Engine* listenerEngine_ = nullptr;
     int appEventListener_ = 0;
     engine::RoutineId resumeRoutine_{};
+    engine::RoutineId trackRoutine_{};
     bool prefabsLoaded_ = false;
 };
