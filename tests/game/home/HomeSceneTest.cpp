@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
@@ -303,6 +306,45 @@ TEST_F(HomeSceneTest, TheQuitEventLogsTheSessionQuit) {
         quits += event.name == "session_quit" ? 1 : 0;
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(TkGameLog::UnsentEvents().size(), 1u);
+}
+
+TEST_F(HomeSceneTest, AResumeCountsDownWholeSecondsOfRealTimeWhileTheFightStandsStill) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->m_LbTimerResume = engine::GameObject::create("Countdown")->addComponent<engine::ui::Text>();
+    TkGameLog::ClearUnsent();
+    root->DoPause(true);
+    ASSERT_TRUE(InGameManager::IS_PAUSE);
+    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
+    EXPECT_EQ(TkGameLog::UnsentEvents().front().name, "session_pause");
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    const float fightTime = root->GetTimer();
+    root->ResumeGame(3);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 250 && InGameManager::IS_PAUSE; ++frame) {
+        const std::string text = root->m_LbTimerResume->text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        engine.step(kFrame);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_NEAR(engine.clock().realTime, 0.2 + 3.0, 0.1);
+    EXPECT_FLOAT_EQ(root->GetTimer(), fightTime);
+}
+
+TEST_F(HomeSceneTest, DoubleSpeedToggledTwiceReturnsToTheGameSpeed) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->m_ImgX2Speed = engine::GameObject::create("X2")->addComponent<engine::ui::Image>();
+    root->UpdateSwitchX2SpeedState();
+    EXPECT_TRUE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 1.0f);
+    root->UpdateSwitchX2SpeedState();
+    EXPECT_FALSE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), InGameManager::getInstance()->GAME_SPEED);
+    EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 0.5f);
 }
 
 TEST(InGameBaseRounding, RoundingTimerTable) {

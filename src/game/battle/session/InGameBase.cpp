@@ -169,6 +169,7 @@ void InGameBase::StartMission() {
     if (m_IsStartMission) return;
     m_IsStartMission = true;
     InGameManager::getInstance()->GAME_SPEED = 1;
+    showSpeedAlpha();
     SetupBattle();
 }
 
@@ -334,6 +335,25 @@ void InGameBase::TrackMinuteData() {
     if (!m_IsFightingBoss) TrackMinute(60);
 }
 
+void InGameBase::showSpeedAlpha() {
+    if (engine::ui::Image* image = m_ImgX2Speed.get()) image->setAlpha(IS_X2_SPEED ? 1.0f : 0.5f);
+}
+
+void InGameBase::UpdateSwitchX2SpeedState() {
+    IS_X2_SPEED = !IS_X2_SPEED;
+    showSpeedAlpha();
+    engine::Time::setTimeScale(IS_X2_SPEED ? 2.0f : InGameManager::getInstance()->GAME_SPEED);
+}
+
+void InGameBase::DoPause(bool isPause) {
+    if (!isPause) {
+        InGameManager::ResumeGame(0);
+        return;
+    }
+    InGameManager::PauseGame();
+    TkGameLog::LogEvent("session_pause");
+}
+
 void InGameBase::stopResume() {
     if (resumeRoutine_ != engine::RoutineId{}) stopRoutine(resumeRoutine_);
     resumeRoutine_ = {};
@@ -354,6 +374,8 @@ void InGameBase::ResumeGame(float timeWait) {
 engine::Task<void> InGameBase::IDoResumeGame(float timeWait) {
     m_TimerResume = timeWait;
     while (m_TimerResume > 0) {
+        if (engine::ui::Text* label = m_LbTimerResume.get())
+            label->setText(std::to_string(static_cast<int32_t>(m_TimerResume)));
         co_await engine::delay(1.0, engine::TimeKind::Real);
         m_TimerResume -= 1;
     }

@@ -13,6 +13,8 @@
 #include "engine/core/Vector.h"
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroForcedIllusionController.h"
@@ -50,6 +52,9 @@ public:
     engine::Handle<GameCameraController> m_CameraController;
     engine::Handle<UIBattleStatus> uiBattleStatus;
     engine::Handle<UIBossWarning> m_UIBossWarning;
+
+    engine::Handle<engine::ui::Image> m_ImgX2Speed;
+    engine::Handle<engine::ui::Text> m_LbTimerResume;
 
     // ---- state ----
     std::shared_ptr<RoomModel> m_CurMission;
@@ -114,6 +119,11 @@ public:
     // m_Timer up to a whole second, then, unless `mod` is 0, down to a multiple of `mod` clamped to 1..60.
     void RoundingTimer(float mod);
 
+    // Pause (through InGameManager, with the "session_pause" report) or resume at once.
+    void DoPause(bool isPause);
+    // Double speed on or off: time scale 2 or GAME_SPEED, the button image at alpha 1 or 0.5.
+    void UpdateSwitchX2SpeedState();
+
     // A pause begins: stops a running resume, pauses every character of the scene.
     virtual void PauseGame();
     // A pause ends: after `timeWait` seconds of real time (at once for 0) the battle runs again at
@@ -129,6 +139,7 @@ protected:
 private:
     engine::Task<void> IDoResumeGame(float timeWait);
     void stopResume();
+    void showSpeedAlpha();
     engine::Task<void> ITrackMinute(float delay);
     engine::Task<void> ISpawnDungeon(GameMode gameMode, int32_t level,
                                      std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight);
