@@ -21,7 +21,9 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/home/HomeScene.h"
 #include "game/resources/BuiltInResources.h"
+#include "game/scene/SceneConfig.h"
 #include "game/server/ServerSettings.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
@@ -161,6 +163,9 @@ int runGame(const AppOptions& options) {
     ApplicationManager::getInstance()->SetToday();
     // Nothing waits for the remote configuration: until it is fetched, reads give the in-app defaults.
     engine::spawn(startRemoteConfig());
+    // The home scene with the story fight of the saved chapter behind it.
+    HomeScene::Register(engine.scenes());
+    engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);
     int status = 0;

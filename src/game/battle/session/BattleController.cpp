@@ -178,15 +178,6 @@ void BattleController::OnEndWave() {
     NextWave();
 }
 
-void BattleController::OnWinBattle() {
-    if (END_GAME) return;
-    BOSS_TIMER = false;
-    END_GAME = true;
-    time_mission = static_cast<float>(engine::Time::time()) - time_chapter_start;
-    if (UIBattleStatus* status = m_UIBattleStatus.get()) status->PlayVictoryAnimation();
-    engine::log::info("BattleController: {} won after {} s", RunInfoEnd(), time_mission);
-}
-
 void BattleController::OnSpawnEnemy(EnemyController* enemy) {
     if (enemy != nullptr) listAliveEnemy.emplace_back(enemy);
 }
@@ -200,6 +191,7 @@ void BattleController::OnHeroDie() {
 
 void BattleController::StartBattle() {
     ++fightId_;
+    if (InGameBase* root = inGameBase.get()) root->OnFightStart();
     {
         engine::RandomService& random = engine::random();
         const uint64_t fightSeed =
@@ -431,14 +423,6 @@ void BattleController::OnBossTimeOut() {
     if (END_GAME) return;
     if (Toast* toast = Toast::getInstance()) toast->showToast("Battle time out!!!", 2, ToastType::Info);
     DoBattleFail("time");
-}
-
-void BattleController::DoBattleFail(const std::string& reason) {
-    if (END_GAME) return;
-    BOSS_TIMER = false;
-    END_GAME = true;
-    time_mission = static_cast<float>(engine::Time::time()) - time_chapter_start;
-    engine::log::info("BattleController: {} lost ({}) after {} s", RunInfoEnd(), reason, time_mission);
 }
 
 void BattleController::OnHeroStartMove() {

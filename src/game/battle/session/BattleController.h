@@ -128,6 +128,14 @@ public:
     void ClearBattle();
     void SaveBattleData();
 
+    // ---- what follows an outcome ----
+    // The next story chapter about 4 s of game time later.
+    void DoPlayNextGame();
+    engine::Task<void> IEPlayNextChapter();
+    engine::Task<void> IEPlayPrevChapter(float delay);
+    // The saved story chapter again after the delay.
+    engine::Task<void> IESetupBattle(float delay);
+
     // ---- fight starts ----
     void SpawnBattle(int32_t world, int32_t level, int32_t chapter);
     void SpawnBattleGoldRush(int32_t level);

@@ -1,12 +1,39 @@
-// The scene side of pause and resume.
+// The battle scene root: the fight start, the story chapter starts, the fight timer and the scene side of
+// pause and resume.
 #include "game/battle/session/InGameBase.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/loop/AppEvent.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/RoomModel.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/GameCameraController.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/battle/session/MyCamera2DFollow.h"
+#include "game/battle/session/StoryChapters.h"
+#include "game/database/DBHelper.h"
+#include "game/database/EnumNames.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroModel.h"
+#include "game/resources/GamePrefabManager.h"
+#include "game/resources/GameUtilsLoaders.h"
+#include "game/services/TkGameLog.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -15,10 +42,316 @@ namespace {
 const engine::ResetEntry kReset("InGameBase instance", engine::ResetStage::Instances,
                                 [] { InGameBase::instance.reset(); });
 
+// The player's current story chapter; 1-1-1 without game data or a stored position.
+std::array<int32_t, 3> currentStoryChapter() {
+    const auto gameData = DBHelper::GetGameData();
+    if (gameData && gameData->data && gameData->data->current_story_mode_chapter) {
+        const auto& current = *gameData->data->current_story_mode_chapter;
+        return {current.world_id, current.level, current.chapter};
+    }
+    return {1, 1, 1};
+}
+
 }  // namespace
+
+BattleController* InGameBase::GetBattleController() const {
+    const engine::GameObject* object = battleObject_.get();
+    return object != nullptr ? object->getComponent<BattleController>() : nullptr;
+}
+
+void InGameBase::SetBattleController(BattleController* controller) {
+    battleObject_ = controller != nullptr ? &controller->gameObject() : nullptr;
+}
 
 void InGameBase::awake() {
     instance = this;
+    if (engine::Engine* running = engine::Engine::current()) {
+        appEventListener_ = running->addAppEventListener([](engine::AppEvent event) {
+            if (event == engine::AppEvent::Quit)
+                TkGameLog::LogEvent("session_quit");
+            else
+                engine::log::debug("Out Of App");
+        });
+        listenerEngine_ = running;
+    }
+}
+
+void InGameBase::start() {
+    instance = this;
+    ResetData();
+    if (GameDataManager* run = GameDataManager::GetRunning())
+        if (const auto mission = run->GetCurMission()) m_CurMission = std::make_shared<RoomModel>(*mission);
+    InGameManager::ResumeGame(0);
+    HideUIInGame();
+    StartMission();
+}
+
+void InGameBase::update() {
+    if (!prefabsLoaded_) {
+        prefabsLoaded_ = true;
+        GamePrefabManager::getInstance()->LoadPrefabs();
+        LoadPrefabs();
+    }
+    UpdateTimer();
+}
+
+void InGameBase::onDestroy() {
+    if (listenerEngine_ != nullptr && listenerEngine_ == engine::Engine::current())
+        listenerEngine_->removeAppEventListener(appEventListener_);
+    listenerEngine_ = nullptr;
+    try {
+        if (prefabsLoaded_) GamePrefabManager::getInstance()->ClearAllPrefabs();
+    } catch (...) {  // a failing clean-up must not stop the scene's teardown
+    }
+}
+
+void InGameBase::ResetData() {
+    m_Timer = 0;
+    if (!IS_TEST_HERO) {
+        if (!m_Hero) m_Hero = engine::findFirst<HeroController>();
+        LoadHero();
+        InitCamera();
+    }
+    if (engine::ObjectPools* pools = engine::ObjectPools::current())
+        for (EnemyController* enemy : engine::findAll<EnemyController>())
+            pools->despawn(&enemy->gameObject());
+}
+
+void InGameBase::LoadHero() {
+    std::shared_ptr<HeroModel> model;
+    GameDataManager* run = GameDataManager::getInstance();
+    if (IS_TEST_HERO) {
+        if (!m_Hero) m_Hero = engine::findFirst<HeroController>();
+        if (HeroController* placed = m_Hero.get(); placed != nullptr && placed->m_HeroData)
+            if (const auto configured = DBHelper::GetHeroByNameCode(placed->m_HeroData->m_NameCode))
+                model = std::make_shared<HeroModel>(*configured);
+    } else {
+        model = run->m_CurHero ? std::make_shared<HeroModel>(*run->m_CurHero) : run->LoadHeroData();
+        if (!model) {
+            engine::log::error("InGameBase: no hero is selected; the hero is not loaded");
+            return;
+        }
+        const auto hero = GameUtilsLoaders::LoadPrefabHero(model->m_NameCode, true);
+        if (!hero) {
+            engine::log::error("InGameBase: no template for the hero {}", model->m_NameCode);
+            return;
+        }
+        if (HeroController* old = m_Hero.get()) engine::destroy(&old->gameObject());
+        engine::GameObject* made = hero->instantiate();
+        m_Hero = made != nullptr ? made->getComponent<HeroController>() : nullptr;
+    }
+    HeroController* fighter = m_Hero.get();
+    if (fighter == nullptr || !model) return;
+    fighter->SetHeroData(*model->CalcStats());
+    run->m_CurHero = model;
+    engine::Handle<InGameBase> self(this);
+    engine::Handle<HeroController> heroHandle(fighter);
+    std::function<void()> previous = fighter->m_OnDie;
+    fighter->m_OnDie = [self, heroHandle, previous] {
+        if (InGameBase* root = self.get()) {
+            if (HeroController* died = heroHandle.get()) root->m_HeroDiePos = died->transform().position();
+            root->OnHeroDie();
+        }
+        if (previous) previous();
+    };
+    InGameManager::getInstance()->m_Hero = fighter;
+}
+
+void InGameBase::InitCamera() {
+    GameCameraController* camera = m_CameraController.get();
+    if (camera == nullptr) return;
+    camera->SetupCameraProps();
+    camera->SetupCamera();
+    if (MyCamera2DFollow* follow = camera->m_CameraFollow.get()) follow->ForceUpdateOffset();
+}
+
+void InGameBase::StartMission() {
+    if (m_IsStartMission) return;
+    m_IsStartMission = true;
+    InGameManager::getInstance()->GAME_SPEED = 1;
+    showSpeedAlpha();
+    SetupBattle();
+}
+
+void InGameBase::linkController() {
+    if (BattleController* controller = GetBattleController()) {
+        controller->inGameBase = this;
+        controller->hero = m_Hero;
+    }
+}
+
+void InGameBase::spawnStory(int32_t world, int32_t level, int32_t chapter) {
+    linkController();
+    BattleController* controller = GetBattleController();
+    if (controller == nullptr) {
+        engine::log::warn("InGameBase: no battle controller; the story fight {}-{}-{} is not spawned", world,
+                          level, chapter);
+        return;
+    }
+    controller->SpawnBattle(world, level, chapter);
+    if (!controller->END_GAME)
+        engine::log::info("Story fight {}-{}-{} started at wave {}", world, level, chapter,
+                          controller->current_wave_index);
+}
+
+void InGameBase::SetupBattle() {
+    if (IS_TEST_MAP) {
+        if (BattleController* controller = GetBattleController()) {
+            spawnStory(controller->m_WorldID, controller->m_Level, controller->m_Chapter);
+            return;
+        }
+    }
+    const auto [world, level, chapter] = currentStoryChapter();
+    spawnStory(world, level, chapter);
+}
+
+void InGameBase::PlayNextChapter() {
+    const auto [world, level, chapter] = currentStoryChapter();
+    const auto next = DBHelper::GetNextStoryChapter(world, level, chapter);
+    spawnStory(next->world_id, next->level, next->chapter);
+}
+
+void InGameBase::PlayPrevChapter() {
+    const auto [world, level, chapter] = currentStoryChapter();
+    const auto prev = DBHelper::GetPrevStoryChapter(world, level, chapter);
+    spawnStory(prev->world_id, prev->level, prev->chapter);
+}
+
+void InGameBase::PlayMainChapter(int32_t worldId, int32_t level, int32_t chapter) {
+    spawnStory(worldId, level, chapter);
+}
+
+void InGameBase::OnEnemyAppear(EnemyController* enemy) {
+    if (enemy == nullptr) return;
+    const auto found = std::find_if(m_ListEnemies.begin(), m_ListEnemies.end(),
+                                    [enemy](const auto& h) { return h.get() == enemy; });
+    if (found == m_ListEnemies.end()) m_ListEnemies.emplace_back(enemy);
+}
+
+void InGameBase::OnEnemyDie(EnemyController* enemy) {
+    if (enemy == nullptr) return;
+    std::erase_if(m_ListEnemies, [enemy](const auto& h) { return h.get() == enemy; });
+}
+
+bool InGameBase::DoRoomComplete() {
+    if (IS_ENDED_GAME) return false;
+    m_EndGameType = EndGameType::MissionComplete;
+    IS_ENDED_GAME = true;
+    return true;
+}
+
+void InGameBase::UpdateTimer() {
+    if (m_IsStartMission && !InGameManager::IS_PAUSE && !IS_ENDED_GAME) m_Timer += engine::Time::deltaTime();
+}
+
+void InGameBase::SetTimer(float time) {
+    if (time >= 0) m_Timer = time;
+}
+
+void InGameBase::ToFightBossMode() {
+    m_IsFightingBoss = true;
+    RoundingTimer(60);
+}
+
+void InGameBase::RoundingTimer(float mod) {
+    m_Timer = std::ceil(m_Timer);
+    if (mod == 0) return;
+    mod = std::clamp(mod, 1.0f, 60.0f);
+    m_Timer = std::nearbyint(m_Timer - std::fmod(m_Timer, mod));
+}
+
+void InGameBase::OnFightStart() {
+    IS_ENDED_GAME = false;
+    m_EndGameType = EndGameType::None;
+    m_Timer = 0;
+    if (InGameManager::IS_PAUSE) InGameManager::ResumeGame(0);
+}
+
+void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
+                                    const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
+    linkController();
+    BattleController* controller = GetBattleController();
+    if (controller != nullptr) controller->ENABLE_TUT = false;
+    const int64_t fight = controller != nullptr ? controller->fightId() : 0;
+    startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
+}
+
+engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
+                                             std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight) {
+    co_await engine::delay(1.0, engine::TimeKind::Game);
+    BattleController* controller = GetBattleController();
+    if (controller == nullptr) {
+        engine::log::warn("InGameBase: no battle controller; the {} fight is not spawned",
+                          EnumToString(gameMode));
+        co_return;
+    }
+    if (controller->fightId() != fight) co_return;  // another fight started meanwhile
+    switch (gameMode) {
+        case GameMode::BossRaid:
+            controller->SpawnBattleBossRaid(level);
+            break;
+        case GameMode::GoldRush:
+            controller->SpawnBattleGoldRush(level);
+            break;
+        case GameMode::FallenWarrior:
+            controller->SpawnBattleFallenWarrior(level);
+            break;
+        case GameMode::TyrantDragon:
+            controller->SpawnBattleTyrantDragon(level);
+            break;
+        case GameMode::DungeonChallengeBalrog:
+            controller->SpawnBattleChallengeBalrog(level, heroes);
+            break;
+        default:
+            break;
+    }
+}
+
+void InGameBase::TrackMinute(float timeTrack) {
+    CancelTrackMinute();
+    if (!m_IsFightingBoss) trackRoutine_ = startRoutine(ITrackMinute(timeTrack));
+}
+
+void InGameBase::CancelTrackMinute() {
+    if (trackRoutine_ != engine::RoutineId{}) stopRoutine(trackRoutine_);
+    trackRoutine_ = {};
+}
+
+engine::Task<void> InGameBase::ITrackMinute(float delay) {
+    co_await engine::delay(delay, engine::TimeKind::Game);
+    trackRoutine_ = {};
+    TrackMinuteData();
+}
+
+void InGameBase::TrackMinuteData() {
+    const GameDataManager* run = GameDataManager::GetRunning();
+    const GameMode mode = run != nullptr ? run->m_GameMode : GameMode::StoryMode;
+    TkGameLog::LogEvent(
+        "run_process",
+        AnalyticsParams{{"game_mode", std::string(EnumToString(mode))},
+                        {"chapter_id", std::to_string(run != nullptr ? run->m_CurWorld : 0)},
+                        {"run_id", run != nullptr ? run->m_RunID.value_or("") : ""},
+                        {"minute", std::to_string(static_cast<int64_t>(std::nearbyint(m_Timer / 60.0f)))}});
+    if (!m_IsFightingBoss) TrackMinute(60);
+}
+
+void InGameBase::showSpeedAlpha() {
+    if (engine::ui::Image* image = m_ImgX2Speed.get()) image->setAlpha(IS_X2_SPEED ? 1.0f : 0.5f);
+}
+
+void InGameBase::UpdateSwitchX2SpeedState() {
+    IS_X2_SPEED = !IS_X2_SPEED;
+    showSpeedAlpha();
+    engine::Time::setTimeScale(IS_X2_SPEED ? 2.0f : InGameManager::getInstance()->GAME_SPEED);
+}
+
+void InGameBase::DoPause(bool isPause) {
+    if (!isPause) {
+        InGameManager::ResumeGame(0);
+        return;
+    }
+    InGameManager::PauseGame();
+    TkGameLog::LogEvent("session_pause");
 }
 
 void InGameBase::stopResume() {
@@ -30,6 +363,7 @@ void InGameBase::PauseGame() {
     stopResume();
     for (CharacterBase* character : engine::findAll<CharacterBase>())
         character->DoPause();
+    HideUIInGame();
 }
 
 void InGameBase::ResumeGame(float timeWait) {
@@ -40,6 +374,8 @@ void InGameBase::ResumeGame(float timeWait) {
 engine::Task<void> InGameBase::IDoResumeGame(float timeWait) {
     m_TimerResume = timeWait;
     while (m_TimerResume > 0) {
+        if (engine::ui::Text* label = m_LbTimerResume.get())
+            label->setText(std::to_string(static_cast<int32_t>(m_TimerResume)));
         co_await engine::delay(1.0, engine::TimeKind::Real);
         m_TimerResume -= 1;
     }
@@ -47,4 +383,5 @@ engine::Task<void> InGameBase::IDoResumeGame(float timeWait) {
     engine::Time::setTimeScale(InGameManager::getInstance()->GetGameTimeScale());
     for (CharacterBase* character : engine::findAll<CharacterBase>())
         character->DoResume();
+    ShowUIInGame();
 }

@@ -1,0 +1,105 @@
+// The home scene's objects.
+#include "game/home/HomeScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/battle/combatants/UIBattleStatus.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/CamBoxController.h"
+#include "game/battle/session/CameraControl.h"
+#include "game/battle/session/CompanionHeroManager.h"
+#include "game/battle/session/GameCameraController.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/session/MyCamera2DFollow.h"
+#include "game/battle/session/PetBattleManager.h"
+#include "game/battle/session/PhysicsManager.h"
+#include "game/battle/skills/UIBossWarning.h"
+#include "game/home/SceneHome.h"
+#include "game/scene/SceneConfig.h"
+
+namespace {
+
+engine::GameObject* point(const std::string& name, engine::Vec3 at, engine::Transform* parent = nullptr) {
+    engine::GameObject* object = engine::GameObject::create(name, parent);
+    object->transform().setPosition(at);
+    return object;
+}
+
+// The rig: controller and follower, a shake child whose axis carries the main camera, and the camera box.
+GameCameraController* buildCameraRig() {
+    engine::GameObject* root = engine::GameObject::create("GameCamera");
+    auto* follow = root->addComponent<MyCamera2DFollow>();
+    engine::GameObject* shake = engine::GameObject::create("CamShake", &root->transform());
+    auto* shaker = shake->addComponent<CameraControl>();
+    engine::GameObject* axis = engine::GameObject::create("Main Camera", &shake->transform());
+    axis->setTag("MainCamera");
+    axis->addComponent<engine::Camera>();
+    shaker->ShakeAxis = axis;
+    engine::GameObject* camBoxObject = engine::GameObject::create("CamBox", &root->transform());
+    camBoxObject->addComponent<engine::Rigidbody2D>()->setBodyType(engine::BodyType::Kinematic);
+    auto* camBox = camBoxObject->addComponent<engine::BoxCollider2D>();
+    camBox->setTrigger(true);
+    camBoxObject->addComponent<CamBoxController>();
+    auto* controller = root->addComponent<GameCameraController>();
+    controller->m_CameraFollow = follow;
+    controller->m_CameraCollider = camBox;
+    return controller;
+}
+
+}  // namespace
+
+namespace HomeScene {
+
+void Register(engine::SceneManager& scenes) {
+    scenes.registerScene(SceneConfig::SCENE_HOME, [] { Build(); });
+}
+
+void Build() {
+    engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    GameCameraController* camera = buildCameraRig();
+    PhysicsManager::getInstance();
+    InGameManager::getInstance();
+
+    engine::GameObject* battle = engine::GameObject::create("BattleController");
+    auto* controller = battle->addComponent<BattleController>();
+    controller->m_MapHolder = point("MapHolder", {0.0f, 0.0f, 0.0f});
+    controller->m_PosStartMission = point("PosStartMission", {-1.0f, 0.0f, 0.0f}, &battle->transform());
+    controller->m_HeroParent = point("HeroParent", {0.0f, 0.0f, 0.0f}, &battle->transform());
+    controller->m_PosSpawnEnemy = point("PosSpawnEnemy", {2.5f, 0.0f, 0.0f}, &battle->transform());
+    controller->m_CamFollow = point("CamFollow", {0.0f, 0.0f, 0.0f}, &battle->transform());
+    controller->followTarget = point("FollowTarget", {0.0f, 0.0f, 0.0f});
+    controller->m_CameraController = camera;
+    auto* status = battle->addComponent<UIBattleStatus>();
+    controller->m_UIBattleStatus = status;
+    status->m_BattleController = controller;
+    auto* warning = engine::GameObject::create("UIBossWarning")->addComponent<UIBossWarning>();
+
+    auto* pets = engine::GameObject::create("PetBattleManager")->addComponent<PetBattleManager>();
+    for (int i = 0; i < 5; ++i)
+        pets->m_PetHolders.emplace_back(point("PetHolder" + std::to_string(i),
+                                              {-3.0f - static_cast<float>(i) * 0.5f, 0.0f, 0.0f},
+                                              &pets->transform()));
+    controller->petManager = pets;
+    auto* companions =
+        engine::GameObject::create("CompanionHeroManager")->addComponent<CompanionHeroManager>();
+    for (int i = 0; i < 2; ++i)
+        companions->m_ListHeroHolder.emplace_back(point("HeroHolder" + std::to_string(i),
+                                                        {-4.0f, static_cast<float>(i), 0.0f},
+                                                        &companions->transform()));
+    controller->companionHeroManager = companions;
+
+    auto* root = engine::GameObject::create("InGameBase")->addComponent<InGameBase>();
+    root->SetBattleController(controller);
+    root->m_CameraController = camera;
+    root->uiBattleStatus = status;
+    root->m_UIBossWarning = warning;
+}
+
+}  // namespace HomeScene

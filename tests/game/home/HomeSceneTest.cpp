@@ -1,0 +1,365 @@
+// Covers the home scene: loading it builds the battle scene root, which starts the story fight of the
+// saved chapter with the hero, the camera rig and the shipped room; the fight timer runs in game time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Folders.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/GameRulesFixture.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroTestSupport.h"
+#include "game/home/HomeScene.h"
+#include "game/home/SceneHome.h"
+#include "game/resources/BuiltInResources.h"
+#include "game/scene/SceneConfig.h"
+#include "game/services/TkGameLog.h"
+
+namespace {
+
+class HomeSceneTest : public gamerules::GameRulesTest {
+protected:
+    static constexpr double kFrame = 1.0 / 50.0;
+
+    HomeSceneTest() { engine::Screen::setSize(360, 640); }
+    ~HomeSceneTest() override { engine::Screen::reset(); }
+
+    void SetUp() override {
+        GameRulesTest::SetUp();
+        engine::random().reseed(20261227);
+        DBHelper::ClearHeroCaches();
+        makeGuest();
+        DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight"), herotest::heroConfig(2, "Archer")});
+        BuiltInResources::Register(engine.resources());
+        BattlePhysicsLayers::Apply(physics.layers());
+        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+        HomeScene::Register(engine.scenes());
+    }
+    void TearDown() override {
+        DBHelper::ClearHeroCaches();
+        GameRulesTest::TearDown();
+    }
+
+    // Loads the home scene and lets its fight start.
+    InGameBase* loadHome() {
+        engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+        run(0.2);
+        InGameBase* root = InGameBase::instance.get();
+        if (root != nullptr) controller = root->GetBattleController();
+        return root;
+    }
+    void saveCurrentChapter(int32_t world, int32_t level, int32_t chapter) {
+        auto gameData = DBHelper::GetGameData();
+        gameData->data->current_story_mode_chapter = StoryModeChapterData::Make(world, level, chapter);
+        DBHelper::SaveGameData(gameData, false);
+    }
+    // Kills every enemy that has appeared, frame by frame, until `done` holds (at most `seconds`).
+    template <class F>
+    bool killUntil(F&& done, double seconds = 120) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            if (done()) return true;
+            for (const auto& enemy : controller->listAliveEnemy)
+                if (EnemyController* e = enemy.get(); e != nullptr && e->IS_ALIVE) e->DoDie();
+            engine.step(kFrame);
+        }
+        return done();
+    }
+    bool onLastWave() const {
+        return controller->current_wave_index ==
+               static_cast<int32_t>(controller->roomModel->m_ListWaveData->size()) - 1;
+    }
+    // The stored progress record as the next start reads it.
+    std::shared_ptr<DBUserProperty> storedProgress() {
+        run(DBHelper::GetGameDataWriteDelay() + 0.5);
+        openDatabase();
+        return DBHelper::GetGameData()->data;
+    }
+
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame)
+            engine.step(kFrame);
+    }
+
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+    engine::InputSystem input{engine};
+    engine::ui::UiSystem ui{engine, input};
+    BattleController* controller = nullptr;
+};
+
+TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
+    const auto load = engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+    run(0.2);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
+    ASSERT_NE(SceneHome::Instance(), nullptr);
+    InGameBase* root = InGameBase::instance.get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->m_IsStartMission);
+    controller = root->GetBattleController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->inGameBase.get(), root);
+    ASSERT_NE(root->m_Hero.get(), nullptr);
+    EXPECT_EQ(controller->hero.get(), root->m_Hero.get());
+    EXPECT_EQ(InGameManager::getInstance()->m_Hero.get(), root->m_Hero.get());
+    EXPECT_EQ(root->m_Hero->m_HeroData->m_NameCode, "Knight");
+    EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
+    EXPECT_EQ(controller->m_WorldID, 1);
+    EXPECT_EQ(controller->m_Level, 1);
+    EXPECT_EQ(controller->m_Chapter, 1);
+    EXPECT_EQ(controller->current_wave_index, 0);
+
+    run(2.0);
+    bool shown = false;
+    for (const auto& enemy : controller->listAliveEnemy)
+        shown = shown || (enemy && enemy->IS_ALIVE);
+    EXPECT_TRUE(shown);
+    EXPECT_NEAR(root->GetTimer(), 2.2, 0.1);
+}
+
+TEST_F(HomeSceneTest, TheFightTimerStopsWhilePausedAndOnceTheFightHasEnded) {
+    engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+    run(0.2);
+    InGameBase* root = InGameBase::instance.get();
+    ASSERT_NE(root, nullptr);
+    root->SetTimer(10);
+    InGameManager::IS_PAUSE = true;
+    run(1.0);
+    EXPECT_FLOAT_EQ(root->GetTimer(), 10);
+    InGameManager::IS_PAUSE = false;
+    run(1.0);
+    EXPECT_NEAR(root->GetTimer(), 11, 0.05);
+    root->SetTimer(-1);
+    EXPECT_NEAR(root->GetTimer(), 11, 0.05);
+    EXPECT_TRUE(root->DoRoomComplete());
+    EXPECT_FALSE(root->DoRoomComplete());
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::MissionComplete);
+    const float ended = root->GetTimer();
+    run(1.0);
+    EXPECT_FLOAT_EQ(root->GetTimer(), ended);
+
+    // The next fight has an outcome and a time of its own, and no pause is left over.
+    InGameManager::IS_PAUSE = true;
+    root->GetBattleController()->StartBattle();
+    EXPECT_FALSE(root->IS_ENDED_GAME);
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::None);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    run(1.0);
+    EXPECT_NEAR(root->GetTimer(), 1, 0.05);
+}
+
+TEST_F(HomeSceneTest, ADungeonStartSpawnsOneSecondOfGameTimeLaterAndTheStoryModeSpawnsNothing) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    const int64_t story = controller->fightId();
+    root->StartBattleDungeon(GameMode::StoryMode, 1, {});
+    run(2.0);
+    EXPECT_EQ(controller->fightId(), story);
+    EXPECT_FALSE(controller->ENABLE_TUT);
+
+    root->StartBattleDungeon(GameMode::BossRaid, 1, {});
+    run(0.9);
+    EXPECT_EQ(controller->fightId(), story);
+    run(0.2);
+    EXPECT_GT(controller->fightId(), story);
+}
+
+TEST_F(HomeSceneTest, TheMinuteReportRepeatsEverySixtySecondsUntilTheBossFight) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    auto reports = [] {
+        int count = 0;
+        for (const auto& event : TkGameLog::UnsentEvents())
+            count += event.name == "run_process" ? 1 : 0;
+        return count;
+    };
+    TkGameLog::ClearUnsent();
+    auto coarse = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            engine.step(0.1);
+    };
+    root->TrackMinute(60);
+    coarse(59.8);
+    EXPECT_EQ(reports(), 0);
+    coarse(0.4);
+    EXPECT_EQ(reports(), 1);
+    coarse(60);
+    EXPECT_EQ(reports(), 2);
+    root->ToFightBossMode();
+    coarse(60);
+    EXPECT_EQ(reports(), 3);  // the report already due still runs, and schedules no other
+    coarse(120);
+    EXPECT_EQ(reports(), 3);
+    for (const auto& event : TkGameLog::UnsentEvents())
+        if (event.name == "run_process") {
+            EXPECT_EQ(gamerules::entry(event.parameters, "game_mode"), "StoryMode");
+        }
+}
+
+TEST_F(HomeSceneTest, AWonChapterStartsTheNextOneAboutFourSecondsLaterAndEndsTheWeakening) {
+    auto gameData = DBHelper::GetGameData();
+    gameData->data->story_mode_boss_nerf_scale = 0.1f;
+    DBHelper::SaveGameData(gameData, false);
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    const int64_t won = controller->fightId();
+    EXPECT_EQ(controller->m_Chapter, 1);
+    EXPECT_FALSE(controller->m_LoopNormalWave);
+    run(3.8);
+    EXPECT_EQ(controller->fightId(), won);
+    run(0.4);
+    EXPECT_EQ(controller->fightId(), won + 1);
+    EXPECT_EQ(controller->m_WorldID, 1);
+    EXPECT_EQ(controller->m_Level, 1);
+    EXPECT_EQ(controller->m_Chapter, 2);
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_FALSE(controller->END_GAME);
+
+    const auto stored = storedProgress();
+    EXPECT_EQ(stored->try_story_mode_chapter->world_id, 1);
+    EXPECT_EQ(stored->try_story_mode_chapter->level, 1);
+    EXPECT_EQ(stored->try_story_mode_chapter->chapter, 1);
+    EXPECT_FLOAT_EQ(stored->story_mode_boss_nerf_scale, 0.0f);
+}
+
+TEST_F(HomeSceneTest, ANormalWaveLossStartsThePreviousChapterThreeSecondsLater) {
+    struct Case {
+        int32_t chapter, expected;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(c.chapter);
+        saveCurrentChapter(1, 1, c.chapter);
+        ASSERT_NE(loadHome(), nullptr);
+        ASSERT_EQ(controller->m_Chapter, c.chapter);
+        controller->DoBattleFail("die");
+        const int64_t lost = controller->fightId();
+        EXPECT_FALSE(controller->m_LoopNormalWave);
+        run(2.9);
+        EXPECT_EQ(controller->fightId(), lost);
+        run(0.2);
+        EXPECT_EQ(controller->fightId(), lost + 1);
+        EXPECT_EQ(controller->m_Chapter, c.expected);
+        EXPECT_FALSE(controller->END_GAME);
+    }
+    EXPECT_FLOAT_EQ(storedProgress()->story_mode_boss_nerf_scale, 0.1f);
+}
+
+TEST_F(HomeSceneTest, ABossWaveLossReplaysTheChapterWithItsNormalWavesLooping) {
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    controller->DoBattleFail("time");
+    const int64_t lost = controller->fightId();
+    EXPECT_TRUE(controller->m_LoopNormalWave);
+    run(1.9);
+    EXPECT_EQ(controller->fightId(), lost);
+    run(0.2);
+    EXPECT_EQ(controller->fightId(), lost + 1);
+    EXPECT_EQ(controller->m_Chapter, 1);
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_FLOAT_EQ(storedProgress()->story_mode_boss_nerf_scale, 0.05f);
+}
+
+TEST_F(HomeSceneTest, OnTheTestMapAWinOrANormalWaveLossReplaysTheRoom) {
+    saveCurrentChapter(1, 1, 2);
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->IS_TEST_MAP = true;
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    const int64_t won = controller->fightId();
+    run(3.1);
+    EXPECT_EQ(controller->fightId(), won + 1);
+    EXPECT_EQ(controller->m_Chapter, 2);
+
+    controller->DoBattleFail("die");
+    run(3.1);
+    EXPECT_EQ(controller->fightId(), won + 2);
+    EXPECT_EQ(controller->m_Chapter, 2);
+    EXPECT_FALSE(controller->m_LoopNormalWave);
+    const auto stored = storedProgress();
+    EXPECT_EQ(stored->try_story_mode_chapter->chapter, 0);
+    EXPECT_FLOAT_EQ(stored->story_mode_boss_nerf_scale, 0.0f);
+}
+
+TEST_F(HomeSceneTest, TheQuitEventLogsTheSessionQuit) {
+    ASSERT_NE(loadHome(), nullptr);
+    TkGameLog::ClearUnsent();
+    engine.sendAppEvent(engine::AppEvent::FocusLost);
+    engine.sendAppEvent(engine::AppEvent::Quit);
+    int quits = 0;
+    for (const auto& event : TkGameLog::UnsentEvents())
+        quits += event.name == "session_quit" ? 1 : 0;
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(TkGameLog::UnsentEvents().size(), 1u);
+}
+
+TEST_F(HomeSceneTest, AResumeCountsDownWholeSecondsOfRealTimeWhileTheFightStandsStill) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->m_LbTimerResume = engine::GameObject::create("Countdown")->addComponent<engine::ui::Text>();
+    TkGameLog::ClearUnsent();
+    root->DoPause(true);
+    ASSERT_TRUE(InGameManager::IS_PAUSE);
+    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
+    EXPECT_EQ(TkGameLog::UnsentEvents().front().name, "session_pause");
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    const float fightTime = root->GetTimer();
+    root->ResumeGame(3);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 250 && InGameManager::IS_PAUSE; ++frame) {
+        const std::string text = root->m_LbTimerResume->text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        engine.step(kFrame);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_NEAR(engine.clock().realTime, 0.2 + 3.0, 0.1);
+    EXPECT_FLOAT_EQ(root->GetTimer(), fightTime);
+}
+
+TEST_F(HomeSceneTest, DoubleSpeedToggledTwiceReturnsToTheGameSpeed) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->m_ImgX2Speed = engine::GameObject::create("X2")->addComponent<engine::ui::Image>();
+    root->UpdateSwitchX2SpeedState();
+    EXPECT_TRUE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 1.0f);
+    root->UpdateSwitchX2SpeedState();
+    EXPECT_FALSE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), InGameManager::getInstance()->GAME_SPEED);
+    EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 0.5f);
+}
+
+TEST(InGameBaseRounding, RoundingTimerTable) {
+    struct Case {
+        float timer, mod, expected;
+    };
+    const Case cases[] = {{125.3f, 60, 120},   {125.3f, 0, 126}, {125.3f, 90, 120},
+                          {125.3f, 0.5f, 126}, {59.2f, 60, 60},  {120, 60, 120}};
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        InGameBase* root = engine::GameObject::create("root")->addComponent<InGameBase>();
+        root->m_Timer = c.timer;
+        root->RoundingTimer(c.mod);
+        EXPECT_FLOAT_EQ(root->m_Timer, c.expected) << c.timer << " mod " << c.mod;
+    }
+}
+
+}  // namespace
