@@ -29,6 +29,7 @@
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 
 namespace {
@@ -185,11 +186,11 @@ TEST_F(HomeSceneTest, TheMinuteReportRepeatsEverySixtySecondsUntilTheBossFight) 
     ASSERT_NE(root, nullptr);
     auto reports = [] {
         int count = 0;
-        for (const auto& event : TkGameLog::UnsentEvents())
+        for (const auto& event : sentanalytics::Events())
             count += event.name == "run_process" ? 1 : 0;
         return count;
     };
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     auto coarse = [&](double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1)
             engine.step(0.1);
@@ -206,9 +207,9 @@ TEST_F(HomeSceneTest, TheMinuteReportRepeatsEverySixtySecondsUntilTheBossFight) 
     EXPECT_EQ(reports(), 3);  // the report already due still runs, and schedules no other
     coarse(120);
     EXPECT_EQ(reports(), 3);
-    for (const auto& event : TkGameLog::UnsentEvents())
+    for (const auto& event : sentanalytics::Events())
         if (event.name == "run_process") {
-            EXPECT_EQ(gamerules::entry(event.parameters, "game_mode"), "StoryMode");
+            EXPECT_EQ(sentanalytics::Param(event, "game_mode"), "StoryMode");
         }
 }
 
@@ -298,25 +299,25 @@ TEST_F(HomeSceneTest, OnTheTestMapAWinOrANormalWaveLossReplaysTheRoom) {
 
 TEST_F(HomeSceneTest, TheQuitEventLogsTheSessionQuit) {
     ASSERT_NE(loadHome(), nullptr);
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     engine.sendAppEvent(engine::AppEvent::FocusLost);
     engine.sendAppEvent(engine::AppEvent::Quit);
     int quits = 0;
-    for (const auto& event : TkGameLog::UnsentEvents())
+    for (const auto& event : sentanalytics::Events())
         quits += event.name == "session_quit" ? 1 : 0;
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(TkGameLog::UnsentEvents().size(), 1u);
+    EXPECT_EQ(sentanalytics::Events().size(), 1u);
 }
 
 TEST_F(HomeSceneTest, AResumeCountsDownWholeSecondsOfRealTimeWhileTheFightStandsStill) {
     InGameBase* root = loadHome();
     ASSERT_NE(root, nullptr);
     root->m_LbTimerResume = engine::GameObject::create("Countdown")->addComponent<engine::ui::Text>();
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     root->DoPause(true);
     ASSERT_TRUE(InGameManager::IS_PAUSE);
-    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
-    EXPECT_EQ(TkGameLog::UnsentEvents().front().name, "session_pause");
+    ASSERT_EQ(sentanalytics::Events().size(), 1u);
+    EXPECT_EQ(sentanalytics::Events().front().name, "session_pause");
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     const float fightTime = root->GetTimer();
     root->ResumeGame(3);
