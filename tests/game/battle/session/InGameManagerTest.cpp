@@ -79,6 +79,7 @@ TEST_F(InGameManagerTest, PauseTable) {
 
 TEST_F(InGameManagerTest, ResumeWithACountdownWaitsInRealTime) {
     makeRoot();
+    engine.step(0.1);  // the root's start resumes the game at once
     InGameManager::PauseGame();
     InGameManager::ResumeGame(3);
     EXPECT_TRUE(InGameManager::IS_PAUSE);
