@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
 #include "game/database/JsonForm.h"
@@ -40,6 +41,8 @@ std::shared_ptr<const BuildConfigs> load() {
 }  // namespace
 
 std::shared_ptr<const BuildConfigs> BuildConfigs::NullableInstance() {
+    // The settings belong to the package folder of the run, which a test changes.
+    static const engine::ResetEntry reset("build settings", engine::ResetStage::Settings, [] { Reset(); });
     std::lock_guard lock(instanceMutex);
     if (!cached) cached = load();
     return cached;
@@ -70,6 +73,9 @@ const RecordFields<BuildConfigs>& BuildConfigs::fields() {
             .field("URL_DISCORD", &BuildConfigs::URL_DISCORD)
             .field("URL_FANPAGE", &BuildConfigs::URL_FANPAGE)
             .field("AppsFlyerKey", &BuildConfigs::AppsFlyerKey)
-            .field("MailFeedback", &BuildConfigs::MailFeedback);
+            .field("MailFeedback", &BuildConfigs::MailFeedback)
+            .field("FacebookAppId", &BuildConfigs::FacebookAppId)
+            .field("FacebookGraphUrl", &BuildConfigs::FacebookGraphUrl)
+            .field("CountryLookupUrl", &BuildConfigs::CountryLookupUrl);
     return list;
 }

@@ -1,5 +1,7 @@
-// The build-settings asset: service identifiers of ads, push and attribution, and community links.
-// Its values live in the package file "BuildConfig/BuildConfigs.json", never in code; nothing logs them.
+// The build-settings asset: service identifiers of ads, push, attribution and sign-in, community links and
+// the addresses of outside services.
+// Its values live in the package file "BuildConfig/BuildConfigs.json", never in code; nothing logs its keys
+// and tokens (the Facebook app id is a public identifier, written to the test log at sign-in start).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
     std::string URL_FANPAGE;
     std::string AppsFlyerKey;  // the attribution key of the remote configuration's defaults
     std::string MailFeedback;  // the makers' feedback address
+    std::string FacebookAppId;
+    std::string FacebookGraphUrl;  // base address of the graph service's public pictures, ending in "/"
+    std::string CountryLookupUrl;  // the IP-geolocation service; empty: the country is never looked up
 
     static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
 

@@ -38,9 +38,9 @@ public:
     static inline std::string PLAYER_TOKEN;
     // The current configuration set: "main" until start-up learns another from the configuration.
     static inline std::string CONFIG_SET_NAME = "main";
-    // The IP-geolocation service the country lookup asks: any that answers a GET with a JSON object holding
-    // "countryCode".
-    static inline std::string API_GET_COUNTRY = "https://freeipapi.com/api/json";
+    // The IP-geolocation service the country lookup asks (the build setting CountryLookupUrl): any that
+    // answers a GET with a JSON object holding "countryCode". Empty when the settings name none.
+    static std::string API_GET_COUNTRY();
     static inline std::string TEST_TOKEN;
 
     // ---- the player token ----
@@ -151,7 +151,8 @@ public:
     static void SendFeedback(const std::string& content,
                              std::shared_ptr<DataServices::API::FeedbackData> data,
                              Callback<BaseResponse> callback);
-    // The device's country code from API_GET_COUNTRY; the empty text when it cannot be had.
+    // The device's country code from API_GET_COUNTRY; the empty text when it cannot be had. Without an
+    // address nothing is sent and the callback runs at once.
     static void RequestCountry(std::function<void(const std::string& countryCode)> callback);
     // Runs the routine on the game-server client's persistent object, for static code that has none.
     static engine::RoutineId StartCoroutine(engine::Task<void> routine);

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/core/BuildConfigs.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -201,24 +202,30 @@ void APIHelper::SendFeedback(const std::string& content,
         });
 }
 
+std::string APIHelper::API_GET_COUNTRY() {
+    const std::shared_ptr<const BuildConfigs> settings = BuildConfigs::NullableInstance();
+    return settings ? settings->CountryLookupUrl : std::string();
+}
+
 void APIHelper::RequestCountry(std::function<void(const std::string& countryCode)> callback) {
-    APIService* api = Client("RequestCountry");
+    const std::string address = API_GET_COUNTRY();
+    APIService* api = address.empty() ? nullptr : Client("RequestCountry");
     if (!api) {
         if (callback) callback("");
         return;
     }
-    api->SendPlainGet(API_GET_COUNTRY, [callback = std::move(callback)](
-                                           const std::optional<platform::http::Response>& response) {
-        std::string country;
-        if (response && (response->status == 200 || response->status == 304)) {
-            OrderedJson body = OrderedJson::parse(response->body, nullptr, false);
-            if (body.is_object()) {
-                auto member = body.find("countryCode");
-                if (member != body.end() && member->is_string()) country = member->get<std::string>();
+    api->SendPlainGet(
+        address, [callback = std::move(callback)](const std::optional<platform::http::Response>& response) {
+            std::string country;
+            if (response && (response->status == 200 || response->status == 304)) {
+                OrderedJson body = OrderedJson::parse(response->body, nullptr, false);
+                if (body.is_object()) {
+                    auto member = body.find("countryCode");
+                    if (member != body.end() && member->is_string()) country = member->get<std::string>();
+                }
             }
-        }
-        if (callback) callback(country);
-    });
+            if (callback) callback(country);
+        });
 }
 
 engine::RoutineId APIHelper::StartCoroutine(engine::Task<void> routine) {

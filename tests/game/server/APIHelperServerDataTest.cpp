@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tasks/Awaitables.h"
+#include "game/core/BuildConfigsFile.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
@@ -284,9 +285,9 @@ TEST_F(APIHelperServerDataTest, FeedbackIsSentWithATokenAndAnsweredAtOnceWithout
 
 TEST_F(APIHelperServerDataTest, TheCountryIsTheServicesCountryCodeOrEmpty) {
     startServer();
-    const std::string saved = APIHelper::API_GET_COUNTRY;
     const std::string path = APIService::SERVER_TIME;  // any path the loopback server answers
-    APIHelper::API_GET_COUNTRY = server->baseUrl() + path;
+    buildconfigs::Write(R"({"CountryLookupUrl": ")" + server->baseUrl() + path + "\"}");
+    EXPECT_EQ(APIHelper::API_GET_COUNTRY(), server->baseUrl() + path);
     struct Case {
         const char* what;
         Fault fault;
@@ -308,7 +309,23 @@ TEST_F(APIHelperServerDataTest, TheCountryIsTheServicesCountryCodeOrEmpty) {
     EXPECT_EQ(sent[0].headerCount("token"), 0) << "a plain GET without the game's headers";
     server->stop();
     EXPECT_EQ(requestCountry(), "") << "no network";
-    APIHelper::API_GET_COUNTRY = saved;
+}
+
+TEST_F(APIHelperServerDataTest, WithoutALookupAddressTheCountryIsEmptyAtOnce) {
+    startServer();
+    for (const char* settings : {"", R"({"CountryLookupUrl": ""})"}) {
+        SCOPED_TRACE(settings);
+        if (*settings != '\0') buildconfigs::Write(settings);
+        EXPECT_EQ(APIHelper::API_GET_COUNTRY(), "");
+        int calls = 0;
+        std::string country = "unset";
+        APIHelper::RequestCountry([&](const std::string& code) {
+            ++calls;
+            country = code;
+        });
+        EXPECT_EQ(calls, 1) << "answered before the call returned";
+        EXPECT_EQ(country, "");
+    }
 }
 
 TEST_F(APIHelperServerDataTest, AStartedRoutineRunsOnTheClientsPersistentObject) {
