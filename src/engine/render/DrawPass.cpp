@@ -199,6 +199,16 @@ std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure) {
     const SkeletonData& data = skeleton.data();
     const Transform& transform = figure.transform();
     const Vec3 scale = transform.lossyScale();
+    if (data.isDefault || data.slots.empty()) {
+        // Without authored slots (a missing skeleton file) the figure shows as one shape of its name.
+        FigureShape shape;
+        shape.centre = transform.position();
+        shape.size = {std::abs(figure.figureSize().x * scale.x), std::abs(figure.figureSize().y * scale.y)};
+        shape.sprite = figure.skeletonName();
+        shape.rotationDegrees = transform.rotationZ();
+        if (!shape.sprite.empty()) shapes.push_back(std::move(shape));
+        return shapes;
+    }
     const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
     for (const SlotData& slot : data.slots) {
         const std::string attachment = skeleton.attachment(slot.name);

@@ -40,7 +40,8 @@ struct FigureShape {
     float rotationDegrees = 0.0f;
 };
 inline constexpr float kFigureSlotShare = 0.5f;
-// The shapes of a figure's slots that show an attachment, in slot order (the draw order within the figure).
+// The shapes of a figure's slots that show an attachment, in slot order (the draw order within the figure);
+// a figure without authored slots is one shape of its skeleton's name and the figure size.
 std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure);
 
 // Keeps a pass registered while it lives (move-only). Safe to outlive its frame renderer.
