@@ -61,8 +61,8 @@ void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawCont
         const std::string attachment = skeleton.attachment(slot.name);
         if (attachment.empty()) continue;
         const Vec2 at = skeleton.bonePosition(slot.bone);
-        const DrawPlacement place =
-            placeOnSurface(toScreen, {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y}, context.screen);
+        const DrawPlacement place = placeOnSurface(
+            toScreen, {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y}, context.screen);
         if (place.rect.empty()) continue;
         SpriteOptions options;
         options.rotationDegrees = place.rotationDegrees;

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/physics/Collider2D.h"
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/PetController.h"
@@ -114,9 +114,8 @@ void registerBattleFigures(engine::Resources& resources) {
     for (const std::string hero : kHeroes) {
         for (const char* folder :
              {"Prefabs/Gameplay/Characters/Heroes/", "Prefabs/GamePlay/Characters/Heroes/"})
-            resources.registerTemplate(std::string(folder) + hero + "/" + hero, [hero] {
-                return heroFigure(hero);
-            });
+            resources.registerTemplate(std::string(folder) + hero + "/" + hero,
+                                       [hero] { return heroFigure(hero); });
     }
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)

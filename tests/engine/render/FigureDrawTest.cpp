@@ -63,7 +63,8 @@ protected:
         std::vector<Drawn> out;
         for (const DrawCommand& command : list_.commands())
             if (command.op == DrawOp::Sprite)
-                out.push_back({std::string(list_.string(command)), command.rect, list_.spriteOptions(command).flipX});
+                out.push_back(
+                    {std::string(list_.string(command)), command.rect, list_.spriteOptions(command).flipX});
         return out;
     }
 

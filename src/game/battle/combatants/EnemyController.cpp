@@ -56,9 +56,10 @@ void EnemyController::awake() {
         eventAttack = figure->skeletonData().hasEvent(kAttackEvent);
         if (eventAttack) {
             engine::Handle<EnemyController> self(this);
-            eventListener_ = figure->state().onEvent([self](engine::TrackEntry entry, const engine::AnimationEvent& e) {
-                if (EnemyController* enemy = self.get()) enemy->HandleEvent(entry, e);
-            });
+            eventListener_ =
+                figure->state().onEvent([self](engine::TrackEntry entry, const engine::AnimationEvent& e) {
+                    if (EnemyController* enemy = self.get()) enemy->HandleEvent(entry, e);
+                });
         }
     }
     LoadPrefabs();
@@ -110,7 +111,8 @@ void EnemyController::ResetData() {
     if (BloodBar* bar = m_BloodBar.get()) bar->Hide();
     EndFreezing();
     if (engine::GameObject* hitBox = m_HitBox.get()) hitBox->setActive(true);
-    if (engine::Rigidbody2D* rigid = m_RigidBody.get(); rigid != nullptr && rigid->isSleeping()) rigid->wakeUp();
+    if (engine::Rigidbody2D* rigid = m_RigidBody.get(); rigid != nullptr && rigid->isSleeping())
+        rigid->wakeUp();
     UpdateRenderOrder();
     CancelCall("ForceDie");
     battle_ = engine::findFirst<BattleController>();
@@ -367,7 +369,8 @@ void EnemyController::SpawnBullet() {
     if (!IS_ALIVE || hero == nullptr) return;
     m_Hero = hero;
     ZombieTargetAttack* target = hero->m_ZombieTargetAttack.get();
-    engine::BoxCollider2D* targetBox = target ? target->gameObject().getComponent<engine::BoxCollider2D>() : nullptr;
+    engine::BoxCollider2D* targetBox =
+        target ? target->gameObject().getComponent<engine::BoxCollider2D>() : nullptr;
     if (targetBox == nullptr) {
         IS_ATTACKING = false;
         return;
@@ -376,7 +379,8 @@ void EnemyController::SpawnBullet() {
     m_CurrentAtkCooldown = m_EnemyData->m_CoolDownATK;
     engine::Vec2 origin = transform().position().xy();
     if (engine::GameObject* hitBox = m_HitBox.get()) origin = hitBox->transform().position().xy();
-    if (engine::GameObject* spawnPoint = m_BulletSpawnPoint.get()) origin = spawnPoint->transform().position().xy();
+    if (engine::GameObject* spawnPoint = m_BulletSpawnPoint.get())
+        origin = spawnPoint->transform().position().xy();
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (pools == nullptr || !m_Bullet) return;
     engine::GameObject* bullet = pools->spawn(*m_Bullet, {origin.x, origin.y, 0.0f});
@@ -521,7 +525,8 @@ void EnemyController::StartFreezing(float freezeTime) {
     SetVelocity({0.0f, 0.0f});
     if (engine::Rigidbody2D* rigid = m_RigidBody.get()) rigid->setBodyType(engine::BodyType::Static);
     CancelCall("EndFreezing");
-    callDelayed(freezeTime, engine::TimeKind::Game, [this] { EndFreezing(); }, "EndFreezing");
+    callDelayed(
+        freezeTime, engine::TimeKind::Game, [this] { EndFreezing(); }, "EndFreezing");
 }
 
 void EnemyController::EndFreezing() {
@@ -567,7 +572,8 @@ bool EnemyController::LeavePlay() {
     if (engine::GameObject* hitBox = m_HitBox.get()) hitBox->setActive(false);
     EndFreezing();
     CancelCall("ForceDie");
-    for (const char* name : {"ForceDisappear", "DoDisappear", "ShowShadow", "HideShadow", "ForceAppearFinish"})
+    for (const char* name :
+         {"ForceDisappear", "DoDisappear", "ShowShadow", "HideShadow", "ForceAppearFinish"})
         CancelCall(name);
     if (ZombieDamBox* box = m_ZombieDamBox.get()) box->EndDamage();
     IS_ALIVE = false;
@@ -597,7 +603,8 @@ void EnemyController::ShowFXDie() {
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (!effect || pools == nullptr) return;
     engine::Vec3 at = transform().position();
-    if (const engine::SkeletonAnimation* figure = skeletonAnimation.get()) at = figure->transform().position();
+    if (const engine::SkeletonAnimation* figure = skeletonAnimation.get())
+        at = figure->transform().position();
     if (engine::GameObject* spawned = pools->spawn(*effect, at)) pools->despawn(spawned, 2.0);
 }
 
@@ -617,7 +624,8 @@ void EnemyController::ForceDie() {
 
 void EnemyController::ForceDisappear(float time) {
     CancelCall("ForceDie");
-    callDelayed(time, engine::TimeKind::Game, [this] { ForceDie(); }, "ForceDie");
+    callDelayed(
+        time, engine::TimeKind::Game, [this] { ForceDie(); }, "ForceDie");
 }
 
 void EnemyController::StartExpire(float time) {
@@ -637,7 +645,8 @@ void EnemyController::Expire(bool animDie) {
     if (BloodBar* bar = m_BloodBar.get()) bar->Hide();
     if (m_OnDie) m_OnDie(this);
     EnemyObserverCenter::DefaultCenter()->PostNotification("OnEnemyExpired", this);
-    callDelayed(m_TimeWaitDisappear, engine::TimeKind::Game, [this] { DoDisappear(); }, "DoDisappear");
+    callDelayed(
+        m_TimeWaitDisappear, engine::TimeKind::Game, [this] { DoDisappear(); }, "DoDisappear");
     if (!animDie)
         if (engine::GameObject* holder = m_AnimationHolder.get()) holder->setActive(false);
     HideShadow();

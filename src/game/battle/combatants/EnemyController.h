@@ -34,8 +34,8 @@ enum class EnemyState : int32_t { None = 0, Appear = 1, Idle = 2, Run = 3, Attac
 template <>
 struct EnumNames<EnemyState> {
     static constexpr EnumName<EnemyState> entries[] = {
-        {EnemyState::None, "None"},     {EnemyState::Appear, "Appear"}, {EnemyState::Idle, "Idle"},
-        {EnemyState::Run, "Run"},       {EnemyState::Attack, "Attack"}, {EnemyState::Hitted, "Hitted"},
+        {EnemyState::None, "None"}, {EnemyState::Appear, "Appear"}, {EnemyState::Idle, "Idle"},
+        {EnemyState::Run, "Run"},   {EnemyState::Attack, "Attack"}, {EnemyState::Hitted, "Hitted"},
         {EnemyState::Die, "Die"}};
 };
 

@@ -11,8 +11,8 @@
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/battle/skills/BloodBar.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/BloodBar.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/resources/GamePrefabManager.h"
@@ -72,7 +72,8 @@ int32_t EnemySubwaveController::GenarateListEnemies() {
         auto record = GameDataManager::GetEnemyData(EnumToString(planned.code));
         if (record) enemy->SetConfig(*record);
         enemy->SetCalcStat(std::max(0.1, enemy->m_EnemyData->m_HP * hpScale),
-                           std::max(0.1, enemy->m_EnemyData->m_ATK * atkScale), enemy->m_EnemyData->m_MoveSpeed);
+                           std::max(0.1, enemy->m_EnemyData->m_ATK * atkScale),
+                           enemy->m_EnemyData->m_MoveSpeed);
         enemy->SetSpawnPosition(planned.position);
         enemy->ResetData();
         InGameManager::ChangeTargetAttack(enemy);

@@ -1,10 +1,9 @@
 // Enemy template data and the per-kind factories.
 #include "game/battle/combatants/EnemyTemplates.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/animation/SkeletonAnimation.h"
@@ -37,7 +36,8 @@ std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateD
     return files;
 }
 
-const engine::ResetEntry cacheReset("enemy template data", engine::ResetStage::Caches, [] { cache().clear(); });
+const engine::ResetEntry cacheReset("enemy template data", engine::ResetStage::Caches,
+                                    [] { cache().clear(); });
 
 const Json* member(const Json& object, const char* key) {
     auto it = object.find(key);
@@ -117,7 +117,8 @@ std::optional<EnemyTemplateData> Parse(const std::string& text, std::string& err
         readText(document, "name_code", code);
         if (!code.empty()) {
             const auto kind = EnumFromName<EnemyNameCode>(code);
-            if (!kind || *kind == EnemyNameCode::None) throw BadTemplate{"name_code " + code + " is no enemy kind"};
+            if (!kind || *kind == EnemyNameCode::None)
+                throw BadTemplate{"name_code " + code + " is no enemy kind"};
             data.nameCode = *kind;
         }
         const Json& body = section(document, "body");
@@ -248,8 +249,10 @@ void Register(engine::Resources& resources) {
     for (const auto& entry : EnumNames<EnemyNameCode>::entries) {
         if (entry.value == EnemyNameCode::None) continue;
         const EnemyNameCode kind = entry.value;
-        for (const char* folder : {"Prefabs/Gameplay/Characters/Enemy/", "Prefabs/GamePlay/Characters/Enemy/"})
-            resources.registerTemplate(std::string(folder) + std::string(entry.name), [kind] { return Build(kind); });
+        for (const char* folder :
+             {"Prefabs/Gameplay/Characters/Enemy/", "Prefabs/GamePlay/Characters/Enemy/"})
+            resources.registerTemplate(std::string(folder) + std::string(entry.name),
+                                       [kind] { return Build(kind); });
     }
 }
 

@@ -12,8 +12,10 @@
 #include "game/battle/combatants/EnemyFixture.h"
 #include "game/battle/session/EnemyObserverCenter.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/database/GameConfigManager.h"
+#include "game/home/SceneHome.h"
 
 namespace {
 
@@ -24,9 +26,12 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         EnemyObserverCenter* center = EnemyObserverCenter::DefaultCenter();
-        dieAction = MakeEnemyAction([this](EnemyController* e) { posts.push_back("OnEnemyDie:" + EnumToString(e->m_EnemyData->m_EnemyNameCode)); });
-        expireAction =
-            MakeEnemyAction([this](EnemyController* e) { posts.push_back("OnEnemyExpired:" + EnumToString(e->m_EnemyData->m_EnemyNameCode)); });
+        dieAction = MakeEnemyAction([this](EnemyController* e) {
+            posts.push_back("OnEnemyDie:" + EnumToString(e->m_EnemyData->m_EnemyNameCode));
+        });
+        expireAction = MakeEnemyAction([this](EnemyController* e) {
+            posts.push_back("OnEnemyExpired:" + EnumToString(e->m_EnemyData->m_EnemyNameCode));
+        });
         center->AddObserver("OnEnemyDie", dieAction);
         center->AddObserver("OnEnemyExpired", expireAction);
     }
@@ -93,6 +98,56 @@ TEST_F(EnemyControllerTest, ItWalksTowardsNegativeXAtTheRecordsSpeedAndStandsWhi
     enemy->EndAttack();
     run(0.5);
     EXPECT_LT(enemy->transform().position().x, x2 - 0.5f);
+}
+
+TEST_F(EnemyControllerTest, ThePriestMaskSlowsTheWalkAndAFlyingEnemyKeepsRunningWhileItStands) {
+    SceneHome* home = SceneHome::getInstance();
+    auto* relics = home->gameObject().addComponent<RelicSkillController>();
+    relics->list_skill.set("priest_mask", RelicActiveSkillModel{{0.3}});
+    home->relicSkillController = relics;
+    EnemyController* enemy = spawn(EnemyNameCode::slime1, {9.0f, 0.0f, 0.0f}, 50, 2);
+    engine.step(kFrame);
+    EXPECT_NEAR(enemy->m_RigidBody->velocity().x, -1.4f, 1e-5f);
+    home->relicSkillController = {};
+    engine.step(kFrame);
+    EXPECT_NEAR(enemy->m_RigidBody->velocity().x, -2.0f, 1e-5f);
+
+    EnemyController* bat = spawn(EnemyNameCode::bat1, {12.0f, 0.0f, 0.0f}, 50, 2);
+    bat->m_EnemyData->move_type = "Fly";
+    engine.step(kFrame);
+    bat->StartAttack();
+    engine.step(kFrame);
+    EXPECT_FALSE(bat->IS_MOVING);
+    EXPECT_EQ(bat->skeletonAnimation->state().getCurrent(0).animationName(), "run");
+}
+
+TEST_F(EnemyControllerTest, ASlowDownHalvesTheLiveSpeedForItsTimeAndARepeatRestartsIt) {
+    EnemyController* enemy = spawn(EnemyNameCode::orc1, {9.0f, 0.0f, 0.0f}, 50, 2);
+    enemy->SlowDown(1);
+    EXPECT_FLOAT_EQ(enemy->m_MoveSpeed, 1.0f);
+    run(0.5);
+    enemy->SlowDown(1);
+    EXPECT_FLOAT_EQ(enemy->m_MoveSpeed, 1.0f);
+    run(0.7);
+    EXPECT_FLOAT_EQ(enemy->m_MoveSpeed, 1.0f);
+    run(0.4);
+    EXPECT_FLOAT_EQ(enemy->m_MoveSpeed, 2.0f);
+}
+
+TEST_F(EnemyControllerTest, AChestTakesHitsAndDiesButNeverAttacks) {
+    engine::GameObject* object = engine::GameObject::create("Chest");
+    auto* chest = object->addComponent<ItemChest>();
+    chest->SetCalcStat(20, 5, 0);
+    chest->ResetData();
+    InGameManager::ChangeTargetAttack(chest);
+    chest->DoAppear(0);
+    chest->DoActive();
+    chest->StartAttack();
+    run(2.5);
+    EXPECT_EQ(chest->m_CurrentState, EnemyState::Idle);
+    EXPECT_TRUE(chest->DoHitted(hit(25)));
+    EXPECT_EQ(chest->m_CurrentState, EnemyState::Die);
+    EXPECT_EQ(posts.back(), "OnEnemyDie:None");
 }
 
 TEST_F(EnemyControllerTest, AMeleeEnemyReachingTheHeroStopsInFrontOfItAndStrikes) {

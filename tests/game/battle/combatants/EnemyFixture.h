@@ -21,9 +21,9 @@ protected:
         const std::filesystem::path assets = std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets";
         std::filesystem::create_directories(folder / "package");
         for (const char* sub : {"templates", "animation"})
-            std::filesystem::copy(assets / sub, folder / "package" / sub,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                assets / sub, folder / "package" / sub,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         engine::SkeletonData::clearCache();
         BattlePhysicsLayers::Apply(physics.layers());
         GamePrefabManager::getInstance()->LoadSinglePrefab();

@@ -125,7 +125,7 @@ TEST_F(EnemyModelTest, WeaponRecordsComeFromTheirRowsWithOneLogLineAndNoneForAnE
     const auto rock = DBHelper::GetEnemyGunModelByNameCode(std::string("rock"));
     ASSERT_TRUE(rock);
     EXPECT_EQ(rock->m_FireType, FireType::None);  // an unknown fire type
-    EXPECT_TRUE(rock->m_AimAtPlayer);               // no data part: the defaults
+    EXPECT_TRUE(rock->m_AimAtPlayer);             // no data part: the defaults
     EXPECT_FLOAT_EQ(rock->m_Range, 10);
     EXPECT_FALSE(rock->m_BulletPrefab);
     EXPECT_FALSE(DBHelper::GetEnemyGunModelByNameCode(std::string("Bow")));

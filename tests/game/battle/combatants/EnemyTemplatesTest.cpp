@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Camera.h"
 #include "game/battle/combatants/EnemyFixture.h"
 #include "game/battle/combatants/EnemyTemplates.h"
 
@@ -35,7 +35,8 @@ TEST_F(EnemyTemplatesTest, EveryShippedEnemyRowHasATemplateWhoseSkeletonHoldsThe
         const auto kind = EnumFromName<EnemyNameCode>(code);
         ASSERT_TRUE(kind) << code;
         std::string error;
-        const auto data = EnemyTemplates::Parse(shipped(std::string(EnemyTemplates::kDataFolder) + code + ".json"), error);
+        const auto data =
+            EnemyTemplates::Parse(shipped(std::string(EnemyTemplates::kDataFolder) + code + ".json"), error);
         ASSERT_TRUE(data) << code << ": " << error;
         EXPECT_EQ(data->nameCode, *kind);
         EXPECT_EQ(EnumToString(data->attackType), row["atk_type"].get<std::string>()) << code;
@@ -50,11 +51,13 @@ TEST_F(EnemyTemplatesTest, EveryShippedEnemyRowHasATemplateWhoseSkeletonHoldsThe
         ASSERT_NE(enemy, nullptr) << code;
         EXPECT_EQ(enemy->m_EnemyData->m_EnemyNameCode, *kind);
         EXPECT_EQ(built->tag(), "Enemy");
-        ASSERT_TRUE(enemy->m_HitBox && enemy->m_HitboxCollider && enemy->m_ZombieDamBox && enemy->m_RigidBody);
+        ASSERT_TRUE(enemy->m_HitBox && enemy->m_HitboxCollider && enemy->m_ZombieDamBox &&
+                    enemy->m_RigidBody);
         EXPECT_EQ(enemy->m_HitBox->tag(), "Enemy");
         EXPECT_TRUE(enemy->m_HitboxCollider->isTrigger());
         EXPECT_EQ(enemy->m_ZombieDamBox->m_EnemyData->m_EnemyAtkType, data->attackType);
-        EXPECT_TRUE(enemy->m_BloodBar && enemy->m_TextDamSpawner && enemy->m_Shadow && enemy->skeletonAnimation);
+        EXPECT_TRUE(enemy->m_BloodBar && enemy->m_TextDamSpawner && enemy->m_Shadow &&
+                    enemy->skeletonAnimation);
         EXPECT_EQ(enemy->skeletonAnimation->skeletonName(), data->skeleton);
         EXPECT_FLOAT_EQ(enemy->m_RigidBody->mass(), data->mass);
         engine::destroy(built);
@@ -77,8 +80,9 @@ TEST_F(EnemyTemplatesTest, AMissingOrMalformedFileLeavesTheKindOnTheFallbackWith
         engine::GameObject* first = EnemyTemplates::Build(c.kind);
         engine::GameObject* second = EnemyTemplates::Build(c.kind);
         EXPECT_EQ(first->getComponent<EnemyController>()->m_EnemyData->m_EnemyNameCode, EnemyNameCode::orc1);
-        const auto lines = std::count_if(capture.lines().begin(), capture.lines().end(),
-                                         [](const std::string& l) { return l.find("templates/enemies") != std::string::npos; });
+        const auto lines = std::count_if(
+            capture.lines().begin(), capture.lines().end(),
+            [](const std::string& l) { return l.find("templates/enemies") != std::string::npos; });
         EXPECT_EQ(lines, 1) << EnumToString(c.kind);
         EXPECT_TRUE(capture.contains(c.line)) << c.line;
         engine::destroy(first);
@@ -106,7 +110,8 @@ TEST_F(EnemyTemplatesTest, AHeadlessFrameWithAnOrcAndASlimeHoldsBothFiguresAtThe
     engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, frame);
     std::vector<Seen> seen;
     for (const engine::DrawCommand& command : frame.commands())
-        if (command.op == engine::DrawOp::Sprite) seen.push_back({std::string(frame.string(command)), command.rect});
+        if (command.op == engine::DrawOp::Sprite)
+            seen.push_back({std::string(frame.string(command)), command.rect});
     auto at = [&](const std::string& sprite) -> const Seen* {
         for (const Seen& s : seen)
             if (s.sprite == sprite) return &s;
