@@ -25,6 +25,8 @@ struct Fight {
     std::vector<EnemyController*> enemies;
 
     Fight() {
+        // The shipped enemy templates and skeletons, with the save's data folder.
+        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", engine::folders().dataDir});
         BuiltInResources::Register(engine.resources());
         GameSetting::getInstance()->SHOW_TEXT_DAM = false;
         GamePrefabManager* prefabs = GamePrefabManager::getInstance();
