@@ -24,6 +24,7 @@
 #include "game/resources/BuiltInResources.h"
 #include "game/server/ServerSettings.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/TkGameLog.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/StartupMessages.h"
@@ -174,6 +175,8 @@ int runGame(const AppOptions& options) {
     }
     engine.requestQuit();
     GameBoot::Stop();
+    // The analytics worker gets its bounded drain before the process ends.
+    TkGameLog::Shutdown();
     engine::log::info("Vexbolt Siege stopped after {} frames", engine.clock().frameCount);
     return status;
 }

@@ -2,11 +2,11 @@
 // solid contacts read from Box2D, the enter/stay/exit changes of one step, and their delivery to
 // ContactHandler components in collider-id order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -65,17 +65,46 @@ void call(ContactHandler& handler, EventKind kind, Collider2D& self, Collider2D&
     }
 }
 
-// The component's ContactHandler side, remembered in `slots` at `at` with the component's address and type
-// (the same object of the same type casts alike), so a delivery needs no cast once an object has been seen.
-ContactHandler* handlerOf(Component* component, std::vector<HandlerSlot>* slots, size_t at) {
-    if (component == nullptr) return nullptr;
-    const std::type_info* type = &typeid(*component);
-    if (slots == nullptr) return dynamic_cast<ContactHandler*>(component);
-    if (slots->size() <= at) slots->resize(at + 1);
-    HandlerSlot& slot = (*slots)[at];
-    if (slot.component != component || slot.type != type)
-        slot = {component, type, dynamic_cast<ContactHandler*>(component)};
-    return slot.handler;
+// Brings the list up to the object's components.
+void scan(HandlerList& list, const GameObject& object) {
+    const int32_t count = object.componentCount();
+    for (int32_t i = list.scanned; i < count; ++i)
+        if (auto* handler = dynamic_cast<ContactHandler*>(object.component(i)))
+            list.slots.push_back({i, handler});
+    list.scanned = count;
+}
+
+// By key: a radix sort over the bytes in which the keys differ (ids are small), cheaper than comparisons for
+// the hundreds of pairs of a battle's step.
+void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
+    if (items.size() < 64) {
+        std::sort(items.begin(), items.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+        return;
+    }
+    uint64_t any = 0;
+    uint64_t all = ~uint64_t{0};
+    for (const Touch& t : items) {
+        any |= t.key;
+        all &= t.key;
+    }
+    const uint64_t varying = any ^ all;
+    spare.resize(items.size());
+    std::array<uint32_t, 256> starts{};
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFFu) == 0) continue;
+        starts.fill(0);
+        for (const Touch& t : items)
+            ++starts[(t.key >> shift) & 0xFFu];
+        uint32_t sum = 0;
+        for (uint32_t& start : starts) {
+            const uint32_t count = start;
+            start = sum;
+            sum += count;
+        }
+        for (const Touch& t : items)
+            spare[starts[(t.key >> shift) & 0xFFu]++] = t;
+        items.swap(spare);
+    }
 }
 
 void dropKey(ColliderRecord& record, uint64_t key) {
@@ -91,16 +120,26 @@ void dropKey(ColliderRecord& record, uint64_t key) {
 
 // --- sorted bounds ----------------------------------------------------------------------------------------
 
-void SweepIndex::build(const std::vector<ColliderRecord*>& live, uint64_t members) {
+void SweepIndex::build(const std::vector<ColliderRecord*>& live, uint64_t members,
+                       const PhysicsLayers& layers) {
+    readLayers(layers);
     if (built_ && members == members_ && !skipped_ && refresh()) return;
     rebuild(live);
     members_ = members;
     built_ = true;
 }
 
-// The bounds of the record's world shape on the index's axes; false when it can meet nothing.
-bool SweepIndex::fill(Entry& e) const {
-    const Shape& shape = e.record->world;
+void SweepIndex::readLayers(const PhysicsLayers& layers) {
+    for (int32_t layer = 0; layer < 32; ++layer) {
+        categories_[static_cast<size_t>(layer)] = layers.categoryOf(layer);
+        collisions_[static_cast<size_t>(layer)] = layers.collisionMask(layer);
+    }
+}
+
+// The record's world shape, layer and bounds on the index's axes; false when it can meet nothing.
+bool SweepIndex::fill(Entry& e, Span& span) const {
+    const ColliderRecord& record = *e.record;
+    const Shape& shape = record.world;
     if (shape.degenerate) return false;
     const Bounds2D b = boundsOf(shape);
     // A little room so rounding in the bounds never drops a pair the exact test would keep.
@@ -111,16 +150,23 @@ bool SweepIndex::fill(Entry& e) const {
     const float y0 = b.center.y - b.extents.y - pad;
     const float y1 = b.center.y + b.extents.y + pad;
     if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
-    e.lo = axis_ == 0 ? x0 : y0;
-    e.hi = axis_ == 0 ? x1 : y1;
-    e.lo2 = axis_ == 0 ? y0 : x0;
-    e.hi2 = axis_ == 0 ? y1 : x1;
-    e.layer = e.record->layerSeen;
+    span.lo = axis_ == 0 ? x0 : y0;
+    span.hi = axis_ == 0 ? x1 : y1;
+    span.lo2 = axis_ == 0 ? y0 : x0;
+    span.hi2 = axis_ == 0 ? y1 : x1;
+    e.world = shape;
+    e.layer = record.layerSeen;
+    const size_t layer = static_cast<size_t>(e.layer) & 31u;
+    span.category = categories_[layer];
+    span.triggerCategory = e.trigger ? span.category : 0u;
+    span.collides = collisions_[layer];
     return true;
 }
 
 void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
-    narrow_.clear();
+    entries_.clear();
+    triggers_.clear();
+    solids_.clear();
     wide_.clear();
     skipped_ = false;
     // The axis along which the centres spread most.
@@ -141,61 +187,82 @@ void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     for (ColliderRecord* record : live) {
         Entry e;
         e.record = record;
+        e.owner = record->owner;
+        e.object = &record->owner->gameObject();
+        e.body = record->body != nullptr ? static_cast<const void*>(record->body) : e.object;
+        e.id = record->id;
         e.trigger = record->owner->isTrigger();
-        if (!fill(e)) {
+        Span span;
+        span.slot = static_cast<uint32_t>(entries_.size());
+        if (!fill(e, span)) {
             skipped_ = true;
             continue;
         }
-        narrow_.push_back(e);
-        total += static_cast<double>(e.hi - e.lo);
+        entries_.push_back(e);
+        solids_.push_back(span);
+        total += static_cast<double>(span.hi - span.lo);
     }
-    if (!narrow_.empty()) {
-        const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow_.size()));
-        auto wide = std::stable_partition(narrow_.begin(), narrow_.end(),
-                                          [limit](const Entry& e) { return e.hi - e.lo <= limit; });
-        wide_.assign(wide, narrow_.end());
-        narrow_.erase(wide, narrow_.end());
+    std::vector<Span>& narrow = solids_;  // all of them, until split
+    if (!narrow.empty()) {
+        const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow.size()));
+        auto wide = std::stable_partition(narrow.begin(), narrow.end(),
+                                          [limit](const Span& e) { return e.hi - e.lo <= limit; });
+        wide_.assign(wide, narrow.end());
+        narrow.erase(wide, narrow.end());
     }
-    std::sort(narrow_.begin(), narrow_.end(), [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
-    reach_ = 0.0f;
-    for (const Entry& e : narrow_)
-        reach_ = std::max(reach_, e.hi - e.lo);
-    linkTriggers();
+    auto solid = std::stable_partition(narrow.begin(), narrow.end(),
+                                       [](const Span& e) { return e.triggerCategory != 0; });
+    triggers_.assign(narrow.begin(), solid);
+    narrow.erase(narrow.begin(), solid);
+    const auto byLow = [](const Span& a, const Span& b) { return a.lo < b.lo; };
+    std::sort(triggers_.begin(), triggers_.end(), byLow);
+    std::sort(solids_.begin(), solids_.end(), byLow);
+    sortAndMeasure();
 }
 
-void SweepIndex::linkTriggers() {
-    const size_t n = narrow_.size();
-    nextTrigger_.resize(n + 1);
-    nextTrigger_[n] = n;
-    for (size_t i = n; i-- > 0;)
-        nextTrigger_[i] = narrow_[i].trigger ? i : nextTrigger_[i + 1];
+// Mends the order of both lists (an insertion sort, cheap when few entries passed others) and measures them.
+void SweepIndex::sortAndMeasure() {
+    for (std::vector<Span>* list : {&triggers_, &solids_}) {
+        std::vector<Span>& spans = *list;
+        for (size_t i = 1; i < spans.size(); ++i) {
+            if (!(spans[i].lo < spans[i - 1].lo)) continue;
+            const Span moving = spans[i];
+            size_t j = i;
+            for (; j > 0 && moving.lo < spans[j - 1].lo; --j)
+                spans[j] = spans[j - 1];
+            spans[j] = moving;
+        }
+    }
+    triggerReach_ = 0.0f;
+    LayerMask categories = 0;
+    LayerMask collisions = 0;
+    for (const Span& e : triggers_) {
+        triggerReach_ = std::max(triggerReach_, e.hi - e.lo);
+        categories |= e.category;
+        collisions |= e.collides;
+    }
+    triggersMeet_ = (categories & collisions) != 0;
+    solidReach_ = 0.0f;
+    for (const Span& e : solids_)
+        solidReach_ = std::max(solidReach_, e.hi - e.lo);
 }
 
-// Same colliders as before: new bounds, and an insertion sort, cheap on the few places that changed.
+// Same colliders as before: new bounds and the order mended.
 bool SweepIndex::refresh() {
-    for (Entry& e : wide_)
-        if (!fill(e)) return false;
-    reach_ = 0.0f;
-    for (Entry& e : narrow_) {
-        if (!fill(e)) return false;
-        reach_ = std::max(reach_, e.hi - e.lo);
-    }
-    for (size_t i = 1; i < narrow_.size(); ++i) {
-        if (!(narrow_[i].lo < narrow_[i - 1].lo)) continue;
-        const Entry moving = narrow_[i];
-        size_t j = i;
-        for (; j > 0 && moving.lo < narrow_[j - 1].lo; --j)
-            narrow_[j] = narrow_[j - 1];
-        narrow_[j] = moving;
-    }
-    linkTriggers();
+    for (Span& span : wide_)
+        if (!fill(entries_[span.slot], span)) return false;
+    for (std::vector<Span>* list : {&triggers_, &solids_})
+        for (Span& span : *list)
+            if (!fill(entries_[span.slot], span)) return false;
+    sortAndMeasure();
     return true;
 }
 
 const SweepIndex& Impl::sweepIndex() {
-    if (indexStale) {
-        sweep.build(liveColliders, members);
+    if (indexStale || indexLayers != layers.version()) {
+        sweep.build(liveColliders, members, layers);
         indexStale = false;
+        indexLayers = layers.version();
     }
     return sweep;
 }
@@ -219,13 +286,11 @@ void Impl::erasePair(Pair& pair) {
 void Impl::findContacts() {
     touches.clear();
     sweepIndex().pairs([this](const SweepIndex::Entry& x, const SweepIndex::Entry& y) {
-        if (!x.trigger && !y.trigger) return;  // solid pairs are Box2D's
-        if (!layers.layersCollide(x.layer, y.layer)) return;
-        ColliderRecord* a = x.record;
-        ColliderRecord* b = y.record;
-        if (sameBody(*a, *b) || !overlaps(a->world, b->world)) return;
-        if (b->id < a->id) std::swap(a, b);
-        touches.push_back({pairKey(a->id, b->id), a, b, true});
+        if (x.body == y.body || !overlaps(x.world, y.world)) return;
+        if (x.id < y.id)
+            touches.push_back({pairKey(x.id, y.id), x.record, y.record, true});
+        else
+            touches.push_back({pairKey(y.id, x.id), y.record, x.record, true});
     });
     for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
@@ -234,7 +299,7 @@ void Impl::findContacts() {
         if (b->id < a->id) std::swap(a, b);
         touches.push_back({pairKey(a->id, b->id), a, b, false});
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    sortByKey(touches, touchSpare);
 
     nextPairs.clear();
     size_t i = 0;
@@ -346,16 +411,27 @@ void Impl::deliverSide(size_t index, Collider2D& self, Collider2D& other, EventK
     for (GameObject* object : {own, bodyObject}) {
         if (object == nullptr) continue;
         const int32_t count = object->componentCount();
+        size_t next = 0;  // in the handler list
         for (int32_t i = 0; i < count; ++i) {
             if (object->isDestroyed()) break;
             // Looked up again each time: a callback may destroy the record with its object.
-            std::vector<HandlerSlot>* slots = nullptr;
+            HandlerList* list = nullptr;
             if (object == own)
-                slots = self.record_ != nullptr ? &self.record_->handlers : nullptr;
+                list = self.record_ != nullptr ? &self.record_->handlers : nullptr;
             else
-                slots = body->record_ != nullptr ? &body->record_->handlers : nullptr;
-            ContactHandler* handler = handlerOf(object->component(i), slots, static_cast<size_t>(i));
-            if (handler == nullptr) continue;
+                list = body->record_ != nullptr ? &body->record_->handlers : nullptr;
+            ContactHandler* handler = nullptr;
+            if (list != nullptr) {
+                if (list->scanned < count) scan(*list, *object);
+                while (next < list->slots.size() && list->slots[next].index < i)
+                    ++next;
+                if (next == list->slots.size() || list->slots[next].index >= count) break;
+                i = list->slots[next].index;
+                handler = list->slots[next].handler;
+            } else {
+                handler = dynamic_cast<ContactHandler*>(object->component(i));
+                if (handler == nullptr) continue;
+            }
             try {
                 call(*handler, kind, self, other);
             } catch (const std::exception& e) {

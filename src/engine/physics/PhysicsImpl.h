@@ -6,10 +6,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -19,6 +19,7 @@
 namespace engine {
 class Collider2D;
 class Component;
+class GameObject;
 class Rigidbody2D;
 struct ContactHandler;
 }  // namespace engine
@@ -29,11 +30,15 @@ inline constexpr size_t kNotListed = static_cast<size_t>(-1);
 
 struct ColliderRecord;
 
-// A component of an object as last looked at, and its ContactHandler side (null when it has none).
-struct HandlerSlot {
-    const Component* component = nullptr;
-    const std::type_info* type = nullptr;
-    ContactHandler* handler = nullptr;
+// The ContactHandler components of an object, by their index among its components. An object's components
+// are only ever added at the end, so the first `scanned` of them need no second look.
+struct HandlerList {
+    struct Slot {
+        int32_t index = 0;
+        ContactHandler* handler = nullptr;
+    };
+    std::vector<Slot> slots;
+    int32_t scanned = 0;
 };
 
 struct BodyRecord {
@@ -41,6 +46,7 @@ struct BodyRecord {
     b2Body* body = nullptr;
     std::vector<ColliderRecord*> colliders;  // attached and simulated
     bool inSim = false;
+    bool ownMotion = false;  // moved by the engine rather than in Box2D's step (see Impl::chooseMotion)
     bool badPoseLogged = false;
     size_t store = kNotListed;
     size_t live = kNotListed;
@@ -49,8 +55,8 @@ struct BodyRecord {
     float seenRotation = 0.0f;
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;
-    b2Vec2 held{0.0f, 0.0f};            // frozen axes keep these coordinates through a step
-    std::vector<HandlerSlot> handlers;  // of the body's object
+    b2Vec2 held{0.0f, 0.0f};  // frozen axes keep these coordinates through a step
+    HandlerList handlers;     // of the body's object
 };
 
 struct ColliderRecord {
@@ -63,6 +69,8 @@ struct ColliderRecord {
     size_t store = kNotListed;
     size_t live = kNotListed;
     b2Fixture* fixture = nullptr;
+    bool solid = false;         // simulated, not a trigger, of some size: has a fixture or is idle
+    bool idle = false;          // solid, but without its fixture while nothing solid can meet it
     b2Body* ownBody = nullptr;  // a static body for a solid collider without a Rigidbody2D
     Shape local;                // in the frame: the body's, or the collider's own pose when static
     Shape world;
@@ -71,8 +79,8 @@ struct ColliderRecord {
     Vec2 framePositionSeen;
     float frameRotationSeen = 0.0f;
     int32_t layerSeen = 0;
-    std::vector<uint64_t> pairs;        // keys of its entries in Impl::pairs
-    std::vector<HandlerSlot> handlers;  // of its object
+    std::vector<uint64_t> pairs;  // keys of its entries in Impl::pairs
+    HandlerList handlers;         // of its object
 };
 
 // Two colliders that touch: entered and not yet exited.
@@ -99,48 +107,53 @@ struct Touch {
 // apart and checked against everything, so one ground or camera box does not widen every search.
 class SweepIndex {
 public:
+    // A simulated collider as the last build or refresh saw it.
     struct Entry {
-        float lo = 0.0f;  // on the sweep axis
-        float hi = 0.0f;
-        float lo2 = 0.0f;  // on the other axis
-        float hi2 = 0.0f;
         ColliderRecord* record = nullptr;
+        Collider2D* owner = nullptr;
+        const GameObject* object = nullptr;
+        const void* body = nullptr;  // shared by the colliders of one body (or of one object without one)
+        Shape world;
+        int32_t id = 0;
         int32_t layer = 0;  // as the last sync saw it
         bool trigger = false;
     };
 
     // From scratch when the colliders in it (`members` counts joins, leaves and setting changes) are not
     // those of the last build; otherwise the bounds are refreshed and the near-sorted order mended.
-    void build(const std::vector<ColliderRecord*>& live, uint64_t members);
+    void build(const std::vector<ColliderRecord*>& live, uint64_t members, const PhysicsLayers& layers);
 
-    // Every pair of entries whose bounds meet, once; pairs of two solid narrow entries are left out (Box2D
-    // pairs solid colliders), so the visitor still checks the trigger flags of the rest.
+    // Every pair of entries whose bounds meet, at least one of them a trigger, on layers that collide, once
+    // (pairs of two solid colliders are Box2D's).
     template <class Visit>
     void pairs(Visit visit) const {
-        const size_t n = narrow_.size();
-        for (size_t i = 0; i < n; ++i) {
-            const Entry& e = narrow_[i];
-            if (e.trigger) {
-                for (size_t j = i + 1; j < n && narrow_[j].lo <= e.hi; ++j) {
-                    const Entry& o = narrow_[j];
-                    // One branch (not three): most of these tests fail at random.
-                    const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
-                    if (meet) visit(e, o);
+        if (triggersMeet_) {
+            const size_t n = triggers_.size();
+            const Span* spans = triggers_.data();
+            for (size_t i = 0; i < n; ++i) {
+                const Span& e = spans[i];
+                const Entry& first = entries_[e.slot];
+                for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
+                    const Span& o = spans[j];
+                    // One branch (not three): the bounds tests fail at random.
+                    const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
+                    if (meet) visit(first, entries_[o.slot]);
                 }
-                continue;
-            }
-            // A solid entry looks only at the triggers after it.
-            for (size_t j = nextTrigger_[i + 1]; j < n && narrow_[j].lo <= e.hi; j = nextTrigger_[j + 1]) {
-                const Entry& o = narrow_[j];
-                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2);
-                if (meet) visit(e, o);
             }
         }
+        // A trigger and a solid entry are paired from the one starting first, the trigger on a tie.
+        cross<true>(triggers_, solids_, visit);
+        cross<false>(solids_, triggers_, visit);
         for (size_t w = 0; w < wide_.size(); ++w) {
-            const Entry& e = wide_[w];
+            const Span& e = wide_[w];
+            const Entry& first = entries_[e.slot];
             for (size_t v = w + 1; v < wide_.size(); ++v)
-                if (meets(e, wide_[v])) visit(e, wide_[v]);
-            visitRange(e.lo, e.hi, e.lo2, e.hi2, [&](const Entry& other) { visit(e, other); });
+                if (meets(e, wide_[v]) && pairable(e, wide_[v])) visit(first, entries_[wide_[v].slot]);
+            const auto visitOther = [&](const Span& other) {
+                if (pairable(e, other)) visit(first, entries_[other.slot]);
+            };
+            visitRange(triggers_, triggerReach_, e.lo, e.hi, e.lo2, e.hi2, visitOther);
+            visitRange(solids_, solidReach_, e.lo, e.hi, e.lo2, e.hi2, visitOther);
         }
     }
 
@@ -151,22 +164,59 @@ public:
         const float hi = axis_ == 0 ? high.x : high.y;
         const float lo2 = axis_ == 0 ? low.y : low.x;
         const float hi2 = axis_ == 0 ? high.y : high.x;
-        for (const Entry& e : wide_)
-            if (e.lo <= hi && lo <= e.hi && e.lo2 <= hi2 && lo2 <= e.hi2) visit(e);
-        visitRange(lo, hi, lo2, hi2, visit);
+        for (const Span& e : wide_)
+            if (e.lo <= hi && lo <= e.hi && e.lo2 <= hi2 && lo2 <= e.hi2) visit(entries_[e.slot]);
+        const auto visitSpan = [&](const Span& span) { visit(entries_[span.slot]); };
+        visitRange(triggers_, triggerReach_, lo, hi, lo2, hi2, visitSpan);
+        visitRange(solids_, solidReach_, lo, hi, lo2, hi2, visitSpan);
     }
 
 private:
-    static bool meets(const Entry& a, const Entry& b) {
+    // An entry's bounds on the sweep axis (lo, hi) and the other one, with what it can pair with.
+    struct Span {
+        float lo = 0.0f;
+        float hi = 0.0f;
+        float lo2 = 0.0f;
+        float hi2 = 0.0f;
+        LayerMask category = 0;         // of its layer
+        LayerMask triggerCategory = 0;  // the same for a trigger, 0 for a solid collider
+        LayerMask collides = 0;         // the categories its layer collides with
+        uint32_t slot = 0;              // in entries_
+    };
+
+    static bool meets(const Span& a, const Span& b) {
         return a.lo <= b.hi && b.lo <= a.hi && a.lo2 <= b.hi2 && b.lo2 <= a.hi2;
+    }
+    static bool pairable(const Span& a, const Span& b) {
+        return ((a.triggerCategory != 0 ? b.category : b.triggerCategory) & a.collides) != 0;
+    }
+
+    // Each entry of `from` against the entries of `to` starting from its low edge on (after it unless
+    // `fromFirstOnTie`) up to its high edge.
+    template <bool fromFirstOnTie, class Visit>
+    void cross(const std::vector<Span>& from, const std::vector<Span>& to, Visit& visit) const {
+        const size_t n = to.size();
+        const Span* spans = to.data();
+        size_t start = 0;
+        for (const Span& e : from) {
+            while (start < n && (fromFirstOnTie ? spans[start].lo < e.lo : spans[start].lo <= e.lo))
+                ++start;
+            const Entry& first = entries_[e.slot];
+            for (size_t j = start; j < n && spans[j].lo <= e.hi; ++j) {
+                const Span& o = spans[j];
+                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
+                if (meet) visit(first, entries_[o.slot]);
+            }
+        }
     }
 
     template <class Visit>
-    void visitRange(float lo, float hi, float lo2, float hi2, Visit&& visit) const {
-        // No narrow entry is longer than reach_, so those starting before lo - reach_ end before lo.
-        auto it = std::lower_bound(narrow_.begin(), narrow_.end(), lo - reach_,
-                                   [](const Entry& e, float value) { return e.lo < value; });
-        for (const auto end = narrow_.end(); it != end && it->lo <= hi; ++it) {
+    static void visitRange(const std::vector<Span>& spans, float reach, float lo, float hi, float lo2,
+                           float hi2, Visit&& visit) {
+        // No entry of the list is longer than `reach`, so those starting before lo - reach end before lo.
+        auto it = std::lower_bound(spans.begin(), spans.end(), lo - reach,
+                                   [](const Span& e, float value) { return e.lo < value; });
+        for (const auto end = spans.end(); it != end && it->lo <= hi; ++it) {
             const bool meet = (lo <= it->hi) & (it->lo2 <= hi2) & (lo2 <= it->hi2);
             if (meet) visit(*it);
         }
@@ -174,18 +224,29 @@ private:
 
     void rebuild(const std::vector<ColliderRecord*>& live);
     bool refresh();
-    bool fill(Entry& e) const;
+    bool fill(Entry& e, Span& span) const;
+    void sortAndMeasure();
+    void readLayers(const PhysicsLayers& layers);
 
-    void linkTriggers();
-
-    std::vector<Entry> narrow_;
-    std::vector<size_t> nextTrigger_;  // per narrow index (and one past the end): the first trigger from it
-    std::vector<Entry> wide_;
+    std::vector<Entry> entries_;
+    std::vector<Span> triggers_;  // narrow entries, by low edge
+    std::vector<Span> solids_;
+    std::vector<Span> wide_;
+    std::array<LayerMask, 32> categories_{};  // per layer number, from the layer table of the last build
+    std::array<LayerMask, 32> collisions_{};
     int axis_ = 0;
-    float reach_ = 0.0f;
+    float triggerReach_ = 0.0f;  // the longest narrow entry of each list
+    float solidReach_ = 0.0f;
+    bool triggersMeet_ = false;  // some two triggers' layers collide
     uint64_t members_ = 0;
     bool built_ = false;
     bool skipped_ = false;  // some live collider was left out (degenerate or not finite)
+};
+
+// A collider a query found.
+struct Found {
+    int32_t id = 0;
+    Collider2D* collider = nullptr;
 };
 
 enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
@@ -227,11 +288,13 @@ struct Impl final : b2ContactFilter {
     void colliderChanged(ColliderRecord& record);
     void applyBodySettings(BodyRecord& record);
     void applyMass(BodyRecord& record);
+    void chooseMotion(BodyRecord& record);
 
     // Stepping.
     void step(float seconds);
     void syncTransforms();
     void writeBack();
+    void moveOwnBodies(float seconds);
     void updateShapes();
     void findContacts();
     // The sorted bounds, rebuilt when a collider moved, changed, joined or left since.
@@ -242,6 +305,11 @@ struct Impl final : b2ContactFilter {
     Shape localShape(const ColliderRecord& record) const;
     void placeShape(ColliderRecord& record);
     void buildFixture(ColliderRecord& record);
+    void createFixture(ColliderRecord& record);
+    void releaseFixture(ColliderRecord& record);
+    bool canTouch(int32_t layer) const;
+    void wakeIdle();
+    void settleIdle();
     void dropFixture(ColliderRecord& record);
     bool passes(const ColliderRecord& a, const ColliderRecord& b) const;
     bool sameBody(const ColliderRecord& a, const ColliderRecord& b) const;
@@ -257,7 +325,8 @@ struct Impl final : b2ContactFilter {
     b2World world;
     SweepIndex sweep;
     bool indexStale = true;
-    uint64_t members = 0;  // bumped when a collider joins, leaves or changes its settings
+    uint64_t indexLayers = 0;  // the layer table's version the index was built or refreshed with
+    uint64_t members = 0;      // bumped when a collider joins, leaves or changes its settings
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<ColliderRecord*> liveColliders;
@@ -265,6 +334,7 @@ struct Impl final : b2ContactFilter {
     std::vector<Pair> pairs;  // ascending keys
     std::vector<Pair> nextPairs;
     std::vector<Touch> touches;
+    std::vector<Touch> touchSpare;  // the radix sort's other half
     std::vector<Event> queue;
     size_t cursor = 0;
     int holdDelivery = 0;
@@ -272,7 +342,12 @@ struct Impl final : b2ContactFilter {
     bool stepping = false;
     int32_t nextId = 1;
     uint64_t layersSeen = 0;
-    std::vector<ColliderRecord*> scratch;  // query results
+    std::array<int32_t, 32> solidsOnLayer{};  // solid colliders by layer number (as last synced)
+    std::array<int32_t, 32> idleOnLayer{};    // the idle ones among them
+    int32_t idleSolids = 0;
+    bool idleCheck =
+        false;  // a solid collider left, or a layer or the matrix changed: settle at the next sync
+    std::vector<Found> scratch;  // query results
 };
 
 }  // namespace engine::physics

@@ -58,18 +58,6 @@ LayerMask PhysicsLayers::mask(std::initializer_list<std::string_view> names) con
     return result;
 }
 
-LayerMask PhysicsLayers::categoryOf(int32_t layer) const {
-    if (layer < 0 || layer > 31) return kUnnamedCategory;
-    const int8_t slot = slots_[static_cast<size_t>(layer)];
-    return slot < 0 ? kUnnamedCategory : (1u << slot);
-}
-
-int32_t PhysicsLayers::rowOf(int32_t layer) const {
-    if (layer < 0 || layer > 31) return kMaxNames;
-    const int8_t slot = slots_[static_cast<size_t>(layer)];
-    return slot < 0 ? kMaxNames : slot;
-}
-
 bool PhysicsLayers::setCollision(std::string_view a, std::string_view b, bool collide) {
     const int32_t layerA = layerOf(a);
     const int32_t layerB = layerOf(b);

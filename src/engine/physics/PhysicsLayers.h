@@ -32,21 +32,31 @@ public:
     LayerMask mask(std::string_view name) const;
     LayerMask mask(std::initializer_list<std::string_view> names) const;
     // The category of an object's layer number.
-    LayerMask categoryOf(int32_t layer) const;
+    LayerMask categoryOf(int32_t layer) const {
+        if (layer < 0 || layer > 31) return kUnnamedCategory;
+        const int8_t slot = slots_[static_cast<size_t>(layer)];
+        return slot < 0 ? kUnnamedCategory : (1u << slot);
+    }
 
     // Whether colliders on the two layers meet (contacts and triggers). Every pair does by default.
     // Unknown names are refused with an error line.
     bool setCollision(std::string_view a, std::string_view b, bool collide);
     bool collides(std::string_view a, std::string_view b) const;
     bool layersCollide(int32_t layerA, int32_t layerB) const {
-        return (rows_[rowOf(layerA)] & categoryOf(layerB)) != 0;
+        return (collisionMask(layerA) & categoryOf(layerB)) != 0;
     }
+    // The categories a layer number collides with.
+    LayerMask collisionMask(int32_t layer) const { return rows_[rowOf(layer)]; }
 
     // Bumped by every change, so the physics world can refilter its contacts.
     uint64_t version() const { return version_; }
 
 private:
-    int32_t rowOf(int32_t layer) const;
+    int32_t rowOf(int32_t layer) const {
+        if (layer < 0 || layer > 31) return kMaxNames;
+        const int8_t slot = slots_[static_cast<size_t>(layer)];
+        return slot < 0 ? kMaxNames : slot;
+    }
 
     std::array<std::string, 32> names_{};
     std::array<int8_t, 32> slots_{};               // category index per layer number; -1 unnamed

@@ -1,6 +1,7 @@
 // Bodies and colliders in Box2D: records, joining and leaving the simulation, shapes and fixtures, and the
 // step with its transform sync both ways.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,17 @@
 
 namespace engine::physics {
 namespace {
+
+// The sleep timer of a b2Body has no accessor; a body moved outside Box2D's step keeps it as Box2D would, so
+// that the calls that reset it (waking, a new velocity) go on working. Explicit instantiation may name a
+// private member: the friend defined there hands out the pointer to it.
+struct Box2DAccess {};
+template <float b2Body::*Member>
+struct SleepTimeMember {
+    friend float b2Body::*sleepTimeOf(Box2DAccess) { return Member; }
+};
+template struct SleepTimeMember<&b2Body::m_sleepTime>;
+float b2Body::*sleepTimeOf(Box2DAccess);
 
 constexpr float kDegreesToRadians = static_cast<float>(std::numbers::pi / 180.0);
 constexpr float kRadiansToDegrees = static_cast<float>(180.0 / std::numbers::pi);
@@ -32,6 +44,10 @@ void listRemove(std::vector<T*>& list, T& item) {
     last->live = item.live;
     list.pop_back();
     item.live = kNotListed;
+}
+
+size_t slotOf(int32_t layer) {
+    return static_cast<size_t>(layer) & 31u;
 }
 
 bool finite(Vec3 v) {
@@ -59,7 +75,7 @@ Pose poseOf(const b2Body& body) {
 float inertiaOf(const BodyRecord& record, float mass) {
     float area = 0.0f;
     for (const ColliderRecord* c : record.colliders)
-        if (c->fixture != nullptr) {
+        if (c->solid) {
             const Shape& s = c->local;
             area += s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
                                                 : 4.0f * s.half.x * s.half.y;
@@ -67,7 +83,7 @@ float inertiaOf(const BodyRecord& record, float mass) {
     if (!(area > 0.0f)) return mass * 0.125f;
     float inertia = 0.0f;
     for (const ColliderRecord* c : record.colliders) {
-        if (c->fixture == nullptr) continue;
+        if (!c->solid) continue;
         const Shape& s = c->local;
         const float shapeArea = s.kind == ShapeKind::Circle ? std::numbers::pi_v<float> * s.radius * s.radius
                                                             : 4.0f * s.half.x * s.half.y;
@@ -171,6 +187,9 @@ void Impl::detachAll() {
     liveBodies.clear();
     pairs.clear();
     queue.clear();
+    solidsOnLayer.fill(0);
+    idleOnLayer.fill(0);
+    idleSolids = 0;
     indexStale = true;
     ++members;
 }
@@ -272,8 +291,8 @@ void Impl::enterBody(BodyRecord& record) {
         record.writtenPosition = record.body->GetPosition();
         record.writtenAngle = record.body->GetAngle();
     }
-    record.body->SetEnabled(true);
     record.inSim = true;
+    chooseMotion(record);
     listAdd(liveBodies, record);
     ++holdDelivery;
     for (Collider2D* collider : owner.gameObject().getComponentsInChildren<Collider2D>(false)) {
@@ -297,7 +316,7 @@ void Impl::leaveBody(BodyRecord& record) {
     const std::vector<ColliderRecord*> attached = record.colliders;
     for (ColliderRecord* c : attached)
         leaveCollider(*c);
-    record.body->SetEnabled(false);
+    chooseMotion(record);
     --holdDelivery;
     flush();
 }
@@ -323,6 +342,15 @@ void Impl::applyBodySettings(BodyRecord& record) {
     body.SetGravityScale(frozenY ? 0.0f : owner.gravityScale_);
     record.held = body.GetPosition();
     applyMass(record);
+    chooseMotion(record);
+}
+
+// A kinematic body without a solid collider meets nothing in Box2D, yet each one would be an island of its
+// own in every step: such bodies are kept out of Box2D's step and moved by moveOwnBodies instead.
+void Impl::chooseMotion(BodyRecord& record) {
+    b2Body& body = *record.body;
+    record.ownMotion = record.inSim && body.GetType() == b2_kinematicBody && body.GetFixtureList() == nullptr;
+    body.SetEnabled(record.inSim && !record.ownMotion);
 }
 
 void Impl::applyMass(BodyRecord& record) {
@@ -379,9 +407,78 @@ void Impl::placeShape(ColliderRecord& record) {
     indexStale = true;
 }
 
+// A solid collider on a layer that meets no other solid one cannot touch anything in Box2D, yet its fixture
+// would cost a broad-phase update in every step: it waits without one (idle) until a solid collider it could
+// meet joins (then the waiting ones get theirs first, in the order they joined) or a layer or the collision
+// matrix changes (at the next sync, which also puts away fixtures left with nothing to meet).
 void Impl::buildFixture(ColliderRecord& record) {
+    if (record.local.degenerate) return;
+    record.solid = true;
+    ++solidsOnLayer[slotOf(record.layerSeen)];
+    wakeIdle();
+    if (!canTouch(record.layerSeen)) {
+        record.idle = true;
+        ++idleSolids;
+        ++idleOnLayer[slotOf(record.layerSeen)];
+        return;
+    }
+    createFixture(record);
+}
+
+bool Impl::canTouch(int32_t layer) const {
+    int32_t others = layers.layersCollide(layer, layer) ? -1 : 0;  // the asking collider itself
+    for (int32_t other = 0; other < 32; ++other) {
+        const int32_t count = solidsOnLayer[static_cast<size_t>(other)];
+        if (count > 0 && layers.layersCollide(layer, other)) others += count;
+    }
+    return others > 0;
+}
+
+// At a sync after a solid collider left or a layer or the matrix changed: fixtures that can touch nothing any
+// more are put away, and idle colliders that can touch something get theirs.
+void Impl::settleIdle() {
+    std::array<bool, 32> touchable{};
+    for (int32_t layer = 0; layer < 32; ++layer)
+        touchable[static_cast<size_t>(layer)] =
+            solidsOnLayer[static_cast<size_t>(layer)] > 0 && canTouch(layer);
+    for (ColliderRecord* record : liveColliders) {
+        if (!record->solid || record->idle == !touchable[slotOf(record->layerSeen)]) continue;
+        if (record->idle) {
+            record->idle = false;
+            --idleSolids;
+            --idleOnLayer[slotOf(record->layerSeen)];
+            createFixture(*record);
+            continue;
+        }
+        releaseFixture(*record);
+        record->idle = true;
+        ++idleSolids;
+        ++idleOnLayer[slotOf(record->layerSeen)];
+        if (record->body != nullptr) applyMass(*record->body);  // Box2D reset it with the fixture gone
+    }
+}
+
+void Impl::wakeIdle() {
+    if (idleSolids == 0) return;
+    std::array<bool, 32> touchable{};
+    bool any = false;
+    for (int32_t layer = 0; layer < 32; ++layer) {
+        const bool wake = idleOnLayer[static_cast<size_t>(layer)] > 0 && canTouch(layer);
+        touchable[static_cast<size_t>(layer)] = wake;
+        any = any || wake;
+    }
+    if (!any) return;
+    for (ColliderRecord* record : liveColliders) {
+        if (!record->idle || !touchable[slotOf(record->layerSeen)]) continue;
+        record->idle = false;
+        --idleSolids;
+        --idleOnLayer[slotOf(record->layerSeen)];
+        createFixture(*record);
+    }
+}
+
+void Impl::createFixture(ColliderRecord& record) {
     const Shape& s = record.local;
-    if (s.degenerate) return;
     b2Body* target = nullptr;
     if (record.body != nullptr) {
         target = record.body->body;
@@ -408,16 +505,32 @@ void Impl::buildFixture(ColliderRecord& record) {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
     record.fixture = target->CreateFixture(&def);
+    if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);
 }
 
-void Impl::dropFixture(ColliderRecord& record) {
+void Impl::releaseFixture(ColliderRecord& record) {
     if (record.fixture != nullptr) {
         record.fixture->GetBody()->DestroyFixture(record.fixture);
         record.fixture = nullptr;
+        if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);
     }
     if (record.ownBody != nullptr) {
         world.DestroyBody(record.ownBody);
         record.ownBody = nullptr;
+    }
+}
+
+void Impl::dropFixture(ColliderRecord& record) {
+    releaseFixture(record);
+    if (record.solid) idleCheck = true;  // what could meet it may have nothing left to meet
+    if (record.idle) {
+        record.idle = false;
+        --idleSolids;
+        --idleOnLayer[slotOf(record.layerSeen)];
+    }
+    if (record.solid) {
+        record.solid = false;
+        --solidsOnLayer[slotOf(record.layerSeen)];
     }
 }
 
@@ -464,6 +577,7 @@ void Impl::syncTransforms() {
     }
     const bool refilterAll = layersSeen != layers.version();
     layersSeen = layers.version();
+    if (refilterAll) idleCheck = true;
     for (ColliderRecord* record : liveColliders) {
         const Collider2D& collider = *record->owner;
         const Transform& t = collider.transform();
@@ -498,10 +612,25 @@ void Impl::syncTransforms() {
             record->frame = poseOf(*record->body->body);
         }
         const int32_t layer = collider.gameObject().layer();
-        if (layer != record->layerSeen) indexStale = true;
+        if (layer != record->layerSeen) {
+            indexStale = true;
+            if (record->solid) {
+                --solidsOnLayer[slotOf(record->layerSeen)];
+                ++solidsOnLayer[slotOf(layer)];
+                idleCheck = true;
+            }
+            if (record->idle) {
+                --idleOnLayer[slotOf(record->layerSeen)];
+                ++idleOnLayer[slotOf(layer)];
+            }
+        }
         if ((refilterAll || layer != record->layerSeen) && record->fixture != nullptr)
             record->fixture->Refilter();
         record->layerSeen = layer;
+    }
+    if (idleCheck) {
+        idleCheck = false;
+        settleIdle();
     }
     updateShapes();
 }
@@ -567,11 +696,51 @@ void Impl::step(float seconds) {
         if (v != body.GetLinearVelocity()) body.SetLinearVelocity(v);
     }
     world.Step(seconds, 8, 3);
+    moveOwnBodies(seconds);
     writeBack();
     updateShapes();
     findContacts();
     stepping = false;
     flush();
+}
+
+// What Box2D's island solver does to a lone kinematic body without contacts: the step's translation and
+// rotation capped, the pose integrated, and sleep after a while at rest.
+void Impl::moveOwnBodies(float h) {
+    constexpr float linearTolerance = b2_linearSleepTolerance * b2_linearSleepTolerance;
+    constexpr float angularTolerance = b2_angularSleepTolerance * b2_angularSleepTolerance;
+    for (BodyRecord* record : liveBodies) {
+        if (!record->ownMotion) continue;
+        b2Body& body = *record->body;
+        if (!body.IsAwake()) continue;
+        b2Vec2 v = body.GetLinearVelocity();
+        float w = body.GetAngularVelocity();
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+            const float ratio = b2_maxTranslation / translation.Length();
+            v *= ratio;
+        }
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) {
+            const float ratio = b2_maxRotation / b2Abs(rotation);
+            w *= ratio;
+        }
+        b2Vec2 c = body.GetWorldCenter();
+        float a = body.GetAngle();
+        c += h * v;
+        a += h * w;
+        // A kinematic body's centre is its origin.
+        body.SetTransform(c, a);
+        if (v != body.GetLinearVelocity()) body.SetLinearVelocity(v);
+        if (w != body.GetAngularVelocity()) body.SetAngularVelocity(w);
+        float& sleepTime = body.*sleepTimeOf(Box2DAccess{});
+        if (w * w > angularTolerance || b2Dot(v, v) > linearTolerance) {
+            sleepTime = 0.0f;
+        } else {
+            sleepTime += h;
+            if (sleepTime >= b2_timeToSleep) body.SetAwake(false);
+        }
+    }
 }
 
 }  // namespace engine::physics

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -21,10 +22,14 @@ bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-bool accepts(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
-             const PhysicsLayers& layers) {
-    if (!filter.includeTriggers && entry.trigger) return false;
-    return (layers.categoryOf(entry.record->owner->gameObject().layer()) & filter.layers) != 0;
+bool acceptsKind(const physics::SweepIndex::Entry& entry, const QueryFilter& filter) {
+    return filter.includeTriggers || !entry.trigger;
+}
+
+// The layer as it is now: code may have moved the object to another since the last step.
+bool acceptsLayer(const physics::SweepIndex::Entry& entry, const QueryFilter& filter,
+                  const PhysicsLayers& layers) {
+    return (layers.categoryOf(entry.object->layer()) & filter.layers) != 0;
 }
 
 // Collects the simulated colliders whose shape passes `test`, sorted by id.
@@ -32,28 +37,29 @@ template <class Test>
 void collect(physics::Impl& impl, const PhysicsLayers& layers, const QueryFilter& filter,
              const Bounds2D& area, Test test) {
     impl.scratch.clear();
-    impl.sweepIndex().query(area.center - area.extents, area.center + area.extents,
-                            [&](const physics::SweepIndex::Entry& entry) {
-                                if (accepts(entry, filter, layers) && test(entry.record->world))
-                                    impl.scratch.push_back(entry.record);
-                            });
-    std::sort(
-        impl.scratch.begin(), impl.scratch.end(),
-        [](const physics::ColliderRecord* a, const physics::ColliderRecord* b) { return a->id < b->id; });
+    impl.sweepIndex().query(
+        area.center - area.extents, area.center + area.extents, [&](const physics::SweepIndex::Entry& entry) {
+            // The shape before the layer: the shape sits in the index, the layer
+            // on the object.
+            if (acceptsKind(entry, filter) && test(entry.world) && acceptsLayer(entry, filter, layers))
+                impl.scratch.push_back({entry.id, entry.owner});
+        });
+    std::sort(impl.scratch.begin(), impl.scratch.end(),
+              [](const physics::Found& a, const physics::Found& b) { return a.id < b.id; });
 }
 
-int32_t copyInto(const std::vector<physics::ColliderRecord*>& found, std::span<Collider2D*> results) {
+int32_t copyInto(const std::vector<physics::Found>& found, std::span<Collider2D*> results) {
     const size_t count = std::min(found.size(), results.size());
     for (size_t i = 0; i < count; ++i)
-        results[i] = found[i]->owner;
+        results[i] = found[i].collider;
     return static_cast<int32_t>(count);
 }
 
-std::vector<Collider2D*> copyAll(const std::vector<physics::ColliderRecord*>& found) {
+std::vector<Collider2D*> copyAll(const std::vector<physics::Found>& found) {
     std::vector<Collider2D*> all;
     all.reserve(found.size());
-    for (const physics::ColliderRecord* record : found)
-        all.push_back(record->owner);
+    for (const physics::Found& f : found)
+        all.push_back(f.collider);
     return all;
 }
 
@@ -219,16 +225,15 @@ struct RayCollector {
     int32_t bestId = 0;
 
     void consider(const physics::SweepIndex::Entry& entry) {
-        if (!accepts(entry, filter, layers)) return;
-        const physics::ColliderRecord& record = *entry.record;
+        if (!acceptsKind(entry, filter) || !acceptsLayer(entry, filter, layers)) return;
         float distance = 0.0f;
         Vec2 normal;
-        if (!physics::raycast(record.world, origin, direction, maxDistance, distance, normal)) return;
+        if (!physics::raycast(entry.world, origin, direction, maxDistance, distance, normal)) return;
         const bool nearer = best.collider == nullptr || distance < best.distance ||
-                            (distance == best.distance && record.id < bestId);
+                            (distance == best.distance && entry.id < bestId);
         if (nearer) {
-            best = {record.owner, origin + direction * distance, normal, distance};
-            bestId = record.id;
+            best = {entry.owner, origin + direction * distance, normal, distance};
+            bestId = entry.id;
         }
     }
 };

@@ -20,6 +20,7 @@
 #include "game/server/TaskCreator.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
+#include "game/services/UserSegmentUtils.h"
 #include "platform/ads/AdvertisingId.h"
 
 namespace {
@@ -51,6 +52,7 @@ void StartupCheck::CheckOnOpenGame() {
     try {
         CheckIDFA();
         CheckPlayerLastConfig();
+        UserSegmentUtils::CheckEnterSegmentOffline();
         MigratePlayerUpgrade();
         migrateFirstDrop();
     } catch (const std::exception& e) {

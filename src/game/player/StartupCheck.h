@@ -1,6 +1,6 @@
 // The bookkeeping of each app start, just before the home scene: the day change (ad counters, stamina
-// refill, login days), then the one-time tasks that tell the server what it has not heard yet and queue the
-// uploads older versions never made. Main thread.
+// refill, login days), then the one-time tasks that tell the server what it has not heard yet, the offline
+// user-segment check, and the uploads older versions never made. Main thread.
 #pragma once
 
 class StartupCheck {

@@ -47,6 +47,13 @@ struct APIReply {
     std::shared_ptr<T> reply;
 };
 
+// Where the client may report how long a request took.
+class APILogger {
+public:
+    virtual ~APILogger() = default;
+    virtual void LogTime(const std::string& path, float seconds) = 0;
+};
+
 class APIService : public SingletonObject<APIService> {
 public:
     using BaseResponse = DataServices::API::Response::BaseResponse;
@@ -98,6 +105,8 @@ public:
     ServerMode m_ServerMode = ServerMode::Live;
     std::string API_ENDPOINT;     // base URL of the selected game server
     std::string ASSETS_ENDPOINT;  // base URL of the asset host, the same in every mode
+    // Installed once the remote configuration is ready; no request reports to it yet.
+    std::shared_ptr<APILogger> logger;
 
     // Seconds. Requests already sent keep the time-out they were sent with.
     static inline int32_t REQUEST_TIME_OUT = 15;

@@ -30,11 +30,13 @@
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
+#include "game/services/TkAPILogger.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/UserProperty.h"
 #include "game/services/UserSegmentFilter.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -295,7 +297,7 @@ engine::Task<bool> MyFirebase::InitAsync() {
 engine::Task<void> MyFirebase::InitializeRemoteConfig() {
     engine::Task<bool> registering = platform::remoteConfig().setDefaults(DefaultTexts(m_DefaultData));
     co_await std::move(registering);
-    platform::remoteConfig().setAnalyticsCollectionEnabled(true);
+    platform::analytics().setAnalyticsCollectionEnabled(true);
 }
 
 void MyFirebase::OnFirebaseInitComplete() {
@@ -304,6 +306,7 @@ void MyFirebase::OnFirebaseInitComplete() {
     GamePlayerPrefs::SetInt("pref_last_config", Constants::CONFIG_VERSION);
     APIHelper::CONFIG_SET_NAME = GetConfigSetName();
     SimpleLog::Log("Splash: Config set name: " + APIHelper::CONFIG_SET_NAME);
+    APIService::getInstance()->logger = std::make_shared<TkAPILogger>();
     TkGameLog::SetFirebaseUserProperty(UserProperty::CONFIG_SET_NAME, APIHelper::CONFIG_SET_NAME);
     TkGameLog::SetFirebaseUserProperty(UserProperty::VERSION_CODE, std::to_string(Constants::CONFIG_VERSION));
     TkGameLog::MAX_LAST_EVENT = GetRemoteConfigInt(LOG_LAST_EVENT, 3);
@@ -385,7 +388,10 @@ bool MyFirebase::IsChooseReward() {
 }
 
 UserSegmentFilter MyFirebase::GetUserSegmentFilter() {
-    const std::string remote = GetRemoteConfigString(USER_SEGMENT_FILTER(), "");
+    return ParseUserSegmentFilter(GetRemoteConfigString(USER_SEGMENT_FILTER(), ""));
+}
+
+UserSegmentFilter MyFirebase::ParseUserSegmentFilter(const std::string& remote) {
     if (!remote.empty())
         if (std::optional<UserSegmentFilter> filter = UserSegmentFilter::Parse(remote)) return *filter;
     if (std::optional<UserSegmentFilter> filter = UserSegmentFilter::Parse(ReadSegmentFilterResource()))

@@ -161,6 +161,8 @@ public:
     static bool IsChooseReward();
     // The remote segment filter when it is a JSON text, else the built-in one; a new record each call.
     static UserSegmentFilter GetUserSegmentFilter();
+    // The filter of a remote text when it is one, else the built-in one.
+    static UserSegmentFilter ParseUserSegmentFilter(const std::string& remoteText);
     // "test_" in test mode, else "".
     static std::string GetTestPrefix();
 

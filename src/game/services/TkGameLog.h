@@ -1,48 +1,174 @@
-// The game-event logger and analytics user properties. No analytics service is connected yet: events and
-// properties are kept in memory as not sent (the later sender drains them), logged at debug level, with one
-// warning per run that nothing is sent.
+// The game-event logger: the features' one door to analytics. Events get the player's current chapter, are
+// sent in order on one analytics worker thread, feed the recent-event history and the conversion counters;
+// user properties pass the allow-list. The logger never fails its caller: its errors go to the test-mode log.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "game/database/EnumNames.h"
 #include "game/database/OrderedMap.h"
 
 struct DBGameData;
+struct DBPlayer;
 
+// The text form of an event's data.
 using AnalyticsParams = OrderedMap<std::string, std::string>;
 
-struct AnalyticsEvent {
-    std::string name;
-    AnalyticsParams parameters;
-    bool firebase = false;  // sent to the analytics service alone rather than through the logger's table
+// One value of an event's data: a 32- or 64-bit integer, a 32- or 64-bit float, a text, any other value as
+// its text form (a flag "True"/"False", an enumeration's member name, a decimal's exact text), or missing.
+class AnalyticsValue {
+public:
+    struct Other {
+        std::string text;
+        bool operator==(const Other&) const = default;
+    };
+    using Storage = std::variant<std::monostate, int32_t, int64_t, float, double, std::string, Other>;
+
+    // Missing.
+    AnalyticsValue() = default;
+    AnalyticsValue(int32_t value) : storage_(value) {}
+    AnalyticsValue(int64_t value) : storage_(value) {}
+    AnalyticsValue(float value) : storage_(value) {}
+    AnalyticsValue(double value) : storage_(value) {}
+    AnalyticsValue(std::string value) : storage_(std::move(value)) {}
+    AnalyticsValue(const char* value) : storage_(std::string(value)) {}
+    AnalyticsValue(std::string_view value) : storage_(std::string(value)) {}
+    AnalyticsValue(bool value) : storage_(Other{value ? "True" : "False"}) {}
+    template <class E>
+    requires std::is_enum_v<E> AnalyticsValue(E value) : storage_(Other{enumText(value)}) {}
+    // Whole numbers of other widths or signedness are other values.
+    template <std::integral I>
+    requires(!std::same_as<I, int32_t> && !std::same_as<I, int64_t> && !std::same_as<I, bool>)
+        AnalyticsValue(I value)
+        : storage_(Other{std::to_string(value)}) {}
+
+    // A value sent as this text form (a decimal price as its exact text).
+    static AnalyticsValue FromText(std::string text) {
+        AnalyticsValue value;
+        value.storage_ = Other{std::move(text)};
+        return value;
+    }
+
+    bool IsMissing() const { return std::holds_alternative<std::monostate>(storage_); }
+    const Storage& storage() const { return storage_; }
+    // The log form: "null" when missing.
+    std::string Text() const;
+
+    bool operator==(const AnalyticsValue&) const = default;
+
+private:
+    template <class E>
+    static std::string enumText(E value) {
+        if constexpr (HasEnumNames<E>)
+            return EnumToString(value);
+        else
+            return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+    }
+
+    Storage storage_;
 };
+
+template <>
+struct fmt::formatter<AnalyticsValue> : fmt::formatter<std::string> {
+    auto format(const AnalyticsValue& value, fmt::format_context& context) const {
+        return fmt::formatter<std::string>::format(value.Text(), context);
+    }
+};
+
+// The event data of the features.
+using AnalyticsValues = OrderedMap<std::string, AnalyticsValue>;
 
 class TkGameLog {
 public:
-    // How many unsent events are kept; older ones are dropped first.
-    static constexpr size_t kMaxUnsentEvents = 256;
-    // How many recent events the last-event text holds; set from the remote configuration.
-    static inline std::atomic<int32_t> MAX_LAST_EVENT{3};
+    static constexpr const char* WORLD_LEVEL_CHAPTER = "world_level_chapter";
+    // How many of the newest names the last-event text considers; set from the remote configuration.
+    static inline std::atomic<int32_t> MAX_LAST_EVENT{5};
+    // The last-event text stays below this length.
+    static constexpr int32_t MAX_PROPERTY_LENGTH = 36;
+    // The history keeps at least this many of the newest names.
+    static constexpr size_t kMinKeptEventNames = 64;
+    // How long the exit waits for the events still queued.
+    static constexpr double kExitDrainSeconds = 2.0;
 
-    // Logs an analytics event with its parameters in their order.
+    // What attribution receives with an event, taken on the caller's thread: its token (never empty) and
+    // whether the player is a tester.
+    struct AttributionEvent {
+        std::string token;
+        bool isTester = false;
+    };
+    // Called on the analytics worker for each event logged with the attribution flag whose name has a token.
+    using AttributionForwarder = std::function<void(const std::string& eventName, const AnalyticsValues& data,
+                                                    const AttributionEvent& attribution)>;
+
+    // ---- events ----
+    static void LogEvent(const std::string& eventName, const AnalyticsValues& customData);
+    // The pairs become text values; the caller's map is left unchanged.
     static void LogEvent(const std::string& eventName, const AnalyticsParams& customData);
+    // The event with no data of its own (it still gets the chapter).
     static void LogEvent(const std::string& eventName);
     // "run_start" with "world" = the world id.
     static void LogRunStart(int32_t worldId);
-    // An event for the analytics service alone.
-    static void FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data);
-    // Sets an analytics user property; the last value of each key is kept.
+    // The send path: a copy of the data (none: an empty map) gets the chapter, the event goes to the worker,
+    // then to the conversion check. The Appsflyer flag has no effect; the Adjust flag decides attribution.
+    static void BaseLog(const std::string& eventName, const AnalyticsValues* customData, bool sendAppsflyer,
+                        bool sendAdjust);
+    // The send path without the chapter and without the conversion check (derived events).
+    static void BaseLog2(const std::string& eventName, const AnalyticsValues* customData, bool sendAppsflyer,
+                         bool sendAdjust);
+    // Sends at once on the calling thread; adds the chapter only when the data has none. Not recorded in
+    // the history, not counted, not forwarded.
+    static void FirebaseLogEvent(const std::string& eventName, const AnalyticsParams* data);
+    static void FirebaseLogEvent(const std::string& eventName, const AnalyticsParams& data) {
+        FirebaseLogEvent(eventName, &data);
+    }
+    // One event with one text parameter, at once.
+    static void FirebaseLogError(const std::string& eventName, const std::string& parameterName,
+                                 const std::string& parameterText);
+    // The standard screen-view event with the screen name and "from_screen".
+    static void LogScreen(const std::string& screenName, const std::string& fromScreen);
+    // A copy of the text data with the chapter, sent through the text form on the worker.
+    static void DoLogFirebase(const std::string& eventName, const AnalyticsParams* data);
+    // A social-network app event when "log_facebook" is above 0 and that SDK is initialised; it never is in
+    // this build, so nothing is sent.
+    static void LogFacebook(const std::string& eventName, const AnalyticsValues& data);
+    // A test-mode line with the name and the time.
+    static void LogTime(const std::string& name, float seconds);
+
+    // ---- user properties ----
+    // Only keys of the allow-list reach analytics; others do nothing at all.
     static void SetFirebaseUserProperty(const std::string& key, const std::string& value);
-    // Computes the player's user segment into the progress record and reports it. The segment rules are
-    // not built yet: the stored segment is left as it is.
+    // The account properties and the user id; missing records are read from the database.
+    static void SetFirebaseUserProperty(std::shared_ptr<DBPlayer> player,
+                                        std::shared_ptr<DBGameData> gameData);
+    // The player's segment into the property "user_segment" and the progress record.
     static void CheckUserSegment(DBGameData& gameData);
 
-    // Events logged and not sent, oldest first.
-    static const std::vector<AnalyticsEvent>& UnsentEvents();
-    static const AnalyticsParams& UserProperties();
-    static void ClearUnsent();
+    // ---- helpers ----
+    static AnalyticsValues GetUserData(const DBPlayer* player, const DBGameData* gameData);
+    static AnalyticsValues CloneData(const AnalyticsValues* data);
+    // The last-event text of `names` (oldest first) under a bound of `bound` names.
+    static std::string LastEventText(const std::vector<std::string>& names, int32_t bound);
+    // The last-event text of the names sent so far.
+    static std::string GetLastEventText();
+
+    // ---- the worker ----
+    // Main thread; none stops forwarding.
+    static void SetAttributionForwarder(AttributionForwarder forwarder);
+    // Waits until every event handed over so far has been handled; false when the time ran out first.
+    static bool WaitUntilSent(double timeoutSeconds);
+    // Drains for at most kExitDrainSeconds, drops what is left with one log line and joins the worker. An
+    // event logged afterwards starts a new worker.
+    static void Shutdown();
 };

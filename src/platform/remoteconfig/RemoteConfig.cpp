@@ -85,10 +85,6 @@ RemoteConfigValue RemoteConfigStandIn::getValue(const std::string& key) const {
     return {};
 }
 
-void RemoteConfigStandIn::setAnalyticsCollectionEnabled(bool enabled) {
-    analyticsEnabled_ = enabled;
-}
-
 void RemoteConfigStandIn::reset() {
     dependencyCheck.reset();
     setDefaultsCall.reset();
@@ -96,7 +92,6 @@ void RemoteConfigStandIn::reset() {
     defaults_.clear();
     activated_.clear();
     localValuesFile_.reset();
-    analyticsEnabled_.reset();
 }
 
 RemoteValues RemoteConfigStandIn::readValuesFile(const std::filesystem::path& file) {

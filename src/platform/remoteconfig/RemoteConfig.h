@@ -1,5 +1,5 @@
 // Remote configuration as the vendor service offers it: a dependency check, in-app defaults, a
-// fetch-and-activate, values read as text, 64-bit integer or double, and the analytics collection switch.
+// fetch-and-activate, and values read as text, 64-bit integer or double.
 // The desktop build has no vendor: its stand-in follows the scripted form, and its fetch activates the
 // values of a local JSON file when one is named, else fails at once.
 #pragma once
@@ -70,7 +70,6 @@ public:
     // True when new values were activated.
     virtual engine::Task<bool> fetchAndActivate() = 0;
     virtual RemoteConfigValue getValue(const std::string& key) const = 0;
-    virtual void setAnalyticsCollectionEnabled(bool enabled) = 0;
 };
 
 // The desktop stand-in. Defaults: dependencies Available; set-defaults registers at once; fetch-and-activate
@@ -83,7 +82,6 @@ public:
     engine::Task<bool> setDefaults(RemoteValues defaults) override;
     engine::Task<bool> fetchAndActivate() override;
     RemoteConfigValue getValue(const std::string& key) const override;
-    void setAnalyticsCollectionEnabled(bool enabled) override;
 
     // The local values file a desktop fetch activates: a JSON object of key to text, number or flag.
     void setLocalValuesFile(std::optional<std::filesystem::path> file) { localValuesFile_ = std::move(file); }
@@ -91,7 +89,6 @@ public:
     void activate(RemoteValues values) { activated_ = std::move(values); }
     const RemoteValues& activated() const { return activated_; }
     const RemoteValues& defaults() const { return defaults_; }
-    std::optional<bool> analyticsCollectionEnabled() const { return analyticsEnabled_; }
 
     ScriptedOperation<DependencyStatus> dependencyCheck{"checkDependencies"};
     ScriptedOperation<bool> setDefaultsCall{"setDefaults"};
@@ -109,7 +106,6 @@ private:
     RemoteValues defaults_;
     RemoteValues activated_;
     std::optional<std::filesystem::path> localValuesFile_;
-    std::optional<bool> analyticsEnabled_;
 };
 
 // The service the game asks: by default the process-wide stand-in; installRemoteConfig replaces it and

@@ -16,6 +16,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -230,11 +231,13 @@ TEST_F(GameFeaturesUtilsTest, SettingAFeatureUnlockedReportsItWithTheCurrentChap
     GameFeaturesUtils::SetUnlockFeature(F::Relic);
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(F::Relic));
     EXPECT_EQ(mapValue(data->list_features_unlock, "Relic", 0), 1);
-    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
-    const AnalyticsEvent& event = TkGameLog::UnsentEvents()[0];
-    EXPECT_EQ(event.name, "feature_unlock");
-    EXPECT_TRUE(event.firebase);
-    EXPECT_EQ(event.parameters, (AnalyticsParams{{"feature_name", "Relic"}, {"chapter_id", "2|3|4"}}));
+    const auto sent = sentanalytics::Events();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "feature_unlock");
+    // Sent at once in its text form, with the chapter the caller did not give.
+    EXPECT_EQ(sentanalytics::Texts(sent[0]),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"feature_name", "Relic"}, {"chapter_id", "2|3|4"}, {"world_level_chapter", "2_3_4"}}));
 
     ASSERT_TRUE(DBHelper::PersitGameData());
     openDatabase();

@@ -8,6 +8,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         gameData = makeGuest();
     }
 
-    static std::string property(const std::string& key) { return entry(TkGameLog::UserProperties(), key); }
+    static std::string property(const std::string& key) { return sentanalytics::Property(key); }
 
     std::shared_ptr<DBGameData> gameData;
 };
@@ -130,7 +131,7 @@ TEST_F(DBHelperCurrencyTest, TokenChangesNeedTheEventsStateAndPostAssetChange) {
     CurrencyDetails details{{"caller", "kept"}};
     DBHelper::IncreaseMiniEventToken(gameData, MiniEventType::Monopoly, 5, "daily", &details);
     EXPECT_EQ(details, (CurrencyDetails{{"caller", "kept"}}));
-    EXPECT_TRUE(TkGameLog::UnsentEvents().empty());
+    EXPECT_TRUE(sentanalytics::Events().empty());
 
     auto state = std::make_shared<MiniEventData>();
     state->mini_event_token = 3;
@@ -142,10 +143,11 @@ TEST_F(DBHelperCurrencyTest, TokenChangesNeedTheEventsStateAndPostAssetChange) {
     EXPECT_EQ(entry(details, "change_type"), "spent");
     EXPECT_EQ(entry(details, "change_before"), "8");
     EXPECT_EQ(entry(details, "change_after"), "6");
-    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 2u);
-    EXPECT_EQ(TkGameLog::UnsentEvents()[0].name, "asset_change");
-    EXPECT_EQ(entry(TkGameLog::UnsentEvents()[0].parameters, "change_type"), "earn");
-    EXPECT_EQ(entry(TkGameLog::UnsentEvents()[1].parameters, "change_value"), "2");
+    const auto sent = sentanalytics::Events();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "asset_change");
+    EXPECT_EQ(sentanalytics::Param(sent[0], "change_type"), "earn");
+    EXPECT_EQ(sentanalytics::Param(sent[1], "change_value"), "2");
 
     // A balance stops at the end of its range instead of wrapping.
     DBHelper::IncreaseMiniEventToken(gameData, MiniEventType::WhackAMole, int64_t{1} << 40, "gift", nullptr);

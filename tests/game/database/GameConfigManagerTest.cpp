@@ -14,6 +14,7 @@
 #include "game/database/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/server/APIHelper.h"
+#include "game/services/SentAnalytics.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
@@ -281,17 +282,18 @@ TEST_F(GameConfigManagerTest, AConfigurationDownloadWithoutAServerReportsFailure
         engine.step(1.0 / 60.0);
     }
     EXPECT_EQ(outcomes, std::vector<bool>{false});
-    ASSERT_EQ(TkGameLog::UnsentEvents().size(), 1u);
-    EXPECT_EQ(TkGameLog::UnsentEvents()[0].name, "load_config_fail");
-    EXPECT_TRUE(TkGameLog::UnsentEvents()[0].parameters.contains("time"));
+    const auto sent = sentanalytics::Events();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "load_config_fail");
+    EXPECT_NE(sentanalytics::Param(sent[0], "time"), "<unset>");
 
     // A finished download calls the latest callback first, then logs its outcome.
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     manager->UpdateGameConfig(nullptr);
     manager->m_OnUpdateConfigComplete = [&](bool ok) { outcomes.push_back(ok); };
     manager->OnUpdateGameVersionFinished(true);
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
-    EXPECT_EQ(TkGameLog::UnsentEvents().back().name, "load_config_success");
+    EXPECT_EQ(sentanalytics::Events().back().name, "load_config_success");
 }
 
 }  // namespace

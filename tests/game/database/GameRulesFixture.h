@@ -15,6 +15,7 @@
 #include "game/database/records/DBGameConfig.h"
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -59,7 +60,7 @@ protected:
     // A new local guest with this player id, cached and on disk.
     static std::shared_ptr<DBGameData> makeGuest(const std::string& playerId = "player-1") {
         auto gameData = OfflineMgr::InitData(playerId);
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         GameTracking::ClearPendingAssetChanges();
         return gameData;
     }
@@ -67,7 +68,7 @@ protected:
     static void resetProcessState() {
         MyUtils::ResetFormulaCaches();
         platform::remoteConfigStandIn().activate({});
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         GameTracking::ClearPendingAssetChanges();
         PopupMessage::ClearPending();
         platform::urlOpenerStandIn().clear();

@@ -7,6 +7,7 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperBattlePass.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -151,18 +152,19 @@ TEST_F(BattlePassProgressTest, TokensCountOnlyWhileUnlockedAndASeasonRunsAndAreR
                                                             {"score", "20"},
                                                             {"current_score", "32"},
                                                             {"name_code", "bp_s2"}}));
-    ASSERT_FALSE(TkGameLog::UnsentEvents().empty());
-    EXPECT_EQ(TkGameLog::UnsentEvents().back().name, "battle_pass_add_score");
-    EXPECT_EQ(gamerules::entry(TkGameLog::UnsentEvents().back().parameters, "level"), "2");
+    const auto sent = sentanalytics::Events();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, "battle_pass_add_score");
+    EXPECT_EQ(sentanalytics::Param(sent.back(), "level"), "2");
 
     DBHelper::IncreaseBPToken(gameData, -2, "x", nullptr);
     EXPECT_EQ(gameData->data->bp_token, 30) << "a negative change lowers it";
-    const size_t events = TkGameLog::UnsentEvents().size();
+    const size_t events = sentanalytics::Events().size();
     DBHelper::IncreaseBPToken(gameData, 0, "x", nullptr);
     clock->setUtcNow(engine::Clock::UtcNow().AddDays(30));
     DBHelper::IncreaseBPToken(gameData, 7, "x", nullptr);
     EXPECT_EQ(gameData->data->bp_token, 30) << "lost while no season runs";
-    EXPECT_EQ(TkGameLog::UnsentEvents().size(), events);
+    EXPECT_EQ(sentanalytics::Events().size(), events);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/player/StartupCheck.h"
 #include "game/player/UserData.h"
 #include "game/server/UploadQueueFixture.h"
+#include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 #include "platform/ads/AdvertisingId.h"
 
@@ -31,7 +32,7 @@ class StartupCheckTest : public uploadtest::UploadQueueTest {
 protected:
     void SetUp() override {
         UploadQueueTest::SetUp();
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         platform::advertisingIdStandIn().clear();
         auto config = std::make_shared<DBGameConfig>();
         config->id = 1;
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         platform::advertisingIdStandIn().clear();
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         UploadQueueTest::TearDown();
     }
 
@@ -72,10 +73,7 @@ protected:
     static std::string adCount(const std::string& location) {
         return std::to_string(GamePlayerPrefs::GetInt(std::string("pref_watch_ads_count_") + location, -1));
     }
-    static std::string loginDayProperty() {
-        const std::string* value = TkGameLog::UserProperties().get("login_day_count");
-        return value ? *value : "<unset>";
-    }
+    static std::string loginDayProperty() { return sentanalytics::Property("login_day_count"); }
     static int pendingRows(const char* name_code) {
         int count = 0;
         for (const auto& task : rows())
@@ -135,7 +133,7 @@ TEST_F(StartupCheckTest, AnotherStartOnTheSameUtcDayChangesNothingButStillReport
     GamePlayerPrefs::SetInt("pref_watch_ads_count_home", 2);
     const int32_t loginDays = gameData->data->login_day_count;
     const int32_t sessions = gameData->data->session_count;
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
 
     // 23:30 UTC is already the next day in the device's time zone (UTC+2): still the same UTC day.
     clock->advance(engine::TimeSpan(11, 30, 0));

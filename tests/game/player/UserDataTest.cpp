@@ -7,6 +7,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/BattleTables.h"
 #include "game/player/UserData.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -173,8 +174,7 @@ TEST_F(UserDataTest, TutorialFlagsAndCounters) {
 TEST_F(UserDataTest, TheBestChapterIsAlsoAnAnalyticsProperty) {
     UserData::SetBestWorldRoom(3, 2, 5);
     EXPECT_EQ(stored("best_world_time"), "3_2_5");
-    const std::string* property = TkGameLog::UserProperties().get("best_time");
-    EXPECT_EQ(property ? *property : std::string("<absent>"), "3_2_5");
+    EXPECT_EQ(sentanalytics::Property("best_time"), "3_2_5");
 }
 
 TEST_F(UserDataTest, ValuesTravelWithTheProgressRecord) {

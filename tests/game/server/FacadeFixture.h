@@ -18,6 +18,7 @@
 #include "game/server/APIServiceFixture.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/services/GameTracking.h"
+#include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 
 namespace facadetest {
@@ -64,7 +65,7 @@ protected:
 
 private:
     static void clearProcessState() {
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         GameTracking::ClearPendingAssetChanges();
     }
 };

@@ -237,7 +237,8 @@ TEST_F(UpdateTaskMgrTest, AFailedPendingQueryCountsAsEmptyAndTheQueueGoesOn) {
     DBService::getInstance().GetConnection().exec("DROP TABLE DBUpdateTask");
     startQueue(1);
     runFor(7.0);  // checks at 5 and 6 s find no table
-    EXPECT_FALSE(manager->HasTaskRunning());
+    // The failed query ends the check once its thread answers; game time stands still meanwhile.
+    ASSERT_TRUE(pumpUntil([&] { return !manager->HasTaskRunning(); }, 0.0));
     DBService::getInstance().CreateTable<DBUpdateTask>();
     addShopItem("s1");
     ASSERT_TRUE(pumpUntil([&] { return isComplete(row(TaskConstant::TASK_ADD_SHOP_ITEM)); }));

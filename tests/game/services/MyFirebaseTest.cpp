@@ -25,8 +25,11 @@
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/SentAnalytics.h"
+#include "game/services/TkAPILogger.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/UserSegmentFilter.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -73,11 +76,7 @@ protected:
     }
     void run(int count) { engine.runFrames(count); }
 
-    static bool loggedEvent(const std::string& name) {
-        for (const AnalyticsEvent& event : TkGameLog::UnsentEvents())
-            if (event.name == name) return true;
-        return false;
-    }
+    static bool loggedEvent(const std::string& name) { return sentanalytics::Logged(name); }
 
     engine::Engine engine;
 };
@@ -153,7 +152,7 @@ TEST_F(MyFirebaseTest, AFailedFetchSkipsTheCompletionStepsAndIsNotRepeated) {
     EXPECT_EQ(APIService::REQUEST_TIME_OUT, 15) << "completion steps skipped";
     EXPECT_FALSE(loggedEvent("load_FB_remote_success"));
     EXPECT_FALSE(loggedEvent("load_FB_remote_fail"));
-    EXPECT_EQ(standIn().analyticsCollectionEnabled(), true);
+    EXPECT_EQ(platform::analyticsStandIn().analyticsCollectionEnabled(), true);
     standIn().activate({});
     EXPECT_FLOAT_EQ(MyFirebase::GetRemoteConfigFloat(MyFirebase::IRS_RV_WAIT, 0), 0.3f);
     EXPECT_EQ(MyFirebase::GetRemoteConfigInt(MyFirebase::INIT_GOLD, 0), 500);
@@ -176,9 +175,10 @@ TEST_F(MyFirebaseTest, UnavailableDependenciesLogTheFailureEventAndAreTriedAgain
     ASSERT_TRUE(first->has_value());
     EXPECT_FALSE(**first);
     EXPECT_FALSE(MyFirebase::m_FirebaseAvailable);
-    EXPECT_TRUE(log.contains("Could not resolve all Firebase dependencies: UnavailableUpdating"));
+    // Once the worker has sent the event, it writes to the log no more.
     ASSERT_TRUE(loggedEvent("load_FB_remote_fail"));
-    EXPECT_EQ(TkGameLog::UnsentEvents().back().parameters.begin()->first, "time");
+    EXPECT_TRUE(log.contains("Could not resolve all Firebase dependencies: UnavailableUpdating"));
+    EXPECT_EQ(sentanalytics::Events().back().parameters.front().name, "time");
     EXPECT_TRUE(standIn().fetchCall.calls().empty());
 
     // The check failing with an error also leaves the next call free to try again.
@@ -226,10 +226,10 @@ TEST_F(MyFirebaseTest, AFetchOfTheLocalValuesFileRunsTheCompletionSteps) {
     EXPECT_EQ(APIService::UPDATE_TIME_OUT, 5) << "a time-out below one second stays refused";
     EXPECT_EQ(TkGameLog::MAX_LAST_EVENT.load(), 7);
     EXPECT_EQ(APIHelper::CONFIG_SET_NAME, "update_12");
-    const AnalyticsParams& properties = TkGameLog::UserProperties();
-    EXPECT_EQ(properties.get("prediction_type") ? *properties.get("prediction_type") : "", "churn");
-    EXPECT_EQ(properties.get("config_set_name") ? *properties.get("config_set_name") : "", "update_12");
-    EXPECT_EQ(properties.get("version_code") ? *properties.get("version_code") : "", "10");
+    EXPECT_EQ(sentanalytics::Property("prediction_type"), "churn");
+    EXPECT_EQ(sentanalytics::Property("config_set_name"), "update_12");
+    EXPECT_EQ(sentanalytics::Property("version_code"), "10");
+    EXPECT_NE(dynamic_cast<TkAPILogger*>(APIService::getInstance()->logger.get()), nullptr);
     EXPECT_TRUE(loggedEvent("load_FB_remote_success"));
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_last_config", 0), 10);
 }

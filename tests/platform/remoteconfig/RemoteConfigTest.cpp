@@ -134,8 +134,6 @@ TEST_F(RemoteConfigTest, DesktopDefaultsAndValueReads) {
     EXPECT_THROW(unknown.longValue(), platform::RemoteValueError);
     EXPECT_THROW(unknown.doubleValue(), platform::RemoteValueError);
 
-    standIn.setAnalyticsCollectionEnabled(true);
-    EXPECT_EQ(standIn.analyticsCollectionEnabled(), true);
     EXPECT_EQ(standIn.fetchCall.calls().size(), 1u);
     EXPECT_EQ(standIn.dependencyCheck.calls().size(), 1u);
 }

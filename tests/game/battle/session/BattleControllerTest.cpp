@@ -200,6 +200,27 @@ TEST_F(BattleControllerTest, ADelayedCallOfThePreviousFightDoesNothingAfterStart
     EXPECT_EQ(controller->current_wave_index, 1);
 }
 
+TEST_F(BattleControllerTest, AOneWaveStoryRoomArmsTheTimerAtOnceAndWinsWhenCleared) {
+    startStory(makeRoom({{WaveType::Boss, {{{EnemyNameCode::orc1, 1}}}}}));
+    ASSERT_TRUE(waitAndKill());
+    EXPECT_TRUE(controller->END_GAME);
+    EXPECT_EQ(status->m_VictoryPlays, 1);
+    EXPECT_GT(controller->time_mission, 0.7f);
+}
+
+TEST_F(BattleControllerTest, ResetBattleStartsTheRoomAgainAfterItsDelay) {
+    startStory(fourWaveStoryRoom());
+    ASSERT_TRUE(waitAndKill());
+    const int64_t fight = controller->fightId();
+    controller->ResetBattle(1.0f);
+    run(0.9);
+    EXPECT_EQ(controller->fightId(), fight);
+    run(0.2);
+    EXPECT_EQ(controller->fightId(), fight + 1);
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_FALSE(controller->END_GAME);
+}
+
 TEST_F(BattleControllerTest, TheSameSeedGivesTheSameFightStreams) {
     startStory(fourWaveStoryRoom());
     const int draw = engine::random().gameplay().Range(0, 1000000);

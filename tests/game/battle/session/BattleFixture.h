@@ -36,6 +36,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/resources/BuiltInResources.h"
+#include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 
 namespace battletest {
@@ -212,9 +213,8 @@ protected:
 
     std::vector<std::string> missionStarts() const {
         std::vector<std::string> texts;
-        for (const auto& event : TkGameLog::UnsentEvents())
-            if (event.name == "mission_start")
-                texts.push_back(gamerules::entry(event.parameters, "run_info"));
+        for (const auto& event : sentanalytics::Events())
+            if (event.name == "mission_start") texts.push_back(sentanalytics::Param(event, "run_info"));
         return texts;
     }
 

@@ -13,6 +13,7 @@
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Folders.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/database/DBService.h"
@@ -95,7 +96,7 @@ TEST_F(BattleStartsTest, MissionStartTextsOfAStoryStartAndTwoAttackBossPresses) 
                                }));
     EXPECT_EQ(controller->play_count, 3);
 
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     controller->SpawnBattleGoldRush(4);
     EXPECT_EQ(missionStarts(), (std::vector<std::string>{"GoldRush | 4 | 0 | 1 | Knight | 7 | 1 "}));
     controller->current_wave_index = 0;
@@ -175,7 +176,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     writeRoomText(GameMode::FallenWarrior, "fallen_warrior", "{not a room");
     writeRoomText(GameMode::StoryMode, "1_1_3", roomText(0, "1_1_3", {}));
     controller->SpawnBattle(1, 1, 1);
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
 
     struct Case {
         const char* name;
@@ -187,7 +188,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        TkGameLog::ClearUnsent();
+        sentanalytics::Clear();
         c.start(*controller);
         EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
         EXPECT_EQ(controller->roomModel->m_RoomId, "1_1_1");
@@ -196,7 +197,7 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     }
 
     // A room without waves is not started.
-    TkGameLog::ClearUnsent();
+    sentanalytics::Clear();
     controller->SpawnBattle(1, 1, 3);
     EXPECT_TRUE(missionStarts().empty());
 
@@ -317,6 +318,23 @@ TEST_F(BattleStartsTest, ARunningStoryFightDrawsHeroAndEnemiesOverTheMap) {
                                    std::filesystem::copy_options::overwrite_existing);
     }
     EXPECT_NE(engine::readWholeFile(shot), engine::readWholeFile(dir / "map.png"));
+}
+
+TEST_F(BattleStartsTest, TheShippedFirstChapterRunsItsNormalWavesUpToTheBossWarning) {
+    engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+    controller->SpawnBattle(1, 1, 1);
+    const int32_t waves = static_cast<int32_t>(controller->roomModel->m_ListWaveData->size());
+    ASSERT_GE(waves, 2);
+    ASSERT_EQ(controller->roomModel->m_ListWaveData->back()->m_WaveType, WaveType::Boss);
+    for (int frame = 0; frame < 5000 && !warning->IsShowing(); ++frame) {
+        if (!appeared().empty())
+            killAppeared();
+        else
+            engine.step(kFrame);
+    }
+    EXPECT_TRUE(warning->IsShowing());
+    EXPECT_EQ(controller->current_wave_index, waves - 1);
+    EXPECT_FALSE(controller->END_GAME);
 }
 
 TEST_F(BattleStartsTest, AGroupWithoutAnEnemyLogsAndPreloadsTheOrc) {

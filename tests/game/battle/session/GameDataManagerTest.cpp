@@ -22,6 +22,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/resources/BuiltInResources.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -289,10 +290,10 @@ TEST_F(GameDataManagerTest, InitRoomResetsTheRunAndReportsItsStart) {
     EXPECT_EQ(manager->m_CurRound, 3);
     EXPECT_EQ(manager->m_TotalTimeMission, 0);
     EXPECT_EQ(manager->m_CurWorld, UserData::GetCurWorldID());
-    ASSERT_FALSE(TkGameLog::UnsentEvents().empty());
-    EXPECT_EQ(TkGameLog::UnsentEvents().back().name, "run_start");
-    EXPECT_EQ(gamerules::entry(TkGameLog::UnsentEvents().back().parameters, "world"),
-              std::to_string(manager->m_CurWorld));
+    const auto sent = sentanalytics::Events();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, "run_start");
+    EXPECT_EQ(sentanalytics::Param(sent.back(), "world"), std::to_string(manager->m_CurWorld));
     EXPECT_EQ(DBHelper::GetGameData()->data->current_run_core_level, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/SkillTables.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -423,15 +424,12 @@ TEST_F(DBUserPropertyOperationsTest, ChallengeMissionsMergeAndReportTheirCount) 
         m->m_IsComplete = complete;
         return m;
     };
-    engine::log::Capture log;
-    engine::log::setLevel(engine::log::Level::Debug);
     record.UpdateChallengeMissions(make(1, 2, 1));
     record.UpdateChallengeMissions(make(1, 2, 0));
-    engine::log::setLevel(engine::log::Level::Info);
     EXPECT_EQ(record.GetChallengeMission(1, 2)->m_IsComplete, 1);
     EXPECT_FALSE(record.GetChallengeMission(2, 1));
     EXPECT_EQ(record.challenge_missions->size(), 1u);
-    EXPECT_TRUE(log.contains("best_chapter_challenge = 1"));
+    EXPECT_EQ(sentanalytics::Property("best_chapter_challenge"), "1");
 }
 
 TEST_F(DBUserPropertyOperationsTest, NewQuestQueueStartsWithItsProgress) {
