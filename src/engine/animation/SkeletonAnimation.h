@@ -53,9 +53,15 @@ public:
     // Real time instead of game time (figures on menus that run while the game is paused).
     bool useUnscaledTime() const { return unscaledTime_; }
     void setUseUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
-    // Drawing order among world renderers.
+    // Drawing order among world renderers: sorting layer, then order in the layer (as sprites).
+    int32_t sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(int32_t layer) { sortingLayer_ = layer; }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    // World units of the figure's height before the object's scale: each slot is drawn as a placeholder
+    // shape a third of this size at its bone.
+    Vec2 figureSize() const { return figureSize_; }
+    void setFigureSize(Vec2 size) { figureSize_ = size; }
 
     // Moves the figure on by `deltaSeconds` x its time scale now; 0 applies what was just set.
     void advance(double deltaSeconds);
@@ -78,7 +84,9 @@ private:
     std::unique_ptr<AnimationState> state_;
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;
+    int32_t sortingLayer_ = 0;
     int32_t sortingOrder_ = 0;
+    Vec2 figureSize_{1.0f, 1.0f};
     uint32_t generation_ = 1;  // changes whenever the figure is built again
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,7 @@ struct FrameRenderer::WorldSprite {
     float z;
     size_t treeIndex;
     const SpriteRenderer* renderer;
+    const SkeletonAnimation* figure;  // set instead of `renderer` for an animated figure
 };
 
 FrameRenderer::FrameRenderer() : table_(std::make_shared<detail::PassTable>()) {}
@@ -143,10 +145,17 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
     world.forEachObject([&](const GameObject& object) {
         if (!object.activeInHierarchy()) return true;
         for (int32_t i = 0; i < object.componentCount(); ++i) {
-            const auto* sprite = dynamic_cast<const SpriteRenderer*>(object.component(i));
-            if (sprite != nullptr && sprite->enabled() && !sprite->sprite().empty())
-                sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
-                                    object.transform().position().z, treeIndex++, sprite});
+            const Component* component = object.component(i);
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
+                if (sprite->enabled() && !sprite->sprite().empty())
+                    sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
+                                        object.transform().position().z, treeIndex++, sprite, nullptr});
+            } else if (const auto* figure = dynamic_cast<const SkeletonAnimation*>(component)) {
+                // A figure on a canvas is drawn by its canvas.
+                if (figure->enabled() && dynamic_cast<const SkeletonGraphic*>(figure) == nullptr)
+                    sprites_.push_back({figure->sortingLayer(), figure->sortingOrder(),
+                                        object.transform().position().z, treeIndex++, nullptr, figure});
+            }
         }
         return true;
     });
@@ -160,6 +169,10 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
     const float ppu = camera.pixelsPerUnit(screen);
     const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (const WorldSprite& entry : sprites_) {
+        if (entry.figure != nullptr) {
+            drawFigure(*entry.figure, camera, screen, out);
+            continue;
+        }
         const SpriteRenderer& sprite = *entry.renderer;
         const Transform& transform = sprite.transform();
         const Vec3 scale = transform.lossyScale();
@@ -177,6 +190,57 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
         options.flipY = sprite.flipY() != (scale.y < 0.0f);
         out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, sprite.sprite(), flashed(sprite),
                    options);
+    }
+}
+
+std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure) {
+    std::vector<FigureShape> shapes;
+    const Skeleton& skeleton = figure.skeleton();
+    const SkeletonData& data = skeleton.data();
+    const Transform& transform = figure.transform();
+    const Vec3 scale = transform.lossyScale();
+    if (data.isDefault || data.slots.empty()) {
+        // Without authored slots (a missing skeleton file) the figure shows as one shape of its name.
+        FigureShape shape;
+        shape.centre = transform.position();
+        shape.size = {std::abs(figure.figureSize().x * scale.x), std::abs(figure.figureSize().y * scale.y)};
+        shape.sprite = figure.skeletonName();
+        shape.rotationDegrees = transform.rotationZ();
+        if (!shape.sprite.empty()) shapes.push_back(std::move(shape));
+        return shapes;
+    }
+    const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
+    for (const SlotData& slot : data.slots) {
+        const std::string attachment = skeleton.attachment(slot.name);
+        if (attachment.empty()) continue;
+        FigureShape shape;
+        shape.centre = figure.boneWorldPosition(slot.bone);
+        shape.size = {std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
+        shape.sprite = figure.skeletonName() + "/" + attachment;
+        shape.flipX = (skeleton.scaleX() < 0.0f) != (scale.x < 0.0f);
+        shape.flipY = (skeleton.scaleY() < 0.0f) != (scale.y < 0.0f);
+        shape.rotationDegrees = transform.rotationZ();
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
+void FrameRenderer::drawFigure(const SkeletonAnimation& figure, const Camera& camera, ScreenInfo screen,
+                               DrawList& out) {
+    const float ppu = camera.pixelsPerUnit(screen);
+    const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    for (const FigureShape& shape : figureShapes(figure)) {
+        const float w = shape.size.x * ppu;
+        const float h = shape.size.y * ppu;
+        const Vec3 centre = camera.worldToScreenPoint(shape.centre, screen);
+        const float reach = std::hypot(w, h) * 0.5f;
+        const RectF bounds{centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach};
+        if (!(w > 0.0f && h > 0.0f) || RectF::intersect(bounds, visible).empty()) continue;
+        SpriteOptions options;
+        options.rotationDegrees = shape.rotationDegrees;
+        options.flipX = shape.flipX;
+        options.flipY = shape.flipY;
+        out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, shape.sprite, Color::white(), options);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScreenInfo.h"
@@ -16,6 +18,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class SkeletonAnimation;
 class Renderer;
 class World;
 
@@ -25,6 +28,21 @@ using DrawPass = std::function<void(DrawList&, ScreenInfo)>;
 namespace detail {
 struct PassTable;
 }
+
+// One slot of an animated figure as drawn: a placeholder shape of the slot's attachment ("<skeleton>/
+// <attachment>") at its bone, a share of the figure size, mirrored by the skeleton's and the object's scale.
+struct FigureShape {
+    Vec3 centre;  // world units
+    Vec2 size;    // world units
+    std::string sprite;
+    bool flipX = false;
+    bool flipY = false;
+    float rotationDegrees = 0.0f;
+};
+inline constexpr float kFigureSlotShare = 0.5f;
+// The shapes of a figure's slots that show an attachment, in slot order (the draw order within the figure);
+// a figure without authored slots is one shape of its skeleton's name and the figure size.
+std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure);
 
 // Keeps a pass registered while it lives (move-only). Safe to outlive its frame renderer.
 class [[nodiscard]] PassToken {
@@ -74,6 +92,7 @@ public:
 private:
     struct WorldSprite;
     void drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out);
+    void drawFigure(const SkeletonAnimation& figure, const Camera& camera, ScreenInfo screen, DrawList& out);
     void drawPostProcess(const Material& material, ScreenInfo screen, DrawList& out);
     void drawPasses(ScreenInfo screen, DrawList& out);
 

@@ -3,6 +3,8 @@
 // its rectangle come from its parent's, so a node costs the same at any depth.
 #include <cstdint>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +52,26 @@ Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
     return {canvas.screenFromWorld() * toWorld, parent ? parent->rect() : Rect{}};
 }
 
+// A figure on the canvas: each slot's attachment as a placeholder shape at its bone, in the node's space.
+void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawContext& context, float alpha) {
+    const Skeleton& skeleton = figure.skeleton();
+    const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
+    const Color tint = Color::white().withAlpha(alpha);
+    for (const SlotData& slot : skeleton.data().slots) {
+        const std::string attachment = skeleton.attachment(slot.name);
+        if (attachment.empty()) continue;
+        const Vec2 at = skeleton.bonePosition(slot.bone);
+        const DrawPlacement place = placeOnSurface(
+            toScreen, {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y}, context.screen);
+        if (place.rect.empty()) continue;
+        SpriteOptions options;
+        options.rotationDegrees = place.rotationDegrees;
+        options.flipX = place.flipX != (skeleton.scaleX() < 0.0f);
+        options.flipY = place.flipY != (skeleton.scaleY() < 0.0f);
+        context.list.sprite(place.rect, figure.skeletonName() + "/" + attachment, tint, options);
+    }
+}
+
 void drawNode(const RectTransform& rect, DrawContext& context, const RectTransform* parent,
               const Place& parentPlace, float alpha, bool isRoot) {
     if (!isRoot && !rect.gameObject().activeSelf()) return;
@@ -66,6 +88,9 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
         context.rect = place.rect;
         graphic->draw(context);
     }
+    if (const auto* figure = rect.gameObject().getComponent<SkeletonGraphic>();
+        figure != nullptr && figure->isActiveAndEnabled())
+        drawFigure(*figure, place.toScreen, context, alpha);
     if (clipper != nullptr)
         context.list.pushClip(placeOnSurface(place.toScreen, place.rect, context.screen).rect);
     for (const Transform* child : rect.transform().children())

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/core/GameFeature.h"
 #include "game/ui/MyScene.h"
 
@@ -56,6 +57,9 @@ public:
     std::function<void()> onClickShopTab;
     // Opens an unlocked feature's tab or screen; the home screen's navigation installs it.
     std::function<void(GameFeature)> onGoToFeature;
+
+    // The battle's relic skills; empty until the relic skills are loaded.
+    engine::Handle<RelicSkillController> relicSkillController;
 
 protected:
     void awake() override;

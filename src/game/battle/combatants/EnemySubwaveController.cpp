@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/BloodBar.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/resources/GamePrefabManager.h"
@@ -50,38 +53,50 @@ int32_t EnemySubwaveController::GenarateListEnemies() {
     }
     GamePrefabManager* prefabs = GamePrefabManager::getInstance();
     engine::GameObject* parent = InGameManager::GetEnemyParent();
-    std::vector<std::pair<float, engine::Handle<EnemyController>>> order;
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    float lastDelay = 0;
+    int32_t made = 0;
     for (const Planned& planned : plan_) {
         const auto prefab = prefabs->GetPrefabEnemy(planned.code);
-        if (!prefab) {
+        if (!prefab || pools == nullptr) {
             engine::log::warn("EnemySubwaveController: no template for enemy {}", EnumToString(planned.code));
             continue;
         }
         engine::GameObject* object =
-            prefab->instantiate(planned.position, 0.0f, parent ? &parent->transform() : nullptr);
-        EnemyController* enemy = object->getComponent<EnemyController>();
-        if (enemy == nullptr) enemy = object->addComponent<EnemyController>();
-        enemy->InitEnemy(DBHelper::GetZombieModelByNameCode(EnumToString(planned.code)), hpScale, atkScale);
+            pools->spawn(*prefab, planned.position, 0.0f, parent ? &parent->transform() : nullptr);
+        EnemyController* enemy = object ? object->getComponent<EnemyController>() : nullptr;
+        if (enemy == nullptr) {
+            if (object != nullptr) pools->despawn(object);
+            continue;
+        }
+        auto record = GameDataManager::GetEnemyData(EnumToString(planned.code));
+        if (record) enemy->SetConfig(*record);
+        enemy->SetCalcStat(std::max(0.1, enemy->m_EnemyData->m_HP * hpScale),
+                           std::max(0.1, enemy->m_EnemyData->m_ATK * atkScale),
+                           enemy->m_EnemyData->m_MoveSpeed);
+        enemy->SetSpawnPosition(planned.position);
+        enemy->ResetData();
+        InGameManager::ChangeTargetAttack(enemy);
+        if (engine::Rigidbody2D* rigid = enemy->m_RigidBody.get()) {
+            rigid->setSimulated(false);
+            rigid->setConstraints(engine::BodyConstraints::FreezeAll);
+        }
+        enemy->DoAppear(planned.delay);
+        enemy->DoActive();
+        if (BloodBar* bar = enemy->m_BloodBar.get()) {
+            bar->SetColor(PlayTeam::Team_B);
+            bar->SetShowHp(m_WaveType == WaveType::Boss);
+        }
         if (m_OnSpawnEnemy) m_OnSpawnEnemy(enemy);
-        order.emplace_back(planned.delay, enemy);
+        lastDelay = std::max(lastDelay, planned.delay);
+        ++made;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto made = static_cast<int32_t>(order.size());
-    startRoutine(IEAppear(std::move(order)));
+    startRoutine(IRemoveAfter(lastDelay));
     return made;
 }
 
-engine::Task<void> EnemySubwaveController::IEAppear(
-    std::vector<std::pair<float, engine::Handle<EnemyController>>> order) {
-    float waited = 0;
-    for (const auto& [at, enemy] : order) {
-        if (at > waited) {
-            const double wait = at - waited;
-            co_await engine::delay(wait, engine::TimeKind::Game);
-            waited = at;
-        }
-        if (EnemyController* live = enemy.get()) live->Appear();
-    }
+engine::Task<void> EnemySubwaveController::IRemoveAfter(float seconds) {
+    const double wait = seconds;
+    if (wait > 0) co_await engine::delay(wait, engine::TimeKind::Game);
     engine::destroy(&gameObject());
 }

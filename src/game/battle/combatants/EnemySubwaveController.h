@@ -27,8 +27,9 @@ public:
 
     // Lays out where and when each enemy of the sub-wave appears.
     void Initialize();
-    // Makes every enemy, reports each through m_OnSpawnEnemy at once and shows each after its delay;
-    // returns how many were made. The spawner removes itself once all have appeared.
+    // Spawns every enemy from its kind's pool with the kind's record scaled, reports each through
+    // m_OnSpawnEnemy at once and lets each appear after its delay; returns how many were made. The spawner
+    // removes itself once all have appeared.
     int32_t GenarateListEnemies();
 
 private:
@@ -37,7 +38,7 @@ private:
         engine::Vec3 position{};
         float delay = 0;
     };
-    engine::Task<void> IEAppear(std::vector<std::pair<float, engine::Handle<EnemyController>>> order);
+    engine::Task<void> IRemoveAfter(float seconds);
 
     std::vector<Planned> plan_;
 };

@@ -306,7 +306,7 @@ TEST_F(BattleStartsTest, ARunningStoryFightDrawsHeroAndEnemiesOverTheMap) {
         return std::find(sprites.begin(), sprites.end(), path) != sprites.end();
     };
     EXPECT_TRUE(has("Characters/Heroes/Knight"));
-    EXPECT_TRUE(has("Characters/Enemy/orc1"));
+    EXPECT_TRUE(has("orc1/body") || has("orc1"));
     EXPECT_TRUE(has("LevelDesign/Map/Map1/ground"));
 
     const std::filesystem::path shot = dir / "fight.png";

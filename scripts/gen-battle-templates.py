@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the authored values of the battle templates: one assets/templates/enemies/<name_code>.json per
+shipped enemy row of assets/db/DBEnemy.json, and the skeleton file assets/animation/<skeleton>.json of each
+(bones, slots, and the animations "run", "idle", "attack", "hitted"; "attack" raises the event "attack"
+where the kind strikes).
+
+The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
+run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ENEMIES = os.path.join(ROOT, "assets", "templates", "enemies")
+ANIMATION = os.path.join(ROOT, "assets", "animation")
+
+# Body shapes: (figure width, figure height, mass) per look; the colliders follow the figure size.
+LOOKS = {
+    "orc": (1.2, 1.6, 1.2),
+    "slime": (1.0, 0.8, 0.8),
+    "goblin": (1.0, 1.3, 0.9),
+    "bat": (1.0, 0.8, 0.6),
+    "mushroom": (1.0, 1.2, 1.0),
+    "big": (2.0, 2.6, 4.0),
+}
+
+# name code -> (look, attack event time in the attack animation or None to strike at its start, weapon)
+KINDS = {
+    "orc1": ("orc", 0.45, "club"),
+    "act1_orc1": ("orc", 0.45, "club"),
+    "slime1": ("slime", None, None),
+    "slime2": ("slime", None, None),
+    "orc2": ("orc", 0.45, "axe"),
+    "orc3": ("orc", 0.5, "bow"),
+    "goblin1": ("goblin", 0.4, "sling"),
+    "bat1": ("bat", None, None),
+    "eyebat1": ("bat", 0.35, None),
+    "mushroom1": ("mushroom", None, None),
+    "troll1": ("big", 0.6, "club"),
+    "cyclop1": ("big", 0.6, "rock"),
+}
+
+
+def dump(path, value):
+    with open(path, "w") as f:
+        json.dump(value, f, indent=2)
+        f.write("\n")
+
+
+def skeleton(look, event_time, weapon, fly):
+    width, height, _ = LOOKS[look]
+    body_y = height * 0.35 + (0.4 if fly else 0.0)
+    bones = [
+        {"name": "root"},
+        {"name": "body", "parent": "root", "y": round(body_y, 3)},
+        {"name": "head", "parent": "body", "y": round(height * 0.38, 3)},
+    ]
+    slots = [
+        {"name": "body", "bone": "body", "attachment": "body"},
+        {"name": "head", "bone": "head", "attachment": "head"},
+    ]
+    if weapon:
+        bones.append({"name": "weapon", "parent": "body", "x": round(width * 0.38, 3), "y": 0.1})
+        slots.append({"name": "weapon", "bone": "weapon", "attachment": weapon})
+    attack = {"name": "attack", "duration": 0.7}
+    if event_time is not None:
+        attack["events"] = [{"name": "attack", "time": event_time}]
+    return {
+        "bones": bones,
+        "slots": slots,
+        "skins": [{"name": "default"}],
+        "animations": [
+            {"name": "idle", "duration": 1.0},
+            {"name": "run", "duration": 0.8},
+            attack,
+            {"name": "hitted", "duration": 0.3},
+        ],
+    }
+
+
+def template(row, look):
+    width, height, mass = LOOKS[look]
+    fly = row.get("move_type") == "Fly"
+    lift = 0.4 if fly else 0.0
+    return {
+        "name_code": row["name_code"],
+        "body": {"mass": mass, "size": [round(width * 0.6, 3), round(height * 0.7, 3)],
+                 "offset": [0, round(height * 0.35 + lift, 3)]},
+        "hit_box": {"size": [round(width * 0.75, 3), round(height * 0.8, 3)],
+                    "offset": [0, round(height * 0.4 + lift, 3)]},
+        "attack_box": {"attack_type": row.get("atk_type", "Melee"),
+                       "size": [round(width * (4.0 if row.get("atk_type") == "Gunner" else 1.2), 3),
+                                round(height * 0.8, 3)],
+                       "offset": [round(-width * (2.0 if row.get("atk_type") == "Gunner" else 0.45), 3),
+                                  round(height * 0.4 + lift, 3)],
+                       "dam_by_touch": False, "touch_modifier": 1},
+        "bullet_point": [round(-width * 0.4, 3), round(height * 0.55 + lift, 3)],
+        "bullet_template": "",
+        "text_anchor": [0, round(height + 0.2 + lift, 3)],
+        "shadow": {"size": [round(width * 0.8, 3), 0.25]},
+        "bar_offset": [0, round(height + 0.05 + lift, 3)],
+        "on_hit_effect": "Prefabs/Gameplay/Characters/Common/Blood",
+        "skeleton": row["name_code"],
+        "figure_size": [width, height],
+    }
+
+
+def main():
+    with open(os.path.join(ROOT, "assets", "db", "DBEnemy.json")) as f:
+        rows = json.load(f)
+    os.makedirs(ENEMIES, exist_ok=True)
+    for row in rows:
+        code = row["name_code"]
+        look, event_time, weapon = KINDS.get(code, ("orc", 0.45, None))
+        dump(os.path.join(ENEMIES, code + ".json"), template(row, look))
+        dump(os.path.join(ANIMATION, code + ".json"),
+             skeleton(look, event_time, weapon, row.get("move_type") == "Fly"))
+
+
+if __name__ == "__main__":
+    main()
