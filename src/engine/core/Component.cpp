@@ -50,6 +50,13 @@ DelayedCallId Component::callRepeating(double firstDelay, double interval, std::
         DelayedCallOptions().ownedBy(aliveCheck()).named(std::move(name)).inScope(this));
 }
 
+DelayedCallId Component::callRepeating(double firstDelay, double interval, TimeKind kind,
+                                       std::function<void()> action, std::string name) {
+    return Scheduler::current().callRepeating(
+        firstDelay, interval, kind, std::move(action),
+        DelayedCallOptions().ownedBy(aliveCheck()).named(std::move(name)).inScope(this));
+}
+
 int Component::cancelDelayed(std::string_view name) {
     return Scheduler::current().cancelByName(name, this);
 }

@@ -59,6 +59,9 @@ public:
     // cancelDelayed.
     DelayedCallId callRepeating(double firstDelay, double interval, std::function<void()> action,
                                 std::string name = {});
+    // The same on the clock of `kind`.
+    DelayedCallId callRepeating(double firstDelay, double interval, TimeKind kind,
+                                std::function<void()> action, std::string name = {});
     int cancelDelayed(std::string_view name);
 
 protected:

@@ -227,12 +227,18 @@ DelayedCallId Scheduler::callDelayed(double delaySeconds, TimeKind kind, std::fu
 
 DelayedCallId Scheduler::callRepeating(double firstDelay, double interval, std::function<void()> action,
                                        DelayedCallOptions options) {
+    return callRepeating(firstDelay, interval, TimeKind::Game, std::move(action), std::move(options));
+}
+
+DelayedCallId Scheduler::callRepeating(double firstDelay, double interval, TimeKind kind,
+                                       std::function<void()> action, DelayedCallOptions options) {
     VEXBOLT_CHECK_THREAD(thread_, "the scheduler");
     if (!action) return {};
     TimerSlot slot = timerSlot(std::move(action), std::move(options));
     slot.repeating = true;
+    slot.kind = kind;
     slot.interval = interval > 0.0 && std::isfinite(interval) ? interval : 0.0;
-    return addTimer(firstDelay, TimeKind::Game, std::move(slot));
+    return addTimer(firstDelay, kind, std::move(slot));
 }
 
 DelayedCallId Scheduler::addTimer(double delaySeconds, TimeKind kind, TimerSlot slot) {
@@ -368,13 +374,14 @@ void Scheduler::runRepeating(const TimerEntry& entry) {
     if (!timerLive(entry.index, entry.generation)) return;  // cancelled by its own action
     TimerSlot& slot = timers_[entry.index];
     slot.action = std::move(action);
-    double due = gameNow_;
+    const double now = slot.kind == TimeKind::Game ? gameNow_ : realNow_;
+    double due = now;
     if (slot.interval > 0.0) {
         // On the grid of the first due time; the ticks a long frame spanned are skipped, not run late.
-        const double spanned = std::floor((gameNow_ - entry.due) / slot.interval);
+        const double spanned = std::floor((now - entry.due) / slot.interval);
         due = entry.due + (std::max(spanned, 0.0) + 1.0) * slot.interval;
     }
-    incoming_.push_back({{due, nextSeq_++, entry.index, entry.generation}, TimeKind::Game, serial_});
+    incoming_.push_back({{due, nextSeq_++, entry.index, entry.generation}, slot.kind, serial_});
 }
 
 void Scheduler::runAction(const std::function<void()>& action, const std::string& name) {

@@ -139,6 +139,9 @@ public:
     // call. An interval of 0 or less (or NaN) runs it every frame.
     DelayedCallId callRepeating(double firstDelay, double interval, std::function<void()> action,
                                 DelayedCallOptions options = {});
+    // The same on the clock of `kind`: in real time it keeps its interval at time scale 0.
+    DelayedCallId callRepeating(double firstDelay, double interval, TimeKind kind,
+                                std::function<void()> action, DelayedCallOptions options = {});
     bool cancel(DelayedCallId id);
     // Cancels the pending calls with this name (and this scope, unless scope is nullptr); returns how many.
     int cancelByName(std::string_view name, const void* scope = nullptr);
@@ -168,6 +171,7 @@ private:
         bool live = false;
         bool isWait = false;
         bool repeating = false;
+        TimeKind kind = TimeKind::Game;  // the clock of a repeating call
     };
     struct TimerEntry {
         double due;

@@ -247,6 +247,25 @@ TEST(SchedulerRepeatingCalls, RunsOnItsGridOfGameTimeHoldsAtTimeScaleZeroAndStop
     EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
 }
 
+TEST(SchedulerRepeatingCalls, TheRealTimeFormKeepsItsIntervalAtTimeScaleZeroAndStopsWithItsOwner) {
+    FrameDriver d;
+    bool ownerAlive = true;
+    std::vector<double> ranAt;
+    d.timeScale = 0.0;
+    d.scheduler.callRepeating(
+        2.0, 2.0, TimeKind::Real, [&] { ranAt.push_back(d.realTime); },
+        DelayedCallOptions().ownedBy([&] { return ownerAlive; }));
+    d.steps(49);  // 6.125 s of real time, no game time
+    EXPECT_EQ(ranAt, (std::vector<double>{2.0, 4.0, 6.0}));
+    d.step(5.0);  // spans 8 and 10: runs once and stays on the grid
+    d.steps(16);  // real time 13.125
+    EXPECT_EQ(ranAt, (std::vector<double>{2.0, 4.0, 6.0, 11.125, 12.0}));
+    ownerAlive = false;
+    d.steps(40);
+    EXPECT_EQ(ranAt.size(), 5u);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
+}
+
 TEST(SchedulerRepeatingCalls, FirstDelayThenIntervalLongFramesSkipTicksAndCancelStopsIt) {
     FrameDriver d;
     std::vector<double> ranAt;
