@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// A letter and a number ("M3"); built by appending, as g++ 12 at -O3 warns falsely on "M" + to_string.
+std::string numbered(char letter, int number) {
+    std::string text(1, letter);
+    text += std::to_string(number);
+    return text;
+}
+
 using testing::Lines;
 using testing::PhysicsTest;
 
@@ -26,7 +33,7 @@ TEST_F(ContactOrderTest, HundredsOfPairsEnterStayAndExitInIdOrder) {
     std::vector<std::string> bullets;
     for (int i = 0; i < kMarkers; ++i) {
         // Spread along x so the sweep meets them out of id order.
-        GameObject* o = object("M" + std::to_string(i), {static_cast<float>((i * 7) % kMarkers) * 0.05f, 0});
+        GameObject* o = object(numbered('M', i), {static_cast<float>((i * 7) % kMarkers) * 0.05f, 0});
         o->setLayer(8);
         box(o, {2, 2}, true);
         record(o);
@@ -34,8 +41,7 @@ TEST_F(ContactOrderTest, HundredsOfPairsEnterStayAndExitInIdOrder) {
     }
     std::vector<GameObject*> flying;
     for (int j = 0; j < kBullets; ++j) {
-        GameObject* o =
-            object("B" + std::to_string(j), {static_cast<float>((j * 11) % kBullets) * -0.04f, 0.1f});
+        GameObject* o = object(numbered('B', j), {static_cast<float>((j * 11) % kBullets) * -0.04f, 0.1f});
         o->setLayer(9);
         body(o, BodyType::Kinematic);
         circle(o, 0.2f, true);

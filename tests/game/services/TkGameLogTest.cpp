@@ -229,8 +229,11 @@ TEST_F(TkGameLogTest, TheHistoryLeavesOutTimingAndAssetEventsAndFollowsTheRemote
 TEST_F(TkGameLogTest, AThousandEventsArriveInOrderOnOneWorkerThreadPastAFailure) {
     guest();
     standIn().failEventsNamed("e500", "refused");
-    for (int i = 0; i < 1000; ++i)
-        TkGameLog::LogEvent("e" + std::to_string(i), AnalyticsValues{{"i", i}});
+    for (int i = 0; i < 1000; ++i) {
+        std::string name(1, 'e');
+        name += std::to_string(i);  // g++ 12 at -O3 warns falsely on "e" + std::to_string(i)
+        TkGameLog::LogEvent(name, AnalyticsValues{{"i", i}});
+    }
     const std::vector<Event> sent = sentanalytics::Events();
     ASSERT_EQ(sent.size(), 999u);
     EXPECT_EQ(standIn().failedEvents(), std::vector<std::string>{"e500"});

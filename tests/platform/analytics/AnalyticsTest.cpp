@@ -13,6 +13,13 @@
 
 namespace {
 
+// A letter and a number ("e12"); built by appending, as g++ 12 at -O3 warns falsely on "e" + to_string.
+std::string numbered(char letter, size_t number) {
+    std::string text(1, letter);
+    text += std::to_string(number);
+    return text;
+}
+
 using platform::AnalyticsError;
 using platform::AnalyticsParameters;
 using platform::AnalyticsStandIn;
@@ -36,7 +43,7 @@ TEST_F(AnalyticsTest, EventsKeepTheirTypedParametersAndOnlyTheNewestAreKept) {
     EXPECT_EQ(standIn.events()[0].thread, std::this_thread::get_id());
 
     for (size_t i = 0; i < AnalyticsStandIn::kKeptEvents + 10; ++i)
-        standIn.logEvent("e" + std::to_string(i), {});
+        standIn.logEvent(numbered('e', i), {});
     const auto events = standIn.events();
     ASSERT_EQ(events.size(), AnalyticsStandIn::kKeptEvents);
     EXPECT_EQ(events.front().name, "e10");
@@ -81,8 +88,8 @@ TEST_F(AnalyticsTest, CallsFromSeveralThreadsAtOnce) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([this, t] {
             for (int i = 0; i < 200; ++i) {
-                standIn.logEvent("t" + std::to_string(t), {{"i", int64_t{i}}});
-                standIn.setUserProperty("p" + std::to_string(t), std::to_string(i));
+                standIn.logEvent(numbered('t', t), {{"i", int64_t{i}}});
+                standIn.setUserProperty(numbered('p', t), std::to_string(i));
             }
         });
     for (std::thread& thread : threads)
