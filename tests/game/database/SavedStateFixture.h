@@ -14,6 +14,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tasks/ManualFrames.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "game/database/DBHelper.h"
@@ -41,20 +42,8 @@ V entryOf(const std::optional<OrderedMap<K, V>>& map, const Key& key) {
     return V{};
 }
 
-// Drives one scheduler by hand, real time and game time together.
-struct Frames {
-    engine::Scheduler scheduler{1};
-    engine::Scheduler::Scope scope{scheduler};
-    double now = 0.0;
-    uint64_t frame = 0;
-
-    void step(double dt) {
-        now += dt;
-        ++frame;
-        scheduler.beginFrame(now, now, frame);
-        scheduler.runFrame(now, now, frame);
-        scheduler.runEndOfFrame();
-    }
+// Drives one scheduler by hand, real time and game time together; run() steps evenly.
+struct Frames : enginetest::ManualFrames {
     void run(double seconds, double dt = 0.1) {
         for (double t = 0; t < seconds - 1e-9; t += dt)
             step(dt);

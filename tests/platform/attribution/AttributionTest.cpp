@@ -10,6 +10,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/tasks/ManualFrames.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "platform/ads/AdvertisingId.h"
@@ -34,7 +35,7 @@ engine::Task<void> collect(engine::Task<std::string> call, std::shared_ptr<IdAns
     answer->done = true;
 }
 
-class AttributionTest : public ::testing::Test {
+class AttributionTest : public ::testing::Test, protected enginetest::ManualFrames {
 protected:
     void SetUp() override {
         engine::resetProcessState();
@@ -52,19 +53,8 @@ protected:
         scheduler.spawn(collect(sdk().getGoogleAdId(), answer));
         return answer;
     }
-    void step(double dt) {
-        now += dt;
-        ++frame;
-        scheduler.beginFrame(now, now, frame);
-        scheduler.runFrame(now, now, frame);
-        scheduler.runEndOfFrame();
-    }
     static platform::AttributionStandIn& sdk() { return platform::attributionStandIn(); }
 
-    engine::Scheduler scheduler{1};
-    engine::Scheduler::Scope scope{scheduler};
-    double now = 0;
-    uint64_t frame = 0;
     engine::log::Level level = engine::log::Level::Info;
 };
 

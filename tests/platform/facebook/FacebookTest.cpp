@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ResetRegistry.h"
+#include "engine/tasks/ManualFrames.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "platform/facebook/Facebook.h"
@@ -43,7 +44,7 @@ FacebookAccessToken token(const std::string& user) {
     return FacebookAccessToken{user, "EAAB-secret-" + user, {"public_profile", "email"}};
 }
 
-class FacebookTest : public ::testing::Test {
+class FacebookTest : public ::testing::Test, protected enginetest::ManualFrames {
 protected:
     void SetUp() override { engine::resetProcessState(); }
     void TearDown() override { engine::resetProcessState(); }
@@ -62,18 +63,7 @@ protected:
     std::shared_ptr<Answer<FacebookLoginResult>> login() {
         return start(sdk.logInWithReadPermissions({"public_profile", "email"}));
     }
-    void step(double dt) {
-        now += dt;
-        ++frame;
-        scheduler.beginFrame(now, now, frame);
-        scheduler.runFrame(now, now, frame);
-        scheduler.runEndOfFrame();
-    }
 
-    engine::Scheduler scheduler{1};
-    engine::Scheduler::Scope scope{scheduler};
-    double now = 0.0;
-    uint64_t frame = 0;
     FacebookStandIn sdk;
     std::vector<bool> hides;
 };

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/ResetRegistry.h"
+#include "engine/tasks/ManualFrames.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -41,7 +42,7 @@ engine::Task<void> collect(engine::Task<T> call, std::shared_ptr<Answer<T>> answ
     answer->done = true;
 }
 
-class RemoteConfigTest : public ::testing::Test {
+class RemoteConfigTest : public ::testing::Test, protected enginetest::ManualFrames {
 protected:
     void SetUp() override { engine::resetProcessState(); }
     void TearDown() override { engine::resetProcessState(); }
@@ -52,18 +53,7 @@ protected:
         scheduler.spawn(collect(std::move(call), answer));
         return answer;
     }
-    void step(double dt) {
-        now += dt;
-        ++frame;
-        scheduler.beginFrame(now, now, frame);
-        scheduler.runFrame(now, now, frame);
-        scheduler.runEndOfFrame();
-    }
 
-    engine::Scheduler scheduler{1};
-    engine::Scheduler::Scope scope{scheduler};
-    double now = 0.0;
-    uint64_t frame = 0;
     RemoteConfigStandIn standIn;
 };
 
