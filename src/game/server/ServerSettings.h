@@ -17,6 +17,10 @@ struct ServerSettings {
     std::string SERVER_REVIEW;
     std::string SERVER_LIVE;
     std::string ASSETS_SERVER;
+    // The user-acquisition endpoint's base URL and its access token (a secret: never logged). No base URL:
+    // install and purchase records are kept and nothing is sent.
+    std::string UA_SERVER;
+    std::string UA_TOKEN;
     // Authorities trusted instead of the system's (a loopback server's test CA); absent = the system's.
     std::optional<std::filesystem::path> caFile;
     int32_t connectTimeoutSeconds = 10;

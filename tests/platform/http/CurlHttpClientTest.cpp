@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/http/HttpClient.h"
-#include "platform/http/RawHttpServer.h"
+#include "support/RawHttpServer.h"
 
 namespace {
 

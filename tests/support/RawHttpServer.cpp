@@ -1,5 +1,5 @@
-// The bare HTTP peer: one connection at a time, one request per connection.
-#include "platform/http/RawHttpServer.h"
+// The bare HTTP peer: one request per connection, connections one at a time or each on its own thread.
+#include "support/RawHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +12,7 @@
 
 namespace testhttp {
 
-RawHttpServer::RawHttpServer(Handler handler) : handler_(std::move(handler)) {
+RawHttpServer::RawHttpServer(Handler handler, Mode mode) : handler_(std::move(handler)), mode_(mode) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0) throw std::runtime_error("socket failed");
     sockaddr_in address{};
@@ -35,6 +35,8 @@ RawHttpServer::~RawHttpServer() {
     }
     stopped_.notify_all();
     thread_.join();
+    for (std::thread& connection : connections_)
+        connection.join();
     ::close(listener_);
 }
 
@@ -62,6 +64,13 @@ void RawHttpServer::serve() {
         if (::poll(&waiting, 1, 50) <= 0) continue;
         const int client = ::accept(listener_, nullptr, nullptr);
         if (client < 0) continue;
+        if (mode_ == Mode::Concurrent) {
+            connections_.emplace_back([this, client] {
+                handle(client);
+                ::close(client);
+            });
+            continue;
+        }
         handle(client);
         ::close(client);
     }
