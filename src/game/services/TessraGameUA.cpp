@@ -236,7 +236,7 @@ bool TessraGameUA::Post(const std::string& path, std::string body, const std::st
     ++openRequests_;
 
     std::shared_ptr<Link> link = link_;
-    auto answer = [this, link, key, logUrl, sent = std::move(body),
+    auto answer = [this, key, logUrl, sent = std::move(body),
                    callback = std::move(callback)](const platform::http::Result& result) {
         inFlight_.erase(key);
         --openRequests_;

@@ -582,7 +582,9 @@ TEST_F(TessraGameUATest, TheSampleSendsPostTheirFixedRecords) {
                                   sent->transactionId + R"("})");
 }
 
-TEST_F(TessraGameUATest, ASecondStartKeepsOneLoop) {
+TEST_F(TessraGameUATest, OneInstanceOnItsOwnObjectAndASecondStartKeepsOneLoop) {
+    EXPECT_EQ(ua->gameObject().name(), "TessraGameUA");
+    EXPECT_EQ(TessraGameUA::getInstance(), ua);
     ua->InitSDK(TessraGameUA::GAME_ID, kToken);
     const size_t pending = engineLoop->scheduler().pendingDelayedCalls();
     ua->InitSDK(TessraGameUA::GAME_ID, kToken);
