@@ -144,6 +144,7 @@ TEST_F(MyLocalNotificationManagerTest, EachReminderHasItsIdDelayAndTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stand().reset();
+        Manager::getInstance()->InitNotifications();  // the reset forgot the channel too
         c.send();
         ASSERT_EQ(stand().pending().size(), 1u);
         EXPECT_EQ(stand().pending()[0].id, c.id);
