@@ -70,6 +70,9 @@ struct DeviceInfo {
     int appVersionCode = 0;
     // The version text of the package; empty until the app sets it.
     std::string appVersion;
+    // The package's identifier and its product name, as the store knows them.
+    std::string applicationIdentifier = "com.vexbolt.siege";
+    std::string productName = "Vexbolt Siege";
     // Until the window layer reports the real screen.
     DisplayMetrics display;
 };
