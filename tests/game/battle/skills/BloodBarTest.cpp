@@ -205,6 +205,18 @@ TEST_F(BloodBarTest, ShowWithinTheHideDelayCancelsTheHide) {
     EXPECT_FALSE(hidden(bar));
 }
 
+TEST_F(BloodBarTest, AShowAfterOneOfTwoHidesRanCancelsTheOther) {
+    BloodBar* bar = makeBar();
+    bar->SetValue(0, false);
+    run(0.05);
+    bar->SetValue(0, false);
+    run(0.07);  // the first hide has run
+    EXPECT_TRUE(hidden(bar));
+    bar->Show();
+    run(0.2);
+    EXPECT_FALSE(hidden(bar));
+}
+
 TEST_F(BloodBarTest, TeamColoursAndHpText) {
     BloodBar* bar = makeBar();
     struct Case {
