@@ -39,6 +39,9 @@ void guarded(Call&& call) {
     }
 }
 
+// Released entries kept for reuse: enough for the few a track change makes at once.
+constexpr size_t kSpareEntries = 8;
+
 }  // namespace
 
 const AnimationData& AnimationStateCore::emptyAnimation() {
@@ -64,7 +67,14 @@ TrackEntry AnimationStateCore::handle(uint32_t slot) {
 }
 
 uint32_t AnimationStateCore::create(int32_t track, const AnimationData& animation, bool loop) {
-    auto made = std::make_unique<TrackEntryData>();
+    std::unique_ptr<TrackEntryData> made;
+    if (spareEntries.empty()) {
+        made = std::make_unique<TrackEntryData>();
+    } else {
+        made = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        *made = TrackEntryData{};
+    }
     made->owner = &animation == &emptyAnimation() ? nullptr : data;
     made->animation = &animation;
     made->track = track;
@@ -84,7 +94,12 @@ uint32_t AnimationStateCore::create(int32_t track, const AnimationData& animatio
 
 void AnimationStateCore::release(uint32_t slot) {
     if (entry(slot) == nullptr) return;
-    slots[slot].entry.reset();
+    std::unique_ptr<TrackEntryData> released = std::move(slots[slot].entry);
+    // What the entry holds goes now; its storage waits for the next entry.
+    released->owner.reset();
+    released->listeners.clear();
+    if (spareEntries.size() < kSpareEntries) spareEntries.push_back(std::move(released));
+    released.reset();
     ++slots[slot].generation;
     freeSlots.push_back(slot);
 }
@@ -101,20 +116,20 @@ AnimationListenerId AnimationStateCore::addListener(AnimationListeners& list, Tr
     return id;
 }
 
-TrackEntry AnimationStateCore::set(int32_t track, const AnimationData& animation, bool loop) {
+uint32_t AnimationStateCore::set(int32_t track, const AnimationData& animation, bool loop) {
     if (TrackEntryData* playing = entry(current(track))) disposeQueued(*playing);
     const uint32_t slot = create(track, animation, loop);
     setCurrent(track, slot);
-    return handle(slot);
+    return slot;
 }
 
-TrackEntry AnimationStateCore::add(int32_t track, const AnimationData& animation, bool loop, double delay) {
+uint32_t AnimationStateCore::add(int32_t track, const AnimationData& animation, bool loop, double delay) {
     uint32_t last = current(track);
     const uint32_t slot = create(track, animation, loop);
     if (last == kNoEntry) {
         setCurrent(track, slot);
         at(slot).delay = std::max(delay, 0.0);
-        return handle(slot);
+        return slot;
     }
     while (at(last).next != kNoEntry)
         last = at(last).next;
@@ -122,7 +137,7 @@ TrackEntry AnimationStateCore::add(int32_t track, const AnimationData& animation
     previous.next = slot;
     if (delay <= 0.0) delay = std::max(delay + completionTime(previous), 0.0);
     at(slot).delay = delay;
-    return handle(slot);
+    return slot;
 }
 
 void AnimationStateCore::setCurrent(int32_t track, uint32_t slot) {
@@ -239,47 +254,58 @@ void AnimationStateCore::walk(uint32_t slot, double toTrackTime, bool raiseEvent
     walkTimeline(
         walked.animationEnd, walked.loop, walked.animation->events, from, toTrackTime,
         [&](const AnimationEventData& event) {
-            if (raiseEvents) push(TrackEventType::Event, slot, toEvent(event));
+            if (raiseEvents) push(TrackEventType::Event, slot, &event);
         },
         [&](int64_t) { push(TrackEventType::Complete, slot); });
     walked.trackTime = std::max(toTrackTime, walked.trackTime);
     walked.walked = true;
 }
 
-void AnimationStateCore::push(TrackEventType type, uint32_t slot, AnimationEvent event) {
-    queue.push_back(Callback{type, slot, std::move(event)});
+void AnimationStateCore::push(TrackEventType type, uint32_t slot, const AnimationEventData* event) {
+    queue.push_back(Callback{type, slot, slots[slot].generation, event});
 }
 
 void AnimationStateCore::drain() {
-    if (draining) return;  // the outer pass delivers what listeners cause
+    if (draining || queue.empty()) return;  // the outer pass delivers what listeners cause
     draining = true;
-    const std::shared_ptr<AnimationStateCore> keep = shared_from_this();
+    std::shared_ptr<AnimationStateCore> keep;
     for (size_t i = 0; i < queue.size() && !closed; ++i) {
-        const Callback callback = std::move(queue[i]);
-        deliver(callback);
+        const Callback callback = queue[i];
+        deliver(callback, keep);
     }
     queue.clear();
     draining = false;
 }
 
-void AnimationStateCore::deliver(const Callback& callback) {
+void AnimationStateCore::deliver(const Callback& callback, std::shared_ptr<AnimationStateCore>& keep) {
     switch (callback.type) {
         case TrackEventType::End:
-            notify(callback.slot, TrackEventType::End, nullptr);
-            notify(callback.slot, TrackEventType::Dispose, nullptr);
-            release(callback.slot);
+            notify(callback.slot, TrackEventType::End, nullptr, keep);
+            notify(callback.slot, TrackEventType::Dispose, nullptr, keep);
+            releaseDelivered(callback.slot, keep);
             break;
         case TrackEventType::Dispose:
-            notify(callback.slot, TrackEventType::Dispose, nullptr);
-            release(callback.slot);
+            notify(callback.slot, TrackEventType::Dispose, nullptr, keep);
+            releaseDelivered(callback.slot, keep);
             break;
         default:
-            notify(callback.slot, callback.type, &callback.event);
+            // An event names data of its own entry: never read it for a later entry in the same slot.
+            if (callback.type == TrackEventType::Event &&
+                slots[callback.slot].generation != callback.generation)
+                break;
+            notify(callback.slot, callback.type, callback.event, keep);
             break;
     }
 }
 
-void AnimationStateCore::notify(uint32_t slot, TrackEventType type, const AnimationEvent* event) {
+void AnimationStateCore::releaseDelivered(uint32_t slot, std::shared_ptr<AnimationStateCore>& keep) {
+    const TrackEntryData* released = entry(slot);
+    if (released != nullptr && !released->listeners.empty() && !keep) keep = shared_from_this();
+    release(slot);
+}
+
+void AnimationStateCore::notify(uint32_t slot, TrackEventType type, const AnimationEventData* event,
+                                std::shared_ptr<AnimationStateCore>& keep) {
     const TrackEntryData* target = entry(slot);
     if (target == nullptr || closed) return;
     // Copies: a listener may add or remove listeners, or change the tracks.
@@ -288,12 +314,16 @@ void AnimationStateCore::notify(uint32_t slot, TrackEventType type, const Animat
         if (listener.type == type) due.push_back(listener);
     for (const AnimationListener& listener : listeners)
         if (listener.type == type) due.push_back(listener);
+    if (due.empty()) return;
+    if (!keep) keep = shared_from_this();
     const TrackEntry entryHandle = handle(slot);
+    const AnimationEvent raised =
+        type == TrackEventType::Event && event != nullptr ? toEvent(*event) : AnimationEvent{};
     for (const AnimationListener& listener : due) {
         if (closed) return;
         guarded([&] {
             if (type == TrackEventType::Event)
-                listener.withEvent(entryHandle, *event);
+                listener.withEvent(entryHandle, raised);
             else
                 listener.plain(entryHandle);
         });
@@ -367,7 +397,7 @@ TrackEntry AnimationState::setAnimation(int32_t track, std::string_view animatio
         return {};
     }
     if (!validTrack(track)) return {};
-    TrackEntry entry = core_->set(track, *found, loop);
+    TrackEntry entry = core_->handle(core_->set(track, *found, loop));
     core_->drain();
     return entry;
 }
@@ -379,8 +409,8 @@ TrackEntry AnimationState::addAnimation(int32_t track, std::string_view animatio
         return {};
     }
     if (!validTrack(track)) return {};
-    TrackEntry entry =
-        core_->add(track, *found, loop, std::isfinite(delay) ? detail::floatToSeconds(delay) : 0.0);
+    TrackEntry entry = core_->handle(
+        core_->add(track, *found, loop, std::isfinite(delay) ? detail::floatToSeconds(delay) : 0.0));
     core_->drain();
     return entry;
 }
@@ -388,11 +418,11 @@ TrackEntry AnimationState::addAnimation(int32_t track, std::string_view animatio
 TrackEntry AnimationState::setEmptyAnimation(int32_t track, float mixDuration) {
     if (!validTrack(track)) return {};
     if (!validSeconds(mixDuration, "mix duration")) mixDuration = 0.0f;
-    TrackEntry entry = core_->set(track, AnimationStateCore::emptyAnimation(), false);
-    std::shared_ptr<AnimationStateCore> hold;
-    detail::TrackEntryData* made = AnimationStateCore::resolve(entry, hold);
-    made->mixDuration = detail::floatToSeconds(mixDuration);
-    made->trackEnd = made->mixDuration;
+    const uint32_t slot = core_->set(track, AnimationStateCore::emptyAnimation(), false);
+    detail::TrackEntryData& made = core_->at(slot);
+    made.mixDuration = detail::floatToSeconds(mixDuration);
+    made.trackEnd = made.mixDuration;
+    TrackEntry entry = core_->handle(slot);
     core_->drain();
     return entry;
 }
@@ -403,11 +433,11 @@ TrackEntry AnimationState::addEmptyAnimation(int32_t track, float mixDuration, f
     double wait = std::isfinite(delay) ? detail::floatToSeconds(delay) : 0.0;
     if (wait <= 0.0)
         wait -= detail::floatToSeconds(mixDuration);  // the fade ends when the last entry completes
-    TrackEntry entry = core_->add(track, AnimationStateCore::emptyAnimation(), false, wait);
-    std::shared_ptr<AnimationStateCore> hold;
-    detail::TrackEntryData* made = AnimationStateCore::resolve(entry, hold);
-    made->mixDuration = detail::floatToSeconds(mixDuration);
-    made->trackEnd = made->mixDuration;
+    const uint32_t slot = core_->add(track, AnimationStateCore::emptyAnimation(), false, wait);
+    detail::TrackEntryData& made = core_->at(slot);
+    made.mixDuration = detail::floatToSeconds(mixDuration);
+    made.trackEnd = made.mixDuration;
+    TrackEntry entry = core_->handle(slot);
     core_->drain();
     return entry;
 }

@@ -50,12 +50,14 @@ struct AnimationStateCore : std::enable_shared_from_this<AnimationStateCore> {
     struct Callback {
         TrackEventType type;
         uint32_t slot;
-        AnimationEvent event;
+        uint32_t generation;
+        const AnimationEventData* event;  // Event: in the entry's animation, which the entry keeps alive
     };
 
     std::shared_ptr<const SkeletonData> data;
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
+    std::vector<std::unique_ptr<TrackEntryData>> spareEntries;  // released entries, reused by create
     std::vector<uint32_t> tracks;  // the current entry's slot per track, or kNoEntry
     double timeScale = 1.0;
     AnimationListeners listeners;
@@ -77,9 +79,9 @@ struct AnimationStateCore : std::enable_shared_from_this<AnimationStateCore> {
     AnimationListenerId addListener(AnimationListeners& list, TrackEventType type, TrackEntryListener plain,
                                     TrackEventListener withEvent);
 
-    // Track changes; callbacks are queued, not delivered.
-    TrackEntry set(int32_t track, const AnimationData& animation, bool loop);
-    TrackEntry add(int32_t track, const AnimationData& animation, bool loop, double delay);
+    // Track changes, giving the new entry's slot; callbacks are queued, not delivered.
+    uint32_t set(int32_t track, const AnimationData& animation, bool loop);
+    uint32_t add(int32_t track, const AnimationData& animation, bool loop, double delay);
     void setCurrent(int32_t track, uint32_t slot);
     void clear(int32_t track);
     void disposeQueued(TrackEntryData& entry);
@@ -90,10 +92,14 @@ struct AnimationStateCore : std::enable_shared_from_this<AnimationStateCore> {
     void advanceMix(TrackEntryData& entry, double delta);
     void walk(uint32_t slot, double toTrackTime, bool raiseEvents);
 
-    void push(TrackEventType type, uint32_t slot, AnimationEvent event = {});
+    void push(TrackEventType type, uint32_t slot, const AnimationEventData* event = nullptr);
+    // Delivery runs outside code (listeners, and their destruction at release), which may destroy the
+    // owning state: `keep` holds the core from the first such call to the end of the pass.
     void drain();
-    void deliver(const Callback& callback);
-    void notify(uint32_t slot, TrackEventType type, const AnimationEvent* event);
+    void deliver(const Callback& callback, std::shared_ptr<AnimationStateCore>& keep);
+    void notify(uint32_t slot, TrackEventType type, const AnimationEventData* event,
+                std::shared_ptr<AnimationStateCore>& keep);
+    void releaseDelivered(uint32_t slot, std::shared_ptr<AnimationStateCore>& keep);
 };
 
 }  // namespace engine::detail

@@ -400,5 +400,69 @@ TEST_F(AnimationStateTest, NewDataClearsTheTracksAndKeepsTheListeners) {
     EXPECT_EQ(recorder.take(), (Lines{"start:idle"}));
 }
 
+TEST_F(AnimationStateTest, AnEntryMadeAfterAnotherWentStartsAfreshAndTheOldHandleStaysInvalid) {
+    const auto held = std::make_shared<int>(0);
+    int oldCompletes = 0;
+    TrackEntry walk = state.setAnimation(0, "walk", true);
+    walk.setTimeScale(0.5f);
+    walk.setTrackEnd(0.3f);
+    walk.setMixDuration(0.2f);
+    walk.onComplete([&oldCompletes, held](TrackEntry) { ++oldCompletes; });
+    recorder.step(0.1);
+    state.clearTrack(0);
+    EXPECT_EQ(held.use_count(), 1);  // its listeners went with it
+    recorder.take();
+
+    for (int round = 0; round < 3; ++round) {
+        TrackEntry attack = state.setAnimation(0, "attack", false);
+        EXPECT_FALSE(walk.valid());
+        EXPECT_NE(attack, walk);
+        EXPECT_FLOAT_EQ(attack.timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(attack.trackTime(), 0.0f);
+        EXPECT_FLOAT_EQ(attack.delay(), 0.0f);
+        EXPECT_FLOAT_EQ(attack.mixDuration(), 0.0f);
+        EXPECT_EQ(attack.trackEnd(), AnimationState::kNoTrackEnd);
+        EXPECT_FALSE(attack.mixingFrom().valid());
+        EXPECT_FALSE(attack.loop());
+        recorder.step(0.5);
+        EXPECT_EQ(recorder.take(),
+                  (Lines{"start:attack", "event:attack:swing", "event:attack:hit", "complete:attack"}));
+        walk.setTimeScale(3.0f);  // a stale handle changes nothing
+        EXPECT_FLOAT_EQ(attack.timeScale(), 1.0f);
+        state.clearTrack(0);
+        recorder.take();
+    }
+    EXPECT_EQ(oldCompletes, 0);
+}
+
+TEST_F(AnimationStateTest, AListenerMayDestroyItsOwnState) {
+    struct Case {
+        const char* name;
+        bool onEvent;
+    } cases[] = {{"at an end", false}, {"at an event", true}};
+    for (const Case& c : cases) {
+        auto owned = std::make_unique<AnimationState>(tester());
+        TrackEntry attack = owned->setAnimation(0, "attack", false);
+        int calls = 0;
+        if (c.onEvent)
+            owned->onEvent([&](TrackEntry, const AnimationEvent&) {
+                ++calls;
+                owned.reset();
+            });
+        else
+            attack.onEnd([&](TrackEntry) {
+                ++calls;
+                owned.reset();
+            });
+        if (c.onEvent)
+            owned->update(0.5);
+        else
+            owned->clearTrack(0);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(owned, nullptr) << c.name;
+        EXPECT_FALSE(attack.valid()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
+#include "game/home/GameSetting.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -440,6 +441,10 @@ void EnemyController::UpdateGetDamEffect(double dam, bool isCrit) {
     engine::Random& cosmetic = engine::random().cosmetic();
     const float dx = cosmetic.Range(-0.2f, 0.2f);
     const float dy = cosmetic.Range(-0.2f, 0.2f);
+    // The offsets are drawn whether or not damage texts show; without them there is nothing to place.
+    if (const GameSetting* setting = GameSetting::getInstance();
+        setting != nullptr && !setting->SHOW_TEXT_DAM)
+        return;
     engine::Vec3 at = transform().position();
     if (engine::GameObject* anchor = m_TextDamSpawner.get()) at = anchor->transform().position();
     TextDMGEffect::Spawn({at.x + dx, at.y + dy, at.z}, -dam, isCrit, false, false);

@@ -77,9 +77,16 @@ void BloodBar::SetValue(double value, bool subFX) {
         stopAllRoutines();
         setSub(m_Value);
     }
-    if (m_Value <= 0.0f && m_HideWhenNoValue)
+    if (m_Value <= 0.0f && m_HideWhenNoValue) {
+        ++m_PendingHides;
         callDelayed(
-            kHideDelay, engine::TimeKind::Game, [this] { Hide(); }, "Hide");
+            kHideDelay, engine::TimeKind::Game,
+            [this] {
+                if (m_PendingHides > 0) --m_PendingHides;
+                Hide();
+            },
+            "Hide");
+    }
 }
 
 void BloodBar::SetColor(PlayTeam team) {
@@ -98,7 +105,11 @@ void BloodBar::SetHpValue(double value) {
 }
 
 void BloodBar::Show() {
-    cancelDelayed("Hide");
+    // Only a bar with a hide scheduled searches the scheduler for it.
+    if (m_PendingHides > 0) {
+        cancelDelayed("Hide");
+        m_PendingHides = 0;
+    }
     transform().setLocalScale(m_FirstScale);
 }
 
@@ -122,21 +133,77 @@ void BloodBar::UpdateSubPrg() {
         m_Value = 0.0f;
         setSub(0.0f);
     } else if (behind(subFill())) {
-        startRoutine(CatchUp());
+        StartCatchUp();
     } else {
         setSub(m_Value);
     }
 }
 
-engine::Task<void> BloodBar::CatchUp() {
-    // Real frame time: the bar also closes while the game clock stands still.
-    float step = (subFill() - m_Value) / kCatchUpSeconds * engine::Time::unscaledDeltaTime();
-    while (behind(subFill())) {
-        // Before the first frame there is no frame time yet: take the next one.
-        if (step == 0.0f) step = (subFill() - m_Value) / kCatchUpSeconds * engine::Time::unscaledDeltaTime();
-        const float moved = subFill() - step;
-        setSub(m_IsDecrease ? std::max(moved, m_Value) : std::min(moved, m_Value));
+// Real frame time: the bar also closes while the game clock stands still.
+float BloodBar::catchUpStep() const {
+    return (subFill() - m_Value) / kCatchUpSeconds * engine::Time::unscaledDeltaTime();
+}
+
+void BloodBar::moveSub(float step) {
+    const float moved = subFill() - step;
+    setSub(m_IsDecrease ? std::max(moved, m_Value) : std::min(moved, m_Value));
+}
+
+float BloodBar::FirstCatchUpMove() {
+    const float step = catchUpStep();
+    moveSub(step);
+    return step;
+}
+
+void BloodBar::StartCatchUp() {
+    if (m_CatchUp && m_CatchUp->running) {
+        // Joins the running routine. A leg started after this frame began waits for the next frame.
+        const bool fresh = engine::Time::frameCount() != m_CatchUp->frame;
+        m_CatchUp->legs.push_back({FirstCatchUpMove(), fresh});
+        return;
+    }
+    if (!m_CatchUp) m_CatchUp = std::make_shared<CatchUpLegs>();
+    startRoutine(CatchUp(m_CatchUp));
+}
+
+engine::Task<void> BloodBar::CatchUp(std::shared_ptr<CatchUpLegs> state) {
+    // However the routine ends (done, stopped, its bar gone), its legs end with it.
+    struct Running {
+        CatchUpLegs& state;
+        explicit Running(CatchUpLegs& s) : state(s) { state.running = true; }
+        ~Running() {
+            state.running = false;
+            state.legs.clear();
+            state.waiting.clear();
+        }
+    } running(*state);
+    std::vector<CatchUpLeg>& legs = state->legs;
+    legs.push_back({FirstCatchUpMove(), false});
+    while (!legs.empty()) {
+        state->frame = engine::Time::frameCount();
         co_await engine::nextFrame();
-        if (m_Value <= 0.0f && m_HideWhenNoValue) Hide();
+        std::vector<CatchUpLeg>& waiting = state->waiting;
+        waiting.clear();
+        size_t kept = 0;
+        bool moved = false;
+        for (CatchUpLeg& leg : legs) {
+            if (leg.fresh) {
+                leg.fresh = false;
+                waiting.push_back(leg);
+                continue;
+            }
+            if (!moved) {
+                moved = true;
+                if (m_Value <= 0.0f && m_HideWhenNoValue) Hide();
+            }
+            if (!behind(subFill())) continue;
+            // Before the first frame there is no frame time yet: take the next one.
+            if (leg.step == 0.0f) leg.step = catchUpStep();
+            moveSub(leg.step);
+            legs[kept++] = leg;
+        }
+        legs.resize(kept);
+        // Legs that waited this frame were queued before the ones that moved in it.
+        legs.insert(legs.begin(), waiting.begin(), waiting.end());
     }
 }

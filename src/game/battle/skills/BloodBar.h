@@ -3,7 +3,10 @@
 // the team colour. Hidden by scale, so its routines keep running while it is hidden.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +57,29 @@ protected:
     void awake() override;
 
 private:
-    engine::Task<void> CatchUp();
+    // Each decrease with the effect starts a catch-up leg that moves the trailing fill by its own step
+    // per frame until it is no longer behind. One routine carries every leg in the order and on the
+    // frames separate routines would run them.
+    struct CatchUpLeg {
+        float step;
+        bool fresh;  // started after the frame began: first moves a frame later
+    };
+    struct CatchUpLegs {
+        std::vector<CatchUpLeg> legs;
+        std::vector<CatchUpLeg> waiting;  // scratch for the fresh legs of one frame
+        int64_t frame = 0;                // frame in which the routine last waited
+        bool running = false;
+    };
+    std::shared_ptr<CatchUpLegs> m_CatchUp;
+    // Hides scheduled and not yet run; calls dropped with a past life leave it high, costing one search.
+    int m_PendingHides = 0;
+
+    void StartCatchUp();
+    engine::Task<void> CatchUp(std::shared_ptr<CatchUpLegs> legs);
+    // The step of a leg starting now, after its first move.
+    float FirstCatchUpMove();
+    float catchUpStep() const;
+    void moveSub(float step);
     float subFill() const;
     void setSub(float fill);
     bool behind(float fill) const { return m_IsDecrease ? m_Value < fill : m_Value > fill; }

@@ -2,14 +2,18 @@
 // catch-up in real time, team colours, the HP text) and the blood screen's flash and reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/tasks/Awaitables.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/battle/skills/BloodScreen.h"
@@ -18,6 +22,43 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// What a trailing fill does when every decrease runs a catch-up routine of its own: each moves the fill
+// by the step it took when it began, every frame, until the fill is no longer behind.
+class SeparateCatchUps : public engine::Component {
+public:
+    float value = 1;
+    float fill = 1;
+
+    void Set(float v) {
+        value = v;
+        if (value < fill)
+            startRoutine(Run());
+        else
+            fill = value;
+    }
+
+private:
+    float step() const { return (fill - value) / 0.2f * engine::Time::unscaledDeltaTime(); }
+    engine::Task<void> Run() {
+        float s = step();
+        while (value < fill) {
+            if (s == 0.0f) s = step();
+            fill = std::max(fill - s, value);
+            co_await engine::nextFrame();
+        }
+    }
+};
+
+// Calls back in the fixed step and in the late update of each frame.
+class FramePhases : public engine::Component {
+public:
+    std::function<void(int)> onPhase;
+
+protected:
+    void fixedUpdate() override { onPhase(0); }
+    void lateUpdate() override { onPhase(1); }
+};
 
 class BloodBarTest : public ::testing::Test {
 protected:
@@ -105,10 +146,49 @@ TEST_F(BloodBarTest, TrailingFillBehindTheOtherWayJumpsAndSeveralCatchUpsMayRun)
     bar->SetValue(1, false);
     bar->SetValue(0.8, true);
     bar->SetValue(0.6, true);
-    EXPECT_EQ(bar->runningRoutines(), 2u);
-    bar->SetValue(0.5, false);  // without the effect every catch-up stops
+    EXPECT_EQ(bar->runningRoutines(), 1u);  // both catch-ups run in one routine
+    bar->SetValue(0.5, false);              // without the effect every catch-up stops
     EXPECT_EQ(bar->runningRoutines(), 0u);
     EXPECT_FLOAT_EQ(sub(bar), 0.5f);
+}
+
+TEST_F(BloodBarTest, OverlappingCatchUpsMoveTheFillAsSeparateRoutinesWould) {
+    BloodBar* bar = makeBar();
+    engine::GameObject* owner = engine::GameObject::create("Reference");
+    auto* reference = owner->addComponent<SeparateCatchUps>();
+    auto* phases = owner->addComponent<FramePhases>();
+    engine.step(0.02);
+
+    // Decreases between frames (phase 2), in a fixed step (0), after the frame's routines (1); a heal; a
+    // frame without time, whose catch-ups take their step a frame later.
+    struct Hit {
+        int64_t frame;
+        int phase;
+        float value;
+    };
+    const int64_t first = engine::Time::frameCount() + 1;
+    const std::vector<Hit> hits = {{first, 2, 0.9f},       {first + 1, 0, 0.8f},  {first + 1, 1, 0.75f},
+                                   {first + 2, 2, 0.7f},   {first + 2, 0, 0.66f}, {first + 4, 0, 0.95f},
+                                   {first + 4, 1, 0.6f},   {first + 6, 2, 0.5f},  {first + 7, 0, 0.45f},
+                                   {first + 7, 1, 0.44f},  {first + 8, 0, 0.43f}, {first + 9, 0, 0.3f},
+                                   {first + 9, 1, 0.25f},  {first + 10, 2, 0.2f}, {first + 16, 0, 0.1f},
+                                   {first + 16, 1, 0.09f}, {first + 19, 2, 0.05f}};
+    const auto hitAt = [&](int64_t frame, int phase) {
+        for (const Hit& hit : hits) {
+            if (hit.frame != frame || hit.phase != phase) continue;
+            bar->SetValue(hit.value, true);
+            reference->Set(hit.value);
+        }
+    };
+    phases->onPhase = [&](int phase) { hitAt(engine::Time::frameCount(), phase); };
+    for (int64_t frame = first; frame < first + 40; ++frame) {
+        hitAt(frame, 2);
+        engine.step(frame == first + 9 ? 0.0 : 0.02);
+        ASSERT_EQ(sub(bar), reference->fill) << "frame " << frame - first;
+    }
+    EXPECT_FLOAT_EQ(sub(bar), 0.05f);
+    EXPECT_EQ(bar->runningRoutines(), 0u);
+    EXPECT_EQ(reference->runningRoutines(), 0u);
 }
 
 TEST_F(BloodBarTest, ShowWithinTheHideDelayCancelsTheHide) {
@@ -122,6 +202,18 @@ TEST_F(BloodBarTest, ShowWithinTheHideDelayCancelsTheHide) {
     run(0.15);
     EXPECT_TRUE(hidden(bar));
     bar->Show();
+    EXPECT_FALSE(hidden(bar));
+}
+
+TEST_F(BloodBarTest, AShowAfterOneOfTwoHidesRanCancelsTheOther) {
+    BloodBar* bar = makeBar();
+    bar->SetValue(0, false);
+    run(0.05);
+    bar->SetValue(0, false);
+    run(0.07);  // the first hide has run
+    EXPECT_TRUE(hidden(bar));
+    bar->Show();
+    run(0.2);
     EXPECT_FALSE(hidden(bar));
 }
 
