@@ -109,6 +109,7 @@ def template(row, look):
 
 
 # Heroes: name code -> (figure width, figure height, weapon attachment, skin attachments beside default).
+# The body and head shapes stand on the ground line under the health bar.
 HERO_LOOKS = {
     "Knight": (1.2, 1.6, "gun1", {"gold": {"body": "body_gold", "head": "head_gold"}}),
     "Archer": (1.1, 1.55, "bow1", {}),
@@ -123,11 +124,11 @@ def hero_skeleton(code):
     y = lambda v: round(v * scale, 3)
     bones = [
         {"name": "root"},
-        {"name": "hip", "parent": "root", "y": y(0.9)},
-        {"name": "body", "parent": "hip", "y": y(0.35)},
-        {"name": "head", "parent": "body", "y": y(0.55)},
-        {"name": "arm_front", "parent": "body", "x": round(width * 0.125, 3), "y": y(0.25)},
-        {"name": "hand", "parent": "arm_front", "x": round(width * 0.25, 3), "y": y(-0.2)},
+        {"name": "hip", "parent": "root", "y": y(0.2)},
+        {"name": "body", "parent": "hip", "y": y(0.25)},
+        {"name": "head", "parent": "body", "y": y(0.7)},
+        {"name": "arm_front", "parent": "body", "x": round(width * 0.125, 3), "y": y(0.15)},
+        {"name": "hand", "parent": "arm_front", "x": round(width * 0.25, 3), "y": y(-0.1)},
         {"name": "aim_taget", "parent": "hand", "x": round(width * 0.46, 3), "y": 0.05},
         {"name": "foot_l", "parent": "root", "x": -0.15},
         {"name": "foot_r", "parent": "root", "x": 0.15},
