@@ -242,7 +242,7 @@ void HeroController::SetAttackSpeed(float aspd) {
 
 void HeroController::fixedUpdate() {
     if (IS_PAUSE || m_CurrentState == HeroState::Die || m_OnFreezing) return;
-    if (m_CanResetPose) m_CountTimeIdle += engine::Time::fixedDeltaTime();
+    UpdateCountTime();
     UpdateMoving();
     UpdateDirectToward();
     UpdateAttack();
@@ -375,6 +375,24 @@ void HeroController::HandleStateChanged(HeroState state, bool force) {
 
 void HeroController::DoAnimRun(bool run) {
     PlayTrack(kTrackMove, run ? kRun : kIdle, true, 1.0f);
+}
+
+void HeroController::DoAnimAttack(float timeScale) {
+    engine::SkeletonAnimation* figure = m_SkeletonAnim.get();
+    if (figure == nullptr) return;
+    figure->state().clearTrack(kTrackAttack);
+    PlayTrack(kTrackAttack, "attack", false, timeScale);
+}
+
+void HeroController::AnimHitted() {
+    engine::SkeletonAnimation* figure = m_SkeletonAnim.get();
+    if (figure == nullptr) return;
+    figure->state().clearTrack(kTrackHitted);
+    PlayTrack(kTrackHitted, "hitted", false, 1.0f);
+}
+
+void HeroController::UpdateCountTime() {
+    if (m_CanResetPose) m_CountTimeIdle += engine::Time::fixedDeltaTime();
 }
 
 bool HeroController::ResetAnim() {

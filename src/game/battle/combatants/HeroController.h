@@ -206,6 +206,12 @@ public:
     void DoAppearAndDance();
     virtual void DoLevelUpFX();
     virtual void DoAnimRun(bool run);
+    // The shot's "attack" on its track, once.
+    virtual void DoAnimAttack(float timeScale);
+    // The hit flash "hitted" on its track, once.
+    void AnimHitted();
+    // The idle count of the physics step on its own.
+    void UpdateCountTime();
     void ShowShadow();
     virtual void HideShadow();
     virtual bool CheckCanMove();

@@ -304,6 +304,41 @@ TEST_F(HeroControllerTest, IdleWinPauseAndResume) {
     EXPECT_TRUE(fighter->m_UIObject->activeSelf());
 }
 
+TEST_F(HeroControllerTest, TheFiguresTracks) {
+    fighter->DoAnimAttack(1.0f);
+    EXPECT_EQ(track(HeroController::kTrackAttack), "attack");
+    fighter->AnimHitted();
+    EXPECT_EQ(track(HeroController::kTrackHitted), "hitted");
+    EXPECT_FALSE(fighter->m_SkeletonAnim->state().getCurrent(HeroController::kTrackHitted).loop());
+
+    fighter->DoAutoMove(MoveDirect::Right);
+    EXPECT_EQ(fighter->m_CurrentState, HeroState::Run);
+    EXPECT_TRUE(fighter->IS_INGAME);
+    EXPECT_FALSE(fighter->m_CanControl);
+    const engine::TrackEntry run = fighter->m_SkeletonAnim->state().getCurrent(HeroController::kTrackBody);
+    EXPECT_EQ(run.animationName(), "run");
+    EXPECT_FLOAT_EQ(run.timeScale(), 3.0f);  // the current record's speed
+
+    fighter->HandleStateChanged(HeroState::Die);
+    EXPECT_EQ(track(HeroController::kTrackBody), "die");
+    EXPECT_EQ(track(HeroController::kTrackAttack), "");  // every other track cleared
+
+    fighter->DoAppearAndDance();
+    EXPECT_EQ(fighter->m_CurrentState, HeroState::Dance);
+    EXPECT_FALSE(fighter->m_RigidBody->simulated());
+    const engine::TrackEntry appear = fighter->m_SkeletonAnim->state().getCurrent(HeroController::kTrackBody);
+    EXPECT_EQ(appear.animationName(), "appear");
+    ASSERT_TRUE(appear.next().valid());
+    EXPECT_EQ(appear.next().animationName(), "idle");
+
+    engine::GameObject* burstObject = engine::GameObject::create("LevelUp", &fighter->transform());
+    burstObject->setActive(false);
+    fighter->m_LevelUpAnimation = burstObject->addComponent<engine::SkeletonAnimation>("Knight");
+    fighter->DoLevelUpFX();
+    EXPECT_TRUE(burstObject->activeSelf());
+    EXPECT_EQ(fighter->m_LevelUpAnimation->state().getCurrent(0).animationName(), "Level_Up");
+}
+
 TEST_F(HeroControllerTest, TheBattleResetStartsFromACopyOfTheBaseRecord) {
     fighter->m_HeroDataCurrent->m_HP = 12;
     fighter->m_HeroDataCurrent->m_Dmg = 1;
