@@ -2,7 +2,9 @@
 """Writes the authored values of the battle templates: one assets/templates/enemies/<name_code>.json per
 shipped enemy row of assets/db/DBEnemy.json, and the skeleton file assets/animation/<skeleton>.json of each
 (bones, slots, and the animations "run", "idle", "attack", "hitted"; "attack" raises the event "attack"
-where the kind strikes).
+where the kind strikes); one assets/templates/heroes/<name_code>.json per shipped hero of
+assets/db/DBHeroConfig.json with its skeleton (the battle animations, "Level_Up", the menu poses and
+dances, and the bone "aim_taget" that shots leave from).
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -12,6 +14,7 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ENEMIES = os.path.join(ROOT, "assets", "templates", "enemies")
+HEROES = os.path.join(ROOT, "assets", "templates", "heroes")
 ANIMATION = os.path.join(ROOT, "assets", "animation")
 
 # Body shapes: (figure width, figure height, mass) per look; the colliders follow the figure size.
@@ -105,6 +108,86 @@ def template(row, look):
     }
 
 
+# Heroes: name code -> (figure width, figure height, weapon attachment, skin attachments beside default).
+# The body and head shapes stand on the ground line under the health bar.
+HERO_LOOKS = {
+    "Knight": (1.2, 1.6, "gun1", {"gold": {"body": "body_gold", "head": "head_gold"}}),
+    "Archer": (1.1, 1.55, "bow1", {}),
+    "Pirate": (1.25, 1.6, "pistol1", {}),
+    "Wizard": (1.15, 1.7, "staff1", {}),
+}
+
+
+def hero_skeleton(code):
+    width, height, weapon, skins = HERO_LOOKS[code]
+    scale = height / 1.6
+    y = lambda v: round(v * scale, 3)
+    bones = [
+        {"name": "root"},
+        {"name": "hip", "parent": "root", "y": y(0.2)},
+        {"name": "body", "parent": "hip", "y": y(0.25)},
+        {"name": "head", "parent": "body", "y": y(0.7)},
+        {"name": "arm_front", "parent": "body", "x": round(width * 0.125, 3), "y": y(0.15)},
+        {"name": "hand", "parent": "arm_front", "x": round(width * 0.25, 3), "y": y(-0.1)},
+        {"name": "aim_taget", "parent": "hand", "x": round(width * 0.46, 3), "y": 0.05},
+        {"name": "foot_l", "parent": "root", "x": -0.15},
+        {"name": "foot_r", "parent": "root", "x": 0.15},
+    ]
+    slots = [
+        {"name": "body", "bone": "body", "attachment": "body"},
+        {"name": "head", "bone": "head", "attachment": "head"},
+        {"name": "Weapon", "bone": "hand", "attachment": weapon},
+        {"name": "Weapon_melee_2_dance", "bone": "hand"},
+    ]
+    step = lambda times: [{"name": "Foot_step", "time": t} for t in times]
+    fire = lambda t: [{"name": "fire", "time": t}]
+    dame = lambda t: [{"name": "Dame", "time": t}]
+    animations = [
+        {"name": "appear", "duration": 0.8, "events": step([0.6])},
+        {"name": "idle", "duration": 1.0},
+        {"name": "run", "duration": 0.6667, "events": step([0.1667, 0.5])},
+        {"name": "hitted", "duration": 0.3},
+        {"name": "die", "duration": 1.0},
+        {"name": "attack", "duration": 0.4, "events": fire(0.1)},
+        {"name": "Level_Up", "duration": 1.2},
+        {"name": "attack_gun1", "duration": 0.4, "events": fire(0.1)},
+        {"name": "attack_gun2", "duration": 0.5, "events": fire(0.15)},
+        {"name": "attack_melee_1", "duration": 0.6, "events": dame(0.3)},
+        {"name": "attack_melee_2", "duration": 0.7, "events": dame(0.35)},
+    ]
+    for kind in ("gun1", "gun2", "melee_1", "melee_2"):
+        animations.append({"name": "pose_" + kind, "duration": 1.0})
+    for kind in ("gun1", "gun2", "melee_1", "melee_2"):
+        animations.append({"name": "dance_" + kind, "duration": 1.2})
+    skin_list = [{"name": "default"}]
+    for name, attachments in skins.items():
+        skin_list.append({"name": name, "attachments": attachments})
+    return {"bones": bones, "slots": slots, "skins": skin_list, "animations": animations}
+
+
+def hero_template(code):
+    width, height, _, _ = HERO_LOOKS[code]
+    return {
+        "name_code": code,
+        "body": {"mass": 1, "size": [round(width * 0.55, 3), round(height * 0.8, 3)],
+                 "offset": [0, round(height * 0.4, 3)]},
+        "hit_box": {"size": [round(width * 0.65, 3), round(height * 0.85, 3)],
+                    "offset": [0, round(height * 0.44, 3)]},
+        "target_point": {"size": [round(width * 0.5, 3), round(height * 0.5, 3)],
+                         "offset": [0, round(height * 0.38, 3)]},
+        "fire_point": [round(width * 0.6, 3), round(height * 0.56, 3)],
+        "text_anchor": [0, round(height + 0.3, 3)],
+        "weapon_box": {"size": [round(width, 3), round(height * 0.75, 3)],
+                       "offset": [round(width * 0.5, 3), round(height * 0.44, 3)]},
+        "shadow": {"size": [round(width * 0.85, 3), 0.25]},
+        "bar_offset": [0, round(height + 0.15, 3)],
+        "magnet_factor": 0.65,
+        "bullet": "Prefabs/Gameplay/Bullet/HeroBullet/bullet_" + code.lower(),
+        "skeleton": code,
+        "figure_size": [width, height],
+    }
+
+
 def main():
     with open(os.path.join(ROOT, "assets", "db", "DBEnemy.json")) as f:
         rows = json.load(f)
@@ -115,6 +198,12 @@ def main():
         dump(os.path.join(ENEMIES, code + ".json"), template(row, look))
         dump(os.path.join(ANIMATION, code + ".json"),
              skeleton(look, event_time, weapon, row.get("move_type") == "Fly"))
+    with open(os.path.join(ROOT, "assets", "db", "DBHeroConfig.json")) as f:
+        heroes = [row["hero_name_code"] for row in json.load(f)]
+    os.makedirs(HEROES, exist_ok=True)
+    for code in heroes:
+        dump(os.path.join(HEROES, code + ".json"), hero_template(code))
+        dump(os.path.join(ANIMATION, code + ".json"), hero_skeleton(code))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/core/GameFeature.h"
+#include "game/hero/MainUpgradeController.h"
 #include "game/ui/MyScene.h"
 
 class SceneHome : public MyScene {
@@ -60,6 +61,8 @@ public:
 
     // The battle's relic skills; empty until the relic skills are loaded.
     engine::Handle<RelicSkillController> relicSkillController;
+    // The gold stat upgrade panel, or none; the hero takes it at creation.
+    engine::Handle<MainUpgradeController> mainUpgradeController;
 
 protected:
     void awake() override;

@@ -6,15 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/EnemyTemplates.h"
-#include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroTemplates.h"
 #include "game/battle/combatants/PetController.h"
-#include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/battle/session/GameTag.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/resources/AssetBundleManager.h"
@@ -60,9 +57,8 @@ constexpr const char* kBattlePlaceholders[] = {
 };
 
 // The least battle figures: a placeholder body of the figure's own sprite path on the figure's component,
-// until the figures' own templates draw them. The skeleton data beside them lives in assets/animation/.
-// Enemies have templates of their own (EnemyTemplates).
-constexpr const char* kHeroes[] = {"Knight", "Archer", "Pirate", "Wizard"};
+// until the figures' own templates draw them. Heroes and enemies have templates of their own
+// (HeroTemplates, EnemyTemplates).
 constexpr const char* kPets[] = {"white_chicken", "brown_snail", "red_cat",
                                  "blue_bird",     "silver_wolf", "fire_drake"};
 
@@ -73,28 +69,6 @@ engine::GameObject* figure(const std::string& name, const std::string& sprite, e
     auto* body = root->addComponent<engine::SpriteRenderer>(sprite);
     body->setSize(size);
     body->setSortingOrder(10);
-    return root;
-}
-
-// The hero's figure with what enemies need of it: a hit box their attack boxes meet and the target point
-// gunners aim at.
-engine::GameObject* heroFigure(const std::string& hero) {
-    engine::GameObject* root = figure<HeroController>(hero, "Characters/Heroes/" + hero, {1.2f, 1.6f});
-    auto* controller = root->getComponent<HeroController>();
-    engine::GameObject* hitBox = engine::GameObject::create("HitBox", &root->transform());
-    hitBox->setTag(GameTag::HERO_HITBOX);
-    hitBox->transform().setLocalPosition({0.0f, 0.7f, 0.0f});
-    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
-        if (std::string_view(layer.name) == GameTag::HERO_HITBOX) hitBox->setLayer(layer.number);
-    auto* hitCollider = hitBox->addComponent<engine::BoxCollider2D>();
-    hitCollider->setSize({0.8f, 1.4f});
-    hitCollider->setTrigger(true);
-    engine::GameObject* target = engine::GameObject::create("ZombieTargetAttack", &root->transform());
-    target->transform().setLocalPosition({0.0f, 0.6f, 0.0f});
-    controller->m_ZombieTargetAttack = target->addComponent<ZombieTargetAttack>();
-    auto* targetBox = target->addComponent<engine::BoxCollider2D>();
-    targetBox->setSize({0.6f, 0.8f});
-    targetBox->setTrigger(true);
     return root;
 }
 
@@ -111,12 +85,7 @@ engine::GameObject* fallbackMap() {
 }
 
 void registerBattleFigures(engine::Resources& resources) {
-    for (const std::string hero : kHeroes) {
-        for (const char* folder :
-             {"Prefabs/Gameplay/Characters/Heroes/", "Prefabs/GamePlay/Characters/Heroes/"})
-            resources.registerTemplate(std::string(folder) + hero + "/" + hero,
-                                       [hero] { return heroFigure(hero); });
-    }
+    HeroTemplates::Register(resources);
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {

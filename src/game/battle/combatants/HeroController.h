@@ -1,38 +1,282 @@
-// The hero of a fight, so far as the battle services, the battle controller and the companion manager use
-// it: its records, control switches, the point enemies attack and its health bar.
+// The hero of a fight: its base and current records, its state machine and animation tracks, the automatic
+// run to the right that stops while it has a target, health with regeneration, the stat events, control,
+// pause and resume, and the parts enemies and decoys work with (hit box, target point).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/resources/Template.h"
+#include "engine/tasks/Task.h"
 #include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/combatants/DamHistory.h"
+#include "game/battle/combatants/HeroHitboxController.h"
+#include "game/battle/combatants/HeroReviveFX.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
+#include "game/battle/session/EnemyObserverCenter.h"
+#include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/HeroSkillController.h"
+#include "game/core/IngameNotificationCenter.h"
+#include "game/database/EnumNames.h"
+#include "game/database/records/HeroMainStat.h"
+#include "game/hero/MainUpgradeController.h"
+#include "game/ui/CooldownBar.h"
 
+class EnemyController;
 class HeroModel;
+class PerkModel;
+
+enum class HeroState : int32_t {
+    None = 0,
+    Idle = 1,
+    Run = 2,
+    RunShoot = 3,
+    IdleShoot = 4,
+    Hitted = 5,
+    Die = 6,
+    Win = 7,
+    Dance = 8,
+    Walk = 9
+};
+
+template <>
+struct EnumNames<HeroState> {
+    static constexpr EnumName<HeroState> entries[] = {{HeroState::None, "None"},
+                                                      {HeroState::Idle, "Idle"},
+                                                      {HeroState::Run, "Run"},
+                                                      {HeroState::RunShoot, "RunShoot"},
+                                                      {HeroState::IdleShoot, "IdleShoot"},
+                                                      {HeroState::Hitted, "Hitted"},
+                                                      {HeroState::Die, "Die"},
+                                                      {HeroState::Win, "Win"},
+                                                      {HeroState::Dance, "Dance"},
+                                                      {HeroState::Walk, "Walk"}};
+};
+
+// Used as a signed x direction.
+enum class MoveDirect : int32_t { None = 0, Left = -1, Right = 1 };
+
+template <>
+struct EnumNames<MoveDirect> {
+    static constexpr EnumName<MoveDirect> entries[] = {
+        {MoveDirect::None, "None"}, {MoveDirect::Left, "Left"}, {MoveDirect::Right, "Right"}};
+};
 
 class HeroController : public CharacterBase {
 public:
-    engine::Handle<ZombieTargetAttack> m_ZombieTargetAttack;
-    // The hero's full and current records; the current one carries the fight's health.
+    // Track of the automatic run's "run"/"idle" overlay, of the hit flash and of the shot.
+    static constexpr int32_t kTrackBody = 0;
+    static constexpr int32_t kTrackMove = 9;
+    static constexpr int32_t kTrackHitted = 10;
+    static constexpr int32_t kTrackAttack = 15;
+    // The skeleton's drawing order.
+    static constexpr int32_t kRenderOrder = 100;
+    static constexpr int32_t kBulletPoolSize = 20;
+    static constexpr const char* kReviveFXPath = "Prefabs/GamePlay/Characters/Heroes/Common/HeroReviveFX";
+
+    bool SHOW_BLOOD = true;
+    // The base record (its m_HP is the fight's full health) and the current one (current health, attack,
+    // run speed).
     std::shared_ptr<HeroModel> m_HeroData;
     std::shared_ptr<HeroModel> m_HeroDataCurrent;
-    std::function<void()> m_OnDie;
-    bool m_CanControl = false;
+    HeroState m_CurrentState = HeroState::None;
+    DamModel m_LastEnemyHit;
+    // The auto-attack bullet; none until its template is registered.
+    std::optional<engine::Template> m_Bullet_Pref;
+    // The home screen's upgrade panel; stat events reach the combat numbers only while it exists.
+    engine::Handle<MainUpgradeController> m_UpgradeController;
+    // Seconds between two shots; m_CanShoot is off while the attack speed gives no usable cooldown.
+    float m_AtkCooldown = 1;
+    float m_CurrentAtkCooldown = 0;
+    bool m_CanShoot = true;
+    bool m_CanStartShoot = true;
+    DamHistory m_DamHistory;
+    float m_HealCooldown = 0.5f;
+    float m_CurrentHealCooldown = 0;
+    // Receives the HP-recovery stat; the regeneration tick reads the current record instead.
+    float m_HealValue = 0.1f;
     // Slot limit of held active perks and of held passive perks.
     int32_t m_SkillLimit = 6;
+    float m_CountTimeIdle = 0;
+    float m_CountTimeMoving = 0;
+    engine::Handle<engine::Rigidbody2D> m_RigidBody;
+    engine::Handle<HeroHitboxController> m_HitBox;
+    // Its bounds centre is the hero's aim point.
+    engine::Handle<engine::BoxCollider2D> m_HitboxCollider;
+    // The weapon box's object; its owner is this hero.
+    engine::Handle<engine::GameObject> m_HeroDamBox;
+    engine::Handle<ZombieTargetAttack> m_ZombieTargetAttack;
+    // The enemy being fired at (an EnemyController; held through its base because the enemy's header
+    // includes this one).
+    engine::Handle<CharacterBase> m_CurrentTarget;
+    engine::Handle<HeroSkillController> m_SkillsController;
+    engine::Handle<engine::GameObject> m_UIObject;
     engine::Handle<BloodBar> m_BloodBar;
+    // Shown and hidden by the in-battle tutorial; may be absent.
+    engine::Handle<CooldownBar> m_CooldownBar;
+    engine::Vec3 _SpawnTextOffset{};
+    engine::Handle<engine::ParticleSystem> m_FXHPUp, m_FXSpeedUp, m_FXUpgrade;
+    engine::Handle<engine::ParticleSystem> m_BloodOnHitted;
+    engine::Handle<engine::SkeletonAnimation> m_LevelUpAnimation;
+    bool m_AutoMove = false;
+    bool m_CanControl = false;
+    bool m_CanMove = false;
+    bool m_CanResetPose = true;
+    bool m_CanHittedMelee = false;
+    bool m_CanHittedGun = false;
+    bool m_WaitRespawnFinish = false;
+    bool m_WaitRespawn = false;
+    engine::Vec3 m_MoveDirection{1.0f, 0.0f, 0.0f};
+    bool m_CanFlipTowardDirect = true;
+    bool m_IsRunning = false;
+    MoveDirect m_MoveDirect = MoveDirect::Right;
+    MoveDirect m_TowardDirect = MoveDirect::Right;
+    float m_Scale = 1;
+    float m_SqrRangeMagnetItem = 0.65f;
+    bool m_OnFreezing = false;
+    engine::Handle<engine::GameObject> m_HeroPos;
+    engine::Handle<GameCameraController> m_Cam;
+    engine::Handle<engine::GameObject> m_FirePoint;
+    bool IS_IMMORTAL = false;
+    bool CAN_NOT_DIE = false;
+    float m_TimeImmortal = 0;
+    float m_ImmortalTimeCount = 0;
+    engine::Handle<HeroReviveFX> m_HeroReviveFX;
+    engine::Vec3 m_RespawnPos{};
+    engine::Handle<engine::SkeletonAnimation> m_SkeletonAnim;
+    engine::Handle<engine::GameObject> m_SpineHolder;
+    engine::Handle<engine::GameObject> m_Shadow;
+    engine::BoneRef m_BoneAim;
+    // Set by an automatic walk; read by nothing in the fight.
+    bool IS_INGAME = false;
+    // A stationary companion of the challenge dungeon.
+    bool IS_COMPANION = false;
+    std::function<void()> m_OnDie, m_OnWin, m_OnStartMove, m_OnMoveEnd, m_OnTowardDirectChange,
+        m_OnLoadHeroDataFinish;
+    std::function<void(const DamModel&)> m_OnHitted;
+    std::function<void(HeroController*)> m_OnHeroDie;
+    double m_InRoomHPLoss = 0, m_OriginDamReceive = 0, m_StartRoomHP = 0, m_ClearRoomHP = 0;
 
     HeroController() { m_PlayTeam = PlayTeam::Team_A; }
 
-    // Keeps a copy of the record as both the full and the current record.
+    // ---- records and life cycle ----
+    // base = a copy of the record, then LoadHeroData.
     void SetHeroData(const HeroModel& hero);
-    // Hittable, movable and controlled.
-    virtual void StartControl();
-    // Not controlled any more; nothing when the hero is dead.
-    virtual void StopControl();
-    // A fresh fight state from the current record (alive, full health, its attack and speed), then control.
+    virtual void LoadHeroData();
+    // ResetData, then StartControl.
     virtual void ResetHero();
+    // The battle reset: flags, state, a copy of the base as the current record, the shot timer.
+    void ResetData();
+    virtual void StartControl();
+    // Nothing when dead.
+    virtual void StopControl();
+    void ShowUIInfo(bool show);
+    virtual void LoadPrefabs();
+    virtual void UpdateRenderOrder();
+    virtual void InitHeroAnim();
+
+    // ---- moving and states ----
+    void UpdateMoving();
+    // Sets the body's velocity; nothing while knocked back.
+    void ApplyMoveVelocity(engine::Vec2 velocity);
+    virtual void UpdateDirectToward();
+    void FlipAnimByTowardDirect();
+    void DoStartMove();
+    void DoStartMove(MoveDirect direct);
+    void DoStartControlMove(MoveDirect direct);
+    void UpdateMovingAuto();
+    void SetDirectMove(MoveDirect direct) { m_MoveDirect = direct; }
+    void HandleStateChanged(HeroState state, bool force = false);
+    virtual bool ResetAnim();
+    virtual void DoIdle(bool forceIdle);
+    void DoAutoMove(MoveDirect direct);
+    virtual void DoWin();
+    void DoDance();
+    void DoAppearAndDance();
+    virtual void DoLevelUpFX();
+    virtual void DoAnimRun(bool run);
+    // The shot's "attack" on its track, once.
+    virtual void DoAnimAttack(float timeScale);
+    // The hit flash "hitted" on its track, once.
+    void AnimHitted();
+    // The idle count of the physics step on its own.
+    void UpdateCountTime();
+    void ShowShadow();
+    virtual void HideShadow();
+    virtual bool CheckCanMove();
+    // The auto-attack's target choice and shot, run by the physics step.
+    virtual void UpdateAttack() {}
+
+    // ---- health ----
+    void UpdateHP(bool updateSub);
+    void SetHPChange(double value, bool showTextHP, bool showFX);
+    void HealHero(double value, bool showText) { SetHPChange(value, showText, false); }
+    void UpdateHealing();
+    // The item heal: eight parts of max(500, 0.3 x full health), 0.25 s apart. Nothing starts it.
+    engine::Task<void> IApplyItemHP();
+    void ShowFXHPUp(double value, float time);
+    void HideFxHpUp();
+    engine::Task<void> IShowFXHPUp(double value, float time);
+    engine::Task<void> IShowFXSpeedUp(float time);
+    void ApplyPerk(const PerkModel& perk);
+    void UpdateHeroStats() { UpdateHP(true); }
+    float GetMagnetRange() const { return m_SqrRangeMagnetItem * m_Scale; }
+
+    // ---- events ----
+    void OnHeroMainStatChanged(const IngameNotificationCenter::Values* data);
+    void OnUpgradeMainStat();
+    void UpdateHeroMainStat(HeroMainStat stat, double value);
+    virtual void OnEnemyDie(EnemyController* enemy);
+    EnemyController* GetCurrentTarget() const;
+    void SetCurrentTarget(EnemyController* enemy);
+
+    // ---- pause, freeze ----
+    void DoPause() override;
+    void DoResume() override;
+    engine::Vec2 GetTextFXPosition() override;
+    virtual void StartFreezing(float freezeTime);
+    virtual void EndFreezing();
+
+    // ---- hooks without behaviour of their own ----
+    virtual void DoDieFX() {}
+    void OnHeroCollectGold() {}
+    void ApplyStatBuffs() {}
+    void UpdateWeapon() {}
+    void SetDebugState(const std::string&) {}
+
+protected:
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+private:
+    // Sets the shot timer from an attack speed: 1 / speed, or no shots for a speed that gives none.
+    void SetAttackSpeed(float aspd);
+    void PlayTrack(int32_t track, const char* animation, bool loop, float timeScale);
+    bool HasAnimation(const char* animation) const;
+    void PostHeroEvent(const char* name);
+    void SetTargetCanAttack(bool canAttack);
+    engine::Task<void> IAnimWin();
+    void StopRoutine(engine::RoutineId& id);
+    // The battle has ended in a mode where the hero then stands (boss raid, gold rush).
+    bool BattleHoldsHero();
+
+    IngameNotificationCenter::Observer statObserver_, upgradeObserver_;
+    EnemyAction enemyDieAction_;
+    engine::Handle<IngameNotificationCenter> bus_;
+    engine::Handle<EnemyObserverCenter> enemyCenter_;
+    engine::Handle<engine::Component> battle_;
+    engine::RoutineId winRoutine_{}, itemHpRoutine_{};
 };

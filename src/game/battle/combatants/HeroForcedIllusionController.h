@@ -1,4 +1,5 @@
-// A forced illusion: a decoy of the hero whose target point draws enemies.
+// A forced illusion: a decoy of the hero whose target point draws enemies. It is in the battle's list of
+// forced illusions exactly while it is enabled.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,4 +9,8 @@
 class HeroForcedIllusionController : public engine::Component {
 public:
     engine::Handle<ZombieTargetAttack> m_ZombieTargetAttack;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };

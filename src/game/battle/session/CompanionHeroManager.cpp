@@ -39,12 +39,15 @@ void CompanionHeroManager::LoadListHero(const std::vector<std::shared_ptr<HeroMo
         if (hero == nullptr) hero = object->addComponent<HeroController>();
         if (object->getComponent<CompanionHeroController>() == nullptr)
             object->addComponent<CompanionHeroController>();
+        // The reset copies the base into the current record: the companion's stand and attack go in first.
+        record->m_MoveSpeed = 0;
+        record->m_Dmg = playerAtk;
+        hero->IS_COMPANION = true;
         hero->m_HeroData = record;
         hero->m_HeroDataCurrent = record;
         hero->ResetHero();
         hero->CAN_HITTED = false;
         hero->m_MoveSpeed = 0;
-        record->m_Dmg = playerAtk;
         hero->m_ATK = playerAtk;
         if (BloodBar* bar = hero->m_BloodBar.get()) bar->Hide();
         m_ListHeroModel.push_back(record);

@@ -105,6 +105,12 @@ void GameDataManager::EquipedSkin(const std::string& heroSkin, const std::string
 
 void GameDataManager::LoadHeroMainStat() {
     m_HeroMainStat.LoadAllStat();
+    // The hero was loaded when the manager woke, before there were stats to apply: a fight would start it
+    // with no health and no attack.
+    if (m_CurHero) {
+        m_CurHero->ApplyAllMainStatHeroFromModel(m_HeroMainStat);
+        m_CurHero->ResetHero();
+    }
 }
 
 void GameDataManager::LoadMainUpgrade() {

@@ -143,6 +143,7 @@ void InGameBase::LoadHero() {
     HeroController* fighter = m_Hero.get();
     if (fighter == nullptr || !model) return;
     fighter->SetHeroData(*model->CalcStats());
+    if (m_CameraController) fighter->m_Cam = m_CameraController;
     run->m_CurHero = model;
     engine::Handle<InGameBase> self(this);
     engine::Handle<HeroController> heroHandle(fighter);

@@ -27,6 +27,8 @@ protected:
         engine::SkeletonData::clearCache();
         BattlePhysicsLayers::Apply(physics.layers());
         GamePrefabManager::getInstance()->LoadSinglePrefab();
+        // The hero stands where the scene put it: enemies come to it.
+        fighter->m_HeroData->m_MoveSpeed = 0;
         fighter->ResetHero();
         InGameManager::getInstance()->m_Hero = fighter;
     }

@@ -170,8 +170,9 @@ TEST_F(BattleControllerTest, TheHerosNotificationsFailTheFightAndSwitchTheSpeedL
     engine::notifications().PostNotification("OnHeroDie");
     EXPECT_TRUE(controller->END_GAME);
 
-    // Gone with the controller: a later post reaches nothing.
+    // Gone with the controller (and the hero, which hears enemy deaths too): a later post reaches nothing.
     engine::destroy(&controller->gameObject());
+    engine::destroy(&fighter->gameObject());
     engine.step(kFrame);
     EXPECT_EQ(engine::notifications().observerCount("OnHeroDie"), 0u);
     EXPECT_EQ(EnemyObserverCenter::DefaultCenter()->notifications().count("OnEnemyDie"), 0u);

@@ -305,7 +305,7 @@ TEST_F(BattleStartsTest, ARunningStoryFightDrawsHeroAndEnemiesOverTheMap) {
     auto has = [&](const std::string& path) {
         return std::find(sprites.begin(), sprites.end(), path) != sprites.end();
     };
-    EXPECT_TRUE(has("Characters/Heroes/Knight"));
+    EXPECT_TRUE(has("Knight/body") || has("Knight"));
     EXPECT_TRUE(has("orc1/body") || has("orc1"));
     EXPECT_TRUE(has("LevelDesign/Map/Map1/ground"));
 

@@ -124,6 +124,18 @@ TEST_F(GameDataManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsItsStatM
     EXPECT_EQ(first->m_CurWorld, 4);
 }
 
+TEST_F(GameDataManagerTest, LoadingTheStatModelGivesTheSelectedHeroItsStatsAtFullHealth) {
+    GameDataManager* manager = GameDataManager::getInstance();
+    ASSERT_TRUE(manager->m_CurHero);
+    manager->LoadHeroMainStat();
+    const HeroModel& hero = *manager->m_CurHero;
+    const double hp = manager->m_HeroMainStat.GetHeroMainStat(HeroMainStat::HP);
+    EXPECT_GT(hp, 0);
+    EXPECT_DOUBLE_EQ(hero.m_MaxHP, hp);
+    EXPECT_DOUBLE_EQ(hero.m_HP, hp);
+    EXPECT_DOUBLE_EQ(hero.m_Dmg, manager->m_HeroMainStat.GetHeroMainStat(HeroMainStat::ATK));
+}
+
 TEST_F(GameDataManagerTest, EquipedSkinAppliesThePendingChangeToTheSelectedHero) {
     GameDataManager* manager = GameDataManager::getInstance();
     manager->EquipedSkin("h", "w", "n");

@@ -1,0 +1,273 @@
+// Hero template data and the per-hero factories.
+#include "game/battle/combatants/HeroTemplates.h"
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Folders.h"
+#include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroHitboxController.h"
+#include "game/battle/combatants/HeroReviveFX.h"
+#include "game/battle/combatants/ZombieTargetAttack.h"
+#include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/GameTag.h"
+#include "game/battle/skills/BloodBar.h"
+#include "game/resources/ResourceStore.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct BadTemplate {
+    std::string what;
+};
+
+std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>>& cache() {
+    static std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>> files;
+    return files;
+}
+
+const engine::ResetEntry cacheReset("hero template data", engine::ResetStage::Caches,
+                                    [] { cache().clear(); });
+
+const Json* member(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void readFloat(const Json& object, const char* key, float& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_number()) throw BadTemplate{std::string(key) + " is not a number"};
+        out = value->get<float>();
+    }
+}
+
+void readText(const Json& object, const char* key, std::string& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_string()) throw BadTemplate{std::string(key) + " is not a text"};
+        out = value->get<std::string>();
+    }
+}
+
+void readVec2(const Json& object, const char* key, engine::Vec2& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
+            throw BadTemplate{std::string(key) + " is not [x, y]"};
+        out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
+    }
+}
+
+const Json& section(const Json& object, const char* key) {
+    static const Json kEmpty = Json::object();
+    const Json* value = member(object, key);
+    if (value == nullptr) return kEmpty;
+    if (!value->is_object()) throw BadTemplate{std::string(key) + " is not an object"};
+    return *value;
+}
+
+void readBox(const Json& object, const char* key, engine::Vec2& size, engine::Vec2& offset) {
+    const Json& box = section(object, key);
+    readVec2(box, "size", size);
+    readVec2(box, "offset", offset);
+    if (!(size.x > 0 && size.y > 0)) throw BadTemplate{std::string(key) + " size must be above 0"};
+}
+
+int32_t layerNumber(const char* name) {
+    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
+        if (std::string_view(layer.name) == name) return layer.number;
+    return 0;
+}
+
+engine::GameObject* child(const char* name, engine::GameObject* parent, engine::Vec2 at) {
+    engine::GameObject* object = engine::GameObject::create(name, &parent->transform());
+    object->transform().setLocalPosition({at.x, at.y, 0.0f});
+    return object;
+}
+
+engine::BoxCollider2D* box(engine::GameObject* object, engine::Vec2 size, engine::Vec2 offset, bool trigger) {
+    auto* collider = object->addComponent<engine::BoxCollider2D>();
+    collider->setSize(size);
+    collider->setOffset(offset);
+    collider->setTrigger(trigger);
+    return collider;
+}
+
+engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, engine::Vec2 at) {
+    auto* particles = child(name, parent, at)->addComponent<engine::ParticleSystem>();
+    particles->setPlayOnAwake(false);
+    return particles;
+}
+
+engine::GameObject* buildReviveShield() {
+    engine::GameObject* root = engine::GameObject::create("HeroReviveFX");
+    root->addComponent<HeroReviveFX>();
+    // Shown by a revive only.
+    root->setActive(false);
+    return root;
+}
+
+}  // namespace
+
+namespace HeroTemplates {
+
+std::optional<HeroTemplateData> Parse(const std::string& text, std::string& error) {
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    HeroTemplateData data;
+    try {
+        readText(document, "name_code", data.nameCode);
+        const Json& body = section(document, "body");
+        readFloat(body, "mass", data.mass);
+        readVec2(body, "size", data.bodySize);
+        readVec2(body, "offset", data.bodyOffset);
+        readBox(document, "hit_box", data.hitBoxSize, data.hitBoxOffset);
+        readBox(document, "target_point", data.targetPointSize, data.targetPointOffset);
+        readVec2(document, "fire_point", data.firePoint);
+        readVec2(document, "text_anchor", data.textAnchor);
+        readBox(document, "weapon_box", data.weaponBoxSize, data.weaponBoxOffset);
+        readVec2(section(document, "shadow"), "size", data.shadowSize);
+        readVec2(document, "bar_offset", data.barOffset);
+        readFloat(document, "magnet_factor", data.magnetFactor);
+        readText(document, "bullet", data.bullet);
+        readText(document, "skeleton", data.skeleton);
+        readVec2(document, "figure_size", data.figureSize);
+        if (data.nameCode.empty()) throw BadTemplate{"name_code is empty"};
+        if (!(data.mass > 0)) throw BadTemplate{"mass must be above 0"};
+        if (!(data.magnetFactor >= 0)) throw BadTemplate{"magnet_factor must not be negative"};
+        if (data.skeleton.empty()) throw BadTemplate{"skeleton is empty"};
+    } catch (const BadTemplate& bad) {
+        error = bad.what;
+        return std::nullopt;
+    } catch (const Json::exception& bad) {
+        error = bad.what();
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<HeroTemplateData> Load(const std::string& nameCode) {
+    const auto key = std::make_pair(engine::folders().packageDir, nameCode);
+    if (auto it = cache().find(key); it != cache().end()) return it->second;
+    const std::string path = kDataFolder + nameCode + ".json";
+    std::optional<HeroTemplateData> data;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(engine::folders().packageDir / path, ec)) {
+        engine::log::warn("{}: no hero template data, the hero uses the common defaults", path);
+    } else {
+        std::optional<engine::Resources> local;
+        const engine::Resources* resources = engine::Resources::current();
+        if (resources == nullptr) resources = &local.emplace();
+        const std::optional<std::string> text = resources->loadText(path);
+        std::string error = "unreadable";
+        if (text) data = Parse(*text, error);
+        if (!data) engine::log::warn("{}: {}, the hero uses the common defaults", path, error);
+    }
+    cache().emplace(key, data);
+    return data;
+}
+
+engine::GameObject* Build(const std::string& nameCode) {
+    HeroTemplateData data = Load(nameCode).value_or(HeroTemplateData{});
+    data.nameCode = nameCode;
+    const int32_t heroLayer = layerNumber(GameTag::HERO);
+    const int32_t hitBoxLayer = layerNumber(GameTag::HERO_HITBOX);
+
+    engine::GameObject* root = engine::GameObject::create(nameCode);
+    root->setTag(GameTag::HERO);
+    root->setLayer(heroLayer);
+    auto* rigid = root->addComponent<engine::Rigidbody2D>();
+    rigid->setMass(data.mass);
+    // The hero runs along the ground line on its own; nothing in the fight lets it fall.
+    rigid->setGravityScale(0);
+    rigid->setConstraints(engine::BodyConstraints::FreezeRotation);
+    box(root, data.bodySize, data.bodyOffset, false);
+
+    engine::GameObject* holder = child("SpineHolder", root, {});
+    engine::GameObject* figureObject = child("Skeleton", holder, {});
+    auto* figure = figureObject->addComponent<engine::SkeletonAnimation>(data.skeleton);
+    figure->setFigureSize(data.figureSize);
+    figure->setStartingAnimation("idle", true);
+
+    engine::GameObject* hitBox = child("HitBox", root, {});
+    hitBox->setTag(GameTag::HERO_HITBOX);
+    hitBox->setLayer(hitBoxLayer);
+    engine::BoxCollider2D* hitCollider = box(hitBox, data.hitBoxSize, data.hitBoxOffset, true);
+    auto* hitBoxController = hitBox->addComponent<HeroHitboxController>();
+
+    // On the hero's own layer, so its box meets no attack box: gunners only read where it is.
+    engine::GameObject* target = child("ZombieTargetAttack", root, {});
+    target->setLayer(heroLayer);
+    engine::BoxCollider2D* targetBox = box(target, data.targetPointSize, data.targetPointOffset, true);
+    auto* targetPoint = target->addComponent<ZombieTargetAttack>();
+    targetPoint->m_BoxCollider = targetBox;
+
+    engine::GameObject* firePoint = child("FirePoint", root, data.firePoint);
+    engine::GameObject* textAnchor = child("TextAnchor", root, data.textAnchor);
+    engine::GameObject* weaponBox = child("WeaponDamBox", root, {});
+    weaponBox->setLayer(hitBoxLayer);
+    box(weaponBox, data.weaponBoxSize, data.weaponBoxOffset, true)->setEnabled(false);
+
+    engine::GameObject* shadow = child("Shadow", root, {});
+    auto* shadowSprite = shadow->addComponent<engine::SpriteRenderer>("Characters/Common/shadow");
+    shadowSprite->setSize(data.shadowSize);
+    shadowSprite->setColor({0.0f, 0.0f, 0.0f, 0.35f});
+    shadowSprite->setSortingOrder(20);
+
+    engine::GameObject* ui = child("UIInfo", root, {});
+    BloodBar* bar = BloodBar::Create(ui, {data.barOffset.x, data.barOffset.y, 0.0f});
+
+    auto* hero = root->addComponent<HeroController>();
+    hero->m_RigidBody = rigid;
+    hero->m_SpineHolder = holder;
+    hero->m_SkeletonAnim = figure;
+    hero->m_HitBox = hitBoxController;
+    hero->m_HitboxCollider = hitCollider;
+    hero->m_ZombieTargetAttack = targetPoint;
+    hero->m_FirePoint = firePoint;
+    hero->m_TextDamSpawner = textAnchor;
+    hero->m_HeroDamBox = weaponBox;
+    hero->m_Shadow = shadow;
+    hero->m_UIObject = ui;
+    hero->m_BloodBar = bar;
+    hero->m_FXHPUp = effect("FXHPUp", root, {0.0f, 0.8f});
+    hero->m_FXSpeedUp = effect("FXSpeedUp", root, {0.0f, 0.2f});
+    hero->m_FXUpgrade = effect("FXUpgrade", root, {0.0f, 0.8f});
+    hero->m_BloodOnHitted = effect("BloodOnHitted", root, data.hitBoxOffset);
+    hero->m_SqrRangeMagnetItem = data.magnetFactor;
+    if (!data.bullet.empty()) {
+        const engine::Resources* resources = engine::Resources::current();
+        if (resources != nullptr && resources->hasTemplate(data.bullet))
+            hero->m_Bullet_Pref = ResourceStore::LoadTemplate(data.bullet);
+    }
+    return root;
+}
+
+void ClearCache() {
+    cache().clear();
+}
+
+void Register(engine::Resources& resources) {
+    for (const std::string hero : kHeroes)
+        for (const char* folder :
+             {"Prefabs/Gameplay/Characters/Heroes/", "Prefabs/GamePlay/Characters/Heroes/"})
+            resources.registerTemplate(std::string(folder) + hero + "/" + hero,
+                                       [hero] { return Build(hero); });
+    resources.registerTemplate(HeroController::kReviveFXPath, &buildReviveShield);
+}
+
+}  // namespace HeroTemplates
