@@ -100,6 +100,7 @@ void Build() {
     root->m_CameraController = camera;
     root->uiBattleStatus = status;
     root->m_UIBossWarning = warning;
+    root->m_AnimAttackBoss = engine::GameObject::create("AnimAttackBoss", &warning->transform());
 }
 
 }  // namespace HomeScene

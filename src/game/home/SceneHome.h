@@ -13,6 +13,8 @@
 #include "game/core/GameFeature.h"
 #include "game/ui/MyScene.h"
 
+class InGameBase;
+
 class SceneHome : public MyScene {
 public:
     // The live home screen or null; the popup base reads this and never creates one.
@@ -60,6 +62,27 @@ public:
 
     // The battle's relic skills; empty until the relic skills are loaded.
     engine::Handle<RelicSkillController> relicSkillController;
+
+    // The battle scene root behind the home screen; null when there is none.
+    InGameBase* inGameBase() const;
+    // The skill bar, the dungeon panel and the loadout panel of the home screen, as objects (the screens
+    // that own them set them); absent until then.
+    engine::Handle<engine::GameObject> skillController;
+    engine::Handle<engine::GameObject> panelDungeon;
+    engine::Handle<engine::GameObject> panelLoadout;
+    // The sub-screen shown over the home screen; -1 when none.
+    int32_t m_CurHomeSubScreen = -1;
+    // Tutorials are held while the fight asks it, a sub-screen other than 2 or a popup shows, or the fight
+    // is not a story fight.
+    bool CanShowTut() const;
+    // Runs the new-feature check now (what onCheckUnlockFeatures installs).
+    void CheckNewFeaturesUnlock();
+    // Closes the open bottom-bar tab; the tab bar installs how.
+    void CloseAllTab();
+    std::function<void()> onCloseAllTab;
+    // Shows or hides the blocker over the tab menu (the home template sets it).
+    void SetBlockTabMenu(bool is_block);
+    engine::Handle<engine::GameObject> tabMenuBlocker;
 
 protected:
     void awake() override;

@@ -13,6 +13,8 @@
 #include "engine/loop/AppEvent.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/CharacterBase.h"
@@ -25,15 +27,27 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/StoryChapters.h"
+#include "game/battle/skills/PopupSettingInGame.h"
+#include "game/battle/skills/PopupSpeedUp.h"
+#include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperLookups.h"
+#include "game/database/DBHelperWorlds.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/OfferData.h"
 #include "game/hero/HeroModel.h"
+#include "game/home/SceneHome.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/player/UserData.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
+#include "game/sound/SoundConfig.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -144,17 +158,59 @@ void InGameBase::LoadHero() {
     if (fighter == nullptr || !model) return;
     fighter->SetHeroData(*model->CalcStats());
     run->m_CurHero = model;
+    linkHero(*fighter);
+}
+
+// The death handler, the scene's hero for the in-battle services.
+void InGameBase::linkHero(HeroController& fighter) {
     engine::Handle<InGameBase> self(this);
-    engine::Handle<HeroController> heroHandle(fighter);
-    std::function<void()> previous = fighter->m_OnDie;
-    fighter->m_OnDie = [self, heroHandle, previous] {
+    engine::Handle<HeroController> heroHandle(&fighter);
+    std::function<void()> previous = fighter.m_OnDie;
+    fighter.m_OnDie = [self, heroHandle, previous] {
         if (InGameBase* root = self.get()) {
             if (HeroController* died = heroHandle.get()) root->m_HeroDiePos = died->transform().position();
             root->OnHeroDie();
         }
         if (previous) previous();
     };
-    InGameManager::getInstance()->m_Hero = fighter;
+    InGameManager::getInstance()->m_Hero = &fighter;
+}
+
+void InGameBase::ReloadHeroTest() {
+    HeroController* old = m_Hero.get();
+    if (old == nullptr) {
+        engine::log::warn("InGameBase: no hero to reload");
+        return;
+    }
+    const engine::Vec3 position = old->transform().position();
+    const auto* body = old->gameObject().getComponent<engine::Rigidbody2D>();
+    const engine::Vec2 velocity = body != nullptr ? body->velocity() : engine::Vec2{0, 0};
+    GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_CurHero)
+        if (const auto configured = DBHelper::GetHeroByNameCode(run->m_CurHero->m_NameCode))
+            run->m_CurHero = configured;
+    if (!run->m_CurHero) {
+        engine::log::warn("InGameBase: no hero is chosen; the hero is not reloaded");
+        return;
+    }
+    const auto copy = std::make_shared<HeroModel>(*run->m_CurHero);
+    const auto made = GameUtilsLoaders::LoadPrefabHero(copy->m_NameCode, true);
+    if (!made) {
+        engine::log::error("InGameBase: no template for the hero {}", copy->m_NameCode);
+        return;
+    }
+    engine::GameObject* object = made->instantiate();
+    HeroController* fighter = object != nullptr ? object->getComponent<HeroController>() : nullptr;
+    if (fighter == nullptr) return;
+    engine::destroy(&old->gameObject());
+    m_Hero = fighter;
+    fighter->SetHeroData(*copy);
+    linkHero(*fighter);
+    fighter->StartControl();
+    fighter->transform().setPosition({position.x, position.y, 0.0f});
+    if (auto* moved = object->getComponent<engine::Rigidbody2D>()) moved->setVelocity(velocity);
+    if (GameCameraController* camera = m_CameraController.get()) camera->StartFollow(object);
+    if (BattleController* controller = GetBattleController()) controller->hero = fighter;
 }
 
 void InGameBase::InitCamera() {
@@ -233,11 +289,155 @@ void InGameBase::OnEnemyDie(EnemyController* enemy) {
     std::erase_if(m_ListEnemies, [enemy](const auto& h) { return h.get() == enemy; });
 }
 
+// ---- hero death and the end of a fight ----
+
+void InGameBase::OnHeroDie() {
+    engine::Time::setTimeScale(InGameManager::getInstance()->GAME_SPEED);
+    startRoutine(IHeroDieAction(m_FightId));
+}
+
+engine::Task<void> InGameBase::IHeroDieAction(int64_t fight) {
+    co_await engine::delay(2.0, engine::TimeKind::Game);
+    DoHeroDieAction(fight);
+}
+
+void InGameBase::DoHeroDieAction(int64_t fight) {
+    DoMissionFail(fight);
+}
+
+void InGameBase::DoMissionFail(int64_t fight) {
+    const bool running = fight == m_FightId;
+    float fightTime = 0;
+    if (running) {
+        if (IS_ENDED_GAME) return;
+        IS_ENDED_GAME = true;
+        m_EndGameType = EndGameType::MissionFail;
+        fightTime = m_Timer;
+    } else if (fight == previousFight_.id && !previousFight_.ended) {
+        previousFight_.ended = true;
+        fightTime = previousFight_.timer;
+    } else {
+        return;
+    }
+    if (running) {
+        InGameManager::IS_ON_GAME = false;
+        HideUIInGame();
+        InGameManager::DoSlowMotionEnd();
+        DoStopStageProgress();
+    }
+    engine::notifications().PostNotification("OnMissionFail", this, {{"mission", m_CurMission}});
+    if (!IS_TEST_MAP) ShowUIMissionFail(fightTime);
+    GamePlayerPrefs::SaveCurMissionStats("");
+    const GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(run->m_CurWorld);
+}
+
+void InGameBase::ShowUIMissionFail(float fightTime) {
+    SoundConfig::getInstance()->PlaySoundMissionFail();
+    payFightReward(false, fightTime);
+}
+
+void InGameBase::payFightReward(bool isWin, float fightTime) {
+    const GameDataManager* run = GameDataManager::getInstance();
+    const auto reward = GetLevelReward(isWin, run->m_CurWorld);
+    std::shared_ptr<OfflineLogic::BaseResponse> reply;
+    if (run->m_GameMode == GameMode::GoldRush) {
+        reply = OfflineLogic::FinishGoldRush(isWin, *reward);
+        if (reply->success == 1)
+            engine::log::debug("{}", isWin ? "Completed gold rush." : "Failed gold rush.");
+    } else {
+        if (reward->CountItems() < 1) return;
+        const RoomModel mission = run->m_CurMission ? *run->m_CurMission : RoomModel{};
+        reply = OfflineLogic::FinishWorld(isWin, mission, fightTime, *reward);
+    }
+    if (reply->success != 1) ErrorMgr::ShowError(reply, nullptr, nullptr, false);
+}
+
+std::shared_ptr<OfferData> InGameBase::GetLevelReward(bool isWin, int32_t worldID) {
+    auto offer = std::make_shared<OfferData>();
+    const GameDataManager* run = GameDataManager::getInstance();
+    offer->gold = std::trunc(run->m_CoinCollected);
+    if (run->m_GameMode != GameMode::StoryMode) return offer;
+    int32_t gold = 0, material = 0, heroMaterial = 0;
+    if (const auto world = DBHelper::GetWorldByIndex(worldID)) {
+        const auto amount = [&world](RewardType type) {
+            const auto reward = world->GetFirstReward(type);
+            return reward ? reward->amount : 0;
+        };
+        gold = amount(RewardType::gold);
+        material = amount(RewardType::material);
+        heroMaterial = amount(RewardType::hero_material);
+    }
+    if (!isWin) {
+        offer->gold += GameUtils::CalcNoClearReward(gold);
+        return offer;
+    }
+    offer->gold += gold;
+    if (material >= 1)
+        for (const auto& [type, count] : DBHelper::GetRandomMaterialEquipment(material))
+            offer->material[type] += count;
+    offer->hero_material = heroMaterial;
+    return offer;
+}
+
+bool InGameBase::DoMissionComplete() {
+    InGameManager::IS_ON_GAME = false;
+    if (HeroController* fighter = m_Hero.get()) fighter->StopControl();
+    engine::notifications().PostNotification("OnMissionComplete", this, {{"mission", m_CurMission}});
+    OnMissionComplete();
+    return true;
+}
+
+void InGameBase::OnMissionComplete() {
+    engine::log::debug("base on mission complete");
+    payFightReward(true, m_Timer);
+    GamePlayerPrefs::SaveCurMissionStats("");
+}
+
 bool InGameBase::DoRoomComplete() {
     if (IS_ENDED_GAME) return false;
     m_EndGameType = EndGameType::MissionComplete;
     IS_ENDED_GAME = true;
     return true;
+}
+
+// ---- boss warning ----
+
+namespace {
+
+UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
+    UIBossWarning* warning = own.get();
+    return warning != nullptr ? warning : UIBossWarning::instance.get();
+}
+
+// The home screen's skill bar steps aside while the boss warning shows.
+void showSkillBar(bool show) {
+    if (SceneHome* home = SceneHome::Instance())
+        if (engine::GameObject* bar = home->skillController.get()) bar->setActive(show);
+}
+
+}  // namespace
+
+void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()> callback) {
+    if (!m_AnimAttackBoss) return;
+    UIBossWarning* warning = bossWarning(m_UIBossWarning);
+    if (warning == nullptr) {
+        engine::log::warn("InGameBase: no boss warning in the scene; the boss wave goes on without it");
+        if (callback) callback();
+        return;
+    }
+    showSkillBar(false);
+    warning->ShowWarning(enemy_namecode, [callback = std::move(callback)] {
+        showSkillBar(true);
+        if (callback) callback();
+    });
+}
+
+void InGameBase::HideAnimBoss() {
+    UIBossWarning* warning = bossWarning(m_UIBossWarning);
+    if (warning == nullptr || !warning->IsShowing()) return;
+    warning->ForceHide();
+    showSkillBar(true);
 }
 
 void InGameBase::UpdateTimer() {
@@ -261,6 +461,8 @@ void InGameBase::RoundingTimer(float mod) {
 }
 
 void InGameBase::OnFightStart() {
+    previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME};
+    ++m_FightId;
     IS_ENDED_GAME = false;
     m_EndGameType = EndGameType::None;
     m_Timer = 0;
@@ -345,6 +547,49 @@ void InGameBase::UpdateSwitchX2SpeedState() {
     engine::Time::setTimeScale(IS_X2_SPEED ? 2.0f : InGameManager::getInstance()->GAME_SPEED);
 }
 
+engine::Task<void> InGameBase::IShowSettingAfterPause() {
+    co_await engine::delay(0.05, engine::TimeKind::Game);
+    ShowSettingAfterPause();
+}
+
+void InGameBase::ShowSettingAfterPause() {
+    if (PopupSettingInGame::CanShowSetting() && !InGameManager::IS_SHOWING_POPUP_PERK) ShowSettings();
+}
+
+void InGameBase::OnClickSpeedUp() {
+    GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_SpeedUpAdWatched) {
+        UpdateSwitchX2SpeedState();
+        return;
+    }
+    PopupSpeedUp* popup = PopupSpeedUp::getInstance();
+    if (popup == nullptr) {
+        engine::log::error("InGameBase: the speed-up offer cannot be shown");
+        return;
+    }
+    InGameManager::PauseGame();
+    engine::Handle<InGameBase> self(this);
+    popup->Show(
+        [self] {
+            InGameManager::ResumeGame(0);
+            GameDataManager::getInstance()->m_SpeedUpAdWatched = true;
+            InGameBase* root = self.get();
+            if (root == nullptr) return;
+            if (engine::GameObject* badge = root->m_ImgAdX2Speed.get()) badge->setActive(false);
+            root->UpdateSwitchX2SpeedState();
+        },
+        nullptr, [] { InGameManager::ResumeGame(0); });
+}
+
+void InGameBase::TestPauseGame() {
+    DoPause(true);
+    engine::log::debug("time_scale {}", engine::Time::timeScale());
+}
+
+void InGameBase::TestResumeGame() {
+    DoPause(false);
+}
+
 void InGameBase::DoPause(bool isPause) {
     if (!isPause) {
         InGameManager::ResumeGame(0);
@@ -367,6 +612,11 @@ void InGameBase::PauseGame() {
 }
 
 void InGameBase::ResumeGame(float timeWait) {
+    // No interstitial ad can be on screen on this platform; a social sign-in under way holds the settings.
+    if (GamePlayerPrefs::GetInt("pref_logging_fb", 0) < 1) {
+        engine::log::debug("Not inter ad: {}", isPaused ? "True" : "False");
+        if (isPaused) startRoutine(IShowSettingAfterPause());
+    }
     stopResume();
     resumeRoutine_ = startRoutine(IDoResumeGame(timeWait));
 }
