@@ -2,9 +2,12 @@
 // pause and resume.
 #include "game/battle/session/InGameBase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
@@ -38,6 +41,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"
+#include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroModel.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -588,6 +592,45 @@ void InGameBase::TestPauseGame() {
 
 void InGameBase::TestResumeGame() {
     DoPause(false);
+}
+
+void InGameBase::TrackNewPlaythrough() {
+    GameDataManager* run = GameDataManager::getInstance();
+    const auto gameData = DBHelper::GetGameData();
+    const HeroController* fighter = InGameManager::getInstance()->m_Hero.get();
+    const std::shared_ptr<HeroModel> hero = fighter != nullptr ? fighter->m_HeroData : nullptr;
+    if (!gameData || !gameData->data || !hero) {
+        engine::log::warn("InGameBase: no game data or hero; the playthrough is not reported");
+        return;
+    }
+    const auto thrice = [](auto value) { return fmt::format("{0} | {0} | {0}", value); };
+    AnalyticsParams data{{"game_mode", std::string(EnumToString(run->m_GameMode))},
+                         {"chapter_id", std::to_string(run->m_CurWorld)},
+                         {"run_id", run->m_RunID.value_or("")},
+                         {"hero", hero->m_NameCode},
+                         {"level", "0"},
+                         {"account_level", std::to_string(gameData->level)},
+                         {"hero_level", std::to_string(hero->m_Level)},
+                         {"hp", thrice(hero->m_HP)},
+                         {"dmg", thrice(hero->m_Dmg)},
+                         {"crit_rate", thrice(hero->m_CritChance)},
+                         {"crit_dmg", thrice(hero->m_CritDmg)},
+                         {"move_speed", thrice(hero->m_MoveSpeed)}};
+    const auto count = gameData->data->GetGamePlayCount(run->m_GameMode, run->m_CurWorld);
+    data.set("game_play_count",
+             fmt::format("{} | {} | {}", count->m_PlayCount, count->m_WinCount, count->m_LoseCount));
+    const std::pair<const char*, const HeroModel::Equipment*> gear[] = {
+        {"equip1", &hero->m_Weapon}, {"equip2", &hero->m_Armor}, {"equip3", &hero->m_Helmet},
+        {"equip4", &hero->m_Gloves}, {"equip5", &hero->m_Belt},  {"equip6", &hero->m_Boots}};
+    for (const auto& [key, item] : gear) {
+        if (!*item) continue;
+        const EquipmentModel& equipped = **item;
+        const std::string rarity = std::string(key) == "equip1"
+                                       ? std::to_string(static_cast<int32_t>(equipped.m_Rarity))
+                                       : std::string(EnumToString(equipped.m_Rarity));
+        data.set(key, fmt::format("{} | {} | {}", equipped.m_NameCode, equipped.m_Level, rarity));
+    }
+    TkGameLog::LogEvent("game_play_pve", data);
 }
 
 void InGameBase::DoPause(bool isPause) {

@@ -165,6 +165,8 @@ public:
     void OnClickSpeedUp();
     void TestPauseGame();
     void TestResumeGame();
+    // "game_play_pve": the run, the hero's level and values, its play counts and equipped gear.
+    void TrackNewPlaythrough();
 
     // A pause begins: stops a running resume, pauses every character of the scene.
     virtual void PauseGame();

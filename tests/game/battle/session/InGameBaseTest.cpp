@@ -38,6 +38,8 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"
+#include "game/gear/EquipmentModel.h"
+#include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
@@ -407,6 +409,45 @@ TEST_F(InGameBaseTest, TheStoryBossWaveStillStartsThroughTheSceneRoot) {
     EXPECT_TRUE(bossShown);
 }
 
+TEST_F(InGameBaseTest, ANewPlaythroughReportsTheRunTheHeroAndItsEquippedGear) {
+    ASSERT_NE(loadHome(), nullptr);
+    const auto hero = root->m_Hero->m_HeroData;
+    ASSERT_TRUE(hero);
+    hero->m_HP = 480.5;
+    auto weapon = std::make_shared<EquipmentModel>();
+    weapon->m_NameCode = "sword_1";
+    weapon->m_Level = 3;
+    weapon->m_Rarity = ItemRarity::Rare;
+    hero->m_Weapon = weapon;
+    auto armor = std::make_shared<EquipmentModel>(*weapon);
+    armor->m_NameCode = "armor_2";
+    hero->m_Armor = armor;
+    hero->m_Helmet = nullptr;
+    hero->m_Gloves = hero->m_Belt = hero->m_Boots = nullptr;
+    runState->m_RunID = "run-7";
+    sentanalytics::Clear();
+    root->TrackNewPlaythrough();
+    ASSERT_EQ(sentanalytics::Events().size(), 1u);
+    const auto& event = sentanalytics::Events().front();
+    EXPECT_EQ(event.name, "game_play_pve");
+    const std::pair<const char*, std::string> expected[] = {
+        {"game_mode", "StoryMode"},
+        {"chapter_id", "1"},
+        {"run_id", "run-7"},
+        {"hero", "Knight"},
+        {"level", "0"},
+        {"hero_level", std::to_string(hero->m_Level)},
+        {"hp", "480.5 | 480.5 | 480.5"},
+        {"game_play_count", "0 | 0 | 0"},
+        {"equip1", "sword_1 | 3 | 2"},
+        {"equip2", "armor_2 | 3 | Rare"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(sentanalytics::Param(event, key), value) << key;
+    for (const char* absent : {"equip3", "equip4", "equip5", "equip6"})
+        EXPECT_EQ(sentanalytics::Param(event, absent), "<unset>") << absent;
+}
+
 // A root whose settings hook is counted.
 class SettingsRoot : public InGameBase {
 public:
@@ -462,7 +503,7 @@ struct HomeRun {
 
 class InGameBaseDigest : public gamerules::GameRulesTest {
 protected:
-    // Kills every enemy that has appeared every half second and the hero once, at 40 s, for 150 s of game
+    // Kills every enemy that has appeared every half second and the hero once, at 40 s, for 200 s of game
     // time; the state of every fight start and of the end, as text.
     std::string scriptedRun() {
         DBHelper::ClearHeroCaches();
@@ -473,7 +514,7 @@ protected:
         std::string digest;
         InGameBase* root = nullptr;
         int64_t seenFight = -1;
-        constexpr int kFrames = 150 * 50;
+        constexpr int kFrames = 200 * 50;
         for (int frame = 0; frame < kFrames; ++frame) {
             home->engine.step(1.0 / 50.0);
             if (root == nullptr) root = InGameBase::instance.get();
