@@ -1,5 +1,5 @@
-// The battle scene root: the fight start, the story chapter starts, the fight timer and the scene side of
-// pause and resume.
+// The battle scene root: the fight start, the story chapter starts, the fight timer, the end of a fight with
+// its reward, the boss warning, the scene side of pause and resume with double speed, and the run reports.
 #include "game/battle/session/InGameBase.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,8 @@
 // The battle scene root: the references that tie the fight together, the start of the fight when the root
-// starts, the story chapter starts, the fight timer, the end-of-fight latch, the enemy bookkeeping, and the
-// scene side of pause and resume with the double-speed switch and the list of live decoys.
+// starts, the story chapter starts, the fight timer, the end-of-fight latch, the hero's death with the
+// mission fail and the mission complete with their rewards, the boss warning, the enemy bookkeeping, the
+// scene side of pause and resume with the double-speed switch and its offer, the run reports and the list
+// of live decoys.
 #pragma once
 
 #include <cstdint>
