@@ -47,7 +47,7 @@ TEST_F(FinishFightRulesTest, AGoldRushRunCountsItsWinOrLossAndGrantsEvenNothing)
     const auto count = gameData->data->GetGamePlayCount(GameMode::GoldRush, 0);
     EXPECT_EQ(count->m_WinCount, 1);
     EXPECT_EQ(count->m_LoseCount, 2);
-    EXPECT_EQ(queuedGameDataUploads(), 3u);
+    EXPECT_EQ(queuedGameDataUploads(), 1u) << "the pending game-data uploads are one override";
     const auto stored = storedGameData();
     EXPECT_DOUBLE_EQ(stored->gold, 30);
     EXPECT_EQ(stored->data->GetGamePlayCount(GameMode::GoldRush, 0)->m_LoseCount, 2);

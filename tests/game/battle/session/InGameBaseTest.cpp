@@ -427,8 +427,9 @@ TEST_F(InGameBaseTest, ANewPlaythroughReportsTheRunTheHeroAndItsEquippedGear) {
     runState->m_RunID = "run-7";
     sentanalytics::Clear();
     root->TrackNewPlaythrough();
-    ASSERT_EQ(sentanalytics::Events().size(), 1u);
-    const auto& event = sentanalytics::Events().front();
+    const auto events = sentanalytics::Events();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events.front();
     EXPECT_EQ(event.name, "game_play_pve");
     const std::pair<const char*, std::string> expected[] = {
         {"game_mode", "StoryMode"},
