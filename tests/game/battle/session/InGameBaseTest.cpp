@@ -449,6 +449,33 @@ TEST_F(InGameBaseTest, ANewPlaythroughReportsTheRunTheHeroAndItsEquippedGear) {
         EXPECT_EQ(sentanalytics::Param(event, absent), "<unset>") << absent;
 }
 
+TEST_F(InGameBaseTest, ReloadingTheTestHeroRebuildsItWhereItStoodAndLinksItAgain) {
+    ASSERT_NE(loadHome(), nullptr);
+    const engine::Handle<HeroController> old = root->m_Hero;
+    ASSERT_TRUE(old);
+    old->transform().setPosition({2.0f, 1.0f, 3.0f});
+    root->ReloadHeroTest();
+    HeroController* fresh = root->m_Hero.get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old.get());
+    const engine::Vec3 at = fresh->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 2.0f);
+    EXPECT_FLOAT_EQ(at.y, 1.0f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+    EXPECT_EQ(fresh->m_HeroData->m_NameCode, "Knight");
+    EXPECT_TRUE(fresh->m_CanControl);
+    EXPECT_EQ(InGameManager::getInstance()->m_Hero.get(), fresh);
+    EXPECT_EQ(controller->hero.get(), fresh);
+    EXPECT_EQ(root->m_CameraController->m_TargetFollow.get(), &fresh->gameObject());
+    run(0.1);
+    EXPECT_FALSE(old) << "the old hero is gone";
+
+    const double before = gold();
+    killHero();
+    run(2.1);
+    EXPECT_DOUBLE_EQ(gold(), before + 50) << "the new hero's death fails the mission";
+}
+
 // A root whose settings hook is counted.
 class SettingsRoot : public InGameBase {
 public:
