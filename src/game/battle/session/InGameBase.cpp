@@ -2,9 +2,12 @@
 // pause and resume.
 #include "game/battle/session/InGameBase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
@@ -15,6 +18,7 @@
 #include "engine/loop/Time.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
@@ -271,6 +275,7 @@ void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
     linkController();
     BattleController* controller = GetBattleController();
+    DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
     startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
@@ -304,6 +309,40 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
             break;
         default:
             break;
+    }
+}
+
+void InGameBase::DoFadeInBlackSplash(float time) {
+    if (engine::GameObject* loading = m_LoadingAnim.get()) loading->setActive(true);
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black().withAlpha(0.0f));
+    engine::Handle<engine::GameObject> loading = m_LoadingAnim;
+    engine::ui::DOFade(*splash, 1.0f, time).setIgnoreTimeScale().onComplete([loading] {
+        if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
+    });
+}
+
+void InGameBase::DoBlackSplash() {
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black());
+    engine::ui::DOFade(*splash, 0.0f, 1.0f).setIgnoreTimeScale();
+}
+
+void InGameBase::TrackLastChapterRun(int32_t world, int32_t level, int32_t chapter, int32_t round,
+                                     const std::string& heroname, int32_t hero_level, int32_t play_count,
+                                     const std::string& status) {
+    try {
+        TkGameLog::SetFirebaseUserProperty(
+            "last_chapter", fmt::format("{} | {} | {} | {} | {} | {} | {} | {}", world, level, chapter, round,
+                                        heroname, hero_level, play_count, status));
+    } catch (const std::exception& error) {
+        engine::log::debug("InGameBase: the last-chapter report failed: {}", error.what());
     }
 }
 
