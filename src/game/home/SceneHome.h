@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/core/GameFeature.h"
+#include "game/quests/UIQuestQueue.h"
 #include "game/ui/MyScene.h"
 
 class InGameBase;
@@ -59,6 +60,9 @@ public:
     std::function<void()> onClickShopTab;
     // Opens an unlocked feature's tab or screen; the home screen's navigation installs it.
     std::function<void(GameFeature)> onGoToFeature;
+
+    // The quest-line widget (the home template sets it).
+    engine::Handle<UIQuestQueue> uiQuestQueue;
 
     // The battle's relic skills; empty until the relic skills are loaded.
     engine::Handle<RelicSkillController> relicSkillController;

@@ -99,7 +99,7 @@ void BattleController::callLater(float delay, bool isRealTime, void (BattleContr
 }
 
 void BattleController::blackFlash() {
-    // The scene root's black fade belongs to the scene root; without one there is nothing to flash.
+    if (InGameBase* root = inGameBase.get()) root->DoBlackSplash();
 }
 
 void BattleController::resetHeroToStart() {

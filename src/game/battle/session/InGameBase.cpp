@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
@@ -52,6 +54,7 @@
 #include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
+#include "game/tutorial/PopupHandTutorial.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -414,10 +417,11 @@ UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
     return warning != nullptr ? warning : UIBossWarning::instance.get();
 }
 
-// The home screen's skill bar steps aside while the boss warning shows.
-void showSkillBar(bool show) {
+// The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
+void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
     if (SceneHome* home = SceneHome::Instance())
         if (engine::GameObject* bar = home->skillController.get()) bar->setActive(show);
+    if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
 }
 
 }  // namespace
@@ -430,18 +434,21 @@ void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()
         if (callback) callback();
         return;
     }
-    showSkillBar(false);
-    warning->ShowWarning(enemy_namecode, [callback = std::move(callback)] {
-        showSkillBar(true);
-        if (callback) callback();
-    });
+    if (const UIQuestQueue* quests = uiQuestQueue.get(); quests != nullptr && quests->IsGoalReached())
+        if (PopupHandTutorial* hand = PopupHandTutorial::Instance()) hand->Hide();
+    showAroundWarning(uiQuestQueue, false);
+    warning->ShowWarning(enemy_namecode,
+                         [self = engine::Handle<InGameBase>(this), callback = std::move(callback)] {
+                             if (InGameBase* root = self.get()) showAroundWarning(root->uiQuestQueue, true);
+                             if (callback) callback();
+                         });
 }
 
 void InGameBase::HideAnimBoss() {
     UIBossWarning* warning = bossWarning(m_UIBossWarning);
     if (warning == nullptr || !warning->IsShowing()) return;
     warning->ForceHide();
-    showSkillBar(true);
+    showAroundWarning(uiQuestQueue, true);
 }
 
 void InGameBase::UpdateTimer() {
@@ -477,6 +484,7 @@ void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
     linkController();
     BattleController* controller = GetBattleController();
+    DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
     startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
@@ -510,6 +518,40 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
             break;
         default:
             break;
+    }
+}
+
+void InGameBase::DoFadeInBlackSplash(float time) {
+    if (engine::GameObject* loading = m_LoadingAnim.get()) loading->setActive(true);
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black().withAlpha(0.0f));
+    engine::Handle<engine::GameObject> loading = m_LoadingAnim;
+    engine::ui::DOFade(*splash, 1.0f, time).setIgnoreTimeScale().onComplete([loading] {
+        if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
+    });
+}
+
+void InGameBase::DoBlackSplash() {
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black());
+    engine::ui::DOFade(*splash, 0.0f, 1.0f).setIgnoreTimeScale();
+}
+
+void InGameBase::TrackLastChapterRun(int32_t world, int32_t level, int32_t chapter, int32_t round,
+                                     const std::string& heroname, int32_t hero_level, int32_t play_count,
+                                     const std::string& status) {
+    try {
+        TkGameLog::SetFirebaseUserProperty(
+            "last_chapter", fmt::format("{} | {} | {} | {} | {} | {} | {} | {}", world, level, chapter, round,
+                                        heroname, hero_level, play_count, status));
+    } catch (const std::exception& error) {
+        engine::log::debug("InGameBase: the last-chapter report failed: {}", error.what());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/records/GameMode.h"
+#include "game/quests/UIQuestQueue.h"
 
 namespace engine {
 class Engine;
@@ -148,6 +150,21 @@ public:
     // Starts a dungeon fight of the mode and level one second of game time later.
     virtual void StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero);
+
+    // ---- screen fades, the quest-line widget and the last-chapter report ----
+    engine::Handle<UIQuestQueue> uiQuestQueue;
+    // A full-screen image, and the loading indicator shown while the screen fades to black.
+    engine::Handle<engine::ui::Image> m_BlackSplash;
+    engine::Handle<engine::GameObject> m_LoadingAnim;
+    // Shows the loading indicator and fades the splash from clear to black over `time` seconds of real
+    // time, hiding the indicator at the end; without a splash only the indicator shows.
+    void DoFadeInBlackSplash(float time);
+    // The splash turns opaque black and fades out over 1 s of real time.
+    void DoBlackSplash();
+    // The user property "last_chapter": the eight values joined by " | ".
+    virtual void TrackLastChapterRun(int32_t world, int32_t level, int32_t chapter, int32_t round,
+                                     const std::string& heroname, int32_t hero_level, int32_t play_count,
+                                     const std::string& status);
 
     // The per-minute run report: "run_process" `timeTrack` s of game time later, then every 60 s, until
     // cancelled or the boss fight begins.

@@ -44,9 +44,11 @@
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/quests/UIQuestQueue.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
+#include "game/tutorial/PopupHandTutorial.h"
 
 namespace {
 
@@ -387,6 +389,31 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
     EXPECT_TRUE(home->skillController->activeSelf());
     run(warning->m_ShowTime + 0.5);
     EXPECT_EQ(ended, 1) << "a warning cut short drops its action";
+}
+
+TEST_F(InGameBaseTest, TheBossWarningHidesTheQuestLineAndTheHandOnceTheQuestIsDone) {
+    ASSERT_NE(loadHome(), nullptr);
+    UIQuestQueue* quests = root->uiQuestQueue.get();
+    ASSERT_NE(quests, nullptr) << "the home scene sets the quest-line widget";
+    auto* hand = engine::GameObject::create("PopupHandTutorial")->addComponent<PopupHandTutorial>();
+    run(0.1);
+    auto row = std::make_shared<DBQuestQueue>();
+    row->goal = 3;
+    struct Case {
+        int32_t progress;
+        bool handStays;
+    } cases[] = {{2, true}, {3, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        quests->m_DBQuestQueue = row;
+        quests->current_progress = c.progress;
+        hand->Show();
+        root->ShowAnimBoss(EnemyNameCode::orc1, nullptr);
+        EXPECT_FALSE(quests->gameObject().activeSelf());
+        EXPECT_EQ(hand->isShowing, c.handStays);
+        run(root->m_UIBossWarning->m_ShowTime + 0.1);
+        EXPECT_TRUE(quests->gameObject().activeSelf()) << "back once the warning ends";
+    }
 }
 
 TEST_F(InGameBaseTest, TheStoryBossWaveStillStartsThroughTheSceneRoot) {
