@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/CamBoxController.h"
@@ -22,6 +23,7 @@
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/home/SceneHome.h"
+#include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
 
 namespace {
@@ -53,6 +55,32 @@ GameCameraController* buildCameraRig() {
     return controller;
 }
 
+// The battle's screen layer: the quest-line widget, the black splash over the fight (clear, taking no
+// taps) and the loading indicator shown while the splash fades in.
+struct BattleScreen {
+    UIQuestQueue* questQueue = nullptr;
+    engine::ui::Image* blackSplash = nullptr;
+    engine::GameObject* loading = nullptr;
+};
+
+BattleScreen buildBattleScreen() {
+    using engine::ui::ElementOptions;
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIBattleScreen", {.sortingOrder = 50});
+    engine::GameObject* layer = &canvas->gameObject();
+    BattleScreen screen;
+    screen.questQueue =
+        engine::ui::createElement("UIQuestQueue", layer,
+                                  ElementOptions::at({0.0f, 1.0f}, {170.0f, -260.0f}, {300.0f, 90.0f}))
+            ->addComponent<UIQuestQueue>();
+    screen.blackSplash = engine::ui::createImage("BlackSplash", layer, ElementOptions::stretch());
+    screen.blackSplash->setColor(engine::Color::clear());
+    screen.blackSplash->setRaycastTarget(false);
+    screen.loading = engine::ui::createElement(
+        "LoadingAnim", layer, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}));
+    screen.loading->setActive(false);
+    return screen;
+}
+
 }  // namespace
 
 namespace HomeScene {
@@ -62,7 +90,9 @@ void Register(engine::SceneManager& scenes) {
 }
 
 void Build() {
-    engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    const BattleScreen screen = buildBattleScreen();
+    home->uiQuestQueue = screen.questQueue;
     GameCameraController* camera = buildCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();
@@ -100,6 +130,10 @@ void Build() {
     root->m_CameraController = camera;
     root->uiBattleStatus = status;
     root->m_UIBossWarning = warning;
+    root->m_AnimAttackBoss = engine::GameObject::create("AnimAttackBoss", &warning->transform());
+    root->uiQuestQueue = screen.questQueue;
+    root->m_BlackSplash = screen.blackSplash;
+    root->m_LoadingAnim = screen.loading;
 }
 
 }  // namespace HomeScene

@@ -3,6 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
 
 namespace {
@@ -83,4 +86,33 @@ void SceneHome::scheduleDeferredChecks() {
 
 void SceneHome::OnClickShop() {
     if (onClickShopTab) onClickShopTab();
+}
+
+InGameBase* SceneHome::inGameBase() const {
+    return InGameBase::instance.get();
+}
+
+bool SceneHome::CanShowTut() const {
+    if (tutorialMaskShowing || popupCount_ > 0) return false;
+    if (m_CurHomeSubScreen != -1 && m_CurHomeSubScreen != 2) return false;
+    const InGameBase* root = inGameBase();
+    if (const BattleController* controller = root != nullptr ? root->GetBattleController() : nullptr)
+        return controller->ENABLE_TUT && controller->m_GameMode == GameMode::StoryMode;
+    const GameDataManager* run = GameDataManager::GetRunning();
+    return run == nullptr || run->m_GameMode == GameMode::StoryMode;
+}
+
+void SceneHome::CheckNewFeaturesUnlock() {
+    if (onCheckUnlockFeatures) {
+        std::function<void()> check = onCheckUnlockFeatures;  // a check may install another
+        check();
+    }
+}
+
+void SceneHome::CloseAllTab() {
+    if (onCloseAllTab) onCloseAllTab();
+}
+
+void SceneHome::SetBlockTabMenu(bool is_block) {
+    if (engine::GameObject* blocker = tabMenuBlocker.get()) blocker->setActive(is_block);
 }

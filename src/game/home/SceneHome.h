@@ -12,7 +12,10 @@
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/core/GameFeature.h"
 #include "game/hero/MainUpgradeController.h"
+#include "game/quests/UIQuestQueue.h"
 #include "game/ui/MyScene.h"
+
+class InGameBase;
 
 class SceneHome : public MyScene {
 public:
@@ -59,10 +62,34 @@ public:
     // Opens an unlocked feature's tab or screen; the home screen's navigation installs it.
     std::function<void(GameFeature)> onGoToFeature;
 
+    // The quest-line widget (the home template sets it).
+    engine::Handle<UIQuestQueue> uiQuestQueue;
+
     // The battle's relic skills; empty until the relic skills are loaded.
     engine::Handle<RelicSkillController> relicSkillController;
     // The gold stat upgrade panel, or none; the hero takes it at creation.
     engine::Handle<MainUpgradeController> mainUpgradeController;
+
+    // The battle scene root behind the home screen; null when there is none.
+    InGameBase* inGameBase() const;
+    // The skill bar, the dungeon panel and the loadout panel of the home screen, as objects (the screens
+    // that own them set them); absent until then.
+    engine::Handle<engine::GameObject> skillController;
+    engine::Handle<engine::GameObject> panelDungeon;
+    engine::Handle<engine::GameObject> panelLoadout;
+    // The sub-screen shown over the home screen; -1 when none.
+    int32_t m_CurHomeSubScreen = -1;
+    // Tutorials are held while the fight asks it, a sub-screen other than 2 or a popup shows, or the fight
+    // is not a story fight.
+    bool CanShowTut() const;
+    // Runs the new-feature check now (what onCheckUnlockFeatures installs).
+    void CheckNewFeaturesUnlock();
+    // Closes the open bottom-bar tab; the tab bar installs how.
+    void CloseAllTab();
+    std::function<void()> onCloseAllTab;
+    // Shows or hides the blocker over the tab menu (the home template sets it).
+    void SetBlockTabMenu(bool is_block);
+    engine::Handle<engine::GameObject> tabMenuBlocker;
 
 protected:
     void awake() override;

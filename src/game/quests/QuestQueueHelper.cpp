@@ -14,6 +14,21 @@ std::shared_ptr<DBQuestQueue> GetDBQuestQueueByIndex(int32_t index) {
     return nullptr;
 }
 
+std::shared_ptr<DBQuestQueue> GetCurrentDBQuestQueue() {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return nullptr;
+    auto& state = gameData->data->quest_queue;
+    if (state && state->current_quest_index > 0) return GetDBQuestQueueByIndex(state->current_quest_index);
+    auto first = GetDBQuestQueueByIndex(1);
+    if (!first) return nullptr;
+    state = std::make_shared<QuestQueueData>();
+    state->type = EnumFromName<QuestQueueType>(first->quest_type.value_or("")).value_or(QuestQueueType::None);
+    state->current_quest_index = first->index;
+    state->current_progress = 0;
+    state->quest_goal = first->goal;
+    return first;
+}
+
 namespace {
 
 int32_t upgradeLevel(const DBUserProperty& data, QuestQueueType type) {

@@ -13,6 +13,11 @@ namespace DBHelper {
 // The first quest-line row with that index, or null.
 std::shared_ptr<DBQuestQueue> GetDBQuestQueueByIndex(int32_t index);
 
+// The row of the player's current quest-line index (null once the line is finished). Without a current
+// index above 0 the row of index 1 becomes current in the cached record (type, index, goal, progress 0),
+// which is not saved here.
+std::shared_ptr<DBQuestQueue> GetCurrentDBQuestQueue();
+
 // The progress of the row's quest kind computed from the game data (the current one when null): the
 // upgrade level of the stat for the enhance kinds, the graves mined, the research steps done, the best
 // dungeon level reached and a tyrant-dragon score. Kinds counted from game events by the quest rules start

@@ -23,6 +23,7 @@
 #include "game/server/RewardResponses.h"
 
 class HeroModel;
+class RoomModel;
 class HeroLevelUpStatus;
 class HeroEvolveStatus;
 class EquipmentModel;
@@ -59,6 +60,17 @@ public:
     // Refused with REVIVE_RUBY_NOT_ENOUGH and the shortfall when the ruby held is below `ruby`.
     static std::shared_ptr<DataServices::API::Response::UsingReviveResponse> UsingReviveRuby(
         int32_t ruby, int32_t revive_count);
+
+    // ---- end of a fight ----
+    // Grants the fight's reward under "finish_world_", saves it and queues its uploads; the reply carries the
+    // grant. Refused (NO_PLAYER, SERVER_ERROR) with nothing reported as paid when there is no game data, the
+    // grant gives nothing back, or its rows and uploads could not be stored.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> FinishWorld(
+        bool isWin, const RoomModel& mission, float timeSurvived, const OfferData& offerData);
+    // One more win or loss in the gold-rush play count of the run's current world, then the grant as above
+    // under "finish_gold_rush".
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> FinishGoldRush(
+        bool isWin, const OfferData& offerData);
 
     // ---- hero ----
     // The level-up check of any hero: the medal of its promotion row, its experience and, below its level

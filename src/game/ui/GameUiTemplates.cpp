@@ -1,6 +1,7 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/battle/skills/PopupSpeedUp.h"
 #include "game/hero/PopupUnlockHero2.h"
 #include "game/server/PopupFeedback.h"
 #include "game/shop/PopupBuyGold.h"
@@ -41,6 +42,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
+        {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);

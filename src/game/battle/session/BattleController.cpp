@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -98,7 +99,7 @@ void BattleController::callLater(float delay, bool isRealTime, void (BattleContr
 }
 
 void BattleController::blackFlash() {
-    // The scene root's black fade belongs to the scene root; without one there is nothing to flash.
+    if (InGameBase* root = inGameBase.get()) root->DoBlackSplash();
 }
 
 void BattleController::resetHeroToStart() {
@@ -205,7 +206,10 @@ void BattleController::StartBattle() {
     ClearBattle();
     SetupCameraStartMission();
     stopAllRoutines();
-    if (UIBossWarning* warning = UIBossWarning::instance.get()) warning->ForceHide();
+    if (InGameBase* root = inGameBase.get())
+        root->HideAnimBoss();
+    else if (UIBossWarning* warning = UIBossWarning::instance.get())
+        warning->ForceHide();
     callLater(0.00001f, false, &BattleController::SetupMapStartMission);
     if (PetBattleManager* pets = petManager.get())
         pets->IS_ACTIVE = m_GameMode != GameMode::DungeonChallengeBalrog;
@@ -340,12 +344,16 @@ engine::Task<void> BattleController::IEStartBossWave(float delay) {
         const EnemyNameCode boss = battleroom::firstEnemyOf(*roomModel, current_wave_index);
         const engine::Handle<BattleController> self(this);
         const int64_t fight = fightId_;
-        warning->ShowWarning(boss, [self, fight] {
+        auto startBoss = [self, fight] {
             BattleController* controller = self.get();
             if (controller == nullptr || controller->fightId_ != fight) return;
             controller->blackFlash();
             controller->startRoutine(controller->IEStartWave(controller->current_wave_index, 0.75f));
-        });
+        };
+        if (InGameBase* root = inGameBase.get())
+            root->ShowAnimBoss(boss, std::move(startBoss));
+        else
+            warning->ShowWarning(boss, std::move(startBoss));
     } else {
         blackFlash();
         startRoutine(IEStartWave(current_wave_index, 0.75f));

@@ -1,10 +1,14 @@
-// The battle scene root: the fight start, the story chapter starts, the fight timer and the scene side of
-// pause and resume.
+// The battle scene root: the fight start, the story chapter starts, the fight timer, the end of a fight with
+// its reward, the boss warning, the scene side of pause and resume with double speed, and the run reports.
 #include "game/battle/session/InGameBase.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
@@ -13,8 +17,11 @@
 #include "engine/loop/AppEvent.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
@@ -25,15 +32,29 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/StoryChapters.h"
+#include "game/battle/skills/PopupSettingInGame.h"
+#include "game/battle/skills/PopupSpeedUp.h"
+#include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperLookups.h"
+#include "game/database/DBHelperWorlds.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/OfferData.h"
+#include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroModel.h"
+#include "game/home/SceneHome.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/player/UserData.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
+#include "game/sound/SoundConfig.h"
+#include "game/tutorial/PopupHandTutorial.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -145,17 +166,59 @@ void InGameBase::LoadHero() {
     fighter->SetHeroData(*model->CalcStats());
     if (m_CameraController) fighter->m_Cam = m_CameraController;
     run->m_CurHero = model;
+    linkHero(*fighter);
+}
+
+// The death handler, the scene's hero for the in-battle services.
+void InGameBase::linkHero(HeroController& fighter) {
     engine::Handle<InGameBase> self(this);
-    engine::Handle<HeroController> heroHandle(fighter);
-    std::function<void()> previous = fighter->m_OnDie;
-    fighter->m_OnDie = [self, heroHandle, previous] {
+    engine::Handle<HeroController> heroHandle(&fighter);
+    std::function<void()> previous = fighter.m_OnDie;
+    fighter.m_OnDie = [self, heroHandle, previous] {
         if (InGameBase* root = self.get()) {
             if (HeroController* died = heroHandle.get()) root->m_HeroDiePos = died->transform().position();
             root->OnHeroDie();
         }
         if (previous) previous();
     };
-    InGameManager::getInstance()->m_Hero = fighter;
+    InGameManager::getInstance()->m_Hero = &fighter;
+}
+
+void InGameBase::ReloadHeroTest() {
+    HeroController* old = m_Hero.get();
+    if (old == nullptr) {
+        engine::log::warn("InGameBase: no hero to reload");
+        return;
+    }
+    const engine::Vec3 position = old->transform().position();
+    const auto* body = old->gameObject().getComponent<engine::Rigidbody2D>();
+    const engine::Vec2 velocity = body != nullptr ? body->velocity() : engine::Vec2{0, 0};
+    GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_CurHero)
+        if (const auto configured = DBHelper::GetHeroByNameCode(run->m_CurHero->m_NameCode))
+            run->m_CurHero = configured;
+    if (!run->m_CurHero) {
+        engine::log::warn("InGameBase: no hero is chosen; the hero is not reloaded");
+        return;
+    }
+    const auto copy = std::make_shared<HeroModel>(*run->m_CurHero);
+    const auto made = GameUtilsLoaders::LoadPrefabHero(copy->m_NameCode, true);
+    if (!made) {
+        engine::log::error("InGameBase: no template for the hero {}", copy->m_NameCode);
+        return;
+    }
+    engine::GameObject* object = made->instantiate();
+    HeroController* fighter = object != nullptr ? object->getComponent<HeroController>() : nullptr;
+    if (fighter == nullptr) return;
+    engine::destroy(&old->gameObject());
+    m_Hero = fighter;
+    fighter->SetHeroData(*copy);
+    linkHero(*fighter);
+    fighter->StartControl();
+    fighter->transform().setPosition({position.x, position.y, 0.0f});
+    if (auto* moved = object->getComponent<engine::Rigidbody2D>()) moved->setVelocity(velocity);
+    if (GameCameraController* camera = m_CameraController.get()) camera->StartFollow(object);
+    if (BattleController* controller = GetBattleController()) controller->hero = fighter;
 }
 
 void InGameBase::InitCamera() {
@@ -234,11 +297,159 @@ void InGameBase::OnEnemyDie(EnemyController* enemy) {
     std::erase_if(m_ListEnemies, [enemy](const auto& h) { return h.get() == enemy; });
 }
 
+// ---- hero death and the end of a fight ----
+
+void InGameBase::OnHeroDie() {
+    engine::Time::setTimeScale(InGameManager::getInstance()->GAME_SPEED);
+    startRoutine(IHeroDieAction(m_FightId));
+}
+
+engine::Task<void> InGameBase::IHeroDieAction(int64_t fight) {
+    co_await engine::delay(2.0, engine::TimeKind::Game);
+    DoHeroDieAction(fight);
+}
+
+void InGameBase::DoHeroDieAction(int64_t fight) {
+    DoMissionFail(fight);
+}
+
+void InGameBase::DoMissionFail(int64_t fight) {
+    const bool running = fight == m_FightId;
+    float fightTime = 0;
+    if (running) {
+        if (IS_ENDED_GAME) return;
+        IS_ENDED_GAME = true;
+        m_EndGameType = EndGameType::MissionFail;
+        fightTime = m_Timer;
+    } else if (fight == previousFight_.id && !previousFight_.ended) {
+        previousFight_.ended = true;
+        fightTime = previousFight_.timer;
+    } else {
+        return;
+    }
+    if (running) {
+        InGameManager::IS_ON_GAME = false;
+        HideUIInGame();
+        InGameManager::DoSlowMotionEnd();
+        DoStopStageProgress();
+    }
+    engine::notifications().PostNotification("OnMissionFail", this, {{"mission", m_CurMission}});
+    if (!IS_TEST_MAP) ShowUIMissionFail(fightTime);
+    GamePlayerPrefs::SaveCurMissionStats("");
+    const GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(run->m_CurWorld);
+}
+
+void InGameBase::ShowUIMissionFail(float fightTime) {
+    SoundConfig::getInstance()->PlaySoundMissionFail();
+    payFightReward(false, fightTime);
+}
+
+void InGameBase::payFightReward(bool isWin, float fightTime) {
+    const GameDataManager* run = GameDataManager::getInstance();
+    const auto reward = GetLevelReward(isWin, run->m_CurWorld);
+    std::shared_ptr<OfflineLogic::BaseResponse> reply;
+    if (run->m_GameMode == GameMode::GoldRush) {
+        reply = OfflineLogic::FinishGoldRush(isWin, *reward);
+        if (reply->success == 1)
+            engine::log::debug("{}", isWin ? "Completed gold rush." : "Failed gold rush.");
+    } else {
+        if (reward->CountItems() < 1) return;
+        const RoomModel mission = run->m_CurMission ? *run->m_CurMission : RoomModel{};
+        reply = OfflineLogic::FinishWorld(isWin, mission, fightTime, *reward);
+    }
+    if (reply->success != 1) ErrorMgr::ShowError(reply, nullptr, nullptr, false);
+}
+
+std::shared_ptr<OfferData> InGameBase::GetLevelReward(bool isWin, int32_t worldID) {
+    auto offer = std::make_shared<OfferData>();
+    const GameDataManager* run = GameDataManager::getInstance();
+    offer->gold = std::trunc(run->m_CoinCollected);
+    if (run->m_GameMode != GameMode::StoryMode) return offer;
+    int32_t gold = 0, material = 0, heroMaterial = 0;
+    if (const auto world = DBHelper::GetWorldByIndex(worldID)) {
+        const auto amount = [&world](RewardType type) {
+            const auto reward = world->GetFirstReward(type);
+            return reward ? reward->amount : 0;
+        };
+        gold = amount(RewardType::gold);
+        material = amount(RewardType::material);
+        heroMaterial = amount(RewardType::hero_material);
+    }
+    if (!isWin) {
+        offer->gold += GameUtils::CalcNoClearReward(gold);
+        return offer;
+    }
+    offer->gold += gold;
+    if (material >= 1)
+        for (const auto& [type, count] : DBHelper::GetRandomMaterialEquipment(material))
+            offer->material[type] += count;
+    offer->hero_material = heroMaterial;
+    return offer;
+}
+
+bool InGameBase::DoMissionComplete() {
+    InGameManager::IS_ON_GAME = false;
+    if (HeroController* fighter = m_Hero.get()) fighter->StopControl();
+    engine::notifications().PostNotification("OnMissionComplete", this, {{"mission", m_CurMission}});
+    OnMissionComplete();
+    return true;
+}
+
+void InGameBase::OnMissionComplete() {
+    engine::log::debug("base on mission complete");
+    payFightReward(true, m_Timer);
+    GamePlayerPrefs::SaveCurMissionStats("");
+}
+
 bool InGameBase::DoRoomComplete() {
     if (IS_ENDED_GAME) return false;
     m_EndGameType = EndGameType::MissionComplete;
     IS_ENDED_GAME = true;
     return true;
+}
+
+// ---- boss warning ----
+
+namespace {
+
+UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
+    UIBossWarning* warning = own.get();
+    return warning != nullptr ? warning : UIBossWarning::instance.get();
+}
+
+// The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
+void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
+    if (SceneHome* home = SceneHome::Instance())
+        if (engine::GameObject* bar = home->skillController.get()) bar->setActive(show);
+    if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
+}
+
+}  // namespace
+
+void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()> callback) {
+    if (!m_AnimAttackBoss) return;
+    UIBossWarning* warning = bossWarning(m_UIBossWarning);
+    if (warning == nullptr) {
+        engine::log::warn("InGameBase: no boss warning in the scene; the boss wave goes on without it");
+        if (callback) callback();
+        return;
+    }
+    if (const UIQuestQueue* quests = uiQuestQueue.get(); quests != nullptr && quests->IsGoalReached())
+        if (PopupHandTutorial* hand = PopupHandTutorial::Instance()) hand->Hide();
+    showAroundWarning(uiQuestQueue, false);
+    warning->ShowWarning(enemy_namecode,
+                         [self = engine::Handle<InGameBase>(this), callback = std::move(callback)] {
+                             if (InGameBase* root = self.get()) showAroundWarning(root->uiQuestQueue, true);
+                             if (callback) callback();
+                         });
+}
+
+void InGameBase::HideAnimBoss() {
+    UIBossWarning* warning = bossWarning(m_UIBossWarning);
+    if (warning == nullptr || !warning->IsShowing()) return;
+    warning->ForceHide();
+    showAroundWarning(uiQuestQueue, true);
 }
 
 void InGameBase::UpdateTimer() {
@@ -262,6 +473,8 @@ void InGameBase::RoundingTimer(float mod) {
 }
 
 void InGameBase::OnFightStart() {
+    previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME};
+    ++m_FightId;
     IS_ENDED_GAME = false;
     m_EndGameType = EndGameType::None;
     m_Timer = 0;
@@ -272,6 +485,7 @@ void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
     linkController();
     BattleController* controller = GetBattleController();
+    DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
     startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
@@ -305,6 +519,40 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
             break;
         default:
             break;
+    }
+}
+
+void InGameBase::DoFadeInBlackSplash(float time) {
+    if (engine::GameObject* loading = m_LoadingAnim.get()) loading->setActive(true);
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black().withAlpha(0.0f));
+    engine::Handle<engine::GameObject> loading = m_LoadingAnim;
+    engine::ui::DOFade(*splash, 1.0f, time).setIgnoreTimeScale().onComplete([loading] {
+        if (engine::GameObject* indicator = loading.get()) indicator->setActive(false);
+    });
+}
+
+void InGameBase::DoBlackSplash() {
+    engine::ui::Image* splash = m_BlackSplash.get();
+    if (splash == nullptr) return;
+    engine::ui::DOKill(*splash);
+    splash->gameObject().setActive(true);
+    splash->setColor(engine::Color::black());
+    engine::ui::DOFade(*splash, 0.0f, 1.0f).setIgnoreTimeScale();
+}
+
+void InGameBase::TrackLastChapterRun(int32_t world, int32_t level, int32_t chapter, int32_t round,
+                                     const std::string& heroname, int32_t hero_level, int32_t play_count,
+                                     const std::string& status) {
+    try {
+        TkGameLog::SetFirebaseUserProperty(
+            "last_chapter", fmt::format("{} | {} | {} | {} | {} | {} | {} | {}", world, level, chapter, round,
+                                        heroname, hero_level, play_count, status));
+    } catch (const std::exception& error) {
+        engine::log::debug("InGameBase: the last-chapter report failed: {}", error.what());
     }
 }
 
@@ -346,6 +594,88 @@ void InGameBase::UpdateSwitchX2SpeedState() {
     engine::Time::setTimeScale(IS_X2_SPEED ? 2.0f : InGameManager::getInstance()->GAME_SPEED);
 }
 
+engine::Task<void> InGameBase::IShowSettingAfterPause() {
+    co_await engine::delay(0.05, engine::TimeKind::Game);
+    ShowSettingAfterPause();
+}
+
+void InGameBase::ShowSettingAfterPause() {
+    if (PopupSettingInGame::CanShowSetting() && !InGameManager::IS_SHOWING_POPUP_PERK) ShowSettings();
+}
+
+void InGameBase::OnClickSpeedUp() {
+    GameDataManager* run = GameDataManager::getInstance();
+    if (run->m_SpeedUpAdWatched) {
+        UpdateSwitchX2SpeedState();
+        return;
+    }
+    PopupSpeedUp* popup = PopupSpeedUp::getInstance();
+    if (popup == nullptr) {
+        engine::log::error("InGameBase: the speed-up offer cannot be shown");
+        return;
+    }
+    InGameManager::PauseGame();
+    engine::Handle<InGameBase> self(this);
+    popup->Show(
+        [self] {
+            InGameManager::ResumeGame(0);
+            GameDataManager::getInstance()->m_SpeedUpAdWatched = true;
+            InGameBase* root = self.get();
+            if (root == nullptr) return;
+            if (engine::GameObject* badge = root->m_ImgAdX2Speed.get()) badge->setActive(false);
+            root->UpdateSwitchX2SpeedState();
+        },
+        nullptr, [] { InGameManager::ResumeGame(0); });
+}
+
+void InGameBase::TestPauseGame() {
+    DoPause(true);
+    engine::log::debug("time_scale {}", engine::Time::timeScale());
+}
+
+void InGameBase::TestResumeGame() {
+    DoPause(false);
+}
+
+void InGameBase::TrackNewPlaythrough() {
+    GameDataManager* run = GameDataManager::getInstance();
+    const auto gameData = DBHelper::GetGameData();
+    const HeroController* fighter = InGameManager::getInstance()->m_Hero.get();
+    const std::shared_ptr<HeroModel> hero = fighter != nullptr ? fighter->m_HeroData : nullptr;
+    if (!gameData || !gameData->data || !hero) {
+        engine::log::warn("InGameBase: no game data or hero; the playthrough is not reported");
+        return;
+    }
+    const auto thrice = [](auto value) { return fmt::format("{0} | {0} | {0}", value); };
+    AnalyticsParams data{{"game_mode", std::string(EnumToString(run->m_GameMode))},
+                         {"chapter_id", std::to_string(run->m_CurWorld)},
+                         {"run_id", run->m_RunID.value_or("")},
+                         {"hero", hero->m_NameCode},
+                         {"level", "0"},
+                         {"account_level", std::to_string(gameData->level)},
+                         {"hero_level", std::to_string(hero->m_Level)},
+                         {"hp", thrice(hero->m_HP)},
+                         {"dmg", thrice(hero->m_Dmg)},
+                         {"crit_rate", thrice(hero->m_CritChance)},
+                         {"crit_dmg", thrice(hero->m_CritDmg)},
+                         {"move_speed", thrice(hero->m_MoveSpeed)}};
+    const auto count = gameData->data->GetGamePlayCount(run->m_GameMode, run->m_CurWorld);
+    data.set("game_play_count",
+             fmt::format("{} | {} | {}", count->m_PlayCount, count->m_WinCount, count->m_LoseCount));
+    const std::pair<const char*, const HeroModel::Equipment*> gear[] = {
+        {"equip1", &hero->m_Weapon}, {"equip2", &hero->m_Armor}, {"equip3", &hero->m_Helmet},
+        {"equip4", &hero->m_Gloves}, {"equip5", &hero->m_Belt},  {"equip6", &hero->m_Boots}};
+    for (const auto& [key, item] : gear) {
+        if (!*item) continue;
+        const EquipmentModel& equipped = **item;
+        const std::string rarity = std::string(key) == "equip1"
+                                       ? std::to_string(static_cast<int32_t>(equipped.m_Rarity))
+                                       : std::string(EnumToString(equipped.m_Rarity));
+        data.set(key, fmt::format("{} | {} | {}", equipped.m_NameCode, equipped.m_Level, rarity));
+    }
+    TkGameLog::LogEvent("game_play_pve", data);
+}
+
 void InGameBase::DoPause(bool isPause) {
     if (!isPause) {
         InGameManager::ResumeGame(0);
@@ -368,6 +698,11 @@ void InGameBase::PauseGame() {
 }
 
 void InGameBase::ResumeGame(float timeWait) {
+    // No interstitial ad can be on screen on this platform; a social sign-in under way holds the settings.
+    if (GamePlayerPrefs::GetInt("pref_logging_fb", 0) < 1) {
+        engine::log::debug("Not inter ad: {}", isPaused ? "True" : "False");
+        if (isPaused) startRoutine(IShowSettingAfterPause());
+    }
     stopResume();
     resumeRoutine_ = startRoutine(IDoResumeGame(timeWait));
 }

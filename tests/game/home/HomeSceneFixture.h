@@ -1,0 +1,104 @@
+// The home scene in a headless engine over a saved-state set-up with a local guest: two configured heroes,
+// the built-in templates, the shipped package folder and the battle physics layers; the random service
+// seeded. Loading the scene starts the story fight of the saved chapter.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Folders.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/GameRulesFixture.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroTestSupport.h"
+#include "game/home/HomeScene.h"
+#include "game/resources/BuiltInResources.h"
+#include "game/scene/SceneConfig.h"
+
+namespace hometest {
+
+class HomeSceneFixture : public gamerules::GameRulesTest {
+protected:
+    static constexpr double kFrame = 1.0 / 50.0;
+
+    HomeSceneFixture() { engine::Screen::setSize(360, 640); }
+    ~HomeSceneFixture() override { engine::Screen::reset(); }
+
+    void SetUp() override {
+        GameRulesTest::SetUp();
+        engine::random().reseed(20261227);
+        DBHelper::ClearHeroCaches();
+        gameData = makeGuest();
+        DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight"), herotest::heroConfig(2, "Archer")});
+        BuiltInResources::Register(engine.resources());
+        BattlePhysicsLayers::Apply(physics.layers());
+        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+        HomeScene::Register(engine.scenes());
+    }
+    void TearDown() override {
+        DBHelper::ClearHeroCaches();
+        GameRulesTest::TearDown();
+    }
+
+    // Loads the home scene and lets its fight start.
+    InGameBase* loadHome() {
+        engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+        run(0.2);
+        InGameBase* root = InGameBase::instance.get();
+        if (root != nullptr) controller = root->GetBattleController();
+        return root;
+    }
+    void saveCurrentChapter(int32_t world, int32_t level, int32_t chapter) {
+        auto current = DBHelper::GetGameData();
+        current->data->current_story_mode_chapter = StoryModeChapterData::Make(world, level, chapter);
+        DBHelper::SaveGameData(current, false);
+    }
+    // Kills every enemy that has appeared, frame by frame, until `done` holds (at most `seconds`).
+    template <class F>
+    bool killUntil(F&& done, double seconds = 120) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            if (done()) return true;
+            for (const auto& enemy : controller->listAliveEnemy)
+                if (EnemyController* e = enemy.get(); e != nullptr && e->IS_ALIVE) e->DoDie();
+            engine.step(kFrame);
+        }
+        return done();
+    }
+    bool onLastWave() const {
+        return controller->current_wave_index ==
+               static_cast<int32_t>(controller->roomModel->m_ListWaveData->size()) - 1;
+    }
+    // The stored progress record as the next start reads it.
+    std::shared_ptr<DBUserProperty> storedProgress() {
+        run(DBHelper::GetGameDataWriteDelay() + 0.5);
+        openDatabase();
+        return DBHelper::GetGameData()->data;
+    }
+
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame)
+            engine.step(kFrame);
+    }
+
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+    engine::InputSystem input{engine};
+    engine::ui::UiSystem ui{engine, input};
+    std::shared_ptr<DBGameData> gameData;
+    BattleController* controller = nullptr;
+};
+
+}  // namespace hometest
