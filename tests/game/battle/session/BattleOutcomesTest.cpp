@@ -162,6 +162,23 @@ TEST_F(BattleOutcomesTest, ABossWaveLossWithoutATargetReportsFullBossHealthAndOf
     EXPECT_EQ(gameData->data->flying_box_daily_count->size(), 2u);
 }
 
+TEST_F(BattleOutcomesTest, OnTheTestMapAWinOrANormalWaveLossPostsNothing) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    root->IS_TEST_MAP = true;
+    sentanalytics::Clear();
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    run(3.1);
+    ASSERT_FALSE(controller->END_GAME) << "the room was replayed";
+    controller->DoBattleFail("die");
+    for (const auto& event : sentanalytics::Events()) {
+        EXPECT_NE(event.name, "mission_end");
+        EXPECT_NE(event.name, "level_complete");
+        EXPECT_EQ(event.name.rfind("tutorial_", 0), std::string::npos) << event.name;
+    }
+    EXPECT_EQ(sentanalytics::Property("last_chapter"), "<unset>");
+}
+
 TEST_F(BattleOutcomesTest, TheBossHealthIsTheFractionOfTheTargetsConfiguredHealth) {
     struct Case {
         double current, configured, expected;
