@@ -262,7 +262,9 @@ void BattleController::TrackingEndStorymode(int32_t world, int32_t level, int32_
     AnalyticsValues data;
     data.set("result", isWin ? 1 : 0);
     data.set("current_quest", currentQuest);
-    TkGameLog::LogEvent("tutorial_" + std::to_string(level * 10 + chapter), data);
+    std::string name = "tutorial_";
+    name += std::to_string(level * 10 + chapter);
+    TkGameLog::LogEvent(name, data);
 }
 
 // ---- what follows ----
