@@ -29,7 +29,10 @@ bool FlyingBoxUtils::IsFlyingBoxBeingPrioritized(FlyingBoxType type) {
     }
     if (added) DBHelper::SaveGameData(gameData, false);
     const FlyingBoxType other = type == FlyingBoxType::Gold ? FlyingBoxType::Ruby : FlyingBoxType::Gold;
-    const int64_t count = *counts->get(EnumToString(type));
+    auto countOf = [&counts](FlyingBoxType kind) -> int64_t {
+        const int32_t* count = counts->get(EnumToString(kind));
+        return count != nullptr ? *count : 0;
+    };
     const int64_t gap = DBHelper::GetConfigInt("flying_box_gap", 3);
-    return count < gap + *counts->get(EnumToString(other));
+    return countOf(type) < gap + countOf(other);
 }

@@ -44,8 +44,12 @@ TEST_F(FlyingBoxUtilsTest, MissingCountsStartAtZeroAndTheGapIsConfigured) {
     gameData->data->flying_box_daily_count.reset();
     EXPECT_TRUE(FlyingBoxUtils::IsFlyingBoxBeingPrioritized(FlyingBoxType::Ruby));
     ASSERT_TRUE(gameData->data->flying_box_daily_count.has_value());
-    EXPECT_EQ(*gameData->data->flying_box_daily_count->get("Gold"), 0);
-    EXPECT_EQ(*gameData->data->flying_box_daily_count->get("Ruby"), 0);
+    auto countOf = [this](const char* kind) {
+        const int32_t* count = gameData->data->flying_box_daily_count->get(kind);
+        return count != nullptr ? *count : -1;
+    };
+    EXPECT_EQ(countOf("Gold"), 0);
+    EXPECT_EQ(countOf("Ruby"), 0);
 
     setConfig({{"flying_box_gap", "1"}});
     counts(1, 0);

@@ -91,10 +91,7 @@ void BattleController::OnWinBattle() {
     if (UIBattleStatus* status = m_UIBattleStatus.get()) status->PlayVictoryAnimation();
     reportFightEnd(true, 0.0, "");
     if (mode == GameMode::StoryMode) {
-        AnalyticsValues data;
-        data.set("world", m_WorldID);
-        data.set("level", m_Level);
-        data.set("chapter", m_Chapter);
+        const AnalyticsValues data{{"world", m_WorldID}, {"level", m_Level}, {"chapter", m_Chapter}};
         TkGameLog::LogEvent(TkGameLogCode::adjust_level_complete, data);
     }
     engine::log::info("BattleController: {} won after {} s", RunInfoEnd(), time_mission);
@@ -235,33 +232,33 @@ void BattleController::postMissionEnd(bool win, double bossHealth, const std::st
     const size_t skills =
         progress != nullptr && progress->list_owned_skill ? progress->list_owned_skill->size() : 0;
 
-    AnalyticsValues data;
-    data.set("run_info", RunInfoEnd());
-    data.set("boss_hp", win ? std::string("0%") : engine::formatFixed(bossHealth * 100.0, 0));
-    data.set("boss_time", engine::formatFixed(bossWave ? m_BossTime - m_CurrentBossTime : 0.0f, 2));
-    data.set("time_round", rounds);
-    data.set("time_mission", time_mission);
-    data.set("result", win ? "win" : "lose");
-    data.set("skill_pet", fmt::format("{}_{}", pets, skills));
-    data.set("atk_hp_hpre_aspd_crc_crd",
-             fmt::format("{}_{}_{}_{}_{}_{}", upgradeLevel(HeroMainStat::ATK), upgradeLevel(HeroMainStat::HP),
-                         upgradeLevel(HeroMainStat::HPRecovery), upgradeLevel(HeroMainStat::ASPD),
-                         upgradeLevel(HeroMainStat::CritChance), upgradeLevel(HeroMainStat::CritDmg)));
-    data.set("numatk_hp_hpre_aspd_crc_crd",
-             fmt::format("{}_{}_{}_{}_{}_{}", statValue(HeroMainStat::ATK, 2), statValue(HeroMainStat::HP, 2),
-                         statValue(HeroMainStat::HPRecovery, 2), statValue(HeroMainStat::ASPD, 2),
-                         statValue(HeroMainStat::CritChance, 2), statValue(HeroMainStat::CritDmg, 0)));
-    data.set("total_num", statValue(HeroMainStat::Power, 2));
-    data.set("lose_reason", win ? std::string() : reason);
+    const std::string upgrades =
+        fmt::format("{}_{}_{}_{}_{}_{}", upgradeLevel(HeroMainStat::ATK), upgradeLevel(HeroMainStat::HP),
+                    upgradeLevel(HeroMainStat::HPRecovery), upgradeLevel(HeroMainStat::ASPD),
+                    upgradeLevel(HeroMainStat::CritChance), upgradeLevel(HeroMainStat::CritDmg));
+    const std::string values =
+        fmt::format("{}_{}_{}_{}_{}_{}", statValue(HeroMainStat::ATK, 2), statValue(HeroMainStat::HP, 2),
+                    statValue(HeroMainStat::HPRecovery, 2), statValue(HeroMainStat::ASPD, 2),
+                    statValue(HeroMainStat::CritChance, 2), statValue(HeroMainStat::CritDmg, 0));
+    const AnalyticsValues data{
+        {"run_info", RunInfoEnd()},
+        {"boss_hp", win ? std::string("0%") : engine::formatFixed(bossHealth * 100.0, 0)},
+        {"boss_time", engine::formatFixed(bossWave ? m_BossTime - m_CurrentBossTime : 0.0f, 2)},
+        {"time_round", rounds},
+        {"time_mission", time_mission},
+        {"result", win ? "win" : "lose"},
+        {"skill_pet", fmt::format("{}_{}", pets, skills)},
+        {"atk_hp_hpre_aspd_crc_crd", upgrades},
+        {"numatk_hp_hpre_aspd_crc_crd", values},
+        {"total_num", statValue(HeroMainStat::Power, 2)},
+        {"lose_reason", win ? std::string() : reason}};
     TkGameLog::LogEvent("mission_end", data);
 }
 
 void BattleController::TrackingEndStorymode(int32_t world, int32_t level, int32_t chapter, bool isWin,
                                             int32_t currentQuest) {
     if (world > 1 || level > 2) return;
-    AnalyticsValues data;
-    data.set("result", isWin ? 1 : 0);
-    data.set("current_quest", currentQuest);
+    const AnalyticsValues data{{"result", isWin ? 1 : 0}, {"current_quest", currentQuest}};
     std::string name = "tutorial_";
     name += std::to_string(level * 10 + chapter);
     TkGameLog::LogEvent(name, data);

@@ -119,9 +119,10 @@ TEST_F(DungeonOutcomesTest, ABossRaidWinPaysRaisesTheBestLevelSpendsAKeyAndRetur
         EXPECT_DOUBLE_EQ(reward->m_RewardCount, 12);
         reward->OnClickClose();
         EXPECT_FALSE(shown(reward));
-        ASSERT_TRUE(shown(PopupBossRaid::Instance()));
-        EXPECT_EQ(PopupBossRaid::Instance()->level, c.expectedBest);
-        PopupBossRaid::Instance()->Hide();
+        PopupBossRaid* entry = PopupBossRaid::Instance();
+        ASSERT_TRUE(shown(entry));
+        EXPECT_EQ(entry->level, c.expectedBest);
+        entry->Hide();
 
         const auto stored = storedProgress();
         EXPECT_EQ(stored->GetDungeonBestLevel(GameMode::BossRaid), c.expectedBest);
@@ -174,12 +175,14 @@ TEST_F(DungeonOutcomesTest, GoldRushAndFallenWarriorWinsPayTheirLevelAndReturnTh
         EXPECT_DOUBLE_EQ(reward->m_RewardCount, c.gold + c.relic);
         reward->OnClickClose();
         if (c.mode == GameMode::GoldRush) {
-            ASSERT_TRUE(shown(PopupGoldRush::Instance()));
-            EXPECT_EQ(PopupGoldRush::Instance()->level, 3);
-            PopupGoldRush::Instance()->Hide();
+            PopupGoldRush* entry = PopupGoldRush::Instance();
+            ASSERT_TRUE(shown(entry));
+            EXPECT_EQ(entry->level, 3);
+            entry->Hide();
         } else {
-            ASSERT_TRUE(shown(PopupFallenWarrior::Instance()));
-            PopupFallenWarrior::Instance()->Hide();
+            PopupFallenWarrior* entry = PopupFallenWarrior::Instance();
+            ASSERT_TRUE(shown(entry));
+            entry->Hide();
         }
     }
 }
