@@ -22,4 +22,8 @@ public:
     // it; whether one was shown. This build has no flying box on screen yet, so none is ever shown: the
     // features' arming flag (flying_box_show_ruby_next) stays set for it.
     static bool TryTriggerFlyingBox(FlyingBoxType type);
+    // For Gold or Ruby: false once today's count of the kind is at least the other kind's plus the
+    // configuration "flying_box_gap" (default 3), true otherwise; both kinds get a count (0) when missing.
+    // False for Cooldown and without game data.
+    static bool IsFlyingBoxBeingPrioritized(FlyingBoxType type);
 };

@@ -1,23 +1,130 @@
 // Dungeon rows through the record cache.
 #include "game/modes/DungeonHelper.h"
 
+#include <memory>
+
+#include "game/core/AbbrevationUtils.h"
 #include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
 #include "game/database/records/DBDungeon.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/ItemRewardData.h"
+#include "game/database/records/SideModeTables.h"
+#include "game/rules/OfflineLogic.h"
 
 namespace DBHelper {
 
-int32_t GetDungeonDailyKey(GameMode gamemode) {
-    const std::string name = EnumToString(gamemode);
+namespace {
+
+std::shared_ptr<DBDungeon> dungeonRow(GameMode mode) {
+    const std::string name = EnumToString(mode);
     for (const auto& dungeon : GetList<DBDungeon>())
-        if (dungeon->name_code == name) return dungeon->daily_key;
-    return 2;
+        if (dungeon->name_code == name) return dungeon;
+    return nullptr;
+}
+
+template <class Row>
+std::shared_ptr<Row> levelRow(int32_t level) {
+    for (const auto& row : GetList<Row>())
+        if (row && row->level == level) return row;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t GetDungeonDailyKey(GameMode gamemode) {
+    const auto row = dungeonRow(gamemode);
+    return row ? row->daily_key : 2;
 }
 
 float GetDungeonTime(GameMode mode) {
-    const std::string name = EnumToString(mode);
-    for (const auto& dungeon : GetList<DBDungeon>())
-        if (dungeon->name_code == name) return dungeon->time;
-    return 0;
+    const auto row = dungeonRow(mode);
+    return row ? row->time : 0;
+}
+
+int32_t GetDungeonMaxLevel(GameMode mode) {
+    const auto row = dungeonRow(mode);
+    return row ? row->max_level : 1;
+}
+
+int32_t GetBossRaidMaxLevel() {
+    return GetDungeonMaxLevel(GameMode::BossRaid);
+}
+
+int32_t GetFallenWarriorMaxLevel() {
+    return GetDungeonMaxLevel(GameMode::FallenWarrior);
+}
+
+int32_t GetGoldRushMaxLevel() {
+    return 172;
+}
+
+int32_t GetDungeonUnlockCap(GameMode mode) {
+    switch (mode) {
+        case GameMode::BossRaid:
+            return GetBossRaidMaxLevel();
+        case GameMode::GoldRush:
+            return GetGoldRushMaxLevel();
+        case GameMode::FallenWarrior:
+            return GetFallenWarriorMaxLevel();
+        default:
+            return GetDungeonMaxLevel(mode);
+    }
+}
+
+int32_t GetDungeonBestLevel(GameMode mode) {
+    const auto gameData = GetGameData();
+    return gameData && gameData->data ? gameData->data->GetDungeonBestLevel(mode) : 1;
+}
+
+int32_t GetBossRaidBestLevel() {
+    return GetDungeonBestLevel(GameMode::BossRaid);
+}
+
+int32_t GetGoldRushBestLevel() {
+    return GetDungeonBestLevel(GameMode::GoldRush);
+}
+
+int32_t GetFallenWarriorBestLevel() {
+    return GetDungeonBestLevel(GameMode::FallenWarrior);
+}
+
+double GetBossRaidReward(int32_t level) {
+    const auto row = levelRow<DBBossRaid>(level);
+    return row ? static_cast<double>(row->reward) : 0.0;
+}
+
+double GetGoldRushReward(int32_t level) {
+    const auto row = levelRow<DBGoldRush>(level);
+    return row ? AbbrevationUtils::StringToNumber(row->reward) : 0.0;
+}
+
+double GetFallenWarriorReward(int32_t level) {
+    const auto row = levelRow<DBFallenWarrior>(level);
+    return row ? AbbrevationUtils::StringToNumber(row->reward) : 0.0;
+}
+
+int32_t GetTyrantDragonMaterialRewardByLevel(int32_t level) {
+    const auto row = levelRow<DBTyrantDragon>(level);
+    return row ? row->reward : 0;
+}
+
+OfferData GetTyrantDragonOfferReward(int32_t level) {
+    OfferData offer;
+    offer.trait_material = GetTyrantDragonMaterialRewardByLevel(level);
+    const auto row = levelRow<DBTyrantDragon>(level);
+    if (!row || !row->item_reward) return offer;
+    const TyrantDragonItemRewardData& items = *row->item_reward;
+    OrderedMap<ItemRarity, int32_t> counts;
+    counts.set(ItemRarity::Common, items.common);
+    counts.set(ItemRarity::UnCommon, items.uncommon);
+    counts.set(ItemRarity::Rare, items.rare);
+    counts.set(ItemRarity::Epic, items.epic);
+    counts.set(ItemRarity::Legendary, items.legendary);
+    counts.set(ItemRarity::Mythic, items.mythic);
+    counts.set(ItemRarity::Exotic, items.exotic);
+    offer.shards = OfflineLogic::GetRandomShardAllType(counts);
+    return offer;
 }
 
 }  // namespace DBHelper

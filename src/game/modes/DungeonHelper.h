@@ -1,9 +1,10 @@
-// Dungeon lookups of the facade.
+// Dungeon lookups of the facade: the mode rows, the level tables' rewards and caps, and the best levels.
 #pragma once
 
 #include <cstdint>
 
 #include "game/database/records/GameMode.h"
+#include "game/database/records/OfferData.h"
 
 namespace DBHelper {
 
@@ -11,5 +12,31 @@ namespace DBHelper {
 int32_t GetDungeonDailyKey(GameMode gamemode);
 // The time column of the mode's dungeon row (by the mode's member name); 0 when the mode has no row.
 float GetDungeonTime(GameMode mode);
+// The max_level column of the mode's dungeon row; 1 when the mode has no row.
+int32_t GetDungeonMaxLevel(GameMode mode);
+int32_t GetBossRaidMaxLevel();
+int32_t GetFallenWarriorMaxLevel();
+// Gold rush unlocks up to this level whatever its dungeon row says.
+int32_t GetGoldRushMaxLevel();
+// The level a dungeon win unlocks up to: each mode's cap above.
+int32_t GetDungeonUnlockCap(GameMode mode);
+
+// The player's stored best level of the mode; 1 when none is stored or without game data.
+int32_t GetDungeonBestLevel(GameMode mode);
+int32_t GetBossRaidBestLevel();
+int32_t GetGoldRushBestLevel();
+int32_t GetFallenWarriorBestLevel();
+
+// The rubies of the boss-raid row of the level; 0 without a row.
+double GetBossRaidReward(int32_t level);
+// The gold of the gold-rush row of the level (a number text); 0 without a row.
+double GetGoldRushReward(int32_t level);
+// The relic material of the fallen-warrior row of the level (a number text); 0 without a row.
+double GetFallenWarriorReward(int32_t level);
+// The trait material of the tyrant-dragon row of the level; 0 without a row.
+int32_t GetTyrantDragonMaterialRewardByLevel(int32_t level);
+// That trait material plus, for each rarity of the row's item reward, as many random shards of a random
+// kind; only the material (0 without a row) when the row has no item reward.
+OfferData GetTyrantDragonOfferReward(int32_t level);
 
 }  // namespace DBHelper

@@ -15,4 +15,10 @@ public:
     // challenge quest of `type` to `value`, marks those whose goal it reaches completed (never unmarking),
     // posts EVENT_UPDATE_BEGINNER_CHALLENGE and re-caches the game data. Otherwise nothing.
     static void RecordChallengeQuest(ChallengeQuestType type, int32_t value);
+    // Behind the same gate: adds `points` to every challenge quest of `type` whose day has come (held
+    // within the int range), marking those that reach their goal completed; then as RecordChallengeQuest.
+    static void RecordAddChallengeQuest(ChallengeQuestType type, int32_t points);
+    // Behind the same gate: every chapter quest whose day has come and that is not completed gets 1 point
+    // and is completed once its chapter (list_value 0..2) lies before the player's current story chapter.
+    static void RecordClearChapterChallenge();
 };

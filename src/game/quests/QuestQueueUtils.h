@@ -17,4 +17,17 @@ public:
     // the int range) and posts EVENT_UPDATE_QUEST_QUEUE. The record is not saved here.
     static void RecordAddQuestQueue(const std::shared_ptr<DBGameData>& gameData, QuestQueueType type,
                                     int32_t points);
+
+    // When the current quest has the matching kind: when its target is met (the row's chapter tried, the
+    // dungeon's best level at or above the row's level, a tyrant-dragon score above 0) the progress becomes
+    // 1 and the game data is re-cached; EVENT_UPDATE_QUEST_QUEUE is posted either way. A failed test never
+    // lowers the progress.
+    static void RecordSetQuestQueueTryNormal();
+    // The chapter-clear quest, tested as a tried chapter: it runs right after a win, while the won chapter
+    // is still the stored current one.
+    static void RecordSetQuestQueueClearNormal();
+    static void RecordSetQuestQueueClearBossRaid();
+    static void RecordSetQuestQueueClearGoldRush();
+    static void RecordSetQuestQueueClearFallenWarrior();
+    static void RecordSetQuestQueueTryTyrantDragon();
 };

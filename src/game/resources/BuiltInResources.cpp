@@ -13,7 +13,9 @@
 #include "game/battle/combatants/PetController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/MapBgController.h"
+#include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -116,6 +118,8 @@ void Register(engine::Resources& resources) {
     });
     GameDataManager::RegisterTemplate(resources);
     TextDMGEffect::RegisterTemplate(resources);
+    PopupDefeated::RegisterTemplate(resources);
+    DungeonPopups::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
         root->addComponent<AssetBundleManager>();

@@ -9,3 +9,8 @@ void TutorialTrigger::TriggerFirstEnemyDie() {
     // No tutorial sequence runs in this build; the request is only logged.
     SimpleLog::Log("Tutorial unlock_feature_MainUpgrade requested; no tutorial runs yet");
 }
+
+void TutorialTrigger::TriggerTutDefeat() {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Defeat);
+    SimpleLog::Log("Tutorial unlock_feature_Defeat requested; no tutorial runs yet");
+}

@@ -5,4 +5,6 @@ class TutorialTrigger {
 public:
     // The first enemy killed: MainUpgrade is unlocked and "unlock_feature_MainUpgrade" is asked for.
     static void TriggerFirstEnemyDie();
+    // The first defeat: Defeat is unlocked and "unlock_feature_Defeat" is asked for.
+    static void TriggerTutDefeat();
 };

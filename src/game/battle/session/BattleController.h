@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 
 class HeroModel;
 struct DBChallengeBalrogBonus;
+struct DBGameData;
 
 // The bonus chosen in the challenge lobby; the spin popup raises its grade.
 struct ChallengeBalerogBonusModel {
@@ -136,6 +138,32 @@ public:
     // The saved story chapter again after the delay.
     engine::Task<void> IESetupBattle(float delay);
 
+    // ---- dungeon returns ----
+    // The story fight 4 s later; the screen fades to black from 2 s; at 4 s the reward popup, whose close
+    // opens the mode's entry popup at the stored best level.
+    void OnDoneBossRaid(std::shared_ptr<DBGameData> gameData, double reward);
+    void OnDoneGoldRush(std::shared_ptr<DBGameData> gameData, double reward);
+    // Fallen warrior and tyrant dragon wins: the fade from 2 s; at 4 s the reward popup and the story fight;
+    // the popup's close opens the mode's entry popup.
+    void OnDoneDungeon(GameMode mode, std::shared_ptr<DBGameData> gameData, double reward);
+    // The story fight after `delay`; the fade over delay - 1 s; the tyrant-dragon popup at delay + 0.25 s.
+    void OnDoneTyrantDragon(float delay);
+    // The challenge result popup with the chosen bonus; spends one challenge key (on the given game data,
+    // else the cached one). The popup's confirmation brings the story fight back. `delay` is not used.
+    void OnDoneChallengeBalrog(float delay, std::shared_ptr<DBGameData> gameData);
+
+    // ---- end-of-fight analytics ----
+    // "tutorial_" + (level * 10 + chapter) with "result" 1 or 0 and "current_quest", for world <= 1 and
+    // level <= 2 only.
+    static void TrackingEndStorymode(int32_t world, int32_t level, int32_t chapter, bool isWin,
+                                     int32_t currentQuest);
+    // The boss's remaining health: the target's health over its configured health; 1 without a target or
+    // when the configured health is not above 0.
+    static double BossHealthFraction(const EnemyController* target);
+    // The best-level rule: a fight level at or above the stored best and below the mode's cap stores
+    // level + 1 as the best. Whether it was raised.
+    static bool ApplyBestLevelRule(GameMode mode, int32_t level, const std::shared_ptr<DBGameData>& gameData);
+
     // ---- fight starts ----
     void SpawnBattle(int32_t world, int32_t level, int32_t chapter);
     void SpawnBattleGoldRush(int32_t level);
@@ -186,6 +214,24 @@ private:
     bool spawnDungeon(GameMode mode, int32_t level, bool bossTimer, const char* roomId);
     void refuseDungeon(GameMode mode, const std::string& why);
     void postMissionStart(const std::string& runInfo);
+    // "mission_end" with its keys in order; `bossHealth` is the boss's remaining fraction on a loss.
+    void postMissionEnd(bool win, double bossHealth, const std::string& reason);
+    // The end-of-fight reports every mode shares: mission time, "mission_end", "tutorial_".
+    void reportFightEnd(bool win, double bossHealth, const std::string& reason);
+    void trackLastChapter(int32_t round, const std::string& status);
+    double currentBossHealth() const;
+    bool onTestMap() const;
+    // Per-mode outcomes; each returns false when the outcome ends there (the test map).
+    bool winStory();
+    void winBossRaid();
+    void winGoldRush();
+    void winFallenWarrior();
+    void winTyrantDragon();
+    double failTyrantDragon();
+    bool failStory(double& bossHealth);
+    void showDefeatScreen();
+    // A delayed call in game time (real time when asked) that runs while the controller lives.
+    void later(float delay, bool isRealTime, std::function<void()> action);
     void blackFlash();
     void resetHeroToStart();
     void SpawnGoldDrop(EnemyController* enemy);

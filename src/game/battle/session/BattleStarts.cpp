@@ -96,6 +96,7 @@ void BattleController::SpawnBattle(int32_t world, int32_t level, int32_t chapter
     CheckShowRate();
     play_count = 1;
     postMissionStart(RunInfoStoryStart());
+    trackLastChapter(0, "start");
 }
 
 void BattleController::refuseDungeon(GameMode mode, const std::string& why) {
