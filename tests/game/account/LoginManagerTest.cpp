@@ -112,8 +112,8 @@ protected:
     }
     std::string privateKey() const { return *engine::readWholeFile(keys.privateKey); }
     bool vouched(const LoginData& record) const {
-        auto claims =
-            platform::idtoken::verifyIdToken(record.ftoken.value_or(""), *engine::readWholeFile(keys.publicKey));
+        auto claims = platform::idtoken::verifyIdToken(record.ftoken.value_or(""),
+                                                       *engine::readWholeFile(keys.publicKey));
         return claims && claims->subject == record.f_user_id.value_or("");
     }
 
@@ -577,7 +577,12 @@ TEST_F(LoginManagerTest, KeepingTheDevicesSaveUploadsItUnderTheAccountsPlayer) {
             return OrderedJson::parse(body).value("gold", -1.0);
         return -1;
     };
-    ASSERT_TRUE(pumpUntil([&] { return storedGold() == 4321; }));
+    const bool uploaded = pumpUntil([&] { return storedGold() == 4321; });
+    std::string queue;
+    for (const auto& task : rows())
+        queue += task->name_code.value_or("") + " status " + std::to_string(task->status) + " retries " +
+                 std::to_string(task->retry_count) + "; ";
+    ASSERT_TRUE(uploaded) << "stored gold " << storedGold() << ", queue: " << queue;
     const auto stored = server->storedUploads("p-owner", "game_data");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(OrderedJson::parse(stored[0].second).value("playerUid", ""), "p-owner");

@@ -79,7 +79,7 @@ TEST_F(PlayerReownTest, ARefusalOrAFailureInTheMiddleChangesNothing) {
     DBService::getInstance().GetConnection().exec("drop trigger refuse");
 
     // An unreadable progress row is kept where it is.
-    DBService::getInstance().GetConnection().exec("update DBGameData set data = 'not json'");
+    DBService::getInstance().GetConnection().exec("update DBGameData set db_data = 'not json'");
     DBHelper::ForgetCachedPlayerRows();
     EXPECT_THROW(DBHelper::ReownPlayerData("p2"), DBException);
     EXPECT_EQ(storedPlayer(), "p1");
