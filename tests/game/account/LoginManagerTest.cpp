@@ -509,6 +509,30 @@ TEST_F(LoginManagerTest, APlainLinkKeepsTheSaveAndStoresTheAuthId) {
     EXPECT_EQ(linkPosts(), std::vector<int32_t>{0});
 }
 
+// Accepted links whose token names another player, or no token at all, as a server may answer them.
+TEST_F(LoginManagerTest, AnAcceptedLinkToAnotherPlayerSwitchesTheAccountAndOneWithoutATokenChangesNothing) {
+    guestOnServer("p1");
+    const std::string before = APIHelper::GetPlayerToken();
+    rememberToken("p-other|0123456789abcdef");
+    server->injectFault(api->API_LOGIN_WITH_FB,
+                        Fault::replyBody(R"({"success":1,"error_code":0,"data":{"player":{"uid":"p1"}}})"));
+    expectResult(run(LoginManager::LoginToServer(signedRecord("uid-x"))), false, 2, false, "no token");
+    EXPECT_EQ(APIHelper::GetPlayerToken(), before);
+    EXPECT_EQ(rowsOf("p1"), 1u);
+
+    server->injectFault(
+        api->API_LOGIN_WITH_FB,
+        Fault::replyBody(R"({"success":1,"error_code":0,"data":{"token":"p-other|0123456789abcdef",)"
+                         R"("player":{"uid":"p-other","auth_id":"uid-x"}}})"));
+    expectResult(run(LoginManager::LoginToServer(signedRecord("uid-x"))), true, 0, true, "another player");
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "p-other|0123456789abcdef");
+    EXPECT_TRUE(DBService::getInstance().GetList<DBGameData>().empty());
+    EXPECT_EQ(rowsOf("p1"), 0u);
+    auto players = DBService::getInstance().GetList<DBPlayer>();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->uid, "p-other");
+}
+
 TEST_F(LoginManagerTest, AConflictWithoutAServerSaveKeepsTheDevicesSaveWithoutAsking) {
     guestOnServer("p1");
     const LoginData record = signedRecord("uid-x");
