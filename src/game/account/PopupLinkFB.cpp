@@ -13,8 +13,9 @@
 namespace {
 
 void addChoice(engine::GameObject* body, const char* name, const char* caption, engine::Vec2 position,
-               engine::Color color, engine::Handle<PopupLinkFB> popup, void (PopupLinkFB::*choice)()) {
-    engine::ui::Button* button = PopupBuilder::CaptionButton(name, body, position, {220.0f, 80.0f}, color);
+               engine::Vec2 size, engine::Color color, engine::Handle<PopupLinkFB> popup,
+               void (PopupLinkFB::*choice)()) {
+    engine::ui::Button* button = PopupBuilder::CaptionButton(name, body, position, size, color);
     if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>(true))
         label->setText(caption);
     button->onClick().addListener([popup, choice] {
@@ -37,17 +38,21 @@ engine::GameObject* PopupLinkFB::BuildTemplate() {
     auto* popup = root->addComponent<PopupLinkFB>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {600.0f, 520.0f})->gameObject();
-    PopupBuilder::Label("Title", body, {0.0f, 210.0f}, {520.0f, 50.0f}, 32.0f)->setText("SAVE CONFLICT");
-    popup->s_Chapter = PopupBuilder::Label("s_Chapter", body, {0.0f, 120.0f}, {520.0f, 40.0f}, 26.0f);
-    popup->s_Power = PopupBuilder::Label("s_Power", body, {0.0f, 70.0f}, {520.0f, 40.0f}, 26.0f);
-    popup->s_LastSavedTime =
-        PopupBuilder::Label("s_LastSavedTime", body, {0.0f, 20.0f}, {520.0f, 40.0f}, 26.0f);
+    auto label = [body](const char* name, float y, float fontSize) {
+        engine::ui::Text* text = PopupBuilder::Label(name, body, {0.0f, y}, {520.0f, 50.0f}, fontSize);
+        text->setColor(engine::Color::fromRgba8(255, 255, 255));
+        return text;
+    };
+    label("Title", 210.0f, 32.0f)->setText("SAVE CONFLICT");
+    popup->s_Chapter = label("s_Chapter", 120.0f, 26.0f);
+    popup->s_Power = label("s_Power", 70.0f, 26.0f);
+    popup->s_LastSavedTime = label("s_LastSavedTime", 20.0f, 26.0f);
     engine::Handle<PopupLinkFB> self(popup);
-    addChoice(body, "BtnClose", "X", {270.0f, 230.0f}, engine::Color::fromRgba8(190, 60, 60), self,
-              &PopupLinkFB::ClickClose);
-    addChoice(body, "BtnSyncServer", "SERVER SAVE", {-130.0f, -170.0f},
+    addChoice(body, "BtnClose", "X", {260.0f, 220.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60),
+              self, &PopupLinkFB::ClickClose);
+    addChoice(body, "BtnSyncServer", "SERVER SAVE", {-130.0f, -170.0f}, {220.0f, 80.0f},
               engine::Color::fromRgba8(70, 120, 190), self, &PopupLinkFB::ClickSyncServer);
-    addChoice(body, "BtnOverrideServer", "THIS DEVICE", {130.0f, -170.0f},
+    addChoice(body, "BtnOverrideServer", "THIS DEVICE", {130.0f, -170.0f}, {220.0f, 80.0f},
               engine::Color::fromRgba8(70, 160, 90), self, &PopupLinkFB::ClickOverrideServer);
     root->setActive(false);
     return root;
@@ -68,7 +73,9 @@ engine::Task<LinkFBResult> PopupLinkFB::ShowAsync(LinkFBInfo info) {
     if (popup == nullptr) co_return LinkFBResult::None;
     engine::CompletionSource<LinkFBResult> choice;
     engine::Task<LinkFBResult> wait = choice.task();
-    popup->Show(info, [choice](LinkFBResult result) mutable { choice.setResult(result); });
+    // The handler holds the only source, so a popup gone without a choice abandons the wait.
+    popup->Show(info,
+                [choice = std::move(choice)](LinkFBResult result) mutable { choice.setResult(result); });
     try {
         co_return co_await std::move(wait);
     } catch (const engine::AbandonedError&) {
