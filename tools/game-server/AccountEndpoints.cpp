@@ -4,7 +4,6 @@
 
 #include "Endpoints.h"
 #include "ServerCrypto.h"
-#include "game/database/Guid.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/CreatePlayerMapping.h"
 #include "game/server/RequestRecords.h"
