@@ -15,6 +15,8 @@ struct AppOptions {
     std::string packageDir;        // empty: the build's package folder
     std::string serverUrl;         // empty: play offline
     std::string remoteConfigFile;  // JSON values a remote-configuration fetch activates; empty: none
+    std::string authKeyFile;       // the private key the sign-in stand-in signs ID tokens with; empty: none
+    std::string authTestUser;      // the one local identity every sign-in answers; empty: sign-ins fail
     std::string logLevel = "info";
     std::string screenshotPath;  // write the last frame as a PNG here before exiting
 };

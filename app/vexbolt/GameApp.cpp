@@ -30,6 +30,7 @@
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/StartupMessages.h"
+#include "platform/auth/Auth.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
@@ -116,6 +117,16 @@ int runGame(const AppOptions& options) {
 
     // The game server to play online with; without one every server call answers as if offline.
     if (!options.serverUrl.empty()) ServerSettings::current().SERVER_LIVE = options.serverUrl;
+
+    // Social sign-ins against a local game server: one test identity, its ID tokens signed with this key.
+    if (!options.authKeyFile.empty())
+        platform::AuthSettings::current().signingKeyFile = std::filesystem::path(options.authKeyFile);
+    if (!options.authTestUser.empty()) {
+        platform::AuthUser user;
+        user.userId = options.authTestUser;
+        user.displayName = "Local Tester";
+        platform::AuthSettings::current().localTestUser = user;
+    }
 
     // Without a values file the fetch fails at once and the game runs on the in-app defaults.
     if (!options.remoteConfigFile.empty())

@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote-configuration values that the fetch activates")
         ->check(CLI::ExistingFile);
+    cli.add_option("--auth-key", options.authKeyFile,
+                   "Ed25519 private key (PEM) that signs the sign-ins' ID tokens, for a local game server "
+                   "started with the matching --auth-public-key")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--auth-test-user", options.authTestUser,
+                   "User id of the one local test identity that every social sign-in answers");
     cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", options.screenshotPath,

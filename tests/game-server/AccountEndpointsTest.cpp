@@ -8,21 +8,46 @@
 #include <regex>
 
 #include "ServerTestSupport.h"
+#include "engine/storage/AtomicFile.h"
+#include "game-server/TestCertificates.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/server/CreatePlayerMapping.h"
+#include "platform/auth/IdToken.h"
+#include "platform/crypto/Signature.h"
 
 namespace gameserver::testing {
 namespace {
 
-using AccountEndpointsTest = ServerTest;
+// Social sign-ins carry ID tokens signed with a key pair made for the test; the server holds its public key.
+class AccountEndpointsTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        keys = makeTestSigningKeys(folder.path() / "keys");
+        options.authPublicKeyFile = keys.publicKey.string();
+    }
 
-Json socialBody(const std::string& userId, int32_t updateType = 0,
-                const std::string& ftoken = "provider-token") {
-    return {{"ftoken", ftoken},         {"update_type", updateType}, {"username", "Social Name"},
-            {"avatar_url", "http://a"}, {"email", "s@example.com"},  {"f_user_id", userId},
-            {"login_provider", 1}};
-}
+    // An ID token the authentication service signed for `subject`.
+    std::string idToken(const std::string& subject) const {
+        platform::idtoken::IdTokenClaims claims;
+        claims.subject = subject;
+        claims.name = "Social Name";
+        claims.issuedAt = kPinnedMillis / 1000;
+        return platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
+    }
+
+    Json socialBody(const std::string& userId, int32_t updateType = 0) const {
+        return socialBodyWith(userId, idToken(userId), updateType);
+    }
+    static Json socialBodyWith(const std::string& userId, const std::string& ftoken, int32_t updateType = 0) {
+        return {{"ftoken", ftoken},         {"update_type", updateType}, {"username", "Social Name"},
+                {"avatar_url", "http://a"}, {"email", "s@example.com"},  {"f_user_id", userId},
+                {"login_provider", 1}};
+    }
+
+    TestSigningKeys keys;
+};
 
 TEST_F(AccountEndpointsTest, CreatePlayerAnswersTheNewPlayerAndATokenOfItsIdAndRandomText) {
     startServer();
@@ -229,7 +254,6 @@ TEST_F(AccountEndpointsTest, EveryPlayerPathRefusesAnUnknownTokenWithTokenInvali
         const char* method;
         const char* path;
     } cases[] = {{"GET", "/auth/login_device"},
-                 {"POST", "/auth/login_firebase"},
                  {"GET", "/v2/player/check_name"},
                  {"GET", "/player/change_name"},
                  {"POST", "/v2/player/update_player_data"},
@@ -260,36 +284,82 @@ TEST_F(AccountEndpointsTest, EveryPlayerPathRefusesAnUnknownTokenWithTokenInvali
         Json::parse(client->Get("/auth/login_device?" + formQuery({{"token", token}}))->body)["success"], 1);
 }
 
-TEST_F(AccountEndpointsTest, FirstSocialSignInLinksTheGuestOrMakesAPlayerOrReturnsTheOwner) {
+TEST_F(AccountEndpointsTest, FirstSocialSignInAnswersTheIdentitysPlayerWithANewTokenElse12) {
     startServer();
     std::string guest = createPlayer("p-guest");
-    Reply linked = post("/auth/login_firebase_first", socialBody("fb-1").dump(), {{"token", guest}}, guest);
-    ASSERT_EQ(linked.success(), 1) << linked.body;
-    EXPECT_EQ(linked.data()["player_id"], "p-guest");
-    EXPECT_EQ(linked.data()["token"], guest);
-    EXPECT_EQ(linked.data()["player"]["auth_id"], "fb-1");
+    EXPECT_EQ(
+        post("/auth/login_firebase_first", socialBody("fb-1").dump(), {{"token", guest}}, guest).errorCode(),
+        12);
+    EXPECT_EQ(server->playerCount(), 1);  // neither the guest linked nor a player made
 
-    Reply fresh = post("/auth/login_firebase_first", socialBody("fb-2").dump());
-    ASSERT_EQ(fresh.success(), 1);
-    std::string freshId = fresh.data().value("player_id", "");
-    EXPECT_EQ(freshId.size(), 36u);
-    EXPECT_EQ(fresh.data().value("token", "").rfind(freshId + "|", 0), 0u);
-    EXPECT_EQ(fresh.data()["player"]["username"], "Social Name");
-
-    // Another device signing in with the first identity gets the guest's account with a new token.
+    ASSERT_EQ(post("/auth/login_firebase", socialBody("fb-1").dump(), {}, guest).success(), 1);
+    // Another device signing in with the identity gets the guest's account with a new token.
     Reply owner = post("/auth/login_firebase_first", socialBody("fb-1").dump());
-    ASSERT_EQ(owner.success(), 1);
+    ASSERT_EQ(owner.success(), 1) << owner.body;
     EXPECT_EQ(owner.data()["player_id"], "p-guest");
+    EXPECT_EQ(owner.data()["player"]["auth_id"], "fb-1");
     EXPECT_EQ(owner.data()["need_reload"], true);
-    EXPECT_NE(owner.data()["token"], guest);
-    EXPECT_EQ(owner.data().value("token", "").rfind("p-guest|", 0), 0u);
+    const std::string token = owner.data().value("token", "");
+    EXPECT_NE(token, guest);
+    EXPECT_EQ(token.rfind("p-guest|", 0), 0u);
+    EXPECT_EQ(get("/auth/login_device", {}, token).success(), 1);
+}
 
-    Json noProviderToken = socialBody("fb-3");
-    noProviderToken.erase("ftoken");
-    for (const Json& body : {noProviderToken, socialBody("fb-3", 0, ""), socialBody("", 0)}) {
-        EXPECT_EQ(post("/auth/login_firebase_first", body.dump()).errorCode(), 123) << body.dump();
+// What the server refuses as an unusable token, on both paths, whoever calls.
+TEST_F(AccountEndpointsTest, SocialSignInsRefuseAnyTokenTheAuthenticationKeyDoesNotVouchFor) {
+    startServer();
+    std::string guest = createPlayer("p-guest");
+    ASSERT_EQ(post("/auth/login_firebase", socialBody("fb-1").dump(), {}, guest).success(), 1);
+    const std::string good = idToken("fb-1");
+    const std::string foreignKey = platform::crypto::generateEd25519KeyPair().privateKeyPem;
+    platform::idtoken::IdTokenClaims claims;
+    claims.subject = "fb-1";
+    std::string tampered = good;
+    tampered[good.find('.') + 3] = tampered[good.find('.') + 3] == 'A' ? 'B' : 'A';
+    Json noToken = socialBody("fb-1");
+    noToken.erase("ftoken");
+    const Json bodies[] = {
+        noToken,
+        socialBodyWith("fb-1", ""),
+        socialBodyWith("fb-1", "provider-token"),
+        socialBodyWith("fb-1", platform::idtoken::signIdToken(claims, foreignKey)),  // another signer
+        socialBodyWith("fb-1", tampered),
+        socialBodyWith("fb-1", good + "."),
+        socialBodyWith("fb-1", idToken("fb-2")),  // someone else's token
+        socialBodyWith("", good),
+        socialBodyWith("fb-1", good.substr(0, good.rfind('.'))),
+    };
+    for (const char* path : {"/auth/login_firebase_first", "/auth/login_firebase"}) {
+        for (const Json& body : bodies) {
+            EXPECT_EQ(post(path, body.dump(), {}, guest).errorCode(), 123) << path << " " << body.dump();
+        }
+        EXPECT_EQ(post(path, "nonsense", {}, guest).errorCode(), 123) << path;
     }
-    EXPECT_EQ(post("/auth/login_firebase_first", "nonsense").errorCode(), 123);
+    EXPECT_EQ(post("/auth/login_firebase_first", socialBody("fb-1").dump()).success(), 1);
+}
+
+TEST_F(AccountEndpointsTest, WithoutAnAuthenticationKeyEverySocialSignInIsRefused) {
+    options.authPublicKeyFile.clear();
+    startServer();
+    std::string guest = createPlayer("p-guest");
+    EXPECT_EQ(post("/auth/login_firebase", socialBody("fb-1").dump(), {}, guest).errorCode(), 123);
+    EXPECT_EQ(post("/auth/login_firebase_first", socialBody("fb-1").dump()).errorCode(), 123);
+}
+
+TEST_F(AccountEndpointsTest, AServerWhoseAuthenticationKeyCannotBeReadDoesNotStart) {
+    options.authPublicKeyFile = (folder.path() / "missing.pem").string();
+    GameServer failing(options);
+    EXPECT_THROW(failing.start(), std::runtime_error);
+}
+
+TEST_F(AccountEndpointsTest, ALinkWithoutAKnownPlayerTokenAnswersNoPlayer) {
+    startServer();
+    createPlayer("p-known");
+    for (const std::string& token : {std::string(), "p-known|" + std::string(32, '0')}) {
+        Reply reply = post("/auth/login_firebase", socialBody("fb-1").dump(), {}, token);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.errorCode(), 8) << "'" << token << "'";
+    }
 }
 
 TEST_F(AccountEndpointsTest, LinkingAnIdentityOfAnotherPlayerIsAConflictTheDeviceSettles) {
@@ -305,17 +375,28 @@ TEST_F(AccountEndpointsTest, LinkingAnIdentityOfAnotherPlayerIsAConflictTheDevic
     EXPECT_TRUE(conflict.data()["token"].is_null());
     EXPECT_TRUE(conflict.data()["game_data"].is_null());  // the owner has no save yet
 
+    // With a save the conflict carries it.
+    ASSERT_EQ(upload("/v2/game_data/update_game_data", owner, R"({"uid":"g","playerUid":"p-owner","gold":9})")
+                  .success(),
+              1);
+    Reply withSave = post("/auth/login_firebase", socialBody("fb-x", 0).dump(), {}, device);
+    EXPECT_EQ(withSave.errorCode(), 3);
+    EXPECT_EQ(withSave.data()["game_data"]["gold"], 9.0);
+    EXPECT_TRUE(withSave.data()["token"].is_null());
+
     for (int32_t updateType : {1, 2}) {
         Reply settled = post("/auth/login_firebase", socialBody("fb-x", updateType).dump(), {}, device);
         ASSERT_EQ(settled.success(), 1) << updateType;
         EXPECT_EQ(settled.data()["update_type"], updateType);
         EXPECT_EQ(settled.data()["player_id"], "p-owner");
+        EXPECT_EQ(settled.data()["need_reload"], updateType == 2);
         std::string token = settled.data().value("token", "");
         EXPECT_EQ(get("/auth/login_device", {{"token", token}}, token).data()["player"]["uid"], "p-owner");
     }
     Reply own = post("/auth/login_firebase", socialBody("fb-x").dump(), {}, owner);
     EXPECT_EQ(own.success(), 1);
     EXPECT_EQ(own.data()["token"], owner);
+    EXPECT_EQ(own.data()["player"]["auth_id"], "fb-x");
 }
 
 // Names of a wrong length or with characters a name may not hold answer 2; names another player has, 27.

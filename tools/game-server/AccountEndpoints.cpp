@@ -4,10 +4,10 @@
 
 #include "Endpoints.h"
 #include "ServerCrypto.h"
-#include "game/database/Guid.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/CreatePlayerMapping.h"
 #include "game/server/RequestRecords.h"
+#include "platform/auth/IdToken.h"
 
 namespace gameserver {
 namespace {
@@ -22,7 +22,7 @@ using DataServices::APIV2::Response::V2_CreatePlayerResponse;
 
 // The body of both social sign-in calls, as the client's login manager writes it.
 struct SocialLoginBody {
-    std::optional<std::string> ftoken;  // the provider's token: required, not verified on loopback
+    std::optional<std::string> ftoken;  // the authentication service's ID token of the user: a secret
     int32_t update_type = 0;  // 0 sign in or link, 1 the device's save wins, 2 the server's save wins
     std::optional<std::string> username;
     std::optional<std::string> avatar_url;
@@ -41,8 +41,19 @@ struct SocialLoginBody {
                                      .field("login_provider", &SocialLoginBody::login_provider);
         return list;
     }
-    bool usable() const { return !ftoken.value_or("").empty() && !f_user_id.value_or("").empty(); }
 };
+
+// The body of a social sign-in whose ID token the authentication service signed for its `f_user_id`; none
+// for anything else (no key configured, a malformed body or token, a bad signature, another subject).
+std::shared_ptr<SocialLoginBody> vouchedBody(const EndpointContext& context, const ServerCall& call) {
+    auto body = parseRecord<SocialLoginBody>(call.body());
+    if (!body || context.authPublicKey.empty()) return nullptr;
+    const std::string userId = body->f_user_id.value_or("");
+    if (userId.empty()) return nullptr;
+    auto claims = platform::idtoken::verifyIdToken(body->ftoken.value_or(""), context.authPublicKey);
+    if (!claims || claims->subject != userId) return nullptr;
+    return body;
+}
 
 template <class T>
 std::optional<RecordList<T>> uploadedList(EndpointContext& context, const std::string& playerId,
@@ -92,37 +103,26 @@ void linkSocial(EndpointContext& context, const SocialLoginBody& body, const std
     context.savePlayer(*player);
 }
 
-// First sign-in: the identity's player, else the device's guest, else a new player.
+// First sign-in: the identity's player, with a new token; an identity no player owns is not a login.
 std::string loginFirebaseFirst(EndpointContext& context, const ServerCall& call) {
-    auto body = parseRecord<SocialLoginBody>(call.body());
-    if (!body || !body->usable()) return refused(errors::FB_TOKEN_INVALID);
-    auto guard = context.store.lock();
-    if (auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id)) {
-        return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type, true);
-    }
-    if (call.playerId && context.loadPlayer(*call.playerId)) {
-        linkSocial(context, *body, *call.playerId);
-        return socialAccepted(context, *call.playerId, call.token, body->update_type, false);
-    }
-    DBPlayer player;
-    player.uid = Guid::NewGuidText();
-    player.username = body->username;
-    player.email = body->email;
-    player.avatar = body->avatar_url;
-    context.savePlayer(player);
-    linkSocial(context, *body, player.getId());
-    return socialAccepted(context, player.getId(), context.issueToken(player.getId()), body->update_type,
-                          false);
-}
-
-// Link from the settings: an identity already owned by another player is a conflict that the device
-// settles with update_type 1 (its save wins) or 2 (the server's save wins).
-std::string loginFirebase(EndpointContext& context, const ServerCall& call) {
-    auto body = parseRecord<SocialLoginBody>(call.body());
-    if (!body || !body->usable()) return refused(errors::FB_TOKEN_INVALID);
+    auto body = vouchedBody(context, call);
+    if (!body) return refused(errors::FB_TOKEN_INVALID);
     auto guard = context.store.lock();
     auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id);
-    if (!owner || *owner == call.player()) {
+    if (!owner || !context.loadPlayer(*owner)) return refused(errors::LOGIN_NOT_EXIST);
+    return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type, true);
+}
+
+// Link from the settings: the caller's player takes the identity, unless another player owns it. That is a
+// conflict that the device settles with update_type 1 (its save wins) or 2 (the server's save wins).
+std::string loginFirebase(EndpointContext& context, const ServerCall& call) {
+    auto body = vouchedBody(context, call);
+    if (!body) return refused(errors::FB_TOKEN_INVALID);
+    if (!call.playerId) return refused(errors::NO_PLAYER);
+    auto guard = context.store.lock();
+    if (!context.loadPlayer(call.player())) return refused(errors::NO_PLAYER);
+    auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id);
+    if (!owner || *owner == call.player() || !context.loadPlayer(*owner)) {
         linkSocial(context, *body, call.player());
         return socialAccepted(context, call.player(), call.token, body->update_type, false);
     }
@@ -271,7 +271,8 @@ std::vector<Route> accountRoutes(EndpointContext& context) {
     };
     return {
         {"GET", "/auth/login_device", Access::Player, Checksum::None, bind(loginDevice)},
-        {"POST", "/auth/login_firebase", Access::Player, Checksum::None, bind(loginFirebase)},
+        // A link without a known token answers NO_PLAYER: the device has no player on the server yet.
+        {"POST", "/auth/login_firebase", Access::Open, Checksum::None, bind(loginFirebase)},
         {"POST", "/auth/login_firebase_first", Access::Open, Checksum::None, bind(loginFirebaseFirst)},
         {"POST", "/v2/player/create_player", Access::Open, Checksum::None, bind(createPlayer)},
         {"GET", "/v2/player/check_name", Access::Player, Checksum::None, bind(checkName)},

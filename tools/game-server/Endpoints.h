@@ -26,6 +26,7 @@ constexpr int32_t SERVER_ERROR = 2;
 constexpr int32_t ALREADY_LOGIN_ANOTHER_DEVICE = 3;
 constexpr int32_t TOKEN_INVALID = 4;
 constexpr int32_t NO_PLAYER = 8;
+constexpr int32_t LOGIN_NOT_EXIST = 12;
 constexpr int32_t USERNAME_EXIST = 27;
 constexpr int32_t MD5_CHECK_FAILED = 30;
 constexpr int32_t FB_TOKEN_INVALID = 123;
@@ -95,6 +96,8 @@ public:
 
     ServerStore& store;
     const GameServerOptions& options;
+    // The PEM text of the options' authentication key, read when the server starts; empty without one.
+    std::string authPublicKey;
 };
 
 // Milliseconds since 1970-01-01 UTC by the options' clock, else the system's.

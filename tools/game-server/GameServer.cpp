@@ -20,6 +20,7 @@
 #include "ServerCrypto.h"
 #include "ServerStore.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace gameserver {
 namespace {
@@ -133,6 +134,12 @@ void GameServer::Impl::open() {
         throw std::runtime_error("TLS needs both a certificate and a key");
     }
     if (wantsTls && tls == nullptr) tls = makeTlsContext(options);
+    if (!options.authPublicKeyFile.empty() && context->authPublicKey.empty()) {
+        std::optional<std::string> key = engine::readWholeFile(options.authPublicKeyFile);
+        if (!key)
+            throw std::runtime_error("could not read the authentication key " + options.authPublicKeyFile);
+        context->authPublicKey = std::move(*key);
+    }
 }
 
 void GameServer::Impl::install(const std::vector<Route>& routes) {

@@ -24,6 +24,9 @@ struct GameServerOptions {
     std::string certFile;                   // both set: TLS with this certificate chain (PEM) ...
     std::string keyFile;                    // ... and this private key (PEM)
     size_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies are refused
+    // The authentication service's Ed25519 public key (PEM) that social sign-ins' ID tokens are checked
+    // with. Without one every social sign-in is refused as an unusable token.
+    std::string authPublicKeyFile;
     // A token stops working this long after it was issued; the device then proves itself again with its
     // installation secret.
     std::chrono::milliseconds tokenLifetime = std::chrono::hours(24 * 365);
@@ -77,7 +80,7 @@ public:
     // their Host names this server: 127.0.0.1 or localhost with its port (HTTP 421 otherwise), so a page
     // whose name was rebound to 127.0.0.1 cannot reach it from a browser. A restart after stop() binds
     // the port of the first start. Fails with std::runtime_error: a host that is not loopback, a port in
-    // use, unreadable TLS files or store.
+    // use, unreadable TLS files, authentication key or store.
     int32_t start();
     // Stops accepting, ends open connections and stalls, joins the workers. The store keeps its data.
     void stop();

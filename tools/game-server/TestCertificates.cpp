@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
+#include "platform/crypto/Signature.h"
+
 namespace gameserver {
 namespace {
 
@@ -86,6 +89,17 @@ TestCertificates makeTestCertificates(const std::filesystem::path& folder) {
     writePem(made.caCert, ca.get(), nullptr);
     writePem(made.serverCert, server.get(), nullptr);
     writePem(made.serverKey, nullptr, serverKey.get());
+    return made;
+}
+
+TestSigningKeys makeTestSigningKeys(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    platform::crypto::Ed25519KeyPair pair = platform::crypto::generateEd25519KeyPair();
+    TestSigningKeys made{folder / "auth-key.pem", folder / "auth-public.pem"};
+    std::string error;
+    require(engine::writeFileAtomic(made.privateKey, pair.privateKeyPem, error, 0600) &&
+                engine::writeFileAtomic(made.publicKey, pair.publicKeyPem, error, 0644),
+            "writing a signing key");
     return made;
 }
 

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
         "Assets folder whose db/ holds configuration versions and tables and images/ the pictures");
     app.add_option("--cert", options.certFile, "TLS certificate chain (PEM); needs --key");
     app.add_option("--key", options.keyFile, "TLS private key (PEM); needs --cert");
+    app.add_option("--auth-public-key", options.authPublicKeyFile,
+                   "The authentication service's Ed25519 public key (PEM) that checks social sign-ins; "
+                   "without it they are refused");
     app.add_option("--max-body", options.maxBodyBytes, "Largest request body accepted, in bytes")
         ->capture_default_str();
     int64_t tokenDays = std::chrono::duration_cast<std::chrono::hours>(options.tokenLifetime).count() / 24;

@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
+#include "game-server/TestCertificates.h"
 #include "game/database/GameDataStore.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/FacadeFixture.h"
+#include "platform/auth/IdToken.h"
 
 namespace {
 
@@ -19,14 +22,26 @@ using gameserver::Fault;
 
 class APIHelperAccountTest : public facadetest::FacadeTest {
 protected:
-    static LoginData googleSignIn(const std::string& userId) {
+    void SetUp() override {
+        FacadeTest::SetUp();
+        keys = gameserver::makeTestSigningKeys(folder / "keys");
+        authPublicKeyFile = keys.publicKey.string();
+    }
+
+    // A sign-in whose ID token the authentication service signed for `userId`.
+    LoginData googleSignIn(const std::string& userId) {
+        platform::idtoken::IdTokenClaims claims;
+        claims.subject = userId;
         LoginData data;
-        data.ftoken = "provider-secret";
+        data.ftoken = platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
+        rememberToken(*data.ftoken);
         data.f_user_id = userId;
         data.username = "Signed In";
         data.login_provider = 1;
         return data;
     }
+
+    gameserver::TestSigningKeys keys;
 
     // Runs the awaitable to its end on the engine's frames.
     std::shared_ptr<FBLoginResponse> await(engine::Task<std::shared_ptr<FBLoginResponse>> task) {
@@ -96,18 +111,20 @@ TEST_F(APIHelperAccountTest, SocialSignInsAnswerUnchangedAndStoreNothing) {
     guestOnServer("p1");
     const std::string before = APIHelper::GetPlayerToken();
 
+    auto linked = await(APIHelper::LoginWithFirebaseAsync(googleSignIn("google-1")));
+    ASSERT_TRUE(linked && linked->data);
+    EXPECT_EQ(linked->success, 1);
+    EXPECT_EQ(linked->data->player_id, "p1") << "the device's player was linked";
+
     Answer<FBLoginResponse> first;
     APIHelper::LoginWithFirebaseFirst(googleSignIn("google-1"), first.callback());
     ASSERT_TRUE(wait(first));
     ASSERT_TRUE(first.ok) << first.code;
-    ASSERT_TRUE(first.reply && first.reply->data);
-    EXPECT_EQ(first.reply->data->player_id, "p1") << "the device's guest was linked";
+    ASSERT_TRUE(first.reply && first.reply->data && first.reply->data->token);
+    rememberToken(*first.reply->data->token);
+    EXPECT_EQ(first.reply->data->player_id, "p1");
     EXPECT_EQ(APIHelper::GetPlayerToken(), before) << "the login manager decides what to keep";
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Guest");
-
-    auto linked = await(APIHelper::LoginWithFirebaseAsync(googleSignIn("google-1")));
-    ASSERT_TRUE(linked && linked->data);
-    EXPECT_EQ(linked->success, 1);
 
     // Any sign-in line carries only ok and the code.
     bool logged = false;

@@ -56,6 +56,7 @@ protected:
         gameserver::GameServerOptions options;
         options.dbPath = (folder / "server.db").string();
         options.assetsDir = serverAssetsDir;
+        options.authPublicKeyFile = authPublicKeyFile;
         // The server keeps the test's time, so the server-corrected clock reads the device's manual clock.
         options.clockMillis = [source = clock] { return source->utcNow().ToUnixMilliseconds(); };
         server = std::make_unique<gameserver::GameServer>(options);
@@ -142,6 +143,7 @@ protected:
     std::unique_ptr<gameserver::GameServer> server;
     std::string
         serverAssetsDir;  // the server's assets (db/ with the configuration it serves); none when empty
+    std::string authPublicKeyFile;  // the server's key for social sign-ins; none when empty
     std::unique_ptr<engine::Engine> engineLoop;
     APIService* api = nullptr;
     UpdateTaskMgr* manager = nullptr;
