@@ -12,10 +12,10 @@
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/PetController.h"
+#include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
-#include "game/battle/session/MapBgController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -98,18 +98,6 @@ engine::GameObject* heroFigure(const std::string& hero) {
     return root;
 }
 
-// The fallback battle map: a ground strip under the fight.
-engine::GameObject* fallbackMap() {
-    engine::GameObject* root = engine::GameObject::create("map1_1");
-    root->addComponent<MapBgController>();
-    engine::GameObject* ground = engine::GameObject::create("Ground", &root->transform());
-    ground->transform().setLocalPosition({0.0f, -1.0f, 0.0f});
-    auto* strip = ground->addComponent<engine::SpriteRenderer>("LevelDesign/Map/Map1/ground");
-    strip->setSize({60.0f, 1.5f});
-    strip->setSortingOrder(-10);
-    return root;
-}
-
 void registerBattleFigures(engine::Resources& resources) {
     for (const std::string hero : kHeroes) {
         for (const char* folder :
@@ -122,7 +110,7 @@ void registerBattleFigures(engine::Resources& resources) {
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {
             return figure<PetController>(pet, "Characters/Pets/" + pet, {0.7f, 0.7f});
         });
-    resources.registerTemplate("LevelDesign/Map/Map1/map1_1", &fallbackMap);
+    BattleMapTemplates::Register(resources);
 }
 
 }  // namespace
