@@ -38,6 +38,14 @@ engine::GameObject* cloneTree(const engine::GameObject& source, const std::strin
         made->setSortingLayer(quad->sortingLayer());
         made->setSortingOrder(quad->sortingOrder());
     }
+    if (const auto* scrolling = source.getComponent<ScrollingBG>()) {
+        // The copy's texture drifts with the source's, from the same offset.
+        auto* made = copy->addComponent<ScrollingBG>();
+        made->m_VelocityX = scrolling->m_VelocityX;
+        made->m_VelocityY = scrolling->m_VelocityY;
+        made->m_Order = scrolling->m_Order;
+        made->m_MeshRender = copy->getComponent<engine::QuadRenderer>();
+    }
     if (const auto* box = source.getComponent<engine::BoxCollider2D>()) {
         auto* made = copy->addComponent<engine::BoxCollider2D>();
         made->setSize(box->size());
@@ -119,6 +127,7 @@ void ScrollBG::InitBackgroundScale() {
 }
 
 void ScrollBG::UpdateScroll() {
+    cancelDelayed(kUpdateScroll);
     Scrolling();
     callRepeating(
         1.0, 1.0,

@@ -184,4 +184,34 @@ TEST_F(ScrollBGTest, TheTextureScrollsInGameTimeAndStandsStillAtTimeScaleZero) {
     EXPECT_EQ(offset().x, paused);
 }
 
+TEST_F(ScrollBGTest, CopiesOfAScrollingQuadDriftWithIt) {
+    ScrollBG* scroll = nullptr;
+    {
+        engine::World::ConstructionScope scope(engine.world());
+        hero = engine::GameObject::create("Hero");
+        engine::GameObject* layer = engine::GameObject::create("Sky");
+        scroll = layer->addComponent<ScrollBG>();
+        scroll->m_Hero = hero;
+        engine::GameObject* piece = engine::GameObject::create("sky", &layer->transform());
+        auto* quad = piece->addComponent<engine::QuadRenderer>("Map/sky");
+        quad->setSize({30.0f, 6.0f});
+        auto* scrolling = piece->addComponent<ScrollingBG>();
+        scrolling->m_VelocityX = 0.05f;
+        scrolling->m_MeshRender = quad;
+        piece->addComponent<engine::BoxCollider2D>()->setSize({30.0f, 6.0f});
+        scroll->m_Instance0 = piece;
+    }
+    frames(1);
+    fixedSteps(50);
+    ASSERT_EQ(scroll->m_ListInstance.size(), 3u);
+    const auto offsetOf = [](const engine::GameObject& copy) {
+        return copy.getComponent<engine::QuadRenderer>()->material().properties().textureOffset(
+            engine::material_property::kMainTexture);
+    };
+    const engine::Vec2 first = offsetOf(*scroll->m_ListInstance[0]);
+    EXPECT_GT(first.x, 0.04f);
+    for (const auto& copy : scroll->m_ListInstance)  // at most a frame apart
+        EXPECT_NEAR(offsetOf(*copy).x, first.x, 1e-3f);
+}
+
 }  // namespace
