@@ -21,10 +21,10 @@ VARIANTS = 5
 # order, texture velocity or None). The scale is (depth + 10) / 10, so every scaled width stays above the
 # 20-unit view and a copy always covers the view behind the one in front.
 SCROLL_LAYERS = [
-    ("sky", 10.0, 16.0, 6.0, -8.0, 3.5, -40, (0.02, 0.0)),
+    ("sky", 10.0, 16.0, 18.0, -8.0, 14.0, -40, (0.02, 0.0)),
     ("far", 5.0, 18.0, 3.0, -9.0, 1.2, -30, None),
     ("near", 0.0, 26.0, 2.0, -13.0, 0.0, -20, None),
-    ("ground", 0.0, 30.0, 3.0, -15.0, -2.5, -10, None),
+    ("ground", 0.0, 30.0, 16.0, -15.0, -9.0, -10, None),
 ]
 
 # Tile maps: (expansion mode, limit x, limit y).
