@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "CameraRigFixture.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/session/BattleMapTemplates.h"
@@ -87,6 +89,12 @@ TEST_F(BattleMapTemplatesTest, EveryShippedMapInstantiatesWithItsLayersAndDrawsI
             EXPECT_TRUE(drawn.behindFighters);
             if (!map->getComponentInChildren<MapControllerGenerate>()) {
                 EXPECT_GT(drawn.quads, 0);
+            }
+            if (const char* keep = std::getenv("VEXBOLT_KEEP_SCREENSHOTS"); keep != nullptr && variant == 1) {
+                std::string error;
+                EXPECT_TRUE(engine::writeScreenshot(
+                    engine, std::filesystem::path(keep) / (map->name() + ".png"), 1280, 640, error))
+                    << error;
             }
             engine::destroy(map);
             frames(1);
