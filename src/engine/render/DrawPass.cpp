@@ -13,6 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -89,6 +91,7 @@ struct FrameRenderer::WorldSprite {
     size_t treeIndex;
     const SpriteRenderer* renderer;
     const SkeletonAnimation* figure;  // set instead of `renderer` for an animated figure
+    const QuadRenderer* quad;         // set instead of `renderer` for a textured quad
 };
 
 FrameRenderer::FrameRenderer() : table_(std::make_shared<detail::PassTable>()) {}
@@ -149,12 +152,19 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
             if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
                 if (sprite->enabled() && !sprite->sprite().empty())
                     sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
-                                        object.transform().position().z, treeIndex++, sprite, nullptr});
+                                        object.transform().position().z, treeIndex++, sprite, nullptr,
+                                        nullptr});
             } else if (const auto* figure = dynamic_cast<const SkeletonAnimation*>(component)) {
                 // A figure on a canvas is drawn by its canvas.
                 if (figure->enabled() && dynamic_cast<const SkeletonGraphic*>(figure) == nullptr)
                     sprites_.push_back({figure->sortingLayer(), figure->sortingOrder(),
-                                        object.transform().position().z, treeIndex++, nullptr, figure});
+                                        object.transform().position().z, treeIndex++, nullptr, figure,
+                                        nullptr});
+            } else if (const auto* quad = dynamic_cast<const QuadRenderer*>(component)) {
+                if (quad->enabled() && !quad->texture().empty())
+                    sprites_.push_back({quad->sortingLayer(), quad->sortingOrder(),
+                                        object.transform().position().z, treeIndex++, nullptr, nullptr,
+                                        quad});
             }
         }
         return true;
@@ -171,6 +181,10 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
     for (const WorldSprite& entry : sprites_) {
         if (entry.figure != nullptr) {
             drawFigure(*entry.figure, camera, screen, out);
+            continue;
+        }
+        if (entry.quad != nullptr) {
+            drawQuad(*entry.quad, camera, screen, out);
             continue;
         }
         const SpriteRenderer& sprite = *entry.renderer;
@@ -242,6 +256,50 @@ void FrameRenderer::drawFigure(const SkeletonAnimation& figure, const Camera& ca
         options.flipY = shape.flipY;
         out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, shape.sprite, Color::white(), options);
     }
+}
+
+namespace {
+
+constexpr int kQuadStripes = 4;
+
+float wrapUnit(float value) {
+    const float wrapped = value - std::floor(value);
+    return wrapped < 1.0f ? wrapped : 0.0f;
+}
+
+}  // namespace
+
+void FrameRenderer::drawQuad(const QuadRenderer& quad, const Camera& camera, ScreenInfo screen,
+                             DrawList& out) {
+    const float ppu = camera.pixelsPerUnit(screen);
+    const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Transform& transform = quad.transform();
+    const Vec3 scale = transform.lossyScale();
+    const float w = std::abs(quad.size().x * scale.x) * ppu;
+    const float h = std::abs(quad.size().y * scale.y) * ppu;
+    const Vec3 centre = camera.worldToScreenPoint(transform.position(), screen);
+    const RectF dest{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (!(w > 0.0f && h > 0.0f) || RectF::intersect(dest, visible).empty()) return;
+
+    const Color base = placeholderColor(quad.texture());
+    const Color tint = quad.color();
+    const Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+    out.fillRect(dest, fill);
+    // The texture spans the quad once and repeats, so an offset of 1 moves the pattern by the whole quad.
+    // Screen y runs down, texture v up.
+    const Vec2 offset = quad.material().properties().textureOffset(material_property::kMainTexture);
+    const Color stripe = Color::lerp(fill, Color::black().withAlpha(fill.a), 0.25f);
+    const float lineWidth = std::max(1.0f, std::min(w, h) / 40.0f);
+    out.pushClip(dest);
+    for (int i = 0; i < kQuadStripes; ++i) {
+        const float u = wrapUnit(static_cast<float>(i) / kQuadStripes - offset.x);
+        const float x = dest.x + u * w;
+        out.line({x, dest.y}, {x, dest.bottom()}, lineWidth, stripe);
+        const float v = wrapUnit(static_cast<float>(i) / kQuadStripes - offset.y);
+        const float y = dest.bottom() - v * h;
+        out.line({dest.x, y}, {dest.right(), y}, lineWidth * 0.5f, stripe);
+    }
+    out.popClip();
 }
 
 void FrameRenderer::drawPostProcess(const Material& material, ScreenInfo screen, DrawList& out) {

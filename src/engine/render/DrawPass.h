@@ -18,6 +18,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class QuadRenderer;
 class SkeletonAnimation;
 class Renderer;
 class World;
@@ -93,6 +94,7 @@ private:
     struct WorldSprite;
     void drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out);
     void drawFigure(const SkeletonAnimation& figure, const Camera& camera, ScreenInfo screen, DrawList& out);
+    void drawQuad(const QuadRenderer& quad, const Camera& camera, ScreenInfo screen, DrawList& out);
     void drawPostProcess(const Material& material, ScreenInfo screen, DrawList& out);
     void drawPasses(ScreenInfo screen, DrawList& out);
 

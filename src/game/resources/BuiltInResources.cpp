@@ -11,8 +11,8 @@
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroTemplates.h"
 #include "game/battle/combatants/PetController.h"
+#include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/battle/session/MapBgController.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/modes/DungeonPopups.h"
@@ -74,18 +74,6 @@ engine::GameObject* figure(const std::string& name, const std::string& sprite, e
     return root;
 }
 
-// The fallback battle map: a ground strip under the fight.
-engine::GameObject* fallbackMap() {
-    engine::GameObject* root = engine::GameObject::create("map1_1");
-    root->addComponent<MapBgController>();
-    engine::GameObject* ground = engine::GameObject::create("Ground", &root->transform());
-    ground->transform().setLocalPosition({0.0f, -1.0f, 0.0f});
-    auto* strip = ground->addComponent<engine::SpriteRenderer>("LevelDesign/Map/Map1/ground");
-    strip->setSize({60.0f, 1.5f});
-    strip->setSortingOrder(-10);
-    return root;
-}
-
 void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
     EnemyTemplates::Register(resources);
@@ -93,7 +81,7 @@ void registerBattleFigures(engine::Resources& resources) {
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {
             return figure<PetController>(pet, "Characters/Pets/" + pet, {0.7f, 0.7f});
         });
-    resources.registerTemplate("LevelDesign/Map/Map1/map1_1", &fallbackMap);
+    BattleMapTemplates::Register(resources);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Material.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -278,6 +279,51 @@ TEST_F(DrawPassTest, ThePostProcessDrawsItsTextureOverTheWorldBelowTheInterface)
     material->properties().setFloat(material_property::kOpacity, 0.0f);
     frames.buildFrame(engine.world(), screen, list);
     EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"Hero"}));
+}
+
+// The first vertical stripe lines of each quad fill, in list order.
+std::vector<float> stripeXs(const DrawList& list) {
+    std::vector<float> xs;
+    for (const DrawCommand& command : list.commands())
+        if (command.op == DrawOp::Line && command.rect.w == 0.0f) xs.push_back(command.rect.x);
+    return xs;
+}
+
+TEST_F(DrawPassTest, AQuadKeepsItsOwnMaterialSortsWithSpritesAndItsPatternFollowsTheOffset) {
+    camera();
+    sprite("Hero", {0, 0, 0})->setSortingOrder(10);
+    GameObject* sky = GameObject::create("Sky");
+    auto* quad = sky->addComponent<QuadRenderer>("Map/sky");
+    quad->setSize({4.0f, 2.0f});
+    GameObject* other = GameObject::create("Water");
+    auto* second = other->addComponent<QuadRenderer>("Map/water");
+    second->setSortingOrder(20);
+    other->setActive(false);
+
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.commands()[0].op, DrawOp::FillRect);  // the quad, behind the hero's higher order
+    const RectF fill = list.commands()[0].rect;
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"Hero"}));
+    const std::vector<float> before = stripeXs(list);
+    ASSERT_EQ(before.size(), 4u);
+    EXPECT_FLOAT_EQ(before[0], fill.x);
+
+    // A quarter of the texture: every stripe moves left a quarter of the quad and wraps round.
+    quad->material().properties().setTextureOffset(material_property::kMainTexture, {0.25f, 0.0f});
+    EXPECT_EQ(second->material().properties().textureOffset(material_property::kMainTexture), (Vec2{0, 0}));
+    frames.buildFrame(engine.world(), screen, list);
+    const std::vector<float> after = stripeXs(list);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_NEAR(after[0], fill.x + 0.75f * fill.w, 1e-3f);
+    EXPECT_NEAR(after[1], fill.x, 1e-3f);
+
+    // A quad without a texture draws nothing; an active second quad draws above the hero.
+    quad->material().properties().setTexture(material_property::kMainTexture, "");
+    other->setActive(true);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(list.commands()[0].op, DrawOp::Sprite);
+    EXPECT_EQ(stripeXs(list).size(), 4u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/battle/combatants/DamHistory.h"
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
+#include "game/battle/combatants/MoveDirect.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
 #include "game/battle/session/EnemyObserverCenter.h"
 #include "game/battle/session/GameCameraController.h"
@@ -62,15 +63,6 @@ struct EnumNames<HeroState> {
                                                       {HeroState::Win, "Win"},
                                                       {HeroState::Dance, "Dance"},
                                                       {HeroState::Walk, "Walk"}};
-};
-
-// Used as a signed x direction.
-enum class MoveDirect : int32_t { None = 0, Left = -1, Right = 1 };
-
-template <>
-struct EnumNames<MoveDirect> {
-    static constexpr EnumName<MoveDirect> entries[] = {
-        {MoveDirect::None, "None"}, {MoveDirect::Left, "Left"}, {MoveDirect::Right, "Right"}};
 };
 
 class HeroController : public CharacterBase {

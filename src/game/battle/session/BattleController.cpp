@@ -129,7 +129,7 @@ void BattleController::SetupCameraStartMission() {
 
 void BattleController::SetupMapStartMission() {
     try {
-        if (MapBgController* map = m_MapBGController.get()) map->ResetMap();
+        if (MapBgController* map = m_MapBGController.get()) map->ResetMapBg();
     } catch (const std::exception& error) {
         engine::log::warn("BattleController: the map reset failed: {}", error.what());
     }

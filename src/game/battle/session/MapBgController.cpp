@@ -1,12 +1,15 @@
-// Map background reset.
+// Map background layers and their reset.
 #include "game/battle/session/MapBgController.h"
 
 #include "engine/core/GameObject.h"
 
 void MapBgController::awake() {
-    startPosition_ = transform().localPosition();
+    if (!listScrollBG.empty()) return;
+    for (ScrollBG* layer : gameObject().getComponentsInChildren<ScrollBG>(false))
+        if (layer->enabled()) listScrollBG.emplace_back(layer);
 }
 
-void MapBgController::ResetMap() {
-    transform().setLocalPosition(startPosition_);
+void MapBgController::ResetMapBg() {
+    for (const engine::Handle<ScrollBG>& layer : listScrollBG)
+        layer->ResetScroll();
 }

@@ -181,7 +181,7 @@ TEST_F(BattleControllerTest, TheHerosNotificationsFailTheFightAndSwitchTheSpeedL
 TEST_F(BattleControllerTest, ADelayedCallOfThePreviousFightDoesNothingAfterStartBattle) {
     struct CountingMap : MapBgController {
         int resets = 0;
-        void ResetMap() override { ++resets; }
+        void ResetMapBg() override { ++resets; }
     };
     auto* map = engine::GameObject::create("Map")->addComponent<CountingMap>();
     controller->m_MapBGController = map;

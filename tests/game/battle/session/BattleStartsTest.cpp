@@ -228,7 +228,8 @@ TEST_F(BattleStartsTest, MapThemesFollowTheLevelAndAMissingTemplateGivesTheFallb
     EXPECT_EQ(controller->StoryMapPath(20, 5), "LevelDesign/Map/Map20/map20_5");
     EXPECT_EQ(controller->StoryMapPath(1, 1), "LevelDesign/Map/Map1/map1_1");
 
-    controller->m_Level = 7;  // no template of theme 7 is registered
+    controller->total_theme_count = 30;
+    controller->m_Level = 27;  // no template of theme 27 is registered
     controller->GenMap();
     engine.step(kFrame);
     engine::GameObject* holder = controller->m_MapHolder.get();

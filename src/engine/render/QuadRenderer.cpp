@@ -1,0 +1,16 @@
+// Textured quads.
+#include "engine/render/QuadRenderer.h"
+
+#include <utility>
+
+namespace engine {
+
+QuadRenderer::QuadRenderer(std::string texturePath) {
+    material_.properties().setTexture(material_property::kMainTexture, std::move(texturePath));
+}
+
+std::string QuadRenderer::texture() const {
+    return material_.properties().texture(material_property::kMainTexture).value_or(std::string());
+}
+
+}  // namespace engine
