@@ -10,6 +10,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/text/NumberFormat.h"
 #include "game/ads/FlyingBoxUtils.h"
+#include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
@@ -34,11 +35,9 @@
 
 namespace {
 
-// The home screen's tutorial gate as far as this fight decides it: no tutorial mask, no open popup, the
-// controller allowing tutorials and a story fight.
+// The home screen's tutorial gate; without a home screen, the controller allowing tutorials in a story fight.
 bool mayShowTutorial(const BattleController& controller) {
-    const SceneHome* home = SceneHome::Instance();
-    if (home != nullptr && (home->tutorialMaskShowing || home->GetPopupCount() > 0)) return false;
+    if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
     return controller.ENABLE_TUT && controller.m_GameMode == GameMode::StoryMode;
 }
 
@@ -175,7 +174,8 @@ void BattleController::showDefeatScreen() {
     const bool defeatUnlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat);
     if (defeatUnlocked || roomModel->m_GameMode != GameMode::StoryMode || !mayShowTutorial(*this)) {
         const SceneHome* home = SceneHome::Instance();
-        const bool homeBusy = home != nullptr && (home->tutorialMaskShowing || home->GetPopupCount() > 0);
+        const bool homeBusy = home != nullptr && (home->tutorialMaskShowing || home->GetPopupCount() > 0 ||
+                                                  home->m_CurHomeSubScreen != -1);
         if (!homeBusy && m_GameMode == GameMode::StoryMode)
             if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
         return;
@@ -197,8 +197,8 @@ double BattleController::BossHealthFraction(const EnemyController* target) {
 }
 
 double BattleController::currentBossHealth() const {
-    // The battle hero exposes no current target yet; without one the boss counts as unharmed.
-    return BossHealthFraction(nullptr);
+    const HeroController* fighter = hero.get();
+    return BossHealthFraction(fighter != nullptr ? fighter->GetCurrentTarget() : nullptr);
 }
 
 void BattleController::reportFightEnd(bool win, double bossHealth, const std::string& reason) {

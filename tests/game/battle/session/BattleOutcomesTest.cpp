@@ -162,6 +162,22 @@ TEST_F(BattleOutcomesTest, ABossWaveLossWithoutATargetReportsFullBossHealthAndOf
     EXPECT_EQ(gameData->data->flying_box_daily_count->size(), 2u);
 }
 
+TEST_F(BattleOutcomesTest, ABossWaveLossReportsTheHerosTargetsRemainingHealth) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    auto* boss = engine::GameObject::create("boss")->addComponent<EnemyController>();
+    boss->m_HP = 300;
+    boss->m_EnemyData->m_HP = 1000;
+    root->m_Hero->SetCurrentTarget(boss);
+    sentanalytics::Clear();
+    controller->DoBattleFail("die");
+
+    const auto ends = eventsNamed("mission_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(sentanalytics::Param(ends.front(), "boss_hp"), "30");
+}
+
 TEST_F(BattleOutcomesTest, OnTheTestMapAWinOrANormalWaveLossPostsNothing) {
     InGameBase* root = loadHome();
     ASSERT_NE(root, nullptr);
@@ -231,6 +247,7 @@ struct DefeatCase {
     bool popupLater;   // a counted popup opens during the 2 s before the tutorial
     bool expectPopup;
     bool expectTutorial;
+    int32_t subScreen = -1;  // the home screen's sub-screen when the fight is lost
 };
 
 class DefeatScreenTest : public hometest::HomeSceneFixture, public testing::WithParamInterface<DefeatCase> {};
@@ -242,6 +259,7 @@ TEST_P(DefeatScreenTest, TheDefeatPopupOrTheDefeatTutorial) {
     SceneHome* home = SceneHome::Instance();
     if (c.popupOpen) home->OnShowPopup();
     home->tutorialMaskShowing = c.maskShowing;
+    home->m_CurHomeSubScreen = c.subScreen;
     controller->DoBattleFail("die");
     const PopupDefeated* popup = PopupDefeated::Instance();
     EXPECT_EQ(popup != nullptr && popup->gameObject().activeSelf(), c.expectPopup);
@@ -260,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DefeatCase{"unlockedUnderTheMask", true, false, true, false, false, false},
                     DefeatCase{"firstDefeat", false, false, false, false, false, true},
                     DefeatCase{"firstDefeatUnderAPopup", false, true, false, false, false, false},
-                    DefeatCase{"firstDefeatThenAPopup", false, false, false, true, false, false}),
+                    DefeatCase{"firstDefeatThenAPopup", false, false, false, true, false, false},
+                    DefeatCase{"unlockedOnASubScreen", true, false, false, false, false, false, 3},
+                    DefeatCase{"firstDefeatOnASubScreen", false, false, false, false, false, false, 3},
+                    DefeatCase{"firstDefeatOnTheBattleSubScreen", false, false, false, false, false, true,
+                               2}),
     [](const testing::TestParamInfo<DefeatCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BattleOutcomesTest, ADungeonLossOpensNoDefeatScreen) {
