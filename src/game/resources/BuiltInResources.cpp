@@ -8,6 +8,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroTemplates.h"
 #include "game/battle/combatants/PetController.h"
@@ -86,6 +87,7 @@ engine::GameObject* fallbackMap() {
 
 void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
+    BulletTemplates::Register(resources);
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {
