@@ -4,7 +4,8 @@ shipped enemy row of assets/db/DBEnemy.json, and the skeleton file assets/animat
 (bones, slots, and the animations "run", "idle", "attack", "hitted"; "attack" raises the event "attack"
 where the kind strikes); one assets/templates/heroes/<name_code>.json per shipped hero of
 assets/db/DBHeroConfig.json with its skeleton (the battle animations, "Level_Up", the menu poses and
-dances, and the bone "aim_taget" that shots leave from).
+dances, and the bone "aim_taget" that shots leave from); one assets/templates/bullets/<name>.json per hero
+bullet (collider, body, flight numbers, sprite, trail and impact effect).
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -15,6 +16,7 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ENEMIES = os.path.join(ROOT, "assets", "templates", "enemies")
 HEROES = os.path.join(ROOT, "assets", "templates", "heroes")
+BULLETS = os.path.join(ROOT, "assets", "templates", "bullets")
 ANIMATION = os.path.join(ROOT, "assets", "animation")
 
 # Body shapes: (figure width, figure height, mass) per look; the colliders follow the figure size.
@@ -188,6 +190,38 @@ def hero_template(code):
     }
 
 
+# Hero bullets: name code -> (sprite size, speed, trail colour, impact effect). All fly straight on the
+# "Bullet" layer as kinematic triggers; the fly type is the shooter's.
+HERO_BULLETS = {
+    "Knight": ([0.5, 0.12], 9, [1.0, 0.95, 0.7, 0.8], "impact_arrow"),
+    "Archer": ([0.6, 0.1], 10, [0.8, 1.0, 0.7, 0.8], "impact_arrow"),
+    "Pirate": ([0.22, 0.22], 9, [1.0, 0.75, 0.4, 0.8], "impact_shot"),
+    "Wizard": ([0.3, 0.3], 8, [0.6, 0.7, 1.0, 0.8], "impact_magic"),
+}
+
+
+def hero_bullet(code):
+    size, speed, colour, impact = HERO_BULLETS[code]
+    name = "bullet_" + code.lower()
+    return name, {
+        "name": name,
+        "kind": "hero",
+        "collider": {"shape": "circle", "radius": round(min(size) * 0.5 + 0.05, 3), "offset": [0, 0],
+                     "trigger": True, "layer": "Bullet"},
+        "body_type": "Kinematic",
+        "gravity_scale": 0,
+        "speed": speed,
+        "range": 10,
+        "lifetime": 5,
+        "piercing": False,
+        "curve_MaxSpeed": 2.5,
+        "homing_turn_rate": 500,
+        "sprite": {"path": "Bullet/HeroBullet/" + name, "size": size, "sorting_order": 150},
+        "trail": {"time": 0.15, "width": [round(min(size), 3), 0.02], "color": colour, "sorting_order": 149},
+        "impact": "Prefabs/Gameplay/Bullet/Impact/" + impact,
+    }
+
+
 def main():
     with open(os.path.join(ROOT, "assets", "db", "DBEnemy.json")) as f:
         rows = json.load(f)
@@ -204,6 +238,11 @@ def main():
     for code in heroes:
         dump(os.path.join(HEROES, code + ".json"), hero_template(code))
         dump(os.path.join(ANIMATION, code + ".json"), hero_skeleton(code))
+    os.makedirs(BULLETS, exist_ok=True)
+    for code in heroes:
+        if code in HERO_BULLETS:
+            name, data = hero_bullet(code)
+            dump(os.path.join(BULLETS, name + ".json"), data)
 
 
 if __name__ == "__main__":

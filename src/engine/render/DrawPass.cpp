@@ -11,6 +11,8 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Placeholder.h"
@@ -90,8 +92,9 @@ struct FrameRenderer::WorldSprite {
     float z;
     size_t treeIndex;
     const SpriteRenderer* renderer;
-    const SkeletonAnimation* figure;  // set instead of `renderer` for an animated figure
-    const QuadRenderer* quad;         // set instead of `renderer` for a textured quad
+    const SkeletonAnimation* figure;    // set instead of `renderer` for an animated figure
+    const QuadRenderer* quad;           // set instead of `renderer` for a textured quad
+    const Component* effect = nullptr;  // a trail or a particle system, set instead of the others
 };
 
 FrameRenderer::FrameRenderer() : table_(std::make_shared<detail::PassTable>()) {}
@@ -140,6 +143,46 @@ Color flashed(const SpriteRenderer& sprite) {
     return Color::lerp(base, flash->withAlpha(base.a), flash->a);
 }
 
+// Trails and particles: a trail is a line strip from its oldest point to its newest, widening and
+// brightening towards the head; particles are small squares of the effect's colour.
+bool isDrawnEffect(const Component* component) {
+    if (const auto* trail = dynamic_cast<const TrailRenderer*>(component))
+        return trail->enabled() && trail->positionCount() >= 2;
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
+        return particles->enabled() && particles->particleCount() > 0;
+    return false;
+}
+
+int32_t effectOrder(const Component* component) {
+    if (const auto* trail = dynamic_cast<const TrailRenderer*>(component)) return trail->sortingOrder();
+    return static_cast<const ParticleSystem*>(component)->sortingOrder();
+}
+
+void drawEffect(const Component& component, const Camera& camera, ScreenInfo screen, DrawList& out) {
+    const float ppu = camera.pixelsPerUnit(screen);
+    if (const auto* trail = dynamic_cast<const TrailRenderer*>(&component)) {
+        const std::vector<TrailPoint>& points = trail->points();
+        const size_t last = points.size() - 1;
+        for (size_t i = 0; i < last; ++i) {
+            // 0 at the tail, 1 at the head.
+            const float t = static_cast<float>(i + 1) / static_cast<float>(last);
+            const float width =
+                std::max(1.0f, (trail->endWidth() + (trail->startWidth() - trail->endWidth()) * t) * ppu);
+            const Color color = Color::lerp(trail->endColor(), trail->startColor(), t);
+            const Vec3 a = camera.worldToScreenPoint(points[i].position, screen);
+            const Vec3 b = camera.worldToScreenPoint(points[i + 1].position, screen);
+            out.line({a.x, a.y}, {b.x, b.y}, width, color);
+        }
+        return;
+    }
+    const auto& particles = static_cast<const ParticleSystem&>(component);
+    for (const Particle& particle : particles.particles()) {
+        const float side = std::max(2.0f, particle.size * ppu);
+        const Vec3 centre = camera.worldToScreenPoint(particle.position, screen);
+        out.fillRect({centre.x - side * 0.5f, centre.y - side * 0.5f, side, side}, particles.startColor());
+    }
+}
+
 }  // namespace
 
 void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
@@ -165,6 +208,9 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
                     sprites_.push_back({quad->sortingLayer(), quad->sortingOrder(),
                                         object.transform().position().z, treeIndex++, nullptr, nullptr,
                                         quad});
+            } else if (isDrawnEffect(component)) {
+                sprites_.push_back({0, effectOrder(component), object.transform().position().z, treeIndex++,
+                                    nullptr, nullptr, nullptr, component});
             }
         }
         return true;
@@ -179,6 +225,10 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
     const float ppu = camera.pixelsPerUnit(screen);
     const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (const WorldSprite& entry : sprites_) {
+        if (entry.effect != nullptr) {
+            drawEffect(*entry.effect, camera, screen, out);
+            continue;
+        }
         if (entry.figure != nullptr) {
             drawFigure(*entry.figure, camera, screen, out);
             continue;

@@ -8,6 +8,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroTemplates.h"
 #include "game/battle/combatants/PetController.h"
@@ -76,6 +77,7 @@ engine::GameObject* figure(const std::string& name, const std::string& sprite, e
 
 void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
+    BulletTemplates::Register(resources);
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {

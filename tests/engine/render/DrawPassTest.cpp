@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
@@ -172,6 +174,43 @@ TEST_F(DrawPassTest, SpritesSortByLayerOrderDepthThenTree) {
     frames.buildFrame(engine.world(), screen, list);
     EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"layer-minus", "far", "tree-first", "tree-second",
                                                            "near", "order-1", "order-2", "layer-1"}));
+}
+
+TEST_F(DrawPassTest, TrailsDrawAsLineStripsAndParticlesAsSquaresInSortingOrder) {
+    camera();
+    sprite("below", {0, 0, 0})->setSortingOrder(0);
+    GameObject* mover = GameObject::create("Trail");
+    auto* trail = mover->addComponent<TrailRenderer>();
+    trail->setSortingOrder(5);
+    trail->setStartColor(Color{1, 0, 0, 1});
+    trail->setEndColor(Color{1, 0, 0, 0});
+    for (float x : {0.0f, 1.0f, 2.0f}) {
+        mover->transform().setPosition({x, 0, 0});
+        trail->advance(0.01);
+    }
+    GameObject* burst = GameObject::create("Burst");
+    auto* particles = burst->addComponent<ParticleSystem>();
+    particles->setSortingOrder(10);
+    particles->setBurstCount(3);
+    particles->setEmissionRate(0);
+    particles->setStartColor(Color{0, 1, 0, 1});
+    particles->play();
+    particles->advance(0.01);
+    sprite("above", {0, 0, 0})->setSortingOrder(20);
+    frames.buildFrame(engine.world(), screen, list);
+
+    std::vector<DrawOp> ops;
+    for (const DrawCommand& command : list.commands())
+        ops.push_back(command.op);
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::Sprite, DrawOp::Line, DrawOp::Line, DrawOp::FillRect,
+                                        DrawOp::FillRect, DrawOp::FillRect, DrawOp::Sprite}));
+    // The head of the trail is its newest point, in the start colour.
+    EXPECT_FLOAT_EQ(list.commands()[2].color.a, 1.0f);
+
+    trail->setEnabled(false);
+    particles->clear();
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(list.size(), 2u);
 }
 
 TEST_F(DrawPassTest, HiddenSpritesAreSkipped) {

@@ -11,10 +11,14 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/HeroSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
@@ -26,6 +30,7 @@
 #include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
+#include "game/sound/SoundConfig.h"
 
 namespace {
 
@@ -72,6 +77,9 @@ void HeroController::awake() {
         m_ZombieTargetAttack = gameObject().getComponentInChildren<ZombieTargetAttack>(true);
     if (!m_Cam) m_Cam = engine::findFirst<GameCameraController>();
     GamePrefabManager::CreateRecyleBin(m_Bullet_Pref, kBulletPoolSize);
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::current())
+        m_EnemiesLayer = physics->layers().mask(GameTag::ENEMY);
+    enemyContactFilter = engine::QueryFilter{m_EnemiesLayer, true};
 
     if (SceneHome* home = SceneHome::Instance()) m_UpgradeController = home->mainUpgradeController;
     m_Scale = 1;
@@ -628,6 +636,92 @@ EnemyController* HeroController::GetCurrentTarget() const {
 
 void HeroController::SetCurrentTarget(EnemyController* enemy) {
     m_CurrentTarget = enemy;
+}
+
+// ---- targeting and the shot ---------------------------------------------------------------------------
+
+void HeroController::UpdateAttack() {
+    m_CurrentAtkCooldown -= engine::Time::fixedDeltaTime();
+    if (m_CurrentState == HeroState::Die || m_CurrentState == HeroState::Win) return;
+    // The handle reads absent once the target is back in its pool: the hero then looks again.
+    if (GetCurrentTarget() == nullptr) {
+        m_CurrentTarget = {};
+        if (engine::Collider2D* found = GetClosestInRadius(kAttackRadius))
+            m_CurrentTarget = found->gameObject().getComponentInParent<EnemyController>();
+        else
+            IS_ATTACKING = false;
+    }
+    if (m_CurrentAtkCooldown <= 0 && m_CanShoot && GetCurrentTarget() != nullptr) DoAttack();
+}
+
+engine::Collider2D* HeroController::GetClosestInRadius(float radius) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
+    if (physics == nullptr) return nullptr;
+    if (enemyFoundColliders.empty()) enemyFoundColliders.resize(kTargetQueryCapacity, nullptr);
+    // A hero made before the battle layers were named takes the mask once they are.
+    if (enemyContactFilter.layers == 0) {
+        m_EnemiesLayer = physics->layers().mask(GameTag::ENEMY);
+        enemyContactFilter.layers = m_EnemiesLayer;
+        if (m_EnemiesLayer == 0) return nullptr;
+    }
+    const engine::Vec2 at = transform().position().xy();
+    const int32_t found = physics->overlapCircle(at, radius, enemyFoundColliders, enemyContactFilter);
+    float best = radius * radius;
+    engine::Collider2D* chosen = nullptr;
+    for (int32_t i = 0; i < found; ++i) {
+        engine::Collider2D* collider = enemyFoundColliders[static_cast<size_t>(i)];
+        auto* enemy = collider->gameObject().getComponentInParent<EnemyController>();
+        if (enemy == nullptr || enemy->m_CurrentState == EnemyState::Die || !enemy->IS_ALIVE ||
+            !enemy->CAN_GET_DAM || !enemy->CAN_FOCUS || !enemy->gameObject().activeInHierarchy())
+            continue;
+        const engine::Vec2 d = enemy->transform().position().xy() - at;
+        const float d2 = d.x * d.x + d.y * d.y;
+        if (d2 < best) {
+            chosen = collider;
+            best = d2;
+        }
+    }
+    return chosen;
+}
+
+void HeroController::DoAttack() {
+    startRoutine(SpawnBullet());
+}
+
+engine::Task<void> HeroController::SpawnBullet() {
+    if (!IS_ALIVE) co_return;
+    EnemyController* target = GetCurrentTarget();
+    if (target == nullptr) {
+        IS_ATTACKING = false;
+        co_return;
+    }
+    IS_ATTACKING = true;
+    m_CurrentAtkCooldown = m_AtkCooldown;
+    engine::Vec2 aim = target->transform().position().xy();
+    if (const engine::BoxCollider2D* box = target->m_HitboxCollider.get()) aim = box->bounds().center;
+    engine::Vec2 start = transform().position().xy();
+    if (const HeroHitboxController* hitBox = m_HitBox.get()) start = hitBox->transform().position().xy();
+    engine::Vec2 direction{aim.x - start.x + 0.5f, aim.y - start.y + 1.0f};
+    const float length = std::hypot(direction.x, direction.y);
+    direction = length > 0 ? engine::Vec2{direction.x / length, direction.y / length} : engine::Vec2{};
+    DoAnimAttack(1);
+    if (SoundConfig* sounds = SoundConfig::getInstance()) sounds->PlaySoundCrossbow();
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    if (pools != nullptr && m_Bullet_Pref) {
+        engine::Vec3 at = transform().position();
+        if (const engine::GameObject* firePoint = m_FirePoint.get()) at = firePoint->transform().position();
+        engine::GameObject* object = pools->spawn(*m_Bullet_Pref, at, 0.0f);
+        // A template without a hero bullet leaves the object where it was spawned: the shot is lost.
+        if (auto* bullet = object != nullptr ? object->getComponent<HeroBulletController>() : nullptr) {
+            object->transform().setLocalScale({1.0f, 1.0f, 1.0f});
+            bullet->m_Hero = this;
+            bullet->m_DmgRatio = 1;
+            ++m_BulletsFired;
+            bullet->StartMove(aim, direction, bullet_FlyType);
+        }
+    }
+    const double wait = 0.2;
+    co_await engine::delay(wait, engine::TimeKind::Game);
 }
 
 // ---- pause, resume, freeze -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +16,11 @@
 #include "engine/core/Vector.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Template.h"
 #include "engine/tasks/Task.h"
+#include "game/battle/combatants/BulletController.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/DamHistory.h"
 #include "game/battle/combatants/HeroHitboxController.h"
@@ -75,6 +78,9 @@ public:
     // The skeleton's drawing order.
     static constexpr int32_t kRenderOrder = 100;
     static constexpr int32_t kBulletPoolSize = 20;
+    // The auto-attack's reach and the most enemy colliders one target query considers.
+    static constexpr float kAttackRadius = 4;
+    static constexpr int32_t kTargetQueryCapacity = 50;
     static constexpr const char* kReviveFXPath = "Prefabs/GamePlay/Characters/Heroes/Common/HeroReviveFX";
 
     bool SHOW_BLOOD = true;
@@ -140,6 +146,13 @@ public:
     engine::Handle<engine::GameObject> m_HeroPos;
     engine::Handle<GameCameraController> m_Cam;
     engine::Handle<engine::GameObject> m_FirePoint;
+    BulletFlyType bullet_FlyType = BulletFlyType::Forward;
+    engine::LayerMask m_EnemiesLayer = 0;
+    // Made at the first target query and reused by every later one.
+    std::vector<engine::Collider2D*> enemyFoundColliders;
+    engine::QueryFilter enemyContactFilter{0, true};
+    // Bullets launched since the hero was made.
+    int32_t m_BulletsFired = 0;
     bool IS_IMMORTAL = false;
     bool CAN_NOT_DIE = false;
     float m_TimeImmortal = 0;
@@ -208,7 +221,11 @@ public:
     virtual void HideShadow();
     virtual bool CheckCanMove();
     // The auto-attack's target choice and shot, run by the physics step.
-    virtual void UpdateAttack() {}
+    virtual void UpdateAttack();
+    // The nearest enemy collider whose enemy may be fired at and stands strictly inside `radius`.
+    engine::Collider2D* GetClosestInRadius(float radius);
+    void DoAttack();
+    engine::Task<void> SpawnBullet();
 
     // ---- health ----
     void UpdateHP(bool updateSub);

@@ -1,0 +1,259 @@
+// Bullet template data and the bullet and impact factories.
+#include "game/battle/combatants/BulletTemplates.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/resources/ResourceStore.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct BadTemplate {
+    std::string what;
+};
+
+const Json* member(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void readFloat(const Json& object, const char* key, float& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_number()) throw BadTemplate{std::string(key) + " is not a number"};
+        out = value->get<float>();
+    }
+}
+
+void readInt(const Json& object, const char* key, int32_t& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_number_integer()) throw BadTemplate{std::string(key) + " is not a whole number"};
+        out = value->get<int32_t>();
+    }
+}
+
+void readBool(const Json& object, const char* key, bool& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_boolean()) throw BadTemplate{std::string(key) + " is not true or false"};
+        out = value->get<bool>();
+    }
+}
+
+void readText(const Json& object, const char* key, std::string& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_string()) throw BadTemplate{std::string(key) + " is not a text"};
+        out = value->get<std::string>();
+    }
+}
+
+void readVec2(const Json& object, const char* key, engine::Vec2& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
+            throw BadTemplate{std::string(key) + " is not [x, y]"};
+        out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
+    }
+}
+
+void readColor(const Json& object, const char* key, engine::Color& out) {
+    if (const Json* value = member(object, key)) {
+        if (!value->is_array() || value->size() != 4)
+            throw BadTemplate{std::string(key) + " is not [r, g, b, a]"};
+        float c[4];
+        for (size_t i = 0; i < 4; ++i) {
+            if (!(*value)[i].is_number()) throw BadTemplate{std::string(key) + " is not [r, g, b, a]"};
+            c[i] = (*value)[i].get<float>();
+        }
+        out = {c[0], c[1], c[2], c[3]};
+    }
+}
+
+// Null for a missing section, which keeps the defaults.
+const Json* section(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) return nullptr;
+    if (!value->is_object()) throw BadTemplate{std::string(key) + " is not an object"};
+    return value;
+}
+
+int32_t layerNumber(const std::string& name) {
+    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
+        if (name == layer.name) return layer.number;
+    return 0;
+}
+
+void validate(const BulletTemplateData& data) {
+    if (data.name.empty()) throw BadTemplate{"name is empty"};
+    if (data.shape != "circle" && data.shape != "box") throw BadTemplate{"shape is neither circle nor box"};
+    if (data.shape == "circle" && !(data.radius > 0)) throw BadTemplate{"radius must be above 0"};
+    if (data.shape == "box" && !(data.size.x > 0 && data.size.y > 0))
+        throw BadTemplate{"size must be above 0"};
+    if (data.bodyType != "Kinematic" && data.bodyType != "Dynamic")
+        throw BadTemplate{"body_type is neither Kinematic nor Dynamic"};
+    if (!(data.lifetime >= 0)) throw BadTemplate{"lifetime must not be negative"};
+    if (!(data.range >= 0)) throw BadTemplate{"range must not be negative"};
+    if (!(data.trailTime >= 0)) throw BadTemplate{"trail time must not be negative"};
+}
+
+engine::GameObject* buildImpact(const std::string& path) {
+    engine::GameObject* root = engine::GameObject::create(path.substr(path.rfind('/') + 1));
+    auto* burst = root->addComponent<engine::ParticleSystem>();
+    burst->setLoop(false);
+    burst->setDuration(0.3f);
+    burst->setStartLifetime(0.3f);
+    burst->setStartSpeed(2.0f);
+    burst->setStartSize(0.12f);
+    burst->setEmissionRate(0.0f);
+    burst->setBurstCount(6);
+    burst->setStartColor({1.0f, 0.9f, 0.6f, 1.0f});
+    burst->setSortingOrder(151);
+    return root;
+}
+
+}  // namespace
+
+namespace BulletTemplates {
+
+std::optional<BulletTemplateData> Parse(const std::string& text, std::string& error) {
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    BulletTemplateData data;
+    try {
+        readText(document, "name", data.name);
+        if (const Json* collider = section(document, "collider")) {
+            readText(*collider, "shape", data.shape);
+            readFloat(*collider, "radius", data.radius);
+            readVec2(*collider, "size", data.size);
+            readVec2(*collider, "offset", data.offset);
+            readBool(*collider, "trigger", data.trigger);
+            readText(*collider, "layer", data.layer);
+        }
+        readText(document, "body_type", data.bodyType);
+        readFloat(document, "gravity_scale", data.gravityScale);
+        readFloat(document, "speed", data.speed);
+        readFloat(document, "range", data.range);
+        readFloat(document, "lifetime", data.lifetime);
+        readBool(document, "piercing", data.piercing);
+        readFloat(document, "curve_MaxSpeed", data.curveMaxSpeed);
+        readFloat(document, "homing_turn_rate", data.homingTurnRate);
+        if (const Json* sprite = section(document, "sprite")) {
+            readText(*sprite, "path", data.sprite);
+            readVec2(*sprite, "size", data.spriteSize);
+            readInt(*sprite, "sorting_order", data.spriteOrder);
+        }
+        if (const Json* trail = section(document, "trail")) {
+            data.hasTrail = true;
+            readFloat(*trail, "time", data.trailTime);
+            engine::Vec2 width{data.trailStartWidth, data.trailEndWidth};
+            readVec2(*trail, "width", width);
+            data.trailStartWidth = width.x;
+            data.trailEndWidth = width.y;
+            readColor(*trail, "color", data.trailColor);
+            readInt(*trail, "sorting_order", data.trailOrder);
+        }
+        readText(document, "impact", data.impact);
+        validate(data);
+    } catch (const BadTemplate& bad) {
+        error = bad.what;
+        return std::nullopt;
+    } catch (const Json::exception& bad) {
+        error = bad.what();
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<BulletTemplateData> Load(const std::string& name) {
+    const std::string path = kDataFolder + name + ".json";
+    std::optional<engine::Resources> local;
+    const engine::Resources* resources = engine::Resources::current();
+    if (resources == nullptr) resources = &local.emplace();
+    const std::optional<std::string> text = resources->loadText(path);
+    if (!text) {
+        engine::log::warn("{}: no bullet template data, the bullet uses the defaults", path);
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<BulletTemplateData> data = Parse(*text, error);
+    if (!data) engine::log::warn("{}: {}, the bullet uses the defaults", path, error);
+    return data;
+}
+
+engine::GameObject* BuildHeroBullet(const std::string& name) {
+    BulletTemplateData data = Load(name).value_or(BulletTemplateData{});
+    data.name = name;
+    engine::GameObject* root = engine::GameObject::create(name);
+    root->setLayer(layerNumber(data.layer));
+    auto* rigid = root->addComponent<engine::Rigidbody2D>();
+    rigid->setBodyType(data.bodyType == "Dynamic" ? engine::BodyType::Dynamic : engine::BodyType::Kinematic);
+    rigid->setGravityScale(data.gravityScale);
+    engine::Collider2D* collider = nullptr;
+    if (data.shape == "box") {
+        auto* box = root->addComponent<engine::BoxCollider2D>();
+        box->setSize(data.size);
+        collider = box;
+    } else {
+        auto* circle = root->addComponent<engine::CircleCollider2D>();
+        circle->setRadius(data.radius);
+        collider = circle;
+    }
+    collider->setOffset(data.offset);
+    collider->setTrigger(data.trigger);
+
+    engine::GameObject* spriteObject = engine::GameObject::create("Sprite", &root->transform());
+    auto* sprite = spriteObject->addComponent<engine::SpriteRenderer>(
+        data.sprite.empty() ? "Bullet/HeroBullet/" + name : data.sprite);
+    sprite->setSize(data.spriteSize);
+    sprite->setSortingOrder(data.spriteOrder);
+
+    engine::TrailRenderer* trail = nullptr;
+    if (data.hasTrail) {
+        trail = root->addComponent<engine::TrailRenderer>();
+        trail->setTime(data.trailTime);
+        trail->setMinVertexDistance(0.05f);
+        trail->setStartWidth(data.trailStartWidth);
+        trail->setEndWidth(data.trailEndWidth);
+        trail->setStartColor(data.trailColor);
+        trail->setEndColor(data.trailColor.withAlpha(0.0f));
+        trail->setSortingOrder(data.trailOrder);
+    }
+
+    auto* bullet = root->addComponent<HeroBulletController>();
+    bullet->m_Rigidbody = rigid;
+    bullet->m_Sprite = sprite;
+    bullet->m_Trail = trail;
+    bullet->m_Speed = data.speed;
+    bullet->m_Range = data.range;
+    bullet->m_LifeTime = data.lifetime;
+    bullet->m_IsPiercing = data.piercing;
+    bullet->curve_MaxSpeed = data.curveMaxSpeed;
+    bullet->homing_rorate_speed = data.homingTurnRate;
+    if (!data.impact.empty()) {
+        const engine::Resources* resources = engine::Resources::current();
+        if (resources != nullptr && resources->hasTemplate(data.impact))
+            bullet->m_Impact = ResourceStore::LoadTemplate(data.impact);
+    }
+    return root;
+}
+
+void Register(engine::Resources& resources) {
+    for (const std::string impact : kImpacts)
+        resources.registerTemplate(impact, [impact] { return buildImpact(impact); });
+    for (const std::string name : kHeroBullets)
+        resources.registerTemplate(kHeroBulletFolder + name, [name] { return BuildHeroBullet(name); });
+}
+
+}  // namespace BulletTemplates
