@@ -41,7 +41,9 @@ engine::GameObject* PopupUpdate::BuildTemplate() {
     title->setColor(Color::fromRgba8(255, 214, 90));
     title->setText("UPDATE");
     popup->m_LbTitle = title;
-    popup->m_LbMsg = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 190.0f}, 26.0f);
+    engine::ui::Text* message = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 190.0f}, 26.0f);
+    message->setColor(Color::fromRgba8(236, 236, 242));
+    popup->m_LbMsg = message;
     const Color green = Color::fromRgba8(74, 168, 84);
     const Color orange = Color::fromRgba8(214, 128, 48);
     engine::ui::Button* left =

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/render/ImageFile.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfig.h"
@@ -185,6 +187,22 @@ TEST_F(VersionLabelTest, UpdateNoticeTwoButtonFormKeepsTheTitle) {
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_TRUE(driver.click("BtnRight"));
     EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
+TEST_F(VersionLabelTest, UpdateNoticeIsDrawnWithBothButtons) {
+    PopupUpdate::Show2Btns("A new version is out", "Later", nullptr, "Update", nullptr);
+    run(0.2);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "popup-update.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
+    std::optional<engine::Image> image = engine::readImage(path, error);
+    ASSERT_TRUE(image) << error;
+    auto rgb = [&](int x, int y) { return image->at(x, y) >> 8; };
+    // The buttons at their places, away from their captions: left orange, right green.
+    EXPECT_EQ(rgb(320 - 130 - 90, 640 + 135), 0xD68030u);
+    EXPECT_EQ(rgb(320 + 130 + 90, 640 + 135), 0x4AA854u);
+    EXPECT_EQ(driver.text("BtnLeft"), "Later");
+    EXPECT_EQ(driver.text("BtnRight"), "Update");
 }
 
 }  // namespace
