@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,10 +29,13 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/ApplicationManager.h"
+#include "game/startup/BackKeyQuit.h"
+#include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/auth/Auth.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/reachability/ConnectReachability.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -67,6 +71,8 @@ void describeDevice(const engine::WindowOptions& window) {
     if (locale == nullptr || *locale == '\0') locale = std::getenv("LANG");
     platform::DeviceInfo& device = platform::deviceInfo();
     device.language = platform::languageFromLocaleName(locale != nullptr ? locale : "");
+    device.appVersion = BuildInfo::APP_VERSION;
+    device.appVersionCode = BuildInfo::APP_VERSION_CODE;
     device.display.widthPixels = window.width;
     device.display.heightPixels = window.height;
 }
@@ -115,8 +121,29 @@ int runGame(const AppOptions& options) {
     engine::log::info("Vexbolt Siege starting (package {}, data {})", engine::folders().packageDir.string(),
                       engine::folders().dataDir.string());
 
-    // The game server to play online with; without one every server call answers as if offline.
-    if (!options.serverUrl.empty()) ServerSettings::current().SERVER_LIVE = options.serverUrl;
+    // The game server to play online with, as the development endpoint; without one every server call
+    // answers as if offline and the network reads as not reachable.
+    std::shared_ptr<platform::ConnectReachability> reachability;
+    if (!options.serverUrl.empty()) {
+        const std::optional<platform::ReachabilityTarget> target =
+            platform::reachabilityTargetOf(options.serverUrl);
+        if (!target) {
+            std::fprintf(stderr, "vexbolt: --server is not an http or https URL: %s\n",
+                         options.serverUrl.c_str());
+            return 1;
+        }
+        ServerSettings::current().SERVER_DEV = options.serverUrl;
+        ServerSettings::current().inUse = ServerMode::Dev;
+        reachability = std::make_shared<platform::ConnectReachability>(
+            *target, platform::ConnectReachability::Options{});
+        platform::installReachability(reachability);
+        // A server that is up reads reachable from the first frame.
+        reachability->waitForFirstCheck(std::chrono::seconds(2));
+    }
+    // The checker's worker is joined before the process ends, whichever way runGame returns.
+    struct ReachabilityReset {
+        ~ReachabilityReset() { platform::installReachability(nullptr); }
+    } reachabilityReset;
 
     // Social sign-ins against a local game server: one test identity, its ID tokens signed with this key.
     if (!options.authKeyFile.empty())
@@ -162,6 +189,8 @@ int runGame(const AppOptions& options) {
         window->setInputQueue(&input.queue());
     }
 
+    // A back press that no open popup takes ends the game.
+    BackKeyQuit::Install();
     // Before the boot: a new player's starting currencies are read from the registered defaults.
     MyFirebase::getInstance();
     // After the engine exists, so the delayed saves of the game data run on its scheduler.

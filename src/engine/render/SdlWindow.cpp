@@ -47,7 +47,6 @@ public:
                 SDL_GetWindowSize(window_, &width, &height);
                 inputTranslator_.translate(event, width, height, *queue);
             }
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
             if (event.type == SDL_WINDOWEVENT) forwardWindowEvent(event.window.event);
         }
         return true;

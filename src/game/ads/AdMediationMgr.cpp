@@ -3,6 +3,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "platform/ads/AdMediation.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ Requests& requests() {
 }
 
 }  // namespace
+
+void AdMediationMgr::InitAds() {
+    platform::AdMediation& mediation = platform::adMediation();
+    if (mediation.initialized()) return;
+    mediation.initialize();
+    engine::log::info("Ad mediation initialised");
+}
+
+void AdMediationMgr::SetUserId(const std::string& userId) {
+    platform::adMediation().setUserId(userId);
+}
 
 void AdMediationMgr::CheckReloadInterstitial() {
     ++requests().interstitial;

@@ -1,11 +1,17 @@
-// The game's door to ad mediation. This platform has no ad mediation service: a reload request loads no
+// The game's door to ad mediation. This platform's mediation never fills an ad: a reload request loads no
 // ad, says so in the log, and is counted, so callers and tests can see that it was asked for.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class AdMediationMgr {
 public:
+    // Initialises the ad mediation (once; later calls do nothing).
+    static void InitAds();
+    // The user id the mediation reports ads against (the player's uid after a login).
+    static void SetUserId(const std::string& userId);
+
     // Start loading an interstitial / a rewarded ad when none is ready.
     static void CheckReloadInterstitial();
     static void CheckReloadRewardVideo();

@@ -55,8 +55,8 @@ void APIService::awake() {
 }
 
 void APIService::UpdateAPIEndpoint() {
-    m_ServerMode = ServerMode::Live;
     const ServerSettings& settings = ServerSettings::current();
+    m_ServerMode = settings.inUse;
     API_ENDPOINT = settings.BaseUrl(m_ServerMode);
     ASSETS_ENDPOINT = settings.ASSETS_SERVER;
     while (!ASSETS_ENDPOINT.empty() && ASSETS_ENDPOINT.back() == '/')

@@ -16,6 +16,8 @@ struct ServerSettings {
     std::string SERVER_DEV;
     std::string SERVER_REVIEW;
     std::string SERVER_LIVE;
+    // Which of the three the client talks to.
+    ServerMode inUse = ServerMode::Live;
     std::string ASSETS_SERVER;
     // The user-acquisition endpoint's base URL and its access token (a secret: never logged). No base URL:
     // install and purchase records are kept and nothing is sent.

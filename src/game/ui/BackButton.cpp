@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,17 @@ int32_t layerOf(const BackButton& back) {
 std::vector<engine::Handle<BackButton>>& BackButton::enabled() {
     static std::vector<engine::Handle<BackButton>> list;
     return list;
+}
+
+int64_t& BackButton::takenFrame() {
+    static int64_t frame = -1;
+    static const engine::ResetEntry reset("back button press", engine::ResetStage::Instances,
+                                          [] { frame = -1; });
+    return frame;
+}
+
+bool BackButton::PressTakenThisFrame() {
+    return takenFrame() == engine::Time::frameCount();
 }
 
 void BackButton::onEnable() {
@@ -56,6 +68,7 @@ void BackButton::update() {
     if (!engine::Input::backPressed() || handledFrame_ == frame || Top() != this) return;
     for (const auto& entry : enabled())
         if (BackButton* back = entry.get()) back->handledFrame_ = frame;
+    takenFrame() = frame;
     if (auto* button = gameObject().getComponent<engine::ui::Button>()) button->onClick().invoke();
 }
 

@@ -15,6 +15,8 @@ class BackButton : public engine::Component {
 public:
     // The back button a press would click now, or null.
     static BackButton* Top();
+    // True when a back button took the back press of the current frame.
+    static bool PressTakenThisFrame();
 
 protected:
     void onEnable() override;
@@ -23,6 +25,7 @@ protected:
 
 private:
     static std::vector<engine::Handle<BackButton>>& enabled();
+    static int64_t& takenFrame();
     int64_t handledFrame_ = -1;  // the frame whose press was already taken
 };
 

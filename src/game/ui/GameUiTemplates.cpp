@@ -8,6 +8,7 @@
 #include "game/shop/PopupBuyRuby.h"
 #include "game/shop/PopupChestOpen2.h"
 #include "game/shop/PopupShopToken.h"
+#include "game/startup/PopupUpdate.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/ItemReward.h"
@@ -43,6 +44,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},
+        {PopupUpdate::kTemplatePath, &PopupUpdate::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);

@@ -1,0 +1,67 @@
+// Store initialisation.
+#include "game/shop/Purchaser.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log/Log.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperEconomyTables.h"
+#include "platform/store/Store.h"
+
+std::vector<std::string> Purchaser::getListConfig(const std::string& name) {
+    std::vector<std::string> list;
+    const std::shared_ptr<DBGameConfig> row = DBHelper::GetGameConfigByName(name);
+    const std::string value = row ? row->value.value_or("") : std::string();
+    if (value.empty()) return list;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        list.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return list;
+}
+
+void Purchaser::Init() {
+    engine::log::info("IAP: Init purchaser");
+    if (initialized_ || initializing_) return;
+    try {
+        productConsumable = getListConfig("iap_consumable");
+        for (const std::string& id : DBHelper::GetListShopItemsIAP())
+            if (std::find(productConsumable.begin(), productConsumable.end(), id) == productConsumable.end())
+                productConsumable.push_back(id);
+        productNonConsumable = getListConfig("iap_non_comsumable");
+        productSubscription = getListConfig("iap_subscription");
+        std::vector<platform::StoreProductRequest> products;
+        for (const std::string& id : productConsumable)
+            products.push_back({id, platform::ProductType::Consumable});
+        for (const std::string& id : productNonConsumable) {
+            engine::log::info("IAP: add product - {}", id);
+            products.push_back({id, platform::ProductType::NonConsumable});
+        }
+        for (const std::string& id : productSubscription) {
+            engine::log::info("IAP: add product - {}", id);
+            products.push_back({id, platform::ProductType::Subscription});
+        }
+        initializing_ = true;
+        engine::Handle<Purchaser> self(this);
+        platform::store().initialize(std::move(products), [self](const platform::StoreInitResult& result) {
+            Purchaser* live = self.get();
+            if (live == nullptr) return;
+            live->initializing_ = false;
+            live->initialized_ = result.success;
+            if (result.success)
+                engine::log::info("IAP: OnInitialized: PASS");
+            else
+                engine::log::warn("IAP: OnInitializeFailed InitializationFailureReason:{}", result.message);
+            if (live->OnInitializeResult)
+                live->OnInitializeResult(
+                    IAPInitializeResult(result.success, result.success ? "Ok" : result.message));
+        });
+    } catch (const std::exception& e) {
+        initializing_ = false;
+        engine::log::error("IAP: init fail: {}", e.what());
+    }
+}
