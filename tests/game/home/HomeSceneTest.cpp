@@ -26,6 +26,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
+#include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
@@ -34,75 +35,7 @@
 
 namespace {
 
-class HomeSceneTest : public gamerules::GameRulesTest {
-protected:
-    static constexpr double kFrame = 1.0 / 50.0;
-
-    HomeSceneTest() { engine::Screen::setSize(360, 640); }
-    ~HomeSceneTest() override { engine::Screen::reset(); }
-
-    void SetUp() override {
-        GameRulesTest::SetUp();
-        engine::random().reseed(20261227);
-        DBHelper::ClearHeroCaches();
-        makeGuest();
-        DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight"), herotest::heroConfig(2, "Archer")});
-        BuiltInResources::Register(engine.resources());
-        BattlePhysicsLayers::Apply(physics.layers());
-        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
-        HomeScene::Register(engine.scenes());
-    }
-    void TearDown() override {
-        DBHelper::ClearHeroCaches();
-        GameRulesTest::TearDown();
-    }
-
-    // Loads the home scene and lets its fight start.
-    InGameBase* loadHome() {
-        engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
-        run(0.2);
-        InGameBase* root = InGameBase::instance.get();
-        if (root != nullptr) controller = root->GetBattleController();
-        return root;
-    }
-    void saveCurrentChapter(int32_t world, int32_t level, int32_t chapter) {
-        auto gameData = DBHelper::GetGameData();
-        gameData->data->current_story_mode_chapter = StoryModeChapterData::Make(world, level, chapter);
-        DBHelper::SaveGameData(gameData, false);
-    }
-    // Kills every enemy that has appeared, frame by frame, until `done` holds (at most `seconds`).
-    template <class F>
-    bool killUntil(F&& done, double seconds = 120) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            for (const auto& enemy : controller->listAliveEnemy)
-                if (EnemyController* e = enemy.get(); e != nullptr && e->IS_ALIVE) e->DoDie();
-            engine.step(kFrame);
-        }
-        return done();
-    }
-    bool onLastWave() const {
-        return controller->current_wave_index ==
-               static_cast<int32_t>(controller->roomModel->m_ListWaveData->size()) - 1;
-    }
-    // The stored progress record as the next start reads it.
-    std::shared_ptr<DBUserProperty> storedProgress() {
-        run(DBHelper::GetGameDataWriteDelay() + 0.5);
-        openDatabase();
-        return DBHelper::GetGameData()->data;
-    }
-
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            engine.step(kFrame);
-    }
-
-    engine::Engine engine;
-    engine::PhysicsWorld physics{engine};
-    engine::InputSystem input{engine};
-    engine::ui::UiSystem ui{engine, input};
-    BattleController* controller = nullptr;
-};
+using HomeSceneTest = hometest::HomeSceneFixture;
 
 TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
     const auto load = engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
@@ -214,7 +147,7 @@ TEST_F(HomeSceneTest, TheMinuteReportRepeatsEverySixtySecondsUntilTheBossFight) 
 }
 
 TEST_F(HomeSceneTest, AWonChapterStartsTheNextOneAboutFourSecondsLaterAndEndsTheWeakening) {
-    auto gameData = DBHelper::GetGameData();
+    gameData = DBHelper::GetGameData();
     gameData->data->story_mode_boss_nerf_scale = 0.1f;
     DBHelper::SaveGameData(gameData, false);
     ASSERT_NE(loadHome(), nullptr);
