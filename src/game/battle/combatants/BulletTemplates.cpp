@@ -13,84 +13,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct BadTemplate {
-    std::string what;
-};
-
-const Json* member(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void readFloat(const Json& object, const char* key, float& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_number()) throw BadTemplate{std::string(key) + " is not a number"};
-        out = value->get<float>();
-    }
-}
-
-void readInt(const Json& object, const char* key, int32_t& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_number_integer()) throw BadTemplate{std::string(key) + " is not a whole number"};
-        out = value->get<int32_t>();
-    }
-}
-
-void readBool(const Json& object, const char* key, bool& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_boolean()) throw BadTemplate{std::string(key) + " is not true or false"};
-        out = value->get<bool>();
-    }
-}
-
-void readText(const Json& object, const char* key, std::string& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_string()) throw BadTemplate{std::string(key) + " is not a text"};
-        out = value->get<std::string>();
-    }
-}
-
-void readVec2(const Json& object, const char* key, engine::Vec2& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
-            throw BadTemplate{std::string(key) + " is not [x, y]"};
-        out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
-    }
-}
-
-void readColor(const Json& object, const char* key, engine::Color& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_array() || value->size() != 4)
-            throw BadTemplate{std::string(key) + " is not [r, g, b, a]"};
-        float c[4];
-        for (size_t i = 0; i < 4; ++i) {
-            if (!(*value)[i].is_number()) throw BadTemplate{std::string(key) + " is not [r, g, b, a]"};
-            c[i] = (*value)[i].get<float>();
-        }
-        out = {c[0], c[1], c[2], c[3]};
-    }
-}
-
-// Null for a missing section, which keeps the defaults.
-const Json* section(const Json& object, const char* key) {
-    const Json* value = member(object, key);
-    if (value == nullptr || value->is_null()) return nullptr;
-    if (!value->is_object()) throw BadTemplate{std::string(key) + " is not an object"};
-    return value;
-}
-
-int32_t layerNumber(const std::string& name) {
-    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
-        if (name == layer.name) return layer.number;
-    return 0;
-}
+using namespace templatefields;
 
 void validate(const BulletTemplateData& data) {
     if (data.name.empty()) throw BadTemplate{"name is empty"};
@@ -133,7 +62,7 @@ std::optional<BulletTemplateData> Parse(const std::string& text, std::string& er
     BulletTemplateData data;
     try {
         readText(document, "name", data.name);
-        if (const Json* collider = section(document, "collider")) {
+        if (const Json* collider = optionalSection(document, "collider")) {
             readText(*collider, "shape", data.shape);
             readFloat(*collider, "radius", data.radius);
             readVec2(*collider, "size", data.size);
@@ -149,12 +78,12 @@ std::optional<BulletTemplateData> Parse(const std::string& text, std::string& er
         readBool(document, "piercing", data.piercing);
         readFloat(document, "curve_MaxSpeed", data.curveMaxSpeed);
         readFloat(document, "homing_turn_rate", data.homingTurnRate);
-        if (const Json* sprite = section(document, "sprite")) {
+        if (const Json* sprite = optionalSection(document, "sprite")) {
             readText(*sprite, "path", data.sprite);
             readVec2(*sprite, "size", data.spriteSize);
             readInt(*sprite, "sorting_order", data.spriteOrder);
         }
-        if (const Json* trail = section(document, "trail")) {
+        if (const Json* trail = optionalSection(document, "trail")) {
             data.hasTrail = true;
             readFloat(*trail, "time", data.trailTime);
             engine::Vec2 width{data.trailStartWidth, data.trailEndWidth};

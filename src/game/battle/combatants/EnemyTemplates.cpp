@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/combatants/ZombieDamBox.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct BadTemplate {
-    std::string what;
-};
+using namespace templatefields;
 
 std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateData>>& cache() {
     static std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateData>> files;
@@ -38,68 +35,6 @@ std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateD
 
 const engine::ResetEntry cacheReset("enemy template data", engine::ResetStage::Caches,
                                     [] { cache().clear(); });
-
-const Json* member(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void readFloat(const Json& object, const char* key, float& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_number()) throw BadTemplate{std::string(key) + " is not a number"};
-        out = value->get<float>();
-    }
-}
-
-void readBool(const Json& object, const char* key, bool& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_boolean()) throw BadTemplate{std::string(key) + " is not true or false"};
-        out = value->get<bool>();
-    }
-}
-
-void readText(const Json& object, const char* key, std::string& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_string()) throw BadTemplate{std::string(key) + " is not a text"};
-        out = value->get<std::string>();
-    }
-}
-
-void readVec2(const Json& object, const char* key, engine::Vec2& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
-            throw BadTemplate{std::string(key) + " is not [x, y]"};
-        out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
-    }
-}
-
-const Json& section(const Json& object, const char* key) {
-    static const Json kEmpty = Json::object();
-    const Json* value = member(object, key);
-    if (value == nullptr) return kEmpty;
-    if (!value->is_object()) throw BadTemplate{std::string(key) + " is not an object"};
-    return *value;
-}
-
-int32_t layerNumber(const char* name) {
-    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
-        if (std::string_view(layer.name) == name) return layer.number;
-    return 0;
-}
-
-engine::GameObject* child(const char* name, engine::GameObject* parent, engine::Vec2 at) {
-    engine::GameObject* object = engine::GameObject::create(name, &parent->transform());
-    object->transform().setLocalPosition({at.x, at.y, 0.0f});
-    return object;
-}
-
-engine::BoxCollider2D* box(engine::GameObject* object, engine::Vec2 size, engine::Vec2 offset, bool trigger) {
-    auto* collider = object->addComponent<engine::BoxCollider2D>();
-    collider->setSize(size);
-    collider->setOffset(offset);
-    collider->setTrigger(trigger);
-    return collider;
-}
 
 }  // namespace
 

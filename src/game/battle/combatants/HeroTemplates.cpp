@@ -20,6 +20,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
+#include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -28,11 +29,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct BadTemplate {
-    std::string what;
-};
+using namespace templatefields;
 
 std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>>& cache() {
     static std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>> files;
@@ -42,66 +39,11 @@ std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTempla
 const engine::ResetEntry cacheReset("hero template data", engine::ResetStage::Caches,
                                     [] { cache().clear(); });
 
-const Json* member(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void readFloat(const Json& object, const char* key, float& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_number()) throw BadTemplate{std::string(key) + " is not a number"};
-        out = value->get<float>();
-    }
-}
-
-void readText(const Json& object, const char* key, std::string& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_string()) throw BadTemplate{std::string(key) + " is not a text"};
-        out = value->get<std::string>();
-    }
-}
-
-void readVec2(const Json& object, const char* key, engine::Vec2& out) {
-    if (const Json* value = member(object, key)) {
-        if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
-            throw BadTemplate{std::string(key) + " is not [x, y]"};
-        out = {(*value)[0].get<float>(), (*value)[1].get<float>()};
-    }
-}
-
-const Json& section(const Json& object, const char* key) {
-    static const Json kEmpty = Json::object();
-    const Json* value = member(object, key);
-    if (value == nullptr) return kEmpty;
-    if (!value->is_object()) throw BadTemplate{std::string(key) + " is not an object"};
-    return *value;
-}
-
 void readBox(const Json& object, const char* key, engine::Vec2& size, engine::Vec2& offset) {
     const Json& box = section(object, key);
     readVec2(box, "size", size);
     readVec2(box, "offset", offset);
     if (!(size.x > 0 && size.y > 0)) throw BadTemplate{std::string(key) + " size must be above 0"};
-}
-
-int32_t layerNumber(const char* name) {
-    for (const BattlePhysicsLayer& layer : BattlePhysicsLayers::Table())
-        if (std::string_view(layer.name) == name) return layer.number;
-    return 0;
-}
-
-engine::GameObject* child(const char* name, engine::GameObject* parent, engine::Vec2 at) {
-    engine::GameObject* object = engine::GameObject::create(name, &parent->transform());
-    object->transform().setLocalPosition({at.x, at.y, 0.0f});
-    return object;
-}
-
-engine::BoxCollider2D* box(engine::GameObject* object, engine::Vec2 size, engine::Vec2 offset, bool trigger) {
-    auto* collider = object->addComponent<engine::BoxCollider2D>();
-    collider->setSize(size);
-    collider->setOffset(offset);
-    collider->setTrigger(trigger);
-    return collider;
 }
 
 engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, engine::Vec2 at) {
