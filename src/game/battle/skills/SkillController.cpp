@@ -88,7 +88,7 @@ SkillController* SkillController::Create(engine::GameObject* parent) {
     auto* controller = bar->addComponent<SkillController>();
     controller->m_ListSkillBtn = std::move(slots);
     engine::ui::Button* toggle = engine::ui::createButton(
-        "BtnAuto", bar, ElementOptions::at({1.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 48.0f}));
+        "BtnAuto", bar, ElementOptions::at({1.0f, 1.0f}, {-48.0f, 32.0f}, {96.0f, 48.0f}));
     controller->bgAutoActive = cover("bgAutoActive", &toggle->gameObject(), {0.3f, 0.9f, 0.4f, 0.8f});
     controller->txtAuto =
         engine::ui::createText("txtAuto", &toggle->gameObject(), "AUTO OFF", ElementOptions::stretch());
