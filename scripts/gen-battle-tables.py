@@ -190,6 +190,16 @@ RELICS = [  # id, name code, class, special, cost, value type, formula, cap
     (7, "star_core", 6, 1, "", "percent", "0.05*level", 1),
 ]
 
+# Masks whose skills act in battle (outside the summon sequence): "bonded_mask" and "demons_mask" cast
+# magic_ball and magic_coin every first value seconds, "priest_mask" slows enemies by its first value,
+# "warrior_mask" makes the axe last its first value in seconds.
+RELICS += [
+    (8, "bonded_mask", 0, 1, "", "flat", "10 - 0.05*level", 0),
+    (9, "demons_mask", 0, 1, "", "flat", "9 - 0.04*level", 0),
+    (10, "priest_mask", 0, 1, "", "percent", "0.1 + 0.004*level", 0.4),
+    (11, "warrior_mask", 0, 1, "", "flat", "6 + 0.05*level", 12),
+]
+
 TRAITS = [  # name code, stat, rank, value
     ("sharp", "ATK", 0, 0.03), ("sturdy", "HP", 0, 0.03), ("nimble", "MovementSpeed", 0, 0.02),
     ("keen", "CritChance", 1, 0.02), ("brutal", "CritDmg", 1, 0.08), ("swift", "ASPD", 1, 0.03),

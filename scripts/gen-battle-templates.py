@@ -245,5 +245,48 @@ def main():
             dump(os.path.join(BULLETS, name + ".json"), data)
 
 
+# ---- skill objects ------------------------------------------------------------------------------------
+# One assets/templates/skills/<code>.json per skill with an object: "fields" override the skill object's
+# public fields, "templates" name its effect and projectile templates, "figure" is a skeleton figure on the
+# skill object (assets/animation/<skeleton>.json) and "effects" give the look of its effect templates.
+SKILLS = os.path.join(ROOT, "assets", "templates", "skills")
+
+SKILL_TEMPLATES = {
+    "lightning_strike": {
+        "fields": {"lightning_count": 4, "damage_radius": 1},
+        "templates": {"lightning_Pref": "Prefabs/Gameplay/Skill/lightning_strike/fx_lightning_bolt"},
+        "figure": {"skeleton": "skill_lightning_strike", "position": [0, 2.2], "size": [1.2, 1.2],
+                   "sorting_order": 160},
+        "effects": {
+            "fx_lightning_bolt": {"sprite": "Images/Skill/lightning_strike/fx_lightning_bolt", "size": [0.5, 6],
+                                  "offset": [0, 3], "color": [1.0, 0.95, 0.35, 0.9], "sorting_order": 170},
+        },
+    },
+}
+
+# Skeletons of the skill figures: animation name -> duration.
+SKILL_FIGURES = {
+    "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},
+}
+
+
+def skill_figure(animations):
+    return {
+        "bones": [{"name": "root"}, {"name": "hammer", "parent": "root", "y": 0.5}],
+        "slots": [{"name": "hammer", "bone": "hammer", "attachment": "hammer"}],
+        "skins": [{"name": "default"}],
+        "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+    }
+
+
+def skill_main():
+    os.makedirs(SKILLS, exist_ok=True)
+    for code, data in SKILL_TEMPLATES.items():
+        dump(os.path.join(SKILLS, code + ".json"), dict({"name": "skill_" + code}, **data))
+    for name, animations in SKILL_FIGURES.items():
+        dump(os.path.join(ANIMATION, name + ".json"), skill_figure(animations))
+
+
 if __name__ == "__main__":
     main()
+    skill_main()

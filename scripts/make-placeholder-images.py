@@ -68,6 +68,15 @@ def game_features() -> list:
 # Feature icons, one per GameFeature member.
 SPRITES += [f"Images/GameFeatureIcon/icFeature_{feature}" for feature in game_features()]
 
+# Skill icons of the skill bar, one per skill code, and the skill effects' pictures.
+SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightning_strike", "death_calls",
+               "sun_flower", "bat_army", "comet_shower", "eagle_hugs_bomb", "explosion_trap", "checkmate",
+               "emperor_eyes", "burn", "piercing_arrow", "apocalyptic_tempest", "ultimate_rainbow",
+               "winter_verflow", "the_light_of_justice", "death_planets", "light_comes_from_dust",
+               "devil_diablo", "heart_of_hope"]
+SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
+SPRITES += ["Images/Skill/lightning_strike/fx_lightning_bolt"]
+
 
 def png_1x1() -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:

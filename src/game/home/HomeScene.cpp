@@ -21,6 +21,8 @@
 #include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
+#include "game/battle/skills/RelicSkillController.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
@@ -61,6 +63,7 @@ struct BattleScreen {
     UIQuestQueue* questQueue = nullptr;
     engine::ui::Image* blackSplash = nullptr;
     engine::GameObject* loading = nullptr;
+    SkillController* skillBar = nullptr;
 };
 
 BattleScreen buildBattleScreen() {
@@ -78,6 +81,7 @@ BattleScreen buildBattleScreen() {
     screen.loading = engine::ui::createElement(
         "LoadingAnim", layer, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}));
     screen.loading->setActive(false);
+    screen.skillBar = SkillController::Create(layer);
     return screen;
 }
 
@@ -93,6 +97,8 @@ void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
+    home->skillController = screen.skillBar;
+    home->relicSkillController = home->gameObject().addComponent<RelicSkillController>();
     GameCameraController* camera = buildCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();
@@ -105,7 +111,10 @@ void Build() {
     controller->m_PosSpawnEnemy = point("PosSpawnEnemy", {2.5f, 0.0f, 0.0f}, &battle->transform());
     controller->m_CamFollow = point("CamFollow", {0.0f, 0.0f, 0.0f}, &battle->transform());
     controller->followTarget = point("FollowTarget", {0.0f, 0.0f, 0.0f});
+    controller->m_SkillHolder = point("SkillHolder", {0.0f, 0.0f, 0.0f}, &battle->transform());
     controller->m_CameraController = camera;
+    screen.skillBar->m_BattleController = controller;
+    screen.skillBar->UpdateUnlockSkill();
     auto* status = battle->addComponent<UIBattleStatus>();
     controller->m_UIBattleStatus = status;
     status->m_BattleController = controller;

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/skills/RelicSkillController.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/core/GameFeature.h"
 #include "game/hero/MainUpgradeController.h"
 #include "game/quests/UIQuestQueue.h"
@@ -72,9 +73,9 @@ public:
 
     // The battle scene root behind the home screen; null when there is none.
     InGameBase* inGameBase() const;
-    // The skill bar, the dungeon panel and the loadout panel of the home screen, as objects (the screens
-    // that own them set them); absent until then.
-    engine::Handle<engine::GameObject> skillController;
+    // The battle's skill bar; the dungeon panel and the loadout panel of the home screen, as objects (the
+    // screens that own them set them); absent until then.
+    engine::Handle<SkillController> skillController;
     engine::Handle<engine::GameObject> panelDungeon;
     engine::Handle<engine::GameObject> panelLoadout;
     // The sub-screen shown over the home screen; -1 when none.

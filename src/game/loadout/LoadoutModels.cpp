@@ -10,6 +10,8 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/SkillModel.h"
+#include "game/loadout/SkillUtils.h"
+#include "game/resources/ConfigAssets.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -62,7 +64,10 @@ RecordList<DBSkill> GetListDBSkill() {
 
 std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode) {
     const auto row = GetDBSkillByNamecode(namecode);
-    if (!row) return nullptr;
+    if (!row) {
+        const auto stored = ConfigAssets::Load<SkillModel>(ConfigAssets::Path("Skill", namecode));
+        return stored ? std::make_shared<SkillModel>(*stored) : nullptr;
+    }
     const auto gameData = GetGameData();
     const DBUserProperty* data = progress(gameData);
     auto model = std::make_shared<SkillModel>();
@@ -74,6 +79,10 @@ std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode)
     model->m_Unlocked = data && data->list_owned_skill && data->list_owned_skill->contains(namecode);
     model->m_Equiped = data && holdsValue(data->equiped_skill, namecode);
     model->m_OwnedAtk = model->CalcOwnedEffect();
+    model->m_Cooldown = row->cooldown;
+    model->m_Duration = row->duration;
+    if (row->data) model->list_value = row->data->list_value;
+    if (!model->list_value.empty()) model->list_value[0] = SkillUtils::GetSkillStatValue(row, model->m_Level);
     return model;
 }
 

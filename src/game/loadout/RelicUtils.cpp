@@ -3,12 +3,16 @@
 
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
+#include "game/loadout/SkillUtils.h"
+#include "game/resources/GamePrefabManager.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ void RelicModel::CalcStat() {
     const double atLevel = static_cast<double>(level);
     ATK = fnATK ? (*fnATK)({atLevel, relicClass}) : 0.0;
     HP = fnHP ? (*fnHP)({atLevel, relicClass}) : 0.0;
+    skill_model.UpdateStatValue(level);
 }
 
 RelicModel RelicUtils::GetRelicModel(const std::string& namecode, int32_t level) {
@@ -75,7 +80,31 @@ RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBGameData>& gameData
     model.relic_class = static_cast<RelicClass>(data->relic_class);
     model.level = level;
     model.InitData();
+    model.skill_model.namecode = data->skill_data ? data->skill_data->namecode : data->namecode;
+    model.skill_model.relicSkillData = data->skill_data;
+    model.skill_model.InitCalcValue(level);
     return model;
+}
+
+RelicActiveSkillModel* RelicUtils::GetRelicActiveSkillModel(const RelicModel& relicModel) {
+    const std::string code = relicModel.namecode.value_or(std::string());
+    engine::GameObject* object = engine::GameObject::create("RelicSkill_" + code);
+    auto* relic = object->addComponent<RelicActiveSkillModel>();
+    relic->relicModel = relicModel;
+    std::string skill;
+    if (code == "bonded_mask") skill = "magic_ball";
+    if (code == "demons_mask") skill = "magic_coin";
+    const std::vector<double>& values = relicModel.skill_model.main_value;
+    // A relic whose skill has no value casts nothing.
+    if (skill.empty() || values.empty()) return relic;
+    relic->m_Cooldown = static_cast<float>(values[0]);
+    relic->skill_namecode = skill;
+    if (const auto prefab = SkillUtils::GetSkillPrefByNamecode(skill)) {
+        relic->active_skill_Pref = std::make_shared<SkillPrefab>(*prefab);
+        GamePrefabManager::CreateRecyleBin(relic->active_skill_Pref->prefab,
+                                           RelicActiveSkillModel::kPoolSize);
+    }
+    return relic;
 }
 
 void RelicUtils::ApplyRelicStat(bool reload_all_stat) {

@@ -9,10 +9,12 @@
 
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/models/RelicClass.h"
+#include "game/loadout/RelicSkillModel.h"
 
 struct DBGameData;
 struct DBRelic;
 class HeroMainStatModel;
+class RelicActiveSkillModel;
 
 // A relic's values at one level; the empty model (all zero, no name) stands for a relic without a row.
 struct RelicModel {
@@ -22,12 +24,13 @@ struct RelicModel {
     int32_t promotion = 0;  // no rule raises it
     double ATK = 0;         // owned attack effect as a fraction (0.44 shows as 44%)
     double HP = 0;
+    RelicSkillModel skill_model;
     MyUtils::Formula fnATK;
     MyUtils::Formula fnHP;
 
     // Attaches the low-level formulas up to level 99, the high-level ones above, then computes the values.
     void InitData();
-    // Recomputes ATK and HP at the current level with the formulas already attached.
+    // Recomputes ATK, HP and the skill values at the current level with the formulas already attached.
     void CalcStat();
     // The level cap: 20 per promotion above 100.
     int32_t GetLimitedLevel() const { return promotion * 20 + 100; }
@@ -41,6 +44,11 @@ public:
     static RelicModel GetRelicModel(const std::shared_ptr<DBRelic>& data, int32_t level);
     static RelicModel GetRelicModel(const std::shared_ptr<DBGameData>& gameData,
                                     const std::shared_ptr<DBRelic>& data, int32_t level);
+
+    // A new battle object (its own object, a root of the scene) with a copy of the model; "bonded_mask"
+    // and "demons_mask" cast magic_ball and magic_coin every first skill value seconds, any other relic
+    // casts nothing.
+    static RelicActiveSkillModel* GetRelicActiveSkillModel(const RelicModel& relicModel);
 
     // Sets the relic ATK and HP slots of the run state's stat model (or `model`) to the sum of the owned
     // relics' owned effects, or to `sum_stat`; then, with reload_all_stat, recomputes every stat.

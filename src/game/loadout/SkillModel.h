@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/database/EnumNames.h"
 #include "game/database/TableMapper.h"
@@ -81,6 +82,10 @@ public:
     bool m_Equiped = false;
     std::optional<std::string> owned_effect_formula;
     double m_OwnedAtk = 0;  // attack bonus as a fraction (0.05 = 5 %)
+    float m_Cooldown = 0;   // seconds
+    float m_Duration = 0;   // seconds the skill acts once used
+    // The row's values; the first is the main value (the damage ratio of a damage skill) at m_Level.
+    std::vector<double> list_value;
 
     // The owned-effect formula in (level, rarity); 0 for an empty or broken text (logged once).
     double CalcOwnedEffect() const;
@@ -90,7 +95,9 @@ namespace DBHelper {
 
 // All skill rows, table order.
 RecordList<DBSkill> GetListDBSkill();
-// The model of the skill row with that name code (exact) with the player's level and ownership, or null.
+// The model of the skill row with that name code (exact) with the player's level and ownership, its
+// cooldown, duration and values (the main value at that level). Without a row: the record stored in the
+// resource "Config/Skill/<code>", or null.
 std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode);
 
 }  // namespace DBHelper

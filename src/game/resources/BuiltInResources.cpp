@@ -15,6 +15,7 @@
 #include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PopupDefeated.h"
+#include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
@@ -78,6 +79,7 @@ engine::GameObject* figure(const std::string& name, const std::string& sprite, e
 void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
     BulletTemplates::Register(resources);
+    SkillTemplates::Register(resources);
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {

@@ -27,6 +27,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/hero/HeroModel.h"
+#include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/quests/DailyQuestUtils.h"
@@ -239,6 +240,16 @@ engine::Task<void> BattleController::IEResetBattle(float delay) {
     SoundConfig::getInstance()->PlayMusicHome();
 }
 
+namespace {
+
+// The skill bar stops its skill objects and makes every slot ready.
+void resetSkillBar() {
+    if (SceneHome* home = SceneHome::Instance())
+        if (SkillController* bar = home->skillController.get()) bar->ResetAllSkill();
+}
+
+}  // namespace
+
 void BattleController::ClearBattle() {
     // Enemies still waiting to appear go too, so none of them shows up in the next fight.
     for (const auto& enemy : listAliveEnemy)
@@ -247,6 +258,7 @@ void BattleController::ClearBattle() {
     // Spawners still waiting to show enemies of the previous fight go with them.
     for (EnemySubwaveController* spawner : engine::findAll<EnemySubwaveController>())
         if (spawner->battleController.get() == this) engine::destroy(&spawner->gameObject());
+    resetSkillBar();
 }
 
 engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
@@ -331,6 +343,7 @@ void BattleController::NextWave() {
 }
 
 void BattleController::StartBossWave(float delay) {
+    resetSkillBar();
     SoundConfig::getInstance()->PlayMusicBoss();
     END_GAME = false;
     current_sub_wave_index = 0;

@@ -421,7 +421,7 @@ UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
 // The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
 void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
     if (SceneHome* home = SceneHome::Instance())
-        if (engine::GameObject* bar = home->skillController.get()) bar->setActive(show);
+        if (SkillController* bar = home->skillController.get()) bar->gameObject().setActive(show);
     if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
 }
 

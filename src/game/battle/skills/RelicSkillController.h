@@ -1,32 +1,68 @@
-// The relic skills of the equipped relics in a fight, by relic name code, so battle code can read the
-// values of a relic that acts passively.
+// Relic skills in a fight: one battle object per equipped relic, which casts its active skill on a
+// cooldown of its own, and the registry of those objects by relic name code that follows the loadout.
+// Battle code reads the values of the passive relics ("priest_mask", "warrior_mask") from the registry.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/battle/skills/SkillActiveController.h"
 #include "game/database/OrderedMap.h"
+#include "game/loadout/RelicUtils.h"
 
-// One equipped relic's battle values.
-struct RelicActiveSkillModel {
-    // The relic skill's values, one per formula.
-    std::vector<double> main_value;
+class RelicActiveSkillModel : public engine::Component {
+public:
+    static constexpr int32_t kPoolSize = 5;
+
+    RelicModel relicModel;
+    bool IS_SKILL_ACTIVE = false;
+    float m_Cooldown = 0;  // 0: the relic casts nothing
+    float m_CurrentCooldown = 0;
+    // The skill it casts (its code), and the template; none for a passive relic.
+    std::string skill_namecode;
+    std::shared_ptr<SkillPrefab> active_skill_Pref;
+    std::vector<engine::Handle<SkillActiveController>> list_skills;
+
+    // A fresh relic model at the player's level of the relic; the cast interval stays.
+    void UpdateRelicModel();
+    void SpawnSkill();
+    void ResetSkill();
+    void RemoveSkillObj();
+    void CheckUsingSkill();
+    void ClearSkill();
+    void SelfDestroy();
+    void ApplySkillStat() {}
+
+protected:
+    void start() override;
+    void fixedUpdate() override;
 };
 
 class RelicSkillController : public engine::Component {
 public:
-    OrderedMap<std::string, RelicActiveSkillModel> list_skill;
+    OrderedMap<std::string, engine::Handle<RelicActiveSkillModel>> list_skill;
 
-    // The value at `index` of the relic `namecode`; none when the relic is not active or has no such value.
-    std::optional<double> MainValue(std::string_view namecode, size_t index) const {
-        for (const auto& [code, skill] : list_skill)
-            if (code == namecode) {
-                if (index < skill.main_value.size()) return skill.main_value[index];
-                return std::nullopt;
-            }
-        return std::nullopt;
-    }
+    void LoadAllSkill();
+    void UpdateSkill(const std::string& namecode);
+    void ResetAllSkill();
+    void ReloadAllSkill();
+    void AddRelicSkill(const RelicModel& relicModel);
+    void RemoveRelicSkill(const std::string& namecode);
+    void OnApplySkill(const std::string& /*namecode*/) {}
+
+    // The battle object of the relic, null when it is not equipped.
+    RelicActiveSkillModel* Get(std::string_view namecode) const;
+    // The value at `index` of the relic `namecode`; none when the relic is not equipped or its skill has
+    // no such value (a relic without computed values reads as absent).
+    std::optional<double> MainValue(std::string_view namecode, size_t index) const;
+
+protected:
+    void start() override;
+    void onDestroy() override;
 };

@@ -103,7 +103,11 @@ TEST_F(EnemyControllerTest, ItWalksTowardsNegativeXAtTheRecordsSpeedAndStandsWhi
 TEST_F(EnemyControllerTest, ThePriestMaskSlowsTheWalkAndAFlyingEnemyKeepsRunningWhileItStands) {
     SceneHome* home = SceneHome::getInstance();
     auto* relics = home->gameObject().addComponent<RelicSkillController>();
-    relics->list_skill.set("priest_mask", RelicActiveSkillModel{{0.3}});
+    engine.step(kFrame);  // the registry loads the (empty) relic loadout as it starts
+    RelicModel priest;
+    priest.namecode = "priest_mask";
+    priest.skill_model.main_value = {0.3};
+    relics->AddRelicSkill(priest);
     home->relicSkillController = relics;
     EnemyController* enemy = spawn(EnemyNameCode::slime1, {9.0f, 0.0f, 0.0f}, 50, 2);
     engine.step(kFrame);

@@ -362,7 +362,7 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
     ASSERT_NE(loadHome(), nullptr);
     SceneHome* home = SceneHome::Instance();
     ASSERT_NE(home, nullptr);
-    home->skillController = engine::GameObject::create("SkillBar");
+    ASSERT_TRUE(home->skillController) << "the home scene builds the skill bar";
     UIBossWarning* warning = root->m_UIBossWarning.get();
     ASSERT_NE(warning, nullptr);
     ASSERT_TRUE(root->m_AnimAttackBoss) << "the home scene sets the warning animation";
@@ -378,15 +378,15 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
     root->m_AnimAttackBoss = animation;
     root->ShowAnimBoss(EnemyNameCode::orc1, [&] { ++ended; });
     EXPECT_TRUE(warning->IsShowing());
-    EXPECT_FALSE(home->skillController->activeSelf());
+    EXPECT_FALSE(home->skillController->gameObject().activeSelf());
     run(warning->m_ShowTime + 0.1);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(home->skillController->activeSelf());
+    EXPECT_TRUE(home->skillController->gameObject().activeSelf());
 
     root->ShowAnimBoss(EnemyNameCode::orc1, [&] { ++ended; });
     root->HideAnimBoss();
     EXPECT_FALSE(warning->IsShowing());
-    EXPECT_TRUE(home->skillController->activeSelf());
+    EXPECT_TRUE(home->skillController->gameObject().activeSelf());
     run(warning->m_ShowTime + 0.5);
     EXPECT_EQ(ended, 1) << "a warning cut short drops its action";
 }

@@ -1,0 +1,92 @@
+// The skill damage roll and the skill area hit.
+#include "game/battle/skills/SkillHit.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/random/Random.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/HeroController.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/GameTag.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/database/EnumNames.h"
+#include "game/hero/HeroModel.h"
+
+namespace {
+
+std::set<SkillNameCode>& reportedMissing() {
+    static std::set<SkillNameCode> codes;
+    return codes;
+}
+const engine::ResetEntry resetReported("skill missing main values", engine::ResetStage::Caches,
+                                       [] { reportedMissing().clear(); });
+
+}  // namespace
+
+namespace SkillHit {
+
+void ReportMissingMainValue(SkillNameCode code) {
+    if (reportedMissing().insert(code).second)
+        engine::log::error("Skill {}: the record has no main value (list_value is empty); it deals no damage",
+                           EnumToString(code));
+}
+
+BattleController* CurrentBattle() {
+    if (InGameBase* root = InGameBase::instance.get())
+        if (BattleController* battle = root->GetBattleController()) return battle;
+    return engine::findFirstActive<BattleController>();
+}
+
+DamModel RollDamage(const HeroModel& hero, double ratio) {
+    double damage = ratio * hero.m_Dmg * (1 + hero.CalculateDmgBonusRatio(false));
+    const int32_t roll = engine::random().gameplay().Range(0, 100);
+    const bool crit = HeroBulletController::IsCritical(hero.m_CritChance, roll);
+    if (crit) damage *= 1 + hero.m_CritDmg;
+    DamModel dm;
+    dm.m_Dam = damage;
+    dm.m_DamType = DamType::Bullet;
+    dm.m_InstanceID = InGameManager::getInstance()->GenDamInstanceID();
+    dm.m_IsCrit = crit;
+    return dm;
+}
+
+bool DamageEnemy(const HeroController* hero, EnemyController* enemy, double ratio) {
+    if (hero == nullptr || !hero->m_HeroDataCurrent || enemy == nullptr || !enemy->CanHitted()) return false;
+    return enemy->DoHitted(RollDamage(*hero->m_HeroDataCurrent, ratio));
+}
+
+int32_t DamageAOE(const HeroController* hero, engine::Vec2 point, float radius, int32_t capacity,
+                  double ratio) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
+    InGameManager::ColliderBuffer* buffer = InGameManager::getInstance()->GetColliderArray(capacity);
+    if (physics == nullptr || buffer == nullptr) return 0;
+    const engine::LayerMask enemies = physics->layers().mask(GameTag::ENEMY);
+    if (enemies == 0) return 0;
+    const int32_t found = physics->overlapCircle(point, radius, *buffer, engine::QueryFilter{enemies, true});
+    // An enemy's body and its hit box both carry the tag: one area hit strikes each enemy once.
+    static std::vector<const EnemyController*> struck;
+    struck.clear();
+    int32_t taken = 0;
+    for (int32_t i = 0; i < found; ++i) {
+        engine::Collider2D* collider = (*buffer)[static_cast<size_t>(i)];
+        if (collider == nullptr || collider->gameObject().tag() != GameTag::ENEMY) continue;
+        auto* enemy = collider->gameObject().getComponentInParent<EnemyController>();
+        if (enemy == nullptr || std::find(struck.begin(), struck.end(), enemy) != struck.end()) continue;
+        struck.push_back(enemy);
+        if (DamageEnemy(hero, enemy, ratio)) ++taken;
+    }
+    return taken;
+}
+
+}  // namespace SkillHit

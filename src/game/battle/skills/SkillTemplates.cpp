@@ -1,0 +1,134 @@
+// Skill-object and skill-effect factories over the skills' template data.
+#include "game/battle/skills/SkillTemplates.h"
+
+#include <functional>
+#include <string_view>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/skills/Skill_lightning_strike.h"
+#include "game/loadout/SkillUtils.h"
+
+namespace {
+
+using namespace templatefields;
+
+struct SkillEntry {
+    const char* code;
+    std::function<SkillActiveController*(engine::GameObject*)> make;
+    std::vector<std::string> effects;
+};
+
+template <class T>
+SkillActiveController* add(engine::GameObject* root) {
+    return root->addComponent<T>();
+}
+
+const std::vector<SkillEntry>& skills() {
+    static const std::vector<SkillEntry> list{
+        {"lightning_strike", add<Skill_lightning_strike>, {"fx_lightning_bolt"}},
+    };
+    return list;
+}
+
+std::string folderOf(const std::string& code) {
+    return "Prefabs/Gameplay/Skill/" + code + "/";
+}
+
+void addFigure(engine::GameObject* root, const Json& figure) {
+    std::string skeleton;
+    readText(figure, "skeleton", skeleton);
+    if (skeleton.empty()) return;
+    engine::Vec2 position{}, size{1.0f, 1.0f};
+    int32_t order = 160;
+    readVec2(figure, "position", position);
+    readVec2(figure, "size", size);
+    readInt(figure, "sorting_order", order);
+    engine::GameObject* object = child("Figure", root, position);
+    auto* animation = object->addComponent<engine::SkeletonAnimation>(skeleton);
+    animation->setFigureSize(size);
+    animation->setSortingOrder(order);
+}
+
+engine::GameObject* buildSkill(const SkillEntry& entry) {
+    const std::string code = entry.code;
+    engine::GameObject* root = engine::GameObject::create("skill_" + code);
+    SkillActiveController* skill = entry.make(root);
+    skill->namecode = code;
+    if (const std::optional<Json> data = SkillTemplates::Load(code)) {
+        try {
+            skill->ApplyTemplateData(*data);
+            if (const Json* figure = optionalSection(*data, "figure")) addFigure(root, *figure);
+        } catch (const BadTemplate& bad) {
+            engine::log::warn("{}{}.json: {}; the rest keeps its defaults", SkillTemplates::kDataFolder, code,
+                              bad.what);
+        }
+    }
+    return root;
+}
+
+engine::GameObject* buildEffect(const std::string& code, const std::string& name) {
+    engine::GameObject* root = engine::GameObject::create(name);
+    std::string sprite = "Images/Skill/" + code + "/" + name;
+    engine::Vec2 size{1.0f, 1.0f}, offset{};
+    engine::Color color = engine::Color::white();
+    int32_t order = 170;
+    if (const std::optional<Json> data = SkillTemplates::Load(code)) {
+        try {
+            const Json& look = section(section(*data, "effects"), name.c_str());
+            readText(look, "sprite", sprite);
+            readVec2(look, "size", size);
+            readVec2(look, "offset", offset);
+            readColor(look, "color", color);
+            readInt(look, "sorting_order", order);
+        } catch (const BadTemplate& bad) {
+            engine::log::warn("{}{}.json: effect {}: {}", SkillTemplates::kDataFolder, code, name, bad.what);
+        }
+    }
+    engine::GameObject* body = child("Sprite", root, offset);
+    auto* renderer = body->addComponent<engine::SpriteRenderer>(sprite);
+    renderer->setSize(size);
+    renderer->setColor(color);
+    renderer->setSortingOrder(order);
+    return root;
+}
+
+}  // namespace
+
+namespace SkillTemplates {
+
+std::optional<nlohmann::json> Load(const std::string& namecode) {
+    const std::string path = std::string(kDataFolder) + namecode + ".json";
+    std::optional<engine::Resources> local;
+    const engine::Resources* resources = engine::Resources::current();
+    if (resources == nullptr) resources = &local.emplace();
+    const std::optional<std::string> text = resources->loadText(path);
+    if (!text) {
+        engine::log::warn("{}: no skill template data, the skill uses its defaults", path);
+        return std::nullopt;
+    }
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
+        engine::log::warn("{}: not a JSON object, the skill uses its defaults", path);
+        return std::nullopt;
+    }
+    return document;
+}
+
+void Register(engine::Resources& resources) {
+    for (const SkillEntry& entry : skills()) {
+        const std::string code = entry.code;
+        resources.registerTemplate(SkillUtils::GetSkillPrefPath(code),
+                                   [&entry] { return buildSkill(entry); });
+        for (const std::string& effect : entry.effects)
+            resources.registerTemplate(folderOf(code) + effect,
+                                       [code, effect] { return buildEffect(code, effect); });
+    }
+}
+
+}  // namespace SkillTemplates

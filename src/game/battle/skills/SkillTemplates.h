@@ -1,0 +1,26 @@
+// The skill-object templates and their effect templates. A skill's authored values live in
+// templates/skills/<code>.json of the package: "fields" (public fields of the skill object by name),
+// "templates" (its effect and projectile templates by field name), "figure" (a skeleton figure on the
+// skill object) and "effects" (the look of its effect templates by template name). A missing or broken
+// file leaves the construction defaults, with a warning.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Resources;
+}
+
+namespace SkillTemplates {
+
+constexpr const char* kDataFolder = "templates/skills/";
+
+// The skill's data, or none (logged) when the file is missing or not a JSON object.
+std::optional<nlohmann::json> Load(const std::string& namecode);
+// Registers the skills that have an object, under "Prefabs/Gameplay/Skill/<code>/skill_<code>", and their
+// effects under "Prefabs/Gameplay/Skill/<code>/<effect>".
+void Register(engine::Resources& resources);
+
+}  // namespace SkillTemplates
