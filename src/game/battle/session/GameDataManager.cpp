@@ -67,6 +67,7 @@ void GameDataManager::RegisterTemplate(engine::Resources& resources) {
         root->addComponent<GameDataManager>();
         return root;
     });
+    RegisterPerkImages(resources);
 }
 
 void GameDataManager::awake() {
@@ -141,6 +142,7 @@ float GameDataManager::GetHeroAttackBonus() {
 void GameDataManager::InitRoom(bool isTest) {
     const auto started = std::chrono::steady_clock::now();
     ResetData();
+    LoadAllPerksData();
     if (!isTest) LoadMission();
     SimpleLog::Log(StringLoggingExtensions::Colored(
         fmt::format("Time init mission:{} ms", elapsedMs(started)), Colors::olive));
