@@ -305,7 +305,8 @@ TEST_F(PerksTest, ARandomListNeverReadsPastTheCatalogue) {
     for (const Case& c : cases) {
         const PerkList drawn = GameDataManager::GetRandomPerkList(c.count);
         EXPECT_EQ(drawn.size(), c.expected) << c.count;
-        EXPECT_EQ(std::set<std::string>(names(drawn).begin(), names(drawn).end()).size(), c.expected);
+        const std::vector<std::string> drawnNames = names(drawn);
+        EXPECT_EQ(std::set<std::string>(drawnNames.begin(), drawnNames.end()).size(), c.expected);
     }
 }
 
@@ -352,7 +353,6 @@ TEST_F(PerksTest, ACatalogueBuiltAfterARestoreStillHoldsEveryPerk) {
 }
 
 TEST_F(PerksTest, ShippedPerksHaveTheirImageObjects) {
-    GameDataManager::RegisterPerkImages(engine.resources());
     manager->m_CacheImagePerks.clear();
     manager->m_CachePerkData.clear();
     manager->RefreshListPerks();
