@@ -166,7 +166,7 @@ void GameDataManager::ResetData() {
 
     m_MaxIngameLevel = GameUtils::GetMaxIngameLevel();
     m_MinIngameLevel = GameUtils::GetMinIngameLevel();
-    m_EXPToLevelUp = DBHelper::GetEXPIngameOfLevel(GetNormalizedIngameLevel(m_Level + 1));
+    m_EXPToLevelUp = NextLevelRequirement();
 
     m_HPRatio = 0;
     m_CountSaveMe = 0;

@@ -167,6 +167,11 @@ public:
     float _EventItemCollected = 0;
     float _EventPiecesCollected = 0;
     std::shared_ptr<OfferData> m_GameReward;
+    // Listeners a battle screen may set: EXP or level changed, a level-up is due (with the level), the
+    // coin total changed (with the total).
+    std::function<void()> m_OnUpdateEXP;
+    std::function<void(int32_t)> m_OnLevelUp;
+    std::function<void(float)> m_OnUpdateCoin;
 
     // ---- hero and stats ----
     // The selected hero into m_CurHero, with a pending skin change and every stat of the model applied,
@@ -179,6 +184,23 @@ public:
     // The sum of the player's hero levels as the game data's level, when above 0 (saved without a write).
     void LoadPlayerLevel();
     float GetHeroAttackBonus();
+
+    // ---- in-run experience, level and coins ----
+    // Adds EXP; when it reaches the requirement and no level-up is pending, announces one after 0.25 s of
+    // game time.
+    void CollectInGameEXP(float exp);
+    // The same after `delay` s of game time, waiting in steps of 0.25 s while a perk popup shows.
+    void CollectInGameEXP(float exp, float delay);
+    // One level step: the surplus EXP carries over to the next requirement.
+    void DoLevelUp();
+    // Announces a further level-up that is due, else ends the pending state.
+    void CheckLevelUp();
+    // EXP over the requirement, not clamped; a requirement of 0 or below becomes 1 first.
+    float CalcEXPPercent();
+    void CollectCoin(float coinValue);
+    // The coins and event items of the waves an endless event run cleared.
+    void CollectEventEndlessCoin();
+    void CollectOffer(const std::shared_ptr<OfferData>& offer);
 
     // ---- saved run (the preference "pref_cur_mission_stats") ----
     // Writes the record of the run, or empty text when isClearData is set, the battle has no hero or there
@@ -272,4 +294,6 @@ private:
     void RemoveAndReplaceActivePerk(const std::shared_ptr<PerkModel>& newPerk);
     void ResetData();
     void LoadNewGameRooms();
+    // The EXP requirement of level m_Level + 1 within the run's level bounds.
+    float NextLevelRequirement() const;
 };
