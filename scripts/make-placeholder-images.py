@@ -78,6 +78,16 @@ SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
 SPRITES += ["Images/Skill/lightning_strike/fx_lightning_bolt"]
 
 
+def shipped_perks() -> list:
+    """The name codes of the shipped perk rows."""
+    import json
+    return [row["name_code"] for row in json.loads(pathlib.Path("assets/db/DBPerk.json").read_text())]
+
+
+# Perk pictures, one per shipped perk.
+SPRITES += [f"Images/Perk/{perk}" for perk in shipped_perks()]
+
+
 def png_1x1() -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

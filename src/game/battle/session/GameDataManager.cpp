@@ -67,6 +67,7 @@ void GameDataManager::RegisterTemplate(engine::Resources& resources) {
         root->addComponent<GameDataManager>();
         return root;
     });
+    RegisterPerkImages(resources);
 }
 
 void GameDataManager::awake() {
@@ -141,6 +142,7 @@ float GameDataManager::GetHeroAttackBonus() {
 void GameDataManager::InitRoom(bool isTest) {
     const auto started = std::chrono::steady_clock::now();
     ResetData();
+    LoadAllPerksData();
     if (!isTest) LoadMission();
     SimpleLog::Log(StringLoggingExtensions::Colored(
         fmt::format("Time init mission:{} ms", elapsedMs(started)), Colors::olive));
@@ -164,7 +166,7 @@ void GameDataManager::ResetData() {
 
     m_MaxIngameLevel = GameUtils::GetMaxIngameLevel();
     m_MinIngameLevel = GameUtils::GetMinIngameLevel();
-    m_EXPToLevelUp = DBHelper::GetEXPIngameOfLevel(GetNormalizedIngameLevel(m_Level + 1));
+    m_EXPToLevelUp = NextLevelRequirement();
 
     m_HPRatio = 0;
     m_CountSaveMe = 0;

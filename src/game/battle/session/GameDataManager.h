@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/resources/Template.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/session/MapPartType.h"
 #include "game/battle/session/PopupPerkType.h"
@@ -34,6 +35,8 @@ struct ChallengeMissionModel;
 struct Challenge7DaysRewardConfig;
 struct DBEvent;
 struct DBTreasure;
+enum class PerkType : int32_t;
+enum class WeaponType : int32_t;
 
 namespace engine {
 class Resources;
@@ -41,6 +44,7 @@ class Resources;
 
 class GameDataManager : public SingletonObject<GameDataManager> {
 public:
+    using PerkList = std::vector<std::shared_ptr<PerkModel>>;
     static constexpr const char* kTemplatePath = "Prefabs/Manager/GameDataManager";
 
     // The instance; otherwise the first manager in the loaded scenes; otherwise a new one from the template
@@ -48,8 +52,11 @@ public:
     static GameDataManager* getInstance();
     // getInstance while an engine runs; null without one (tools and engine-less tests have no run state).
     static GameDataManager* GetRunning();
-    // Registers the template that builds the manager.
+    // Registers the template that builds the manager, and the perk image objects.
     static void RegisterTemplate(engine::Resources& resources);
+    // A placeholder image object "Images/Perk/<name code>" for every perk type, showing the sprite of the
+    // same path, until real art replaces it.
+    static void RegisterPerkImages(engine::Resources& resources);
 
     // ---- run ----
     GameMode m_GameMode = GameMode::StoryMode;
@@ -128,6 +135,15 @@ public:
     // Catalogue perks by type name, and perks looked up by GetPerkData by name code; a key stored with
     // null is looked up again on the next call.
     std::map<std::string, std::shared_ptr<PerkModel>> m_CachePerkData;
+    // The run's catalogue: every unlocked perk type once, in table order (no gear or hero-unique perks).
+    PerkList m_ListAllPerks;
+    // Catalogue perks that are not evolved, with only the hero's own weapon among the weapon perks.
+    PerkList m_ListAllPerksCanSelect;
+    // The level-up pool: a copy of m_ListAllPerksCanSelect made at every refresh.
+    PerkList m_ListPerksForLevelUp;
+    // Perk image objects ("Images/Perk/" + name code), loaded once per type for the process.
+    std::map<PerkType, std::optional<engine::Template>> m_CacheImagePerks;
+    PerkType m_SelectedWeaponPerk = static_cast<PerkType>(-1);
     // Held active perks in slot order, and held passive perks; each entry is the run's own copy.
     std::vector<std::shared_ptr<PerkModel>> m_ListPerks;
     std::vector<std::shared_ptr<PerkModel>> m_ListPassivePerks;
@@ -151,6 +167,11 @@ public:
     float _EventItemCollected = 0;
     float _EventPiecesCollected = 0;
     std::shared_ptr<OfferData> m_GameReward;
+    // Listeners a battle screen may set: EXP or level changed, a level-up is due (with the level), the
+    // coin total changed (with the total).
+    std::function<void()> m_OnUpdateEXP;
+    std::function<void(int32_t)> m_OnLevelUp;
+    std::function<void(float)> m_OnUpdateCoin;
 
     // ---- hero and stats ----
     // The selected hero into m_CurHero, with a pending skin change and every stat of the model applied,
@@ -163,6 +184,23 @@ public:
     // The sum of the player's hero levels as the game data's level, when above 0 (saved without a write).
     void LoadPlayerLevel();
     float GetHeroAttackBonus();
+
+    // ---- in-run experience, level and coins ----
+    // Adds EXP; when it reaches the requirement and no level-up is pending, announces one after 0.25 s of
+    // game time.
+    void CollectInGameEXP(float exp);
+    // The same after `delay` s of game time, waiting in steps of 0.25 s while a perk popup shows.
+    void CollectInGameEXP(float exp, float delay);
+    // One level step: the surplus EXP carries over to the next requirement.
+    void DoLevelUp();
+    // Announces a further level-up that is due, else ends the pending state.
+    void CheckLevelUp();
+    // EXP over the requirement, not clamped; a requirement of 0 or below becomes 1 first.
+    float CalcEXPPercent();
+    void CollectCoin(float coinValue);
+    // The coins and event items of the waves an endless event run cleared.
+    void CollectEventEndlessCoin();
+    void CollectOffer(const std::shared_ptr<OfferData>& offer);
 
     // ---- saved run (the preference "pref_cur_mission_stats") ----
     // Writes the record of the run, or empty text when isClearData is set, the battle has no hero or there
@@ -177,9 +215,35 @@ public:
     // LoadSavedMission on the single instance: asking restores the record.
     static bool IsSavedMission();
 
-    // ---- perk queries ----
+    // ---- perk pools and offers (class-level queries act on the single instance) ----
+    // Builds the catalogue when it was not built yet, then the pools of the hero's weapon.
+    void RefreshListPerks();
+    // Up to 3 offers after a level-up: at most one evolution and it comes first, the first normal pick
+    // active whenever one can be offered, passives from the third offer of the run; the healing potion
+    // alone when nothing else can be offered. None when the battle has no hero.
+    static std::optional<PerkList> GetRandomPerkForLevelUp();
+    // Up to `count` distinct perks of the level-up pool drawn by their chance in the world, leaving out
+    // (also from the pool, until the next refresh) every perk whose name code is in `excludeList`.
+    static PerkList GetRandomPerkForLevelUp(int32_t worldId, int32_t count, const PerkList& excludeList);
+    // Upgrades of held perks, then evolutions on offer.
+    static PerkList GetPerkForLuckyWheel();
+    // Copies of the catalogue's Gold100 and Gold1000 perks, each when present.
+    static PerkList GetPerkForLuckyWheelGold();
+    static std::optional<PerkList> GetAllPossiblePerk();
+    // The weapon perks other than the first held weapon; none when the battle has no hero.
+    static std::optional<PerkList> GetAllWeaponPerk();
+    // The first `count` perks of a shuffled copy of the catalogue (the whole of it for a larger count).
+    static PerkList GetRandomPerkList(int32_t count);
+    static PerkList GetAllPerkCanSelect();
+    // Whether a held active perk has the perk's name code.
+    static bool CheckIsFullStack(const PerkModel& perk);
     // A fresh copy of the perk of that name code (the catalogue's, else the perk table's), or null.
     static std::shared_ptr<PerkModel> GetPerkData(const std::string& nameCode);
+    // The perk table's model, else the perk configuration resource's; nothing is cached.
+    static std::shared_ptr<PerkModel> LoadPerkConfig(const std::string& nameCode);
+    static std::optional<engine::Template> GetPerkImg(PerkType type);
+    static std::optional<PerkList> GetRandomPerkForAngel(int32_t, int32_t) { return std::nullopt; }
+    static std::optional<PerkList> GetRandomPerkForAds(int32_t, int32_t) { return std::nullopt; }
 
     // ---- run and mission ----
     // Starts a run's state. Nothing calls it between fights, so run fields carry over from one to the next.
@@ -212,12 +276,24 @@ public:
     void CallFunc(float time, bool isRealTime, std::function<void()> action);
 
     virtual void ApplyAllPerks() {}
+    // Records the hero's weapon perk unless it, or an evolution built from it, is held already.
+    virtual void InitWeaponPerk(WeaponType weaponType);
+    // Records a chosen perk: active and passive perks stack up to their top level within the slot limit,
+    // an evolution takes the slot of its first active condition, a supply is applied and not stored.
+    // A pick that cannot be recorded is ignored and applies nothing.
+    virtual void AddPerk(const std::shared_ptr<PerkModel>& perk);
     virtual engine::Task<void> WaitToCallFunc(float time, bool isRealTime, std::function<void()> action);
 
 protected:
     void awake() override;
 
 private:
+    void LoadAllPerksData();
+    void AddToActivePerkList(const std::shared_ptr<PerkModel>& perk);
+    void AddToPassivePerkList(const std::shared_ptr<PerkModel>& perk);
+    void RemoveAndReplaceActivePerk(const std::shared_ptr<PerkModel>& newPerk);
     void ResetData();
     void LoadNewGameRooms();
+    // The EXP requirement of level m_Level + 1 within the run's level bounds.
+    float NextLevelRequirement() const;
 };

@@ -91,6 +91,7 @@ protected:
         DBHelper::ClearHeroCaches();
         makeGuest();
         DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight")});
+        GameDataManager::RegisterPerkImages(engine.resources());
         manager = GameDataManager::getInstance();
     }
     void TearDown() override {
