@@ -31,6 +31,10 @@ int32_t SkinShardRequire(int32_t rarity) {
     return GetConfigInt("skin_shard_" + std::to_string(rarity), -1);
 }
 
+int32_t GetSkinPrice(int32_t rarity) {
+    return GetConfigInt("skin_cost_" + std::to_string(rarity), -1);
+}
+
 bool IsSkinUnlocked(const std::string& nameCode) {
     return GetUserPropertyInt("skin_" + nameCode + "_ul", 0) > 0;
 }

@@ -17,6 +17,8 @@ int32_t GetSkinShard(const std::string& nameCode);
 void SetSkinShard(const std::string& nameCode, int32_t count);
 // The shards that unlock a skin of that rarity: configuration "skin_shard_" + rarity, default -1.
 int32_t SkinShardRequire(int32_t rarity);
+// The skin-button price of a skin of that rarity: configuration "skin_cost_" + rarity, default -1.
+int32_t GetSkinPrice(int32_t rarity);
 // Whether the user property "skin_" + code + "_ul" is above 0 / set it to "1".
 bool IsSkinUnlocked(const std::string& nameCode);
 void SetSkinUnlocked(const std::string& nameCode);

@@ -1,82 +1,190 @@
-// Accumulation of the asset-change totals.
+// The play counters of the progress record and their user properties, the playthrough events and the crash
+// report.
 #include "game/services/GameTracking.h"
 
-#include <nlohmann/json.hpp>
+#include <exception>
+#include <string_view>
 
-#include "game/database/GameDataStore.h"
+#include "engine/core/World.h"
+#include "engine/text/NumberFormat.h"
+#include "game/ads/TkAdUtils.h"
+#include "game/core/GameEvent.h"
+#include "game/core/IngameNotificationCenter.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/DBHelperLookups.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/rules/RuleRecords.h"
 #include "game/services/TkGameLog.h"
+#include "game/services/TkGameLogCode.h"
+#include "game/services/UserProperty.h"
+
+using namespace std::literals;
 
 namespace {
 
-// Main thread only.
-std::vector<AssetChangeTotal>& totals() {
-    static std::vector<AssetChangeTotal> list;
-    return list;
+DBUserProperty* progressOf(DBGameData* gameData) {
+    return gameData != nullptr && gameData->data ? gameData->data.get() : nullptr;
 }
 
-void track(const std::string& asset_type, const std::string& change_type, const std::string& location,
-           double change_value) {
-    AssetChangeTotal key{asset_type, change_type, location};
-    if (const auto gameData = DBHelper::GetGameData(); gameData && gameData->data) {
-        if (const auto& chapter = gameData->data->current_story_mode_chapter) {
-            key.world = chapter->world_id;
-            key.level = chapter->level;
-            key.chapter = chapter->chapter;
-        }
-    }
-    for (auto& entry : totals()) {
-        if (entry.asset_type == key.asset_type && entry.change_type == key.change_type &&
-            entry.location == key.location && entry.world == key.world && entry.level == key.level &&
-            entry.chapter == key.chapter) {
-            entry.total += change_value;
-            ++entry.count;
-            return;
-        }
-    }
-    key.total = change_value;
-    key.count = 1;
-    totals().push_back(std::move(key));
+void setProperty(const char* key, int32_t value) {
+    TkGameLog::SetFirebaseUserProperty(key, std::to_string(value));
 }
 
 }  // namespace
 
 void GameTracking::TrackSession(DBGameData* gameData) {
-    if (gameData == nullptr || !gameData->data) return;
-    gameData->data->session_count += 1;
-    TkGameLog::SetFirebaseUserProperty("session_count", std::to_string(gameData->data->session_count));
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->session_count += 1;
+    setProperty(UserProperty::SESSION_COUNT, progress->session_count);
+}
+
+void GameTracking::TrackGameOver(DBGameData* gameData) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->game_over_count += 1;
+    SimpleLog::Log("Track game over count"sv, progress->game_over_count);
+    setProperty(UserProperty::GAME_OVER_COUNT, progress->game_over_count);
+}
+
+void GameTracking::TrackWinCount(DBGameData* gameData) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->win_count += 1;
+    SimpleLog::Log("Track win count"sv, progress->win_count);
+    setProperty(UserProperty::GAME_WIN_COUNT, progress->win_count);
+}
+
+void GameTracking::TrackGameplayCount(DBGameData* gameData) {
+    const DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    const std::string value = fmt::format("{0} | {1} | {2}", progress->play_story_mode_count,
+                                          progress->win_count, progress->game_over_count);
+    TkGameLog::SetFirebaseUserProperty(UserProperty::GAME_PLAY_COUNT, value);
+    SimpleLog::Log("Track game play count"sv, value);
+}
+
+void GameTracking::TrackRewardAds(DBGameData* gameData, const std::string& action,
+                                  const OrderedMap<std::string, std::string>*) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->ad_watched += 1;
+    if (engine::World::current() != nullptr)
+        IngameNotificationCenter::DefaultCenter().PostNotification(
+            GameConstants::GameEvent::EVENT_UPDATE_ADS_WATCHED);
+    SimpleLog::Log("Track reward"sv, action, progress->ad_watched);
+    setProperty(UserProperty::AD_WATCHED, progress->ad_watched);
+    TkAdUtils::LogWatchRewardTime();
+}
+
+void GameTracking::TrackInterAds(DBGameData* gameData, const std::string& action,
+                                 const OrderedMap<std::string, std::string>*) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->inter_watched += 1;
+    SimpleLog::Log("Track inter"sv, action, progress->inter_watched);
+    setProperty(UserProperty::INTER_WATCHED, progress->inter_watched);
+}
+
+void GameTracking::TrackItemCollected(DBGameData* gameData, int32_t count) {
+    SimpleLog::Log("Track item collect"sv, count);
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->item_collected += count;
+    setProperty(UserProperty::ITEM_COLLECTED, progress->item_collected);
+}
+
+void GameTracking::TrackPurchase(DBGameData* gameData, int32_t count, const std::string& location,
+                                 const PurchaseItemData& purchase, float priceUsd) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->purchase_count += count;
+    progress->usd_spent += priceUsd;
+    if (progress->purchase_count == 1) {
+        const AnalyticsValues data{
+            {"iap", purchase.iap_id},
+            {"location", location},
+            {"priceUsd", priceUsd},
+            {"price", AnalyticsValue::FromText(engine::formatGeneral(purchase.price))}};
+        TkGameLog::LogEvent(TkGameLogCode::first_iap, data);
+    }
+    setProperty(UserProperty::PURCHASE_COUNT, progress->purchase_count);
+    TkGameLog::SetFirebaseUserProperty(UserProperty::PURCHASE_SUM,
+                                       engine::formatGeneral(progress->usd_spent));
 }
 
 void GameTracking::TrackCoreLevel(DBGameData* gameData, int32_t level) {
-    if (gameData == nullptr || !gameData->data) return;
-    gameData->data->current_run_core_level = level;
-    TkGameLog::SetFirebaseUserProperty("current_run_core_level", std::to_string(level));
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->current_run_core_level = level;
+    setProperty(UserProperty::CURRENT_RUN_CORE_LEVEL, level);
+}
+
+void GameTracking::ClearCurrentMission() {
+    TkGameLog::SetFirebaseUserProperty(UserProperty::CURRENT_RUN_CORE_LEVEL, "-1");
+}
+
+void GameTracking::TrackingRunTime(DBGameData*, float seconds) {
+    SimpleLog::Log("track run time"sv, seconds);
+    TkGameLog::SetFirebaseUserProperty(UserProperty::CURRENT_RUN_TIME, engine::formatGeneral(seconds));
+}
+
+void GameTracking::TrackCurrentResume(DBGameData* gameData, int32_t count) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    progress->current_resume = count;
+    setProperty(UserProperty::CURRENT_RESUME, count);
 }
 
 void GameTracking::TrackWorldStart(DBGameData* gameData, int32_t world) {
-    if (gameData == nullptr || !gameData->data) return;
-    auto& starts = gameData->data->world_start;
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
+    auto& starts = progress->world_start;
     if (!starts) starts.emplace();
     (*starts)[std::to_string(world)] += 1;
-    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
-    for (const auto& [name, count] : *starts)
-        counts[name] = count;
-    TkGameLog::SetFirebaseUserProperty("world_start", counts.dump());
+    TkGameLog::SetFirebaseUserProperty(UserProperty::WORLD_START, GetWorldStartText(*progress));
 }
 
-void GameTracking::TrackAssetChangeElementIncrease(const std::string& asset_type, const std::string& location,
-                                                   double, double change_value) {
-    track(asset_type, "earn", location, change_value);
+std::string GameTracking::GetWorldStartText(const DBUserProperty& progress) {
+    std::string text;
+    bool first = true;
+    for (const auto& row : DBHelper::GetListWorldStorys()) {
+        int32_t count = 0;
+        if (progress.world_start)
+            if (const int32_t* stored = progress.world_start->get(std::to_string(row->index)))
+                count = *stored;
+        if (!first) text += ',';
+        text += std::to_string(count);
+        first = false;
+    }
+    return text;
 }
 
-void GameTracking::TrackAssetChangeElementDecrease(const std::string& asset_type, const std::string& location,
-                                                   double, double change_value) {
-    track(asset_type, "sink", location, change_value);
+void GameTracking::SendWorldEvent(DBGameData* gameData, const OrderedMap<std::string, std::string>* data,
+                                  const char* line, const char* eventName) {
+    if (gameData == nullptr || data == nullptr) return;
+    SimpleLog::Log(line, JsonForm::ToText(*data));
+    TkGameLog::FirebaseLogEvent(eventName, data);
 }
 
-const std::vector<AssetChangeTotal>& GameTracking::PendingAssetChanges() {
-    return totals();
+void GameTracking::TrackStartWorld(DBGameData* gameData, const OrderedMap<std::string, std::string>* data) {
+    SendWorldEvent(gameData, data, "Track start new world", UserProperty::GAME_PLAY_PVE);
 }
 
-void GameTracking::ClearPendingAssetChanges() {
-    totals().clear();
+void GameTracking::TrackWinWorld(DBGameData* gameData, const OrderedMap<std::string, std::string>* data) {
+    SendWorldEvent(gameData, data, "Track win world", UserProperty::GAME_WIN_PVE);
+}
+
+void GameTracking::TrackLoseWorld(DBGameData* gameData, const OrderedMap<std::string, std::string>* data) {
+    SendWorldEvent(gameData, data, "Track lose world", UserProperty::GAME_LOSE_PVE);
+}
+
+void GameTracking::TrackErrorCrash(const std::string& location, const std::string& error) noexcept {
+    try {
+        TkGameLog::FirebaseLogError("Error Crash", location, error);
+    } catch (...) {
+        // A crash report must never become a crash of its own.
+    }
 }

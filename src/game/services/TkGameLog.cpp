@@ -182,12 +182,6 @@ void TkGameLog::LogEvent(const std::string& eventName) {
     BaseLog(eventName, nullptr, true, true);
 }
 
-void TkGameLog::LogRunStart(int32_t worldId) {
-    AnalyticsParams data;
-    data.set("world", std::to_string(worldId));
-    LogEvent("run_start", data);
-}
-
 void TkGameLog::BaseLog(const std::string& eventName, const AnalyticsValues* customData, bool,
                         bool sendAdjust) {
     try {

@@ -20,8 +20,20 @@
 #include "game/database/EnumNames.h"
 #include "game/database/OrderedMap.h"
 
+class HeroController;
+class HeroModel;
+class OfferData;
+class RoomModel;
+struct DBBattlePassReward;
+struct DBBattlePassTask;
 struct DBGameData;
 struct DBPlayer;
+struct DBShopItem;
+struct DBSkin;
+struct MerchantData;
+struct PurchaseItemData;
+struct ShopDailyStatus;
+struct ShopSaleStatus;
 
 // The text form of an event's data.
 using AnalyticsParams = OrderedMap<std::string, std::string>;
@@ -118,8 +130,6 @@ public:
     static void LogEvent(const std::string& eventName, const AnalyticsParams& customData);
     // The event with no data of its own (it still gets the chapter).
     static void LogEvent(const std::string& eventName);
-    // "run_start" with "world" = the world id.
-    static void LogRunStart(int32_t worldId);
     // The send path: a copy of the data (none: an empty map) gets the chapter, the event goes to the worker,
     // then to the conversion check. The Appsflyer flag has no effect; the Adjust flag decides attribution.
     static void BaseLog(const std::string& eventName, const AnalyticsValues* customData, bool sendAppsflyer,
@@ -145,6 +155,124 @@ public:
     static void LogFacebook(const std::string& eventName, const AnalyticsValues& data);
     // A test-mode line with the name and the time.
     static void LogTime(const std::string& name, float seconds);
+
+    // ---- typed events: each builds its data from the objects a feature holds and sends it through
+    // BaseLog with both flags set unless said otherwise. A missing object is refused with a log line. ----
+
+    // The track ids of the run's held perks (each perk's m_TrackId, empty ones included), gathered by the
+    // caller from the battle-run state's perk list.
+    using PerkTrackIds = std::vector<std::string>;
+    // The non-empty track ids in ordinal text order.
+    static std::vector<std::string> GetListPerksId(const PerkTrackIds& perks);
+    // "perk1" the first 30 sorted ids joined by ",", "perk2" the next 30, "perk3" the rest; empty when
+    // there is none. The room is not read.
+    static AnalyticsValues GetMissionData(const RoomModel* room, const PerkTrackIds& perks);
+    // The user property "last_perks": the sorted ids joined by ",".
+    static void SetPropertyLastPerks(const PerkTrackIds& perks);
+
+    // Ads
+    // "button_name", then every extra pair; also a debug line in every build.
+    static void LogAdEvent(const std::string& eventName, const std::string& buttonName,
+                           const AnalyticsValues* extra = nullptr);
+    static void LogWatchAdReward(const std::string& adLocation, const OfferData* offer);
+    static void LogAskWatchAdReward(const std::string& adLocation, const OfferData* offer);
+    static void LogAskWatchAdOk(const std::string& adLocation, const OfferData* offer);
+    static void LogAskWatchAdCancel(const std::string& adLocation, const OfferData* offer);
+    static void LogAdRetry(int32_t retryCount);
+    static void ShowAdNetwork(const std::string& network);
+
+    // Battle pass and mail
+    static void LogClaimBPTask(const DBBattlePassTask* task);
+    static void LogClaimBPReward(const DBBattlePassReward* reward);
+    static void LogPurchaseBP();
+    static void LogOpenPopupPurchaseBP();
+    static void LogByPassBP(int32_t index, int32_t price, int32_t nextToken);
+    static void ViewEmail(int32_t mailId);
+    static void ClickEmail(int32_t mailId);
+
+    // Heroes and gear; the experience gained is not sent.
+    static void LogLevelUpHero(const HeroModel* hero, int32_t heroMaterial, int32_t levelBefore,
+                               int32_t expBefore, int32_t expRequire, int32_t expGained, int32_t levelAfter,
+                               int32_t expAfter);
+    static void LogEvolveHero(const HeroModel* hero, int32_t shards);
+    static void LogUnlockhero(const HeroModel* hero);
+    static void LogAutoEquip(const HeroModel* hero);
+    static void LogErrorCode(int32_t errorCode);
+
+    // Home, start-up and session
+    static void LogClickHomeStart();
+    static void LogClickEventStory();
+    // The mode is not sent.
+    static void LogClickEventEndless(int32_t modeType);
+    static void LogAcceptTerm();
+    static void LogAcceptTermFail();
+    static void LogTermRetry();
+    // "load_config_success" or "load_config_fail", through LogEvent.
+    static void LogLoadConfig(bool success);
+    static void ShowHomeNotice(int32_t noticeId);
+    static void ClickHomeNotice(int32_t noticeId);
+    static void LogPauseGame();
+    static void LogResumeGame();
+    static void LogClickLoginFB(const std::string& location);
+    static void LogLinkFbSuccess(const std::string& location);
+    static void ShowBonusWeapon();
+    static void BonusWeaponOk();
+    static void BonusWeaponCancel();
+
+    // Battle rooms and runs: the room and hero-death events carry the run perk data and set "last_perks"
+    // after sending.
+    static void LogRoomStart(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
+    static void LogRoomClear(const RoomModel* room, const HeroController* hero, float seconds,
+                             const PerkTrackIds& perks);
+    static void LogRoomEnd(const RoomModel* room, const HeroController* hero, float seconds,
+                           const PerkTrackIds& perks);
+    static void LogHeroDie(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
+    static void LogRunStart(int32_t world);
+    // "game_mode" is the battle-run state's current mode.
+    static void LogRunComplete(const RoomModel* room, bool win, const PerkTrackIds& perks);
+    // The hero is not read.
+    static void LogRunQuit(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
+    static void LogShowTreasure(const RoomModel* room, const PerkTrackIds& perks);
+    static void LogSpinTreasure(const RoomModel* room, const PerkTrackIds& perks);
+    // Through LogEvent.
+    static void LogChangeBestRoom(int32_t world, int32_t time, const std::string& bestRoom);
+
+    // Shop, offers and the in-run merchant
+    static void ClickOffer(const std::string& offerNameCode);
+    static void ClickBtnShop();
+    static void LogOfferShow(const std::string& offerNameCode);
+    static void LogOfferPurchase(const std::string& offerNameCode);
+    static void LogShowShop();
+    static void LogShopItemClick(const DBShopItem* item);
+    static void LogShopBuyItem(const DBShopItem* item, const ShopSaleStatus* status);
+    static void LogShopBuyItem(const DBShopItem* item, const ShopDailyStatus* status);
+    static void LogShopPurchase(const std::string& offerNameCode);
+    // Sends nothing: grants the bought product's purchase rewards.
+    static void LogPurchaseEvent(const std::string& eventName, const AnalyticsValues* data,
+                                 const PurchaseItemData* purchase);
+    static void LogMerchantBuy(const MerchantData* item);
+
+    // Stamina
+    static void ShowStaminaPopup(const std::string& location);
+    // Paid in "usd": sent with both flags cleared, then the product's purchase rewards are granted.
+    static void BuyStamina(const std::string& type, const PurchaseItemData* purchase);
+
+    // Skins
+    static void LogBuySkin(const DBSkin* skin);
+    // Guards its whole body: any error is a log line and nothing is sent.
+    static void LogUnlockSkin(const DBGameData* gameData);
+    static void LogChooseSkin(const DBSkin* skin);
+    // The room is not read.
+    static void LogPlaySkin(const std::string& heroSkin, const std::string& weaponSkin,
+                            const RoomModel* room);
+
+    // Tutorial: the event names are the prefix directly followed by the tutorial's name.
+    static void LogTutorialStart(const std::string& tutorialName, float time);
+    static void LogTutorialStep(const std::string& tutorialName, int32_t step);
+    static void LogTutorialComplete(const std::string& tutorialName, float seconds);
+    static void LogTutorialSkip(const std::string& tutorialName);
+
+    static void LogChestOpen(const std::string& chestType, const std::string& eventName);
 
     // ---- user properties ----
     // Only keys of the allow-list reach analytics; others do nothing at all.

@@ -10,6 +10,8 @@
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/DBHelperRolls.h"
+#include "game/database/TextPieces.h"
 
 using namespace std::literals;
 
@@ -203,4 +205,29 @@ std::shared_ptr<OfferData> GachaManager::GetByBoxItemByName(const std::optional<
         });
     }
     return nullptr;
+}
+
+std::shared_ptr<OfferData> GachaManager::GetBPOffer(const std::string& bpReward) {
+    std::vector<std::string> parts = SplitPieces(bpReward, ':');
+    if (parts.empty()) parts.emplace_back();
+    const auto number = [&parts](size_t i) {
+        return i < parts.size() ? ParseLenientInt(parts[i]).value_or(0) : 0;
+    };
+    const auto text = [&parts](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+    const std::string& name = parts[0];
+    const std::optional<std::string> noTag = std::string();
+    if (name == "Shard") return GetByBoxItemByName(name, text(2), number(1), 0, false, true);
+    if (name == "Skin") return GetByBoxItemByName(name, text(1), number(2), 0, false, true);
+    if (name == "Armor" || name == "Weapon" || name == "Gear" || name == "Equipment")
+        return GetByBoxItemByName(name, noTag, number(2), number(1), false, true);
+    constexpr std::string_view kCounted[] = {"Gold",  "Ruby",  "KeyGold", "KeySilver", "KeyWood", "EKey0",
+                                             "EKey1", "EKey2", "EKey3",   "Component", "Material"};
+    if (std::find(std::begin(kCounted), std::end(kCounted), name) != std::end(kCounted))
+        if (auto offer = GetByBoxItemByName(name, noTag, number(1), 0, false, false)) return offer;
+    if (!DBHelper::GetDBEquipmentByNameCode(name)) return nullptr;
+    return single([&](OfferData& o) {
+        for (int32_t i = 0; i < number(2); ++i)
+            o.equipments.push_back(std::make_shared<EquipmentItem>(
+                EquipmentItem{name, 1, static_cast<ItemRarity>(number(1)), {}, {}}));
+    });
 }

@@ -21,5 +21,9 @@ public:
                                                          const std::optional<std::string>& tag, int32_t count,
                                                          int32_t rarity, bool randomEach, bool hideEquipment);
 
+    // The specification of one reward string: fields separated by ":", the item name first; absent when the
+    // name is no reward of that form.
+    static std::shared_ptr<OfferData> GetBPOffer(const std::string& bpReward);
+
     static constexpr int32_t MAX_DEPTH = 6;
 };

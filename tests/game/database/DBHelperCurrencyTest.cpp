@@ -9,6 +9,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/services/SentAnalytics.h"
+#include "game/services/SentAssetChanges.h"
 
 namespace {
 
@@ -58,15 +59,10 @@ TEST_F(DBHelperCurrencyTest, GoldChangesFillTheDetailsAndTrackTheChange) {
     EXPECT_EQ(property("gold_spent"), "100");
     EXPECT_EQ(property("gold"), "-50");
 
-    const auto& totals = GameTracking::PendingAssetChanges();
-    ASSERT_EQ(totals.size(), 2u);
-    EXPECT_EQ(totals[0].asset_type, "gold");
-    EXPECT_EQ(totals[0].change_type, "earn");
-    EXPECT_EQ(totals[0].location, "patrol");
-    EXPECT_DOUBLE_EQ(totals[0].total, 20.4);
-    EXPECT_EQ(totals[1].change_type, "sink");
-    EXPECT_EQ(totals[1].total, 100);
-    EXPECT_EQ(totals[1].world, 1);
+    using Change = sentassets::Change;
+    EXPECT_EQ(sentassets::Flush(),
+              (std::vector<Change>{{"gold", "patrol", "earn", "20", "50", "70", "1", "1_1_1"},
+                                   {"gold", "shop", "sink", "100", "50", "-50", "1", "1_1_1"}}));
 }
 
 TEST_F(DBHelperCurrencyTest, RubyChangesFillTheDetailsAndSetTheUserProperties) {
@@ -90,9 +86,10 @@ TEST_F(DBHelperCurrencyTest, RubyChangesFillTheDetailsAndSetTheUserProperties) {
     EXPECT_EQ(entry(details, "change_type"), "earn");
     EXPECT_EQ(entry(details, "change_after"), "125");
     EXPECT_EQ(property("ruby"), "125");
-    ASSERT_EQ(GameTracking::PendingAssetChanges().size(), 2u);
-    EXPECT_EQ(GameTracking::PendingAssetChanges()[0].change_type, "sink");
-    EXPECT_EQ(GameTracking::PendingAssetChanges()[1].total, 5);
+    using Change = sentassets::Change;
+    EXPECT_EQ(sentassets::Flush(),
+              (std::vector<Change>{{"ruby", "reroll", "sink", "30", "150", "120", "1", "1_1_1"},
+                                   {"ruby", "mail", "earn", "5", "120", "125", "1", "1_1_1"}}));
 }
 
 TEST_F(DBHelperCurrencyTest, LargeAmountsAreNeverWrapped) {
@@ -102,7 +99,9 @@ TEST_F(DBHelperCurrencyTest, LargeAmountsAreNeverWrapped) {
     DBHelper::IncreaseRuby(gameData, beyond32Bits, "purchase", &details);
     EXPECT_EQ(gameData->ruby, 10.0 + static_cast<double>(beyond32Bits));
     EXPECT_EQ(entry(details, "change_value"), "4294967301");
-    EXPECT_EQ(GameTracking::PendingAssetChanges().back().total, static_cast<double>(beyond32Bits));
+    const std::vector<sentassets::Change> sent = sentassets::Flush();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].amount, "4294967301");
 
     // The lifetime ruby counter stops at the top of its range.
     gameData->data->ruby_spent = std::numeric_limits<int32_t>::max() - 1;
@@ -124,7 +123,7 @@ TEST_F(DBHelperCurrencyTest, NoGameDataChangesNothing) {
     DBHelper::IncreaseGold(nullptr, 5, "x", &details);
     DBHelper::DecreaseRuby(nullptr, 5, "x", &details);
     EXPECT_TRUE(details.empty());
-    EXPECT_TRUE(GameTracking::PendingAssetChanges().empty());
+    EXPECT_TRUE(sentassets::Flush().empty());
 }
 
 TEST_F(DBHelperCurrencyTest, TokenChangesNeedTheEventsStateAndPostAssetChange) {

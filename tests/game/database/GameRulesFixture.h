@@ -15,7 +15,7 @@
 #include "game/database/records/DBGameConfig.h"
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
-#include "game/services/SentAnalytics.h"
+#include "game/services/SentAssetChanges.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -60,16 +60,14 @@ protected:
     // A new local guest with this player id, cached and on disk.
     static std::shared_ptr<DBGameData> makeGuest(const std::string& playerId = "player-1") {
         auto gameData = OfflineMgr::InitData(playerId);
-        sentanalytics::Clear();
-        GameTracking::ClearPendingAssetChanges();
+        sentassets::Discard();
         return gameData;
     }
 
     static void resetProcessState() {
         MyUtils::ResetFormulaCaches();
         platform::remoteConfigStandIn().activate({});
-        sentanalytics::Clear();
-        GameTracking::ClearPendingAssetChanges();
+        sentassets::Discard();
         PopupMessage::ClearPending();
         platform::urlOpenerStandIn().clear();
     }

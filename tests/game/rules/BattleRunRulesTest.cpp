@@ -92,9 +92,10 @@ TEST_F(BattleRunRulesTest, ARubyRevivePaysUnderItsTag) {
     ASSERT_TRUE(reply->data);
     EXPECT_EQ(reply->data->game_data, gameData);
     EXPECT_EQ(queuedGameDataUploads(), 1u);
-    ASSERT_EQ(GameTracking::PendingAssetChanges().size(), 1u);
-    EXPECT_EQ(GameTracking::PendingAssetChanges()[0].location, "revive_x2");
-    EXPECT_EQ(GameTracking::PendingAssetChanges()[0].change_type, "sink");
+    const std::vector<sentassets::Change> sent = sentassets::Flush();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].location, "revive_x2");
+    EXPECT_EQ(sent[0].change_type, "sink");
 
     gameData->ruby = 30;
     EXPECT_EQ(OfflineLogic::UsingReviveRuby(30, 3)->success, 1) << "a price equal to the holding is paid";

@@ -17,7 +17,7 @@
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
-#include "game/services/GameTracking.h"
+#include "game/services/SentAssetChanges.h"
 
 namespace {
 
@@ -33,12 +33,8 @@ protected:
         setConfig({{"skin_shard_2", "10"}});
     }
 
-    int32_t trackedEarn(const std::string& assetType, const std::string& location) const {
-        int32_t count = 0;
-        for (const auto& change : GameTracking::PendingAssetChanges())
-            if (change.asset_type == assetType && change.location == location && change.change_type == "earn")
-                count += change.count;
-        return count;
+    static int32_t trackedEarn(const std::string& assetType, const std::string& location) {
+        return sentassets::CountOf(assetType, location, "earn");
     }
 };
 
@@ -52,7 +48,7 @@ TEST_F(RewardRulesTest, GoldAndRubyAreGrantedUnderTheSource) {
     for (const auto& c : cases) {
         gameData->gold = 1000;
         gameData->ruby = 100;
-        GameTracking::ClearPendingAssetChanges();
+        sentassets::Discard();
         OfferData offer;
         offer.gold = c.gold;
         offer.ruby = c.ruby;
@@ -179,7 +175,7 @@ TEST_F(RewardRulesTest, EachKindIsGrantedAsItsCaseSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
-        GameTracking::ClearPendingAssetChanges();
+        sentassets::Discard();
         OfferData offer;
         c.offer(offer);
         auto grant = OfflineLogic::GetReward(offer, gameData, "test", nullptr);

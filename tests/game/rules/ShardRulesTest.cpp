@@ -13,7 +13,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/RewardResponses.h"
-#include "game/services/GameTracking.h"
+#include "game/services/SentAssetChanges.h"
 
 namespace {
 
@@ -145,10 +145,7 @@ TEST_F(ShardRulesTest, MixedGrantsGoByKindAndAreTracked) {
     EXPECT_EQ(gameData->data->GetPetShard("grey_cat"), 1);
     EXPECT_EQ(gameData->data->GetEquipmentShard("old_helm"), 0) << "a helmet shard is not granted";
     EXPECT_FALSE(gameData->data->list_owned_pet->contains("red_fox")) << "a count of 0 is skipped";
-    int32_t tracked = 0;
-    for (const auto& change : GameTracking::PendingAssetChanges())
-        if (change.asset_type == "shard" && change.location == "shop") tracked += change.count;
-    EXPECT_EQ(tracked, 4) << "the helmet entry is tracked too";
+    EXPECT_EQ(sentassets::CountOf("shard", "shop", "earn"), 4) << "the helmet entry is tracked too";
 }
 
 TEST_F(ShardRulesTest, BoxesDrawTheFlaggedKindsAtThePlayersLevels) {

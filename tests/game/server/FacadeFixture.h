@@ -18,7 +18,7 @@
 #include "game/server/APIServiceFixture.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/services/GameTracking.h"
-#include "game/services/SentAnalytics.h"
+#include "game/services/SentAssetChanges.h"
 #include "game/services/TkGameLog.h"
 
 namespace facadetest {
@@ -64,10 +64,7 @@ protected:
     }
 
 private:
-    static void clearProcessState() {
-        sentanalytics::Clear();
-        GameTracking::ClearPendingAssetChanges();
-    }
+    static void clearProcessState() { sentassets::Discard(); }
 };
 
 }  // namespace facadetest

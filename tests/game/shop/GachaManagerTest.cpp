@@ -7,6 +7,7 @@
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/RecordsTestSupport.h"
 #include "game/shop/GachaManager.h"
 
@@ -178,6 +179,34 @@ TEST_F(GachaManagerTest, ItemNames) {
     }
     auto each = GachaManager::GetByBoxItemByName("Skin", std::nullopt, 4, 0, true, false);
     EXPECT_EQ(entry(each->skins, "knight_gold"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GachaManagerTest, RewardStrings) {
+    auto sword = std::make_shared<DBEquipment>();
+    sword->id = 1;
+    sword->name_code = "iron_sword";
+    DBHelper::SaveConfigs(RecordList<DBEquipment>{sword});
+
+    const auto gold = GachaManager::GetBPOffer("Gold:120");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->gold, 120);
+    EXPECT_EQ(GachaManager::GetBPOffer("Ruby:x")->ruby, 0) << "a number that does not read counts 0";
+    EXPECT_EQ(entry(GachaManager::GetBPOffer("KeySilver:3")->keys, std::string("silver")), 3);
+    EXPECT_EQ(entry(GachaManager::GetBPOffer("Material:4")->material, std::string("random")), 4);
+
+    const auto gear = GachaManager::GetBPOffer("iron_sword:2:3");
+    ASSERT_TRUE(gear);
+    ASSERT_EQ(gear->equipments.size(), 3u);
+    EXPECT_EQ(gear->equipments[0]->e_name_code, "iron_sword");
+    EXPECT_EQ(gear->equipments[0]->level, 1);
+    EXPECT_EQ(gear->equipments[0]->rarity, static_cast<ItemRarity>(2));
+
+    for (const char* none : {"", "Nothing:1", "gold:5", "Shard:2:iron_sword"})
+        EXPECT_EQ(GachaManager::GetBPOffer(none), nullptr) << none;
 }
 
 }  // namespace
