@@ -90,6 +90,9 @@ struct fmt::formatter<AnalyticsValue> : fmt::formatter<std::string> {
 // The event data of the features.
 using AnalyticsValues = OrderedMap<std::string, AnalyticsValue>;
 
+class HeroController;
+class RoomModel;
+
 class TkGameLog {
 public:
     static constexpr const char* WORLD_LEVEL_CHAPTER = "world_level_chapter";
@@ -120,6 +123,8 @@ public:
     static void LogEvent(const std::string& eventName);
     // "run_start" with "world" = the world id.
     static void LogRunStart(int32_t worldId);
+    // "hero_die" with the mission's mode and room (none: without them) and the hero's health figures.
+    static void LogHeroDie(const RoomModel* mission, const HeroController& hero);
     // The send path: a copy of the data (none: an empty map) gets the chapter, the event goes to the worker,
     // then to the conversion check. The Appsflyer flag has no effect; the Adjust flag decides attribution.
     static void BaseLog(const std::string& eventName, const AnalyticsValues* customData, bool sendAppsflyer,

@@ -21,6 +21,7 @@
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -54,7 +55,12 @@ engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, eng
 
 engine::GameObject* buildReviveShield() {
     engine::GameObject* root = engine::GameObject::create("HeroReviveFX");
-    root->addComponent<HeroReviveFX>();
+    engine::GameObject* bubble = child("Shield", root, {});
+    auto* shield = bubble->addComponent<engine::SkeletonAnimation>("HeroReviveShield");
+    shield->setFigureSize({1.6f, 1.8f});
+    shield->setSortingOrder(120);
+    auto* fx = root->addComponent<HeroReviveFX>();
+    fx->m_AnimImmortalShield = shield;
     // Shown by a revive only.
     root->setActive(false);
     return root;
@@ -162,7 +168,10 @@ engine::GameObject* Build(const std::string& nameCode) {
     engine::GameObject* textAnchor = child("TextAnchor", root, data.textAnchor);
     engine::GameObject* weaponBox = child("WeaponDamBox", root, {});
     weaponBox->setLayer(hitBoxLayer);
-    box(weaponBox, data.weaponBoxSize, data.weaponBoxOffset, true)->setEnabled(false);
+    engine::BoxCollider2D* weaponCollider = box(weaponBox, data.weaponBoxSize, data.weaponBoxOffset, true);
+    weaponCollider->setEnabled(false);
+    weaponBox->addComponent<WeaponDamBox>()->m_Collider = weaponCollider;
+    weaponBox->addComponent<WeaponBoxController>();
 
     engine::GameObject* shadow = child("Shadow", root, {});
     auto* shadowSprite = shadow->addComponent<engine::SpriteRenderer>("Characters/Common/shadow");
