@@ -623,4 +623,25 @@ TEST_F(InGameBaseDigest, AScriptedRunOverFiveChaptersEndsInTheSameStateEveryTime
     EXPECT_EQ(first, second);
 }
 
+TEST_F(InGameBaseTest, AStoryFightWithAWeakHeroIsLostToTheEnemiesStrikes) {
+    ASSERT_NE(loadHome(1), nullptr);
+    int fails = 0;
+    auto failed = engine::notifications().AddObserver("OnMissionFail", [&](const auto&) { ++fails; });
+    run(0.5);
+    HeroController* hero = root->m_Hero.get();
+    ASSERT_NE(hero, nullptr);
+    // Its shots do no harm and one strike takes what health it has.
+    hero->m_HeroDataCurrent->m_Dmg = 0;
+    hero->m_HeroDataCurrent->m_HP = 5;
+    hero->m_HeroDataCurrent->m_HealthRegen = 0;
+    hero->m_HeroDataCurrent->m_HealthRegenRatio = 0;
+    for (int frame = 0; frame < 50 * 90 && !root->IS_ENDED_GAME; ++frame)
+        engine.step(kFrame);
+    ASSERT_TRUE(root->IS_ENDED_GAME) << "the enemies never brought the hero down";
+    EXPECT_EQ(hero->m_CurrentState, HeroState::Die);
+    EXPECT_GT(hero->m_InRoomHPLoss, 0.0);
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::MissionFail);
+    EXPECT_EQ(fails, 1);
+}
+
 }  // namespace
