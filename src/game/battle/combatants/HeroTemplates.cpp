@@ -53,6 +53,21 @@ engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, eng
     return particles;
 }
 
+// A short red splash at the hit box, played once per hit taken.
+engine::ParticleSystem* bloodBurst(engine::GameObject* parent, engine::Vec2 at) {
+    engine::ParticleSystem* blood = effect("BloodOnHitted", parent, at);
+    blood->setLoop(false);
+    blood->setDuration(0.25f);
+    blood->setStartLifetime(0.25f);
+    blood->setStartSpeed(1.5f);
+    blood->setStartSize(0.08f);
+    blood->setEmissionRate(0.0f);
+    blood->setBurstCount(5);
+    blood->setStartColor({0.85f, 0.1f, 0.1f, 1.0f});
+    blood->setSortingOrder(151);
+    return blood;
+}
+
 engine::GameObject* buildReviveShield() {
     engine::GameObject* root = engine::GameObject::create("HeroReviveFX");
     engine::GameObject* bubble = child("Shield", root, {});
@@ -198,7 +213,7 @@ engine::GameObject* Build(const std::string& nameCode) {
     hero->m_FXHPUp = effect("FXHPUp", root, {0.0f, 0.8f});
     hero->m_FXSpeedUp = effect("FXSpeedUp", root, {0.0f, 0.2f});
     hero->m_FXUpgrade = effect("FXUpgrade", root, {0.0f, 0.8f});
-    hero->m_BloodOnHitted = effect("BloodOnHitted", root, data.hitBoxOffset);
+    hero->m_BloodOnHitted = bloodBurst(root, data.hitBoxOffset);
     hero->m_SqrRangeMagnetItem = data.magnetFactor;
     if (!data.bullet.empty()) {
         const engine::Resources* resources = engine::Resources::current();
