@@ -112,6 +112,9 @@ protected:
         run(0.2);
         root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
+        // The hero takes no hits unless a test lets it: these tests end their fights by hand.
+        if (root != nullptr)
+            if (HeroController* hero = root->m_Hero.get()) hero->CAN_HITTED = false;
         runState = GameDataManager::getInstance();
         runState->m_CurWorld = 1;
         runState->m_CoinCollected = 0;
@@ -631,6 +634,7 @@ TEST_F(InGameBaseTest, AStoryFightWithAWeakHeroIsLostToTheEnemiesStrikes) {
     HeroController* hero = root->m_Hero.get();
     ASSERT_NE(hero, nullptr);
     // Its shots do no harm and one strike takes what health it has.
+    hero->CAN_HITTED = true;
     hero->m_HeroDataCurrent->m_Dmg = 0;
     hero->m_HeroDataCurrent->m_HP = 5;
     hero->m_HeroDataCurrent->m_HealthRegen = 0;
