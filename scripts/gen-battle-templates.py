@@ -5,7 +5,9 @@ shipped enemy row of assets/db/DBEnemy.json, and the skeleton file assets/animat
 where the kind strikes); one assets/templates/heroes/<name_code>.json per shipped hero of
 assets/db/DBHeroConfig.json with its skeleton (the battle animations, "Level_Up", the menu poses and
 dances, and the bone "aim_taget" that shots leave from); one assets/templates/bullets/<name>.json per hero
-bullet (collider, body, flight numbers, sprite, trail and impact effect).
+bullet and one assets/templates/bullets/e_bullet_<name_code>.json per shipped gunner plus the fallback
+"e_bullet_flower1" that every other kind loads (collider, body, flight numbers, sprite, trail and impact
+effect).
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -100,7 +102,7 @@ def template(row, look):
                                   round(height * 0.4 + lift, 3)],
                        "dam_by_touch": False, "touch_modifier": 1},
         "bullet_point": [round(-width * 0.4, 3), round(height * 0.55 + lift, 3)],
-        "bullet_template": "",
+        "bullet_template": ENEMY_BULLET_FOLDER + enemy_bullet_name(row),
         "text_anchor": [0, round(height + 0.2 + lift, 3)],
         "shadow": {"size": [round(width * 0.8, 3), 0.25]},
         "bar_offset": [0, round(height + 0.05 + lift, 3)],
@@ -222,6 +224,63 @@ def hero_bullet(code):
     }
 
 
+# Enemy bullets: name code -> (sprite size, speed, trail colour or None). Kinematic triggers on the
+# "ZombieBullet" layer, which meets the hero's hit box; the gunner launches them straight at the hero.
+ENEMY_BULLET_FOLDER = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/"
+ENEMY_BULLETS = {
+    "orc3": ([0.5, 0.1], 6, [1.0, 0.85, 0.6, 0.7]),
+    "goblin1": ([0.2, 0.2], 5, None),
+    "bat1": ([0.2, 0.2], 5, [0.8, 0.5, 1.0, 0.7]),
+    "eyebat1": ([0.25, 0.25], 5, [1.0, 0.4, 0.4, 0.7]),
+    "cyclop1": ([0.4, 0.4], 4, None),
+    "flower1": ([0.22, 0.22], 5, [0.7, 1.0, 0.5, 0.7]),
+}
+
+
+def enemy_bullet_name(row):
+    code = row["name_code"]
+    return "e_bullet_" + (code if row.get("atk_type") == "Gunner" and code in ENEMY_BULLETS else "flower1")
+
+
+def enemy_bullet(code):
+    size, speed, colour = ENEMY_BULLETS[code]
+    name = "e_bullet_" + code
+    data = {
+        "name": name,
+        "kind": "enemy",
+        "collider": {"shape": "circle", "radius": round(min(size) * 0.5 + 0.05, 3), "offset": [0, 0],
+                     "trigger": True, "layer": "ZombieBullet"},
+        "body_type": "Kinematic",
+        "gravity_scale": 0,
+        "speed": speed,
+        "range": 12,
+        "lifetime": 5,
+        "piercing": False,
+        "curve_MaxSpeed": 2.5,
+        "homing_turn_rate": 500,
+        "sprite": {"path": "Bullet/EnemyBullet/" + name, "size": size, "sorting_order": 150},
+        "impact": "Prefabs/Gameplay/Bullet/Impact/impact_enemy",
+    }
+    if colour is not None:
+        data["trail"] = {"time": 0.12, "width": [round(min(size), 3), 0.02], "color": colour,
+                         "sorting_order": 149}
+    return name, data
+
+
+# The revive shield over the hero: one bubble slot and its four animations.
+REVIVE_SHIELD = {
+    "bones": [{"name": "root"}, {"name": "bubble", "parent": "root", "y": 0.7}],
+    "slots": [{"name": "bubble", "bone": "bubble", "attachment": "shield"}],
+    "skins": [{"name": "default"}],
+    "animations": [
+        {"name": "start", "duration": 0.4},
+        {"name": "loop", "duration": 1.0},
+        {"name": "warning", "duration": 0.5},
+        {"name": "end", "duration": 0.3},
+    ],
+}
+
+
 def main():
     with open(os.path.join(ROOT, "assets", "db", "DBEnemy.json")) as f:
         rows = json.load(f)
@@ -238,11 +297,15 @@ def main():
     for code in heroes:
         dump(os.path.join(HEROES, code + ".json"), hero_template(code))
         dump(os.path.join(ANIMATION, code + ".json"), hero_skeleton(code))
+    dump(os.path.join(ANIMATION, "HeroReviveShield.json"), REVIVE_SHIELD)
     os.makedirs(BULLETS, exist_ok=True)
     for code in heroes:
         if code in HERO_BULLETS:
             name, data = hero_bullet(code)
             dump(os.path.join(BULLETS, name + ".json"), data)
+    for code in ENEMY_BULLETS:
+        name, data = enemy_bullet(code)
+        dump(os.path.join(BULLETS, name + ".json"), data)
 
 
 # ---- skill objects ------------------------------------------------------------------------------------

@@ -24,10 +24,22 @@ std::string Skeleton::attachment(std::string_view slot) const {
     const int32_t index = data_->findSlotIndex(slot);
     if (index < 0) return {};
     if (const auto& set = attachments_[static_cast<size_t>(index)]) return *set;
+    if (runtimeSkin_)
+        if (const Attachment* shown =
+                runtimeSkin_->shownAt(index, data_->slots[static_cast<size_t>(index)].attachment))
+            return shown->name;
     if (const SkinData* worn = data_->findSkin(skin_))
         for (const auto& [skinSlot, shown] : worn->attachments)
             if (skinSlot == slot) return shown;
     return data_->slots[static_cast<size_t>(index)].attachment;
+}
+
+std::string Skeleton::attachmentSprite(std::string_view slot) const {
+    const int32_t index = data_->findSlotIndex(slot);
+    if (index < 0 || attachments_[static_cast<size_t>(index)] || !runtimeSkin_) return {};
+    const Attachment* shown =
+        runtimeSkin_->shownAt(index, data_->slots[static_cast<size_t>(index)].attachment);
+    return shown != nullptr ? shown->sprite : std::string{};
 }
 
 bool Skeleton::setAttachment(std::string_view slot, std::string attachment) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/SkeletonData.h"
+#include "engine/animation/Skin.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -30,8 +31,16 @@ public:
     // Wears the skin of that name; an unknown name logs a warning and changes nothing. Empty takes it off.
     bool setSkin(std::string_view skin);
     const std::string& skinName() const { return skin_; }
+    // Wears a skin built at run time, over the data skin; null takes it off. The skin is read live, so
+    // later changes to it show at once.
+    void setRuntimeSkin(std::shared_ptr<const Skin> skin) { runtimeSkin_ = std::move(skin); }
+    const Skin* runtimeSkin() const { return runtimeSkin_.get(); }
+    // The sprite a slot's picture is drawn from when a worn runtime-skin attachment names one; empty when
+    // the slot shows the skeleton's own picture of its attachment.
+    std::string attachmentSprite(std::string_view slot) const;
 
-    // What a slot shows: an attachment set in code, else the worn skin's, else the slot's setup one.
+    // What a slot shows: an attachment set in code, else the worn runtime skin's, else the worn data
+    // skin's, else the slot's setup one.
     // Empty for no attachment or an unknown slot.
     std::string attachment(std::string_view slot) const;
     // False (with an error line) for an unknown slot.
@@ -48,6 +57,7 @@ public:
 private:
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_;
+    std::shared_ptr<const Skin> runtimeSkin_;
     std::vector<std::optional<std::string>> attachments_;  // per slot: set in code
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

@@ -11,6 +11,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
@@ -143,11 +144,15 @@ Color flashed(const SpriteRenderer& sprite) {
     return Color::lerp(base, flash->withAlpha(base.a), flash->a);
 }
 
-// Trails and particles: a trail is a line strip from its oldest point to its newest, widening and
-// brightening towards the head; particles are small squares of the effect's colour.
+// Trails, lines and particles: a trail is a line strip from its oldest point to its newest, widening and
+// brightening towards the head; a line is a strip from its first point to its last (and back to the first
+// when it loops), its width and colour going from the start values to the end ones; particles are small
+// squares of the effect's colour.
 bool isDrawnEffect(const Component* component) {
     if (const auto* trail = dynamic_cast<const TrailRenderer*>(component))
         return trail->enabled() && trail->positionCount() >= 2;
+    if (const auto* line = dynamic_cast<const LineRenderer*>(component))
+        return line->enabled() && line->positionCount() >= 2;
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
         return particles->enabled() && particles->particleCount() > 0;
     return false;
@@ -155,6 +160,7 @@ bool isDrawnEffect(const Component* component) {
 
 int32_t effectOrder(const Component* component) {
     if (const auto* trail = dynamic_cast<const TrailRenderer*>(component)) return trail->sortingOrder();
+    if (const auto* line = dynamic_cast<const LineRenderer*>(component)) return line->sortingOrder();
     return static_cast<const ParticleSystem*>(component)->sortingOrder();
 }
 
@@ -171,6 +177,22 @@ void drawEffect(const Component& component, const Camera& camera, ScreenInfo scr
             const Color color = Color::lerp(trail->endColor(), trail->startColor(), t);
             const Vec3 a = camera.worldToScreenPoint(points[i].position, screen);
             const Vec3 b = camera.worldToScreenPoint(points[i + 1].position, screen);
+            out.line({a.x, a.y}, {b.x, b.y}, width, color);
+        }
+        return;
+    }
+    if (const auto* line = dynamic_cast<const LineRenderer*>(&component)) {
+        std::vector<Vec3> points = line->worldPositions();
+        if (line->loop()) points.push_back(points.front());
+        const size_t segments = points.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            // 0 at the first point, 1 at the last.
+            const float t = segments > 1 ? static_cast<float>(i) / static_cast<float>(segments - 1) : 0.0f;
+            const float width =
+                std::max(1.0f, (line->startWidth() + (line->endWidth() - line->startWidth()) * t) * ppu);
+            const Color color = Color::lerp(line->startColor(), line->endColor(), t);
+            const Vec3 a = camera.worldToScreenPoint(points[i], screen);
+            const Vec3 b = camera.worldToScreenPoint(points[i + 1], screen);
             out.line({a.x, a.y}, {b.x, b.y}, width, color);
         }
         return;
@@ -280,7 +302,8 @@ std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure) {
         FigureShape shape;
         shape.centre = figure.boneWorldPosition(slot.bone);
         shape.size = {std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
-        shape.sprite = figure.skeletonName() + "/" + attachment;
+        const std::string own = skeleton.attachmentSprite(slot.name);
+        shape.sprite = own.empty() ? figure.skeletonName() + "/" + attachment : own;
         shape.flipX = (skeleton.scaleX() < 0.0f) != (scale.x < 0.0f);
         shape.flipY = (skeleton.scaleY() < 0.0f) != (scale.y < 0.0f);
         shape.rotationDegrees = transform.rotationZ();

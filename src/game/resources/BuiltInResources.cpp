@@ -46,8 +46,6 @@ void registerPlaceholder(engine::Resources& resources, const std::string& path) 
 // Battle templates the first fight needs before their subsystems register their own. Where the loaders
 // spell one folder two ways, both spellings are served.
 constexpr const char* kBattlePlaceholders[] = {
-    "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
-    "Prefabs/GamePlay/Characters/Enemy/EnemyBullet/e_bullet_flower1",
     "Prefabs/Gameplay/Characters/Common/Blood",
     "Prefabs/Gameplay/Characters/Common/FXEnemyDie",
     "Prefabs/GamePlay/Characters/CommonEffect/FX_Sleep",

@@ -102,6 +102,9 @@ struct fmt::formatter<AnalyticsValue> : fmt::formatter<std::string> {
 // The event data of the features.
 using AnalyticsValues = OrderedMap<std::string, AnalyticsValue>;
 
+class HeroController;
+class RoomModel;
+
 class TkGameLog {
 public:
     static constexpr const char* WORLD_LEVEL_CHAPTER = "world_level_chapter";

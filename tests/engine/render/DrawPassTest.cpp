@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/LightningPath.h"
+#include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/loop/Engine.h"
@@ -211,6 +213,48 @@ TEST_F(DrawPassTest, TrailsDrawAsLineStripsAndParticlesAsSquaresInSortingOrder) 
     particles->clear();
     frames.buildFrame(engine.world(), screen, list);
     EXPECT_EQ(list.size(), 2u);
+}
+
+TEST_F(DrawPassTest, LinesDrawAsStripsInSortingOrderAndALightningBoltShowsItsPath) {
+    camera();
+    sprite("above", {0, 0, 0})->setSortingOrder(20);
+    GameObject* beam = GameObject::create("Beam");
+    auto* line = beam->addComponent<LineRenderer>();
+    line->setSortingOrder(5);
+    line->setPositions({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}});
+    line->setStartWidth(0.1f);
+    line->setEndWidth(0.5f);
+    line->setStartColor(Color{1, 0, 0, 1});
+    line->setEndColor(Color{0, 0, 1, 1});
+    frames.buildFrame(engine.world(), screen, list);
+    std::vector<DrawOp> ops;
+    for (const DrawCommand& command : list.commands())
+        ops.push_back(command.op);
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::Line, DrawOp::Line, DrawOp::Sprite}));
+    EXPECT_LT(list.commands()[0].width, list.commands()[1].width);
+    EXPECT_FLOAT_EQ(list.commands()[0].color.r, 1.0f);
+    EXPECT_FLOAT_EQ(list.commands()[1].color.b, 1.0f);
+    line->setLoop(true);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(list.size(), 4u) << "a loop closes on its first point";
+    line->setEnabled(false);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(list.size(), 1u);
+
+    // A bolt between two anchors: its line is in the frame, one segment per step of the path.
+    GameObject* from = GameObject::create("From");
+    GameObject* to = GameObject::create("To");
+    to->transform().setPosition({3, 0, 0});
+    GameObject* bolt = GameObject::create("Bolt");
+    auto* path = bolt->addComponent<LightningPath>();
+    path->setAnchors(from, to);
+    path->setSegments(6);
+    engine.step(0.02);
+    frames.buildFrame(engine.world(), screen, list);
+    int lines = 0;
+    for (const DrawCommand& command : list.commands())
+        if (command.op == DrawOp::Line) ++lines;
+    EXPECT_EQ(lines, 6);
 }
 
 TEST_F(DrawPassTest, HiddenSpritesAreSkipped) {

@@ -15,6 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/InGameBase.h"
@@ -59,6 +60,9 @@ protected:
         run(0.2);
         InGameBase* root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
+        // The hero takes no hits: these tests end their fights by hand.
+        if (root != nullptr)
+            if (HeroController* hero = root->m_Hero.get()) hero->CAN_HITTED = false;
         return root;
     }
     void saveCurrentChapter(int32_t world, int32_t level, int32_t chapter) {

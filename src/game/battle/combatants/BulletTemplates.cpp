@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
@@ -121,8 +122,14 @@ std::optional<BulletTemplateData> Load(const std::string& name) {
     return data;
 }
 
-engine::GameObject* BuildHeroBullet(const std::string& name) {
-    BulletTemplateData data = Load(name).value_or(BulletTemplateData{});
+}  // namespace BulletTemplates
+
+namespace {
+
+// The bullet's body, collider, sprite and trail, with a bullet component of type B tuned from the data.
+template <class B>
+B* buildBullet(const std::string& name, const std::string& defaultSprite) {
+    BulletTemplateData data = BulletTemplates::Load(name).value_or(BulletTemplateData{});
     data.name = name;
     engine::GameObject* root = engine::GameObject::create(name);
     root->setLayer(layerNumber(data.layer));
@@ -143,8 +150,8 @@ engine::GameObject* BuildHeroBullet(const std::string& name) {
     collider->setTrigger(data.trigger);
 
     engine::GameObject* spriteObject = engine::GameObject::create("Sprite", &root->transform());
-    auto* sprite = spriteObject->addComponent<engine::SpriteRenderer>(
-        data.sprite.empty() ? "Bullet/HeroBullet/" + name : data.sprite);
+    auto* sprite =
+        spriteObject->addComponent<engine::SpriteRenderer>(data.sprite.empty() ? defaultSprite : data.sprite);
     sprite->setSize(data.spriteSize);
     sprite->setSortingOrder(data.spriteOrder);
 
@@ -160,7 +167,7 @@ engine::GameObject* BuildHeroBullet(const std::string& name) {
         trail->setSortingOrder(data.trailOrder);
     }
 
-    auto* bullet = root->addComponent<HeroBulletController>();
+    auto* bullet = root->addComponent<B>();
     bullet->m_Rigidbody = rigid;
     bullet->m_Sprite = sprite;
     bullet->m_Trail = trail;
@@ -175,7 +182,19 @@ engine::GameObject* BuildHeroBullet(const std::string& name) {
         if (resources != nullptr && resources->hasTemplate(data.impact))
             bullet->m_Impact = ResourceStore::LoadTemplate(data.impact);
     }
-    return root;
+    return bullet;
+}
+
+}  // namespace
+
+namespace BulletTemplates {
+
+engine::GameObject* BuildHeroBullet(const std::string& name) {
+    return &buildBullet<HeroBulletController>(name, "Bullet/HeroBullet/" + name)->gameObject();
+}
+
+engine::GameObject* BuildEnemyBullet(const std::string& name) {
+    return &buildBullet<E_BulletController>(name, "Bullet/EnemyBullet/" + name)->gameObject();
 }
 
 void Register(engine::Resources& resources) {
@@ -183,6 +202,9 @@ void Register(engine::Resources& resources) {
         resources.registerTemplate(impact, [impact] { return buildImpact(impact); });
     for (const std::string name : kHeroBullets)
         resources.registerTemplate(kHeroBulletFolder + name, [name] { return BuildHeroBullet(name); });
+    for (const std::string name : kEnemyBullets)
+        for (const char* folder : kEnemyBulletFolders)
+            resources.registerTemplate(folder + name, [name] { return BuildEnemyBullet(name); });
 }
 
 }  // namespace BulletTemplates

@@ -50,9 +50,15 @@ constexpr const char* kDataFolder = "templates/bullets/";
 constexpr const char* kHeroBulletFolder = "Prefabs/Gameplay/Bullet/HeroBullet/";
 // The hero bullets that ship with a template.
 constexpr const char* kHeroBullets[] = {"bullet_knight", "bullet_archer", "bullet_pirate", "bullet_wizard"};
-constexpr const char* kImpacts[] = {"Prefabs/Gameplay/Bullet/Impact/impact_arrow",
-                                    "Prefabs/Gameplay/Bullet/Impact/impact_shot",
-                                    "Prefabs/Gameplay/Bullet/Impact/impact_magic"};
+// The enemy bullets that ship with a template: one per shipped gunner and the fallback every other kind
+// loads. Where the loaders spell the folder two ways, both spellings are served.
+constexpr const char* kEnemyBulletFolders[] = {"Prefabs/Gameplay/Characters/Enemy/EnemyBullet/",
+                                               "Prefabs/GamePlay/Characters/Enemy/EnemyBullet/"};
+constexpr const char* kEnemyBullets[] = {"e_bullet_orc3",    "e_bullet_goblin1", "e_bullet_bat1",
+                                         "e_bullet_eyebat1", "e_bullet_cyclop1", "e_bullet_flower1"};
+constexpr const char* kImpacts[] = {
+    "Prefabs/Gameplay/Bullet/Impact/impact_arrow", "Prefabs/Gameplay/Bullet/Impact/impact_shot",
+    "Prefabs/Gameplay/Bullet/Impact/impact_magic", "Prefabs/Gameplay/Bullet/Impact/impact_enemy"};
 
 // One file's text; none with the reason in `error` when it is not a valid bullet template.
 std::optional<BulletTemplateData> Parse(const std::string& text, std::string& error);
@@ -60,7 +66,9 @@ std::optional<BulletTemplateData> Parse(const std::string& text, std::string& er
 std::optional<BulletTemplateData> Load(const std::string& name);
 // A hero bullet; a bullet without usable values is built from the defaults under its own name.
 engine::GameObject* BuildHeroBullet(const std::string& name);
-// Registers the shipped hero bullets and the impact effects.
+// An enemy bullet, built the same way.
+engine::GameObject* BuildEnemyBullet(const std::string& name);
+// Registers the shipped hero and enemy bullets and the impact effects.
 void Register(engine::Resources& resources);
 
 }  // namespace BulletTemplates

@@ -12,7 +12,9 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/EnemyObserverCenter.h"
 #include "game/battle/session/GameTag.h"
@@ -378,18 +380,29 @@ void EnemyController::SpawnBullet() {
     }
     IS_ATTACKING = true;
     m_CurrentAtkCooldown = m_EnemyData->m_CoolDownATK;
+    // The target box belongs to the hero: the shot aims at the hero's hit box.
+    engine::Vec2 aim = targetBox->transform().position().xy();
+    if (const HeroHitboxController* heroBox = hero->m_HitBox.get())
+        aim = heroBox->transform().position().xy();
     engine::Vec2 origin = transform().position().xy();
     if (engine::GameObject* hitBox = m_HitBox.get()) origin = hitBox->transform().position().xy();
     if (engine::GameObject* spawnPoint = m_BulletSpawnPoint.get())
         origin = spawnPoint->transform().position().xy();
+    const engine::Vec2 delta = aim - origin;
+    const float length = std::hypot(delta.x, delta.y);
+    const engine::Vec2 direction =
+        length > 0 ? engine::Vec2{delta.x / length, delta.y / length} : engine::Vec2{};
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (pools == nullptr || !m_Bullet) return;
-    engine::GameObject* bullet = pools->spawn(*m_Bullet, {origin.x, origin.y, 0.0f});
+    engine::GameObject* object = pools->spawn(*m_Bullet, {origin.x, origin.y, 0.0f});
+    auto* bullet = object != nullptr ? object->getComponent<E_BulletController>() : nullptr;
     if (bullet == nullptr) return;
     ++m_BulletsFired;
-    // The enemy-bullet component that flies a bullet at the target box is not part of the game yet: the
-    // spawned bullet goes back to its pool at once rather than lie on the field.
-    pools->despawn(bullet);
+    bullet->IS_ACTIVE = false;
+    object->transform().setLocalScale(transform().localScale());
+    bullet->m_Enemy = this;
+    bullet->m_DmgRatio = 1;
+    bullet->StartMove(aim, direction, BulletFlyType::Forward);
 }
 
 // ---- hits ------------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
@@ -100,6 +101,8 @@ void HeroController::awake() {
     ResetData();
     EndFreezing();
     UpdateRenderOrder();
+    if (engine::GameObject* weapon = m_HeroDamBox.get())
+        if (auto* box = weapon->getComponent<WeaponDamBox>()) box->m_HeroController = this;
     const engine::Vec3 at = transform().position();
     if (engine::GameObject* anchor = m_TextDamSpawner.get())
         _SpawnTextOffset = anchor->transform().position() - at;
@@ -255,6 +258,7 @@ void HeroController::fixedUpdate() {
     UpdateDirectToward();
     UpdateAttack();
     UpdateHealing();
+    UpdateImmortalTimer();
 }
 
 bool HeroController::BattleHoldsHero() {
@@ -494,10 +498,6 @@ void HeroController::HideShadow() {
     if (engine::GameObject* shadow = m_Shadow.get()) shadow->setActive(false);
 }
 
-bool HeroController::CheckCanMove() {
-    return m_CanMove && !IS_KNOCKING_BACK && !m_OnFreezing;
-}
-
 void HeroController::StopRoutine(engine::RoutineId& id) {
     if (id != engine::RoutineId{}) stopRoutine(id);
     id = {};
@@ -734,6 +734,15 @@ void HeroController::DoPause() {
 void HeroController::DoResume() {
     IS_PAUSE = false;
     if (m_CurrentState != HeroState::Die) StartControl();
+    if (m_WaitRespawn) DoRespawnEnd(false);
+    if (!IS_IMMORTAL) return;
+    const float remaining = m_TimeImmortal + kImmortalCap - static_cast<float>(engine::Time::time());
+    if (remaining > 0.5f) {
+        StopRoutine(immortalRoutine_);
+        immortalRoutine_ = startRoutine(IImmortal(remaining));
+    } else {
+        DoEndImmortal();
+    }
 }
 
 engine::Vec2 HeroController::GetTextFXPosition() {
@@ -743,13 +752,19 @@ engine::Vec2 HeroController::GetTextFXPosition() {
 
 void HeroController::StartFreezing(float freezeTime) {
     m_OnFreezing = true;
-    ApplyMoveVelocity({0.0f, 0.0f});
-    cancelDelayed("EndFreezing");
+    if (engine::SkeletonAnimation* figure = m_SkeletonAnim.get()) figure->setTimeScale(0);
+    if (engine::Rigidbody2D* rigid = m_RigidBody.get()) {
+        rigid->setVelocity({0.0f, 0.0f});
+        rigid->sleep();
+    }
+    // A second stun adds a second end; the first to run ends the freeze.
     callDelayed(
         freezeTime, engine::TimeKind::Game, [this] { EndFreezing(); }, "EndFreezing");
 }
 
 void HeroController::EndFreezing() {
-    cancelDelayed("EndFreezing");
+    if (engine::SkeletonAnimation* figure = m_SkeletonAnim.get()) figure->setTimeScale(1);
     m_OnFreezing = false;
+    if (engine::Rigidbody2D* rigid = m_RigidBody.get())
+        if (rigid->isSleeping()) rigid->wakeUp();
 }

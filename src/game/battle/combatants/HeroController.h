@@ -82,6 +82,11 @@ public:
     static constexpr float kAttackRadius = 4;
     static constexpr int32_t kTargetQueryCapacity = 50;
     static constexpr const char* kReviveFXPath = "Prefabs/GamePlay/Characters/Heroes/Common/HeroReviveFX";
+    // A stun's freeze, the longest immortality in physics time, and how long a knockback keeps the hero
+    // from environment hits.
+    static constexpr float kFreezeSeconds = 1;
+    static constexpr float kImmortalCap = 3;
+    static constexpr float kEnvironmentHitPause = 0.5f;
 
     bool SHOW_BLOOD = true;
     // The base record (its m_HP is the fight's full health) and the current one (current health, attack,
@@ -254,8 +259,28 @@ public:
     void DoPause() override;
     void DoResume() override;
     engine::Vec2 GetTextFXPosition() override;
-    virtual void StartFreezing(float freezeTime);
+    // Frozen for `freezeTime` of game time: no physics step, the figure stands still.
+    virtual void StartFreezing(float freezeTime = kFreezeSeconds);
     virtual void EndFreezing();
+
+    // ---- hits, death and revive ----
+    // The hit operations; true when the hit counts as taken, false when refused or dodged.
+    virtual bool DoHittedByEnemies(DamModel damData, EnemyController* zombieAttack);
+    virtual bool DoHitted(DamModel damData, EnemyController* zombieAttack);
+    // Dodged when the chance x 100 is above a roll of 0..99 from the gameplay stream.
+    virtual bool DoDodge();
+    virtual float GetDodgeChance() { return 0; }
+    virtual void DoKnockBack(float knockBackForce, engine::Vec2 direct, bool HorizontalOnly);
+    virtual engine::Task<void> IKnockback();
+    virtual void DoEndKnockback();
+    virtual void DoDie();
+    void SetRespawnPos(engine::Vec3 pos, bool force);
+    virtual void DoRespawn(float timeWait, bool force, bool autoRevive);
+    void DoRespawnEnd(bool autoRevive);
+    virtual void DoImmortal(float time, bool autoRevive, bool ShowLable);
+    void DoEndImmortal();
+    // Waits `time` of real time, then the game speed returns to normal. Nothing starts it.
+    engine::Task<void> IEndSlowMotion(float time);
 
     // ---- hooks without behaviour of their own ----
     virtual void DoDieFX() {}
@@ -279,6 +304,14 @@ private:
     void SetTargetCanAttack(bool canAttack);
     engine::Task<void> IAnimWin();
     void StopRoutine(engine::RoutineId& id);
+    // The hit's record, health, number, stun, callback and animation, and death at 0; shared by both hit
+    // operations from the health step on.
+    void TakeHit(const DamModel& hit, double healthLoss, double shown);
+    // The steps of both hit operations before the amount: true with `answer` set when they decide.
+    bool RefusesHit(const DamModel& damData, bool checkHistory, bool& answer);
+    void UpdateImmortalTimer();
+    engine::Task<void> IImmortal(float time);
+    engine::Task<void> IRespawn(float timeWait, bool autoRevive);
     // The battle has ended in a mode where the hero then stands (boss raid, gold rush).
     bool BattleHoldsHero();
 
@@ -287,5 +320,6 @@ private:
     engine::Handle<IngameNotificationCenter> bus_;
     engine::Handle<EnemyObserverCenter> enemyCenter_;
     engine::Handle<engine::Component> battle_;
-    engine::RoutineId winRoutine_{}, itemHpRoutine_{};
+    engine::RoutineId winRoutine_{}, itemHpRoutine_{}, immortalRoutine_{}, knockbackRoutine_{},
+        respawnRoutine_{};
 };

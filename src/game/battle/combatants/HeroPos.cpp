@@ -6,6 +6,8 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/hero/HeroModel.h"
+#include "game/resources/GameUtilsLoaders.h"
 
 void HeroPos::awake() {
     if (engine::PhysicsWorld* physics = engine::PhysicsWorld::current())
@@ -19,10 +21,20 @@ void HeroPos::awake() {
 void HeroPos::SetHero(HeroController* hero) {
     m_Hero = hero;
     UpdateUI();
+    UpdateHeroPos();
 }
 
 void HeroPos::UpdateUI() {
-    // The avatar image keeps its template sprite: no avatar table exists for the marker.
+    const HeroController* hero = m_Hero.get();
+    if (hero == nullptr) {
+        transform().setLocalScale({0.0f, 0.0f, 0.0f});
+        return;
+    }
+    engine::ui::Image* avatar = m_HeroAva.get();
+    if (avatar == nullptr || !hero->m_HeroData) return;
+    // A hero without an avatar picture keeps the template's.
+    if (const SpritePath sprite = GameUtilsLoaders::LoadHeroAva(hero->m_HeroData->m_NameCode))
+        avatar->setSprite(*sprite);
 }
 
 void HeroPos::UpdateHeroPos() {

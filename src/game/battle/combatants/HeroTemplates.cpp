@@ -21,6 +21,7 @@
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -52,9 +53,29 @@ engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, eng
     return particles;
 }
 
+// A short red splash at the hit box, played once per hit taken.
+engine::ParticleSystem* bloodBurst(engine::GameObject* parent, engine::Vec2 at) {
+    engine::ParticleSystem* blood = effect("BloodOnHitted", parent, at);
+    blood->setLoop(false);
+    blood->setDuration(0.25f);
+    blood->setStartLifetime(0.25f);
+    blood->setStartSpeed(1.5f);
+    blood->setStartSize(0.08f);
+    blood->setEmissionRate(0.0f);
+    blood->setBurstCount(5);
+    blood->setStartColor({0.85f, 0.1f, 0.1f, 1.0f});
+    blood->setSortingOrder(151);
+    return blood;
+}
+
 engine::GameObject* buildReviveShield() {
     engine::GameObject* root = engine::GameObject::create("HeroReviveFX");
-    root->addComponent<HeroReviveFX>();
+    engine::GameObject* bubble = child("Shield", root, {});
+    auto* shield = bubble->addComponent<engine::SkeletonAnimation>("HeroReviveShield");
+    shield->setFigureSize({1.6f, 1.8f});
+    shield->setSortingOrder(120);
+    auto* fx = root->addComponent<HeroReviveFX>();
+    fx->m_AnimImmortalShield = shield;
     // Shown by a revive only.
     root->setActive(false);
     return root;
@@ -162,7 +183,10 @@ engine::GameObject* Build(const std::string& nameCode) {
     engine::GameObject* textAnchor = child("TextAnchor", root, data.textAnchor);
     engine::GameObject* weaponBox = child("WeaponDamBox", root, {});
     weaponBox->setLayer(hitBoxLayer);
-    box(weaponBox, data.weaponBoxSize, data.weaponBoxOffset, true)->setEnabled(false);
+    engine::BoxCollider2D* weaponCollider = box(weaponBox, data.weaponBoxSize, data.weaponBoxOffset, true);
+    weaponCollider->setEnabled(false);
+    weaponBox->addComponent<WeaponDamBox>()->m_Collider = weaponCollider;
+    weaponBox->addComponent<WeaponBoxController>();
 
     engine::GameObject* shadow = child("Shadow", root, {});
     auto* shadowSprite = shadow->addComponent<engine::SpriteRenderer>("Characters/Common/shadow");
@@ -189,7 +213,7 @@ engine::GameObject* Build(const std::string& nameCode) {
     hero->m_FXHPUp = effect("FXHPUp", root, {0.0f, 0.8f});
     hero->m_FXSpeedUp = effect("FXSpeedUp", root, {0.0f, 0.2f});
     hero->m_FXUpgrade = effect("FXUpgrade", root, {0.0f, 0.8f});
-    hero->m_BloodOnHitted = effect("BloodOnHitted", root, data.hitBoxOffset);
+    hero->m_BloodOnHitted = bloodBurst(root, data.hitBoxOffset);
     hero->m_SqrRangeMagnetItem = data.magnetFactor;
     if (!data.bullet.empty()) {
         const engine::Resources* resources = engine::Resources::current();

@@ -1,6 +1,6 @@
 // An enemy's attack box: a trigger around the enemy that starts the owner's attack countdown when the
-// hero's hit box enters and stops it when it leaves, and holds the damage instance and the armed hit of
-// the current strike.
+// hero's hit box enters and stops it when it leaves, holds the damage instance and the armed hit of the
+// current strike, and lands that hit on the stored hero and illusion on the next frame.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroIllusionHitboxController.h"
 
 class EnemyController;
 
@@ -30,6 +31,8 @@ public:
     float m_DmgTouchModifier = 1;
     // The hero whose hit box is inside the box.
     engine::Handle<HeroController> m_Hero;
+    // An illusion inside the box.
+    engine::Handle<HeroIllusionHitboxController> m_Illusion;
     // One hit is armed.
     bool m_AllowHit = false;
 
@@ -39,11 +42,19 @@ public:
     void EndDamage();
     void SetDmgTouchModifier(float dmgModifier) { m_DmgTouchModifier = dmgModifier; }
 
+    void HurtHero();
+    void HurtIllusion();
+
     void onTriggerEnter2D(engine::Collider2D& other) override;
     void onTriggerExit2D(engine::Collider2D& other) override;
 
     EnemyController* Owner() const;
 
+protected:
+    // Lands an armed hit; nothing while the battle is paused.
+    void update() override;
+
 private:
     bool meleeBox() const;
+    DamModel TouchHit() const;
 };

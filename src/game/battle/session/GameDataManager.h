@@ -147,6 +147,8 @@ public:
     // Held active perks in slot order, and held passive perks; each entry is the run's own copy.
     std::vector<std::shared_ptr<PerkModel>> m_ListPerks;
     std::vector<std::shared_ptr<PerkModel>> m_ListPassivePerks;
+    // The analytics ids of the held active perks, in slot order (empty ones included).
+    std::vector<std::string> HeldPerkTrackIds() const;
     std::deque<PopupPerkType> m_PopupPerkOrder;
     int32_t m_PerkLimit = 6;
     int32_t m_PerkLvUpPerAttempt = 1;

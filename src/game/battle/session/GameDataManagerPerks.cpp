@@ -457,3 +457,11 @@ void GameDataManager::InitWeaponPerk(WeaponType weaponType) {
     if (!held) AddPerk(weapon);
     m_SelectedWeaponPerk = type;
 }
+
+std::vector<std::string> GameDataManager::HeldPerkTrackIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(m_ListPerks.size());
+    for (const std::shared_ptr<PerkModel>& perk : m_ListPerks)
+        if (perk != nullptr) ids.push_back(perk->m_TrackId);
+    return ids;
+}

@@ -155,6 +155,8 @@ TEST_F(EnemyControllerTest, AChestTakesHitsAndDiesButNeverAttacks) {
 }
 
 TEST_F(EnemyControllerTest, AMeleeEnemyReachingTheHeroStopsInFrontOfItAndStrikes) {
+    // The hero takes no hits: only the enemy's cycle is watched.
+    fighter->CAN_HITTED = false;
     EnemyController* enemy = spawn(EnemyNameCode::slime1, {3.0f, 0.0f, 0.0f}, 50, 2);
     const int32_t armed = enemy->m_ZombieDamBox->m_InstanceID;
     run(1.5);
@@ -181,7 +183,8 @@ TEST_F(EnemyControllerTest, TheStrikeComesOneSecondAfterTheStartThenEveryCooldow
         if (box->m_InstanceID != seen) {
             strikes.push_back(t);
             seen = box->m_InstanceID;
-            EXPECT_TRUE(box->m_AllowHit);
+            // Armed by the strike, then landed (on no stored hero) and disarmed by the frame's step.
+            EXPECT_FALSE(box->m_AllowHit);
         }
     }
     // Each countdown restarts at its full value, so a strike lands on the first step at or past it.

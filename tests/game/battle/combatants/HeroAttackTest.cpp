@@ -2,6 +2,7 @@
 // off-screen marker HeroPos.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -241,6 +242,25 @@ TEST_F(HeroAttackTest, TheMarkerBelowTheViewSits1Point5AboveTheBottomEdgeWithIts
     cam->transform().setPosition({0.0f, 0.5f, -10.0f});
     engine.step(kFrame);
     EXPECT_FLOAT_EQ(markerObject->transform().localScale().x, 0.0f);
+}
+
+TEST_F(HeroAttackTest, TheMarkerShowsTheHerosAvatarAndHidesWithoutAHero) {
+    const std::filesystem::path icons = folder / "package" / "Images" / "Characters" / "Heroes" / "HeroIcon";
+    std::filesystem::create_directories(icons);
+    std::filesystem::copy_file(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / "Images" /
+                                   "Characters" / "Heroes" / "HeroIcon" / "Knight.png",
+                               icons / "Knight.png", std::filesystem::copy_options::overwrite_existing);
+    engine::GameObject* markerObject = engine::GameObject::create("HeroPos");
+    auto* avatar =
+        engine::GameObject::create("Avatar", &markerObject->transform())->addComponent<engine::ui::Image>();
+    avatar->setSprite("UI/template_avatar");
+    auto* marker = markerObject->addComponent<HeroPos>();
+    marker->m_HeroAva = avatar;
+    marker->SetHero(nullptr);
+    EXPECT_FLOAT_EQ(markerObject->transform().localScale().x, 0.0f);
+    EXPECT_EQ(avatar->sprite(), "UI/template_avatar");
+    marker->SetHero(fighter);
+    EXPECT_EQ(avatar->sprite(), "Images/Characters/Heroes/HeroIcon/Knight");
 }
 
 }  // namespace

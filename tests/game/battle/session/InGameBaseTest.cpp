@@ -112,6 +112,9 @@ protected:
         run(0.2);
         root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
+        // The hero takes no hits unless a test lets it: these tests end their fights by hand.
+        if (root != nullptr)
+            if (HeroController* hero = root->m_Hero.get()) hero->CAN_HITTED = false;
         runState = GameDataManager::getInstance();
         runState->m_CurWorld = 1;
         runState->m_CoinCollected = 0;
@@ -621,6 +624,28 @@ TEST_F(InGameBaseDigest, AScriptedRunOverFiveChaptersEndsInTheSameStateEveryTime
     EXPECT_GE(firstFights, 5) << first;
     EXPECT_NE(first.find("-1-5 "), std::string::npos) << "the run reaches the fifth chapter\n" << first;
     EXPECT_EQ(first, second);
+}
+
+TEST_F(InGameBaseTest, AStoryFightWithAWeakHeroIsLostToTheEnemiesStrikes) {
+    ASSERT_NE(loadHome(1), nullptr);
+    int fails = 0;
+    auto failed = engine::notifications().AddObserver("OnMissionFail", [&](const auto&) { ++fails; });
+    run(0.5);
+    HeroController* hero = root->m_Hero.get();
+    ASSERT_NE(hero, nullptr);
+    // Its shots do no harm and one strike takes what health it has.
+    hero->CAN_HITTED = true;
+    hero->m_HeroDataCurrent->m_Dmg = 0;
+    hero->m_HeroDataCurrent->m_HP = 5;
+    hero->m_HeroDataCurrent->m_HealthRegen = 0;
+    hero->m_HeroDataCurrent->m_HealthRegenRatio = 0;
+    for (int frame = 0; frame < 50 * 90 && !root->IS_ENDED_GAME; ++frame)
+        engine.step(kFrame);
+    ASSERT_TRUE(root->IS_ENDED_GAME) << "the enemies never brought the hero down";
+    EXPECT_EQ(hero->m_CurrentState, HeroState::Die);
+    EXPECT_GT(hero->m_InRoomHPLoss, 0.0);
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::MissionFail);
+    EXPECT_EQ(fails, 1);
 }
 
 }  // namespace
