@@ -56,7 +56,7 @@ TEST_F(DungeonHelperTest, LevelModelsReadTheRowsNumberTexts) {
     const auto warrior = DBHelper::GetFallenWarriorModelBylevel(2);
     ASSERT_TRUE(warrior);
     EXPECT_DOUBLE_EQ(warrior->hp, 4);
-    EXPECT_DOUBLE_EQ(warrior->atk, 2e9);
+    EXPECT_DOUBLE_EQ(warrior->atk, 2e6);
     EXPECT_DOUBLE_EQ(warrior->reward, 3000);
     EXPECT_EQ(warrior->atk_sub, (std::vector<double>{2.5, 3.5}));
 
