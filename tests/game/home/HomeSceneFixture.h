@@ -1,6 +1,6 @@
 // The home scene in a headless engine over a saved-state set-up with a local guest: two configured heroes,
-// the built-in templates, the shipped package folder and the battle physics layers; the random service
-// seeded. Loading the scene starts the story fight of the saved chapter.
+// the built-in templates, the shipped package folder with its enemy rows and the battle physics layers; the
+// random service seeded. Loading the scene starts the story fight of the saved chapter.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/InGameBase.h"
@@ -46,6 +47,7 @@ protected:
         BuiltInResources::Register(engine.resources());
         BattlePhysicsLayers::Apply(physics.layers());
         engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+        enemytest::SaveShippedEnemyRows();
         HomeScene::Register(engine.scenes());
     }
     void TearDown() override {
