@@ -1,6 +1,7 @@
 // The home scene in a headless engine over a saved-state set-up with a local guest: two configured heroes,
-// the built-in templates, the shipped package folder with its enemy rows and the battle physics layers; the
-// random service seeded. Loading the scene starts the story fight of the saved chapter.
+// the built-in templates, the shipped package folder (its enemy rows once the scene has opened the save) and
+// the battle physics layers; the random service seeded. Loading the scene starts the story fight of the saved
+// chapter.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,7 +48,6 @@ protected:
         BuiltInResources::Register(engine.resources());
         BattlePhysicsLayers::Apply(physics.layers());
         engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
-        enemytest::SaveShippedEnemyRows();
         HomeScene::Register(engine.scenes());
     }
     void TearDown() override {
@@ -58,7 +58,10 @@ protected:
     // Loads the home scene and lets its fight start.
     InGameBase* loadHome() {
         engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
-        run(0.2);
+        engine.step(kFrame);
+        // The scene's start opens the save afresh: the enemy rows go in after it, before the first spawn.
+        enemytest::SaveShippedEnemyRows();
+        run(0.2 - kFrame);
         InGameBase* root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
         return root;

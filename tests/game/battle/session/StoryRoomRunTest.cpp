@@ -2,6 +2,7 @@
 // the rows are drawn as they march in, and the same seed spawns at the same positions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/database/EnumNames.h"
@@ -70,6 +72,15 @@ protected:
         return count;
     }
 
+    // A picture of the frame, kept in VEXBOLT_KEEP_SCREENSHOTS when that names a folder.
+    void keepScreenshot(const std::string& name) {
+        const char* keep = std::getenv("VEXBOLT_KEEP_SCREENSHOTS");
+        if (keep == nullptr) return;
+        std::string error;
+        EXPECT_TRUE(engine::writeScreenshot(engine, std::filesystem::path(keep) / name, 360, 640, error))
+            << error;
+    }
+
     // A fresh controller in place of the fixture's, so a second run starts as the first did.
     void replaceController() {
         BattleController* old = controller;
@@ -124,6 +135,7 @@ protected:
                 for (int wait = 0; wait < 500 && appeared().size() < result.firstRow; ++wait)
                     engine.step(kFrame);
                 result.drawnWithFirstRow = drawnEnemies();
+                keepScreenshot("story-first-row.png");
             }
             // Each kill only once the whole sub-wave stands: every group gets its turn.
             if (!alive().empty() && appeared().size() == alive().size()) killAppeared();
