@@ -30,7 +30,55 @@ std::shared_ptr<Row> levelRow(int32_t level) {
     return nullptr;
 }
 
+double numberOf(const std::optional<std::string>& text) {
+    return text ? AbbrevationUtils::StringToNumber(*text) : 0.0;
+}
+
 }  // namespace
+
+std::optional<BossRaidModel> GetBossRaidModelBylevel(int32_t level) {
+    const auto row = levelRow<DBBossRaid>(level);
+    if (!row) return std::nullopt;
+    BossRaidModel model;
+    model.level = row->level;
+    model.reward = row->reward;
+    model.atk = numberOf(row->atk_scale);
+    model.hp = numberOf(row->hp_scale);
+    if (row->stat_sub) {
+        model.atk_sub = row->stat_sub->atk;
+        model.hp_sub = row->stat_sub->hp;
+    }
+    return model;
+}
+
+std::optional<FallenWarriorModel> GetFallenWarriorModelBylevel(int32_t level) {
+    const auto row = levelRow<DBFallenWarrior>(level);
+    if (!row) return std::nullopt;
+    FallenWarriorModel model;
+    model.level = row->level;
+    model.reward = numberOf(row->reward);
+    model.atk = numberOf(row->atk_scale);
+    model.hp = numberOf(row->hp_scale);
+    if (row->stat_sub) {
+        model.atk_sub = row->stat_sub->atk;
+        model.hp_sub = row->stat_sub->hp;
+    }
+    return model;
+}
+
+std::optional<ChallengeBalrogModel> GetChallengeBalrogModel(int32_t level) {
+    const auto row = levelRow<DBChallengeBalrog>(level);
+    if (!row) return std::nullopt;
+    return ChallengeBalrogModel{row->level, numberOf(row->atk_scale), numberOf(row->hp_scale)};
+}
+
+std::shared_ptr<DBGoldRush> GetDBGoldRushByLevel(int32_t level) {
+    return levelRow<DBGoldRush>(level);
+}
+
+std::shared_ptr<DBTyrantDragon> GetDBTyrantDragonByLevel(int32_t level) {
+    return levelRow<DBTyrantDragon>(level);
+}
 
 int32_t GetDungeonDailyKey(GameMode gamemode) {
     const auto row = dungeonRow(gamemode);
@@ -96,12 +144,12 @@ double GetBossRaidReward(int32_t level) {
 
 double GetGoldRushReward(int32_t level) {
     const auto row = levelRow<DBGoldRush>(level);
-    return row ? AbbrevationUtils::StringToNumber(row->reward) : 0.0;
+    return row ? numberOf(row->reward) : 0.0;
 }
 
 double GetFallenWarriorReward(int32_t level) {
     const auto row = levelRow<DBFallenWarrior>(level);
-    return row ? AbbrevationUtils::StringToNumber(row->reward) : 0.0;
+    return row ? numberOf(row->reward) : 0.0;
 }
 
 int32_t GetTyrantDragonMaterialRewardByLevel(int32_t level) {

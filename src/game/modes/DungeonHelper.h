@@ -2,11 +2,51 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/database/records/GameMode.h"
 #include "game/database/records/OfferData.h"
 
+struct DBGoldRush;
+struct DBTyrantDragon;
+
+// A boss-raid level as the fight reads it: the row's number texts as numbers.
+struct BossRaidModel {
+    int32_t level = 0;
+    double reward = 0;
+    double atk = 0;
+    double hp = 0;
+    std::vector<float> atk_sub;
+    std::vector<float> hp_sub;
+};
+
+struct FallenWarriorModel {
+    int32_t level = 0;
+    double reward = 0;
+    double atk = 0;
+    double hp = 0;
+    std::vector<double> atk_sub;
+    std::vector<double> hp_sub;
+};
+
+struct ChallengeBalrogModel {
+    int32_t level = 0;
+    double atk = 0;
+    double hp = 0;
+};
+
 namespace DBHelper {
+
+// The level rows as models; none when the table has no row of that level. Number texts read with letter
+// suffixes (an empty or unreadable text gives 0).
+std::optional<BossRaidModel> GetBossRaidModelBylevel(int32_t level);
+std::optional<FallenWarriorModel> GetFallenWarriorModelBylevel(int32_t level);
+std::optional<ChallengeBalrogModel> GetChallengeBalrogModel(int32_t level);
+// The level rows themselves; null when the table has no row of that level.
+std::shared_ptr<DBGoldRush> GetDBGoldRushByLevel(int32_t level);
+std::shared_ptr<DBTyrantDragon> GetDBTyrantDragonByLevel(int32_t level);
 
 // The daily keys of the mode's dungeon row (by the mode's member name); 2 when the mode has no row.
 int32_t GetDungeonDailyKey(GameMode gamemode);

@@ -1,6 +1,7 @@
 // The home scene in a headless engine over a saved-state set-up with a local guest: two configured heroes,
-// the built-in templates, the shipped package folder and the battle physics layers; the random service
-// seeded. Loading the scene starts the story fight of the saved chapter.
+// the built-in templates, the shipped package folder (its enemy rows once the scene has opened the save) and
+// the battle physics layers; the random service seeded. Loading the scene starts the story fight of the saved
+// chapter.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/InGameBase.h"
@@ -57,7 +59,10 @@ protected:
     // Loads the home scene and lets its fight start.
     InGameBase* loadHome() {
         engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
-        run(0.2);
+        engine.step(kFrame);
+        // The scene's start opens the save afresh: the enemy rows go in after it, before the first spawn.
+        enemytest::SaveShippedEnemyRows();
+        run(0.2 - kFrame);
         InGameBase* root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
         // The hero takes no hits: these tests end their fights by hand.

@@ -39,7 +39,9 @@ using HomeSceneTest = hometest::HomeSceneFixture;
 
 TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
     const auto load = engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
-    run(0.2);
+    engine.step(kFrame);
+    enemytest::SaveShippedEnemyRows();  // after the scene's start has opened the save
+    run(0.2 - kFrame);
     ASSERT_TRUE(load->isDone());
     EXPECT_EQ(SceneConfig::GetCurScene(), SceneConfig::SCENE_HOME);
     ASSERT_NE(SceneHome::Instance(), nullptr);

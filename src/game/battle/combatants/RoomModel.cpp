@@ -17,6 +17,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/SideModeTables.h"
+#include "game/modes/DungeonHelper.h"
 
 namespace {
 
@@ -329,11 +330,6 @@ void substituteEnemies(RoomModel& room, std::span<const EnemyNameCode> candidate
     }
 }
 
-template <class Row>
-std::shared_ptr<Row> levelRow(int32_t level) {
-    return DBHelper::firstOf<Row>([&](const Row& row) { return row.level == level; });
-}
-
 }  // namespace
 
 bool RoomModel::ApplyDataFromDB() {
@@ -352,7 +348,7 @@ bool RoomModel::ApplyDataFromDB() {
 }
 
 bool RoomModel::ApplyDataGoldRush(int32_t level) {
-    const auto row = levelRow<DBGoldRush>(level);
+    const auto row = DBHelper::GetDBGoldRushByLevel(level);
     if (!row) {
         logMissingLevel("gold-rush", level, m_RoomId);
         return false;
@@ -362,7 +358,7 @@ bool RoomModel::ApplyDataGoldRush(int32_t level) {
 }
 
 bool RoomModel::ApplyDataTyrantDragon(int32_t level) {
-    const auto row = levelRow<DBTyrantDragon>(level);
+    const auto row = DBHelper::GetDBTyrantDragonByLevel(level);
     if (!row) {
         logMissingLevel("tyrant-dragon", level, m_RoomId);
         return false;
@@ -373,45 +369,41 @@ bool RoomModel::ApplyDataTyrantDragon(int32_t level) {
 }
 
 bool RoomModel::ApplyDataBossRaid(int32_t level) {
-    const auto row = levelRow<DBBossRaid>(level);
-    if (!row) {
+    const auto model = DBHelper::GetBossRaidModelBylevel(level);
+    if (!model) {
         logMissingLevel("boss-raid", level, m_RoomId);
         return false;
     }
-    setWhenPositive(*this, &RoomModel::m_BossHPScale, numberOf(row->hp_scale));
-    setWhenPositive(*this, &RoomModel::m_BossATKScale, numberOf(row->atk_scale));
+    setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp);
+    setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk);
     substituteEnemies(*this, kBossSubstitutes, false, std::nullopt);
     return true;
 }
 
 bool RoomModel::ApplyDataFallenWarrior(int32_t level) {
-    const auto row = levelRow<DBFallenWarrior>(level);
-    if (!row) {
+    const auto model = DBHelper::GetFallenWarriorModelBylevel(level);
+    if (!model) {
         logMissingLevel("fallen-warrior", level, m_RoomId);
         return false;
     }
-    const double hp = numberOf(row->hp_scale);
-    const double atk = numberOf(row->atk_scale);
-    m_EnemyHPScale = hp;
-    m_EnemyATKScale = atk;
-    setWhenPositive(*this, &RoomModel::m_BossHPScale, hp * 2);
-    setWhenPositive(*this, &RoomModel::m_BossATKScale, atk * 2);
+    m_EnemyHPScale = model->hp;
+    m_EnemyATKScale = model->atk;
+    setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp * 2);
+    setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk * 2);
     substituteEnemies(*this, kBossSubstitutes, true, std::nullopt);
     return true;
 }
 
 bool RoomModel::ApplyDataChallengeBalrog(int32_t level) {
-    const auto row = levelRow<DBChallengeBalrog>(level);
-    if (!row) {
+    const auto model = DBHelper::GetChallengeBalrogModel(level);
+    if (!model) {
         logMissingLevel("challenge", level, m_RoomId);
         return false;
     }
-    const double hp = numberOf(row->hp_scale);
-    const double atk = numberOf(row->atk_scale);
-    m_EnemyHPScale = hp;
-    m_EnemyATKScale = atk;
-    setWhenPositive(*this, &RoomModel::m_BossHPScale, hp * 10);
-    setWhenPositive(*this, &RoomModel::m_BossATKScale, atk * 10);
+    m_EnemyHPScale = model->hp;
+    m_EnemyATKScale = model->atk;
+    setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp * 10);
+    setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk * 10);
     substituteEnemies(*this, kNormalSubstitutes, true, 10);
     return true;
 }

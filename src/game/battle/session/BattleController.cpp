@@ -255,9 +255,6 @@ void BattleController::ClearBattle() {
     for (const auto& enemy : listAliveEnemy)
         if (EnemyController* live = enemy.get()) live->DoDisappear();
     listAliveEnemy.clear();
-    // Spawners still waiting to show enemies of the previous fight go with them.
-    for (EnemySubwaveController* spawner : engine::findAll<EnemySubwaveController>())
-        if (spawner->battleController.get() == this) engine::destroy(&spawner->gameObject());
     resetSkillBar();
 }
 
@@ -295,7 +292,7 @@ void BattleController::StartSubWave(int32_t index) {
     engine::GameObject* object = engine::GameObject::create("EnemySubwave");
     auto* spawner = object->addComponent<EnemySubwaveController>();
     spawner->battleController = this;
-    if (engine::GameObject* at = m_PosSpawnEnemy.get()) spawner->m_SpawnPosition = at->transform().position();
+    if (engine::GameObject* at = m_PosSpawnEnemy.get()) spawner->m_EnemySpawnPos = at->transform().position();
     spawner->m_EnemySubwaveData = subwave->Clone();
     spawner->m_WaveType = wave->m_WaveType;
     spawner->Initialize();
@@ -307,6 +304,8 @@ void BattleController::StartSubWave(int32_t index) {
         if (BattleController* controller = self.get()) controller->OnSpawnEnemy(enemy);
     };
     const int32_t spawned = spawner->GenarateListEnemies();
+    // Every enemy is placed and counts its own entrance delay: the runner and its group spawners are done.
+    engine::destroy(object);
     if (spawned == 0) {
         engine::log::warn(
             "BattleController: sub-wave {} of wave {} of room {} spawns no enemy; it ends at once", index,

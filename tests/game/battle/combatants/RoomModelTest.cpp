@@ -126,6 +126,82 @@ TEST(RoomModelTextTest, ReadsEveryKeyAndWritesTheSameTextBack) {
     EXPECT_EQ(room->ConvertToJSON(), kFullRoom);
 }
 
+// Field by field, child lists deep; empty entries must be empty on both sides.
+void expectSameRoom(const RoomModel& a, const RoomModel& b) {
+    EXPECT_EQ(a.m_GameMode, b.m_GameMode);
+    EXPECT_EQ(a.m_RoomId, b.m_RoomId);
+    EXPECT_EQ(a.m_MapId, b.m_MapId);
+    EXPECT_EQ(scalesOf(a), scalesOf(b));
+    EXPECT_EQ(a.m_DropGold, b.m_DropGold);
+    ASSERT_EQ(a.m_ListWaveData->size(), b.m_ListWaveData->size());
+    for (size_t w = 0; w < a.m_ListWaveData->size(); ++w) {
+        const auto& wa = a.m_ListWaveData->at(w);
+        const auto& wb = b.m_ListWaveData->at(w);
+        ASSERT_EQ(!wa, !wb) << "wave " << w;
+        if (!wa) continue;
+        EXPECT_EQ(wa->m_WaveIndex, wb->m_WaveIndex);
+        EXPECT_EQ(wa->m_WaveName, wb->m_WaveName);
+        EXPECT_EQ(wa->m_WaveType, wb->m_WaveType);
+        ASSERT_EQ(wa->m_ListSubwaveData->size(), wb->m_ListSubwaveData->size());
+        for (size_t s = 0; s < wa->m_ListSubwaveData->size(); ++s) {
+            const auto& sa = wa->m_ListSubwaveData->at(s);
+            const auto& sb = wb->m_ListSubwaveData->at(s);
+            ASSERT_EQ(!sa, !sb) << "wave " << w << " sub-wave " << s;
+            if (!sa) continue;
+            EXPECT_EQ(sa->m_SubWaveNumber, sb->m_SubWaveNumber);
+            EXPECT_EQ(sa->m_DelayTime, sb->m_DelayTime);
+            EXPECT_EQ(sa->m_DeltaTime, sb->m_DeltaTime);
+            EXPECT_EQ(sa->m_DeltaPos, sb->m_DeltaPos);
+            ASSERT_EQ(sa->m_ListGroupData->size(), sb->m_ListGroupData->size());
+            for (size_t g = 0; g < sa->m_ListGroupData->size(); ++g) {
+                const auto& ga = sa->m_ListGroupData->at(g);
+                const auto& gb = sb->m_ListGroupData->at(g);
+                ASSERT_EQ(!ga, !gb) << "group " << g;
+                if (!ga) continue;
+                EXPECT_EQ(ga->m_EnemyNamecode, gb->m_EnemyNamecode);
+                EXPECT_EQ(ga->m_DelayTime, gb->m_DelayTime);
+                EXPECT_EQ(ga->m_NumberEnemy, gb->m_NumberEnemy);
+                EXPECT_EQ(ga->m_DeltaTime, gb->m_DeltaTime);
+                EXPECT_EQ(ga->m_DeltaPos, gb->m_DeltaPos);
+                EXPECT_EQ(ga->m_PositionSpawn, gb->m_PositionSpawn);
+            }
+        }
+    }
+}
+
+TEST(RoomModelTextTest, TheWrittenTextReadsBackAsAnEqualRoom) {
+    RoomModel room = roomWithWaves(3);
+    room.m_GameMode = GameMode::DungeonChallengeBalrog;
+    room.m_MapId = "map_3";
+    room.m_EnemyHPScale = 0.1;
+    room.m_EnemyATKScale = 1e21;
+    room.m_BossHPScale = 2.5e-7;
+    room.m_DropGoldScale = 1.0 / 3.0;
+    room.m_DropGold = false;
+    auto& wave = *room.m_ListWaveData->at(1);
+    wave.m_WaveName = "with \"quotes\" and \u00e9";
+    wave.m_WaveType = WaveType::Boss;
+    wave.m_WaveIndex = -4;
+    auto& sub = *wave.m_ListSubwaveData->at(0);
+    sub.m_DelayTime = 0.3f;
+    sub.m_DeltaTime = 1.0f / 3.0f;
+    sub.m_DeltaPos = -0.7f;
+    auto& g = *sub.m_ListGroupData->at(1);
+    g.m_EnemyNamecode = EnemyNameCode::witch2;
+    g.m_NumberEnemy = 0;
+    g.m_PositionSpawn = {0.1f, -2.75f, 1e-3f};
+    g.m_DeltaTime = 3.4028235e38f;
+    room.m_ListWaveData->at(2)->m_ListSubwaveData->push_back(nullptr);
+    room.m_ListWaveData->push_back(nullptr);
+
+    const std::string text = room.ConvertToJSON();
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "compact";
+    const auto back = RoomModel::ParseData(text);
+    ASSERT_TRUE(back);
+    expectSameRoom(room, *back);
+    EXPECT_EQ(back->ConvertToJSON(), text);
+}
+
 TEST(RoomModelTextTest, AbsentKeysKeepTheDefaultsAndUnknownKeysAreIgnored) {
     const auto room = RoomModel::ParseData(
         R"({"extra":{"deep":[1,2]},"m_ListWaveData":[{"m_ListSubwaveData":[{"m_ListGroupData":[{}]}]}]})");

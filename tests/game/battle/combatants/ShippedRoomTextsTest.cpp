@@ -1,6 +1,6 @@
 // The shipped room texts under assets/Data/RoomModel, read through the game's loader against the shipped
-// database: every text parses, writes back unchanged and names enemies of the enemy table; the story has a
-// room for every chapter row and the dungeon templates meet their apply steps.
+// database: every text parses, writes back unchanged and names enemies with a row and a template; the story
+// has a room for every chapter row and the dungeon templates meet their apply steps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
+#include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/StoryChapters.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -55,6 +56,9 @@ protected:
                     EXPECT_GE(group->m_NumberEnemy, 1) << where;
                     const std::string code = EnemyNameCodeToString(group->m_EnemyNamecode);
                     EXPECT_TRUE(DBHelper::GetDBEnemyByNameCode(code)) << where << " names " << code;
+                    // Its own figure, not the orc that stands in for a kind without one.
+                    EXPECT_TRUE(EnemyTemplates::Load(group->m_EnemyNamecode))
+                        << where << " names " << code << " without a template";
                 }
             }
         }

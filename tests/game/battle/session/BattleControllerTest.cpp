@@ -19,6 +19,10 @@ using battletest::makeRoom;
 
 class BattleControllerTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        saveShippedEnemyRows();
+    }
     // Starts the room as the fight of a story chapter, without the start's assembly.
     void startStory(const std::shared_ptr<RoomModel>& room) {
         *controller->roomModel = *room;

@@ -23,6 +23,7 @@
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/RoomModel.h"
+#include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/CompanionHeroManager.h"
@@ -31,7 +32,9 @@
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
@@ -167,6 +170,9 @@ protected:
         std::filesystem::create_directories(dir);
         std::ofstream(dir / (roomId + ".json")) << text;
     }
+
+    // The enemy rows the package ships, for fights whose groups need their enemies' records.
+    static void saveShippedEnemyRows() { enemytest::SaveShippedEnemyRows(); }
 
     // Game-time seconds in fixed steps.
     void run(double seconds) {

@@ -16,6 +16,7 @@
 #include "engine/storage/Folders.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/battle/session/MapBgController.h"
+#include "game/battle/session/StoryChapters.h"
 #include "game/database/DBService.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBDungeon.h"
@@ -58,6 +59,7 @@ class BattleStartsTest : public battletest::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        saveShippedEnemyRows();
         writeRoomText(GameMode::StoryMode, "1_1_1", roomText(0, "1_1_1", kFourWaves));
         writeRoomText(GameMode::StoryMode, "1_1_2", roomText(0, "1_1_2", kFourWaves));
         writeRoomText(
@@ -221,6 +223,33 @@ TEST_F(BattleStartsTest, FaultTableOfStartsAndRooms) {
     controller->SpawnBattle(1, 1, 9);
     EXPECT_EQ(controller->roomModel->m_RoomId, "1_1_2");
     EXPECT_EQ(controller->m_Chapter, 9);
+}
+
+// The start refills the room from scratch, while ApplyData alone keeps the scales it finds.
+TEST_F(BattleStartsTest, AGoldRushAfterAStoryChapterTakesTheDefaultBossAttackScale) {
+    auto story = chapter(1, "1_1_2", "2", "6");
+    story->atk_boss_scale = "9";
+    saveChapters({story});
+    auto rush = std::make_shared<DBGoldRush>();
+    rush->id = 1;
+    rush->level = 3;
+    rush->hp = "20";
+    DBHelper::SaveConfigs(RecordList<DBGoldRush>{rush});
+
+    controller->SpawnBattle(1, 1, 2);
+    ASSERT_DOUBLE_EQ(controller->roomModel->m_BossATKScale, 9);
+    controller->SpawnBattleGoldRush(3);
+    ASSERT_EQ(controller->m_GameMode, GameMode::GoldRush);
+    EXPECT_DOUBLE_EQ(controller->roomModel->m_BossATKScale, 5);
+    EXPECT_DOUBLE_EQ(controller->roomModel->m_BossHPScale, 20);
+    EXPECT_DOUBLE_EQ(controller->roomModel->m_EnemyHPScale, 1);
+
+    RoomModel kept;
+    kept.m_BossATKScale = 9;
+    ASSERT_TRUE(kept.ApplyData(DBHelper::LoadRoomModelData("goldrush", GameMode::GoldRush)));
+    ASSERT_TRUE(kept.ApplyDataGoldRush(3));
+    EXPECT_DOUBLE_EQ(kept.m_BossATKScale, 9);
+    EXPECT_DOUBLE_EQ(kept.m_BossHPScale, 20);
 }
 
 TEST_F(BattleStartsTest, MapThemesFollowTheLevelAndAMissingTemplateGivesTheFallback) {

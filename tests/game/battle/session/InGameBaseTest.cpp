@@ -22,6 +22,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameDataManager.h"
@@ -109,7 +110,10 @@ protected:
         gameData->data->current_story_mode_chapter = StoryModeChapterData::Make(1, 1, chapter);
         DBHelper::SaveGameData(gameData, false);
         engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
-        run(0.2);
+        engine.step(kFrame);
+        // The scene's start opens the save afresh: the enemy rows go in after it, before the first spawn.
+        enemytest::SaveShippedEnemyRows();
+        run(0.2 - kFrame);
         root = InGameBase::instance.get();
         if (root != nullptr) controller = root->GetBattleController();
         // The hero takes no hits unless a test lets it: these tests end their fights by hand.
@@ -575,6 +579,7 @@ protected:
         constexpr int kFrames = 200 * 50;
         for (int frame = 0; frame < kFrames; ++frame) {
             home->engine.step(1.0 / 50.0);
+            if (frame == 0) enemytest::SaveShippedEnemyRows();
             if (root == nullptr) root = InGameBase::instance.get();
             if (root == nullptr) continue;
             BattleController* controller = root->GetBattleController();
