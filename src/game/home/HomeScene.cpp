@@ -22,6 +22,7 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/UIBossWarning.h"
+#include "game/hero/MainUpgradeController.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
@@ -93,6 +94,9 @@ void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
+    // Before the fight: the battle hero takes the panel when it is made.
+    home->mainUpgradeController =
+        MainUpgradeController::BuildTemplate()->getComponent<MainUpgradeController>();
     GameCameraController* camera = buildCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/database/OrderedMap.h"
+#include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
 #include "game/server/AccountResponses.h"
@@ -83,6 +84,13 @@ public:
     // Changes nothing and succeeds with every level field 0.
     static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUpHero(
         const HeroModel& heroModel);
+
+    // ---- gold stat upgrades ----
+    // Buys the stat from `level` up to level + u_level (lowered to max_level when that is above 0 and
+    // smaller) for the price of the target level alone. Refused with MAIN_UPGRADE_NOT_ENOUGH_GOLD when the
+    // gold held is below it, changing nothing.
+    static std::shared_ptr<DataServices::API::Response::MainUpgradeResponse> UpgradeMainStat(
+        HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
 
     // ---- equipment ----
     static std::shared_ptr<BaseResponse> DoUpgradeEquipment(const UpgradeEquipmentRequire& require,
