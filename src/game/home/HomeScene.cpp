@@ -23,6 +23,7 @@
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/hero/MainUpgradeController.h"
+#include "game/hero/SceneUpgrade.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
@@ -88,6 +89,8 @@ namespace HomeScene {
 
 void Register(engine::SceneManager& scenes) {
     scenes.registerScene(SceneConfig::SCENE_HOME, [] { Build(); });
+    // The talent screen; the home screen chooses the way in.
+    SceneUpgrade::Register(scenes);
 }
 
 void Build() {
