@@ -62,23 +62,26 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
     engine::GameObject* root = &canvas->gameObject();
     auto* panel = root->addComponent<MainUpgradeController>();
     engine::GameObject* area = engine::ui::createElement(
-        "PanelUpgrade", root, ElementOptions::at({0.5f, 0.0f}, {0, 300}, {620, 460}));
+        "PanelUpgrade", root, ElementOptions::at({0.5f, 0.0f}, {0, 40}, {620, 520}));
     engine::ui::Image* bg = engine::ui::createImage("BG", area, ElementOptions::stretch());
     bg->setColor(Color::fromRgba8(24, 28, 44, 220));
     bg->setRaycastTarget(false);
 
     engine::ui::Image* power =
-        engine::ui::createImage("PowerHolder", area, ElementOptions::at({0.5f, 1.0f}, {0, -28}, {300, 48}));
+        engine::ui::createImage("PowerHolder", area, ElementOptions::at({0.5f, 1.0f}, {0, -20}, {300, 56}));
     power->setColor(Color::fromRgba8(70, 56, 120));
     engine::ui::Text* powerLabel =
         engine::ui::createText("TxtPower", &power->gameObject(), "", ElementOptions::stretch());
+    powerLabel->setColor(Color::white());
+    powerLabel->setFontSize(30.0f);
+    powerLabel->setAlignment(engine::ui::Alignment::MiddleCenter);
     panel->txtPower = powerLabel;
     panel->powerHolder = &engine::ui::ensureRect(power->gameObject());
 
     engine::ui::ScrollViewOptions options;
     options.contentSize = {0.0f, 6 * 116.0f};
     engine::ui::ScrollRect* scroll = engine::ui::createScrollView(
-        "ScrollUpgrade", area, ElementOptions::at({0.5f, 0.0f}, {0, 200}, {610, 390}), options);
+        "ScrollUpgrade", area, ElementOptions::at({0.5f, 0.0f}, {0, 10}, {610, 420}), options);
     panel->scrollRect = scroll;
     engine::GameObject* content = &scroll->content()->gameObject();
     auto* layout = content->addComponent<engine::ui::VerticalLayoutGroup>();

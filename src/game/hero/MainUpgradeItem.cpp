@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/TransformTweens.h"
@@ -103,13 +104,13 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
     item->imgStat =
         engine::ui::createImage("ImgStat", root, ElementOptions::at({0, 0.5f}, {60, 0}, {80, 80}));
     item->txtStatName =
-        engine::ui::createText("TxtStatName", root, "", ElementOptions::at({0, 0.5f}, {210, 22}, {200, 40}));
+        engine::ui::createText("TxtStatName", root, "", ElementOptions::at({0, 0.5f}, {175, 22}, {140, 40}));
     item->txtLevel =
-        engine::ui::createText("TxtLevel", root, "", ElementOptions::at({0, 0.5f}, {210, -22}, {200, 36}));
-    item->txtStatValue = engine::ui::createText("TxtStatValue", root, "",
-                                                ElementOptions::at({0.5f, 0.5f}, {60, 0}, {150, 44}));
+        engine::ui::createText("TxtLevel", root, "", ElementOptions::at({0, 0.5f}, {175, -22}, {140, 36}));
+    item->txtStatValue =
+        engine::ui::createText("TxtStatValue", root, "", ElementOptions::at({0.5f, 0.5f}, {0, 0}, {100, 44}));
     engine::ui::Button* button =
-        engine::ui::createButton("BtnUpgrade", root, ElementOptions::at({1, 0.5f}, {-90, 0}, {160, 84}), "");
+        engine::ui::createButton("BtnUpgrade", root, ElementOptions::at({1, 0.5f}, {-85, 0}, {150, 84}), "");
     item->imgBtnUpgrade = button->gameObject().getComponent<engine::ui::Image>();
     item->imgBtnUpgrade->setSprite("Images/UI/btn_green");
     engine::ui::createElement("icon_notice", &button->gameObject(),
@@ -121,11 +122,23 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
     hold->butttonTransform = &engine::ui::ensureRect(button->gameObject());
     item->btnUpgrade = hold;
     engine::ui::Image* max =
-        engine::ui::createImage("BtnMax", root, ElementOptions::at({1, 0.5f}, {-90, 0}, {160, 84}));
+        engine::ui::createImage("BtnMax", root, ElementOptions::at({1, 0.5f}, {-85, 0}, {150, 84}));
     max->setColor(Color::fromRgba8(120, 120, 120));
-    engine::ui::createText("TxtMax", &max->gameObject(), "MAX", ElementOptions::stretch());
+    engine::ui::Text* maxLabel =
+        engine::ui::createText("TxtMax", &max->gameObject(), "MAX", ElementOptions::stretch());
+    maxLabel->setColor(Color::white());
+    maxLabel->setAlignment(engine::ui::Alignment::MiddleCenter);
     max->gameObject().setActive(false);
     item->btnMax = &max->gameObject();
+    for (const auto& [label, size] :
+         {std::pair{item->txtStatName.get(), 24.0f}, std::pair{item->txtLevel.get(), 24.0f},
+          std::pair{item->txtStatValue.get(), 26.0f}, std::pair{item->txtPrice.get(), 30.0f}}) {
+        label->setColor(Color::white());
+        label->setFontSize(size);
+        label->setAlignment(label == item->txtStatName.get() || label == item->txtLevel.get()
+                                ? engine::ui::Alignment::MiddleLeft
+                                : engine::ui::Alignment::MiddleCenter);
+    }
     engine::GameObject* fx = engine::ui::createElement("StatFX", root, ElementOptions::stretch());
     fx->setActive(false);
     item->statFX = fx;
