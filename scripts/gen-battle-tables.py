@@ -312,23 +312,30 @@ def player_level_rows():
     return rows
 
 
-TALENTS = ["ATK", "HP", "HPRecovery", "CritChance", "CritDmg", "GoldObtain"]
+# ---- talents ----------------------------------------------------------------------------------------
+# Ten talents drawn at random for gold (the draw animation lights ten distinct ones); StartPerk and
+# RerollPerk have a single level. Draw numbers start at 0; the first three draws give fixed talents.
+
+TALENTS = ["ATK", "HP", "HPRecovery", "CritChance", "CritDmg", "GoldObtain", "SkillDmg", "BossDmg",
+           "StartPerk", "RerollPerk"]
+TALENT_LEVELS = {"StartPerk": 1, "RerollPerk": 1}
+TALENT_DRAWS = 120
+TALENT_FORCED = {0: "ATK", 1: "HP", 2: "ATK"}
 
 
 def upgrade_rows():
     rows = []
     for name in TALENTS:
-        for level in range(1, 31):
+        for level in range(1, TALENT_LEVELS.get(name, 30) + 1):
             rows.append({"id": len(rows) + 1, "version": 1, "upgrade_name": name, "level": level})
     return rows
 
 
 def upgrade_price_rows():
     rows = []
-    for n in range(1, 121):
-        rows.append({"id": n, "version": 1, "number": n, "price": round_to(100 * 1.06 ** (n - 1), 10),
-                     "unlock_level": min(50, 1 + (n - 1) // 3),
-                     "force": {1: "ATK", 2: "HP", 3: "ATK"}.get(n, ""), "exclude": ""})
+    for n in range(TALENT_DRAWS):
+        rows.append({"id": n + 1, "version": 1, "number": n, "price": round_to(100 * 1.06 ** n, 10),
+                     "unlock_level": min(50, 1 + n // 3), "force": TALENT_FORCED.get(n, ""), "exclude": ""})
     return rows
 
 

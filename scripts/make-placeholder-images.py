@@ -88,6 +88,21 @@ def shipped_perks() -> list:
 SPRITES += [f"Images/Perk/{perk}" for perk in shipped_perks()]
 
 
+
+def talents() -> list:
+    """The shipped talent names, read from the talent table so a new talent gets its icon too."""
+    import json
+    rows = json.loads(pathlib.Path("assets/db/DBUpgrade.json").read_text())
+    return sorted({row["upgrade_name"] for row in rows if row["level"] == 1})
+
+
+# Talent icons, and the tutorial hand of the gold upgrade panel.
+SPRITES += [f"Images/Upgrade/{talent}" for talent in talents()]
+SPRITES += ["Images/UI/hand_tutorial", "Images/UI/MainStat/icon_stat_HP", "Images/UI/MainStat/icon_stat_HPRecovery",
+            "Images/UI/MainStat/icon_stat_ASPD", "Images/UI/MainStat/icon_stat_CritChance",
+            "Images/UI/MainStat/icon_stat_CritDmg"]
+
+
 def png_1x1() -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

@@ -1,6 +1,7 @@
 // Row selections over the cached configuration tables of enemies, rooms, chapters, worlds, progression and
 // gacha.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -76,16 +77,30 @@ std::shared_ptr<DBPlayerLevel> GetDBPlayerLevel(int32_t level) {
     return GetItemById<DBPlayerLevel>(std::to_string(level));
 }
 
+RecordList<DBUpgrade> GetListUpgrades() {
+    return GetList<DBUpgrade>();
+}
+
 std::shared_ptr<DBUpgrade> GetDBUpgrade(const std::optional<std::string>& upgrade_name, int32_t level) {
-    return GetItemById<DBUpgrade>(upgrade_name.value_or(std::string()) + "_" + std::to_string(level));
+    if (!upgrade_name) return nullptr;
+    return GetUpgradeAt(*upgrade_name, level);
+}
+
+std::shared_ptr<DBUpgrade> GetUpgradeAt(const std::string& upgrade_name, int32_t level) {
+    return GetItemById<DBUpgrade>(upgrade_name + "_" + std::to_string(level));
 }
 
 RecordList<DBUpgrade> GetUniqueUpgrades() {
     return filtered<DBUpgrade>([](const DBUpgrade& row) { return row.level == 1; });
 }
 
+std::shared_ptr<DBUpgradePrice> GetUpgradePrice(int32_t number) {
+    return GetItemById<DBUpgradePrice>(std::to_string(number));
+}
+
 std::shared_ptr<DBUpgradePrice> GetNextUpgradePrice(int32_t purchasesMade) {
-    return GetItemById<DBUpgradePrice>(std::to_string(int64_t{purchasesMade} + 1));
+    if (purchasesMade == INT32_MAX) return nullptr;
+    return GetUpgradePrice(purchasesMade + 1);
 }
 
 std::shared_ptr<DBStaminaConfig> GetStaminaConfig(int32_t staminaId) {

@@ -81,11 +81,17 @@ std::shared_ptr<DBLevelInGame> GetLevelInGame(int32_t level);
 
 // The row of that account level (the cache key), or null: the account cannot rise past it.
 std::shared_ptr<DBPlayerLevel> GetDBPlayerLevel(int32_t level);
-// The talent row of that name and level (the cache key), or null.
+// Every talent level row, in list order.
+RecordList<DBUpgrade> GetListUpgrades();
+// The talent row of that name and level (the cache key), or null; GetUpgradeAt is the same reading.
 std::shared_ptr<DBUpgrade> GetDBUpgrade(const std::optional<std::string>& upgrade_name, int32_t level);
+std::shared_ptr<DBUpgrade> GetUpgradeAt(const std::string& upgrade_name, int32_t level);
 // The rows of level 1, one per talent, in list order.
 RecordList<DBUpgrade> GetUniqueUpgrades();
-// The price row of the next talent purchase after `purchasesMade` purchases, or null.
+// The price row of the talent draw with that 0-based number (the cache key), or null.
+std::shared_ptr<DBUpgradePrice> GetUpgradePrice(int32_t number);
+// The price row of the draw after the one numbered `purchasesMade` (the stored draw count): GetUpgradePrice
+// of purchasesMade + 1.
 std::shared_ptr<DBUpgradePrice> GetNextUpgradePrice(int32_t purchasesMade);
 std::shared_ptr<DBStaminaConfig> GetStaminaConfig(int32_t staminaId);
 std::shared_ptr<DBTower> GetTower(const std::optional<std::string>& name_code);

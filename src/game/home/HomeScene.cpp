@@ -24,6 +24,8 @@
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
+#include "game/hero/MainUpgradeController.h"
+#include "game/hero/SceneUpgrade.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
@@ -91,6 +93,8 @@ namespace HomeScene {
 
 void Register(engine::SceneManager& scenes) {
     scenes.registerScene(SceneConfig::SCENE_HOME, [] { Build(); });
+    // The talent screen; the home screen chooses the way in.
+    SceneUpgrade::Register(scenes);
 }
 
 void Build() {
@@ -99,6 +103,9 @@ void Build() {
     home->uiQuestQueue = screen.questQueue;
     home->skillController = screen.skillBar;
     home->relicSkillController = home->gameObject().addComponent<RelicSkillController>();
+    // Before the fight: the battle hero takes the panel when it is made.
+    home->mainUpgradeController =
+        MainUpgradeController::BuildTemplate()->getComponent<MainUpgradeController>();
     GameCameraController* camera = buildCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();

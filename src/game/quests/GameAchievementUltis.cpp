@@ -20,6 +20,15 @@ void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable vari
     DBHelper::SaveGameData(gameData, false);
 }
 
+void GameAchievementUltis::RecordSetGameAchievement(GameAchievementVariable variable, int32_t point) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    gameData->data->UpdateGameAchievementPoint(EnumToString(variable), point);
+    DBHelper::SaveGameData(gameData, false);
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+}
+
 void GameAchievementUltis::RecordLevelEquipment(int32_t level) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
     const auto gameData = DBHelper::GetGameData();

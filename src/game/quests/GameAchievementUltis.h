@@ -47,6 +47,9 @@ public:
     // Once the daily missions are unlocked: adds to the counter (held within the int range) and hands the
     // game data back to the cache. The home screen's badge refresh joins when the home screen exists.
     static void RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint);
+    // Once the daily missions are unlocked: sets the counter to `point`, re-caches the game data and
+    // refreshes the home screen's notices.
+    static void RecordSetGameAchievement(GameAchievementVariable variable, int32_t point);
     // Once the daily missions are unlocked: raises the equipment-level counter to `level` (it reads 1 when
     // never counted), re-caches the game data and refreshes the home screen's notices.
     static void RecordLevelEquipment(int32_t level);

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "game/database/OrderedMap.h"
+#include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
+#include "game/rules/RuleRecords.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorCode.h"
@@ -83,6 +85,24 @@ public:
     // Changes nothing and succeeds with every level field 0.
     static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUpHero(
         const HeroModel& heroModel);
+
+    // ---- gold stat upgrades and talents ----
+    // Buys the stat from `level` up to level + u_level (lowered to max_level when that is above 0 and
+    // smaller) for the price of the target level alone. Refused with MAIN_UPGRADE_NOT_ENOUGH_GOLD when the
+    // gold held is below it, changing nothing.
+    static std::shared_ptr<DataServices::API::Response::MainUpgradeResponse> UpgradeMainStat(
+        HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
+    // The next talent draw: its number (the stored draw count + 1, at least 0), its price row, the rune it
+    // needs from draw 10 on every fifth draw, the first refusal that applies (36 player level, 33 rune,
+    // 32 gold) and the talent it would give, drawn anew on every call. A number without a price row, or
+    // no talent left to give, cannot draw whatever else holds: HERO_ALREADY_FULLY_UPGRADE.
+    static UpgradeStatus CheckUpgradeStatus();
+    // Draws what `status` holds: raises the owned talent one level or adds it at level 1, takes the rune
+    // and the gold, stores the draw count, and stores the talent row with its upload in one commit. Refused
+    // with the status's code and the gold shortfall when it cannot draw; with SERVER_ERROR, changing
+    // nothing, when the row cannot be stored.
+    static std::shared_ptr<DataServices::API::Response::UpgradeResponse> DoUpgrade(
+        const UpgradeStatus& status);
 
     // ---- equipment ----
     static std::shared_ptr<BaseResponse> DoUpgradeEquipment(const UpgradeEquipmentRequire& require,

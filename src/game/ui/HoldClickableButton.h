@@ -42,9 +42,10 @@ public:
 
 protected:
     void update() override;
+    // The end of a press (pointer up or a drag out of the hold area): the click while held, then idle.
+    virtual void release();
 
 private:
-    void release();
     void pulse();
     int64_t lastStepFrame_ = -1;  // the timer runs at most once a frame
 };

@@ -23,8 +23,12 @@ std::shared_ptr<DBPlayerEquipment> GetPlayerEquipment() {
     return blank;
 }
 
+RecordList<DBPlayerUpgrade> GetListPlayerUpgrades() {
+    return GetList<DBPlayerUpgrade>();
+}
+
 std::shared_ptr<DBPlayerUpgrade> GetPlayerUpgrade(const std::string& upgrade_name) {
-    for (const auto& upgrade : GetList<DBPlayerUpgrade>())
+    for (const auto& upgrade : GetListPlayerUpgrades())
         if (upgrade && upgrade->upgrade_name == upgrade_name) return upgrade;
     return nullptr;
 }

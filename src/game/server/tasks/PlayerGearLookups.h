@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/database/RecordList.h"
 #include "game/database/records/PlayerTables.h"
 
 namespace DBHelper {
@@ -14,6 +15,8 @@ std::shared_ptr<DBPlayerEquipmentItem> GetDBPlayerEquipmentFromDB(const std::str
 // The current player's equipped set; when there is none, a new one (fresh uid, the player's id, the six
 // slots empty) that is not stored.
 std::shared_ptr<DBPlayerEquipment> GetPlayerEquipment();
+// Every talent the player owns, in stored order.
+RecordList<DBPlayerUpgrade> GetListPlayerUpgrades();
 // The first upgrade whose upgrade_name equals `upgrade_name` exactly, or null.
 std::shared_ptr<DBPlayerUpgrade> GetPlayerUpgrade(const std::string& upgrade_name);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "RecordsTestSupport.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -99,8 +101,23 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
         auto rewards = *row->rewards;
         EXPECT_GT(ItemRewardDataConfig::ConvertListRewardConfigToOfferData(rewards)->gold, 0) << level;
     }
-    EXPECT_EQ(DBHelper::GetUniqueUpgrades().size(), 6u);
-    EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "ATK");
+    // Ten talents, each with its texts and icon; draws are numbered from 0 and the first one raises ATK.
+    std::ifstream languageFile(fs::path(VEXBOLT_SOURCE_DIR) / "assets/Data/quillmere_language.json");
+    const nlohmann::json language = nlohmann::json::parse(languageFile);
+    const auto talents = DBHelper::GetUniqueUpgrades();
+    EXPECT_EQ(talents.size(), 10u);
+    for (const char* name : {"StartPerk", "RerollPerk"})
+        EXPECT_TRUE(DBHelper::GetUpgradeAt(name, 1)) << name;
+    for (const auto& talent : talents) {
+        const std::string name = talent->upgrade_name.value_or("");
+        EXPECT_TRUE(language.contains("Talent/" + name)) << name;
+        EXPECT_TRUE(language.contains("Talent/" + name + "_desc")) << name;
+        EXPECT_TRUE(fs::exists(fs::path(VEXBOLT_SOURCE_DIR) / "assets" / ("Images/Upgrade/" + name + ".png")))
+            << name;
+    }
+    EXPECT_EQ(DBHelper::GetUpgradePrice(0)->force, "ATK");
+    EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "HP");
+    EXPECT_FALSE(DBHelper::GetUpgradePrice(120));
     EXPECT_TRUE(DBHelper::GetDBUpgrade("ATK", 30));
     EXPECT_GT(DBHelper::GetLevelInGame(60)->exp, DBHelper::GetLevelInGame(1)->exp);
     EXPECT_EQ(DBHelper::GetStaminaConfig(1)->GetPurchaseLimit(), 1000);

@@ -1,0 +1,129 @@
+// The talent draw: its status and the draw rule.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/DBService.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/Guid.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/player/UserData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/TaskCreator.h"
+#include "game/server/tasks/PlayerGearLookups.h"
+#include "game/services/GameTracking.h"
+
+using namespace DataServices::API::Response;
+using namespace rulereplies;
+
+namespace {
+
+constexpr const char* kTalentSource = "talent_upgrade";
+
+// The level the talent would reach next: its first level when not owned, else the owned level + 1; null at
+// its last level.
+std::shared_ptr<DBUpgrade> nextLevelOf(const std::optional<std::string>& name) {
+    if (!name) return nullptr;
+    const auto owned = DBHelper::GetPlayerUpgrade(*name);
+    return DBHelper::GetUpgradeAt(*name, owned ? owned->level + 1 : 1);
+}
+
+std::shared_ptr<DBUpgrade> randomNextLevel() {
+    RecordList<DBUpgrade> pool;
+    for (const auto& talent : DBHelper::GetUniqueUpgrades())
+        if (auto next = talent ? nextLevelOf(talent->upgrade_name) : nullptr) pool.push_back(std::move(next));
+    if (pool.empty()) return nullptr;
+    return pool[static_cast<size_t>(engine::random().gameplay().Below(pool.size()))];
+}
+
+std::shared_ptr<DBUpgrade> pickNextUpgrade(const DBUpgradePrice& price) {
+    if (!price.force || price.force->empty()) return randomNextLevel();
+    if (!DBHelper::GetPlayerUpgrade(*price.force))
+        return DBHelper::GetUpgradeAt(*price.force, 1) ? DBHelper::GetUpgradeAt(*price.force, 1)
+                                                       : randomNextLevel();
+    return nextLevelOf(price.force);
+}
+
+}  // namespace
+
+UpgradeStatus OfflineLogic::CheckUpgradeStatus() {
+    UpgradeStatus status;
+    status.number = std::max(0, UserData::GetUpgradeNumber() + 1);
+    status.require_rune = status.number % 5 == 0 && status.number > 5;
+    status.price_rune = 1;
+    const auto price = DBHelper::GetUpgradePrice(status.number);
+    if (price) {
+        status.price_gold = price->price;
+        status.nextUpgrade = pickNextUpgrade(*price);
+    }
+    const auto gameData = DBHelper::GetGameData();
+    if (!price || !status.nextUpgrade) {
+        status.error_code = ErrorCode::HERO_ALREADY_FULLY_UPGRADE;
+    } else if (!gameData || gameData->level < price->unlock_level) {
+        status.error_code = ErrorCode::HERO_LEVEL_MAX;
+    } else if (status.require_rune && (!gameData->data || gameData->data->rune < status.price_rune)) {
+        status.error_code = ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_MATERIAL;
+    } else if (gameData->gold < price->price) {
+        status.error_code = ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD;
+    }
+    status.can_upgrade = status.error_code == 0;
+    return status;
+}
+
+std::shared_ptr<UpgradeResponse> OfflineLogic::DoUpgrade(const UpgradeStatus& status) {
+    auto gameData = currentGameData("DoUpgrade");
+    if (!gameData || !gameData->data) return refused<UpgradeResponse>(ErrorCode::NO_PLAYER);
+    if (!status.can_upgrade || !status.nextUpgrade || !status.nextUpgrade->upgrade_name) {
+        auto reply = refused<UpgradeResponse>(status.error_code);
+        reply->gold_need = shortfallOfWholeHolding(status.price_gold, gameData->gold);
+        return reply;
+    }
+    // A copy: the cached row changes only once the new one is stored.
+    const std::string& name = *status.nextUpgrade->upgrade_name;
+    std::shared_ptr<DBPlayerUpgrade> row;
+    if (const auto owned = DBHelper::GetPlayerUpgrade(name)) {
+        row = std::make_shared<DBPlayerUpgrade>(*owned);
+        row->level += 1;
+    } else {
+        row = std::make_shared<DBPlayerUpgrade>();
+        row->uid = Guid::NewGuidText();
+        row->playerUid = DBHelper::GetPlayerId();
+        row->upgrade_name = name;
+        row->level = 1;
+    }
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            db.AddNewItem(row);
+            TaskCreator::AddTaskPlayerUpgrade(*row);
+            TaskCreator::AddTaskUpdateGameData();
+        });
+    } catch (const std::exception& e) {
+        engine::log::error("DoUpgrade: the talent row could not be stored, nothing was drawn: {}", e.what());
+        return refused<UpgradeResponse>(ErrorCode::SERVER_ERROR);
+    }
+    if (DBHelper::memoryCache.NeedReloadCache<DBPlayerUpgrade>())
+        DBHelper::GetList<DBPlayerUpgrade>();
+    else
+        DBHelper::memoryCache.SaveItem(row);
+    if (status.require_rune) {
+        const int32_t before = gameData->data->rune;
+        gameData->data->rune = std::max(0, before - status.price_rune);
+        GameTracking::TrackAssetChangeElementDecrease("rune", kTalentSource, before, status.price_rune);
+    }
+    DBHelper::DecreaseGold(gameData, status.price_gold, kTalentSource);
+    DBHelper::SetUserProperty(UserData::UPGRADE_NUMBER, std::to_string(status.number));
+    DBHelper::SaveGameData(gameData, false);
+    auto reply = succeeded<UpgradeResponse>();
+    reply->data = std::make_shared<UpgradeData>();
+    reply->data->player_upgrade = row;
+    return reply;
+}
