@@ -22,6 +22,7 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/UIBossWarning.h"
+#include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
@@ -91,6 +92,7 @@ void Register(engine::SceneManager& scenes) {
 
 void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    HomeView::Build();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
     GameCameraController* camera = buildCameraRig();
