@@ -201,8 +201,8 @@ void GameDataManager::ResetData() {
 }
 
 void GameDataManager::LoadMission() {
-    IS_PLAY_SAVED_MISSION = false;
-    LoadNewGameRooms();
+    IS_PLAY_SAVED_MISSION = LoadSavedMission();
+    if (!IS_PLAY_SAVED_MISSION) LoadNewGameRooms();
 }
 
 void GameDataManager::LoadNewGameRooms() {

@@ -124,7 +124,11 @@ public:
     int32_t m_ReviveCountByRuby = 0;
     int32_t m_ReviveRuby = 0;
 
-    // ---- perks and in-run level, as far as the run reset sets them ----
+    // ---- perks ----
+    // Catalogue perks by type name, and perks looked up by GetPerkData by name code; a key stored with
+    // null is looked up again on the next call.
+    std::map<std::string, std::shared_ptr<PerkModel>> m_CachePerkData;
+    // Held active perks in slot order, and held passive perks; each entry is the run's own copy.
     std::vector<std::shared_ptr<PerkModel>> m_ListPerks;
     std::vector<std::shared_ptr<PerkModel>> m_ListPassivePerks;
     std::deque<PopupPerkType> m_PopupPerkOrder;
@@ -160,10 +164,27 @@ public:
     void LoadPlayerLevel();
     float GetHeroAttackBonus();
 
+    // ---- saved run (the preference "pref_cur_mission_stats") ----
+    // Writes the record of the run, or empty text when isClearData is set, the battle has no hero or there
+    // is no world; a failure leaves the stored text as it was.
+    void SaveMission(bool isClearData, int32_t timePlayed);
+    void ClearMissionData() { SaveMission(true, 0); }
+    // Sets "count_resume" of a stored record to m_CountResume.
+    void SaveMissionWithResumeTime();
+    // Restores the stored record. The text is read and checked in full first: a damaged one restores
+    // nothing (the result is isContinueGame as it stands) and stays stored. True when a run was restored.
+    bool LoadSavedMission();
+    // LoadSavedMission on the single instance: asking restores the record.
+    static bool IsSavedMission();
+
+    // ---- perk queries ----
+    // A fresh copy of the perk of that name code (the catalogue's, else the perk table's), or null.
+    static std::shared_ptr<PerkModel> GetPerkData(const std::string& nameCode);
+
     // ---- run and mission ----
     // Starts a run's state. Nothing calls it between fights, so run fields carry over from one to the next.
     void InitRoom(bool isTest);
-    // Restoring a saved run is not built here: this loads a new run's rooms.
+    // Resumes the saved run when one restores, else loads a new run's rooms.
     void LoadMission();
     std::shared_ptr<RoomModel> GetCurMission() const { return m_CurMission; }
     void SetCurMission(const RoomModel& room);
