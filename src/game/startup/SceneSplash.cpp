@@ -553,7 +553,39 @@ void SceneSplash::GoToHomeScene() {
         OneSignalManager::SendTag("player_level", std::to_string(game->level));
     SceneHome::show_ads_open = show_ads_open;
     TkGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
-    DoGoToHome();
+    GameDataManager* run = GameDataManager::getInstance();
+    if (!GameDataManager::IsSavedMission()) {
+        DoGoToHome();
+        return;
+    }
+    // A stored run: it stays stored unless the player drops it, and the home scene's battle resumes it.
+    const AnalyticsValues data{{"world", run->m_CurWorld}};
+    if (MyFirebase::GetRemoteConfigInt("saved_game_start_15", 0) >= 1) {
+        SceneConfig::getInstance()->SetContinueRequest(true);
+        DoGoToHome();
+        return;
+    }
+    SceneConfig::getInstance()->SetContinueRequest(false);
+    TkGameLog::LogEvent(TkGameLogCode::room_restart_ask, data);
+    const engine::Handle<SceneSplash> self(this);
+    auto onCancel = [self, data] {
+        SceneSplash* live = self.get();
+        if (live == nullptr) return;
+        GameDataManager::getInstance()->ClearMissionData();
+        TkGameLog::LogEvent(TkGameLogCode::room_restart_cancel, data);
+        live->DoGoToHome();
+    };
+    auto onConfirm = [self, data] {
+        SceneSplash* live = self.get();
+        if (live == nullptr) return;
+        TkGameLog::LogEvent(TkGameLogCode::room_restart_ok, data);
+        live->DoGoToHome();
+    };
+    PopupMessage::Show2Btns(
+        LanguageUtils::GetLocalizeString("msg_play_previous", "Resume previous progress?",
+                                         LanguageCategory::Default),
+        LanguageUtils::GetLocalizeString("cancel", "Cancel", LanguageCategory::Default), onCancel,
+        LanguageUtils::GetLocalizeString("confirm", "Confirm", LanguageCategory::Default), onConfirm, false);
 }
 
 void SceneSplash::DoGoToHome() {

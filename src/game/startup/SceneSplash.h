@@ -64,6 +64,8 @@ public:
     void AskRetryLoadGears(int32_t error_code);
     void DoOpenNextScene();
     void OpenNextScene() { DoOpenNextScene(); }
+    // With a stored run: remote "saved_game_start_15" below 1 asks whether to resume (Cancel clears the run,
+    // Confirm keeps it), otherwise the scene loader is asked to continue; home opens in every case.
     void GoToHomeScene();
     void DoGoToHome();
 

@@ -24,6 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game-server/GameServer.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/database/DBTables.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
@@ -380,6 +381,48 @@ TEST_F(SceneSplashTest, UnreadableProgressStopsTheStartUntouchedAndMakesNoGuest)
     GameBoot::Stop();
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(DBHelper::GetPlayerId(), id);
+}
+
+TEST_F(SceneSplashTest, AStoredRunIsOfferedForResumingAndCancelDropsItWhileConfirmKeepsIt) {
+    loadSplash();
+    ASSERT_TRUE(reachHome(10));  // the first run, through the intro: no offer on that start
+    run(0.5);                    // the fight of home is under way before a run is stored
+    const std::string savedRun = R"({"game_mode":0,"cur_act":1})";
+    struct Case {
+        const char* choice;
+        bool kept;
+    } cases[] = {{"cancel", false}, {"confirm", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        GamePlayerPrefs::SaveCurMissionStats(savedRun);
+        activate({{"saved_game_start_15", "0"}});
+        loadSplash();
+        ASSERT_TRUE(runUntil([&] { return findLive<SceneSplash>() != nullptr; }, 1));
+        ASSERT_TRUE(runUntil([&] { return openBox() != nullptr; }, 5));
+        EXPECT_FALSE(atHome());
+        PopupMessage* box = PopupMessage::getInstance();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(labelText(box->m_LbMsg), "Resume previous progress?");
+        EXPECT_EQ(labelText(box->m_LbLeft), "Cancel");
+        EXPECT_EQ(labelText(box->m_LbRight), "Confirm");
+        EXPECT_FALSE(box->disableHide);
+        if (c.kept) {
+            box->OnClickRight();
+        } else {
+            box->OnClickLeft();
+        }
+        ASSERT_TRUE(reachHome(5));
+        EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats().empty(), !c.kept);
+        run(0.5);
+    }
+    // With "saved_game_start_15" 1 no dialog: the run stays and home opens.
+    GamePlayerPrefs::SaveCurMissionStats(savedRun);
+    activate({{"saved_game_start_15", "1"}});
+    loadSplash();
+    ASSERT_TRUE(runUntil([&] { return findLive<SceneSplash>() != nullptr; }, 1));
+    ASSERT_TRUE(reachHome(5));
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_FALSE(GamePlayerPrefs::GetCurMissionStats().empty());
 }
 
 TEST_F(SceneSplashTest, BarCreepsWithinAPhaseAndEachPhaseStartsAtTheSumOfTheSharesBelow) {
