@@ -37,6 +37,7 @@ PopupStoryIntro* PopupStoryIntro::getInstance() {
         engine::ui::createText("m_LbStory", root, "...",
                                engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 80.0f}));
     caption->setFontSize(40.0f);
+    caption->setAlignment(engine::ui::Alignment::MiddleCenter);
     caption->setColor(engine::Color::fromRgba8(255, 255, 255));
     caption->setRaycastTarget(false);
     root->setActive(false);
