@@ -28,10 +28,10 @@
 #include "game/server/ServerSettings.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
-#include "game/startup/ApplicationManager.h"
 #include "game/startup/BackKeyQuit.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/auth/Auth.h"
 #include "platform/device/DeviceInfo.h"
@@ -41,11 +41,6 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-engine::Task<void> startRemoteConfig() {
-    engine::Task<bool> init = MyFirebase::getInstance()->InitAsync();
-    co_await std::move(init);
-}
 
 bool prepareFolders(const AppOptions& options, std::string& error) {
     engine::Folders folders = engine::Folders::defaults();
@@ -191,24 +186,19 @@ int runGame(const AppOptions& options) {
 
     // A back press that no open popup takes ends the game.
     BackKeyQuit::Install();
-    // Before the boot: a new player's starting currencies are read from the registered defaults.
+    // Before the splash: a new player's starting currencies are read from the registered defaults.
     MyFirebase::getInstance();
-    // After the engine exists, so the delayed saves of the game data run on its scheduler.
-    const GameBootResult boot = GameBoot::Start();
-    if (!boot.ok()) {
-        std::fprintf(stderr, "vexbolt: %s\n", boot.message.c_str());
-        return 1;
-    }
-    // Made here, so the life-cycle saves run from now on; "today" falls back to the device's clock offline.
-    ApplicationManager::getInstance()->SetToday();
-    // Nothing waits for the remote configuration: until it is fetched, reads give the in-app defaults.
-    engine::spawn(startRemoteConfig());
-    // The home scene with the story fight of the saved chapter behind it.
+    // Every start runs through the splash scene, which opens the saved state and leads to the home scene.
+    SceneSplash::Register(engine.scenes());
     HomeScene::Register(engine.scenes());
-    engine.scenes().loadSceneAsync(SceneConfig::SCENE_HOME);
+    engine.scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH);
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);
     int status = 0;
+    if (const std::optional<GameBootResult>& stop = SceneSplash::StopReason()) {
+        std::fprintf(stderr, "vexbolt: %s\n", stop->message.c_str());
+        status = 1;
+    }
     if (!options.screenshotPath.empty()) {
         if (engine::writeScreenshot(engine, options.screenshotPath, windowOptions.width, windowOptions.height,
                                     error)) {

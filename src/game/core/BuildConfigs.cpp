@@ -76,6 +76,7 @@ const RecordFields<BuildConfigs>& BuildConfigs::fields() {
             .field("MailFeedback", &BuildConfigs::MailFeedback)
             .field("FacebookAppId", &BuildConfigs::FacebookAppId)
             .field("FacebookGraphUrl", &BuildConfigs::FacebookGraphUrl)
-            .field("CountryLookupUrl", &BuildConfigs::CountryLookupUrl);
+            .field("CountryLookupUrl", &BuildConfigs::CountryLookupUrl)
+            .field("UAToken", &BuildConfigs::UAToken);
     return list;
 }

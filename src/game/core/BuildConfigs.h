@@ -34,6 +34,7 @@ public:
     std::string FacebookAppId;
     std::string FacebookGraphUrl;  // base address of the graph service's public pictures, ending in "/"
     std::string CountryLookupUrl;  // the IP-geolocation service; empty: the country is never looked up
+    std::string UAToken;           // the token the user-acquisition reporting starts with
 
     static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
 

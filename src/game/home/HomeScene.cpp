@@ -26,6 +26,7 @@
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/hero/MainUpgradeController.h"
 #include "game/hero/SceneUpgrade.h"
+#include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
@@ -99,6 +100,7 @@ void Register(engine::SceneManager& scenes) {
 
 void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
+    HomeView::Build();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
     home->skillController = screen.skillBar;

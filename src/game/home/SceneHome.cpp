@@ -7,6 +7,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/player/UserData.h"
 
 namespace {
 constexpr float kDeferredCheckDelay = 0.5f;
@@ -42,6 +43,8 @@ void SceneHome::ShowNewNotice(bool show) {
 
 void SceneHome::awake() {
     if (!instance()) instance() = this;
+    // Entering home ends the opening: later starts go straight here.
+    if (!UserData::GetIsFinishTut()) UserData::SaveIsFinishTut(true);
 }
 
 int32_t SceneHome::OnShowPopup() {

@@ -34,6 +34,9 @@ public:
     int32_t OnHidePopup();
     int32_t GetPopupCount() const { return popupCount_; }
 
+    // Set by the splash scene before it opens home: whether home opens with an ad.
+    static inline bool show_ads_open = false;
+
     // Whether the tutorial mask covers the screen (the tutorial sets it).
     bool tutorialMaskShowing = false;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
@@ -43,6 +44,14 @@ UIHeader* UIHeader::getInstance() {
     if (found == nullptr) found = engine::GameObject::create("UIHeader")->addComponent<UIHeader>();
     instance() = found;
     return found;
+}
+
+void UIHeader::Hide() {
+    UIHeader* live = instance().get();
+    if (live == nullptr) return;
+    engine::Transform& root = live->transform();
+    const engine::Vec3 scale = root.localScale();
+    root.setLocalScale({scale.x, 0.0f, scale.z});
 }
 
 void UIHeader::awake() {

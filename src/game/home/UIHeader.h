@@ -15,6 +15,9 @@ public:
     engine::Handle<engine::ui::Text> m_LbRuby;
     engine::Handle<engine::ui::Text> m_LbLevel;
 
+    // Hides the live header (its root flattened to no height); nothing when there is none.
+    static void Hide();
+
     // Gold as a whole number below 10,000, else in its letter-suffix short form; ruby; the player level;
     // then posts EVENT_UI_HEADER_UPDATE. Nothing without game data.
     void UpdateUI();

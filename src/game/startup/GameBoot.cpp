@@ -22,6 +22,8 @@ namespace {
 bool opened = false;
 // Set when the start stopped over a save that needs attention: the exit writes nothing either.
 bool keepSaveAsFound = false;
+// Who the file holds, as the last start found it.
+DBHelper::PlayerIdCheck identity;
 
 // The database holds the player's progress and the preferences hold the session token: neither is for other
 // users of the machine. SQLite gives its journal files the database's mode.
@@ -44,9 +46,12 @@ GameBootResult unreadable() {
 }  // namespace
 
 GameBootResult GameBoot::Start() {
+    // A restart through the splash scene finds the database open: only the record cache starts afresh.
     try {
-        DBService::getInstance().Init();
-        opened = true;
+        if (!opened) {
+            DBService::getInstance().Init();
+            opened = true;
+        }
         DBHelper::ClearCache();
     } catch (const std::exception& e) {
         engine::log::error("The database could not be opened: {}", e.what());
@@ -59,7 +64,6 @@ GameBootResult GameBoot::Start() {
         engine::log::error("Starting without the stored preferences: {}", error);
 
     // The player is whoever the file holds: a lost preferences file must not turn them into a new guest.
-    DBHelper::PlayerIdCheck identity;
     try {
         identity = DBHelper::CheckStoredPlayerId();
     } catch (const std::exception& e) {
@@ -70,31 +74,44 @@ GameBootResult GameBoot::Start() {
     keepSaveAsFound = identity.status == DBHelper::PlayerIdCheck::Status::NeedsAttention;
     if (keepSaveAsFound) return {GameBootResult::Status::SaveNeedsAttention, false, identity.message};
 
-    const bool hasToken = !GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "").empty();
     const DBHelper::GameDataRead read = DBHelper::ReadGameData();
     if (read.status == DBHelper::GameDataRead::Status::Unreadable) return unreadable();
 
     GameBootResult result;
     result.recoveredPlayerId = identity.status == DBHelper::PlayerIdCheck::Status::Recovered;
-    if (!hasToken && read.status == DBHelper::GameDataRead::Status::Missing) {
-        try {
-            // Rows of this player without a progress row: the player is made again under the same id.
-            OfflineMgr::InitData(identity.status == DBHelper::PlayerIdCheck::Status::NoPlayer ? ""
-                                                                                              : identity.id);
-            result.createdGuest = true;
-        } catch (const std::exception& e) {
-            if (DBHelper::IsGameDataUnreadable()) return unreadable();
-            engine::log::error("The local player could not be created: {}", e.what());
-            return {GameBootResult::Status::DatabaseFailed, false,
-                    std::string("The game data could not be prepared. (") + e.what() + ")"};
-        }
-    }
-    keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
-    keepPrivate(engine::preferences().path());
     // The run state lives on an engine object; a start without an engine (tools, tests) builds no stat model.
     if (GameDataManager* running = GameDataManager::GetRunning()) running->LoadHeroMainStat();
     // The upload queue lives on an engine object; a start without an engine (tools, tests) uploads nothing.
     if (engine::Engine::current() != nullptr) UpdateTaskMgr::getInstance()->Init();
+    return result;
+}
+
+GameBootResult GameBoot::EnsureLocalPlayer() {
+    GameBootResult result;
+    if (!opened) {
+        return {GameBootResult::Status::DatabaseFailed, false, "The game data is not open."};
+    }
+    if (keepSaveAsFound) return {GameBootResult::Status::SaveNeedsAttention, false, identity.message};
+    const DBHelper::GameDataRead read = DBHelper::ReadGameData();
+    if (read.status == DBHelper::GameDataRead::Status::Unreadable) return unreadable();
+    if (read.status == DBHelper::GameDataRead::Status::Loaded && DBHelper::GetPlayer()) return result;
+    try {
+        // Rows of this player without a progress row: the player is made again under the same id.
+        const bool knownPlayer = identity.status == DBHelper::PlayerIdCheck::Status::Stored ||
+                                 identity.status == DBHelper::PlayerIdCheck::Status::Recovered;
+        OfflineMgr::InitData(knownPlayer ? identity.id : "");
+        identity.status = DBHelper::PlayerIdCheck::Status::Stored;
+        identity.id = DBHelper::GetPlayerId();
+        result.createdGuest = true;
+    } catch (const std::exception& e) {
+        if (DBHelper::IsGameDataUnreadable()) return unreadable();
+        engine::log::error("The local player could not be created: {}", e.what());
+        return {GameBootResult::Status::DatabaseFailed, false,
+                std::string("The game data could not be prepared. (") + e.what() + ")"};
+    }
+    keepPrivate(engine::folders().dataDir / DBService::DB_FILE_NAME);
+    keepPrivate(engine::preferences().path());
+    if (GameDataManager* running = GameDataManager::GetRunning()) running->LoadHeroMainStat();
     return result;
 }
 
@@ -109,6 +126,7 @@ void GameBoot::Stop() {
     // A save that cannot be read, or whose player is unknown, stays untouched: nothing was loaded from it.
     if (!DBHelper::IsGameDataUnreadable() && !keepSaveAsFound) DBHelper::ForceSaveGameData();
     keepSaveAsFound = false;
+    identity = {};
     DBHelper::ForgetCachedPlayerRows();
     DBService::Shutdown();
 }

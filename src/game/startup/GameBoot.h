@@ -1,12 +1,12 @@
-// What the app does with the player's saved state at start and at exit, until the start-up sequence is built:
-// open the database, make the local guest when there is none, and save at exit.
+// What the app does with the player's saved state at start and at exit: open the database and check what it
+// holds, make the local guest when the start-up plays offline without one, and save at exit.
 #pragma once
 
 #include <string>
 
 struct GameBootResult {
     enum class Status {
-        Ready,           // the saved game was read, or a new local guest was made
+        Ready,           // the saved game was read (or there is none yet), or a new local guest was made
         SaveUnreadable,  // the stored progress row cannot be read: nothing was changed, the game must stop
         SaveNeedsAttention,  // rows of several players and no stored id picks one: nothing was changed, stop
         DatabaseFailed,      // the database could not be opened or prepared
@@ -23,12 +23,15 @@ struct GameBootResult {
 
 class GameBoot {
 public:
-    // Opens the database (copying the shipped file on a first run), empties the record cache, keeps the
-    // database and preference files private to the user, and takes the player id back from the file when
-    // the preferences lost it. Without a session token and without a stored progress row it makes the local
-    // guest; a new one only while the player tables are empty. Call from the main thread after the folders
-    // are set.
+    // Opens the database once per process (copying the shipped file on a first run), empties the record
+    // cache on every call, keeps the database and preference files private to the user, takes the player id
+    // back from the file when the preferences lost it, and refuses a save that cannot be read. Makes no
+    // player. Call from the main thread after the folders are set.
     static GameBootResult Start();
+    // After Start: makes the local guest when the player row or the progress row is missing; rows of the
+    // stored player without a progress row are made again under the same id, otherwise a new id. Nothing
+    // when both rows are there; refused, untouched, over a progress row that cannot be read.
+    static GameBootResult EnsureLocalPlayer();
     // Writes the cached game data and the preferences, then closes the database.
     static void Stop();
     // True between a Start that opened the database and Stop.

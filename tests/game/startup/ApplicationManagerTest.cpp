@@ -44,6 +44,7 @@ protected:
 TEST_F(ApplicationManagerTest, LifeCycleEventsWriteTheGameData) {
     engine::Engine engine;
     ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(GameBoot::EnsureLocalPlayer().ok());
     ApplicationManager::getInstance();
     double gold = 1;
     for (auto event : {engine::AppEvent::FocusLost, engine::AppEvent::FocusGained, engine::AppEvent::Paused,
@@ -61,6 +62,7 @@ TEST_F(ApplicationManagerTest, TheManagerSurvivesASceneLoadAndStillWrites) {
     int homeStarts = 0;
     engine.scenes().registerScene("SceneHome", [&] { ++homeStarts; });
     ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(GameBoot::EnsureLocalPlayer().ok());
     ApplicationManager* manager = ApplicationManager::getInstance();
     const engine::Handle<ApplicationManager> handle(manager);
     SceneConfig::getInstance()->LoadSceneAsyncSimple(SceneConfig::SCENE_HOME, nullptr);

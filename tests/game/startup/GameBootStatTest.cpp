@@ -30,6 +30,7 @@ protected:
 
 TEST_F(GameBootStatTest, StartBuildsTheStatModelOfTheNewGuest) {
     ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(GameBoot::EnsureLocalPlayer().createdGuest);
     const HeroMainStatModel& stats = GameDataManager::getInstance()->m_HeroMainStat;
     EXPECT_EQ(stats.hero_main_stat.size(), 33u);
     EXPECT_GT(stats.GetHeroMainStat(HeroMainStat::ATK), 0);

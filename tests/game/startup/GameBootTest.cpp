@@ -1,6 +1,7 @@
-// Covers the app's start and exit with the player's saved state: a first start makes the guest from the
-// shipped file, a later one keeps it, lost preferences never cost the player, an unreadable save or one of
-// several players stops the start untouched, files stay private.
+// Covers the app's start and exit with the player's saved state: a first start with the guest road makes the
+// guest from the shipped file, a later one keeps it, the start alone makes no player, lost preferences never
+// cost the player, an unreadable save or one of several players stops the start untouched, files stay
+// private.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,11 +52,20 @@ protected:
         return all;
     }
 
+    // The start step followed by the guest road's player check, as an offline start runs them.
+    static GameBootResult startAsGuest() {
+        GameBootResult started = GameBoot::Start();
+        if (!started.ok()) return started;
+        GameBootResult made = GameBoot::EnsureLocalPlayer();
+        made.recoveredPlayerId = started.recoveredPlayerId;
+        return made;
+    }
+
     std::filesystem::path working;
 };
 
 TEST_F(GameBootTest, FirstStartMakesTheGuestAndKeepsFilesPrivate) {
-    GameBootResult result = GameBoot::Start();
+    GameBootResult result = startAsGuest();
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_TRUE(result.createdGuest);
     auto game = DBHelper::GetGameData();
@@ -72,14 +82,14 @@ TEST_F(GameBootTest, FirstStartMakesTheGuestAndKeepsFilesPrivate) {
 }
 
 TEST_F(GameBootTest, LaterStartKeepsTheGuestAndExitSavesChanges) {
-    ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(startAsGuest().ok());
     const std::string id = engine::preferences().GetString("game_player_id");
     DBHelper::GetGameData()->gold = 999;
     DBHelper::SaveGameData(DBHelper::GetGameData(), false);
     GameBoot::Stop();
     ::chmod(working.c_str(), 0644);  // an older install's mode is tightened too
 
-    GameBootResult again = GameBoot::Start();
+    GameBootResult again = startAsGuest();
     ASSERT_TRUE(again.ok());
     EXPECT_FALSE(again.createdGuest);
     EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
@@ -87,16 +97,20 @@ TEST_F(GameBootTest, LaterStartKeepsTheGuestAndExitSavesChanges) {
     EXPECT_EQ(modeOf(working), 0600u);
 }
 
-TEST_F(GameBootTest, WithASessionTokenNoGuestIsMade) {
-    engine::preferences().SetString("game_token", "t");
-    GameBootResult result = GameBoot::Start();
-    ASSERT_TRUE(result.ok());
-    EXPECT_FALSE(result.createdGuest);
-    EXPECT_TRUE(DBHelper::GetList<DBPlayer>().empty());
+TEST_F(GameBootTest, TheStartAloneMakesNoPlayerWithOrWithoutAToken) {
+    for (const char* token : {"", "t"}) {
+        SCOPED_TRACE(token);
+        engine::preferences().SetString("game_token", token);
+        GameBootResult result = GameBoot::Start();
+        ASSERT_TRUE(result.ok());
+        EXPECT_FALSE(result.createdGuest);
+        EXPECT_TRUE(DBHelper::GetList<DBPlayer>().empty());
+        EXPECT_FALSE(DBHelper::GetGameData());
+    }
 }
 
 TEST_F(GameBootTest, UnreadableSaveStopsTheStartAndStaysUntouched) {
-    ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(startAsGuest().ok());
     GameBoot::Stop();
     {
         SqlConnection raw(working);
@@ -117,6 +131,10 @@ TEST_F(GameBootTest, UnreadableSaveStopsTheStartAndStaysUntouched) {
     EXPECT_EQ(result.status, GameBootResult::Status::SaveUnreadable);
     EXPECT_FALSE(result.createdGuest);
     EXPECT_NE(result.message.find("could not be read"), std::string::npos);
+    // The guest road refuses to make a guest over it too.
+    GameBootResult made = GameBoot::EnsureLocalPlayer();
+    EXPECT_EQ(made.status, GameBootResult::Status::SaveUnreadable);
+    EXPECT_FALSE(made.createdGuest);
     GameBoot::Stop();
     EXPECT_EQ(storedText(), before);
     EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
@@ -146,7 +164,7 @@ TEST_F(GameBootTest, ThePlayerSurvivesLostPreferencesAndNoStartClearsARow) {
         std::filesystem::remove_all(folder / "data");
         std::filesystem::create_directories(folder / "data");
         engine::preferences().open(prefs);
-        ASSERT_TRUE(GameBoot::Start().ok());
+        ASSERT_TRUE(startAsGuest().ok());
         const std::string id = engine::preferences().GetString("game_player_id");
         DBHelper::GetGameData()->gold = 777;
         GameBoot::Stop();
@@ -160,7 +178,7 @@ TEST_F(GameBootTest, ThePlayerSurvivesLostPreferencesAndNoStartClearsARow) {
         engine::preferences().open(prefs);  // read again, as the next start of the app would
 
         engine::log::Capture log;
-        GameBootResult result = GameBoot::Start();
+        GameBootResult result = startAsGuest();
         EXPECT_FALSE(result.createdGuest);
         EXPECT_EQ(playerRows(), before);
         if (c.secondPlayer) {
@@ -184,14 +202,14 @@ TEST_F(GameBootTest, ThePlayerSurvivesLostPreferencesAndNoStartClearsARow) {
 }
 
 TEST_F(GameBootTest, RowsOfThePlayerWithoutProgressKeepTheirId) {
-    ASSERT_TRUE(GameBoot::Start().ok());
+    ASSERT_TRUE(startAsGuest().ok());
     const std::string id = engine::preferences().GetString("game_player_id");
     GameBoot::Stop();
     {
         SqlConnection raw(working);
         raw.exec(R"(delete from "DBGameData")");
     }
-    GameBootResult result = GameBoot::Start();
+    GameBootResult result = startAsGuest();
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_TRUE(result.createdGuest);
     EXPECT_EQ(engine::preferences().GetString("game_player_id"), id);
