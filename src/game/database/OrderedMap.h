@@ -72,7 +72,13 @@ public:
     }
 
     // Replaces the value of an existing key in its place, else appends.
-    void set(const K& key, V value) { (*this)[key] = std::move(value); }
+    void set(const K& key, V value) {
+        auto it = find(key);
+        if (it != end())
+            it->second = std::move(value);
+        else
+            entries_.emplace_back(key, std::move(value));
+    }
 
     // Adds only a new key; true when it was added.
     std::pair<iterator, bool> emplace(const K& key, V value) {

@@ -102,7 +102,8 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
 
     engine::ui::Button* hand =
         engine::ui::createButton("HandTut", area, ElementOptions::at({0.5f, 0.5f}, {}, {70, 70}));
-    hand->gameObject().getComponent<engine::ui::Image>()->setSprite("Images/UI/hand_tutorial");
+    if (auto* face = hand->gameObject().getComponent<engine::ui::Image>())
+        face->setSprite("Images/UI/hand_tutorial");
     auto* handTut = hand->gameObject().addComponent<HandTutorial>();
     engine::Handle<HandTutorial> handle(handTut);
     hand->onClick().addListener([handle] {

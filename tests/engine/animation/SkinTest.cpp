@@ -92,7 +92,8 @@ TEST(SkinTest, PicturesThatDoNotFitTheAtlasAreRefused) {
     log::Capture capture;
     Skin many("many");
     for (int32_t i = 0; i < 300; ++i)
-        many.setAttachment(0, "k" + std::to_string(i), Attachment{"a", "p" + std::to_string(i), -1});
+        many.setAttachment(0, std::string("k").append(std::to_string(i)),
+                           Attachment{"a", std::string("p").append(std::to_string(i)), -1});
     EXPECT_FALSE(repackSkins("Repacked skin", {&many}, "orc").has_value());
     RepackOptions roomy;
     roomy.regionSize = 16;

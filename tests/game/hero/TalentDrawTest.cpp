@@ -35,7 +35,7 @@ protected:
             for (int level = 1; level <= levels; ++level) {
                 auto row = std::make_shared<DBUpgrade>();
                 row->id = static_cast<int32_t>(rows.size()) + 1;
-                row->upgrade_name = "T" + std::to_string(t);
+                row->upgrade_name = std::string("T").append(std::to_string(t));
                 row->level = level;
                 rows.push_back(row);
             }
@@ -74,7 +74,8 @@ protected:
     }
     static size_t distinct(const std::vector<engine::Handle<ItemUpgrade>>& rows) {
         std::set<const ItemUpgrade*> seen;
-        for (const auto& row : rows) seen.insert(row.get());
+        for (const auto& row : rows)
+            seen.insert(row.get());
         return seen.size();
     }
     static bool noticeShown(const engine::GameObject& button) {

@@ -59,8 +59,10 @@ TkGameLog::PerkTrackIds shuffledIds(int count) {
 
 std::string joinedRange(int from, int to) {
     std::string text;
-    for (int i = from; i < to; ++i)
-        text += (i == from ? "" : ",") + fmt::format("p{:02}", i);
+    for (int i = from; i < to; ++i) {
+        if (i != from) text += ',';
+        text += fmt::format("p{:02}", i);
+    }
     return text;
 }
 
