@@ -3,6 +3,7 @@
 #include "game/database/DBHelperConfigTables.h"
 
 #include "game/database/DataUtils.h"
+#include "game/database/EnumNames.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ std::shared_ptr<DBSkill> GetDBSkillByNamecode(const std::optional<std::string>& 
 
 std::shared_ptr<DBPerk> GetDBPerkByNameCode(const std::optional<std::string>& name_code) {
     if (!name_code || name_code->empty()) return nullptr;
-    return GetItemById<DBPerk>(*name_code);
+    return firstOf<DBPerk>([&](const DBPerk& row) {
+        return row.name_code && enumnames::equalsIgnoringAsciiCase(*row.name_code, *name_code);
+    });
 }
 
 RecordList<DBPerk> GetListDBPerkAds() {

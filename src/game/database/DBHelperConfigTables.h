@@ -39,7 +39,7 @@ std::shared_ptr<DBPet> GetDBPetByNamecode(const std::optional<std::string>& name
 // ---- skills, perks, relics, traits, mastery --------------------------------------------------------------
 
 std::shared_ptr<DBSkill> GetDBSkillByNamecode(const std::optional<std::string>& namecode);
-// The perk row of that name code (the cache key), or null.
+// The first perk row of that name code, ignoring letter case, or null.
 std::shared_ptr<DBPerk> GetDBPerkByNameCode(const std::optional<std::string>& name_code);
 // The perks of the ad-perk list (data.ads is 1), in list order.
 RecordList<DBPerk> GetListDBPerkAds();

@@ -9,19 +9,13 @@
 
 namespace {
 
-// Split on "," without trimming; every piece, empty ones too, parses as a type (unknown: OldSword).
-std::vector<PerkType> perkTypes(const std::optional<std::string>& text) {
+// The comma-separated names of the row (no trimming, empty pieces left out), each parsed as a type
+// (unknown: OldSword).
+std::vector<PerkType> perkTypes(const std::vector<std::string>& names) {
     std::vector<PerkType> types;
-    if (!text || text->empty()) return types;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text->find(',', start);
-        const std::string piece =
-            text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-        types.push_back(EnumFromName<PerkType>(piece).value_or(PerkType::OldSword));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    types.reserve(names.size());
+    for (const std::string& name : names)
+        types.push_back(EnumFromName<PerkType>(name).value_or(PerkType::OldSword));
     return types;
 }
 
@@ -43,8 +37,8 @@ std::shared_ptr<PerkModel> GetPerkModelFromDB(const DBPerk& row) {
     perk->m_Desc = LanguageUtils::GetLocalizeShort(perk->m_NameCode, LanguageCategory::Default);
     perk->m_Category = categoryOf(row.category);
     perk->m_PerkName = EnumFromName<PerkType>(perk->m_NameCode).value_or(PerkType::OldSword);
-    *perk->m_PerkCondition = perkTypes(row.perk_cond);
-    *perk->m_ListUpgrade = perkTypes(row.upgrade_info);
+    *perk->m_PerkCondition = perkTypes(row.GetPerkConditions());
+    *perk->m_ListUpgrade = perkTypes(row.GetUpgradeInfo());
     *perk->m_ActivePerkStats = row.GetActiveLevels();
     if (row.passive_level_values) {
         auto passive = std::make_shared<PerkStatSupportModel>();
@@ -71,6 +65,17 @@ std::shared_ptr<PerkModel> GetPerkModelFromDB(const DBPerk& row) {
     return perk;
 }
 
+RecordList<DBPerk> GetListDBPerks() {
+    return GetList<DBPerk>();
+}
+
+std::vector<std::shared_ptr<PerkModel>> GetListPerkModels() {
+    std::vector<std::shared_ptr<PerkModel>> models;
+    for (const auto& row : GetList<DBPerk>())
+        if (row) models.push_back(GetPerkModelFromDB(*row));
+    return models;
+}
+
 std::vector<std::shared_ptr<PerkModel>> GetListPerkModelsForActUnlock(int32_t currentAct) {
     std::vector<std::shared_ptr<PerkModel>> models;
     for (const auto& row : GetList<DBPerk>())
@@ -78,10 +83,41 @@ std::vector<std::shared_ptr<PerkModel>> GetListPerkModelsForActUnlock(int32_t cu
     return models;
 }
 
+std::vector<std::shared_ptr<PerkModel>> GetListPerkModelsUnlockAtWorld(int32_t worldId) {
+    std::vector<std::shared_ptr<PerkModel>> models;
+    for (const auto& row : GetList<DBPerk>())
+        if (row && row->act_unlock == worldId) models.push_back(GetPerkModelFromDB(*row));
+    return models;
+}
+
+std::vector<std::shared_ptr<PerkModel>> GetAllConfigLocalPerks() {
+    // No perk configuration templates ship under "Config/Perk".
+    return {};
+}
+
 std::shared_ptr<PerkModel> GetPerkModelByNameCode(const std::optional<std::string>& name_code) {
     if (!name_code || name_code->empty()) return nullptr;
     const auto row = GetDBPerkByNameCode(name_code);
     return row ? GetPerkModelFromDB(*row) : nullptr;
+}
+
+std::shared_ptr<PerkModel> GetPerkModelByPerkNameType(PerkType type) {
+    return GetPerkModelByNameCode(EnumToString(type));
+}
+
+std::shared_ptr<PerkModel> GetPerkModelByPerkNameType(EquipmentPerkSkill skill) {
+    return GetPerkModelByNameCode(EnumToString(skill));
+}
+
+RecordList<DBPerkChance> GetListPerkChances() {
+    return GetList<DBPerkChance>();
+}
+
+std::shared_ptr<DBPerkChance> GetPerkChance(const std::optional<std::string>& perkName) {
+    if (!perkName) return nullptr;
+    for (const auto& row : GetList<DBPerkChance>())
+        if (row && row->perk == perkName) return row;
+    return nullptr;
 }
 
 }  // namespace DBHelper

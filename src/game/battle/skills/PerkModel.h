@@ -211,6 +211,30 @@ struct EnumNames<PerkStatSupport> {
     };
 };
 
+// The perk skills granted by equipment; the names match PerkType members 300-305.
+enum class EquipmentPerkSkill : int32_t {
+    None = -1,
+    ArrowRain = 0,
+    StopBarrier = 1,
+    RadiationIdle = 2,
+    RadiationKill = 3,
+    RadiationMove = 4,
+    PirateCannon = 5,
+};
+
+template <>
+struct EnumNames<EquipmentPerkSkill> {
+    static constexpr EnumName<EquipmentPerkSkill> entries[] = {
+        {EquipmentPerkSkill::None, "None"},
+        {EquipmentPerkSkill::ArrowRain, "ArrowRain"},
+        {EquipmentPerkSkill::StopBarrier, "StopBarrier"},
+        {EquipmentPerkSkill::RadiationIdle, "RadiationIdle"},
+        {EquipmentPerkSkill::RadiationKill, "RadiationKill"},
+        {EquipmentPerkSkill::RadiationMove, "RadiationMove"},
+        {EquipmentPerkSkill::PirateCannon, "PirateCannon"},
+    };
+};
+
 struct PassivePerkStat {
     PerkStatSupport m_SupportType = PerkStatSupport::none;
     std::vector<float> m_ListSupportValue;  // one value per passive level, first level first
@@ -220,6 +244,12 @@ struct PassivePerkStat {
 struct PerkStatSupportModel {
     int32_t totalLevel = 5;  // the levels a passive perk can reach
     std::vector<PassivePerkStat> m_Stats;
+};
+
+// A requirement description; perk requirements themselves are held as PerkType lists in PerkModel.
+struct PerkCondition {
+    PerkType requiredPerk = PerkType::OldSword;
+    PerkCategory requiredCategory = PerkCategory::Weapon;
 };
 
 class PerkModel {
