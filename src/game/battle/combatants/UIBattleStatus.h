@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Color.h"
 #include "game/database/records/GameMode.h"
 
 class UIBattleStatus : public engine::Component {
@@ -25,11 +26,25 @@ public:
     float m_BossTimeRatio = 0;
     bool m_ShowAttackBoss = false;
     int32_t m_VictoryPlays = 0;
+    // Boss raid, fallen warrior and challenge dungeon: "{wave}/{waves}".
+    std::string m_WaveCounter;
+    // Story boss countdown "mm:ss" and its colour.
+    std::string m_BossTimerText;
+    engine::Color m_BossTimerColor{1, 1, 1, 1};
+    bool bossClockWarning = false;
+    // Animation looped on the countdown clock: "idle", or "noti" while warning.
+    std::string m_ClockAnimation = "idle";
 
     void InitUI(GameMode mode, int32_t world, int32_t level, int32_t chapter);
     // Reads the linked controller; nothing without one.
     void UpdateUI();
     void PlayVictoryAnimation() { ++m_VictoryPlays; }
+    // Countdowns, every frame.
+    void UpdateRealtimeUI();
+    void SetClockWarning(bool is_active);
+
+    // Whole minutes, two digits, ":" and the seconds modulo 60 rounded, at least two digits.
+    static std::string CountdownText(float seconds);
 
 protected:
     void update() override;
