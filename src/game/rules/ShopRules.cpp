@@ -9,6 +9,7 @@
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBService.h"
 #include "game/database/EnumNames.h"
 #include "game/database/Guid.h"

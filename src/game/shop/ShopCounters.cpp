@@ -32,19 +32,6 @@ void SetShopBuy(const std::string& key, int32_t value) {
     data->shop_buy->set(key, value);
 }
 
-int32_t GetShopItemWatch(const std::string& name_code) {
-    return GetShopBuy("ads_" + name_code);
-}
-void SetShopItemWatch(const std::string& name_code, int32_t value) {
-    SetShopBuy("ads_" + name_code, value);
-}
-int32_t GetShopItemFree(const std::string& name_code) {
-    return GetShopBuy("free_" + name_code);
-}
-void SetShopItemFree(const std::string& name_code, int32_t value) {
-    SetShopBuy("free_" + name_code, value);
-}
-
 void SetChestTime(const std::string& name_code, const engine::DateTime& time) {
     DBUserProperty* data = progress();
     if (data == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/PlayerTables.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     static size_t queued(const char* task, const char* type) {
-        return DBService::getInstance().GetPendingTaskByNameCode(task, type, "", 0).size();
+        return DBService::getInstance().GetPendingTaskByNameCode(task, type, 0).size();
     }
 
     // The gold of one purchase of the card, paid by nothing.
