@@ -34,6 +34,9 @@ struct DBAchievement;
 struct DBGameData;
 struct DBDailyGift;
 struct DBMail;
+struct DBShopItem;
+struct ShopSaleStatus;
+struct ShopDailyStatus;
 struct UpgradeEquipmentRequire;
 
 class OfflineLogic {
@@ -130,6 +133,27 @@ public:
         int32_t day);
     static std::shared_ptr<DataServices::API::Response::ClaimLogin7DaysRewardResponse> ClaimLogin7DaysReward(
         int32_t day);
+
+    // ---- shop ----
+    // One card: pays the price in its unit (ruby 501, gold 507 with their shortfall; keys 508, counting the
+    // opening), or counts the watched ad; chooses the box by the first-purchase and pity counters, grants it
+    // under "shop" and stores the purchase row with the grant in one commit. A "Fuse" card without a
+    // current fuse offer is refused with error 0, and a "Gold" card (its gold scales with the patrol gold,
+    // not built yet) with RULE_NOT_BUILT, before anything is paid.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuyShopItem(
+        const DBShopItem& item, const ShopSaleStatus& status, bool watchAds);
+    // Ten units of the card for its alternate price: no opening counters, the pity box tested last on each
+    // unit, the gold unscaled; the purchase row's code is "10_" + the card's.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> Buy10ShopItem(
+        const DBShopItem& item, const ShopSaleStatus& status, bool watchAds);
+    // Today's deal of the card for its ruby or gold price (other units cost nothing): counts the purchase
+    // and grants the deal's reward under "shop". A deal listing no item is refused with error 0.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuyShopDailyItem(
+        const DBShopItem& item, const ShopDailyStatus& status);
+    // Opens the box once and grants it under `location`; queues only the game-data upload unless the grant
+    // lists rows.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetRewardGacha(
+        const std::string& gachaBox, const std::string& location);
 
     // ---- mail ----
     static std::shared_ptr<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> ReceiveMailReward(

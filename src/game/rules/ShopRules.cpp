@@ -1,0 +1,273 @@
+// The shop purchase rules: a card bought once or as a ten-pack, a daily deal, and a gacha box opened at a
+// caller's tag. Each pays the price, chooses the boxes, grants them under "shop", records the purchase and
+// queues the uploads.
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "game/core/StringUtils.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/DBHelperEconomyTables.h"
+#include "game/database/DBService.h"
+#include "game/database/EnumNames.h"
+#include "game/database/Guid.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/database/records/ShopTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/TaskCreator.h"
+#include "game/services/TkGameLog.h"
+#include "game/shop/GachaManager.h"
+#include "game/shop/OfferFuseMgr.h"
+#include "game/shop/ShopCounters.h"
+#include "game/shop/ShopSaleStatus.h"
+
+using DataServices::API::Response::BaseRewardResponse;
+
+using namespace rulereplies;
+
+namespace {
+
+bool isSet(const std::optional<std::string>& box) {
+    return box.has_value() && !box->empty();
+}
+
+bool isFuseCard(const DBShopItem& item) {
+    return item.cond_type.value_or("") == OfferFuseMgr::FUSE_OFFER_COND;
+}
+
+// Pays `price` in `unit`; null when paid (or nothing is owed), else the refusal, changing nothing.
+// `countOpening` raises the chest-opening counter of a keys payment.
+std::shared_ptr<BaseRewardResponse> pay(const std::shared_ptr<DBGameData>& gameData, const std::string& unit,
+                                        float price, CurrencyDetails& customData, bool countOpening) {
+    if (unit == "ruby") {
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Ruby, price,
+                                                                 ErrorCode::SHOP_NOT_ENOUGH_RUBY))
+            return refusal;
+        DBHelper::DecreaseRuby(gameData, static_cast<int32_t>(price), "shop", &customData);
+    } else if (unit == "gold") {
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Gold, price,
+                                                                 ErrorCode::SHOP_NOT_ENOUGH_GOLD))
+            return refusal;
+        DBHelper::DecreaseGold(gameData, static_cast<int32_t>(price), "shop", &customData);
+    } else if (unit == "key_gold" || unit == "key_silver") {
+        DBUserProperty& data = *gameData->data;
+        const std::string kind = unit.substr(4);
+        if (!data.keys) data.keys.emplace();
+        const int32_t* stored = data.keys->get(kind);
+        const int32_t held = stored != nullptr ? *stored : 0;
+        if (static_cast<double>(held) < price)
+            return refused<BaseRewardResponse>(ErrorCode::SHOP_NOT_ENOUGH_KEY);
+        data.keys->set(kind, held - static_cast<int32_t>(price));
+        if (countOpening) ++(kind == "gold" ? data.chest_gold_open_count : data.chest_silver_open_count);
+    }
+    return nullptr;
+}
+
+// Whether the card's price and boxes can be applied at all: a "Fuse" card needs a current fuse offer
+// (refused with error 0), and the game data needs its progress record.
+std::shared_ptr<BaseRewardResponse> refusedUnlessSellable(const char* rule,
+                                                          const std::shared_ptr<DBGameData>& gameData,
+                                                          const DBShopItem& item) {
+    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!gameData->data) {
+        engine::log::error("{}: the game data has no progress record; nothing was applied", rule);
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    if (isFuseCard(item) && !OfferFuseMgr::offer_fuse) {
+        engine::log::error("{}: the fuse card {} has no current fuse offer; nothing was applied", rule,
+                           item.name_code.value_or(""));
+        return refused<BaseRewardResponse>(0);
+    }
+    return nullptr;
+}
+
+enum class BoxOrder { Single, TenPackUnit };
+
+// The box of one unit, advancing the card's counters. The single purchase tests the alternate pity last,
+// so it wins; a ten-pack unit tests the pity box last.
+std::optional<std::string> chooseBox(const DBShopItem& item, BoxOrder order) {
+    const std::string code = item.name_code.value_or("");
+    const ShopItemData settings = item.data.value_or(ShopItemData{});
+    std::optional<std::string> box = item.box;
+    int32_t n = DBHelper::GetShopBuy(code);
+    if (n == 0 && isSet(settings.first_box)) box = settings.first_box;
+    const auto pity = [&] {
+        ++n;
+        if (settings.pity_count > 0 && n >= settings.pity_count && isSet(settings.pity_box)) {
+            box = settings.pity_box;
+            n = 0;
+        }
+    };
+    const auto altPity = [&] {
+        if (settings.alt_pity_count <= 0) return;
+        int32_t m = DBHelper::GetShopBuy("alt_" + code) + 1;
+        if (m >= settings.alt_pity_count && isSet(settings.alt_pity_box)) {
+            box = settings.alt_pity_box;
+            m = 0;
+        }
+        DBHelper::SetShopBuy("alt_" + code, m);
+    };
+    if (order == BoxOrder::Single) {
+        pity();
+        altPity();
+    } else {
+        altPity();
+        pity();
+    }
+    DBHelper::SetShopBuy(code, n);
+    return box;
+}
+
+std::shared_ptr<OfferData> unitOffer(const DBShopItem& item, const std::optional<std::string>& box) {
+    if (isFuseCard(item)) return OfferFuseMgr::offer_fuse->GetOfferData();
+    return GachaManager::OpenGachaBox(box, 1, 0);
+}
+
+std::shared_ptr<DBPlayerShopItem> purchaseRow(const std::string& itemCode, const std::string& iapId,
+                                              const std::string& receipt) {
+    auto row = std::make_shared<DBPlayerShopItem>();
+    row->uid = Guid::NewGuidText();
+    row->playerUid = DBHelper::GetPlayerId();
+    row->item_code = itemCode;
+    row->status = "complete";
+    row->msg = "success";
+    row->iap_id = iapId;
+    row->receipt = receipt;
+    row->type = "shop";
+    return row;
+}
+
+// Grants the offer under "shop" and stores the grant, the purchase row and their uploads in one commit.
+// A missing offer grants nothing and still answers success without a grant.
+std::shared_ptr<BaseRewardResponse> grantPurchase(const char* rule,
+                                                  const std::shared_ptr<DBGameData>& gameData,
+                                                  const std::shared_ptr<OfferData>& offer,
+                                                  CurrencyDetails& customData,
+                                                  const std::shared_ptr<DBPlayerShopItem>& row) {
+    std::shared_ptr<BaseRewardData> grant;
+    if (offer)
+        grant = OfflineLogic::GetReward(*offer, gameData, "shop", &customData);
+    else
+        engine::log::error("{}: the card's box gave no offer; nothing was granted", rule);
+    const BaseRewardData nothing;
+    DBService& db = DBService::getInstance();
+    const bool stored = saveGrant(rule, gameData, grant ? *grant : nothing, [&] {
+        db.AddNewItem(row);
+        TaskCreator::AddTaskAddShopItem(*row);
+    });
+    if (!stored) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())
+        DBHelper::memoryCache.AddItems<DBPlayerShopItem>({row});
+    auto reply = succeeded<BaseRewardResponse>();
+    reply->data = std::move(grant);
+    return reply;
+}
+
+}  // namespace
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopItem(const DBShopItem& item,
+                                                              const ShopSaleStatus& status, bool watchAds) {
+    auto gameData = currentGameData("BuyShopItem");
+    if (auto refusal = refusedUnlessSellable("BuyShopItem", gameData, item)) return refusal;
+    const std::string code = item.name_code.value_or("");
+    const std::string category = item.category.value_or("");
+    if (category == "Gold" && !isFuseCard(item))
+        return RuleNotBuilt<BaseRewardResponse>("BuyShopItem (gold card scaled by the patrol gold)");
+    CurrencyDetails customData;
+    customData.set("item_id", code);
+    if (!watchAds) {
+        if (auto refusal = pay(gameData, status.price_unit, status.price, customData, true)) return refusal;
+        if (status.price_unit == "free" && (category == "Gold" || category == "Ruby"))
+            DBHelper::SetShopItemFree(code, DBHelper::GetShopItemFree(code) + 1);
+    } else if (status.ads_available) {
+        if (category == "Chest") DBHelper::SetChestTime(code, engine::Clock::Now());
+        if (category == "Gold" || category == "Ruby")
+            DBHelper::SetShopItemWatch(code, DBHelper::GetShopItemWatch(code) + 1);
+    }
+    auto offer = unitOffer(item, chooseBox(item, BoxOrder::Single));
+    return grantPurchase("BuyShopItem", gameData, offer, customData, purchaseRow(code, "", ""));
+}
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::Buy10ShopItem(const DBShopItem& item,
+                                                                const ShopSaleStatus& status, bool watchAds) {
+    auto gameData = currentGameData("Buy10ShopItem");
+    if (auto refusal = refusedUnlessSellable("Buy10ShopItem", gameData, item)) return refusal;
+    const std::string code = item.name_code.value_or("");
+    CurrencyDetails customData;
+    customData.set("item_id", "10_" + code);
+    if (!watchAds) {
+        if (auto refusal = pay(gameData, status.alt_price_unit, status.alt_price, customData, false))
+            return refusal;
+    } else if (status.ads_available) {
+        DBHelper::SetChestTime(code, engine::Clock::Now());
+    }
+    auto total = std::make_shared<OfferData>();
+    for (int i = 0; i < 10; ++i)
+        total->AddOffer(unitOffer(item, chooseBox(item, BoxOrder::TenPackUnit)));
+    auto reply =
+        grantPurchase("Buy10ShopItem", gameData, total, customData, purchaseRow("10_" + code, "", ""));
+    if (reply->success == 1 && StringUtils::CompareStringAlphabet(status.alt_price_unit, "ad", false)) {
+        DBHelper::SetChestTime(code, engine::Clock::Now());
+        DBHelper::SaveGameData(gameData, false);
+    }
+    return reply;
+}
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopItem& item,
+                                                                   const ShopDailyStatus& status) {
+    auto gameData = currentGameData("BuyShopDailyItem");
+    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!gameData->data) {
+        engine::log::error("BuyShopDailyItem: the game data has no progress record; nothing was applied");
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    const std::string code = item.name_code.value_or("");
+    std::shared_ptr<ShopDailyItem> deal = gameData->data->GetShopDailyItem(code);
+    const auto items =
+        deal ? OfferData::GetListItemRewardData(deal->reward_data) : std::vector<ItemRewardData>{};
+    if (items.empty()) return refused<BaseRewardResponse>(0);
+    CurrencyDetails customData;
+    customData.set("shop_item_id", code);
+    customData.set("item_type", EnumToString(items.front().type));
+    customData.set("item_name_code", items.front().e_name_code.value_or(""));
+    // A deal is paid only in ruby or gold; keys and the other units cost nothing.
+    if (status.price_unit == "ruby" || status.price_unit == "gold") {
+        if (auto refusal = pay(gameData, status.price_unit, status.price, customData, false)) return refusal;
+    }
+    ++deal->buy_count;
+    DBHelper::SetShopBuy(code, DBHelper::GetShopBuy(code) + 1);
+    gameData->data->SaveShopDailyItem(code, deal);
+    return grantPurchase("BuyShopDailyItem", gameData, deal->reward_data, customData,
+                         purchaseRow(code, "", ""));
+}
+
+// The boxes are expected to hold no gear; a grant that lists rows is stored with its uploads all the same,
+// so none of them is lost.
+std::shared_ptr<BaseRewardResponse> OfflineLogic::GetRewardGacha(const std::string& gachaBox,
+                                                                 const std::string& location) {
+    auto gameData = currentGameData("GetRewardGacha");
+    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    std::shared_ptr<BaseRewardData> grant;
+    if (auto offer = GachaManager::OpenGachaBox(gachaBox, 1, 0))
+        grant = GetReward(*offer, gameData, location, nullptr);
+    else
+        engine::log::error("GetRewardGacha: the box {} gave no offer; nothing was granted", gachaBox);
+    const bool listsRows = grant && (!grant->equipments.empty() || !grant->gloves.empty() ||
+                                     (grant->unlock_heros && !grant->unlock_heros->empty()));
+    if (listsRows) {
+        if (!saveGrant("GetRewardGacha", gameData, *grant))
+            return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    } else {
+        DBHelper::SaveGameData(gameData, false);
+    }
+    TaskCreator::AddTaskUpdateGameData();
+    TkGameLog::LogEvent("start_chest");
+    auto reply = succeeded<BaseRewardResponse>();
+    reply->data = std::move(grant);
+    return reply;
+}

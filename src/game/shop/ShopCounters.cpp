@@ -1,0 +1,42 @@
+// The shop's purchase counters and chest times in the cached progress record.
+#include "game/shop/ShopCounters.h"
+
+#include <memory>
+
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+
+namespace DBHelper {
+
+namespace {
+
+DBUserProperty* progress() {
+    auto gameData = GetGameData();
+    return gameData ? gameData->data.get() : nullptr;
+}
+
+}  // namespace
+
+int32_t GetShopBuy(const std::string& key) {
+    DBUserProperty* data = progress();
+    if (data == nullptr || !data->shop_buy) return 0;
+    const int32_t* count = data->shop_buy->get(key);
+    return count != nullptr ? *count : 0;
+}
+
+void SetShopBuy(const std::string& key, int32_t value) {
+    DBUserProperty* data = progress();
+    if (data == nullptr) return;
+    if (!data->shop_buy) data->shop_buy.emplace();
+    data->shop_buy->set(key, value);
+}
+
+void SetChestTime(const std::string& name_code, const engine::DateTime& time) {
+    DBUserProperty* data = progress();
+    if (data == nullptr) return;
+    if (!data->chest_time) data->chest_time.emplace();
+    data->chest_time->set(name_code, time);
+}
+
+}  // namespace DBHelper

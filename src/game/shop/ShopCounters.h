@@ -1,0 +1,18 @@
+// The shop's pity counters and chest times, kept in the cached progress record: an absent key counts
+// as 0. Without game data the reads give 0 and the writes do nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/time/DateTime.h"
+
+namespace DBHelper {
+
+// Purchases of a card counted toward its pity box (the plain code) or its alternate pity box ("alt_").
+int32_t GetShopBuy(const std::string& key);
+void SetShopBuy(const std::string& key, int32_t value);
+// The local time of a chest's last ad-paid opening.
+void SetChestTime(const std::string& name_code, const engine::DateTime& time);
+
+}  // namespace DBHelper

@@ -1,0 +1,325 @@
+// The shop purchase rules: the price units, the box a purchase opens by its counters, the purchase row and
+// its upload, and the refusals that change nothing.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "game/database/DBHelperEconomyTables.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/DBGachaBox.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/database/records/ProgressRecords.h"
+#include "game/database/records/ShopTables.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RulesTestSupport.h"
+#include "game/shop/OfferFuseMgr.h"
+#include "game/shop/ShopCounters.h"
+#include "game/shop/ShopSaleStatus.h"
+
+namespace {
+
+class ShopRulesTest : public rulestest::RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        // Each box grants a gold amount of its own, so the grant names the box it came from.
+        RecordList<DBGachaBox> boxes;
+        int32_t id = 1;
+        for (auto [box, gold] : {std::pair{"B", 1}, {"F", 10}, {"P", 100}, {"A", 1000}, {"K", 1000}}) {
+            auto row = std::make_shared<DBGachaBox>();
+            row->id = id++;
+            row->boxId = box;
+            row->item = "Gold";
+            row->min = row->max = gold;
+            boxes.push_back(row);
+        }
+        DBHelper::SaveConfigs(boxes);
+        OfferFuseMgr::offer_fuse.reset();
+    }
+
+    void TearDown() override {
+        OfferFuseMgr::offer_fuse.reset();
+        RulesTest::TearDown();
+    }
+
+    static DBShopItem card(const char* json) {
+        DBShopItem item;
+        JsonForm::ReadTextInto(json, item);
+        return item;
+    }
+
+    static ShopSaleStatus paid(const char* unit, float price) {
+        ShopSaleStatus status;
+        status.price_unit = status.alt_price_unit = unit;
+        status.price = status.alt_price = price;
+        return status;
+    }
+
+    int32_t heldKeys(const char* kind) const {
+        const int32_t* held = gameData->data->keys ? gameData->data->keys->get(kind) : nullptr;
+        return held ? *held : 0;
+    }
+
+    void holdKeys(const char* kind, int32_t count) {
+        if (!gameData->data->keys) gameData->data->keys.emplace();
+        gameData->data->keys->set(kind, count);
+    }
+
+    static size_t queued(const char* task, const char* type) {
+        return DBService::getInstance().GetPendingTaskByNameCode(task, type, 0).size();
+    }
+
+    // The gold of one purchase of the card, paid by nothing.
+    double buyOnce(const DBShopItem& item) {
+        const double before = gameData->gold;
+        auto reply = OfflineLogic::BuyShopItem(item, ShopSaleStatus{}, false);
+        EXPECT_EQ(reply->success, 1);
+        return gameData->gold - before;
+    }
+};
+
+TEST_F(ShopRulesTest, APriceIsPaidInItsUnitOrRefusedWithItsShortfall) {
+    struct Case {
+        const char* unit;
+        float price;
+        bool tenPack;
+        double ruby, gold;
+        int32_t goldKeys;
+        int32_t error, rubyNeed, goldNeed;
+        double rubyAfter, goldAfter;
+        int32_t goldKeysAfter, openCountRise;
+    } cases[] = {
+        {"key_gold", 3, false, 0, 0, 2, ErrorCode::SHOP_NOT_ENOUGH_KEY, 0, 0, 0, 0, 2, 0},
+        {"key_gold", 3, false, 0, 0, 3, 0, 0, 0, 0, 1, 0, 1},
+        {"key_gold", 3, true, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0},
+        {"ruby", 100, false, 90.5, 0, 0, ErrorCode::SHOP_NOT_ENOUGH_RUBY, 9, 0, 90.5, 0, 0, 0},
+        {"ruby", 100, false, 150, 0, 0, 0, 0, 0, 50, 1, 0, 0},
+        {"gold", 500, true, 0, 120, 0, ErrorCode::SHOP_NOT_ENOUGH_GOLD, 0, 380, 0, 120, 0, 0},
+        {"gold", 50.7f, false, 0, 120, 0, 0, 0, 0, 0, 71, 0, 0},
+        {"free", 5, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        {"usd", 5, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+    };
+    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + (c.tenPack ? " ten-pack" : " single"));
+        gameData->ruby = c.ruby;
+        gameData->gold = c.gold;
+        holdKeys("gold", c.goldKeys);
+        const int32_t opened = gameData->data->chest_gold_open_count;
+        const int32_t bought = DBHelper::GetShopBuy("c");
+        const double grant = c.tenPack ? 10 : 1;
+        auto reply = c.tenPack ? OfflineLogic::Buy10ShopItem(item, paid(c.unit, c.price), false)
+                               : OfflineLogic::BuyShopItem(item, paid(c.unit, c.price), false);
+        EXPECT_EQ(reply->success, c.error == 0 ? 1 : 0);
+        EXPECT_EQ(reply->error_code, c.error);
+        EXPECT_EQ(reply->ruby_need, c.rubyNeed);
+        EXPECT_EQ(reply->gold_need, c.goldNeed);
+        EXPECT_EQ(gameData->ruby, c.rubyAfter);
+        EXPECT_EQ(gameData->gold, c.error == 0 ? c.goldAfter - 1 + grant : c.goldAfter);
+        EXPECT_EQ(heldKeys("gold"), c.goldKeysAfter);
+        EXPECT_EQ(gameData->data->chest_gold_open_count, opened + c.openCountRise);
+        if (c.error != 0) {
+            EXPECT_EQ(DBHelper::GetShopBuy("c"), bought) << "a refusal counts nothing";
+        }
+    }
+}
+
+TEST_F(ShopRulesTest, TheFreeAndAdCountersFollowTheCategoryAndTheAdState) {
+    const DBShopItem ruby = card(R"({"name_code":"r","category":"Ruby","box":"B"})");
+    const DBShopItem chest = card(R"({"name_code":"c","category":"Chest","box":"B"})");
+    ShopSaleStatus ads;
+    ads.ads_available = true;
+    ads.price_unit = "ruby";
+    ads.price = 1000;  // not paid with a watched ad
+
+    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, paid("free", 1), false)->success, 1);
+    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, ads, true)->success, 1);
+    EXPECT_EQ(OfflineLogic::BuyShopItem(chest, ads, true)->success, 1);
+    EXPECT_EQ(DBHelper::GetShopItemFree("r"), 1);
+    EXPECT_EQ(DBHelper::GetShopItemWatch("r"), 1);
+    EXPECT_EQ(DBHelper::GetShopItemWatch("c"), 0) << "only gold and ruby cards count ads";
+    ASSERT_TRUE(gameData->data->chest_time);
+    EXPECT_TRUE(gameData->data->chest_time->get("c"));
+    EXPECT_FALSE(gameData->data->chest_time->get("r"));
+
+    // Ads not available: applied without payment and without counters.
+    ads.ads_available = false;
+    gameData->ruby = 0;
+    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, ads, true)->success, 1);
+    EXPECT_EQ(DBHelper::GetShopItemWatch("r"), 1);
+}
+
+TEST_F(ShopRulesTest, TheBoxFollowsTheFirstPurchaseAndPityCounters) {
+    const DBShopItem item =
+        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"first_box":"F","pity_count":10,)"
+             R"("pity_box":"P"}})");
+    std::vector<double> grants;
+    for (int i = 0; i < 11; ++i)
+        grants.push_back(buyOnce(item));
+    const std::vector<double> expected{10, 1, 1, 1, 1, 1, 1, 1, 1, 100, 10};
+    EXPECT_EQ(grants, expected) << "first box after a reset, the card's box up to the 9th, pity on the 10th";
+    EXPECT_EQ(DBHelper::GetShopBuy("c"), 1);
+}
+
+TEST_F(ShopRulesTest, ATenPackCountsTenUnitsAndTestsThePityLast) {
+    struct Case {
+        const char* data;
+        int32_t storedN, storedM;
+        double singleGold, tenPackGold;
+        int32_t nAfterTenPack;
+    } cases[] = {
+        // From a stored 5 the pity box comes on the 5th unit and the count starts again.
+        {R"({"pity_count":10,"pity_box":"P"})", 5, 0, 1, 9 * 1 + 100, 5},
+        // Both thresholds on one unit: the alternate box for a single purchase, the pity box for a unit
+        // (here on every other unit).
+        {R"({"pity_count":2,"pity_box":"P","alt_pity_count":2,"alt_pity_box":"A"})", 1, 1, 1000,
+         5 * (100 + 1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const DBShopItem item = card(
+            (std::string(R"({"name_code":"c","category":"Chest","box":"B","data":)") + c.data + "}").c_str());
+        DBHelper::SetShopBuy("c", c.storedN);
+        DBHelper::SetShopBuy("alt_c", c.storedM);
+        const double before = gameData->gold;
+        ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+        EXPECT_EQ(gameData->gold - before, c.tenPackGold);
+        EXPECT_EQ(DBHelper::GetShopBuy("c"), c.nAfterTenPack);
+        if (c.storedM > 0) {
+            DBHelper::SetShopBuy("c", c.storedN);
+            DBHelper::SetShopBuy("alt_c", c.storedM);
+            EXPECT_EQ(buyOnce(item), c.singleGold);
+            EXPECT_EQ(DBHelper::GetShopBuy("c"), 0);
+            EXPECT_EQ(DBHelper::GetShopBuy("alt_c"), 0) << "both counters reset either way";
+        }
+    }
+}
+
+TEST_F(ShopRulesTest, APurchaseStoresItsRowAndQueuesItsUploads) {
+    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+    auto rows = DBService::getInstance().GetList<DBPlayerShopItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->item_code, "10_c");
+    EXPECT_EQ(rows[0]->status, "complete");
+    EXPECT_EQ(rows[0]->msg, "success");
+    EXPECT_EQ(rows[0]->type, "shop");
+    EXPECT_EQ(rows[0]->iap_id, "");
+    EXPECT_EQ(rows[0]->receipt, "");
+    EXPECT_EQ(rows[0]->playerUid, DBHelper::GetPlayerId());
+    EXPECT_EQ(rows[0]->uid.value_or("").size(), 36u);
+    EXPECT_EQ(queued("task_add_shop_item", "increment"), 1u);
+}
+
+TEST_F(ShopRulesTest, TheTenPackSetsTheChestTimeOnlyForTheExactAdUnit) {
+    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("Ad", 0), false)->success, 1);
+    EXPECT_FALSE(gameData->data->chest_time && gameData->data->chest_time->get("c"));
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("ad", 0), false)->success, 1);
+    EXPECT_TRUE(gameData->data->chest_time && gameData->data->chest_time->get("c"));
+}
+
+TEST_F(ShopRulesTest, GoldCardsGrantTheirBoxUnscaledPerTenPackUnit) {
+    const DBShopItem item = card(R"({"name_code":"g","category":"Gold","box":"K"})");
+    gameData->gold = 0;
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+    EXPECT_EQ(gameData->gold, 10 * 1000);
+
+    // The single purchase scales by the patrol gold, which is not built: refused before paying.
+    gameData->ruby = 100;
+    engine::log::Capture capture;
+    auto reply = OfflineLogic::BuyShopItem(item, paid("ruby", 10), false);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, OfflineLogic::RULE_NOT_BUILT);
+    EXPECT_EQ(gameData->ruby, 100);
+    EXPECT_EQ(gameData->gold, 10 * 1000);
+}
+
+TEST_F(ShopRulesTest, AFuseCardSellsTheCurrentOfferOrIsRefusedBeforePaying) {
+    const DBShopItem item = card(R"({"name_code":"fz","category":"Chest","box":"B","cond_type":"Fuse"})");
+    gameData->ruby = 100;
+    for (bool tenPack : {false, true}) {
+        auto reply = tenPack ? OfflineLogic::Buy10ShopItem(item, paid("ruby", 10), false)
+                             : OfflineLogic::BuyShopItem(item, paid("ruby", 10), false);
+        EXPECT_EQ(reply->success, 0);
+        EXPECT_EQ(reply->error_code, 0);
+    }
+    EXPECT_EQ(gameData->ruby, 100);
+    EXPECT_EQ(DBHelper::GetShopBuy("fz"), 0);
+    EXPECT_TRUE(DBService::getInstance().GetList<DBPlayerShopItem>().empty());
+
+    OfferFuseMgr::offer_fuse = std::make_shared<OfferFuseData>();
+    OfferFuseMgr::offer_fuse->equipment = "sword";
+    OfferFuseMgr::offer_fuse->rarity = ItemRarity::Epic;
+    auto offer = OfferFuseMgr::offer_fuse->GetOfferData();
+    ASSERT_EQ(offer->equipments.size(), 1u);
+    EXPECT_EQ(offer->equipments[0]->e_name_code, "sword");
+    EXPECT_EQ(offer->equipments[0]->level, 1);
+    EXPECT_EQ(offer->equipments[0]->rarity, ItemRarity::Epic);
+}
+
+TEST_F(ShopRulesTest, ADailyDealIsPaidInRubyOrGoldAndCounted) {
+    RecordList<DBShopItem> rows{std::make_shared<DBShopItem>(card(R"({"name_code":"deal","box":"P"})"))};
+    DBHelper::SaveConfigs(rows);
+    const DBShopItem& item = *rows[0];
+    struct Case {
+        const char* unit;
+        float price;
+        double ruby;
+        int32_t error;
+        double rubyAfter, goldRise;
+    } cases[] = {
+        {"ruby", 30, 20, ErrorCode::SHOP_NOT_ENOUGH_RUBY, 20, 0},
+        {"ruby", 30, 50, 0, 20, 100},
+        {"key_gold", 30, 20, 0, 20, 100},  // keys are no deal unit: free
+        {"free", 30, 20, 0, 20, 100},
+    };
+    int32_t bought = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        gameData->ruby = c.ruby;
+        const double gold = gameData->gold;
+        ShopDailyStatus status;
+        status.price_unit = c.unit;
+        status.price = c.price;
+        auto reply = OfflineLogic::BuyShopDailyItem(item, status);
+        EXPECT_EQ(reply->error_code, c.error);
+        EXPECT_EQ(gameData->ruby, c.rubyAfter);
+        EXPECT_EQ(gameData->gold - gold, c.goldRise);
+        if (c.error == 0) ++bought;
+        EXPECT_EQ(gameData->data->GetShopDailyItem("deal")->buy_count, bought);
+        EXPECT_EQ(DBHelper::GetShopBuy("deal"), bought);
+    }
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerShopItem>().size(), static_cast<size_t>(bought));
+
+    // A deal listing no item is refused with error 0 and changes nothing.
+    auto empty = std::make_shared<ShopDailyItem>();
+    empty->reward_data = std::make_shared<OfferData>();
+    gameData->data->SaveShopDailyItem("empty", empty);
+    gameData->ruby = 100;
+    ShopDailyStatus status;
+    status.price_unit = "ruby";
+    status.price = 10;
+    auto reply = OfflineLogic::BuyShopDailyItem(card(R"({"name_code":"empty"})"), status);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_EQ(gameData->ruby, 100);
+    EXPECT_EQ(empty->buy_count, 0);
+}
+
+TEST_F(ShopRulesTest, AGachaBoxGrantsAtTheCallersTagWithOnlyTheGameDataUpload) {
+    gameData->gold = 0;
+    auto reply = OfflineLogic::GetRewardGacha("P", "HomeChest");
+    EXPECT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->gold, 100);
+    EXPECT_EQ(gameData->gold, 100);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+
+    auto none = OfflineLogic::GetRewardGacha("missing", "HomeChest");
+    EXPECT_EQ(none->success, 1);
+    EXPECT_FALSE(none->data);
+    EXPECT_EQ(gameData->gold, 100);
+}
+
+}  // namespace
