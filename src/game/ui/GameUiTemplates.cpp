@@ -1,6 +1,7 @@
 // The shared popup templates by path.
 #include "game/ui/GameUiTemplates.h"
 
+#include "game/account/PopupClearData.h"
 #include "game/battle/skills/PopupSpeedUp.h"
 #include "game/hero/PopupUnlockHero2.h"
 #include "game/server/PopupFeedback.h"
@@ -45,6 +46,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},
         {PopupUpdate::kTemplatePath, &PopupUpdate::BuildTemplate},
+        {PopupClearData::kTemplatePath, &PopupClearData::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
