@@ -59,6 +59,7 @@ engine::GameObject* PopupClearData::BuildTemplate() {
     title->setText("DELETE DATA");
     dialog->m_LbTitle = title;
     engine::ui::Text* text = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 180.0f}, 26.0f);
+    text->setColor(Color::fromRgba8(236, 236, 242));
     text->setText("All your game data will be deleted. Are you sure?");
     dialog->m_LbMsg = text;
     engine::ui::Button* cancel = PopupBuilder::CaptionButton("BtnCancel", body, {-130.0f, -130.0f},
