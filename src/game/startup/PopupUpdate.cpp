@@ -9,17 +9,8 @@
 
 namespace {
 
-void setLabel(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* shown = label.get()) shown->setText(text);
-}
-
-void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* live = button.get()) live->gameObject().setActive(shown);
-}
-
-engine::Handle<engine::ui::Text> captionOf(engine::ui::Button* button) {
-    return button->gameObject().getComponentInChildren<engine::ui::Text>(true);
-}
+using PopupBuilder::SetShown;
+using PopupBuilder::SetText;
 
 // Copied first: an action may show the notice again and replace the stored one.
 void run(const std::function<void()>& action) {
@@ -44,30 +35,7 @@ engine::GameObject* PopupUpdate::BuildTemplate() {
     engine::ui::Text* message = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 190.0f}, 26.0f);
     message->setColor(Color::fromRgba8(236, 236, 242));
     popup->m_LbMsg = message;
-    const Color green = Color::fromRgba8(74, 168, 84);
-    const Color orange = Color::fromRgba8(214, 128, 48);
-    engine::ui::Button* left =
-        PopupBuilder::CaptionButton("BtnLeft", body, {-130.0f, -135.0f}, {220.0f, 80.0f}, orange);
-    engine::ui::Button* right =
-        PopupBuilder::CaptionButton("BtnRight", body, {130.0f, -135.0f}, {220.0f, 80.0f}, green);
-    engine::ui::Button* middle =
-        PopupBuilder::CaptionButton("BtnMiddle", body, {0.0f, -135.0f}, {240.0f, 80.0f}, green);
-    popup->m_BtnLeft = left;
-    popup->m_BtnRight = right;
-    popup->m_BtnMiddle = middle;
-    popup->m_LbLeft = captionOf(left);
-    popup->m_LbRight = captionOf(right);
-    popup->m_LbMiddle = captionOf(middle);
-    engine::Handle<PopupUpdate> self(popup);
-    left->onClick().addListener([self] {
-        if (PopupUpdate* live = self.get()) live->OnClickLeft();
-    });
-    right->onClick().addListener([self] {
-        if (PopupUpdate* live = self.get()) live->OnClickRight();
-    });
-    middle->onClick().addListener([self] {
-        if (PopupUpdate* live = self.get()) live->OnClickMiddle();
-    });
+    PopupBuilder::MessageButtons(popup, body, -135.0f);
     root->setActive(false);
     return root;
 }
@@ -99,11 +67,11 @@ void PopupUpdate::HidePopup() {
 
 void PopupUpdate::ShowWithMsg(const std::string& msg, const std::string& title, const std::string& lbMiddle,
                               std::function<void()> onClickMiddle) {
-    setLabel(m_LbMsg, msg);
-    setShown(m_BtnLeft, false);
-    setShown(m_BtnRight, false);
-    setShown(m_BtnMiddle, true);
-    setLabel(m_LbMiddle, lbMiddle);
+    SetText(m_LbMsg, msg);
+    SetShown(m_BtnLeft, false);
+    SetShown(m_BtnRight, false);
+    SetShown(m_BtnMiddle, true);
+    SetText(m_LbMiddle, lbMiddle);
     m_OnClickMiddle = std::move(onClickMiddle);
     if (engine::ui::Text* label = m_LbTitle.get()) {
         label->gameObject().setActive(!title.empty());
@@ -115,14 +83,14 @@ void PopupUpdate::ShowWithMsg(const std::string& msg, const std::string& title, 
 void PopupUpdate::ShowWith2Btns(const std::string& msg, const std::string& lbLeft,
                                 std::function<void()> onClickLeft, const std::string& lbRight,
                                 std::function<void()> onClickRight) {
-    setLabel(m_LbMsg, msg);
-    setShown(m_BtnLeft, true);
-    setLabel(m_LbLeft, lbLeft);
+    SetText(m_LbMsg, msg);
+    SetShown(m_BtnLeft, true);
+    SetText(m_LbLeft, lbLeft);
     m_OnClickLeft = std::move(onClickLeft);
-    setShown(m_BtnRight, true);
-    setLabel(m_LbRight, lbRight);
+    SetShown(m_BtnRight, true);
+    SetText(m_LbRight, lbRight);
     m_OnClickRight = std::move(onClickRight);
-    setShown(m_BtnMiddle, false);
+    SetShown(m_BtnMiddle, false);
     m_OnClickMiddle = nullptr;
     Show();
 }

@@ -54,4 +54,16 @@ engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* p
     return button;
 }
 
+engine::ui::Text* CaptionOf(engine::ui::Button* button) {
+    return button->gameObject().getComponentInChildren<engine::ui::Text>(true);
+}
+
+void SetText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
+    if (engine::ui::Text* shown = label.get()) shown->setText(text);
+}
+
+void SetShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
+    if (engine::ui::Button* live = button.get()) live->gameObject().setActive(shown);
+}
+
 }  // namespace PopupBuilder

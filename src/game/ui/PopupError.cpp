@@ -7,17 +7,8 @@
 
 namespace UI::Common {
 
-namespace {
-
-void setLabel(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* shown = label.get()) shown->setText(text);
-}
-
-void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* live = button.get()) live->gameObject().setActive(shown);
-}
-
-}  // namespace
+using PopupBuilder::SetShown;
+using PopupBuilder::SetText;
 
 engine::GameObject* PopupError::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupError", PopupOrder::Noti);
@@ -34,20 +25,13 @@ engine::GameObject* PopupError::BuildTemplate() {
                                                             engine::Color::fromRgba8(190, 60, 60));
     popup->m_BtnLeft = left;
     popup->m_BtnRight = right;
-    popup->m_LbLeft = left->gameObject().getComponentInChildren<engine::ui::Text>(true);
-    popup->m_LbRight = right->gameObject().getComponentInChildren<engine::ui::Text>(true);
+    popup->m_LbLeft = PopupBuilder::CaptionOf(left);
+    popup->m_LbRight = PopupBuilder::CaptionOf(right);
     popup->btnX = &cross->gameObject();
-    if (auto* x = cross->gameObject().getComponentInChildren<engine::ui::Text>(true)) x->setText("X");
-    engine::Handle<PopupError> self(popup);
-    left->onClick().addListener([self] {
-        if (PopupError* live = self.get()) live->ClickLeft();
-    });
-    right->onClick().addListener([self] {
-        if (PopupError* live = self.get()) live->ClickRight();
-    });
-    cross->onClick().addListener([self] {
-        if (PopupError* live = self.get()) live->ClosePopup();
-    });
+    PopupBuilder::CaptionOf(cross)->setText("X");
+    PopupBuilder::OnClick(left, popup, &PopupError::ClickLeft);
+    PopupBuilder::OnClick(right, popup, &PopupError::ClickRight);
+    PopupBuilder::OnClick(cross, popup, &PopupError::ClosePopup);
     root->setActive(false);
     return root;
 }
@@ -55,10 +39,10 @@ engine::GameObject* PopupError::BuildTemplate() {
 void PopupError::fill(const std::string& msg, const std::string& title, const std::string& lbLeft,
                       std::function<void()> onClickLeft, bool disableXClose) {
     disableCloseX = disableXClose;
-    setLabel(m_LbMsg, msg);
-    setLabel(m_LbTitle, title);
-    setShown(m_BtnLeft, true);
-    setLabel(m_LbLeft, lbLeft);
+    SetText(m_LbMsg, msg);
+    SetText(m_LbTitle, title);
+    SetShown(m_BtnLeft, true);
+    SetText(m_LbLeft, lbLeft);
     m_OnClickLeft = std::move(onClickLeft);
 }
 
@@ -66,8 +50,8 @@ void PopupError::ShowWith2Btns(const std::string& msg, const std::string& title,
                                std::function<void()> onClickLeft, const std::string& lbRight,
                                std::function<void()> onClickRight, bool disableXClose) {
     fill(msg, title, lbLeft, std::move(onClickLeft), disableXClose);
-    setShown(m_BtnRight, true);
-    setLabel(m_LbRight, lbRight);
+    SetShown(m_BtnRight, true);
+    SetText(m_LbRight, lbRight);
     m_OnClickRight = std::move(onClickRight);
     gameObject().setActive(true);
     if (engine::GameObject* x = btnX.get()) x->setActive(!disableXClose);
@@ -76,7 +60,7 @@ void PopupError::ShowWith2Btns(const std::string& msg, const std::string& title,
 void PopupError::ShowWithMsg(const std::string& msg, const std::string& title, const std::string& lbLeft,
                              std::function<void()> onClickLeft, bool disableXClose) {
     fill(msg, title, lbLeft, std::move(onClickLeft), disableXClose);
-    setShown(m_BtnRight, false);
+    SetShown(m_BtnRight, false);
     m_OnClickRight = nullptr;
     gameObject().setActive(true);
     if (engine::GameObject* x = btnX.get()) x->setActive(!disableXClose);

@@ -11,21 +11,12 @@
 
 namespace {
 
-void setLabel(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* shown = label.get()) shown->setText(text);
-}
-
-void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* live = button.get()) live->gameObject().setActive(shown);
-}
+using PopupBuilder::SetShown;
+using PopupBuilder::SetText;
 
 bool isShown(const engine::Handle<engine::ui::Button>& button) {
     engine::ui::Button* live = button.get();
     return live != nullptr && live->gameObject().activeSelf();
-}
-
-engine::Handle<engine::ui::Text> captionOf(engine::ui::Button* button) {
-    return button->gameObject().getComponentInChildren<engine::ui::Text>(true);
 }
 
 }  // namespace
@@ -78,41 +69,18 @@ engine::GameObject* PopupMessage::BuildTemplate() {
     message->m_LbTitle = title;
     engine::ui::Text* text = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 180.0f}, 26.0f);
     message->m_LbMsg = text;
-    const Color green = Color::fromRgba8(74, 168, 84);
-    const Color orange = Color::fromRgba8(214, 128, 48);
-    engine::ui::Button* left =
-        PopupBuilder::CaptionButton("BtnLeft", body, {-130.0f, -130.0f}, {220.0f, 80.0f}, orange);
-    engine::ui::Button* right =
-        PopupBuilder::CaptionButton("BtnRight", body, {130.0f, -130.0f}, {220.0f, 80.0f}, green);
-    engine::ui::Button* middle =
-        PopupBuilder::CaptionButton("BtnMiddle", body, {0.0f, -130.0f}, {240.0f, 80.0f}, green);
-    message->m_BtnLeft = left;
-    message->m_BtnRight = right;
-    message->m_BtnMiddle = middle;
-    message->m_LbLeft = captionOf(left);
-    message->m_LbRight = captionOf(right);
-    message->m_LbMiddle = captionOf(middle);
-    engine::Handle<PopupMessage> self(message);
-    left->onClick().addListener([self] {
-        if (PopupMessage* box = self.get()) box->OnClickLeft();
-    });
-    right->onClick().addListener([self] {
-        if (PopupMessage* box = self.get()) box->OnClickRight();
-    });
-    middle->onClick().addListener([self] {
-        if (PopupMessage* box = self.get()) box->OnClickMiddle();
-    });
+    PopupBuilder::MessageButtons(message, body, -130.0f);
     return root;
 }
 
 void PopupMessage::ShowWithMsg(const std::string& msg, const std::string& title, const std::string& lbMiddle,
                                std::function<void()> onClickMiddle, bool /*disableHide*/) {
     ++shows_;
-    setLabel(m_LbMsg, msg);
-    setShown(m_BtnLeft, false);
-    setShown(m_BtnRight, false);
-    setLabel(m_LbMiddle, lbMiddle);
-    setShown(m_BtnMiddle, true);
+    SetText(m_LbMsg, msg);
+    SetShown(m_BtnLeft, false);
+    SetShown(m_BtnRight, false);
+    SetText(m_LbMiddle, lbMiddle);
+    SetShown(m_BtnMiddle, true);
     m_OnClickMiddle = std::move(onClickMiddle);
     if (engine::ui::Text* label = m_LbTitle.get()) {
         label->gameObject().setActive(!title.empty());
@@ -126,14 +94,14 @@ void PopupMessage::ShowWith2Btns(const std::string& msg, const std::string& lbLe
                                  std::function<void()> onClickLeft, const std::string& lbRight,
                                  std::function<void()> onClickRight, bool disableHideValue) {
     ++shows_;
-    setLabel(m_LbMsg, msg);
-    setShown(m_BtnLeft, true);
-    setLabel(m_LbLeft, lbLeft);
+    SetText(m_LbMsg, msg);
+    SetShown(m_BtnLeft, true);
+    SetText(m_LbLeft, lbLeft);
     m_OnClickLeft = std::move(onClickLeft);
-    setShown(m_BtnRight, true);
-    setLabel(m_LbRight, lbRight);
+    SetShown(m_BtnRight, true);
+    SetText(m_LbRight, lbRight);
     m_OnClickRight = std::move(onClickRight);
-    setShown(m_BtnMiddle, false);
+    SetShown(m_BtnMiddle, false);
     m_OnClickMiddle = nullptr;
     disableHide = disableHideValue;
     engine::log::info("Message: {} [{} | {}]", msg, lbLeft, lbRight);
@@ -159,7 +127,7 @@ void PopupMessage::Show2Btns(const std::string& msg, const std::string& title, c
         return;
     }
     box->ShowWith2Btns(msg, lbLeft, std::move(onClickLeft), lbRight, std::move(onClickRight), disableHide);
-    setLabel(box->m_LbTitle, title);
+    SetText(box->m_LbTitle, title);
 }
 
 void PopupMessage::Show2Btns(const std::string& msg, const std::string& lbLeft,

@@ -33,6 +33,16 @@ inline std::filesystem::path makeTempFolder(const std::string& stem) {
     return made;
 }
 
+// Removes a folder when it goes: declared right after the folder in a fixture, it runs once every member of
+// a derived fixture is gone, so preferences written while they shut down go with the folder.
+struct RemoveFolderAtExit {
+    const std::filesystem::path& folder;
+    ~RemoveFolderAtExit() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
 // The entry of a record map, or a test failure and a default value when there is none.
 template <class K, class V, class Key>
 V entryOf(const std::optional<OrderedMap<K, V>>& map, const Key& key) {
@@ -67,11 +77,7 @@ protected:
             MyFirebase::DefaultTexts(MyFirebase::LoadDefaultData()));
     }
 
-    void TearDown() override {
-        engine::resetProcessState();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void TearDown() override { engine::resetProcessState(); }
 
     // Opens (or reopens) the test file with every table, forgetting all cached rows as a new start would.
     void openDatabase() {
@@ -84,6 +90,7 @@ protected:
         engine::DateTime(2024, 3, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     engine::ScopedClockSource clockScope{clock};
     std::filesystem::path folder;
+    RemoveFolderAtExit removeFolder{folder};
     std::filesystem::path dbFile;
     Frames frames;
 };

@@ -10,6 +10,7 @@
 #include "engine/loop/Time.h"
 #include "engine/pool/ObjectPools.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsMotion.h"
 
 namespace {
@@ -145,4 +146,18 @@ void BulletController::End() {
     IS_ACTIVE = false;
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (pools == nullptr || !pools->despawn(&gameObject())) gameObject().setActive(false);
+}
+
+void BulletController::SpawnPooledImpact(const std::optional<engine::Template>& impact, engine::Vec3 position,
+                                         float seconds) {
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    if (pools == nullptr || !impact) return;
+    engine::GameObject* object = pools->spawn(*impact, position);
+    if (object == nullptr) return;
+    const engine::Handle<engine::GameObject> handle(object);
+    CallFuncDelay::CallFunc(seconds, false, [handle] {
+        engine::GameObject* spawned = handle.get();
+        engine::ObjectPools* live = engine::ObjectPools::current();
+        if (spawned != nullptr && live != nullptr) live->despawn(spawned);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Template.h"
 #include "game/database/EnumNames.h"
 
 enum class BulletFlyType : int32_t { None = 0, Forward = 1, Curve = 2, Homing = 3 };
@@ -70,6 +72,9 @@ protected:
     void fixedUpdate() override { OnFixedStep(); }
     void lateUpdate() override { OnLateStep(); }
     void UpdateHoming();
+    // An impact effect from its pool at a position, sent back after `seconds` of game time.
+    static void SpawnPooledImpact(const std::optional<engine::Template>& impact, engine::Vec3 position,
+                                  float seconds);
 
 private:
     void StartForward(engine::Vec2 targetPos);

@@ -4,12 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/pool/ObjectPools.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/session/GameTag.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 
 EnemyController* E_BulletController::Enemy() const {
@@ -44,14 +42,5 @@ void E_BulletController::End() {
 }
 
 void E_BulletController::SpawnImpact(engine::Vec3 pos) {
-    engine::ObjectPools* pools = engine::ObjectPools::current();
-    if (pools == nullptr || !m_Impact) return;
-    engine::GameObject* impact = pools->spawn(*m_Impact, pos);
-    if (impact == nullptr) return;
-    const engine::Handle<engine::GameObject> handle(impact);
-    CallFuncDelay::CallFunc(kImpactSeconds, false, [handle] {
-        engine::GameObject* object = handle.get();
-        engine::ObjectPools* live = engine::ObjectPools::current();
-        if (object != nullptr && live != nullptr) live->despawn(object);
-    });
+    SpawnPooledImpact(m_Impact, pos, kImpactSeconds);
 }

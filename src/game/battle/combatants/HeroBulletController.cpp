@@ -4,12 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameTag.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
 
@@ -59,14 +57,5 @@ void HeroBulletController::End() {
 }
 
 void HeroBulletController::SpawnImpact(engine::Vec3 position) {
-    engine::ObjectPools* pools = engine::ObjectPools::current();
-    if (pools == nullptr || !m_Impact) return;
-    engine::GameObject* impact = pools->spawn(*m_Impact, position);
-    if (impact == nullptr) return;
-    const engine::Handle<engine::GameObject> handle(impact);
-    CallFuncDelay::CallFunc(kImpactSeconds, false, [handle] {
-        engine::GameObject* object = handle.get();
-        engine::ObjectPools* live = engine::ObjectPools::current();
-        if (object != nullptr && live != nullptr) live->despawn(object);
-    });
+    SpawnPooledImpact(m_Impact, position, kImpactSeconds);
 }

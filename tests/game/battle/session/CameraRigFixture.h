@@ -54,8 +54,6 @@ protected:
     ~CameraRigTest() override {
         engine::resetProcessState();
         engine::Screen::reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     // `configure` sets the follower's scene values before the rig wakes.
@@ -100,6 +98,7 @@ protected:
     void fixedSteps(int count) { engine.runFrames(count, 0.02); }
 
     std::filesystem::path folder;
+    savedstate::RemoveFolderAtExit removeFolder{folder};
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
 };
