@@ -28,6 +28,13 @@ CreatePlayerData requestOf(const DBPlayer& player) {
     return DataServices::APIV2::Request::CreatePlayerBodyOf(player, device);
 }
 
+// True while the local player is still the one the request was made for: an account linked or switched in
+// the meantime owns the token now, and the guest's late reply must not replace it.
+bool stillLocalPlayer(const std::string& requestedUid) {
+    std::shared_ptr<DBPlayer> current = DBHelper::GetPlayer();
+    return current && current->getId() == requestedUid;
+}
+
 // Both must be there: a player left without its token could upload nothing, and one without its record
 // would keep the guest's.
 bool keepCreatedPlayer(const V2_CreatePlayerResponse& reply) {
@@ -58,8 +65,14 @@ void TaskCreatePlayer::Run() {
     }
     auto self = std::static_pointer_cast<TaskCreatePlayer>(shared_from_this());
     APIService::getInstance()->V2_CreatePlayer(
-        requestOf(*player), [self](bool ok, int32_t code, std::shared_ptr<V2_CreatePlayerResponse> reply) {
+        requestOf(*player), [self, requestedUid = player->getId()](
+                                bool ok, int32_t code, std::shared_ptr<V2_CreatePlayerResponse> reply) {
             self->NoteReply(ok, reply != nullptr);
+            if (ok && !stillLocalPlayer(requestedUid)) {
+                SimpleLog::Log("Create player: the local player changed while it was created; reply ignored");
+                self->Complete(true, code);
+                return;
+            }
             if (ok && !(reply && keepCreatedPlayer(*reply))) {
                 SimpleLog::LogError("Create player: the reply holds no token or no player");
                 self->Complete(false, -1);

@@ -11,6 +11,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/OfflineMgr.h"
+#include "game/database/PlayerReown.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -306,6 +307,23 @@ TEST_F(TaskRunnersTest, CreatePlayerSendsTheLocalPlayerAndKeepsTokenAndPlayerBef
     EXPECT_EQ(sent->config_set_name, APIHelper::CONFIG_SET_NAME);
     EXPECT_EQ(sent->client_version, Constants::CONFIG_VERSION);
     EXPECT_EQ(sent->last_config, Constants::CONFIG_VERSION);
+}
+
+// An account linked while the guest was being created owns the device now: the guest's late reply is taken
+// as done and neither its token nor its player replaces the account's.
+TEST_F(TaskRunnersTest, ACreateReplyArrivingAfterTheAccountChangedKeepsTheAccountsTokenAndPlayer) {
+    startServer();
+    OfflineMgr::InitData("player-7");
+    Outcome outcome;
+    run("task_create_player", "", outcome);
+    DBHelper::ReownPlayerData("p-owner");
+    APIHelper::SetPlayerToken("p-owner|linked");
+    ASSERT_TRUE(finish(outcome));
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(server->receivedCount("/v2/player/create_player"), 1);
+    EXPECT_EQ(APIHelper::GetPlayerToken(), "p-owner|linked");
+    ASSERT_TRUE(DBHelper::GetPlayer());
+    EXPECT_EQ(DBHelper::GetPlayer()->uid, "p-owner");
 }
 
 // A create whose reply was lost is sent again without a token: the installation secret is what lets the
