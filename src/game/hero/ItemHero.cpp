@@ -51,10 +51,13 @@ engine::GameObject* ItemHero::BuildTemplate() {
         "ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {18.0f, -18.0f}, {28, 28}));
     letter->setRaycastTarget(false);
     item->m_ImgRarity = letter;
+    // Name and level share the strip below the avatar, one short line each.
     item->txtHeroName = engine::ui::createText("TxtHeroName", root, "HERO",
-                                               ElementOptions::at({0.5f, 0.0f}, {0.0f, 30.0f}, {kWidth, 22}));
+                                               ElementOptions::at({0.5f, 0.0f}, {0.0f, 30.0f}, {kWidth, 16}));
     item->txtLevel = engine::ui::createText("TxtLevel", root, "",
-                                            ElementOptions::at({0.5f, 0.0f}, {0.0f, 10.0f}, {kWidth, 20}));
+                                            ElementOptions::at({0.5f, 0.0f}, {0.0f, 12.0f}, {kWidth, 16}));
+    for (engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()})
+        if (text != nullptr) text->setFontSize(11.0f);
     engine::ui::Image* selected = engine::ui::createImage("ImgSelected", root, ElementOptions::stretch());
     selected->setColor(Color::fromRgba8(255, 230, 90, 90));
     selected->setRaycastTarget(false);

@@ -44,7 +44,10 @@ std::shared_ptr<HeroModel> hero(const std::string& code, ItemRarity rarity, bool
     made->m_Rarity = rarity;
     made->m_IsUnlock = owned;
     made->m_Level = level;
-    if (owned) made->m_PlayerHeroUId = "uid-" + code;
+    if (owned) {
+        made->m_PlayerHeroUId = "uid-";
+        made->m_PlayerHeroUId += code;
+    }
     return made;
 }
 

@@ -86,7 +86,9 @@ TEST_F(StarTest, CountModeDrawsLitThenUnlitStarsWithinTheRow) {
         const std::vector<Drawn> stars = drawn(*star);
         ASSERT_EQ(stars.size(), static_cast<size_t>(c.lit + c.unlit)) << c.name;
         for (size_t i = 0; i < stars.size(); ++i) {
-            EXPECT_EQ(stars[i].name, "Star_" + std::to_string(i + 1)) << c.name;
+            std::string expected = "Star_";
+            expected += std::to_string(i + 1);
+            EXPECT_EQ(stars[i].name, expected) << c.name;
             EXPECT_EQ(stars[i].lit, static_cast<int32_t>(i) < c.lit) << c.name;
         }
         EXPECT_EQ(star->num_star, c.numStar) << c.name;
