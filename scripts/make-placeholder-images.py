@@ -55,6 +55,8 @@ SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Item_Box/itembox_{box}" for box in BOXES]
 SPRITES += [f"Images/UI/btn_{colour}" for colour in BUTTONS]
 SPRITES += [f"Images/Characters/Heroes/HeroIcon/{hero}" for hero in HEROES]
+# Element badges, one per element id.
+SPRITES += [f"Images/Pyrewisp/Element/element_{element}" for element in range(6)]
 # The shard loader spells the folder "Character"; both spellings are served.
 SPRITES += [f"Images/{folder}/Heroes/Shards/shard_{hero}" for hero in HEROES for folder in ("Character", "Characters")]
 

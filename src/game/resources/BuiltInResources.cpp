@@ -17,6 +17,7 @@
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/hero/HeroUiTemplates.h"
 #include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -53,7 +54,6 @@ constexpr const char* kBattlePlaceholders[] = {
     "Prefabs/GamePlay/Characters/CommonEffect/FX_Blind",
     "Prefabs/Gameplay/Characters/CommonEffect/FX_Blind",
     "Prefabs/UI/HeroAvatar/Knight/Knight",
-    "Prefabs/UI/Character/Heroes/Knight",
     "Prefabs/UI/Pet/white_chicken",
     "Prefabs/UI/Tutorial/character_default",
 };
@@ -121,6 +121,7 @@ void Register(engine::Resources& resources) {
     for (const char* path : kBattlePlaceholders)
         registerPlaceholder(resources, path);
     registerBattleFigures(resources);
+    HeroUiTemplates::Register(resources);
 
     for (const char* skeleton : {"orc1", "slime1"})
         ResourceStore::RegisterSkeletonData(

@@ -1,0 +1,34 @@
+// The roster widgets' templates.
+#include "game/hero/HeroUiTemplates.h"
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/hero/ItemHero.h"
+
+namespace HeroUiTemplates {
+
+engine::GameObject* BuildKnightFigure() {
+    using engine::ui::ElementOptions;
+    engine::GameObject* root =
+        engine::ui::createElement("Knight", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {300, 400}));
+    // The skeleton stands on the bottom edge; its units become canvas points through the node's scale.
+    engine::GameObject* body =
+        engine::ui::createElement("Figure", root, ElementOptions::at({0.5f, 0.0f}, {}, {1, 1}));
+    body->transform().setLocalScale({kFigureScale, kFigureScale, 1.0f});
+    auto* figure = body->addComponent<engine::SkeletonGraphic>("Knight");
+    figure->setUseUnscaledTime(true);
+    figure->setStartingAnimation("idle", true);
+    return root;
+}
+
+void Register(engine::Resources& resources) {
+    if (!resources.hasTemplate(kKnightFigurePath))
+        resources.registerTemplate(kKnightFigurePath, &BuildKnightFigure);
+    if (!resources.hasTemplate(ItemHero::kTemplatePath))
+        resources.registerTemplate(ItemHero::kTemplatePath, &ItemHero::BuildTemplate);
+}
+
+}  // namespace HeroUiTemplates
