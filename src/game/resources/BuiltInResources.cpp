@@ -17,6 +17,8 @@
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/battle/skills/UIBossWarning.h"
+#include "game/battle/skills/UIGameOver.h"
 #include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -27,6 +29,7 @@
 #include "game/startup/PopupLoading.h"
 #include "game/startup/PopupTransition.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/tutorial/PopupHandTutorial.h"
 #include "game/ui/GameUiTemplates.h"
 
 namespace {
@@ -53,7 +56,6 @@ constexpr const char* kBattlePlaceholders[] = {
     "Prefabs/GamePlay/Characters/CommonEffect/FX_Blind",
     "Prefabs/Gameplay/Characters/CommonEffect/FX_Blind",
     "Prefabs/UI/HeroAvatar/Knight/Knight",
-    "Prefabs/UI/Character/Heroes/Knight",
     "Prefabs/UI/Pet/white_chicken",
     "Prefabs/UI/Tutorial/character_default",
 };
@@ -109,6 +111,9 @@ void Register(engine::Resources& resources) {
     GameDataManager::RegisterTemplate(resources);
     TextDMGEffect::RegisterTemplate(resources);
     PopupDefeated::RegisterTemplate(resources);
+    PopupHandTutorial::RegisterTemplate(resources);
+    UIBossWarning::RegisterTemplates(resources);
+    UIGameOver::RegisterTemplate(resources);
     DungeonPopups::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
