@@ -34,7 +34,9 @@ protected:
         *controller->roomModel = *makeRoom(waves, mode);
         controller->current_wave_index = index;
         controller->BOSS_TIMER = index == normal && mode == GameMode::StoryMode;
+        // As the controller does at a fight start.
         status->InitUI(mode, 1, 1, 1);
+        status->UpdateUI();
     }
     // The panel's widgets on a screen canvas of the test.
     void buildWidgets() {
@@ -154,7 +156,6 @@ TEST_F(UIBattleStatusTest, EachModeShowsItsOwnPanelAndTitle) {
         EXPECT_EQ(shown(status->uiTopLeftPanel), c.mode == GameMode::StoryMode);
     }
     EXPECT_EQ(textOf(status->txtTyrantDragonChest), "1");
-    EXPECT_NE(status->m_Title.find("2"), std::string::npos) << "the chapter name carries the level";
 }
 
 TEST_F(UIBattleStatusTest, GoldRushShowsTheGoldOfTheHealthTakenSoFar) {

@@ -143,7 +143,9 @@ TEST_F(PopupDefeatedTest, TheFirstSuggestionThatHoldsIsShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gameData = makeGuest(std::string("player-") + c.name);
+        // Each case starts from no unlocked feature and fresh favour records.
+        data().list_features_unlock.emplace();
+        data().favour_data.emplace();
         for (GameFeature feature : c.unlocked)
             unlock(feature);
         DBHelper::GetGameData()->ruby = c.ruby;
