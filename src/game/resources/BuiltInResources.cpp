@@ -18,6 +18,7 @@
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/battle/skills/UIBossWarning.h"
+#include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
@@ -114,6 +115,7 @@ void Register(engine::Resources& resources) {
     PopupHandTutorial::RegisterTemplate(resources);
     UIBossWarning::RegisterTemplates(resources);
     UIGameOver::RegisterTemplate(resources);
+    UIFight::RegisterTemplate(resources);
     DungeonPopups::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");

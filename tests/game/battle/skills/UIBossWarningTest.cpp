@@ -3,8 +3,10 @@
 // a story boss wave: the chapter title with both poses, then the title with the countdown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/render/Screenshot.h"
 #include "game/battle/session/HomeBattleFixture.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/core/GameUtils.h"
@@ -29,6 +31,12 @@ protected:
         for (const engine::DrawCommand& command : list.commands())
             if (command.op == engine::DrawOp::Text && list.string(command) == text) return true;
         return false;
+    }
+    // Writes the current frame as a PNG in the test's temporary folder.
+    void screenshot(const char* name) {
+        const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+        std::string error;
+        EXPECT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
     }
 };
 
@@ -98,6 +106,7 @@ TEST_F(UIBossWarningTest, AStoryBossWaveShowsTitleAndBothPosesThenTheCountdown) 
     const std::string boss = EnumToString(warning->m_Boss);
     EXPECT_GT(figureSprites(during, boss), figureSprites(without, boss));
     EXPECT_GT(figureSprites(during, "Knight"), figureSprites(without, "Knight"));
+    screenshot("boss-warning.png");
 
     // The boss wave itself starts (and refreshes the display) once the warning is over.
     ASSERT_TRUE(runUntil([&] { return status->m_ShowBossTimer; }, 5.0));
@@ -107,6 +116,7 @@ TEST_F(UIBossWarningTest, AStoryBossWaveShowsTitleAndBothPosesThenTheCountdown) 
     EXPECT_FALSE(status->m_BossTimerText.empty());
     EXPECT_TRUE(drawsText(after, status->m_BossTimerText)) << status->m_BossTimerText;
     EXPECT_FALSE(warning->m_Banner->activeSelf());
+    screenshot("boss-countdown.png");
 }
 
 }  // namespace
