@@ -350,6 +350,27 @@ def skill_main():
         dump(os.path.join(ANIMATION, name + ".json"), skill_figure(animations))
 
 
+# ---- battle screen figures ----------------------------------------------------------------------------
+# Skeletons of the battle screen's interface figures (status clock, attack-boss glow, victory banner, boss
+# warning, fight banner): animation name -> duration.
+SCREEN_FIGURES = {
+    "BattleStatusClock": {"idle": 1.0, "noti": 0.5},
+    "BattleStatusBtnBoss": {"idle": 1.0},
+    "BattleVictory": {"Victory": 2.0},
+    "BossWarning": {"appear": 0.6, "idle": 1.0},
+    "UIFight": {"fight": 1.0},
+}
+
+
+def screen_main():
+    for name, animations in SCREEN_FIGURES.items():
+        dump(os.path.join(ANIMATION, name + ".json"), {
+            "skins": [{"name": "default"}],
+            "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+        })
+
+
 if __name__ == "__main__":
     main()
     skill_main()
+    screen_main()

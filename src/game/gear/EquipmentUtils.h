@@ -6,6 +6,7 @@
 
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GearTables.h"
+#include "game/database/records/ItemRewardData.h"
 #include "game/gear/EquipmentModel.h"
 
 // What the next level of an equipment needs and whether the player has it.
@@ -28,6 +29,11 @@ public:
     // Whether the home screen's new-item label shows for the equipment: no equipment item asks for it, so
     // false.
     static bool CanShowAllNew();
+    // An owned gear item of the type, a skill or a pet has its next level's shards (at level 99 or below);
+    // false without game data.
+    static bool CanUpgradeEquipment(EquipmentType gear_type);
+    static bool CanUpgradeSkill();
+    static bool CanUpgradePet();
     // A gear row drawn uniformly from all rows (gameplay random stream); `special` is not read. Null when
     // the table is empty.
     static std::shared_ptr<DBEquipment> GetRandomEquipment(int32_t special);

@@ -67,6 +67,7 @@ struct BattleScreen {
     engine::ui::Image* blackSplash = nullptr;
     engine::GameObject* loading = nullptr;
     SkillController* skillBar = nullptr;
+    engine::GameObject* layer = nullptr;
 };
 
 BattleScreen buildBattleScreen() {
@@ -74,6 +75,7 @@ BattleScreen buildBattleScreen() {
     engine::ui::Canvas* canvas = engine::ui::createCanvas("UIBattleScreen", {.sortingOrder = 50});
     engine::GameObject* layer = &canvas->gameObject();
     BattleScreen screen;
+    screen.layer = layer;
     screen.questQueue =
         engine::ui::createElement("UIQuestQueue", layer,
                                   ElementOptions::at({0.0f, 1.0f}, {170.0f, -260.0f}, {300.0f, 90.0f}))
@@ -127,7 +129,8 @@ void Build() {
     auto* status = battle->addComponent<UIBattleStatus>();
     controller->m_UIBattleStatus = status;
     status->m_BattleController = controller;
-    auto* warning = engine::GameObject::create("UIBossWarning")->addComponent<UIBossWarning>();
+    status->BuildWidgets(screen.layer);
+    UIBossWarning* warning = UIBossWarning::Create(screen.layer);
 
     auto* pets = engine::GameObject::create("PetBattleManager")->addComponent<PetBattleManager>();
     for (int i = 0; i < 5; ++i)
@@ -148,7 +151,7 @@ void Build() {
     root->m_CameraController = camera;
     root->uiBattleStatus = status;
     root->m_UIBossWarning = warning;
-    root->m_AnimAttackBoss = engine::GameObject::create("AnimAttackBoss", &warning->transform());
+    root->m_AnimAttackBoss = &warning->m_AnimAttackBoss->gameObject();
     root->uiQuestQueue = screen.questQueue;
     root->m_BlackSplash = screen.blackSplash;
     root->m_LoadingAnim = screen.loading;

@@ -17,6 +17,9 @@
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/battle/skills/UIBossWarning.h"
+#include "game/battle/skills/UIFight.h"
+#include "game/battle/skills/UIGameOver.h"
 #include "game/hero/HeroUiTemplates.h"
 #include "game/modes/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
@@ -28,6 +31,7 @@
 #include "game/startup/PopupLoading.h"
 #include "game/startup/PopupTransition.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/tutorial/PopupHandTutorial.h"
 #include "game/ui/GameUiTemplates.h"
 
 namespace {
@@ -109,6 +113,10 @@ void Register(engine::Resources& resources) {
     GameDataManager::RegisterTemplate(resources);
     TextDMGEffect::RegisterTemplate(resources);
     PopupDefeated::RegisterTemplate(resources);
+    PopupHandTutorial::RegisterTemplate(resources);
+    UIBossWarning::RegisterTemplates(resources);
+    UIGameOver::RegisterTemplate(resources);
+    UIFight::RegisterTemplate(resources);
     DungeonPopups::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");

@@ -409,6 +409,11 @@ bool InGameBase::DoRoomComplete() {
     return true;
 }
 
+void InGameBase::OnClickBossWave() {
+    BattleController* controller = GetBattleController();
+    if (controller != nullptr && controller->m_GameMode == GameMode::StoryMode) controller->DoAttackBoss();
+}
+
 // ---- boss warning ----
 
 namespace {

@@ -97,6 +97,8 @@ public:
     virtual void StartMission();
     // Spawns the story battle of the player's current story chapter.
     virtual void SetupBattle();
+    // The attack-boss button: in story mode the battle starts the boss fight; nothing in other modes.
+    virtual void OnClickBossWave();
     virtual void PlayNextChapter();
     virtual void PlayPrevChapter();
     virtual void PlayMainChapter(int32_t worldId, int32_t level, int32_t chapter);

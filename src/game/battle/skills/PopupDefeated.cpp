@@ -1,24 +1,62 @@
-// The defeat popup.
+// The defeat popup and its suggestion.
 #include "game/battle/skills/PopupDefeated.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ads/FavourUtils.h"
+#include "game/core/GameFeaturesUtils.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/gear/EquipmentUtils.h"
+#include "game/sound/SoundConfig.h"
+#include "game/ui/AnimShowUI.h"
+#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+
+namespace {
+
+engine::GameObject* group(const char* name, engine::GameObject* parent, engine::Color color) {
+    engine::ui::Image* image = engine::ui::createImage(
+        name, parent, engine::ui::ElementOptions::at({0.5f, 0.5f}, {-170.0f, 0.0f}, {70.0f, 70.0f}));
+    image->setColor(color);
+    image->gameObject().setActive(false);
+    return &image->gameObject();
+}
+
+}  // namespace
 
 engine::GameObject* PopupDefeated::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupDefeated", PopupOrder::FullScreen);
     auto* popup = root->addComponent<PopupDefeated>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 360.0f})->gameObject();
-    popup->txtTitle = PopupBuilder::Label("Title", body, {0.0f, 120.0f}, {460.0f, 60.0f}, 36.0f);
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 440.0f})->gameObject();
+    popup->txtTitle = PopupBuilder::Label("Title", body, {0.0f, 160.0f}, {460.0f, 60.0f}, 36.0f);
     popup->txtTitle->setText("DEFEATED");
-    PopupBuilder::Label("Info", body, {0.0f, 20.0f}, {460.0f, 90.0f}, 26.0f)
+    PopupBuilder::Label("Info", body, {0.0f, 90.0f}, {460.0f, 60.0f}, 24.0f)
         ->setText("Grow stronger and try again!");
+    engine::ui::Button* redirect = PopupBuilder::CaptionButton(
+        "RedirectBox", body, {0.0f, -20.0f}, {440.0f, 110.0f}, engine::Color::fromRgba8(60, 110, 180));
+    engine::GameObject* box = &redirect->gameObject();
+    popup->redirectBox = box;
+    if (auto* caption = box->getComponentInChildren<engine::ui::Text>(true)) {
+        caption->setFontSize(20.0f);
+        popup->txtRedirect = caption;
+    }
+    popup->summonGroup = group("SummonGroup", box, engine::Color::fromRgba8(200, 90, 220));
+    popup->levelGearGroup = group("LevelGearGroup", box, engine::Color::fromRgba8(90, 200, 120));
+    popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
     engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {0.0f, -120.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(70, 160, 90));
+        "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(70, 160, 90));
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText("OK");
     engine::Handle<PopupDefeated> self(popup);
+    redirect->onClick().addListener([self] {
+        if (PopupDefeated* live = self.get()) live->OnClickRedirect();
+    });
     close->onClick().addListener([self] {
-        if (PopupDefeated* live = self.get()) live->OnClickClose();
+        if (PopupDefeated* live = self.get()) live->Hide();
     });
     root->setActive(false);
     return root;
@@ -26,4 +64,75 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
 
 void PopupDefeated::RegisterTemplate(engine::Resources& resources) {
     if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+}
+
+bool PopupDefeated::ShouldShowSummonSuggestion() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Summon)) return false;
+    const auto gameData = DBHelper::GetGameData();
+    return gameData && gameData->ruby >= DBHelper::GetConfigInt("summon_11_price", 500);
+}
+
+std::optional<GameFeature> PopupDefeated::LevelupGearTarget() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Loadout)) return std::nullopt;
+    if (EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon) ||
+        EquipmentUtils::CanUpgradeEquipment(EquipmentType::armor))
+        return GameFeature::Loadout;
+    if (EquipmentUtils::CanUpgradeSkill()) return GameFeature::Skill;
+    if (EquipmentUtils::CanUpgradePet()) return GameFeature::Pet;
+    return std::nullopt;
+}
+
+bool PopupDefeated::ShouldShowFavourSuggestion() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Favour)) return false;
+    const auto [ready, neverTaken] = FavourUtils::HasUnclaimedFavour();
+    return ready || neverTaken;
+}
+
+void PopupDefeated::Show() {
+    SingletonPopup::Show();
+    ONClickRedirect = nullptr;
+    m_RedirectFeature.reset();
+    if (engine::GameObject* box = redirectBox.get()) box->setActive(true);
+    for (const auto* each : {&summonGroup, &levelGearGroup, &favourGroup})
+        if (engine::GameObject* live = each->get()) live->setActive(false);
+    if (ShouldShowSummonSuggestion()) {
+        redirectTo(GameFeature::Summon, "popup_defeated_summon", summonGroup);
+    } else if (const auto gear = LevelupGearTarget()) {
+        redirectTo(*gear, "popup_defeated_levelup_gear", levelGearGroup);
+    } else if (ShouldShowFavourSuggestion()) {
+        redirectTo(GameFeature::Favour, "popup_defeated_favour", favourGroup);
+    } else if (engine::GameObject* box = redirectBox.get()) {
+        box->setActive(false);
+    }
+}
+
+void PopupDefeated::redirectTo(GameFeature feature, const char* textKey,
+                               const engine::Handle<engine::GameObject>& shown) {
+    m_RedirectFeature = feature;
+    ONClickRedirect = [feature] { GameFeaturesUtils::GoToFeature(feature); };
+    if (engine::GameObject* live = shown.get()) live->setActive(true);
+    if (engine::ui::Text* text = txtRedirect.get())
+        text->setText(LanguageUtils::GetLocalizeShort(textKey, LanguageCategory::GameFeatures));
+}
+
+void PopupDefeated::PlayPopupSound() {
+    if (SoundConfig* sounds = SoundConfig::getInstance()) sounds->PlaySoundPopupDefeat();
+}
+
+void PopupDefeated::OnClickRedirect() {
+    if (ONClickRedirect) {
+        const std::function<void()> action = ONClickRedirect;
+        action();
+    }
+    Hide();
+}
+
+void PopupDefeated::Hide() {
+    // The hide completes in real time, so it also ends while the fight is paused.
+    callDelayed(0.1, engine::TimeKind::Real, [this] { OnHideFinish(); });
+    if (AnimShowUI* anim = animShowUI.get()) anim->AnimHide();
+}
+
+void PopupDefeated::OnHideFinish() {
+    SingletonPopup::Hide();
 }

@@ -1,11 +1,16 @@
-// The defeat popup of a lost story fight, in its least form: it says the fight was lost and closes. The
-// improvement suggestion it will point to (summon, gear level-up or favour) is not chosen yet.
+// The defeat popup of a lost story fight: it says the run was lost and points to the first way to grow
+// stronger that applies (a summon, a gear, skill or pet upgrade, or an unclaimed favour), or to none.
 #pragma once
+
+#include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameFeature.h"
+#include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupDefeated : public SingletonPopup<PopupDefeated> {
@@ -18,9 +23,25 @@ public:
     static engine::GameObject* BuildTemplate();
     static void RegisterTemplate(engine::Resources& resources);
 
-    engine::Handle<engine::ui::Text> txtTitle;
+    engine::Handle<AnimShowUI> animShowUI;
+    engine::Handle<engine::GameObject> redirectBox, summonGroup, levelGearGroup, favourGroup;
+    engine::Handle<engine::ui::Text> txtTitle, txtRedirect;
+    std::function<void()> ONClickRedirect;
+    // The feature the suggestion button goes to; none without a suggestion.
+    std::optional<GameFeature> m_RedirectFeature;
 
-    using SingletonPopup::Show;
-    // The close button.
-    void OnClickClose() { Hide(); }
+    void Show() override;
+    void Hide() override;
+    void PlayPopupSound() override;
+    static bool ShouldShowSummonSuggestion();
+    // The feature the gear suggestion goes to, when one applies.
+    static std::optional<GameFeature> LevelupGearTarget();
+    static bool ShouldShowLevelupGearSuggestion() { return LevelupGearTarget().has_value(); }
+    static bool ShouldShowFavourSuggestion();
+    void OnClickRedirect();
+    void OnHideFinish();
+
+private:
+    void redirectTo(GameFeature feature, const char* textKey,
+                    const engine::Handle<engine::GameObject>& group);
 };

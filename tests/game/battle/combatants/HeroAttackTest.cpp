@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/render/Screenshot.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/HeroFixture.h"
 #include "game/battle/combatants/HeroPos.h"
@@ -220,6 +222,9 @@ TEST_F(HeroAttackTest, TheFrameAfterAShotHoldsTheBulletSpriteAndItsTrail) {
     }
     EXPECT_TRUE(sprite);
     EXPECT_GT(lines, 0);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "hero-shot.png";
+    std::string error;
+    EXPECT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
 }
 
 TEST_F(HeroAttackTest, TheMarkerBelowTheViewSits1Point5AboveTheBottomEdgeWithItsArrowDown) {

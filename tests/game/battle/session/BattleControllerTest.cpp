@@ -56,7 +56,7 @@ TEST_F(BattleControllerTest, AFourWaveStoryRoomRunsItsWavesThenTheWarningThenThe
     EXPECT_TRUE(alive().empty());
     EXPECT_EQ(controller->current_wave_index, 3);
 
-    run(warning->m_ShowTime + 0.9);
+    run(warning->waitForSecondsAnim + 0.9);
     EXPECT_FALSE(warning->IsShowing());
     ASSERT_EQ(appeared().size(), 1u);
     EXPECT_TRUE(controller->BOSS_TIMER);
@@ -110,7 +110,7 @@ TEST_F(BattleControllerTest, TheNormalWaveLoopRepeatsTheWavesBeforeTheBossUntilT
     EXPECT_TRUE(alive().empty());
     run(0.1);
     EXPECT_TRUE(warning->IsShowing());
-    run(warning->m_ShowTime + 0.9);
+    run(warning->waitForSecondsAnim + 0.9);
     ASSERT_EQ(appeared().size(), 1u);
     EXPECT_TRUE(controller->BOSS_TIMER);
 }

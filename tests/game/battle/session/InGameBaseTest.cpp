@@ -379,14 +379,14 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
     root->m_AnimAttackBoss = nullptr;
     root->ShowAnimBoss(EnemyNameCode::orc1, [&] { ++ended; });
     EXPECT_FALSE(warning->IsShowing());
-    run(warning->m_ShowTime + 0.5);
+    run(warning->waitForSecondsAnim + 0.5);
     EXPECT_EQ(ended, 0);
 
     root->m_AnimAttackBoss = animation;
     root->ShowAnimBoss(EnemyNameCode::orc1, [&] { ++ended; });
     EXPECT_TRUE(warning->IsShowing());
     EXPECT_FALSE(home->skillController->gameObject().activeSelf());
-    run(warning->m_ShowTime + 0.1);
+    run(warning->waitForSecondsAnim + 0.1);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(home->skillController->gameObject().activeSelf());
 
@@ -394,7 +394,7 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
     root->HideAnimBoss();
     EXPECT_FALSE(warning->IsShowing());
     EXPECT_TRUE(home->skillController->gameObject().activeSelf());
-    run(warning->m_ShowTime + 0.5);
+    run(warning->waitForSecondsAnim + 0.5);
     EXPECT_EQ(ended, 1) << "a warning cut short drops its action";
 }
 
@@ -418,7 +418,7 @@ TEST_F(InGameBaseTest, TheBossWarningHidesTheQuestLineAndTheHandOnceTheQuestIsDo
         root->ShowAnimBoss(EnemyNameCode::orc1, nullptr);
         EXPECT_FALSE(quests->gameObject().activeSelf());
         EXPECT_EQ(hand->isShowing, c.handStays);
-        run(root->m_UIBossWarning->m_ShowTime + 0.1);
+        run(root->m_UIBossWarning->waitForSecondsAnim + 0.1);
         EXPECT_TRUE(quests->gameObject().activeSelf()) << "back once the warning ends";
     }
 }
