@@ -7,7 +7,9 @@ assets/db/DBHeroConfig.json with its skeleton (the battle animations, "Level_Up"
 dances, and the bone "aim_taget" that shots leave from); one assets/templates/bullets/<name>.json per hero
 bullet and one assets/templates/bullets/e_bullet_<name_code>.json per shipped gunner plus the fallback
 "e_bullet_flower1" that every other kind loads (collider, body, flight numbers, sprite, trail and impact
-effect).
+effect); one assets/templates/uniqueskills/<name>.json per hero unique skill (the skill object's fields,
+its bullet and companion templates, its bullets, the bat's, the avatar's and the effects' looks) with the
+skeletons of the bat and the avatar.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -352,11 +354,6 @@ def skill_main():
         dump(os.path.join(ANIMATION, name + ".json"), skill_figure(animations))
 
 
-if __name__ == "__main__":
-    main()
-    skill_main()
-
-
 # ---- hero unique skills --------------------------------------------------------------------------------
 # One assets/templates/uniqueskills/<name>.json per unique skill: "fields" override the skill object's
 # public fields, "templates" name its bullet and companion templates, "bullets" hold the bullets it fires
@@ -485,4 +482,6 @@ def unique_skill_main():
 
 
 if __name__ == "__main__":
+    main()
+    skill_main()
     unique_skill_main()

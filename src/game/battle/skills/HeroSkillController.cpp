@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroUtils.h"
@@ -49,7 +50,7 @@ void HeroSkillController::ApplyHeroUniqueSkills() {
     }
     const std::optional<engine::Template> prefab = HeroUtils::GetHeroUniqueSkillByNamecode(name);
     if (!prefab) {
-        engine::log::warn("Unique skill missing - {}", name);
+        SimpleLog::LogWarning("Unique skill missing - " + name);
         return;
     }
     if (m_UniqueSkills.contains(*code)) return;
@@ -59,7 +60,7 @@ void HeroSkillController::ApplyHeroUniqueSkills() {
     object->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
     auto* skill = object->getComponent<HeroUniqueSkill>();
     if (skill == nullptr) {
-        engine::log::warn("Unique skill missing - {}: its template holds no skill", name);
+        SimpleLog::LogWarning("Unique skill missing - " + name + ": its template holds no skill");
         engine::destroyImmediate(object);
         return;
     }

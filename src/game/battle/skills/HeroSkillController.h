@@ -36,4 +36,7 @@ public:
     void DeactiveAllSkill() {}
     // The live skill under the key; null when there is none.
     HeroUniqueSkill* GetUniqueSkill(HeroUniqueSkillNameCode code) const;
+
+protected:
+    void onDestroy() override { ClearHeroUniqueSkill(); }
 };

@@ -107,13 +107,17 @@ int32_t AreaHitBase(const HeroController* hero, engine::Vec2 point, float radius
     const engine::QueryFilter filter{enemies, true};
     std::vector<engine::Collider2D*> all;
     std::span<engine::Collider2D*> found;
+    // A radius of 0 (or less) touches only what overlaps the point itself.
+    const bool atPoint = !(radius > 0);
     if (capacity > 0) {
         InGameManager::ColliderBuffer* buffer = InGameManager::getInstance()->GetColliderArray(capacity);
         if (buffer == nullptr) return 0;
-        const int32_t count = physics->overlapCircle(point, radius, *buffer, filter);
+        const int32_t count = atPoint ? physics->overlapPoint(point, *buffer, filter)
+                                      : physics->overlapCircle(point, radius, *buffer, filter);
         found = std::span<engine::Collider2D*>(buffer->data(), static_cast<size_t>(std::max(count, 0)));
     } else {
-        all = physics->overlapCircleAll(point, radius, filter);
+        all = atPoint ? physics->overlapPointAll(point, filter)
+                      : physics->overlapCircleAll(point, radius, filter);
         found = all;
     }
     // The colliders are read out first: a hit may kill an enemy and change what the buffer holds.

@@ -145,6 +145,25 @@ TEST_F(HeroSkillCompanionsTest, AHeroResetDuringAFiringLeavesNoBonusAndNoBatAndT
     EXPECT_DOUBLE_EQ(speedNode(), 0);
 }
 
+TEST_F(HeroSkillCompanionsTest, DestroyingTheHeroDuringAFiringLeavesNoBonusAndNoBat) {
+    HeroSkillSuperMutant* skill = mutant(10, 2);
+    ASSERT_NE(skill, nullptr);
+    engine.step(kFrame);
+    ASSERT_DOUBLE_EQ(speedNode(), 2);
+    ASSERT_EQ(burningBats().size(), 1u);
+    const engine::Handle<HeroUniqueSkill> held(skill);
+
+    engine::destroy(&fighter->gameObject());
+    fighter = nullptr;
+    engine.step(kFrame);
+    EXPECT_FALSE(held);
+    EXPECT_DOUBLE_EQ(speedNode(), 0);
+    EXPECT_TRUE(burningBats().empty());
+    // The firing's end comes and finds nothing to stop.
+    run(2.5);
+    EXPECT_DOUBLE_EQ(speedNode(), 0);
+}
+
 TEST_F(HeroSkillCompanionsTest, TheFirstHitAfterTheCooldownIsDroppedAndTheHeroStepsBack) {
     HeroSkillPointless* skill = pointless();
     ASSERT_NE(skill, nullptr);
@@ -185,6 +204,25 @@ TEST_F(HeroSkillCompanionsTest, TheFirstHitAfterTheCooldownIsDroppedAndTheHeroSt
     near->DoDie();
     run(8.5);
     EXPECT_FALSE(fighter->DoHittedByEnemies(hit(50), nullptr));
+}
+
+TEST_F(HeroSkillCompanionsTest, TheAvatarGoesWithTheHero) {
+    HeroSkillPointless* skill = pointless();
+    ASSERT_NE(skill, nullptr);
+    const engine::Handle<PointlessAvatar> avatar = skill->avatar;
+    ASSERT_TRUE(avatar);
+    // A reset makes a new skill with an avatar of its own; the old one is gone.
+    HeroSkillPointless* again = pointless();
+    ASSERT_NE(again, nullptr);
+    engine.step(kFrame);
+    EXPECT_FALSE(avatar);
+    const engine::Handle<PointlessAvatar> second = again->avatar;
+    ASSERT_TRUE(second);
+
+    engine::destroy(&fighter->gameObject());
+    fighter = nullptr;
+    engine.step(kFrame);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(HeroSkillCompanionsTest, AreaHitsAreNeverOfferedToIt) {

@@ -108,15 +108,19 @@ TEST_F(HeroSkillProjectilesTest, AShurikenEndingOnItsTargetExplodesThereAndItsTo
     EnemyController* away = enemyAt(hero + engine::Vec3{6.0f, 0.0f, 0.0f});
     auto* shuriken = giveSkill<HeroSkillSpiralShuriken>("SpiralShuriken", 0, 10, 1, {2});
     ASSERT_NE(shuriken, nullptr);
-    const double full = target->m_HP;
+    const double full = away->m_HP;
     for (int i = 0; i < 50 && fighter->GetCurrentTarget() == nullptr; ++i)
         engine.step(kFrame);
     ASSERT_EQ(fighter->GetCurrentTarget(), target);
+    // The first throw left before the target was known; it ends before the one under test.
+    run(1.0);
+    ASSERT_TRUE(flying("bullet_SprialShuriken").empty());
+    const double targetHp = target->m_HP, besideHp = beside->m_HP;
     shuriken->m_CurrentCooldown = 0;
     run(1.0);
     // One explosion of attack x 2 around the target; the touch itself took nothing.
-    EXPECT_DOUBLE_EQ(full - target->m_HP, 80);
-    EXPECT_DOUBLE_EQ(full - beside->m_HP, 80);
+    EXPECT_DOUBLE_EQ(targetHp - target->m_HP, 80);
+    EXPECT_DOUBLE_EQ(besideHp - beside->m_HP, 80);
     EXPECT_DOUBLE_EQ(away->m_HP, full);
 }
 

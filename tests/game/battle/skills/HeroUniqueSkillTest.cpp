@@ -1,6 +1,6 @@
 // Covers the unique-skill framework: the holder making the row's skill under its holder object and
 // replacing it at each reset, the level gate and the cooldown, the hero-damage roll, an unknown skill name,
-// a short list_value, and the hero skill record built from its row.
+// a missing template, a short list_value, and the hero skill record built from its row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "game/battle/skills/HeroSkillProjectiles.h"
 #include "game/battle/skills/HeroSkillSuperMutant.h"
 #include "game/battle/skills/UniqueSkillFixture.h"
+#include "game/core/Constants.h"
 #include "game/hero/HeroModel.h"
 
 namespace {
@@ -111,6 +112,32 @@ TEST_F(HeroUniqueSkillTest, AnUnknownSkillNameGivesNoSkillAndOneLogLine) {
     engine::log::Capture quiet;
     EXPECT_EQ(giveSkill(""), nullptr);
     EXPECT_EQ(linesWith(quiet, "Unique skill"), 0);
+}
+
+TEST_F(HeroUniqueSkillTest, AMissingTemplateGivesNoSkillAndIsLoggedInTestModeOnly) {
+    const std::string path = std::string(HeroUniqueSkill::kFolder) + "Snowball/Snowball";
+    const bool testMode = Constants::TEST_MODE;
+    struct Case {
+        bool testMode;
+        bool registered;  // a template that builds an object without a skill
+    };
+    const Case cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const Case& c : cases) {
+        // A release build keeps test mode off whatever is asked.
+        Constants::TEST_MODE = c.testMode;
+        const int lines = Constants::TEST_MODE ? 1 : 0;
+        engine.resources().removeTemplate(path);
+        if (c.registered)
+            engine.resources().registerTemplate(path, [] { return engine::GameObject::create("NoSkill"); });
+        engine::log::Capture capture;
+        EXPECT_EQ(giveSkill("Snowball"), nullptr);
+        engine.step(kFrame);
+        EXPECT_TRUE(fighter->m_SkillsController->m_UniqueSkills.empty());
+        EXPECT_EQ(holder()->transform().childCount(), 0);
+        EXPECT_EQ(linesWith(capture, "Unique skill missing - Snowball"), lines)
+            << c.testMode << " " << c.registered;
+    }
+    Constants::TEST_MODE = testMode;
 }
 
 TEST_F(HeroUniqueSkillTest, AShortListValueKeepsTheDefaultsItLacksAndIsLoggedOnce) {

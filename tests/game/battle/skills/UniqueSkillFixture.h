@@ -25,6 +25,9 @@ protected:
         fighter->m_HeroData->m_Dmg = 40;
         fighter->m_HeroData->m_CritChance = 0;
         fighter->m_HeroData->m_BonusDmg = 0;
+        fighter->m_HeroData->m_HP = fighter->m_HeroData->m_MaxHP;
+        // The hero was built before its skeleton reached the package: load the shipped one.
+        fighter->m_SkeletonAnim->setSkeletonName("Knight");
     }
 
     // The Knight's row names the skill; the hero (at `level`) is reset, which makes the skill object.

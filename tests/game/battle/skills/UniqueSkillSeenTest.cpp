@@ -1,6 +1,6 @@
 // Covers what the unique skills show: with the shipped hero rows, the Pirate's ship launched at its unlock
 // level is drawn on the hero's row 3 behind it (a headless frame, also written as a PNG), and the bat, the
-// avatar and the comets draw their figures, particles and sprites.
+// avatar and the comets draw their figures, particles and sprites, and so do the snowball and the shuriken.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,6 +107,8 @@ TEST_F(UniqueSkillSeenTest, TheArchersAvatarTheBatAndTheCometsDraw) {
             ->instantiate();
     auto* mutant = mutantObject->getComponent<HeroSkillSuperMutant>();
     mutant->m_Hero = archer;
+    // Without a configuration these would fire on every step; only the firings below are wanted.
+    mutant->m_CurrentCooldown = 100;
     mutant->m_Duration = 5;
     mutant->SummonBat();
     engine::GameObject* magicObject =
@@ -114,6 +116,7 @@ TEST_F(UniqueSkillSeenTest, TheArchersAvatarTheBatAndTheCometsDraw) {
             ->instantiate();
     auto* magic = magicObject->getComponent<HeroSkillDestructiveMagic>();
     magic->m_Hero = archer;
+    magic->m_CurrentCooldown = 100;
     magic->SpawnComet({2.5f, 0.0f}, {1.5f, 3.0f});
     run(0.2);
 
@@ -130,6 +133,33 @@ TEST_F(UniqueSkillSeenTest, TheArchersAvatarTheBatAndTheCometsDraw) {
     EXPECT_GT(particles, 0);
     EXPECT_EQ(find(list, "Bullet/HeroUniqueSkill/bullet_DestructiveMagic").count, 1);
     keepShot("unique-skill-avatar-bat-comet.png");
+}
+
+TEST_F(UniqueSkillSeenTest, TheSnowballAndTheShurikenDraw) {
+    HeroController* archer = shippedHero("Archer", 20, {1.0f, 0.0f, 0.0f});
+    engine.step(kFrame);
+    auto make = [&](const std::string& name) {
+        const std::string path = std::string(HeroUniqueSkill::kFolder) + name + "/" + name;
+        engine::GameObject* object = ResourceStore::LoadTemplate(path)->instantiate();
+        auto* skill = object->getComponent<HeroUniqueSkill>();
+        skill->m_Hero = archer;
+        // Without a configuration it would fire on every step; only the firing below is wanted.
+        skill->m_CurrentCooldown = 100;
+        return skill;
+    };
+    dynamic_cast<HeroSkillSnowball*>(make("Snowball"))->ActiveSkill();
+    dynamic_cast<HeroSkillSpiralShuriken*>(make("SpiralShuriken"))->ActiveSkill();
+    run(0.2);
+
+    engine::DrawList list;
+    engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, list);
+    const Drawn snowball = find(list, "Bullet/HeroUniqueSkill/bullet_Snowball");
+    const Drawn shuriken = find(list, "Bullet/HeroUniqueSkill/bullet_SprialShuriken");
+    EXPECT_EQ(snowball.count, 1);
+    EXPECT_EQ(shuriken.count, 1);
+    // The snowball comes from behind the hero, the shuriken flies ahead of it.
+    EXPECT_LT(centreX(snowball.rect), centreX(shuriken.rect));
+    keepShot("unique-skill-snowball-shuriken.png");
 }
 
 }  // namespace
