@@ -7,7 +7,9 @@ assets/db/DBHeroConfig.json with its skeleton (the battle animations, "Level_Up"
 dances, and the bone "aim_taget" that shots leave from); one assets/templates/bullets/<name>.json per hero
 bullet and one assets/templates/bullets/e_bullet_<name_code>.json per shipped gunner plus the fallback
 "e_bullet_flower1" that every other kind loads (collider, body, flight numbers, sprite, trail and impact
-effect).
+effect); one assets/templates/uniqueskills/<name>.json per hero unique skill (the skill object's fields,
+its bullet and companion templates, its bullets, the bat's, the avatar's and the effects' looks) with the
+skeletons of the bat and the avatar.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -154,6 +156,8 @@ def hero_skeleton(code):
         {"name": "die", "duration": 1.0},
         {"name": "attack", "duration": 0.4, "events": fire(0.1)},
         {"name": "Level_Up", "duration": 1.2},
+        {"name": "skill_1", "duration": 0.6},
+        {"name": "skill_1_end", "duration": 0.4},
         {"name": "attack_gun1", "duration": 0.4, "events": fire(0.1)},
         {"name": "attack_gun2", "duration": 0.5, "events": fire(0.15)},
         {"name": "attack_melee_1", "duration": 0.6, "events": dame(0.3)},
@@ -370,7 +374,135 @@ def screen_main():
         })
 
 
+# ---- hero unique skills --------------------------------------------------------------------------------
+# One assets/templates/uniqueskills/<name>.json per unique skill: "fields" override the skill object's
+# public fields, "templates" name its bullet and companion templates, "bullets" hold the bullets it fires
+# (the bullet template format, by template name).
+UNIQUE_SKILLS = os.path.join(ROOT, "assets", "templates", "uniqueskills")
+UNIQUE_FOLDER = "Prefabs/Gameplay/HeroUniqueSkill/"
+
+
+def unique_bullet(name, collider, speed, range_, piercing, sprite_size, body="Kinematic", gravity=0,
+                  curve_max=2.5, trail=None):
+    data = {
+        "name": name,
+        "kind": "hero",
+        "collider": dict({"trigger": True, "layer": "Bullet"}, **collider),
+        "body_type": body,
+        "gravity_scale": gravity,
+        "speed": speed,
+        "range": range_,
+        "lifetime": 5,
+        "piercing": piercing,
+        "curve_MaxSpeed": curve_max,
+        "homing_turn_rate": 500,
+        "sprite": {"path": "Bullet/HeroUniqueSkill/" + name, "size": sprite_size, "sorting_order": 155},
+    }
+    if trail is not None:
+        data["trail"] = {"time": 0.2, "width": [round(min(sprite_size), 3), 0.02], "color": trail,
+                         "sorting_order": 154}
+    return data
+
+
+UNIQUE_SKILL_TEMPLATES = {
+    # Sweeps from 3 behind the hero to 10 ahead of it: a range of 13.
+    "BountyShip": {
+        "fields": {"m_DmgRatio": 0.5, "m_Ship_Speed": 5},
+        "templates": {"m_Ship_Pref": UNIQUE_FOLDER + "BountyShip/bullet_BountyShip"},
+        "bullets": {"bullet_BountyShip": unique_bullet(
+            "bullet_BountyShip", {"shape": "box", "size": [1.6, 1.2], "offset": [0, 0.6]}, 5, 13, True,
+            [1.8, 1.1])},
+    },
+    # From 3 behind to 15 ahead: a range of 18.
+    "Snowball": {
+        "fields": {"m_DmgRatio": 5, "m_Snowball_Speed": 8},
+        "templates": {"m_Snowball_Pref": UNIQUE_FOLDER + "Snowball/bullet_Snowball"},
+        "bullets": {"bullet_Snowball": unique_bullet(
+            "bullet_Snowball", {"shape": "circle", "radius": 0.45, "offset": [0, 0.45]}, 8, 18, True,
+            [0.9, 0.9], trail=[0.85, 0.95, 1.0, 0.7])},
+    },
+    # Thrown at a target within the hero's reach of 4; it ends on the first enemy it touches.
+    "SpiralShuriken": {
+        "fields": {"m_DmgRatio": 0.5, "m_DmgRadius": 1},
+        "templates": {"m_Bullet_Pref": UNIQUE_FOLDER + "SpiralShuriken/bullet_SprialShuriken"},
+        "bullets": {"bullet_SprialShuriken": unique_bullet(
+            "bullet_SprialShuriken", {"shape": "circle", "radius": 0.22, "offset": [0, 0]}, 5, 4.5, False,
+            [0.45, 0.45], trail=[0.8, 0.8, 0.9, 0.6])},
+    },
+    # Lobbed on a falling arc; it ends on the first enemy it touches or where it lands.
+    "DemolitionGrenade": {
+        "fields": {"m_DmgRatio": 0.5, "m_DmgRadius": 1},
+        "templates": {"m_Grenade_Pref": UNIQUE_FOLDER +
+                      "HeroSkillDemolitionGrenade/bullet_HeroSkillDemolitionGrenade"},
+        "bullets": {"bullet_HeroSkillDemolitionGrenade": unique_bullet(
+            "bullet_HeroSkillDemolitionGrenade", {"shape": "circle", "radius": 0.18, "offset": [0, 0]}, 5,
+            10, False, [0.35, 0.35], body="Dynamic", gravity=1, curve_max=8)},
+    },
+    # Each comet falls from (target x - 1, hero y + 3) onto its target; the skill sets its range.
+    "DestructiveMagic": {
+        "fields": {"m_DmgRatio": 0.5, "comet_count": 3, "explosion_radius": 1, "waitForSecondsComet": 0.3},
+        "templates": {"m_Bullet_Pref": UNIQUE_FOLDER + "DestructiveMagic/bullet_DestructiveMagic"},
+        "bullets": {"bullet_DestructiveMagic": unique_bullet(
+            "bullet_DestructiveMagic", {"shape": "circle", "radius": 0.3, "offset": [0, 0]}, 8, 3.2, True,
+            [0.6, 0.6], trail=[1.0, 0.55, 0.2, 0.8])},
+    },
+    # The bat burns the enemies within its radius every 0.5 s, in a cloud of red particles.
+    "SuperMutant": {
+        "fields": {"m_ASPDBonus": 2, "m_BatDmgRatio": 7, "m_BatDmgRadius": 2},
+        "templates": {"m_Bat_Pref": UNIQUE_FOLDER + "SuperMutant/SuperMutantBat"},
+        "bat": {
+            "radius": 1.5,
+            "dmg_delta_time": 0.5,
+            "figure": {"skeleton": "SuperMutantBat", "position": [0, 0], "size": [0.9, 0.7],
+                       "sorting_order": 160, "animation": "fly"},
+            "particles": {"emission_rate": 24, "lifetime": 0.6, "speed": 0.9, "size": 0.12,
+                          "color": [0.75, 0.1, 0.2, 0.9], "sorting_order": 159},
+        },
+    },
+    # The avatar stands where the hero stood until it explodes.
+    "Pointless": {
+        "fields": {"m_HeroBackoutDistance": 2, "m_DmgRatio": 0.5, "m_DmgRange": 1},
+        "templates": {"avatar_Pref": UNIQUE_FOLDER + "Pointless/PointlessAvatar"},
+        "avatar": {
+            "figure": {"skeleton": "PointlessAvatar", "position": [0, 0], "size": [1.0, 1.5],
+                       "sorting_order": 99, "animation": "idle"},
+            "hit_box": {"size": [0.8, 1.4], "offset": [0, 0.7]},
+            "explosion": UNIQUE_FOLDER + "Pointless/fx_PointlessExplode",
+        },
+        "effects": {
+            "fx_PointlessExplode": {"sprite": "Images/HeroUniqueSkill/Pointless/fx_PointlessExplode",
+                                    "size": [2, 2], "offset": [0, 0.6], "color": [0.7, 0.6, 1.0, 0.9],
+                                    "sorting_order": 170},
+        },
+    },
+}
+
+# Skeletons of the unique skills' figures: skeleton name -> (slot attachment, animation name -> duration).
+UNIQUE_SKILL_FIGURES = {
+    "SuperMutantBat": ("bat", {"fly": 0.5}),
+    "PointlessAvatar": ("avatar", {"idle": 1.0}),
+}
+
+
+def unique_figure(attachment, animations):
+    return {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.3}],
+        "slots": [{"name": "body", "bone": "body", "attachment": attachment}],
+        "skins": [{"name": "default"}],
+        "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+    }
+
+
+def unique_skill_main():
+    os.makedirs(UNIQUE_SKILLS, exist_ok=True)
+    for name, data in UNIQUE_SKILL_TEMPLATES.items():
+        dump(os.path.join(UNIQUE_SKILLS, name + ".json"), dict({"name": name}, **data))
+    for name, (attachment, animations) in UNIQUE_SKILL_FIGURES.items():
+        dump(os.path.join(ANIMATION, name + ".json"), unique_figure(attachment, animations))
+
+
 if __name__ == "__main__":
     main()
     skill_main()
     screen_main()
+    unique_skill_main()

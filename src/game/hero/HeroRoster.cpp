@@ -83,8 +83,9 @@ HeroSkill GetHeroSkillFromDB(const DBHeroSkill& row) {
     skill.m_Charge = static_cast<int32_t>(row.charge);
     skill.m_RequireAim = row.require_aim;
     skill.m_RequireJoystick = row.require_joystick;
-    skill.m_SkillData = row.data;
+    if (row.data) skill.m_SkillData = std::make_shared<HeroSkill::SkillData>(*row.data);
     skill.m_Desc = row.desc;
+    skill.Normalize();
     return skill;
 }
 

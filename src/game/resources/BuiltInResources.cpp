@@ -14,6 +14,7 @@
 #include "game/battle/combatants/PetController.h"
 #include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/HeroUniqueSkillTemplates.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
@@ -82,6 +83,7 @@ void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
     BulletTemplates::Register(resources);
     SkillTemplates::Register(resources);
+    HeroUniqueSkillTemplates::Register(resources);
     EnemyTemplates::Register(resources);
     for (const std::string pet : kPets)
         resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {

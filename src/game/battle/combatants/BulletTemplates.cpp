@@ -128,9 +128,8 @@ namespace {
 
 // The bullet's body, collider, sprite and trail, with a bullet component of type B tuned from the data.
 template <class B>
-B* buildBullet(const std::string& name, const std::string& defaultSprite) {
-    BulletTemplateData data = BulletTemplates::Load(name).value_or(BulletTemplateData{});
-    data.name = name;
+B* buildBulletFrom(const BulletTemplateData& data, const std::string& defaultSprite) {
+    const std::string& name = data.name;
     engine::GameObject* root = engine::GameObject::create(name);
     root->setLayer(layerNumber(data.layer));
     auto* rigid = root->addComponent<engine::Rigidbody2D>();
@@ -185,9 +184,20 @@ B* buildBullet(const std::string& name, const std::string& defaultSprite) {
     return bullet;
 }
 
+template <class B>
+B* buildBullet(const std::string& name, const std::string& defaultSprite) {
+    BulletTemplateData data = BulletTemplates::Load(name).value_or(BulletTemplateData{});
+    data.name = name;
+    return buildBulletFrom<B>(data, defaultSprite);
+}
+
 }  // namespace
 
 namespace BulletTemplates {
+
+engine::GameObject* BuildHeroBullet(const BulletTemplateData& data) {
+    return &buildBulletFrom<HeroBulletController>(data, "Bullet/HeroBullet/" + data.name)->gameObject();
+}
 
 engine::GameObject* BuildHeroBullet(const std::string& name) {
     return &buildBullet<HeroBulletController>(name, "Bullet/HeroBullet/" + name)->gameObject();

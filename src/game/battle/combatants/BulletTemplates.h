@@ -66,6 +66,8 @@ std::optional<BulletTemplateData> Parse(const std::string& text, std::string& er
 std::optional<BulletTemplateData> Load(const std::string& name);
 // A hero bullet; a bullet without usable values is built from the defaults under its own name.
 engine::GameObject* BuildHeroBullet(const std::string& name);
+// A hero bullet from values read elsewhere (another template's file).
+engine::GameObject* BuildHeroBullet(const BulletTemplateData& data);
 // An enemy bullet, built the same way.
 engine::GameObject* BuildEnemyBullet(const std::string& name);
 // Registers the shipped hero and enemy bullets and the impact effects.

@@ -13,6 +13,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/HeroSkillPointless.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/database/GameConfigManager.h"
@@ -54,7 +55,12 @@ bool HeroController::RefusesHit(const DamModel& damData, bool checkHistory, bool
 bool HeroController::DoHittedByEnemies(DamModel damData, EnemyController*) {
     bool answer = false;
     if (RefusesHit(damData, false, answer)) return answer;
-    // The unique-skill shield is asked here; the skill holder holds no unique skill yet.
+    // The unique-skill shield: a ready Pointless drops the hit.
+    if (const HeroSkillController* skills = m_SkillsController.get()) {
+        auto* pointless =
+            dynamic_cast<HeroSkillPointless*>(skills->GetUniqueSkill(HeroUniqueSkillNameCode::Pointless));
+        if (pointless != nullptr && pointless->CanActive() && pointless->ActiveSkill()) return false;
+    }
     const double amount = damData.m_Dam;
     TakeHit(damData, amount, -amount);
     if (engine::ParticleSystem* blood = m_BloodOnHitted.get()) blood->play();

@@ -26,6 +26,7 @@
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/HeroSkillController.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -196,6 +197,10 @@ engine::GameObject* Build(const std::string& nameCode) {
 
     engine::GameObject* ui = child("UIInfo", root, {});
     BloodBar* bar = BloodBar::Create(ui, {data.barOffset.x, data.barOffset.y, 0.0f});
+
+    // The unique skill's object is made under its own holder at each battle reset.
+    engine::GameObject* skillHolder = child("UniqueSkillHolder", root, {});
+    root->addComponent<HeroSkillController>()->uniqueSkillHolder = skillHolder;
 
     auto* hero = root->addComponent<HeroController>();
     hero->m_RigidBody = rigid;

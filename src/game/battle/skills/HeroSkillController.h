@@ -1,10 +1,14 @@
-// The holder of the hero's unique skill. It holds no skill yet: the calls the hero and the in-battle
-// tutorial make are in place and act on nothing until a unique skill is loaded.
+// The holder of the hero's unique skill: at each hero reset it destroys the skill objects it made and
+// creates the one the hero's configuration row names, under its holder object.
 #pragma once
 
+#include <map>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/skills/HeroUniqueSkill.h"
 
 class HeroController;
 
@@ -12,12 +16,27 @@ class HeroSkillController : public engine::Component {
 public:
     // The hero it serves (held through its base: the hero's header includes this one).
     engine::Handle<CharacterBase> m_Hero;
-    // False between DeactiveSkill and ReActivateSkill.
-    bool IS_ACTIVE = true;
+    // Cleared at each reset; nothing reads it.
+    bool m_IsRegenerating = false;
+    // The parent of the skill objects; the controller's own object when unset.
+    engine::Handle<engine::GameObject> uniqueSkillHolder;
+    // The skill objects made for the current hero (at most one), owned and destroyed at the next reset.
+    std::map<HeroUniqueSkillNameCode, engine::Handle<HeroUniqueSkill>> m_UniqueSkills;
 
     HeroController* Hero() const;
-    // A new fight: the skill is active again.
-    void ResetData() { IS_ACTIVE = true; }
-    void DeactiveSkill() { IS_ACTIVE = false; }
-    void ReActivateSkill() { IS_ACTIVE = true; }
+    // ClearHeroUniqueSkill, then ApplyHeroUniqueSkills.
+    void ResetData();
+    void ClearHeroUniqueSkill();
+    // Creates the skill the hero's configuration row names; a missing template or a name that is no skill
+    // is logged and leaves the hero without one.
+    void ApplyHeroUniqueSkills();
+    // No effect: each skill checks that the hero is alive before it fires.
+    void DeactiveSkill() {}
+    void ReActivateSkill() {}
+    void DeactiveAllSkill() {}
+    // The live skill under the key; null when there is none.
+    HeroUniqueSkill* GetUniqueSkill(HeroUniqueSkillNameCode code) const;
+
+protected:
+    void onDestroy() override { ClearHeroUniqueSkill(); }
 };

@@ -348,7 +348,7 @@ TEST_F(HeroControllerTest, TheBattleResetStartsFromACopyOfTheBaseRecord) {
     EXPECT_DOUBLE_EQ(fighter->m_HeroDataCurrent->m_HP, 500);
     EXPECT_DOUBLE_EQ(fighter->m_HeroDataCurrent->m_Dmg, 40);
     EXPECT_FLOAT_EQ(fighter->m_AtkCooldown, 1.0f);
-    EXPECT_TRUE(fighter->m_SkillsController->IS_ACTIVE);
+    EXPECT_FALSE(fighter->m_SkillsController->m_IsRegenerating);
     EXPECT_EQ(fighter->m_MoveDirect, MoveDirect::None);
     EXPECT_EQ(fighter->m_TowardDirect, MoveDirect::Right);
     EXPECT_TRUE(fighter->IS_ALIVE && fighter->CAN_FOCUS && fighter->m_CanControl && fighter->m_CanMove);
