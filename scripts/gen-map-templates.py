@@ -60,6 +60,12 @@ THEMES = {
 
 EXPAND_DISTANCE = 10.24
 
+# Position triggers along a story map's route to the right: x of each, in map units. Their numbers come from
+# the map's trigger manager when the template is built, so the order here does not matter.
+POS_TRIGGERS_X = [8.0, 16.0, 24.0, 32.0, 40.0]
+# Each trigger is a tall box, so a hero crossing at any height reaches it.
+POS_TRIGGER_SIZE = [0.5, 12.0]
+
 
 def dump(path, value):
     with open(path, "w") as f:
@@ -90,6 +96,7 @@ def theme_data(number, name, tint, kind):
                 entry["velocity"] = list(velocity)
             layers.append(entry)
         data["layers"] = layers
+        data["pos_triggers"] = {"size": POS_TRIGGER_SIZE, "x": POS_TRIGGERS_X}
     else:
         limit_x, limit_y = TILE_MODES[kind]
         data["kind"] = "tiles"

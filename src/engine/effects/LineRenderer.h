@@ -1,14 +1,16 @@
 // A line through a list of points, kept for a renderer to draw: positions in world or local space, widths
-// and colours at its two ends, and whether it closes on itself.
+// and colours at its two ends, whether it closes on itself, and the material it is drawn with.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -38,6 +40,9 @@ public:
     void setStartColor(Color color) { startColor_ = color; }
     Color endColor() const { return endColor_; }
     void setEndColor(Color color) { endColor_ = color; }
+    // Shared with every renderer given the same one; null for the default look.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
 
@@ -49,6 +54,7 @@ private:
     float endWidth_ = 1.0f;
     Color startColor_;
     Color endColor_;
+    std::shared_ptr<Material> material_;
     int32_t sortingOrder_ = 0;
 };
 

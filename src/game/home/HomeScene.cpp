@@ -21,6 +21,7 @@
 #include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
+#include "game/battle/session/SceneCampaign.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
@@ -98,6 +99,8 @@ void Register(engine::SceneManager& scenes) {
     scenes.registerScene(SceneConfig::SCENE_HOME, [] { Build(); });
     // The talent screen; the home screen chooses the way in.
     SceneUpgrade::Register(scenes);
+    // Opened by no flow of the game.
+    SceneCampaign::Register(scenes);
 }
 
 void Build() {

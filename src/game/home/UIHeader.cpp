@@ -12,6 +12,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 
 namespace {
@@ -52,6 +53,14 @@ void UIHeader::Hide() {
     engine::Transform& root = live->transform();
     const engine::Vec3 scale = root.localScale();
     root.setLocalScale({scale.x, 0.0f, scale.z});
+}
+
+void UIHeader::ForceHide() {
+    UIHeader* live = instance().get();
+    if (live == nullptr) return;
+    Hide();
+    live->m_IsForceHidden = true;
+    SimpleLog::Log("UIHeader: Hide");
 }
 
 void UIHeader::awake() {

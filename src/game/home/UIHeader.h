@@ -17,6 +17,9 @@ public:
 
     // Hides the live header (its root flattened to no height); nothing when there is none.
     static void Hide();
+    // As Hide, also marking the header hidden, with a log line; nothing when there is none.
+    static void ForceHide();
+    bool m_IsForceHidden = false;
 
     // Gold as a whole number below 10,000, else in its letter-suffix short form; ruby; the player level;
     // then posts EVENT_UI_HEADER_UPDATE. Nothing without game data.

@@ -1,8 +1,13 @@
-// Covers the home screen's new-item label and the currency header's redraw from the game data.
+// Covers the home screen's new-item label, the currency header's redraw from the game data and its forced
+// hiding.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constants.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/OfflineMgr.h"
@@ -66,6 +71,26 @@ TEST_F(UIHeaderTest, TheHeaderShowsGoldRubyAndLevelAndTellsItsObservers) {
     EXPECT_EQ(posts, 3);
     IngameNotificationCenter::DefaultCenter().RemoveObserver(GameConstants::GameEvent::EVENT_UI_HEADER_UPDATE,
                                                              observer);
+}
+
+TEST_F(UIHeaderTest, ForceHideFlattensAndMarksALiveHeaderOnly) {
+    const bool testMode = Constants::TEST_MODE;
+    Constants::TEST_MODE = true;  // the header's log line is written only in test builds
+    {
+        engine::log::Capture log;
+        UIHeader::ForceHide();  // no header yet: nothing, and none is made
+        EXPECT_TRUE(engine::findAll<UIHeader>().empty());
+        EXPECT_FALSE(log.contains("UIHeader: Hide"));
+    }
+    UIHeader* header = UIHeader::getInstance();
+    EXPECT_FALSE(header->m_IsForceHidden);
+    engine::log::Capture log;
+    UIHeader::ForceHide();
+    EXPECT_TRUE(header->m_IsForceHidden);
+    EXPECT_FLOAT_EQ(header->transform().localScale().y, 0.0f);
+    EXPECT_FLOAT_EQ(header->transform().localScale().x, 1.0f);
+    EXPECT_TRUE(log.contains("UIHeader: Hide"));
+    Constants::TEST_MODE = testMode;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/session/MapControllerGenerate.h"
+#include "game/battle/session/PosTrigger.h"
 #include "game/battle/session/ScrollBG.h"
 
 namespace {
@@ -53,12 +54,18 @@ struct TileData {
     float triggerY = 10.24f;
 };
 
+struct PosTriggerData {
+    engine::Vec2 size{0.5f, 12.0f};
+    std::vector<float> x;
+};
+
 struct ThemeData {
     int32_t theme = 1;
     MapPartType partType = MapPartType::Downtown;
     std::vector<engine::Color> tints;
     std::vector<LayerData> layers;
     std::optional<TileData> tiles;
+    std::optional<PosTriggerData> posTriggers;
 };
 
 std::map<std::pair<std::filesystem::path, int32_t>, std::optional<ThemeData>>& cache() {
@@ -127,6 +134,16 @@ ThemeData parse(const std::string& text) {
                 throw std::runtime_error("layer " + entry.name + " needs a size above 0");
             data.layers.push_back(std::move(entry));
         }
+    }
+    if (document.contains("pos_triggers")) {
+        const Json& triggers = document.at("pos_triggers");
+        PosTriggerData entry;
+        entry.size = vec2(triggers.at("size"));
+        for (const Json& x : triggers.at("x"))
+            entry.x.push_back(x.get<float>());
+        if (!(entry.size.x > 0.0f) || !(entry.size.y > 0.0f))
+            throw std::runtime_error("position triggers need a size above 0");
+        data.posTriggers = std::move(entry);
     }
     if (data.tints.empty()) throw std::runtime_error("no variants");
     return data;
@@ -284,6 +301,19 @@ void buildTiles(engine::GameObject* root, const ThemeData& data, engine::Color t
     generator->SetWallExpandTriggerState(tiles.expandType);
 }
 
+// The route's position triggers under one manager, numbered from left to right as the map is built.
+void buildPosTriggers(engine::GameObject* root, const PosTriggerData& data) {
+    engine::GameObject* holder = child("PosTriggers", root, {});
+    auto* manager = holder->addComponent<PosTriggerManager>();
+    for (const float x : data.x) {
+        engine::GameObject* made = child("PosTrigger", holder, {x, 0.0f});
+        auto* trigger = made->addComponent<PosTrigger>();
+        trigger->m_Collider = box(made, data.size, true);
+        trigger->m_Manager = manager;
+    }
+    manager->UpdateListPos();
+}
+
 void registerOnce(engine::Resources& resources, const std::string& path, engine::TemplateFactory factory) {
     if (!resources.hasTemplate(path)) resources.registerTemplate(path, std::move(factory));
 }
@@ -305,6 +335,7 @@ engine::GameObject* Build(int32_t theme, int32_t variant) {
     } else {
         buildLayers(root, *data, tint);
     }
+    if (data->posTriggers) buildPosTriggers(root, *data->posTriggers);
     return root;
 }
 

@@ -202,7 +202,8 @@ struct DBMissionConfig {
     int32_t power_hard = 0;
     std::optional<MissionData> data;  // may be null
 
-    std::string getId() const { return std::to_string(missionId); }
+    // The table's key: rows that share a mission id stay apart in the cache, in table order.
+    std::string getId() const { return std::to_string(id); }
 
     static const RecordFields<DBMissionConfig>& fields();
 };

@@ -26,7 +26,8 @@ TEST(ConfigTableRulesTest, CacheKeys) {
         {row<DBSkin>(R"({"id":-3})")->getId(), "-3"},
         {row<DBRoom>(R"({"id":1,"worldId":3,"room_number":12})")->getId(), "3_12"},
         {row<DBUpgrade>(R"({"id":1,"upgrade_name":"atk","level":4})")->getId(), "atk_4"},
-        {row<DBMissionConfig>(R"({"id":1,"missionId":105})")->getId(), "105"},
+        // Keyed by the row id: rows sharing a mission id must all stay in the cache.
+        {row<DBMissionConfig>(R"({"id":1,"missionId":105})")->getId(), "1"},
         {row<DBWorldConfig>(R"({"id":9,"index":2})")->getId(), "2"},
         {row<DBPlayerLevel>(R"({"id":9,"level":7})")->getId(), "7"},
         {row<DBUpgradePrice>(R"({"id":9,"number":4})")->getId(), "4"},
