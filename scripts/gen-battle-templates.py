@@ -327,6 +327,17 @@ SKILL_TEMPLATES = {
     },
 }
 
+# Strike and buff skills: their objects' data, added to the table above.
+SKILL_TEMPLATES.update({
+    "fury": {
+        "templates": {"skillFX_Pref": "Prefabs/Gameplay/Skill/fury/fx_fury_aura"},
+        "effects": {
+            "fx_fury_aura": {"sprite": "Images/Skill/fury/fx_fury_aura", "size": [1.4, 1.8], "offset": [0, 0.9],
+                             "color": [1.0, 0.35, 0.2, 0.55], "sorting_order": 155},
+        },
+    },
+})
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},

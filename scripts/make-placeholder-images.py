@@ -76,6 +76,7 @@ SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightnin
                "devil_diablo", "heart_of_hope"]
 SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
 SPRITES += ["Images/Skill/lightning_strike/fx_lightning_bolt"]
+SPRITES += ["Images/Skill/fury/fx_fury_aura"]
 
 
 def shipped_perks() -> list:

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/skills/Skill_fury.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
 #include "game/loadout/SkillUtils.h"
 
@@ -32,6 +33,7 @@ SkillActiveController* add(engine::GameObject* root) {
 const std::vector<SkillEntry>& skills() {
     static const std::vector<SkillEntry> list{
         {"lightning_strike", add<Skill_lightning_strike>, {"fx_lightning_bolt"}},
+        {"fury", add<Skill_fury>, {"fx_fury_aura"}},
     };
     return list;
 }
