@@ -122,6 +122,10 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
     (4, "fury", 1, 15, 5, [30, 0.2]),
     (5, "lightning_strike", 2, 10, 0, [220, 4]),
     (6, "meteorite", 3, 14, 0, [400, 2.5]),
+    # Strikes around the target: the main value is the damage ratio of each hit.
+    (7, "burn", 1, 12, 5, [60, 1]),
+    (8, "comet_shower", 2, 14, 3, [150, 2]),
+    (9, "ultimate_rainbow", 3, 16, 3, [180, 2]),
 ]
 
 

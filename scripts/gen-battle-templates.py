@@ -338,6 +338,63 @@ SKILL_TEMPLATES.update({
     },
 })
 
+# Projectile skills: the thrown bomb's burning patch, the comets, the meteor and the rainbows.
+SKILL_FOLDER = "Prefabs/Gameplay/Skill/"
+RAINBOW_COLOURS = [[1.0, 0.3, 0.3, 1.0], [1.0, 0.6, 0.2, 1.0], [1.0, 0.95, 0.3, 1.0], [0.4, 1.0, 0.4, 1.0],
+                   [0.3, 0.7, 1.0, 1.0], [0.45, 0.35, 1.0, 1.0], [0.8, 0.4, 1.0, 1.0]]
+SKILL_TEMPLATES.update({
+    "burn": {
+        "fields": {"burn_time": 6, "throw_time": 0.4},
+        "templates": {"bullet_burn": SKILL_FOLDER + "burn/bullet_burn_bomb",
+                      "fire_burn_ref": SKILL_FOLDER + "burn/fx_burn_fire"},
+        "effects": {
+            "fx_burn_fire": {"sprite": "Images/Skill/burn/fx_burn_fire", "size": [2, 0.8], "offset": [0, 0.2],
+                             "color": [1.0, 0.5, 0.15, 0.8], "sorting_order": 140},
+        },
+    },
+    "comet_shower": {
+        "fields": {"comet_count": 8, "explosion_radius": 1},
+        "templates": {"m_Comet_Ref": SKILL_FOLDER + "comet_shower/bullet_comet"},
+    },
+    "meteorite": {
+        "templates": {"m_Meteorite_Ref": SKILL_FOLDER + "meteorite/bullet_meteorite"},
+    },
+    "ultimate_rainbow": {
+        "fields": {"rainbowCount": 7, "explosionRadius": 2},
+        "templates": {"listRainbowPref": [SKILL_FOLDER + "ultimate_rainbow/bullet_rainbow_%d" % i
+                                          for i in range(len(RAINBOW_COLOURS))]},
+    },
+})
+
+
+def skill_bullet(code, name, size, speed, colour, piercing=True, curve=False, impact="impact_magic"):
+    return {
+        "name": name,
+        "kind": "hero",
+        "collider": {"shape": "circle", "radius": round(min(size) * 0.5, 3), "offset": [0, 0],
+                     "trigger": True, "layer": "Bullet"},
+        "body_type": "Kinematic",
+        "gravity_scale": 1 if curve else 0,
+        "speed": speed,
+        "range": 10,
+        "lifetime": 5,
+        "piercing": piercing,
+        "curve_MaxSpeed": 12 if curve else 2.5,
+        "homing_turn_rate": 500,
+        "sprite": {"path": "Images/Skill/%s/%s" % (code, name), "size": size, "sorting_order": 165},
+        "trail": {"time": 0.2, "width": [round(min(size) * 0.8, 3), 0.02], "color": colour, "sorting_order": 164},
+        "impact": "Prefabs/Gameplay/Bullet/Impact/" + impact,
+    }
+
+
+SKILL_BULLETS = [
+    ("burn", "bullet_burn_bomb", [0.4, 0.4], 10, [1.0, 0.45, 0.1, 0.8], False, True),
+    ("comet_shower", "bullet_comet", [0.6, 0.35], 10, [1.0, 0.8, 0.4, 0.9], True, False),
+    ("meteorite", "bullet_meteorite", [0.9, 0.6], 8, [1.0, 0.5, 0.2, 0.9], True, False),
+] + [("ultimate_rainbow", "bullet_rainbow_%d" % i, [0.9, 0.3], 8, c, True, False)
+     for i, c in enumerate(RAINBOW_COLOURS)]
+
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},
@@ -359,6 +416,8 @@ def skill_main():
         dump(os.path.join(SKILLS, code + ".json"), dict({"name": "skill_" + code}, **data))
     for name, animations in SKILL_FIGURES.items():
         dump(os.path.join(ANIMATION, name + ".json"), skill_figure(animations))
+    for code, name, size, speed, colour, piercing, curve in SKILL_BULLETS:
+        dump(os.path.join(BULLETS, name + ".json"), skill_bullet(code, name, size, speed, colour, piercing, curve))
 
 
 if __name__ == "__main__":

@@ -77,6 +77,9 @@ SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightnin
 SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
 SPRITES += ["Images/Skill/lightning_strike/fx_lightning_bolt"]
 SPRITES += ["Images/Skill/fury/fx_fury_aura"]
+SPRITES += ["Images/Skill/burn/fx_burn_fire", "Images/Skill/burn/bullet_burn_bomb",
+            "Images/Skill/comet_shower/bullet_comet", "Images/Skill/meteorite/bullet_meteorite"]
+SPRITES += [f"Images/Skill/ultimate_rainbow/bullet_rainbow_{i}" for i in range(7)]
 
 
 def shipped_perks() -> list:

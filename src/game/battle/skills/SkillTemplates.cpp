@@ -10,10 +10,16 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/skills/Skill_burn.h"
+#include "game/battle/skills/Skill_comet_shower.h"
 #include "game/battle/skills/Skill_fury.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
+#include "game/battle/skills/Skill_meteorite.h"
+#include "game/battle/skills/Skill_ultimate_rainbow.h"
 #include "game/loadout/SkillUtils.h"
+#include "game/resources/ResourceStore.h"
 
 namespace {
 
@@ -23,6 +29,8 @@ struct SkillEntry {
     const char* code;
     std::function<SkillActiveController*(engine::GameObject*)> make;
     std::vector<std::string> effects;
+    // Hero bullets built from their bullet data.
+    std::vector<std::string> bullets{};
 };
 
 template <class T>
@@ -34,6 +42,14 @@ const std::vector<SkillEntry>& skills() {
     static const std::vector<SkillEntry> list{
         {"lightning_strike", add<Skill_lightning_strike>, {"fx_lightning_bolt"}},
         {"fury", add<Skill_fury>, {"fx_fury_aura"}},
+        {"burn", add<Skill_burn>, {"fx_burn_fire"}, {"bullet_burn_bomb"}},
+        {"comet_shower", add<Skill_comet_shower>, {}, {"bullet_comet"}},
+        {"meteorite", add<Skill_meteorite>, {}, {"bullet_meteorite"}},
+        {"ultimate_rainbow",
+         add<Skill_ultimate_rainbow>,
+         {},
+         {"bullet_rainbow_0", "bullet_rainbow_1", "bullet_rainbow_2", "bullet_rainbow_3", "bullet_rainbow_4",
+          "bullet_rainbow_5", "bullet_rainbow_6"}},
     };
     return list;
 }
@@ -122,6 +138,26 @@ std::optional<nlohmann::json> Load(const std::string& namecode) {
     return document;
 }
 
+std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key) {
+    std::string path;
+    readText(section(data, "templates"), key, path);
+    if (path.empty()) return std::nullopt;
+    return ResourceStore::LoadTemplate(path);
+}
+
+std::vector<engine::Template> TemplateListOf(const nlohmann::json& data, const char* key) {
+    std::vector<engine::Template> list;
+    const Json& templates = section(data, "templates");
+    const auto found = templates.find(key);
+    if (found == templates.end() || !found->is_array()) return list;
+    for (const Json& entry : *found)
+        if (entry.is_string() && !entry.get<std::string>().empty())
+            if (std::optional<engine::Template> loaded =
+                    ResourceStore::LoadTemplate(entry.get<std::string>()))
+                list.push_back(*loaded);
+    return list;
+}
+
 void Register(engine::Resources& resources) {
     for (const SkillEntry& entry : skills()) {
         const std::string code = entry.code;
@@ -130,6 +166,9 @@ void Register(engine::Resources& resources) {
         for (const std::string& effect : entry.effects)
             resources.registerTemplate(folderOf(code) + effect,
                                        [code, effect] { return buildEffect(code, effect); });
+        for (const std::string& bullet : entry.bullets)
+            resources.registerTemplate(folderOf(code) + bullet,
+                                       [bullet] { return BulletTemplates::BuildHeroBullet(bullet); });
     }
 }
 
