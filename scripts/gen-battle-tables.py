@@ -126,6 +126,9 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
     (7, "burn", 1, 12, 5, [60, 1]),
     (8, "comet_shower", 2, 14, 3, [150, 2]),
     (9, "ultimate_rainbow", 3, 16, 3, [180, 2]),
+    (10, "checkmate", 2, 13, 3, [160, 1.5]),
+    (11, "explosion_trap", 1, 10, 1, [200, 2]),
+    (12, "the_light_of_justice", 3, 15, 3, [170, 1.5]),
 ]
 
 

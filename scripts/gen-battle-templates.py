@@ -395,10 +395,59 @@ SKILL_BULLETS = [
      for i, c in enumerate(RAINBOW_COLOURS)]
 
 
+# Placed-strike skills: the chess piece, the trap and its explosion, the swords.
+SKILL_TEMPLATES.update({
+    "checkmate": {
+        "fields": {"attack_count": 6, "explosion_radius": 1},
+        "templates": {"chessHolder_Pref": SKILL_FOLDER + "checkmate/fx_chess_piece",
+                      "impact_Pref": SKILL_FOLDER + "checkmate/fx_checkmate_impact"},
+        "effects": {
+            "fx_chess_piece": {"sprite": "Images/Skill/checkmate/fx_chess_piece", "size": [0.8, 1.4],
+                               "offset": [0, 0.7], "color": [0.95, 0.95, 1.0, 1.0], "sorting_order": 166,
+                               "figure": {"skeleton": "skill_checkmate_chess", "position": [0, 0.7],
+                                          "size": [0.8, 1.4], "sorting_order": 167}},
+            "fx_checkmate_impact": {"sprite": "Images/Skill/checkmate/fx_checkmate_impact", "size": [1.6, 0.6],
+                                    "offset": [0, 0.1], "color": [0.8, 0.8, 1.0, 0.8], "sorting_order": 168},
+        },
+    },
+    "explosion_trap": {
+        "fields": {"explosion_radius": 1},
+        "templates": {"trap_pref": SKILL_FOLDER + "explosion_trap/fx_trap",
+                      "trap_impact_pref": SKILL_FOLDER + "explosion_trap/fx_trap_explosion"},
+        "effects": {
+            "fx_trap": {"sprite": "Images/Skill/explosion_trap/fx_trap", "size": [1.0, 0.5], "offset": [0, 0.25],
+                        "color": [0.9, 0.55, 0.15, 1.0], "sorting_order": 141,
+                        "figure": {"skeleton": "skill_explosion_trap", "position": [0, 0.25], "size": [1.0, 0.5],
+                                   "sorting_order": 142}},
+            "fx_trap_explosion": {"sprite": "Images/Skill/explosion_trap/fx_trap_explosion", "size": [2, 2],
+                                  "offset": [0, 0.5], "color": [1.0, 0.6, 0.2, 0.85], "sorting_order": 169},
+        },
+    },
+    "the_light_of_justice": {
+        "fields": {"justiceSwordCount": 6, "explosionRadius": 1},
+        "templates": {"m_JusticeSword_Ref": SKILL_FOLDER + "the_light_of_justice/fx_justice_sword"},
+        "effects": {
+            "fx_justice_sword": {"sprite": "Images/Skill/the_light_of_justice/fx_justice_sword", "size": [0.4, 1.6],
+                                 "offset": [0, 0.8], "color": [1.0, 0.95, 0.6, 1.0], "sorting_order": 166},
+        },
+    },
+})
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},
+    "skill_checkmate_chess": {"idle": 1.0, "attack": 0.8},
+    # The trap explodes at the "attack" event and at the end of "idle".
+    "skill_explosion_trap": {"idle": (1.5, [("attack", 0.75)])},
 }
+
+
+def skill_animation(name, timing):
+    """A figure animation: a duration, or (duration, [(event, time), ...])."""
+    if isinstance(timing, tuple):
+        duration, events = timing
+        return {"name": name, "duration": duration, "events": [{"name": e, "time": t} for e, t in events]}
+    return {"name": name, "duration": timing}
 
 
 def skill_figure(animations):
@@ -406,7 +455,7 @@ def skill_figure(animations):
         "bones": [{"name": "root"}, {"name": "hammer", "parent": "root", "y": 0.5}],
         "slots": [{"name": "hammer", "bone": "hammer", "attachment": "hammer"}],
         "skins": [{"name": "default"}],
-        "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+        "animations": [skill_animation(n, d) for n, d in animations.items()],
     }
 
 

@@ -80,6 +80,9 @@ SPRITES += ["Images/Skill/fury/fx_fury_aura"]
 SPRITES += ["Images/Skill/burn/fx_burn_fire", "Images/Skill/burn/bullet_burn_bomb",
             "Images/Skill/comet_shower/bullet_comet", "Images/Skill/meteorite/bullet_meteorite"]
 SPRITES += [f"Images/Skill/ultimate_rainbow/bullet_rainbow_{i}" for i in range(7)]
+SPRITES += ["Images/Skill/checkmate/fx_chess_piece", "Images/Skill/checkmate/fx_checkmate_impact",
+            "Images/Skill/explosion_trap/fx_trap", "Images/Skill/explosion_trap/fx_trap_explosion",
+            "Images/Skill/the_light_of_justice/fx_justice_sword"]
 
 
 def shipped_perks() -> list:

@@ -13,10 +13,13 @@
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/skills/Skill_burn.h"
+#include "game/battle/skills/Skill_checkmate.h"
 #include "game/battle/skills/Skill_comet_shower.h"
+#include "game/battle/skills/Skill_explosion_trap.h"
 #include "game/battle/skills/Skill_fury.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
 #include "game/battle/skills/Skill_meteorite.h"
+#include "game/battle/skills/Skill_the_light_of_justice.h"
 #include "game/battle/skills/Skill_ultimate_rainbow.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/ResourceStore.h"
@@ -50,6 +53,9 @@ const std::vector<SkillEntry>& skills() {
          {},
          {"bullet_rainbow_0", "bullet_rainbow_1", "bullet_rainbow_2", "bullet_rainbow_3", "bullet_rainbow_4",
           "bullet_rainbow_5", "bullet_rainbow_6"}},
+        {"checkmate", add<Skill_checkmate>, {"fx_chess_piece", "fx_checkmate_impact"}},
+        {"explosion_trap", add<Skill_explosion_trap>, {"fx_trap", "fx_trap_explosion"}},
+        {"the_light_of_justice", add<Skill_the_light_of_justice>, {"fx_justice_sword"}},
     };
     return list;
 }
@@ -96,9 +102,11 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
     engine::Vec2 size{1.0f, 1.0f}, offset{};
     engine::Color color = engine::Color::white();
     int32_t order = 170;
+    std::optional<Json> figure;
     if (const std::optional<Json> data = SkillTemplates::Load(code)) {
         try {
             const Json& look = section(section(*data, "effects"), name.c_str());
+            if (const Json* animated = optionalSection(look, "figure")) figure = *animated;
             readText(look, "sprite", sprite);
             readVec2(look, "size", size);
             readVec2(look, "offset", offset);
@@ -113,6 +121,15 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
     renderer->setSize(size);
     renderer->setColor(color);
     renderer->setSortingOrder(order);
+    // An animated effect: its skeleton figure on a child.
+    if (figure) {
+        try {
+            addFigure(root, *figure);
+        } catch (const BadTemplate& bad) {
+            engine::log::warn("{}{}.json: effect {} figure: {}", SkillTemplates::kDataFolder, code, name,
+                              bad.what);
+        }
+    }
     return root;
 }
 
