@@ -129,6 +129,9 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
     (10, "checkmate", 2, 13, 3, [160, 1.5]),
     (11, "explosion_trap", 1, 10, 1, [200, 2]),
     (12, "the_light_of_justice", 3, 15, 3, [170, 1.5]),
+    (13, "light_comes_from_dust", 2, 12, 2, [300, 3]),
+    (14, "death_calls", 3, 14, 4, [600, 2]),
+    (15, "devil_diablo", 3, 20, 4, [350, 2]),
 ]
 
 

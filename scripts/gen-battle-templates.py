@@ -433,12 +433,47 @@ SKILL_TEMPLATES.update({
     },
 })
 
+# Delayed-strike skills: the rising light, the reaper and the devil (its sprite is the darkening overlay).
+SKILL_TEMPLATES.update({
+    "light_comes_from_dust": {
+        "fields": {"skillAoeRadius": 3, "attackDelay": 1.8},
+        "templates": {"animPref": SKILL_FOLDER + "light_comes_from_dust/fx_light_dust"},
+        "effects": {
+            "fx_light_dust": {"sprite": "Images/Skill/light_comes_from_dust/fx_light_dust", "size": [1.2, 8],
+                              "offset": [0, 4], "color": [1.0, 1.0, 0.8, 0.6], "sorting_order": 139,
+                              "figure": {"skeleton": "skill_light_comes_from_dust", "position": [0, 4],
+                                         "size": [1.2, 2], "sorting_order": 140}},
+        },
+    },
+    "death_calls": {
+        "templates": {"anim_pref": SKILL_FOLDER + "death_calls/fx_death_calls"},
+        "effects": {
+            "fx_death_calls": {"sprite": "Images/Skill/death_calls/fx_death_calls", "size": [1.2, 1.8],
+                               "offset": [0, 0.9], "color": [0.35, 0.2, 0.5, 0.9], "sorting_order": 166,
+                               "figure": {"skeleton": "skill_death_calls", "position": [0, 0.9],
+                                          "size": [1.2, 1.8], "sorting_order": 167}},
+        },
+    },
+    "devil_diablo": {
+        "templates": {"devilDiablo": SKILL_FOLDER + "devil_diablo/fx_devil_diablo"},
+        "effects": {
+            "fx_devil_diablo": {"sprite": "Images/Skill/devil_diablo/fx_devil_diablo", "size": [3, 3],
+                                "offset": [0, 1.5], "color": [0, 0, 0, 0], "sorting_order": 168,
+                                "figure": {"skeleton": "skill_devil_diablo", "position": [0, 1.5],
+                                           "size": [2, 2.5], "sorting_order": 167}},
+        },
+    },
+})
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},
     "skill_checkmate_chess": {"idle": 1.0, "attack": 0.8},
     # The trap explodes at the "attack" event and at the end of "idle".
     "skill_explosion_trap": {"idle": (1.5, [("attack", 0.75)])},
+    "skill_light_comes_from_dust": {"idle": 1.0, "appear": 2.0},
+    "skill_death_calls": {"idle": 1.0, "appear": 3.0},
+    "skill_devil_diablo": {"idle": 1.0, "appear": 1.8},
 }
 
 

@@ -83,6 +83,8 @@ SPRITES += [f"Images/Skill/ultimate_rainbow/bullet_rainbow_{i}" for i in range(7
 SPRITES += ["Images/Skill/checkmate/fx_chess_piece", "Images/Skill/checkmate/fx_checkmate_impact",
             "Images/Skill/explosion_trap/fx_trap", "Images/Skill/explosion_trap/fx_trap_explosion",
             "Images/Skill/the_light_of_justice/fx_justice_sword"]
+SPRITES += ["Images/Skill/light_comes_from_dust/fx_light_dust", "Images/Skill/death_calls/fx_death_calls",
+            "Images/Skill/devil_diablo/fx_devil_diablo"]
 
 
 def shipped_perks() -> list:

@@ -12,11 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/skills/DevilDiabloController.h"
 #include "game/battle/skills/Skill_burn.h"
 #include "game/battle/skills/Skill_checkmate.h"
 #include "game/battle/skills/Skill_comet_shower.h"
+#include "game/battle/skills/Skill_death_calls.h"
+#include "game/battle/skills/Skill_devil_diablo.h"
 #include "game/battle/skills/Skill_explosion_trap.h"
 #include "game/battle/skills/Skill_fury.h"
+#include "game/battle/skills/Skill_light_comes_from_dust.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
 #include "game/battle/skills/Skill_meteorite.h"
 #include "game/battle/skills/Skill_the_light_of_justice.h"
@@ -56,6 +60,9 @@ const std::vector<SkillEntry>& skills() {
         {"checkmate", add<Skill_checkmate>, {"fx_chess_piece", "fx_checkmate_impact"}},
         {"explosion_trap", add<Skill_explosion_trap>, {"fx_trap", "fx_trap_explosion"}},
         {"the_light_of_justice", add<Skill_the_light_of_justice>, {"fx_justice_sword"}},
+        {"light_comes_from_dust", add<Skill_light_comes_from_dust>, {"fx_light_dust"}},
+        {"death_calls", add<Skill_death_calls>, {"fx_death_calls"}},
+        {"devil_diablo", add<Skill_devil_diablo>, {}},
     };
     return list;
 }
@@ -96,6 +103,8 @@ engine::GameObject* buildSkill(const SkillEntry& entry) {
     return root;
 }
 
+constexpr const char* kDevilName = "fx_devil_diablo";
+
 engine::GameObject* buildEffect(const std::string& code, const std::string& name) {
     engine::GameObject* root = engine::GameObject::create(name);
     std::string sprite = "Images/Skill/" + code + "/" + name;
@@ -130,6 +139,17 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
                               bad.what);
         }
     }
+    return root;
+}
+
+// The devil: its effect look (the sprite is the darkening overlay) with the devil's controller.
+engine::GameObject* buildDevil() {
+    engine::GameObject* root = buildEffect("devil_diablo", kDevilName);
+    auto* devil = root->addComponent<DevilDiabloController>();
+    devil->anim = root->getComponentInChildren<engine::SkeletonAnimation>();
+    devil->spriteRenderer = root->getComponentInChildren<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* overlay = devil->spriteRenderer.get())
+        overlay->setColor({0.0f, 0.0f, 0.0f, 0.0f});
     return root;
 }
 
@@ -187,6 +207,7 @@ void Register(engine::Resources& resources) {
             resources.registerTemplate(folderOf(code) + bullet,
                                        [bullet] { return BulletTemplates::BuildHeroBullet(bullet); });
     }
+    resources.registerTemplate(folderOf("devil_diablo") + kDevilName, [] { return buildDevil(); });
 }
 
 }  // namespace SkillTemplates
