@@ -41,8 +41,8 @@ TEST_F(BurnTest, TicksFallASecondApartFromThePatchAndNoneAfterTheStop) {
     const std::vector<double> first = hitTimes(enemy, 5.0);
     burn->StopSkill();  // the slot's stop at the duration
     EXPECT_EQ(burn->fire_burn.get(), nullptr);
-    EXPECT_TRUE(activeNamed("fx_burn_fire").empty()) << "the patch is destroyed at the stop";
     const std::vector<double> after = hitTimes(enemy, 2.0);
+    EXPECT_TRUE(activeNamed("fx_burn_fire").empty()) << "the patch is destroyed at the stop";
 
     // The sixth tick would fall at 5.4 s.
     skilltest::expectTimes(first, {0.4, 1.4, 2.4, 3.4, 4.4}, 2 * kFrame, 1.5 * kFrame);

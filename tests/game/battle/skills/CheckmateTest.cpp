@@ -47,15 +47,16 @@ TEST_F(PlacedStrikeTest, CheckmateStrikesEveryHalfSecondFromSevenTenthsTheLastAf
 TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterANewFightStartedDoesNotLand) {
     EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
     fighter->SetCurrentTarget(enemy);
+    const engine::Vec2 spot = enemy->transform().position().xy();
     Skill_checkmate* checkmate = cast<Skill_checkmate>("checkmate", 3);
     ASSERT_NE(checkmate, nullptr);
     EXPECT_EQ(hitTimes(enemy, 3.0).size(), 5u);
     checkmate->StopSkill();
     const int64_t fight = controller->fightId();
-    controller->StartBattle();
+    controller->StartBattle();  // clears the fight's enemies and starts the next one
     ASSERT_EQ(controller->fightId(), fight + 1);
-    ASSERT_TRUE(enemy->gameObject().activeInHierarchy());
-    EXPECT_TRUE(hitTimes(enemy, 1.0).empty()) << "the strike due at 3.2 s belonged to the earlier fight";
+    EnemyController* newcomer = enemyAt(spot);
+    EXPECT_TRUE(hitTimes(newcomer, 0.6).empty()) << "the strike due at 3.2 s belonged to the earlier fight";
 }
 
 TEST_F(PlacedStrikeTest, TheTrapGrowsOvershootingAndExplodesAtItsEventAndItsEndAfterTheStop) {
@@ -91,6 +92,22 @@ TEST_F(PlacedStrikeTest, TheTrapGrowsOvershootingAndExplodesAtItsEventAndItsEndA
     EXPECT_TRUE(activeNamed("fx_trap_explosion").empty());
 }
 
+TEST_F(PlacedStrikeTest, ATrapLeftFromAnEarlierFightDoesNotExplodeInTheNext) {
+    EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
+    fighter->SetCurrentTarget(enemy);
+    const engine::Vec2 spot = enemy->transform().position().xy();
+    Skill_explosion_trap* skill = cast<Skill_explosion_trap>("explosion_trap", 1);
+    ASSERT_NE(skill, nullptr);
+    run(0.5);  // grown; its first explosion is due at 1.15 s
+    skill->StopSkill();
+    const int64_t fight = controller->fightId();
+    controller->StartBattle();
+    ASSERT_EQ(controller->fightId(), fight + 1);
+    EnemyController* newcomer = enemyAt(spot);
+    EXPECT_TRUE(hitTimes(newcomer, 2.0).empty()) << "both explosions belonged to the earlier fight";
+    EXPECT_TRUE(activeNamed("fx_trap_explosion").empty());
+}
+
 TEST_F(PlacedStrikeTest, ThreeConfiguredSwordsStrikeAheadOfTheHeroWhileThePoolHoldsEleven) {
     configure(Skill_the_light_of_justice::kSwordCountKey, "3");
     EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
@@ -123,7 +140,10 @@ TEST_F(PlacedStrikeTest, AShortLightOfJusticeCancelsTheLaterStrikes) {
     auto* skill = cast<Skill_the_light_of_justice>("the_light_of_justice", 2);
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->justiceSwordCount, 6) << "the default without a configured count";
-    const std::vector<double> times = hitTimes(enemy, 4.5);
+    std::vector<double> times = hitTimes(enemy, 2.0);
+    skill->StopSkill();  // the slot's stop at the duration
+    for (double t : hitTimes(enemy, 2.5))
+        times.push_back(2.0 + t);
     skilltest::expectTimes(times, {1.55}, 2 * kFrame, 0);
 }
 

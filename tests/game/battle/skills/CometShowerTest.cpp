@@ -22,13 +22,12 @@ namespace {
 
 class CometShowerTest : public skilltest::StrikeSkillTest {
 protected:
-    // The enemy moved so that its hit box's left edge lies `gap` right of the point, at the point's height.
+    // The enemy moved along x so that its hit box's left edge lies `gap` right of the point.
     void placeRightOf(EnemyController* enemy, engine::Vec2 point, float gap) {
         engine.step(kFrame);
         const engine::Bounds2D box = enemy->m_HitboxCollider->bounds();
-        enemy->transform().setPosition(
-            enemy->transform().position() +
-            engine::Vec3{point.x + gap - box.min().x, point.y - box.center.y, 0.0f});
+        enemy->transform().setPosition(enemy->transform().position() +
+                                       engine::Vec3{point.x + gap - box.min().x, 0.0f, 0.0f});
         engine.step(kFrame);
     }
 };
@@ -72,7 +71,9 @@ TEST_F(CometShowerTest, EightCometsLandAheadOfTheHeroAtItsHeightThreeTenthsApart
     for (size_t i = 0; i < order.size(); ++i) {
         const Flight& flight = flights[order[i]];
         EXPECT_TRUE(flight.ended) << i;
-        if (i > 0) EXPECT_NEAR(flight.appeared - flights[order[i - 1]].appeared, 0.3, 1.5 * kFrame) << i;
+        if (i > 0) {
+            EXPECT_NEAR(flight.appeared - flights[order[i - 1]].appeared, 0.3, 1.5 * kFrame) << i;
+        }
         // From one unit left of and three above its landing point, along (1, -3); a comet first seen after
         // the step it came in has moved one step (0.2 at speed 10) along that line.
         const float landX = flight.first.x + 1.0f, landY = flight.first.y - 3.0f;
@@ -108,7 +109,7 @@ TEST_F(CometShowerTest, TheMeteorFallsOnTheTargetAndHasNoAreaHit) {
     fighter->SetCurrentTarget(target);
     engine.step(kFrame);
     const engine::Vec2 aim = target->m_HitBox->transform().position().xy();
-    EnemyController* beside = enemyAt(aim + engine::Vec2{2.0f, 0.0f});
+    EnemyController* beside = enemyAt(heroAt() + engine::Vec2{6.0f, 0.0f});
     placeRightOf(beside, aim, 0.5f);
     const double targetHp = target->m_HP, besideHp = beside->m_HP;
 
@@ -129,18 +130,29 @@ bool sameColor(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
+// The centre of the drawn rectangle lies within the 360 x 640 view.
+bool inView(const engine::RectF& rect) {
+    return engine::RectF{0.0f, 0.0f, 360.0f, 640.0f}.contains(rect.center());
+}
+
 TEST_F(CometShowerTest, AFrameDuringAShowerShowsTheCometsAndTheImpactsParticles) {
     cast<Skill_comet_shower>("comet_shower", 3);
-    run(0.95);  // the fourth comet falls, the third has just landed
-    engine::DrawList list;
-    engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, list);
+    // Comets land up to six units ahead of the hero, partly beyond the right edge of a portrait view: look
+    // for a frame of the shower where a falling comet and a fresh impact are both in view.
     int comets = 0, particles = 0;
-    for (const engine::DrawCommand& command : list.commands()) {
-        if (command.op == engine::DrawOp::Sprite &&
-            std::string(list.string(command)) == "Images/Skill/comet_shower/bullet_comet")
-            ++comets;
-        if (command.op == engine::DrawOp::FillRect && sameColor(command.color, {1.0f, 0.9f, 0.6f, 1.0f}))
-            ++particles;
+    for (double t = 0; t < 2.7 && (comets == 0 || particles == 0); t += kFrame) {
+        engine.step(kFrame);
+        engine::DrawList list;
+        engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, list);
+        comets = particles = 0;
+        for (const engine::DrawCommand& command : list.commands()) {
+            if (!inView(command.rect)) continue;
+            if (command.op == engine::DrawOp::Sprite &&
+                std::string(list.string(command)) == "Images/Skill/comet_shower/bullet_comet")
+                ++comets;
+            if (command.op == engine::DrawOp::FillRect && sameColor(command.color, {1.0f, 0.9f, 0.6f, 1.0f}))
+                ++particles;
+        }
     }
     EXPECT_GE(comets, 1);
     EXPECT_GE(particles, 1);

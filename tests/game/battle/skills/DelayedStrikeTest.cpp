@@ -96,13 +96,21 @@ TEST_F(DelayedStrikeTest, ADevilPooledDuringItsChargeStrikesNoOneAndStartsAfresh
     stats().m_HP = stats().m_MaxHP * 0.5;
     auto* skill = cast<Skill_devil_diablo>("devil_diablo", 4);
     ASSERT_NE(skill, nullptr);
+    DevilDiabloController* devil = skill->currentDiablo.get();
+    ASSERT_NE(devil, nullptr);
     run(1.0);
     skill->StopSkill();
     EXPECT_TRUE(hitTimes(enemy, 2.0).empty());
     EXPECT_DOUBLE_EQ(stats().m_HP, stats().m_MaxHP * 0.5);
 
+    // The pool hands out its older devils first: take them, so the next cast reuses the stopped one.
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    ASSERT_TRUE(skill->devilDiablo.has_value());
+    for (int32_t idle = pools->idleCount("fx_devil_diablo"); idle > 1; --idle)
+        pools->spawn(*skill->devilDiablo, {-50.0f, 0.0f, 0.0f});
     skill = cast<Skill_devil_diablo>("devil_diablo", 4);
     ASSERT_NE(skill, nullptr);
+    ASSERT_EQ(skill->currentDiablo.get(), devil);
     const std::vector<double> times = hitTimes(enemy, 2.0);
     ASSERT_EQ(times.size(), 1u);
     EXPECT_NEAR(times[0], 1.8, 3 * kFrame) << "a full charge from the new cast";

@@ -6,6 +6,7 @@
 #include "game/battle/skills/SkillFixture.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/Skill_fury.h"
+#include "game/database/records/HeroMainStat.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ protected:
         saveSkills({{"fury", 10, 5, {0.3}}});
         equip(0, "fury");
         bar->LoadAllEquippedSkill();
+        // The attack-speed tree built and computed once, so the bonus shows in the stat.
+        stats().LoadStatConfig();
+        stats().InitMainStatModel();
+        stats().UpdateStatWithoutNoti({HeroMainStat::ASPD});
         engine.step(kFrame);
     }
 

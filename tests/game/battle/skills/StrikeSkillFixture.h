@@ -22,7 +22,7 @@ namespace skilltest {
 // expected gap (a wait ends in the first frame after its time, so waits in a row may drift by a frame).
 inline void expectTimes(const std::vector<double>& times, const std::vector<double>& expected,
                         double firstTolerance, double gapTolerance) {
-    ASSERT_EQ(times.size(), expected.size());
+    ASSERT_EQ(times.size(), expected.size()) << ::testing::PrintToString(times);
     if (times.empty()) return;
     EXPECT_NEAR(times[0], expected[0], firstTolerance);
     for (size_t i = 1; i < times.size(); ++i)
