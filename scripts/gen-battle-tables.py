@@ -122,6 +122,16 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
     (4, "fury", 1, 15, 5, [30, 0.2]),
     (5, "lightning_strike", 2, 10, 0, [220, 4]),
     (6, "meteorite", 3, 14, 0, [400, 2.5]),
+    # Strikes around the target: the main value is the damage ratio of each hit.
+    (7, "burn", 1, 12, 5, [60, 1]),
+    (8, "comet_shower", 2, 14, 3, [150, 2]),
+    (9, "ultimate_rainbow", 3, 16, 3, [180, 2]),
+    (10, "checkmate", 2, 13, 3, [160, 1.5]),
+    (11, "explosion_trap", 1, 10, 1, [200, 2]),
+    (12, "the_light_of_justice", 3, 15, 3, [170, 1.5]),
+    (13, "light_comes_from_dust", 2, 12, 2, [300, 3]),
+    (14, "death_calls", 3, 14, 4, [600, 2]),
+    (15, "devil_diablo", 3, 20, 4, [350, 2]),
 ]
 
 

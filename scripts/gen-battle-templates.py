@@ -331,10 +331,162 @@ SKILL_TEMPLATES = {
     },
 }
 
+# Strike and buff skills: their objects' data, added to the table above.
+SKILL_TEMPLATES.update({
+    "fury": {
+        "templates": {"skillFX_Pref": "Prefabs/Gameplay/Skill/fury/fx_fury_aura"},
+        "effects": {
+            "fx_fury_aura": {"sprite": "Images/Skill/fury/fx_fury_aura", "size": [1.4, 1.8], "offset": [0, 0.9],
+                             "color": [1.0, 0.35, 0.2, 0.55], "sorting_order": 155},
+        },
+    },
+})
+
+# Projectile skills: the thrown bomb's burning patch, the comets, the meteor and the rainbows.
+SKILL_FOLDER = "Prefabs/Gameplay/Skill/"
+RAINBOW_COLOURS = [[1.0, 0.3, 0.3, 1.0], [1.0, 0.6, 0.2, 1.0], [1.0, 0.95, 0.3, 1.0], [0.4, 1.0, 0.4, 1.0],
+                   [0.3, 0.7, 1.0, 1.0], [0.45, 0.35, 1.0, 1.0], [0.8, 0.4, 1.0, 1.0]]
+SKILL_TEMPLATES.update({
+    "burn": {
+        "fields": {"burn_time": 6, "throw_time": 0.4},
+        "templates": {"bullet_burn": SKILL_FOLDER + "burn/bullet_burn_bomb",
+                      "fire_burn_ref": SKILL_FOLDER + "burn/fx_burn_fire"},
+        "effects": {
+            "fx_burn_fire": {"sprite": "Images/Skill/burn/fx_burn_fire", "size": [2, 0.8], "offset": [0, 0.2],
+                             "color": [1.0, 0.5, 0.15, 0.8], "sorting_order": 140},
+        },
+    },
+    "comet_shower": {
+        "fields": {"comet_count": 8, "explosion_radius": 1},
+        "templates": {"m_Comet_Ref": SKILL_FOLDER + "comet_shower/bullet_comet"},
+    },
+    "meteorite": {
+        "templates": {"m_Meteorite_Ref": SKILL_FOLDER + "meteorite/bullet_meteorite"},
+    },
+    "ultimate_rainbow": {
+        "fields": {"rainbowCount": 7, "explosionRadius": 2},
+        "templates": {"listRainbowPref": [SKILL_FOLDER + "ultimate_rainbow/bullet_rainbow_%d" % i
+                                          for i in range(len(RAINBOW_COLOURS))]},
+    },
+})
+
+
+def skill_bullet(code, name, size, speed, colour, piercing=True, curve=False, impact="impact_magic"):
+    return {
+        "name": name,
+        "kind": "hero",
+        "collider": {"shape": "circle", "radius": round(min(size) * 0.5, 3), "offset": [0, 0],
+                     "trigger": True, "layer": "Bullet"},
+        "body_type": "Kinematic",
+        "gravity_scale": 1 if curve else 0,
+        "speed": speed,
+        "range": 10,
+        "lifetime": 5,
+        "piercing": piercing,
+        "curve_MaxSpeed": 12 if curve else 2.5,
+        "homing_turn_rate": 500,
+        "sprite": {"path": "Images/Skill/%s/%s" % (code, name), "size": size, "sorting_order": 165},
+        "trail": {"time": 0.2, "width": [round(min(size) * 0.8, 3), 0.02], "color": colour, "sorting_order": 164},
+        "impact": "Prefabs/Gameplay/Bullet/Impact/" + impact,
+    }
+
+
+SKILL_BULLETS = [
+    ("burn", "bullet_burn_bomb", [0.4, 0.4], 10, [1.0, 0.45, 0.1, 0.8], False, True),
+    ("comet_shower", "bullet_comet", [0.6, 0.35], 10, [1.0, 0.8, 0.4, 0.9], True, False),
+    ("meteorite", "bullet_meteorite", [0.9, 0.6], 8, [1.0, 0.5, 0.2, 0.9], True, False),
+] + [("ultimate_rainbow", "bullet_rainbow_%d" % i, [0.9, 0.3], 8, c, True, False)
+     for i, c in enumerate(RAINBOW_COLOURS)]
+
+
+# Placed-strike skills: the chess piece, the trap and its explosion, the swords.
+SKILL_TEMPLATES.update({
+    "checkmate": {
+        "fields": {"attack_count": 6, "explosion_radius": 1},
+        "templates": {"chessHolder_Pref": SKILL_FOLDER + "checkmate/fx_chess_piece",
+                      "impact_Pref": SKILL_FOLDER + "checkmate/fx_checkmate_impact"},
+        "effects": {
+            "fx_chess_piece": {"sprite": "Images/Skill/checkmate/fx_chess_piece", "size": [0.8, 1.4],
+                               "offset": [0, 0.7], "color": [0.95, 0.95, 1.0, 1.0], "sorting_order": 166,
+                               "figure": {"skeleton": "skill_checkmate_chess", "position": [0, 0.7],
+                                          "size": [0.8, 1.4], "sorting_order": 167}},
+            "fx_checkmate_impact": {"sprite": "Images/Skill/checkmate/fx_checkmate_impact", "size": [1.6, 0.6],
+                                    "offset": [0, 0.1], "color": [0.8, 0.8, 1.0, 0.8], "sorting_order": 168},
+        },
+    },
+    "explosion_trap": {
+        "fields": {"explosion_radius": 1},
+        "templates": {"trap_pref": SKILL_FOLDER + "explosion_trap/fx_trap",
+                      "trap_impact_pref": SKILL_FOLDER + "explosion_trap/fx_trap_explosion"},
+        "effects": {
+            "fx_trap": {"sprite": "Images/Skill/explosion_trap/fx_trap", "size": [1.0, 0.5], "offset": [0, 0.25],
+                        "color": [0.9, 0.55, 0.15, 1.0], "sorting_order": 141,
+                        "figure": {"skeleton": "skill_explosion_trap", "position": [0, 0.25], "size": [1.0, 0.5],
+                                   "sorting_order": 142}},
+            "fx_trap_explosion": {"sprite": "Images/Skill/explosion_trap/fx_trap_explosion", "size": [2, 2],
+                                  "offset": [0, 0.5], "color": [1.0, 0.6, 0.2, 0.85], "sorting_order": 169},
+        },
+    },
+    "the_light_of_justice": {
+        "fields": {"justiceSwordCount": 6, "explosionRadius": 1},
+        "templates": {"m_JusticeSword_Ref": SKILL_FOLDER + "the_light_of_justice/fx_justice_sword"},
+        "effects": {
+            "fx_justice_sword": {"sprite": "Images/Skill/the_light_of_justice/fx_justice_sword", "size": [0.4, 1.6],
+                                 "offset": [0, 0.8], "color": [1.0, 0.95, 0.6, 1.0], "sorting_order": 166},
+        },
+    },
+})
+
+# Delayed-strike skills: the rising light, the reaper and the devil (its sprite is the darkening overlay).
+SKILL_TEMPLATES.update({
+    "light_comes_from_dust": {
+        "fields": {"skillAoeRadius": 3, "attackDelay": 1.8},
+        "templates": {"animPref": SKILL_FOLDER + "light_comes_from_dust/fx_light_dust"},
+        "effects": {
+            "fx_light_dust": {"sprite": "Images/Skill/light_comes_from_dust/fx_light_dust", "size": [1.2, 8],
+                              "offset": [0, 4], "color": [1.0, 1.0, 0.8, 0.6], "sorting_order": 139,
+                              "figure": {"skeleton": "skill_light_comes_from_dust", "position": [0, 4],
+                                         "size": [1.2, 2], "sorting_order": 140}},
+        },
+    },
+    "death_calls": {
+        "templates": {"anim_pref": SKILL_FOLDER + "death_calls/fx_death_calls"},
+        "effects": {
+            "fx_death_calls": {"sprite": "Images/Skill/death_calls/fx_death_calls", "size": [1.2, 1.8],
+                               "offset": [0, 0.9], "color": [0.35, 0.2, 0.5, 0.9], "sorting_order": 166,
+                               "figure": {"skeleton": "skill_death_calls", "position": [0, 0.9],
+                                          "size": [1.2, 1.8], "sorting_order": 167}},
+        },
+    },
+    "devil_diablo": {
+        "templates": {"devilDiablo": SKILL_FOLDER + "devil_diablo/fx_devil_diablo"},
+        "effects": {
+            "fx_devil_diablo": {"sprite": "Images/Skill/devil_diablo/fx_devil_diablo", "size": [3, 3],
+                                "offset": [0, 1.5], "color": [0, 0, 0, 0], "sorting_order": 168,
+                                "figure": {"skeleton": "skill_devil_diablo", "position": [0, 1.5],
+                                           "size": [2, 2.5], "sorting_order": 167}},
+        },
+    },
+})
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},
+    "skill_checkmate_chess": {"idle": 1.0, "attack": 0.8},
+    # The trap explodes at the "attack" event and at the end of "idle".
+    "skill_explosion_trap": {"idle": (1.5, [("attack", 0.75)])},
+    "skill_light_comes_from_dust": {"idle": 1.0, "appear": 2.0},
+    "skill_death_calls": {"idle": 1.0, "appear": 3.0},
+    "skill_devil_diablo": {"idle": 1.0, "appear": 1.8},
 }
+
+
+def skill_animation(name, timing):
+    """A figure animation: a duration, or (duration, [(event, time), ...])."""
+    if isinstance(timing, tuple):
+        duration, events = timing
+        return {"name": name, "duration": duration, "events": [{"name": e, "time": t} for e, t in events]}
+    return {"name": name, "duration": timing}
 
 
 def skill_figure(animations):
@@ -342,7 +494,7 @@ def skill_figure(animations):
         "bones": [{"name": "root"}, {"name": "hammer", "parent": "root", "y": 0.5}],
         "slots": [{"name": "hammer", "bone": "hammer", "attachment": "hammer"}],
         "skins": [{"name": "default"}],
-        "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+        "animations": [skill_animation(n, d) for n, d in animations.items()],
     }
 
 
@@ -352,6 +504,8 @@ def skill_main():
         dump(os.path.join(SKILLS, code + ".json"), dict({"name": "skill_" + code}, **data))
     for name, animations in SKILL_FIGURES.items():
         dump(os.path.join(ANIMATION, name + ".json"), skill_figure(animations))
+    for code, name, size, speed, colour, piercing, curve in SKILL_BULLETS:
+        dump(os.path.join(BULLETS, name + ".json"), skill_bullet(code, name, size, speed, colour, piercing, curve))
 
 
 # ---- battle screen figures ----------------------------------------------------------------------------

@@ -78,6 +78,15 @@ SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightnin
                "devil_diablo", "heart_of_hope"]
 SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
 SPRITES += ["Images/Skill/lightning_strike/fx_lightning_bolt"]
+SPRITES += ["Images/Skill/fury/fx_fury_aura"]
+SPRITES += ["Images/Skill/burn/fx_burn_fire", "Images/Skill/burn/bullet_burn_bomb",
+            "Images/Skill/comet_shower/bullet_comet", "Images/Skill/meteorite/bullet_meteorite"]
+SPRITES += [f"Images/Skill/ultimate_rainbow/bullet_rainbow_{i}" for i in range(7)]
+SPRITES += ["Images/Skill/checkmate/fx_chess_piece", "Images/Skill/checkmate/fx_checkmate_impact",
+            "Images/Skill/explosion_trap/fx_trap", "Images/Skill/explosion_trap/fx_trap_explosion",
+            "Images/Skill/the_light_of_justice/fx_justice_sword"]
+SPRITES += ["Images/Skill/light_comes_from_dust/fx_light_dust", "Images/Skill/death_calls/fx_death_calls",
+            "Images/Skill/devil_diablo/fx_devil_diablo"]
 
 
 def shipped_perks() -> list:

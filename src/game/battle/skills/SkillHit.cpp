@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -87,6 +88,20 @@ int32_t DamageAOE(const HeroController* hero, engine::Vec2 point, float radius, 
         if (DamageEnemy(hero, enemy, ratio)) ++taken;
     }
     return taken;
+}
+
+engine::Vec2 AimPoint(const HeroController* hero) {
+    if (hero == nullptr) return {};
+    if (const EnemyController* target = hero->GetCurrentTarget()) {
+        if (const engine::GameObject* box = target->m_HitBox.get()) return box->transform().position().xy();
+        return target->transform().position().xy();
+    }
+    return hero->transform().position().xy() + engine::Vec2{4.0f, 0.0f};
+}
+
+int64_t CurrentFightId() {
+    const BattleController* battle = CurrentBattle();
+    return battle != nullptr ? battle->fightId() : 0;
 }
 
 }  // namespace SkillHit

@@ -33,4 +33,10 @@ bool DamageEnemy(const HeroController* hero, EnemyController* enemy, double rati
 int32_t DamageAOE(const HeroController* hero, engine::Vec2 point, float radius, int32_t capacity,
                   double ratio);
 
+// The hit box of the hero's current target, else four units right of the hero; the origin without a hero.
+engine::Vec2 AimPoint(const HeroController* hero);
+// The id of the running battle's fight, 0 without a battle: a delayed strike keeps it and lands only while
+// the same fight runs.
+int64_t CurrentFightId();
+
 }  // namespace SkillHit

@@ -10,9 +10,23 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/skills/DevilDiabloController.h"
+#include "game/battle/skills/Skill_burn.h"
+#include "game/battle/skills/Skill_checkmate.h"
+#include "game/battle/skills/Skill_comet_shower.h"
+#include "game/battle/skills/Skill_death_calls.h"
+#include "game/battle/skills/Skill_devil_diablo.h"
+#include "game/battle/skills/Skill_explosion_trap.h"
+#include "game/battle/skills/Skill_fury.h"
+#include "game/battle/skills/Skill_light_comes_from_dust.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
+#include "game/battle/skills/Skill_meteorite.h"
+#include "game/battle/skills/Skill_the_light_of_justice.h"
+#include "game/battle/skills/Skill_ultimate_rainbow.h"
 #include "game/loadout/SkillUtils.h"
+#include "game/resources/ResourceStore.h"
 
 namespace {
 
@@ -22,6 +36,8 @@ struct SkillEntry {
     const char* code;
     std::function<SkillActiveController*(engine::GameObject*)> make;
     std::vector<std::string> effects;
+    // Hero bullets built from their bullet data.
+    std::vector<std::string> bullets{};
 };
 
 template <class T>
@@ -32,6 +48,21 @@ SkillActiveController* add(engine::GameObject* root) {
 const std::vector<SkillEntry>& skills() {
     static const std::vector<SkillEntry> list{
         {"lightning_strike", add<Skill_lightning_strike>, {"fx_lightning_bolt"}},
+        {"fury", add<Skill_fury>, {"fx_fury_aura"}},
+        {"burn", add<Skill_burn>, {"fx_burn_fire"}, {"bullet_burn_bomb"}},
+        {"comet_shower", add<Skill_comet_shower>, {}, {"bullet_comet"}},
+        {"meteorite", add<Skill_meteorite>, {}, {"bullet_meteorite"}},
+        {"ultimate_rainbow",
+         add<Skill_ultimate_rainbow>,
+         {},
+         {"bullet_rainbow_0", "bullet_rainbow_1", "bullet_rainbow_2", "bullet_rainbow_3", "bullet_rainbow_4",
+          "bullet_rainbow_5", "bullet_rainbow_6"}},
+        {"checkmate", add<Skill_checkmate>, {"fx_chess_piece", "fx_checkmate_impact"}},
+        {"explosion_trap", add<Skill_explosion_trap>, {"fx_trap", "fx_trap_explosion"}},
+        {"the_light_of_justice", add<Skill_the_light_of_justice>, {"fx_justice_sword"}},
+        {"light_comes_from_dust", add<Skill_light_comes_from_dust>, {"fx_light_dust"}},
+        {"death_calls", add<Skill_death_calls>, {"fx_death_calls"}},
+        {"devil_diablo", add<Skill_devil_diablo>, {}},
     };
     return list;
 }
@@ -72,15 +103,19 @@ engine::GameObject* buildSkill(const SkillEntry& entry) {
     return root;
 }
 
+constexpr const char* kDevilName = "fx_devil_diablo";
+
 engine::GameObject* buildEffect(const std::string& code, const std::string& name) {
     engine::GameObject* root = engine::GameObject::create(name);
     std::string sprite = "Images/Skill/" + code + "/" + name;
     engine::Vec2 size{1.0f, 1.0f}, offset{};
     engine::Color color = engine::Color::white();
     int32_t order = 170;
+    std::optional<Json> figure;
     if (const std::optional<Json> data = SkillTemplates::Load(code)) {
         try {
             const Json& look = section(section(*data, "effects"), name.c_str());
+            if (const Json* animated = optionalSection(look, "figure")) figure = *animated;
             readText(look, "sprite", sprite);
             readVec2(look, "size", size);
             readVec2(look, "offset", offset);
@@ -95,6 +130,26 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
     renderer->setSize(size);
     renderer->setColor(color);
     renderer->setSortingOrder(order);
+    // An animated effect: its skeleton figure on a child.
+    if (figure) {
+        try {
+            addFigure(root, *figure);
+        } catch (const BadTemplate& bad) {
+            engine::log::warn("{}{}.json: effect {} figure: {}", SkillTemplates::kDataFolder, code, name,
+                              bad.what);
+        }
+    }
+    return root;
+}
+
+// The devil: its effect look (the sprite is the darkening overlay) with the devil's controller.
+engine::GameObject* buildDevil() {
+    engine::GameObject* root = buildEffect("devil_diablo", kDevilName);
+    auto* devil = root->addComponent<DevilDiabloController>();
+    devil->anim = root->getComponentInChildren<engine::SkeletonAnimation>();
+    devil->spriteRenderer = root->getComponentInChildren<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* overlay = devil->spriteRenderer.get())
+        overlay->setColor({0.0f, 0.0f, 0.0f, 0.0f});
     return root;
 }
 
@@ -120,6 +175,26 @@ std::optional<nlohmann::json> Load(const std::string& namecode) {
     return document;
 }
 
+std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key) {
+    std::string path;
+    readText(section(data, "templates"), key, path);
+    if (path.empty()) return std::nullopt;
+    return ResourceStore::LoadTemplate(path);
+}
+
+std::vector<engine::Template> TemplateListOf(const nlohmann::json& data, const char* key) {
+    std::vector<engine::Template> list;
+    const Json& templates = section(data, "templates");
+    const auto found = templates.find(key);
+    if (found == templates.end() || !found->is_array()) return list;
+    for (const Json& entry : *found)
+        if (entry.is_string() && !entry.get<std::string>().empty())
+            if (std::optional<engine::Template> loaded =
+                    ResourceStore::LoadTemplate(entry.get<std::string>()))
+                list.push_back(*loaded);
+    return list;
+}
+
 void Register(engine::Resources& resources) {
     for (const SkillEntry& entry : skills()) {
         const std::string code = entry.code;
@@ -128,7 +203,11 @@ void Register(engine::Resources& resources) {
         for (const std::string& effect : entry.effects)
             resources.registerTemplate(folderOf(code) + effect,
                                        [code, effect] { return buildEffect(code, effect); });
+        for (const std::string& bullet : entry.bullets)
+            resources.registerTemplate(folderOf(code) + bullet,
+                                       [bullet] { return BulletTemplates::BuildHeroBullet(bullet); });
     }
+    resources.registerTemplate(folderOf("devil_diablo") + kDevilName, [] { return buildDevil(); });
 }
 
 }  // namespace SkillTemplates

@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/resources/Template.h"
 
 namespace engine {
 class Resources;
@@ -19,8 +22,13 @@ constexpr const char* kDataFolder = "templates/skills/";
 
 // The skill's data, or none (logged) when the file is missing or not a JSON object.
 std::optional<nlohmann::json> Load(const std::string& namecode);
+// The template named by `key` in the data's "templates"; none when absent, empty or not registered.
+std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key);
+// The templates listed under `key` in the data's "templates", in order, those that exist.
+std::vector<engine::Template> TemplateListOf(const nlohmann::json& data, const char* key);
 // Registers the skills that have an object, under "Prefabs/Gameplay/Skill/<code>/skill_<code>", and their
-// effects under "Prefabs/Gameplay/Skill/<code>/<effect>".
+// effects and projectiles under "Prefabs/Gameplay/Skill/<code>/<name>" (a projectile is a hero bullet built
+// from templates/bullets/<name>.json).
 void Register(engine::Resources& resources);
 
 }  // namespace SkillTemplates
