@@ -149,7 +149,8 @@ std::string claimGiftCode(EndpointContext& context, const ServerCall& call) {
     if (early || late) return refused(errors::GIFT_CODE_INVALID);
     auto guard = context.store.lock();
     std::set<std::string> users = codeUsers(context, code);
-    if (users.count(call.player()) > 0) return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
+    if (users.count(call.player()) > 0 && !context.store.isReusableGiftCode(code))
+        return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
     if (data->max_users > 0 && users.size() >= static_cast<size_t>(data->max_users))
         return refused(errors::GIFT_CODE_INVALID);
     context.store.addGiftClaim(code, call.player(), context.nowMillis());
