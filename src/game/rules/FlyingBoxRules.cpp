@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/time/DateTime.h"
 #include "game/ads/FlyingBoxManager.h"
 #include "game/ads/FlyingBoxUtils.h"
@@ -91,6 +92,8 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::GetFlyingBoxCooldownReward() {
     data.flying_box_buff_time_remain = data.flying_box_buff_time_remain + engine::TimeSpan::FromMinutes(15);
     countBox(data, FlyingBoxType::Cooldown);
     DBHelper::SaveGameData(gameData, false);
-    FlyingBoxManager::getInstance()->UpdateCooldownBuff();
+    // Without a running engine (the tools) there is no buff to run; the home screen applies the stored time
+    // at its next start.
+    if (engine::World::current() != nullptr) FlyingBoxManager::getInstance()->UpdateCooldownBuff();
     return succeeded<BaseRewardResponse>();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "game/core/AbbrevationUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
@@ -64,7 +65,8 @@ TEST_F(DBHelperPatrolTest, TheChapterGoldScaleReadsItsSuffixOrIsZeroWithoutARow)
     }
     DBHelper::SaveConfigs(chapters);
     EXPECT_EQ(DBHelper::GetChapterGoldScale(1, 2, 3), 1.5);
-    EXPECT_EQ(DBHelper::GetChapterGoldScale(2, 1, 1), 2000);
+    EXPECT_EQ(DBHelper::GetChapterGoldScale(2, 1, 1), AbbrevationUtils::StringToNumber("2K"));
+    EXPECT_GT(DBHelper::GetChapterGoldScale(2, 1, 1), 2);
     EXPECT_EQ(DBHelper::GetChapterGoldScale(3, 1, 1), 0);
     EXPECT_EQ(DBHelper::GetChapterGoldScale(9, 9, 9), 0);
 }

@@ -2,6 +2,7 @@
 // buff's countdown.
 #include <gtest/gtest.h>
 
+#include "engine/loop/Engine.h"
 #include "game/ads/FlyingBoxManager.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
@@ -86,7 +87,7 @@ TEST_F(FlyingBoxRulesTest, TheGoldBoxPaysTheFirstChapterGoldOrTheStoredGoldOrIsR
 }
 
 TEST_F(FlyingBoxRulesTest, CooldownBoxesAddTimeAndTheBuffCountsItDown) {
-    // Locked: the time is stored, the buff does not run.
+    // No engine running: the time is stored for the next start.
     for (int i = 0; i < 2; ++i) {
         auto reply = OfflineLogic::GetFlyingBoxCooldownReward();
         EXPECT_EQ(reply->success, 1);
@@ -94,12 +95,18 @@ TEST_F(FlyingBoxRulesTest, CooldownBoxesAddTimeAndTheBuffCountsItDown) {
     }
     EXPECT_EQ(gameData->data->flying_box_buff_time_remain, engine::TimeSpan::FromMinutes(30));
     EXPECT_EQ(boxes("Cooldown"), 2);
+
+    engine::Engine loop;
+    GameDataManager* manager = GameDataManager::getInstance();
+    // Locked: the buff does not run.
+    ASSERT_EQ(OfflineLogic::GetFlyingBoxCooldownReward()->success, 1);
+    EXPECT_EQ(gameData->data->flying_box_buff_time_remain, engine::TimeSpan::FromMinutes(45));
     EXPECT_FALSE(FlyingBoxManager::getInstance()->isUpdatingBuff);
+    EXPECT_EQ(manager->m_HeroMainStat.skillCooldownFlyingBox, 0);
 
     // Unlocked: the buff runs while time is left, one second of real time a tick.
     gameData->data->SetUnlockedFeature(GameFeature::FlyingBoxCooldown);
     gameData->data->flying_box_buff_time_remain = engine::TimeSpan::FromSeconds(2);
-    GameDataManager* manager = GameDataManager::getInstance();
     ASSERT_EQ(OfflineLogic::GetFlyingBoxCooldownReward()->success, 1);
     EXPECT_TRUE(FlyingBoxManager::getInstance()->isUpdatingBuff);
     EXPECT_EQ(manager->m_HeroMainStat.skillCooldownFlyingBox, FlyingBoxManager::kCooldownBuff);
@@ -107,13 +114,15 @@ TEST_F(FlyingBoxRulesTest, CooldownBoxesAddTimeAndTheBuffCountsItDown) {
     ASSERT_EQ(OfflineLogic::GetFlyingBoxCooldownReward()->success, 1);
     EXPECT_EQ(gameData->data->flying_box_buff_time_remain, engine::TimeSpan::FromSeconds(30 * 60 + 1))
         << "a running buff is extended, not started twice";
-    frames.run(3.05);
+    for (int i = 0; i < 3; ++i)
+        loop.step(1.01);
     EXPECT_EQ(gameData->data->flying_box_buff_time_remain, engine::TimeSpan::FromSeconds(30 * 60 - 2));
 
     gameData->data->flying_box_buff_time_remain = engine::TimeSpan();
-    frames.run(1.05);
+    loop.step(1.01);
     EXPECT_FALSE(FlyingBoxManager::getInstance()->isUpdatingBuff);
     EXPECT_EQ(manager->m_HeroMainStat.skillCooldownFlyingBox, 0);
+    EXPECT_EQ(boxes("Cooldown"), 5);
 }
 
 }  // namespace
