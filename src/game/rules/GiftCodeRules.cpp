@@ -45,8 +45,9 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
 
     // The grant (with the hero rows the reward engine stores itself), its rows, the game-data row and the
     // received record commit together with their uploads, so a crash cannot leave a granted code redeemable
-    // again here, nor a received code without its items. A failed commit puts the cached game data back:
-    // the code stays claimable here and nothing was granted.
+    // again here, nor a received code without its items. A failed commit puts the cached game data back
+    // and makes the record cache forget the grant's rows: the code stays claimable here and nothing was
+    // granted.
     const OrderedJson before = JsonForm::ToJson(*gameData);
     auto received = std::make_shared<DBPlayerGiftCode>(*record);
     received->is_receive = true;
@@ -68,6 +69,7 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
         DBGameData restored;
         JsonForm::ReadInto(before, restored);
         *gameData = restored;
+        if (reward) recacheGrantRows(*reward);
         return refuse(callback, ErrorCode::SERVER_ERROR);
     }
     if (DBHelper::memoryCache.NeedReloadCache<DBPlayerGiftCode>())

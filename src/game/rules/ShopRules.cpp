@@ -263,8 +263,8 @@ bool alreadyGranted(const PurchaseItemData& data) {
 }
 
 // The grant of a charged purchase: its rows, the game data, the purchase row and the uploads all commit
-// together, or none does and the cached game data is put back as it was, so the store keeps the purchase
-// pending and a later retry cannot grant twice.
+// together, or none does: the cached game data is put back as it was and the record cache forgets the
+// grant's rows, so the store keeps the purchase pending and a later retry cannot grant twice.
 std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item) {
     const char* rule = "PurchaseShopItem";
     auto gameData = currentGameData(rule);
@@ -307,6 +307,7 @@ std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& d
         DBGameData restored;
         JsonForm::ReadInto(before, restored);
         *gameData = restored;
+        if (grant) recacheGrantRows(*grant);
         return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
     }
     if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())

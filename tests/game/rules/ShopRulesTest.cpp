@@ -2,8 +2,12 @@
 // its upload, and the refusals that change nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <initializer_list>
+#include <optional>
 
+#include "engine/storage/FileFaults.h"
+#include "game/database/DBHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
@@ -440,14 +444,17 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNoth
         const char* what;
         const char* card;
         const char* trigger;  // a write the file refuses
+        bool commitFails;     // the file refuses the writes of the commit itself
         int32_t error;
     } cases[] = {
         {"a box that gives no offer", R"({"name_code":"x","category":"Chest","box":"missing"})", nullptr,
-         ErrorCode::SERVER_ERROR},
+         false, ErrorCode::SERVER_ERROR},
         {"a fuse card without an offer",
-         R"({"name_code":"x","category":"Chest","box":"R","cond_type":"Fuse"})", nullptr, 0},
+         R"({"name_code":"x","category":"Chest","box":"R","cond_type":"Fuse"})", nullptr, false, 0},
         {"the purchase row is refused by the file", R"({"name_code":"x","category":"Chest","box":"R"})",
          R"(create trigger refuse before insert on "DBPlayerShopItem" begin select raise(abort, 'full'); end;)",
+         false, ErrorCode::SERVER_ERROR},
+        {"the commit fails", R"({"name_code":"x","category":"Chest","box":"R"})", nullptr, true,
          ErrorCode::SERVER_ERROR},
     };
     for (const auto& c : cases) {
@@ -456,7 +463,11 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNoth
         const std::string before = JsonForm::ToText(*gameData);
         const platform::StorePurchase purchase = charge("iap_x");
         engine::log::Capture log;
+        std::optional<engine::ScopedFileFault> full;
+        if (c.commitFails)
+            full.emplace(engine::FileFault{engine::FileOp::Write, dbFile.filename().string(), ENOSPC});
         auto reply = complete(purchase, card(c.card));
+        full.reset();
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->success, 0);
         EXPECT_EQ(reply->error_code, c.error);
@@ -468,9 +479,20 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNoth
         EXPECT_TRUE(platform::storeStandIn().confirmedPurchases().empty());
         ASSERT_FALSE(platform::storeStandIn().pendingPurchases().empty());
         EXPECT_EQ(platform::storeStandIn().pendingPurchases().back().transactionId, purchase.transactionId);
+        EXPECT_TRUE(DBHelper::GetList<DBPlayerEquipmentItem>().empty()) << "no gear is left in the cache";
         if (c.trigger) DBService::getInstance().GetConnection().exec("drop trigger refuse");
     }
-    EXPECT_EQ(platform::storeStandIn().pendingPurchases().size(), 3u);
+    EXPECT_EQ(platform::storeStandIn().pendingPurchases().size(), 4u);
+
+    // Handed over again once the file takes writes, the last one is granted once.
+    const platform::StorePurchase retried = platform::storeStandIn().pendingPurchases().back();
+    auto reply = complete(retried, card(R"({"name_code":"x","category":"Chest","box":"R"})"));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 1);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
+    EXPECT_EQ(DBHelper::GetList<DBPlayerEquipmentItem>().size(), 2u);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(platform::storeStandIn().confirmedPurchases(), std::vector<std::string>{retried.transactionId});
 }
 
 }  // namespace
