@@ -195,6 +195,21 @@ TEST_F(ContentEndpointsTest, AClaimRecordsItsUseBeforeTheReceivedRecordIsUploade
     EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"ANYONE"})", {}, first).errorCode(), 1401);
 }
 
+TEST_F(ContentEndpointsTest, AReusableCodeIsAcceptedAgainFromThePlayerWithinItsLimit) {
+    startServer();
+    std::string first = createPlayer("p-first");
+    std::string second = createPlayer("p-second");
+    server->addGiftCode({{"giftcode", "AGAIN"}, {"max_users", 1}, {"reward", {{"gold", 5}}}}, true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"AGAIN"})", {}, first).success(), 1) << i;
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"AGAIN"})", {}, second).errorCode(), 1400)
+        << "the one user it allows has it";
+
+    // Put in again without the flag, it is one claim per player once more.
+    server->addGiftCode({{"giftcode", "AGAIN"}, {"reward", {{"gold", 5}}}});
+    EXPECT_EQ(post("/giftcode/claim", R"({"giftcode":"AGAIN"})", {}, first).errorCode(), 1401);
+}
+
 TEST_F(ContentEndpointsTest, EndlessRanksOrderByScoreThenTime) {
     startServer();
     std::string a = createPlayer("p-a", "Ann");

@@ -149,8 +149,11 @@ std::string claimGiftCode(EndpointContext& context, const ServerCall& call) {
     if (early || late) return refused(errors::GIFT_CODE_INVALID);
     auto guard = context.store.lock();
     std::set<std::string> users = codeUsers(context, code);
-    if (users.count(call.player()) > 0) return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
-    if (data->max_users > 0 && users.size() >= static_cast<size_t>(data->max_users))
+    const bool claimedBefore = users.count(call.player()) > 0;
+    if (claimedBefore && !context.store.isReusableGiftCode(code))
+        return refused(errors::GIFT_CODE_ALREADY_RECEIVE);
+    // The user limit counts players: one who has the code already is within it.
+    if (!claimedBefore && data->max_users > 0 && users.size() >= static_cast<size_t>(data->max_users))
         return refused(errors::GIFT_CODE_INVALID);
     context.store.addGiftClaim(code, call.player(), context.nowMillis());
     auto reply = acceptedReply<V2_GetGiftCodeResponse>();

@@ -374,11 +374,11 @@ int64_t GameServer::addMail(const std::string& playerId, const nlohmann::ordered
     return impl_->store->addMail(playerId, mail.dump());
 }
 
-void GameServer::addGiftCode(const nlohmann::ordered_json& giftCode) {
+void GameServer::addGiftCode(const nlohmann::ordered_json& giftCode, bool reusable) {
     impl_->open();
     auto code = memberText(giftCode, "giftcode");
     if (!code || code->empty()) throw std::invalid_argument("a gift code needs its \"giftcode\" text");
-    impl_->store->putGiftCode(*code, giftCode.dump());
+    impl_->store->putGiftCode(*code, giftCode.dump(), reusable);
 }
 
 std::vector<std::pair<std::string, std::string>> GameServer::storedUploads(

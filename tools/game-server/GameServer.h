@@ -101,8 +101,9 @@ public:
 
     // Content only the server makes. Mail: a DBMail object for one player; returns its id.
     int64_t addMail(const std::string& playerId, const nlohmann::ordered_json& mail);
-    // A gift code: an object with "giftcode" and the other members of the claim reply's data.
-    void addGiftCode(const nlohmann::ordered_json& giftCode);
+    // A gift code: an object with "giftcode" and the other members of the claim reply's data. A reusable
+    // code is accepted again from a player who has claimed it already (within its other limits).
+    void addGiftCode(const nlohmann::ordered_json& giftCode, bool reusable = false);
 
     // What the store holds, for tests: rows of one upload collection of a player ("heroes",
     // "equipment_items", "gloves", "upgrades", "staminas", "shop_items", "offers", "gift_codes",

@@ -27,6 +27,7 @@ constexpr const char* kSchema[] = {
     "TEXT NOT NULL, is_read INTEGER NOT NULL DEFAULT 0, is_claimed INTEGER NOT NULL DEFAULT 0, deleted "
     "INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS gift_codes (code TEXT PRIMARY KEY, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS reusable_gift_codes (code TEXT PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS gift_code_claims (code TEXT NOT NULL, player_id TEXT NOT NULL, claimed_at "
     "INTEGER NOT NULL, PRIMARY KEY (code, player_id))",
     "CREATE TABLE IF NOT EXISTS server_values (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
@@ -258,8 +259,17 @@ void ServerStore::markMail(const std::string& playerId, int64_t id, MailMark mar
     }
 }
 
-void ServerStore::putGiftCode(const std::string& code, const std::string& body) {
+void ServerStore::putGiftCode(const std::string& code, const std::string& body, bool reusable) {
+    auto guard = lock();
     run("INSERT OR REPLACE INTO gift_codes (code, body) VALUES (?, ?)", {code, body});
+    if (reusable)
+        run("INSERT OR IGNORE INTO reusable_gift_codes (code) VALUES (?)", {code});
+    else
+        run("DELETE FROM reusable_gift_codes WHERE code = ?", {code});
+}
+
+bool ServerStore::isReusableGiftCode(const std::string& code) {
+    return singleText("SELECT code FROM reusable_gift_codes WHERE code = ?", {code}).has_value();
 }
 
 std::optional<std::string> ServerStore::giftCode(const std::string& code) {

@@ -79,7 +79,8 @@ public:
     enum class MailMark { Read, Claimed, Deleted };
     void markMail(const std::string& playerId, int64_t id, MailMark mark);
 
-    void putGiftCode(const std::string& code, const std::string& body);
+    void putGiftCode(const std::string& code, const std::string& body, bool reusable = false);
+    bool isReusableGiftCode(const std::string& code);
     std::optional<std::string> giftCode(const std::string& code);
     // A claim answered with the code's reward; one per player and code.
     void addGiftClaim(const std::string& code, const std::string& playerId, int64_t atMillis);

@@ -1,5 +1,7 @@
 // Gift codes: the game server validates the code, then its reward is granted here, once per player.
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -7,6 +9,7 @@
 #include "game/database/DBHelperGiftCode.h"
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/JsonForm.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"
@@ -39,20 +42,36 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
     auto gameData = currentGameData("RedeemGiftCode");
     if (!gameData) return refuse(callback, ErrorCode::NO_PLAYER);
     const OrderedMap<std::string, std::string> custom{{"gift_code", code}};
-    std::shared_ptr<BaseRewardData> reward =
-        OfflineLogic::GetReward(*claim.data->reward, gameData, "gift_code", &custom);
-    if (!reward) return refuse(callback, ErrorCode::NO_PLAYER);
 
-    // The received record and its upload commit with the grant's rows, so a failed save leaves the code
-    // claimable here rather than received without its items.
+    // The grant (with the hero rows the reward engine stores itself), its rows, the game-data row and the
+    // received record commit together with their uploads, so a crash cannot leave a granted code redeemable
+    // again here, nor a received code without its items. A failed commit puts the cached game data back
+    // and makes the record cache forget the grant's rows: the code stays claimable here and nothing was
+    // granted.
+    const OrderedJson before = JsonForm::ToJson(*gameData);
     auto received = std::make_shared<DBPlayerGiftCode>(*record);
     received->is_receive = true;
-    const bool saved = saveGrant("RedeemGiftCode", gameData, *reward, [&received] {
-        DBService::getInstance().AddNewItem(received);
-        TaskCreator::AddUpdatePlayerGiftCode(*received);
-    });
-    DBHelper::SaveGameData(gameData, true);
-    if (!saved) return refuse(callback, ErrorCode::SERVER_ERROR);
+    std::shared_ptr<BaseRewardData> reward;
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            reward = OfflineLogic::GetReward(*claim.data->reward, gameData, "gift_code", &custom);
+            if (!reward) throw std::runtime_error("the reward engine granted nothing");
+            const bool saved = saveGrant("RedeemGiftCode", gameData, *reward, [&] {
+                db.AddNewItem(received);
+                TaskCreator::AddUpdatePlayerGiftCode(*received);
+                db.AddNewItem(gameData);
+            });
+            if (!saved) throw std::runtime_error("the grant was not stored");
+        });
+    } catch (const std::exception& e) {
+        engine::log::error("RedeemGiftCode: the code was not granted: {}", e.what());
+        DBGameData restored;
+        JsonForm::ReadInto(before, restored);
+        *gameData = restored;
+        if (reward) recacheGrantRows(*reward);
+        return refuse(callback, ErrorCode::SERVER_ERROR);
+    }
     if (DBHelper::memoryCache.NeedReloadCache<DBPlayerGiftCode>())
         DBHelper::GetList<DBPlayerGiftCode>();
     else
@@ -71,8 +90,13 @@ void OfflineLogic::RedeemGiftCode(const std::string& code, Callback<RedeemGiftCo
     if (!currentGameData("RedeemGiftCode")) return refuse(callback, ErrorCode::NO_PLAYER);
     APIService* api = APIHelper::Client("RedeemGiftCode");
     if (!api) return refuse(callback, -1);
+    const std::string token = APIHelper::GetPlayerToken();
+    if (token.empty()) {
+        engine::log::error("RedeemGiftCode: there is no player token; the code was not sent");
+        return refuse(callback, -1);
+    }
     api->V2_GetGiftCode(
-        APIHelper::GetPlayerToken(), code,
+        token, code,
         [code, callback](bool ok, int32_t errorCode, const std::shared_ptr<V2_GetGiftCodeResponse>& claim) {
             if (!ok || !claim) return refuse(callback, errorCode);
             grant(code, *claim, callback);

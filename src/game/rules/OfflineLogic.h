@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
@@ -138,8 +139,8 @@ public:
     // One card: pays the price in its unit (ruby 501, gold 507 with their shortfall; keys 508, counting the
     // opening), or counts the watched ad; chooses the box by the first-purchase and pity counters, grants it
     // under "shop" and stores the purchase row with the grant in one commit. A "Fuse" card without a
-    // current fuse offer is refused with error 0, and a "Gold" card (its gold scales with the patrol gold,
-    // not built yet) with RULE_NOT_BUILT, before anything is paid.
+    // current fuse offer is refused with error 0 before anything is paid. A "Gold" card's gold is per mille
+    // of the hourly patrol gold.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuyShopItem(
         const DBShopItem& item, const ShopSaleStatus& status, bool watchAds);
     // Ten units of the card for its alternate price: no opening counters, the pity box tested last on each
@@ -154,8 +155,27 @@ public:
     // lists rows.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetRewardGacha(
         const std::string& gachaBox, const std::string& location);
+    // A card bought with real money, once the store has charged for it: opens the card's own box (or the
+    // fuse offer), grants it under "shop" and writes the grant's rows, the game data, the purchase row and
+    // the uploads in one transaction before the task completes, so success means the grant is durable and
+    // the store may be told the purchase is complete. A purchase row with the same product id and
+    // (non-empty) receipt answers success without a second grant. No offer, a "Fuse" card without a
+    // current offer (error 0) or a failed write completes with a refusal and changes nothing, so the store
+    // keeps the purchase pending. Completed before it is returned.
+    static engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> PurchaseShopItem(
+        const PurchaseItemData& data, const DBShopItem& item);
+
+    // ---- flying box ----
+    // The ruby box: "flying_box_Ruby_reward" ruby (500), granted under "flying_box_Ruby".
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetFlyingBoxRubyReward();
+    // The gold box: the first one pays the current chapter's gold scale x 1,200, later ones the gold the
+    // flying-box manager stored; refused with FLYING_BOX_GOLD_EMPTY when that is 0.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetFlyingBoxGoldReward();
+    // The cooldown box: 15 more minutes of the cooldown buff, re-applied at once; a reply without data.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetFlyingBoxCooldownReward();
 
     // ---- mail ----
+    // Grants the mail's gift under "mail" with "mail_id"; does not check or record the claim.
     static std::shared_ptr<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> ReceiveMailReward(
         const DBMail& dbMail);
 
@@ -236,9 +256,10 @@ public:
     // changing nothing.
     static void CheckName(const std::string& token, const std::string& name,
                           Callback<DataServices::API::Response::ChangeNameResponse> callback);
-    // Sends the claim with the stored token; once accepted grants the code's reward once per player,
-    // writes the game data at once, queues the grant's uploads and the received gift-code record. A code
-    // already received here answers GIFT_CODE_ALREADY_RECEIVE and grants nothing.
+    // Sends the claim with the stored token (none: answers (false, -1) at once, sending nothing); once
+    // accepted grants the code's reward once per player and writes the grant's rows, the game data and the
+    // received gift-code record with their uploads in one transaction before answering. A code already
+    // received here answers GIFT_CODE_ALREADY_RECEIVE and grants nothing.
     static void RedeemGiftCode(const std::string& code,
                                Callback<DataServices::API::Response::RedeemGiftCodeResponse> callback);
 

@@ -4,7 +4,6 @@
 #include "game/rules/OfflineLogic.h"
 
 using namespace DataServices::API::Response;
-using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
 
 void OfflineLogic::logRuleNotBuilt(const char* rule) {
     engine::log::error("Rule {} is not built yet: the action was refused and nothing was changed", rule);
@@ -52,8 +51,4 @@ std::shared_ptr<ClaimDailyRewardChestResponse> OfflineLogic::ClaimDailyRewardChe
 
 std::shared_ptr<ClaimLogin7DaysRewardResponse> OfflineLogic::ClaimLogin7DaysReward(int32_t /*day*/) {
     return RuleNotBuilt<ClaimLogin7DaysRewardResponse>("ClaimLogin7DaysReward");
-}
-
-std::shared_ptr<V2_MailReceiveRewardResponse> OfflineLogic::ReceiveMailReward(const DBMail& /*dbMail*/) {
-    return RuleNotBuilt<V2_MailReceiveRewardResponse>("ReceiveMailReward");
 }

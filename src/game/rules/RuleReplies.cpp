@@ -24,6 +24,19 @@ void cacheCommitted(const RecordList<T>& rows) {
     DBWriteHooks<T>::AfterAdd(rows);
 }
 
+template <class T>
+void recache(const RecordList<T>& rows) {
+    if (rows.empty()) return;
+    try {
+        const RecordList<T> stored = DBService::getInstance().GetList<T>();
+        DBHelper::memoryCache.ReplaceItems(stored);
+        DBWriteHooks<T>::AfterReplace(stored);
+    } catch (const std::exception& e) {
+        engine::log::error("{} cannot be read again: {}", T::fields().tableName(), e.what());
+        DBHelper::memoryCache.GetCacheTable<T>().ClearItems();
+    }
+}
+
 }  // namespace
 
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
@@ -47,6 +60,12 @@ bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, co
     cacheCommitted(grant.gloves);
     if (grant.unlock_heros) cacheCommitted(*grant.unlock_heros);
     return true;
+}
+
+void recacheGrantRows(const BaseRewardData& grant) {
+    recache(grant.equipments);
+    recache(grant.gloves);
+    if (grant.unlock_heros) recache(*grant.unlock_heros);
 }
 
 }  // namespace rulereplies

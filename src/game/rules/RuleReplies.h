@@ -90,4 +90,10 @@ std::shared_ptr<R> refusedUnlessHeld(const DBGameData& gameData, Currency curren
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
                const std::function<void()>& alsoStore = {});
 
+// For a rule that runs saveGrant inside a transaction of its own which then failed as a whole (its commit
+// included): the record cache took the grant's rows when saveGrant's part ended, so their tables are read
+// again from the file, which holds none of them. A failed read empties the store, to be filled at its next
+// use.
+void recacheGrantRows(const BaseRewardData& grant);
+
 }  // namespace rulereplies

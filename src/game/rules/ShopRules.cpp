@@ -1,10 +1,13 @@
 // The shop purchase rules: a card bought once or as a ten-pack, a daily deal, and a gacha box opened at a
 // caller's tag. Each pays the price, chooses the boxes, grants them under "shop", records the purchase and
 // queues the uploads.
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/tasks/CompletionSource.h"
 #include "engine/time/Clock.h"
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelper.h"
@@ -13,9 +16,11 @@
 #include "game/database/DBService.h"
 #include "game/database/EnumNames.h"
 #include "game/database/Guid.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/ShopTables.h"
+#include "game/liveops/DBHelperPatrol.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
@@ -176,8 +181,6 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopItem(const DBShopItem& 
     if (auto refusal = refusedUnlessSellable("BuyShopItem", gameData, item)) return refusal;
     const std::string code = item.name_code.value_or("");
     const std::string category = item.category.value_or("");
-    if (category == "Gold" && !isFuseCard(item))
-        return RuleNotBuilt<BaseRewardResponse>("BuyShopItem (gold card scaled by the patrol gold)");
     CurrencyDetails customData;
     customData.set("item_id", code);
     if (!watchAds) {
@@ -190,6 +193,8 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopItem(const DBShopItem& 
             DBHelper::SetShopItemWatch(code, DBHelper::GetShopItemWatch(code) + 1);
     }
     auto offer = unitOffer(item, chooseBox(item, BoxOrder::Single));
+    // A gold card's box holds per mille of an hour of patrol gold.
+    if (offer && category == "Gold") offer->gold = offer->gold * DBHelper::GetGoldPatrolHourly() / 1000;
     return grantPurchase("BuyShopItem", gameData, offer, customData, purchaseRow(code, "", ""));
 }
 
@@ -244,6 +249,86 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopI
     gameData->data->SaveShopDailyItem(code, deal);
     return grantPurchase("BuyShopDailyItem", gameData, deal->reward_data, customData,
                          purchaseRow(code, "", ""));
+}
+
+namespace {
+
+// A store purchase is answered once: a purchase row with its product id and receipt means it was granted.
+bool alreadyGranted(const PurchaseItemData& data) {
+    if (data.receipt.empty()) return false;
+    for (const auto& row : DBHelper::GetList<DBPlayerShopItem>())
+        if (row && row->iap_id.value_or("") == data.iap_id && row->receipt.value_or("") == data.receipt)
+            return true;
+    return false;
+}
+
+// The grant of a charged purchase: its rows, the game data, the purchase row and the uploads all commit
+// together, or none does: the cached game data is put back as it was and the record cache forgets the
+// grant's rows, so the store keeps the purchase pending and a later retry cannot grant twice.
+std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item) {
+    const char* rule = "PurchaseShopItem";
+    auto gameData = currentGameData(rule);
+    if (auto refusal = refusedUnlessSellable(rule, gameData, item)) return refusal;
+    if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    if (alreadyGranted(data)) {
+        engine::log::info("PurchaseShopItem: {} with this receipt was granted already; nothing more is given",
+                          data.iap_id);
+        return succeeded<BaseRewardResponse>();
+    }
+    const std::string code = item.name_code.value_or("");
+    auto offer = isFuseCard(item) ? OfferFuseMgr::offer_fuse->GetOfferData()
+                                  : GachaManager::OpenGachaBox(item.box, 1, 0);
+    if (!offer) {
+        engine::log::error("GachaBox offer null: {}", item.box.value_or(""));
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    const OrderedJson before = JsonForm::ToJson(*gameData);
+    CurrencyDetails customData;
+    customData.set("item_id", code);
+    auto row = purchaseRow(code, data.iap_id, data.receipt);
+    std::shared_ptr<BaseRewardData> grant;
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            grant = OfflineLogic::GetReward(*offer, gameData, "shop", &customData);
+            DBHelper::SetShopBuy(code, DBHelper::GetShopBuy(code) + 1);
+            const BaseRewardData nothing;
+            const bool stored = saveGrant(rule, gameData, grant ? *grant : nothing, [&] {
+                db.AddNewItem(row);
+                TaskCreator::AddTaskAddShopItem(*row);
+                TaskCreator::AddTaskUpdateGameData();
+                db.AddNewItem(gameData);
+            });
+            if (!stored) throw std::runtime_error("the grant was not stored");
+        });
+    } catch (const std::exception& e) {
+        engine::log::error("PurchaseShopItem: {} was not granted and stays pending at the store: {}",
+                           data.iap_id, e.what());
+        DBGameData restored;
+        JsonForm::ReadInto(before, restored);
+        *gameData = restored;
+        if (grant) recacheGrantRows(*grant);
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())
+        DBHelper::memoryCache.AddItems<DBPlayerShopItem>({row});
+    auto reply = succeeded<BaseRewardResponse>();
+    reply->data = std::move(grant);
+    return reply;
+}
+
+}  // namespace
+
+engine::Task<std::shared_ptr<BaseRewardResponse>> OfflineLogic::PurchaseShopItem(const PurchaseItemData& data,
+                                                                                 const DBShopItem& item) {
+    engine::CompletionSource<std::shared_ptr<BaseRewardResponse>> source;
+    engine::Task<std::shared_ptr<BaseRewardResponse>> answer = source.task();
+    try {
+        source.setResult(applyStorePurchase(data, item));
+    } catch (...) {
+        source.setException(std::current_exception());
+    }
+    return answer;
 }
 
 // The boxes are expected to hold no gear; a grant that lists rows is stored with its uploads all the same,

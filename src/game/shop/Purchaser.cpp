@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleRecords.h"
 #include "platform/store/Store.h"
 
 std::vector<std::string> Purchaser::getListConfig(const std::string& name) {
@@ -64,4 +66,19 @@ void Purchaser::Init() {
         initializing_ = false;
         engine::log::error("IAP: init fail: {}", e.what());
     }
+}
+
+engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>>
+Purchaser::CompleteShopPurchase(platform::StorePurchase purchase, DBShopItem item) {
+    const PurchaseItemData data(purchase.productId, purchase.receipt, purchase.price, purchase.isoCode,
+                                purchase.transactionId);
+    auto granting = OfflineLogic::PurchaseShopItem(data, item);
+    std::shared_ptr<DataServices::API::Response::BaseRewardResponse> reply = co_await granting;
+    if (reply && reply->success == 1) {
+        platform::store().confirmPurchase(purchase.transactionId);
+    } else {
+        engine::log::error("IAP: {} was not granted (error {}); it stays pending at the store",
+                           purchase.productId, reply ? reply->error_code : -1);
+    }
+    co_return reply;
 }

@@ -8,6 +8,8 @@
 #include "game/database/DBHelperGiftCode.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
+#include "game/database/SqlConnection.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
@@ -33,6 +35,12 @@ protected:
         return rows.size() == 1 ? rows[0] : nullptr;
     }
     static size_t storedGiftCodes() { return DBService::getInstance().GetList<DBPlayerGiftCode>().size(); }
+    // One number read through a connection of its own, as another process would see the file.
+    double storedValue(const char* sql) const {
+        SqlConnection other(dbFile);
+        auto statement = other.prepare(sql);
+        return statement.step() ? statement.columnDouble(0) : -1;
+    }
 
     void expectRefused(const Answer<RedeemGiftCodeResponse>& answer, int32_t code, const char* what) {
         EXPECT_FALSE(answer.ok) << what;
@@ -109,6 +117,60 @@ TEST_F(GiftCodeRulesTest, RefusalsChangeNothing) {
     auto granted = redeem("SHARDS");
     EXPECT_TRUE(granted.ok) << "a reward of any kind is granted";
     EXPECT_EQ(gameData->data->hero_material, heroMaterial + 5);
+}
+
+TEST_F(GiftCodeRulesTest, AGrantIsStoredWholeBeforeTheAnswerAndAReusableCodeIsStillRefusedHere) {
+    auto gameData = guestOnServer("p1");
+    server->addGiftCode({{"giftcode", "AGAIN"}, {"reward", {{"gold", 300}}}}, true);
+    const double gold = gameData->gold;
+
+    auto first = redeem("AGAIN");
+    ASSERT_TRUE(first.ok) << first.code;
+    // Another connection sees the new gold and the received record as soon as the callback runs.
+    EXPECT_EQ(storedValue("select gold from DBGameData"), gold + 300);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerGiftCode where name_code = 'AGAIN' and is_receive"),
+              1);
+
+    // The server accepts the reusable code again; this device refuses it.
+    expectRefused(redeem("AGAIN"), ErrorCode::GIFT_CODE_ALREADY_RECEIVE, "again here");
+    EXPECT_EQ(gameData->gold, gold + 300);
+    EXPECT_EQ(server->receivedCount("/giftcode/claim"), 2);
+    DBHelper::ReplaceItems(RecordList<DBPlayerGiftCode>{});
+    auto third = redeem("AGAIN");
+    EXPECT_TRUE(third.ok) << "the server took the code a third time: " << third.code;
+    EXPECT_EQ(gameData->gold, gold + 600);
+}
+
+TEST_F(GiftCodeRulesTest, WithoutATokenNothingIsSent) {
+    auto gameData = guestOnServer("p1");
+    server->addGiftCode({{"giftcode", "WELCOME"}, {"reward", {{"gold", 200}}}});
+    APIHelper::PLAYER_TOKEN.clear();
+    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "");
+    const std::string before = JsonForm::ToText(*gameData);
+    Answer<RedeemGiftCodeResponse> answer;
+    engine::log::Capture log;
+    APIHelper::RedeemGiftCode("WELCOME", answer.callback());
+    ASSERT_EQ(answer.calls, 1) << "answered at once";
+    expectRefused(answer, -1, "no token");
+    frames.run(0.5);
+    EXPECT_EQ(server->receivedCount("/giftcode/claim"), 0);
+    EXPECT_EQ(JsonForm::ToText(*gameData), before);
+    EXPECT_EQ(storedGiftCodes(), 0u);
+}
+
+TEST_F(GiftCodeRulesTest, AFailedCommitGrantsNothingAndLeavesTheCodeClaimable) {
+    auto gameData = guestOnServer("p1");
+    server->addGiftCode({{"giftcode", "AGAIN"}, {"reward", {{"gold", 300}}}}, true);
+    const std::string before = JsonForm::ToText(*gameData);
+    DBService::getInstance().GetConnection().exec(
+        R"(create trigger refuse before insert on "DBPlayerGiftCode" begin select raise(abort, 'full'); end;)");
+    engine::log::Capture log;
+    expectRefused(redeem("AGAIN"), ErrorCode::SERVER_ERROR, "commit refused");
+    EXPECT_EQ(JsonForm::ToText(*gameData), before);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(DBHelper::GetPlayerGiftCode("AGAIN")->is_receive);
+    DBService::getInstance().GetConnection().exec("drop trigger refuse");
+    EXPECT_TRUE(redeem("AGAIN").ok);
 }
 
 }  // namespace

@@ -2,21 +2,31 @@
 // its upload, and the refusals that change nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <initializer_list>
+#include <optional>
 
+#include "engine/storage/FileFaults.h"
+#include "game/database/DBHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/JsonForm.h"
+#include "game/database/SqlConnection.h"
 #include "game/database/records/DBGachaBox.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/ProgressRecords.h"
 #include "game/database/records/ShopTables.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/shop/OfferFuseMgr.h"
+#include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
+#include "platform/store/Store.h"
 
 namespace {
+
+using DataServices::API::Response::BaseRewardResponse;
 
 class ShopRulesTest : public rulestest::RulesTest {
 protected:
@@ -219,20 +229,21 @@ TEST_F(ShopRulesTest, TheTenPackSetsTheChestTimeOnlyForTheExactAdUnit) {
     EXPECT_TRUE(gameData->data->chest_time && gameData->data->chest_time->get("c"));
 }
 
-TEST_F(ShopRulesTest, GoldCardsGrantTheirBoxUnscaledPerTenPackUnit) {
+TEST_F(ShopRulesTest, AGoldCardScalesItsBoxByThePatrolGoldOnlyWhenBoughtOnce) {
+    // Hourly patrol gold 600: the second level's 1,000 minus the first level's 400.
+    setConfig({{"patrol_base_gold", "400|1000"}});
     const DBShopItem item = card(R"({"name_code":"g","category":"Gold","box":"K"})");
     gameData->gold = 0;
-    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
-    EXPECT_EQ(gameData->gold, 10 * 1000);
-
-    // The single purchase scales by the patrol gold, which is not built: refused before paying.
     gameData->ruby = 100;
-    engine::log::Capture capture;
-    auto reply = OfflineLogic::BuyShopItem(item, paid("ruby", 10), false);
-    EXPECT_EQ(reply->success, 0);
-    EXPECT_EQ(reply->error_code, OfflineLogic::RULE_NOT_BUILT);
-    EXPECT_EQ(gameData->ruby, 100);
-    EXPECT_EQ(gameData->gold, 10 * 1000);
+    ASSERT_EQ(OfflineLogic::BuyShopItem(item, paid("ruby", 10), false)->success, 1);
+    EXPECT_EQ(gameData->gold, 600);
+    EXPECT_EQ(gameData->ruby, 90);
+
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+    EXPECT_EQ(gameData->gold, 600 + 10 * 1000) << "a ten-pack unit is not scaled";
+
+    // Any other category keeps the box's gold.
+    EXPECT_EQ(buyOnce(card(R"({"name_code":"c","category":"Chest","box":"K"})")), 1000);
 }
 
 TEST_F(ShopRulesTest, AFuseCardSellsTheCurrentOfferOrIsRefusedBeforePaying) {
@@ -320,6 +331,168 @@ TEST_F(ShopRulesTest, AGachaBoxGrantsAtTheCallersTagWithOnlyTheGameDataUpload) {
     EXPECT_EQ(none->success, 1);
     EXPECT_FALSE(none->data);
     EXPECT_EQ(gameData->gold, 100);
+}
+
+class StorePurchaseTest : public ShopRulesTest {
+protected:
+    void SetUp() override {
+        ShopRulesTest::SetUp();
+        // Box "R": 1,000 gold and two rare pieces of gear.
+        RecordList<DBGachaBox> boxes = DBHelper::GetList<DBGachaBox>();
+        auto gold = std::make_shared<DBGachaBox>();
+        gold->id = 90;
+        gold->boxId = "R";
+        gold->item = "Gold";
+        gold->min = gold->max = 1000;
+        auto gear = std::make_shared<DBGachaBox>();
+        gear->id = 91;
+        gear->boxId = "R";
+        gear->item = "Equipment";
+        gear->tag = "random";
+        gear->rarity = 1;
+        gear->min = gear->max = 2;
+        boxes.push_back(gold);
+        boxes.push_back(gear);
+        DBHelper::SaveConfigs(boxes);
+        auto sword = std::make_shared<DBEquipment>();
+        sword->id = 1;
+        sword->name_code = "steel_sword";
+        sword->type = "weapon";
+        sword->rarity = 1;
+        DBHelper::SaveConfigs(RecordList<DBEquipment>{sword});
+        gameData->gold = 0;
+        DBHelper::SaveGameData(gameData, true);
+    }
+
+    // What the store charged for, as the store stand-in hands it over.
+    static platform::StorePurchase charge(const std::string& productId) {
+        platform::StorePurchase charged;
+        platform::store().purchase(productId, [&](const platform::StorePurchaseResult& result) {
+            EXPECT_TRUE(result.success);
+            charged = result.purchase;
+        });
+        return charged;
+    }
+
+    std::shared_ptr<BaseRewardResponse> complete(const platform::StorePurchase& purchase,
+                                                 const DBShopItem& item) {
+        bool done = false;
+        std::shared_ptr<BaseRewardResponse> reply;
+        frames.scheduler.spawn([](platform::StorePurchase p, DBShopItem i, bool& finished,
+                                  std::shared_ptr<BaseRewardResponse>& out) -> engine::Task<void> {
+            auto task = Purchaser::CompleteShopPurchase(std::move(p), std::move(i));
+            out = co_await task;
+            finished = true;
+        }(purchase, item, done, reply));
+        frames.step(0.02);
+        EXPECT_TRUE(done) << "completed at once";
+        return reply;
+    }
+
+    // One number read through a connection of its own, as another process would see the file.
+    double storedValue(const char* sql) const {
+        SqlConnection other(dbFile);
+        auto statement = other.prepare(sql);
+        return statement.step() ? statement.columnDouble(0) : -1;
+    }
+};
+
+TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce) {
+    const DBShopItem item =
+        card(R"({"name_code":"pack","category":"Chest","box":"R","data":{"first_box":"F","pity_count":1,)"
+             R"("pity_box":"P"}})");
+    const platform::StorePurchase purchase = charge("iap_pack");
+    auto reply = complete(purchase, item);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->gold, 1000) << "the card's own box: no first box, no pity";
+    EXPECT_EQ(reply->data->equipments.size(), 2u);
+    EXPECT_EQ(DBHelper::GetShopBuy("pack"), 1);
+
+    // Another connection sees the whole grant as soon as the task has completed.
+    EXPECT_EQ(storedValue("select gold from DBGameData"), 1000);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = "
+                          "'receipt-standin-1' and item_code = 'pack'"),
+              1);
+    EXPECT_EQ(platform::storeStandIn().confirmedPurchases(),
+              std::vector<std::string>{purchase.transactionId});
+    EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
+    EXPECT_EQ(queued("task_add_shop_item", "increment"), 1u);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+
+    // The store hands the same transaction over again: success, nothing more granted.
+    auto again = complete(purchase, item);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->success, 1);
+    EXPECT_FALSE(again->data);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 1);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
+    EXPECT_EQ(DBHelper::GetShopBuy("pack"), 1);
+
+    // A new transaction of the same product is a new purchase.
+    auto second = complete(charge("iap_pack"), item);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->success, 1);
+    EXPECT_EQ(storedValue("select gold from DBGameData"), 2000);
+}
+
+TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* card;
+        const char* trigger;  // a write the file refuses
+        bool commitFails;     // the file refuses the writes of the commit itself
+        int32_t error;
+    } cases[] = {
+        {"a box that gives no offer", R"({"name_code":"x","category":"Chest","box":"missing"})", nullptr,
+         false, ErrorCode::SERVER_ERROR},
+        {"a fuse card without an offer",
+         R"({"name_code":"x","category":"Chest","box":"R","cond_type":"Fuse"})", nullptr, false, 0},
+        {"the purchase row is refused by the file", R"({"name_code":"x","category":"Chest","box":"R"})",
+         R"(create trigger refuse before insert on "DBPlayerShopItem" begin select raise(abort, 'full'); end;)",
+         false, ErrorCode::SERVER_ERROR},
+        {"the commit fails", R"({"name_code":"x","category":"Chest","box":"R"})", nullptr, true,
+         ErrorCode::SERVER_ERROR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.trigger) DBService::getInstance().GetConnection().exec(c.trigger);
+        const std::string before = JsonForm::ToText(*gameData);
+        const platform::StorePurchase purchase = charge("iap_x");
+        engine::log::Capture log;
+        std::optional<engine::ScopedFileFault> full;
+        if (c.commitFails)
+            full.emplace(engine::FileFault{engine::FileOp::Write, dbFile.filename().string(), ENOSPC});
+        auto reply = complete(purchase, card(c.card));
+        full.reset();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->success, 0);
+        EXPECT_EQ(reply->error_code, c.error);
+        EXPECT_EQ(JsonForm::ToText(*gameData), before);
+        EXPECT_EQ(storedValue("select gold from DBGameData"), 0);
+        EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 0);
+        EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 0);
+        EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 0u);
+        EXPECT_TRUE(platform::storeStandIn().confirmedPurchases().empty());
+        ASSERT_FALSE(platform::storeStandIn().pendingPurchases().empty());
+        EXPECT_EQ(platform::storeStandIn().pendingPurchases().back().transactionId, purchase.transactionId);
+        EXPECT_TRUE(DBHelper::GetList<DBPlayerEquipmentItem>().empty()) << "no gear is left in the cache";
+        if (c.trigger) DBService::getInstance().GetConnection().exec("drop trigger refuse");
+    }
+    EXPECT_EQ(platform::storeStandIn().pendingPurchases().size(), 4u);
+
+    // Handed over again once the file takes writes, the last one is granted once.
+    const platform::StorePurchase retried = platform::storeStandIn().pendingPurchases().back();
+    auto reply = complete(retried, card(R"({"name_code":"x","category":"Chest","box":"R"})"));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 1);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
+    EXPECT_EQ(DBHelper::GetList<DBPlayerEquipmentItem>().size(), 2u);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(platform::storeStandIn().confirmedPurchases(), std::vector<std::string>{retried.transactionId});
 }
 
 }  // namespace

@@ -74,6 +74,13 @@ public:
         result.message = "PurchasingUnavailable";
         done(result);
     }
+    void purchase(const std::string&,
+                  std::function<void(const platform::StorePurchaseResult&)> done) override {
+        platform::StorePurchaseResult result;
+        result.message = "PurchasingUnavailable";
+        done(result);
+    }
+    void confirmPurchase(const std::string&) override {}
 };
 
 TEST_F(PurchaserTest, ARefusedInitialisationLeavesTheServiceUninitialised) {

@@ -1,0 +1,27 @@
+// What the other subsystems read of the patrol: the gold of one hour of patrol, which prices the shop's
+// gold cards, and the gold scale of a story chapter, which prices the first flying gold box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PatrolUtils {
+
+// The configuration text "patrol_base_gold" (24 levels from 3000 in steps of 3000 when absent) split at
+// "|"; an entry that is no decimal integer reads 0.
+std::vector<int32_t> GetListPatrolGold();
+
+}  // namespace PatrolUtils
+
+namespace DBHelper {
+
+// Gold of the second patrol level minus that of the first: each is the formula "fn_patrol_gold" (gold,
+// world) of its base gold and the best world, truncated. 0, with an error logged, when the base list holds
+// fewer than two levels or the formula cannot be evaluated.
+int32_t GetGoldPatrolHourly();
+
+// The `gold_scale` of the chapter row "world_level_chapter", read with its letter suffix; 0 without a row.
+double GetChapterGoldScale(int32_t world, int32_t level, int32_t chapter);
+
+}  // namespace DBHelper

@@ -1,0 +1,31 @@
+// A mail's reward: its gift granted under "mail"; the mail screen records the claim itself.
+#include <memory>
+#include <string>
+
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/MailTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RewardPayloads.h"
+#include "game/rules/RuleReplies.h"
+
+using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
+
+using namespace rulereplies;
+
+std::shared_ptr<V2_MailReceiveRewardResponse> OfflineLogic::ReceiveMailReward(const DBMail& dbMail) {
+    auto gameData = currentGameData("ReceiveMailReward");
+    if (!gameData) return refused<V2_MailReceiveRewardResponse>(ErrorCode::NO_PLAYER);
+    OrderedMap<std::string, std::string> customData;
+    customData.set("mail_id", std::to_string(dbMail.id));
+    const OfferData nothing;
+    std::shared_ptr<BaseRewardData> grant =
+        GetReward(dbMail.gift ? *dbMail.gift : nothing, gameData, "mail", &customData);
+    if (!grant) return refused<V2_MailReceiveRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!saveGrant("ReceiveMailReward", gameData, *grant))
+        return refused<V2_MailReceiveRewardResponse>(ErrorCode::SERVER_ERROR);
+    auto reply = succeeded<V2_MailReceiveRewardResponse>();
+    reply->data = std::make_shared<MailRewardData>();
+    reply->data->ImportFrom(*grant);
+    return reply;
+}

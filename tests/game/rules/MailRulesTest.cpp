@@ -1,0 +1,55 @@
+// Covers a mail's reward: the gift granted under "mail" with the mail's id, its rows stored and uploads
+// queued.
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "game/core/Constants.h"
+#include "game/database/DBHelper.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/MailTables.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RewardPayloads.h"
+#include "game/rules/RulesTestSupport.h"
+
+namespace {
+
+class MailRulesTest : public rulestest::RulesTest {};
+
+TEST_F(MailRulesTest, AMailGrantsItsGiftWithItsIdAndQueuesTheUploads) {
+    DBMail mail;
+    mail.id = 42;
+    mail.gift = std::make_shared<OfferData>();
+    mail.gift->gold = 70;
+    mail.gift->ruby = 5;
+    mail.gift->equipments.push_back(
+        std::make_shared<EquipmentItem>(EquipmentItem{"sword", 1, ItemRarity::Rare, {}, {}}));
+    const double gold = gameData->gold;
+    Constants::TEST_MODE = true;  // the currency lines carry the custom data
+    engine::log::Capture log;
+    auto reply = OfflineLogic::ReceiveMailReward(mail);
+    Constants::TEST_MODE = false;
+    ASSERT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->gold, 70);
+    EXPECT_EQ(reply->data->ruby, 5);
+    EXPECT_EQ(reply->data->equipments.size(), 1u);
+    EXPECT_EQ(gameData->gold, gold + 70);
+    EXPECT_TRUE(log.contains("Currency change: mail_id=42 asset_type=gold location=mail"));
+    EXPECT_TRUE(log.contains("Currency change: mail_id=42 asset_type=ruby location=mail"));
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerEquipmentItem>().size(), 1u);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 2u)
+        << "the game data and the gear row";
+    EXPECT_EQ(mail.is_claimed, 0) << "the claim is the mail screen's";
+
+    // A mail without a gift grants nothing and still answers success.
+    DBMail empty;
+    empty.id = 7;
+    auto none = OfflineLogic::ReceiveMailReward(empty);
+    EXPECT_EQ(none->success, 1);
+    EXPECT_EQ(gameData->gold, gold + 70);
+}
+
+}  // namespace
