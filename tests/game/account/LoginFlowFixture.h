@@ -151,7 +151,7 @@ protected:
         return pending.empty() ? nullptr : &pending.front();
     }
 
-    // A sign-in record whose ID token the authentication service signed for `userId`.
+    // A Google sign-in record whose ID token the authentication service signed for `userId`.
     ExternalModules::LoginManager::LoginData signedRecord(const std::string& userId) const {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = userId;
@@ -160,6 +160,7 @@ protected:
         record.username = "Owner";
         record.f_user_id = userId;
         record.avatar_url = "";
+        record.login_provider = 4;
         return record;
     }
 

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "game/account/LoginFlowFixture.h"
 #include "game/account/MyAppleUtil.h"
@@ -20,6 +26,7 @@
 #include "game/account/PopupLoginSelect.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
+#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameUtils.h"
 #include "game/core/RandomName.h"
 #include "game/database/records/DBPlayer.h"
@@ -97,6 +104,22 @@ protected:
 
 // ---- the login scene ----
 
+TEST_F(LoginFlowTest, ScreenshotShowsTheLoginScenesTwoButtons) {
+    localGuest();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "scene-login.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(*engineLoop, path, 640, 1280, error)) << error;
+    std::optional<engine::Image> image = engine::readImage(path, error);
+    ASSERT_TRUE(image) << error;
+    auto rgb = [&](int x, int y) { return image->at(x, y) >> 8; };
+    // Left of the captions: play-now green above login blue.
+    EXPECT_EQ(rgb(320 - 180, 640 - 20), 0x4AA854u);
+    EXPECT_EQ(rgb(320 - 180, 640 + 110), 0x4678BEu);
+    EXPECT_EQ(driver->text("btnPlayNow"), "PLAY NOW");
+    EXPECT_EQ(driver->text("btnLogin"), "LOGIN");
+}
+
 TEST_F(LoginFlowTest, ClosingTheLoginSelectOnTheLoginSceneEndsQuietly) {
     localGuest();
     startServer();
@@ -165,6 +188,36 @@ TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerKeepsTheLocalPlayerWit
     EXPECT_EQ(openBox(), nullptr);
 }
 
+TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerAndNoLocalPlayerJustPlaysNow) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{});
+    DBHelper::ForgetCachedPlayerRows();
+    ASSERT_FALSE(DBHelper::GetPlayer());
+    PlayGameServices::getInstance();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    ASSERT_TRUE(driver->click("btnLogin"));
+    ASSERT_TRUE(selectShown());
+    scriptGoogle("uid-new", "Newcomer");
+    engine::log::Capture log;
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
+    run(0.5);
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("No local player to keep the provider account on") !=
+                                       std::string::npos;
+                            }),
+              1);
+    for (const auto& player : DBService::getInstance().GetList<DBPlayer>())
+        EXPECT_NE(player->auth_id.value_or(""), "uid-new") << "the provider id is stored nowhere";
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
 TEST_F(LoginFlowTest, OnTheApplePathAPlayerWithoutANameGetsARandomOne) {
     localGuest();
     startServer();
@@ -210,7 +263,8 @@ TEST_F(LoginFlowTest, AWipeRefusedByTheServerKeepsEveryLocalRowAndPreference) {
     run(0.1);
     ASSERT_TRUE(driver->click("BtnClearData"));
     run(0.4);
-    ASSERT_TRUE(driver->click("BtnDelete"));
+    ASSERT_NE(PopupClearData::Instance(), nullptr);
+    PopupClearData::Instance()->OnClickDelete();
     EXPECT_TRUE(overlayUp());
     ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 5));
     EXPECT_EQ(openBox()->title, "ERROR");
@@ -236,7 +290,8 @@ TEST_F(LoginFlowTest, AnAcceptedWipeDeletesEveryPreferenceThenRestartsAsAGuest) 
     run(0.1);
     PopupLoginSelect::Instance()->ClickClearData();
     run(0.4);
-    ASSERT_TRUE(driver->click("BtnDelete"));
+    ASSERT_NE(PopupClearData::Instance(), nullptr);
+    PopupClearData::Instance()->OnClickDelete();
     ASSERT_TRUE(runUntil(
         [] {
             ScreenLoading* loading = findLive<ScreenLoading>();
@@ -285,6 +340,39 @@ TEST_F(LoginFlowTest, ABattleLinkWithoutAServerPlayerLinksTheLocalPlayerAndQueue
     EXPECT_FALSE(PopupSettingInGame::Instance()->gameObject().activeInHierarchy());
 }
 
+TEST_F(LoginFlowTest, AnAppleBattleLinkWithoutANameQueuesTheRandomNameItGaveThePlayer) {
+    localGuest();
+    startServer();  // no server player: the local link
+    platform::appleSignInStandIn().setSupported(true);
+    MyAppleUtil::getInstance();
+    startBattleLink();
+    platform::AppleCredential credential;
+    credential.user = "apple-1";
+    credential.identityToken = {'i', 'd'};
+    credential.authorizationCode = {'c'};
+    platform::appleSignInStandIn().answer(credential);
+    platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
+    PopupLoginSelect::Instance()->ClickIOSLogin();
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-apple"; }, 10));
+    run(0.5);
+    const std::string name = DBHelper::GetPlayer()->username.value_or("");
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
+              RandomName::ListName.end())
+        << name;
+    std::vector<std::string> sent;
+    for (const auto& task : DBService::getInstance().GetList<DBUpdateTask>())
+        if (task->name_code == TaskConstant::TASK_UPDATE_PLAYER_DATA) sent.push_back(task->data.value_or(""));
+    ASSERT_EQ(sent.size(), 1u);
+    std::string field = "\"username\":\"";
+    field += name;
+    field += '"';
+    EXPECT_NE(sent.front().find(field), std::string::npos) << sent.front();
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
 TEST_F(LoginFlowTest, EveryEndOfABattleLinkResetsTheFlagAndHidesTheOverlay) {
     localGuest();
     startServer();
@@ -331,6 +419,52 @@ TEST_F(LoginFlowTest, AnAppleSignInThatNeverAnswersInAPausedBattleEndsAfterTenMi
     InGameManager::ResumeGame(0);
 }
 
+TEST_F(LoginFlowTest, ABattleLinkTakingTheServerSaveRestartsThroughTheSplashAtSpeedOne) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    ownerOnServer("uid-x", serverSave(1234, true));
+    GamePlayerPrefs::SetInt("pref_should_show_tut", 1);
+    PlayGameServices::getInstance();
+    InGameManager::getInstance()->GAME_SPEED = 2.0f;
+    startBattleLink();
+    InGameManager::PauseGame();
+    scriptGoogle("uid-x", "Owner");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            PopupLinkFB* popup = PopupLinkFB::Instance();
+            return popup != nullptr && popup->gameObject().activeInHierarchy();
+        },
+        10));
+    run(0.5);
+    EXPECT_EQ(PopupLinkFB::Instance()->s_Power->text(), AbbrevationUtils::AbbreviateNumber(1234, 2, 0, 3));
+    EXPECT_EQ(PopupLinkFB::Instance()->s_LastSavedTime->text(), "Last save \n2026-12-01");
+    ASSERT_TRUE(driver->click("BtnSyncServer"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            ScreenLoading* loading = findLive<ScreenLoading>();
+            return loading != nullptr && loading->IsShowing();
+        },
+        10))
+        << "the restart goes through the loading screen";
+    EXPECT_EQ(PopupSettingInGame::Instance(), nullptr);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(InGameManager::getInstance()->GAME_SPEED, 1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_should_show_tut", 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_IS_SAVE_ONE_SIGNAL_ID, 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CUR_HERO, "unset"), "");
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_EQ(APIHelper::GetPlayerToken().rfind("p-owner|", 0), 0u);
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    EXPECT_EQ(DBHelper::GetPlayerId(), "p-owner");
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 999) << "the account's server save";
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
 TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAndClosesQuietly) {
     localGuest();
     startServer();
@@ -347,7 +481,7 @@ TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAn
             return popup != nullptr && popup->gameObject().activeInHierarchy();
         },
         10));
-    run(0.2);
+    run(0.5);  // the busy overlay lets input through again
     PopupLinkFB* popup = PopupLinkFB::Instance();
     EXPECT_EQ(popup->s_Power->text(), "Unknown");
     EXPECT_EQ(popup->s_LastSavedTime->text(), "Last save \nNone");

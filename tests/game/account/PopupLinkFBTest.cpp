@@ -13,11 +13,16 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameUtils.h"
 #include "game/ui/GameUiFixture.h"
+#include "platform/reachability/Reachability.h"
 
 namespace {
 
 class PopupLinkFBTest : public gameui::GameUiTest {
 protected:
+    void SetUp() override {
+        GameUiTest::SetUp();
+        platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     static LinkFBInfo info() {
         LinkFBInfo made;
         made.world = 2;

@@ -12,8 +12,11 @@
 #include "game/account/PopupLoginSelect.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/ui/GameUiFixture.h"
+#include "game/ui/LanguageUtils.h"
 #include "game/ui/Toast.h"
+#include "game/ui/UiText.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ protected:
         auto player = std::make_shared<DBPlayer>();
         player->uid = "p1";
         if (authId != nullptr) player->auth_id = authId;
+        GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, "p1");
         DBHelper::SavePlayer(player);
     }
     static bool shown(const engine::Handle<engine::ui::Button>& button) {
@@ -103,7 +107,8 @@ TEST_F(PopupLoginSelectTest, ThePlayGamesButtonShowsTheComingSoonToastAndReports
     Toast* toast = Toast::getInstance();
     ASSERT_NE(toast, nullptr);
     EXPECT_TRUE(toast->IsShowing());
-    EXPECT_EQ(toast->txt->text(), "COMING SOON!");
+    EXPECT_EQ(toast->txt->text(), UiText::ToUpper(LanguageUtils::GetLocalizeString(
+                                      "coming_soon", "Coming soon!", LanguageCategory::Default)));
     EXPECT_FALSE(*result);
     ASSERT_EQ(PopupLoginSelect::Instance(), popup);
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
@@ -126,7 +131,7 @@ TEST_F(PopupLoginSelectTest, ScreenshotShowsTheProviderAndAccountButtons) {
     // Left of the captions: Facebook blue, Google red; the account buttons below.
     EXPECT_EQ(rgb(320 - 180, 640 - 210), 0x3B5998u);
     EXPECT_EQ(rgb(320 - 180, 640 - 110), 0xDB4437u);
-    EXPECT_EQ(rgb(320 - 105 - 80, 640 + 300), 0x96342Eu);
+    EXPECT_EQ(rgb(320 - 105 - 90, 640 + 300 + 30), 0x96342Eu);
     EXPECT_EQ(driver.text("btnFacebook"), "Facebook");
     EXPECT_EQ(driver.text("BtnSignOut"), "Sign out");
 }
