@@ -31,6 +31,7 @@
 #include "game/startup/BackKeyQuit.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/SceneLogin.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/auth/Auth.h"
@@ -191,6 +192,8 @@ int runGame(const AppOptions& options) {
     // Every start runs through the splash scene, which opens the saved state and leads to the home scene.
     SceneSplash::Register(engine.scenes());
     HomeScene::Register(engine.scenes());
+    // The login scene: no flow of the start-up opens it.
+    SceneLogin::Register(engine.scenes());
     engine.scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH);
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);

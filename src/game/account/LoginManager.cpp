@@ -12,6 +12,7 @@
 #include "game/account/MyFacebookUtil.h"
 #include "game/account/PlayGameServices.h"
 #include "game/account/PopupLinkFB.h"
+#include "game/account/PopupLoginSelect.h"
 #include "game/account/RawNonce.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
@@ -295,6 +296,11 @@ engine::Task<std::optional<LoginData>> LoginManager::PerformFirebaseAuthenticati
 }
 
 // ---- server logins ----
+
+engine::Task<LoginProvider> LoginManager::ShowLoginSelect() {
+    engine::Task<LoginProvider> choice = PopupLoginSelect::ShowAsync();
+    co_return co_await std::move(choice);
+}
 
 engine::Task<LoginFirebaseResult> LoginManager::LoginToServerFirst(LoginData record) {
     PopupLoading::Show(kLoadingMessage);

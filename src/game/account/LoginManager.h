@@ -57,6 +57,9 @@ public:
     static engine::Task<std::optional<LoginData>> PerformFirebaseAuthentication(
         platform::AppleCredential credential, std::string rawNonce, DataSetter setter, Completion completion);
 
+    // The provider the player picks in the login select popup; None when it was closed. No time limit.
+    static engine::Task<LoginProvider> ShowLoginSelect();
+
     // The login scene's first login: on success the device takes the account's player and save.
     static engine::Task<LoginFirebaseResult> LoginToServerFirst(LoginData record);
     // Links the account to the playing player; a provider account that already has a player is a save

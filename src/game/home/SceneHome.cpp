@@ -22,6 +22,10 @@ SceneHome* SceneHome::Instance() {
     return instance().get();
 }
 
+void SceneHome::ClearInstance() {
+    instance().reset();
+}
+
 SceneHome* SceneHome::getInstance() {
     if (SceneHome* live = instance().get()) return live;
     engine::World* world = engine::World::current();

@@ -25,6 +25,8 @@ public:
     // The live home screen; otherwise the first in the loaded objects; otherwise a new bare object
     // "SceneHome" carrying one.
     static SceneHome* getInstance();
+    // Forgets the single-instance reference (a restart through the splash scene); the object is untouched.
+    static void ClearInstance();
 
     // A counted popup opened; returns the new count.
     int32_t OnShowPopup();

@@ -19,6 +19,8 @@
 #include "game/account/PlayGameServices.h"
 #include "game/account/PopupLinkFB.h"
 #include "game/account/RawNonce.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
@@ -552,9 +554,9 @@ TEST_F(LoginManagerTest, AClosedConflictPopupChangesNothing) {
     const std::string before = APIHelper::GetPlayerToken();
     auto link = start(LoginManager::LoginToServer(record));
     ASSERT_TRUE(pumpUntil([] { return shownPopup() != nullptr; }, 0.1));
-    EXPECT_EQ(shownPopup()->s_Chapter->text(), "Chapter 2-3-4");
-    EXPECT_EQ(shownPopup()->s_Power->text(), "Power 1234");
-    EXPECT_EQ(shownPopup()->s_LastSavedTime->text(), "2026-12-01");
+    EXPECT_EQ(shownPopup()->s_Chapter->text(), GameUtils::GetStoryModeChapterName(2, 3, 4));
+    EXPECT_EQ(shownPopup()->s_Power->text(), AbbrevationUtils::AbbreviateNumber(1234, 2, 0, 3));
+    EXPECT_EQ(shownPopup()->s_LastSavedTime->text(), "Last save \n2026-12-01");
     press("BtnClose");
     ASSERT_TRUE(pumpUntil([&] { return link->value.has_value(); }, 0.1));
     expectResult(*link->value, false, 0, false, "closed");

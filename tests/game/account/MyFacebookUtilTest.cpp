@@ -13,6 +13,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileFaults.h"
+#include "game/account/LoginFBHelper.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/core/BuildConfigsFile.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -209,6 +210,30 @@ TEST_F(MyFacebookUtilTest, ARefusedLoginAnswersItsErrorAndStoresNothing) {
     ASSERT_TRUE(*stillLoggedIn);
     EXPECT_TRUE((*stillLoggedIn)->success);
     EXPECT_EQ(pref(GamePlayerPrefs::PREF_FB_ID), "41");
+}
+
+TEST_F(MyFacebookUtilTest, TheLoginStarterKeepsItsCompletionAndReportsTheOutcomeOnce) {
+    started();
+    const struct {
+        const char* what;
+        bool answered;
+    } cases[] = {{"answered", true}, {"refused", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdk().setLoggedIn(std::nullopt);  // a refusal would otherwise answer with the earlier user
+        if (c.answered) {
+            sdk().loginCall.answer(token("42"));
+        } else {
+            sdk().loginCall.fail("User cancelled login");
+        }
+        std::vector<bool> outcomes;
+        LoginFBHelper helper;
+        helper.LoginFacebook([&](bool ok) { outcomes.push_back(ok); });
+        EXPECT_TRUE(helper.LoginFacebookComplete);
+        step(0.02);
+        step(0.02);
+        EXPECT_EQ(outcomes, std::vector<bool>{c.answered});
+    }
 }
 
 TEST_F(MyFacebookUtilTest, ANewerLoginFailsThePendingOneAndReceivesTheResult) {

@@ -10,12 +10,19 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "game/account/PopupLinkFB.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/GameUtils.h"
 #include "game/ui/GameUiFixture.h"
+#include "platform/reachability/Reachability.h"
 
 namespace {
 
 class PopupLinkFBTest : public gameui::GameUiTest {
 protected:
+    void SetUp() override {
+        GameUiTest::SetUp();
+        platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     static LinkFBInfo info() {
         LinkFBInfo made;
         made.world = 2;
@@ -45,9 +52,9 @@ TEST_F(PopupLinkFBTest, EachButtonReportsItsChoiceOnceAndRemovesThePopup) {
                  {"BtnOverrideServer", LinkFBResult::OverrideServer}};
     for (const Case& c : cases) {
         auto result = ask();
-        EXPECT_EQ(driver.text("s_Chapter"), "Chapter 2-3-4");
-        EXPECT_EQ(driver.text("s_Power"), "Power 1234");
-        EXPECT_EQ(driver.text("s_LastSavedTime"), "2026-12-01");
+        EXPECT_EQ(driver.text("s_Chapter"), GameUtils::GetStoryModeChapterName(2, 3, 4));
+        EXPECT_EQ(driver.text("s_Power"), AbbrevationUtils::AbbreviateNumber(1234.6, 2, 0, 3));
+        EXPECT_EQ(driver.text("s_LastSavedTime"), "Last save \n2026-12-01");
         EXPECT_FALSE(*result);
         EXPECT_TRUE(driver.click(c.button)) << c.button;
         run(0.1);

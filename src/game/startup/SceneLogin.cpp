@@ -1,0 +1,205 @@
+// The login scene and its sign-in flow.
+#include "game/startup/SceneLogin.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/account/AppleLoginTimeout.h"
+#include "game/account/LoginManager.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/core/RandomName.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/GameConfigManager.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBPlayer.h"
+#include "game/home/UIHeader.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/scene/SceneConfig.h"
+#include "game/server/ErrorMgr.h"
+#include "game/startup/PopupLoading.h"
+#include "game/startup/ScreenLoading.h"
+#include "game/ui/PopupBuilder.h"
+
+namespace {
+
+using ExternalModules::LoginManager::LoginFirebaseResult;
+using ExternalModules::LoginManager::LoginManager;
+using ExternalModules::LoginManager::LoginProvider;
+
+constexpr const char* kChooseLoginStatus = "pref_choose_login_status";
+constexpr int32_t kFbTokenInvalid = 123;
+constexpr int32_t kLoginNotExist = 12;
+
+void logResult(const LoginFirebaseResult& result) {
+    SimpleLog::Log(fmt::format("Login first result: success {} error_code {} need_reload {}", result.success,
+                               result.error_code, result.need_reload));
+}
+
+engine::ui::Button* addButton(engine::GameObject* root, const char* name, const char* caption, float y,
+                              engine::Color color, void (*action)()) {
+    engine::ui::Button* button = PopupBuilder::CaptionButton(name, root, {0.0f, y}, {420.0f, 100.0f}, color);
+    if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>(true)) {
+        label->setText(caption);
+        label->setFontSize(34.0f);
+    }
+    button->onClick().addListener(action);
+    return button;
+}
+
+}  // namespace
+
+void SceneLogin::Register(engine::SceneManager& scenes) {
+    scenes.registerScene(SceneConfig::SCENE_LOGIN, [] { Build(); });
+}
+
+SceneLogin* SceneLogin::Build() {
+    using engine::Color;
+    using engine::ui::ElementOptions;
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("SceneLogin", {.sortingOrder = 0});
+    engine::GameObject* root = &canvas->gameObject();
+    engine::ui::Image* background = engine::ui::createImage("Background", root, ElementOptions::stretch());
+    background->setColor(Color::fromRgba8(30, 34, 54));
+    background->setRaycastTarget(false);
+    engine::ui::Text* title = engine::ui::createText("Title", root, "Vexbolt Siege",
+                                                     ElementOptions::at({0.5f, 0.5f}, {0, 260}, {600, 90}));
+    title->setFontSize(64.0f);
+    title->setAlignment(engine::ui::Alignment::MiddleCenter);
+    title->setColor(Color::fromRgba8(255, 214, 90));
+    title->setRaycastTarget(false);
+    auto* scene = root->addComponent<SceneLogin>();
+    scene->btnPlayNow =
+        addButton(root, "btnPlayNow", "PLAY NOW", 20.0f, Color::fromRgba8(74, 168, 84), &ClickPlayNow);
+    scene->btnLogin =
+        addButton(root, "btnLogin", "LOGIN", -110.0f, Color::fromRgba8(70, 120, 190), &ClickLogin);
+    return scene;
+}
+
+void SceneLogin::ClickPlayNow() {
+    GamePlayerPrefs::SetInt(kChooseLoginStatus, 1);
+    SimpleLog::Log("Start first mission");
+    GamePlayerPrefs::SetReloadPlayerData(0);
+    if (GameConfigManager* config = GameConfigManager::getInstance()) config->LoadInitValues();
+    DBHelper::ForceReloadHeroConfigs();
+    if (GameDataManager* run = GameDataManager::getInstance()) {
+        run->LoadHeroData();
+        run->m_CurWorld = 0;
+    }
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+}
+
+void SceneLogin::ClickLogin() {
+    GamePlayerPrefs::SetInt(kChooseLoginStatus, 2);
+    engine::spawn(ClickLoginTask());
+}
+
+engine::Task<void> SceneLogin::ClickLoginTask() {
+    engine::Task<LoginProvider> asking = LoginManager::ShowLoginSelect();
+    const LoginProvider provider = co_await std::move(asking);
+    std::optional<LoginData> record;
+    switch (provider) {
+        case LoginProvider::None:
+            co_return;
+        case LoginProvider::IOS: {
+            SimpleLog::Log("Show login Apple");
+            ExternalModules::LoginManager::StartAppleLoginWithTimeout([](std::optional<LoginData> data) {
+                engine::spawn(SynchronizeWithFireBase(std::move(data)));
+            });
+            co_return;
+        }
+        case LoginProvider::Facebook: {
+            SimpleLog::Log("Show login facebook");
+            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginFacebook();
+            record = co_await std::move(login);
+            break;
+        }
+        case LoginProvider::PlayGameService: {
+            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginPlayServices();
+            record = co_await std::move(login);
+            break;
+        }
+        case LoginProvider::Google: {
+            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginGoogle();
+            record = co_await std::move(login);
+            break;
+        }
+    }
+    // The login manager resumes its callers on the main thread.
+    PopupLoading::Hide();
+    if (!record) {
+        ErrorMgr::ShowErrorCode(kFbTokenInvalid);
+        co_return;
+    }
+    PopupLoading::Show("Loading");
+    engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(*record);
+    const LoginFirebaseResult result = co_await std::move(first);
+    logResult(result);
+    if (result.success) {
+        GoToFlashScreen();
+    } else if (result.error_code == kLoginNotExist) {
+        KeepLocalPlayer(*record, false);
+    } else {
+        ErrorMgr::ShowErrorCode(result.error_code);
+    }
+    PopupLoading::Hide();
+}
+
+engine::Task<void> SceneLogin::SynchronizeWithFireBase(std::optional<LoginData> record) {
+    if (!record) {
+        ErrorMgr::ShowErrorCode(kFbTokenInvalid);
+    } else {
+        PopupLoading::Show("Loading");
+        engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(*record);
+        const LoginFirebaseResult result = co_await std::move(first);
+        logResult(result);
+        if (result.success) {
+            GoToFlashScreen();
+        } else if (result.error_code == kLoginNotExist) {
+            KeepLocalPlayer(*record, true);
+        } else {
+            ErrorMgr::ShowErrorCode(result.error_code);
+        }
+    }
+    PopupLoading::Hide();
+}
+
+void SceneLogin::KeepLocalPlayer(LoginData& record, bool nameWhenMissing) {
+    std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+    if (!player) {
+        // Nothing to attach the provider id to: the device simply plays on.
+        engine::log::warn("No local player to keep the provider account on; playing on without it");
+        ClickPlayNow();
+        return;
+    }
+    auto updated = std::make_shared<DBPlayer>(*player);
+    updated->auth_id = record.f_user_id;
+    if (nameWhenMissing && updated->username.value_or("").empty()) {
+        updated->username = RandomName::GetName();
+        record.username = updated->username;
+    }
+    DBHelper::SavePlayer(updated);
+    ClickPlayNow();
+}
+
+void SceneLogin::GoToFlashScreen() {
+    engine::Time::setTimeScale(1.0f);
+    UIHeader::Hide();
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    if (ScreenLoading* loading = ScreenLoading::getInstance()) {
+        loading->LoadScene(SceneConfig::SCENE_SPLASH, false);
+    } else {
+        engine::log::error("No loading screen to restart through the splash scene");
+    }
+}

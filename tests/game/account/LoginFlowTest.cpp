@@ -1,0 +1,516 @@
+// Covers the login flows end to end against the loopback game server: the login scene's sign-in (closed,
+// first login restarting into the account's save, a provider account without a player), the account wipe
+// refused and accepted, and the in-battle link (the local link after a missing server player, the Apple
+// sign-in that never answers in a paused battle, and the save conflict shown, offline and closed).
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "game/account/LoginFlowFixture.h"
+#include "game/account/MyAppleUtil.h"
+#include "game/account/MyFacebookUtil.h"
+#include "game/account/PlayGameServices.h"
+#include "game/account/PopupClearData.h"
+#include "game/account/PopupLinkFB.h"
+#include "game/account/PopupLoginSelect.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/PopupSettingInGame.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/GameUtils.h"
+#include "game/core/RandomName.h"
+#include "game/database/records/DBPlayer.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/server/ErrorMgr.h"
+#include "game/server/MyTimeManager.h"
+#include "game/server/TaskConstant.h"
+#include "game/startup/PopupLoading.h"
+#include "game/startup/ScreenLoading.h"
+#include "platform/apple/AppleSignIn.h"
+#include "platform/facebook/Facebook.h"
+#include "platform/playgames/PlayGames.h"
+
+namespace {
+
+using loginflow::findLive;
+using platform::AuthScript;
+
+constexpr const char* kLoggingFb = "pref_logging_fb";
+
+class LoginFlowTest : public loginflow::LoginFlowTest {
+protected:
+    bool selectShown() {
+        return runUntil(
+            [] {
+                PopupLoginSelect* popup = PopupLoginSelect::Instance();
+                return popup != nullptr && popup->gameObject().activeInHierarchy();
+            },
+            2);
+    }
+    // Google answers with the identity `userId`, signed in at the authentication service.
+    static void scriptGoogle(const std::string& userId, const std::string& name) {
+        platform::playGamesStandIn().authenticateCall.answer({"g-1", name, "", "google-id", ""});
+        platform::authStandIn().script(
+            AuthScript::signedIn({userId, name, "g@example.invalid", std::nullopt}));
+    }
+    static bool overlayUp() {
+        PopupLoading* loading = findLive<PopupLoading>();
+        return loading != nullptr && loading->IsShowing();
+    }
+    static size_t queued(const std::string& nameCode) {
+        size_t count = 0;
+        for (const auto& task : DBService::getInstance().GetList<DBUpdateTask>())
+            if (task->name_code == nameCode) ++count;
+        return count;
+    }
+    size_t serverLogins() const {
+        return static_cast<size_t>(server->receivedCount("/auth/login_firebase") +
+                                   server->receivedCount("/auth/login_firebase_first"));
+    }
+    static std::shared_ptr<DBGameData> serverSave(double power, bool withDate) {
+        auto save = DBGameData::NewGameData();
+        save->playerUid = "p-owner";
+        save->gold = 999;
+        save->data->current_story_mode_chapter = StoryModeChapterData::Make(2, 3, 4);
+        save->data->hero_power = power;
+        if (withDate) {
+            save->data->user_property.emplace();
+            (*save->data->user_property)["last_save_time"] = std::string("2026-12-01");
+        }
+        return save;
+    }
+    void startBattleLink() {
+        PopupSettingInGame* settings = PopupSettingInGame::getInstance();
+        ASSERT_NE(settings, nullptr);
+        settings->Show();
+        run(0.1);
+        ASSERT_TRUE(driver->click("btnLinkAccount"));
+        ASSERT_TRUE(selectShown());
+        EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 0), 1);
+    }
+};
+
+// ---- the login scene ----
+
+TEST_F(LoginFlowTest, ScreenshotShowsTheLoginScenesTwoButtons) {
+    localGuest();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "scene-login.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(*engineLoop, path, 640, 1280, error)) << error;
+    std::optional<engine::Image> image = engine::readImage(path, error);
+    ASSERT_TRUE(image) << error;
+    auto rgb = [&](int x, int y) { return image->at(x, y) >> 8; };
+    // Left of the captions: play-now green above login blue.
+    EXPECT_EQ(rgb(320 - 180, 640 - 20), 0x4AA854u);
+    EXPECT_EQ(rgb(320 - 180, 640 + 110), 0x4678BEu);
+    EXPECT_EQ(driver->text("btnPlayNow"), "PLAY NOW");
+    EXPECT_EQ(driver->text("btnLogin"), "LOGIN");
+}
+
+TEST_F(LoginFlowTest, ClosingTheLoginSelectOnTheLoginSceneEndsQuietly) {
+    localGuest();
+    startServer();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    ASSERT_TRUE(driver->click("btnLogin"));
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_choose_login_status", 0), 2);
+    ASSERT_TRUE(selectShown());
+    ASSERT_TRUE(driver->click("BtnClose"));
+    run(1.0);
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_EQ(serverLogins(), 0u);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(engineLoop->scenes().activeSceneName(), SceneConfig::SCENE_LOGIN);
+}
+
+TEST_F(LoginFlowTest, AFirstLoginRestartsThroughTheSplashIntoTheAccountsServerSave) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    ownerOnServer("uid-x", serverSave(1234, true));
+    PlayGameServices::getInstance();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    ASSERT_TRUE(driver->click("btnLogin"));
+    ASSERT_TRUE(selectShown());
+    scriptGoogle("uid-x", "Owner");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            ScreenLoading* loading = findLive<ScreenLoading>();
+            return loading != nullptr && loading->IsShowing();
+        },
+        10))
+        << "the restart goes through the loading screen";
+    EXPECT_EQ(APIHelper::GetPlayerToken().rfind("p-owner|", 0), 0u);
+    EXPECT_TRUE(DBService::getInstance().GetList<DBPlayerHero>().empty()) << "the player tables were cleared";
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_IS_SAVE_ONE_SIGNAL_ID, 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CUR_HERO, "unset"), "");
+    ASSERT_TRUE(
+        runUntil([&] { return engineLoop->scenes().activeSceneName() == SceneConfig::SCENE_SPLASH; }, 5));
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    ASSERT_TRUE(DBHelper::GetGameData());
+    EXPECT_EQ(DBHelper::GetPlayerId(), "p-owner");
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 999) << "the account's server save";
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerKeepsTheLocalPlayerWithItsId) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    PlayGameServices::getInstance();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    const std::string id = DBHelper::GetPlayerId();
+    ASSERT_TRUE(driver->click("btnLogin"));
+    ASSERT_TRUE(selectShown());
+    scriptGoogle("uid-new", "Newcomer");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
+    run(0.5);
+    EXPECT_EQ(DBHelper::GetPlayerId(), id);
+    EXPECT_EQ(DBHelper::GetPlayer()->auth_id, "uid-new");
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_choose_login_status", 0), 1);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerAndNoLocalPlayerJustPlaysNow) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{});
+    DBHelper::ForgetCachedPlayerRows();
+    ASSERT_FALSE(DBHelper::GetPlayer());
+    PlayGameServices::getInstance();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    ASSERT_TRUE(driver->click("btnLogin"));
+    ASSERT_TRUE(selectShown());
+    scriptGoogle("uid-new", "Newcomer");
+    engine::log::Capture log;
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
+    run(0.5);
+    const auto& lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("No local player to keep the provider account on") !=
+                                       std::string::npos;
+                            }),
+              1);
+    for (const auto& player : DBService::getInstance().GetList<DBPlayer>())
+        EXPECT_NE(player->auth_id.value_or(""), "uid-new") << "the provider id is stored nowhere";
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST_F(LoginFlowTest, OnTheApplePathAPlayerWithoutANameGetsARandomOne) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    auto unnamed = std::make_shared<DBPlayer>(*DBHelper::GetPlayer());
+    unnamed->username = "";
+    DBHelper::SavePlayer(unnamed);
+    platform::appleSignInStandIn().setSupported(true);
+    MyAppleUtil::getInstance();
+    loadScene(SceneConfig::SCENE_LOGIN);
+    ASSERT_TRUE(driver->click("btnLogin"));
+    ASSERT_TRUE(selectShown());
+    platform::AppleCredential credential;
+    credential.user = "apple-1";
+    credential.identityToken = {'i', 'd'};
+    credential.authorizationCode = {'c'};
+    platform::appleSignInStandIn().answer(credential);
+    platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
+    PopupLoginSelect::Instance()->ClickIOSLogin();
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 10));
+    run(0.5);
+    const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+    EXPECT_EQ(player->auth_id, "uid-apple");
+    const std::string name = player->username.value_or("");
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
+              RandomName::ListName.end())
+        << name;
+    EXPECT_FALSE(overlayUp());
+}
+
+// ---- the account wipe ----
+
+TEST_F(LoginFlowTest, AWipeRefusedByTheServerKeepsEveryLocalRowAndPreference) {
+    localGuest();
+    startServer();
+    const std::string token = createServerPlayer(DBHelper::GetPlayerId());
+    GamePlayerPrefs::SetInt("pref_marker", 7);
+    const std::string id = DBHelper::GetPlayerId();
+    const size_t heroes = DBService::getInstance().GetList<DBPlayerHero>().size();
+    server->injectFault("/v2/player/clear_player_data", gameserver::Fault::errorCode(5));
+    PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
+    run(0.1);
+    ASSERT_TRUE(driver->click("BtnClearData"));
+    run(0.4);
+    ASSERT_NE(PopupClearData::Instance(), nullptr);
+    PopupClearData::Instance()->OnClickDelete();
+    EXPECT_TRUE(overlayUp());
+    ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 5));
+    EXPECT_EQ(openBox()->title, "ERROR");
+    EXPECT_EQ(openBox()->msg, ErrorMgr::getErrorCodeString(5));
+    EXPECT_EQ(openBox()->lbMiddle, "OK");
+    run(0.5);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(APIHelper::GetPlayerToken(), token);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_marker", 0), 7);
+    EXPECT_EQ(DBHelper::GetPlayerId(), id);
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerHero>().size(), heroes);
+    EXPECT_EQ(platform::authStandIn().signOuts(), 0u);
+}
+
+TEST_F(LoginFlowTest, AnAcceptedWipeDeletesEveryPreferenceThenRestartsAsAGuest) {
+    localGuest();
+    startServer();
+    createServerPlayer(DBHelper::GetPlayerId());
+    const std::string id = DBHelper::GetPlayerId();
+    GamePlayerPrefs::SetInt("pref_marker", 7);
+    GamePlayerPrefs::SaveCurHeroID("hero-1");
+    PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
+    run(0.1);
+    PopupLoginSelect::Instance()->ClickClearData();
+    run(0.4);
+    ASSERT_NE(PopupClearData::Instance(), nullptr);
+    PopupClearData::Instance()->OnClickDelete();
+    ASSERT_TRUE(runUntil(
+        [] {
+            ScreenLoading* loading = findLive<ScreenLoading>();
+            return loading != nullptr && loading->IsShowing();
+        },
+        5));
+    EXPECT_EQ(server->receivedCount("/v2/player/clear_player_data"), 1);
+    EXPECT_EQ(platform::authStandIn().signOuts(), 1u);
+    EXPECT_EQ(PopupLoginSelect::Instance(), nullptr);
+    EXPECT_TRUE(APIHelper::GetPlayerToken().empty());
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, "gone"), "gone");
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_marker", -1), -1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_IS_SAVE_ONE_SIGNAL_ID, 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CUR_HERO, "unset"), "");
+    EXPECT_TRUE(DBService::getInstance().GetList<DBPlayer>().empty());
+    // The next start has no token: a new local guest.
+    platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    ASSERT_TRUE(DBHelper::GetPlayer());
+    EXPECT_NE(DBHelper::GetPlayerId(), id);
+    EXPECT_TRUE(APIHelper::GetPlayerToken().empty());
+}
+
+// ---- the in-battle link ----
+
+TEST_F(LoginFlowTest, ABattleLinkWithoutAServerPlayerLinksTheLocalPlayerAndQueuesOneUpdate) {
+    localGuest();
+    startServer();  // the device never reached the server: no token, no server player
+    MyFacebookUtil::getInstance();
+    startBattleLink();
+    platform::facebookStandIn().loginCall.answer({"42", "fb-access", {}});
+    platform::authStandIn().script(
+        AuthScript::signedIn({"uid-fb", "Fay Book", "fay@example.invalid", std::string("http://photo/fay")}));
+    ASSERT_TRUE(driver->click("btnFacebook"));
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-fb"; }, 10));
+    run(0.5);
+    const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+    EXPECT_EQ(player->username, "Fay Book");
+    EXPECT_EQ(player->email, "fay@example.invalid");
+    EXPECT_EQ(player->avatar, "http://photo/fay");
+    EXPECT_EQ(queued(TaskConstant::TASK_UPDATE_PLAYER_DATA), 1u);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_FALSE(PopupSettingInGame::Instance()->gameObject().activeInHierarchy());
+}
+
+TEST_F(LoginFlowTest, AnAppleBattleLinkWithoutANameQueuesTheRandomNameItGaveThePlayer) {
+    localGuest();
+    startServer();  // no server player: the local link
+    platform::appleSignInStandIn().setSupported(true);
+    MyAppleUtil::getInstance();
+    startBattleLink();
+    platform::AppleCredential credential;
+    credential.user = "apple-1";
+    credential.identityToken = {'i', 'd'};
+    credential.authorizationCode = {'c'};
+    platform::appleSignInStandIn().answer(credential);
+    platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
+    PopupLoginSelect::Instance()->ClickIOSLogin();
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-apple"; }, 10));
+    run(0.5);
+    const std::string name = DBHelper::GetPlayer()->username.value_or("");
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
+              RandomName::ListName.end())
+        << name;
+    std::vector<std::string> sent;
+    for (const auto& task : DBService::getInstance().GetList<DBUpdateTask>())
+        if (task->name_code == TaskConstant::TASK_UPDATE_PLAYER_DATA) sent.push_back(task->data.value_or(""));
+    ASSERT_EQ(sent.size(), 1u);
+    std::string field = "\"username\":\"";
+    field += name;
+    field += '"';
+    EXPECT_NE(sent.front().find(field), std::string::npos) << sent.front();
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST_F(LoginFlowTest, EveryEndOfABattleLinkResetsTheFlagAndHidesTheOverlay) {
+    localGuest();
+    startServer();
+    PlayGameServices::getInstance();
+    // Closed: nothing else happens.
+    startBattleLink();
+    ASSERT_TRUE(driver->click("BtnClose"));
+    run(0.5);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+    // The provider refuses: the invalid-token message.
+    startBattleLink();
+    platform::playGamesStandIn().authenticateCall.fail("refused");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 5));
+    EXPECT_EQ(openBox()->msg, ErrorMgr::getErrorCodeString(123));
+    run(0.5);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+}
+
+TEST_F(LoginFlowTest, AnAppleSignInThatNeverAnswersInAPausedBattleEndsAfterTenMinutesOfRealTime) {
+    localGuest();
+    startServer();
+    platform::appleSignInStandIn().setSupported(true);
+    MyAppleUtil::getInstance();
+    startBattleLink();
+    InGameManager::PauseGame();
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    platform::appleSignInStandIn().never();
+    PopupLoginSelect::Instance()->ClickIOSLogin();
+    run(1.0);
+    // Nine minutes and more: still waiting, the flag up.
+    EXPECT_FALSE(runUntil([] { return openBox() != nullptr; }, 590, 1.0));
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 1);
+    EXPECT_TRUE(overlayUp());
+    ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 15, 0.5));
+    EXPECT_EQ(openBox()->msg, ErrorMgr::getErrorCodeString(123));
+    run(0.5);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(serverLogins(), 0u);
+    InGameManager::ResumeGame(0);
+}
+
+TEST_F(LoginFlowTest, ABattleLinkTakingTheServerSaveRestartsThroughTheSplashAtSpeedOne) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    ownerOnServer("uid-x", serverSave(1234, true));
+    GamePlayerPrefs::SetInt("pref_should_show_tut", 1);
+    PlayGameServices::getInstance();
+    InGameManager::getInstance()->GAME_SPEED = 2.0f;
+    startBattleLink();
+    InGameManager::PauseGame();
+    scriptGoogle("uid-x", "Owner");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            PopupLinkFB* popup = PopupLinkFB::Instance();
+            return popup != nullptr && popup->gameObject().activeInHierarchy();
+        },
+        10));
+    run(0.5);
+    EXPECT_EQ(PopupLinkFB::Instance()->s_Power->text(), AbbrevationUtils::AbbreviateNumber(1234, 2, 0, 3));
+    EXPECT_EQ(PopupLinkFB::Instance()->s_LastSavedTime->text(), "Last save \n2026-12-01");
+    ASSERT_TRUE(driver->click("BtnSyncServer"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            ScreenLoading* loading = findLive<ScreenLoading>();
+            return loading != nullptr && loading->IsShowing();
+        },
+        10))
+        << "the restart goes through the loading screen";
+    EXPECT_EQ(PopupSettingInGame::Instance(), nullptr);
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(InGameManager::getInstance()->GAME_SPEED, 1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_should_show_tut", 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_IS_SAVE_ONE_SIGNAL_ID, 9), 0);
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CUR_HERO, "unset"), "");
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_EQ(APIHelper::GetPlayerToken().rfind("p-owner|", 0), 0u);
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    EXPECT_EQ(DBHelper::GetPlayerId(), "p-owner");
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 999) << "the account's server save";
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAndClosesQuietly) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    ownerOnServer("uid-x", serverSave(1.0, false));
+    const std::string token = APIHelper::GetPlayerToken();
+    PlayGameServices::getInstance();
+    startBattleLink();
+    scriptGoogle("uid-x", "Owner");
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil(
+        [] {
+            PopupLinkFB* popup = PopupLinkFB::Instance();
+            return popup != nullptr && popup->gameObject().activeInHierarchy();
+        },
+        10));
+    run(0.5);  // the busy overlay lets input through again
+    PopupLinkFB* popup = PopupLinkFB::Instance();
+    EXPECT_EQ(popup->s_Power->text(), "Unknown");
+    EXPECT_EQ(popup->s_LastSavedTime->text(), "Last save \nNone");
+    EXPECT_EQ(popup->s_Chapter->text(), GameUtils::GetStoryModeChapterName(2, 3, 4));
+    const engine::DateTime today = MyTimeManager::GetTimeNow().second;
+    EXPECT_EQ(popup->l_LastSavedTime->text(),
+              fmt::format("Last save \n{:04}-{:02}-{:02}", today.Year(), today.Month(), today.Day()));
+    EXPECT_FALSE(popup->l_Power->text().empty());
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 1);
+
+    // Offline both save choices keep the popup with the no-internet message.
+    platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
+    for (const char* button : {"BtnSyncServer", "BtnOverrideServer"}) {
+        ASSERT_TRUE(driver->click(button)) << button;
+        run(0.2);
+        ASSERT_NE(openBox(), nullptr) << button;
+        EXPECT_EQ(openBox()->msg, "Please connect your device to internet and try again.");
+        ASSERT_NE(PopupLinkFB::Instance(), nullptr) << button;
+        PopupMessage::ClearPending();
+        run(0.2);
+    }
+    ASSERT_TRUE(driver->click("BtnClose"));
+    run(1.0);
+    EXPECT_EQ(openBox(), nullptr) << "a closed conflict shows no error";
+    EXPECT_EQ(PopupLinkFB::Instance(), nullptr);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(APIHelper::GetPlayerToken(), token);
+    EXPECT_EQ(server->receivedCount("/auth/login_firebase"), 1);
+}
+
+}  // namespace
