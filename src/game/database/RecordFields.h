@@ -133,6 +133,41 @@ private:
     M T::*member_;
 };
 
+// A JSON column whose unreadable text leaves the object empty with an error line instead of failing the
+// whole row; the line names the table and column only, never the text.
+template <class T, class M>
+class LenientJsonColumn final : public FieldAccess<T> {
+public:
+    LenientJsonColumn(FieldInfo fieldInfo, M T::*member, std::string table)
+        : FieldAccess<T>(std::move(fieldInfo)), member_(member), table_(std::move(table)) {}
+    void bind(SqlStatement& statement, int index, const T& record) const override {
+        column_.bind(statement, index, record);
+    }
+    void read(const SqlStatement& statement, int index, T& record) const override {
+        OrderedJson json = OrderedJson::parse(statement.columnText(index), nullptr, false);
+        M value{};
+        if (!json.is_discarded()) {
+            try {
+                codec::readJsonValue(json, value);
+                record.*member_ = std::move(value);
+                return;
+            } catch (const JsonFormError&) {
+                value = M{};
+            }
+        }
+        engine::log::error("{}: column \"{}\" holds no readable JSON; read as empty", table_,
+                           this->info.column);
+        record.*member_ = std::move(value);
+    }
+    void writeJson(const T& record, OrderedJson& out) const override { column_.writeJson(record, out); }
+    void readJson(const OrderedJson& in, T& record) const override { column_.readJson(in, record); }
+
+private:
+    M T::*member_;
+    std::string table_;
+    JsonColumn<T, M> column_{this->info, member_};
+};
+
 // The text of a JSON column as a JSON member of its own: written as the column's text (null for an absent
 // object); a text read replaces the object with one parsed from it, a null leaves the object as it was.
 template <class T, class M>
@@ -249,6 +284,15 @@ public:
         return std::move(*this).template addColumn<fieldaccess::JsonColumn<T, M>>(
             columnName, memberName, FieldRole::JsonColumn, "varchar", member);
     }
+    // As jsonColumn, but a text that is no JSON of the object leaves it empty and logs an error instead of
+    // failing the row.
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> RecordFields &&
+        lenientJsonColumn(std::string columnName, std::string memberName, M Owner::*member) && {
+        const std::string tableName = table_;
+        return std::move(*this).template addColumn<fieldaccess::LenientJsonColumn<T, M>>(
+            columnName, memberName, FieldRole::JsonColumn, "varchar", member, tableName);
+    }
     // As jsonColumn, and the column's text also travels in the JSON form under the column's name, right
     // after the object.
     template <class M, class Owner>
@@ -299,12 +343,12 @@ public:
 private:
     explicit RecordFields(std::string tableName) : table_(std::move(tableName)) {}
 
-    template <class Access, class M, class Owner>
+    template <class Access, class M, class Owner, class... Extra>
     RecordFields&& addColumn(const std::string& column, const std::string& member, FieldRole role,
-                             const char* sqlType, M Owner::*ownerMember) && {
+                             const char* sqlType, M Owner::*ownerMember, const Extra&... extra) && {
         M T::*ptr = ownerMember;
         checkNew(column, member);
-        add(std::make_unique<Access>(FieldInfo{column, member, role, sqlType}, ptr));
+        add(std::make_unique<Access>(FieldInfo{column, member, role, sqlType}, ptr, extra...));
         return std::move(*this);
     }
 

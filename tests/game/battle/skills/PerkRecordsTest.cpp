@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "game/battle/session/RunStateFixture.h"
 #include "game/battle/skills/DBHelperPerks.h"
 #include "game/battle/skills/PerkUtils.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/DBService.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/RecordsTestSupport.h"
 
@@ -174,6 +176,31 @@ TEST_F(PerkTablesTest, ListsFollowTableOrderAndUnlockWorld) {
     EXPECT_EQ(DBHelper::GetPerkChance("Torch")->perk, "Torch");
     EXPECT_FALSE(DBHelper::GetPerkChance("torch"));  // exact match
     EXPECT_FALSE(DBHelper::GetPerkChance(std::nullopt));
+}
+
+TEST_F(PerkTablesTest, AnUnreadableLevelColumnSkipsThatLevelAndKeepsTheRow) {
+    setPerks({{"MagicBall", "ActiveSkill", 4}, {"Torch", "ActiveSkill", 3}, {"Brick", "ActiveSkill", 2}});
+    SqlConnection& sql = DBService::getInstance().GetConnection();
+    sql.exec(R"(update DBPerk set db_active_lv2 = '{"dmgRatio": 1.' where name_code = 'MagicBall')");
+    sql.exec(R"(update DBPerk set db_active_lv1 = '{"dmgRatio": "lots"}' where name_code = 'Torch')");
+    // The other JSON columns stay strict: a row whose data is no JSON is left out as before.
+    sql.exec(R"(update DBPerk set db_data = 'not json' where name_code = 'Brick')");
+    openDatabase();
+    engine::log::Capture log;
+    const auto perks = DBHelper::GetListPerkModels();
+    ASSERT_EQ(names(perks), (std::vector<std::string>{"MagicBall", "Torch"}));
+    std::vector<float> ratios;
+    for (const ActivePerkStat& stat : *perks[0]->m_ActivePerkStats)
+        ratios.push_back(stat.dmgRatio);
+    EXPECT_EQ(ratios, (std::vector<float>{1, 3, 4}));
+    ratios.clear();
+    for (const ActivePerkStat& stat : *perks[1]->m_ActivePerkStats)
+        ratios.push_back(stat.dmgRatio);
+    EXPECT_EQ(ratios, (std::vector<float>{2, 3}));
+    EXPECT_TRUE(log.contains("DBPerk: column \"db_active_lv2\" holds no readable JSON"));
+    EXPECT_TRUE(log.contains("DBPerk: column \"db_active_lv1\" holds no readable JSON"));
+    // The text itself stays out of the log.
+    EXPECT_FALSE(log.contains("lots"));
 }
 
 TEST_F(PerkTablesTest, WeightsFallBackToTheDefaultWorld) {
