@@ -16,11 +16,18 @@ namespace {
 struct AppleLoginEnd {
     explicit AppleLoginEnd(std::function<void(std::optional<LoginData>)> end) : onEnd(std::move(end)) {}
     void finish(std::optional<LoginData> data) {
-        if (done) return;
+        if (auto end = take()) end(std::move(data));
+    }
+    // Built in place: GCC 12 takes a moved empty optional for an uninitialised one.
+    void timeOut() {
+        if (auto end = take()) end(std::nullopt);
+    }
+    std::function<void(std::optional<LoginData>)> take() {
+        if (done) return nullptr;
         done = true;
         std::function<void(std::optional<LoginData>)> end = std::move(onEnd);
         onEnd = nullptr;
-        if (end) end(std::move(data));
+        return end;
     }
     bool done = false;
     std::function<void(std::optional<LoginData>)> onEnd;
@@ -43,7 +50,7 @@ void StartAppleLoginWithTimeout(std::function<void(std::optional<LoginData>)> on
     CallFuncDelay::CallFunc(static_cast<float>(timeoutSeconds), true, [end] {
         if (end->done) return;
         SimpleLog::Log("IOS Login Time Out: ");
-        end->finish(std::nullopt);
+        end->timeOut();
     });
     engine::spawn(runAppleLogin(end));
 }

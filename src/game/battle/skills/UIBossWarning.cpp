@@ -25,10 +25,9 @@ using engine::ui::ElementOptions;
 const engine::ResetEntry kReset("UIBossWarning instance", engine::ResetStage::Instances,
                                 [] { UIBossWarning::instance.reset(); });
 
-// Enemy kinds and heroes that ship with skeleton files.
+// Enemy kinds that ship with skeleton files (heroes show their interface figure, the Knight by default).
 constexpr const char* kEnemyPoses[] = {"act1_orc1", "orc1",    "orc2",      "orc3",   "goblin1", "bat1",
                                        "eyebat1",   "cyclop1", "mushroom1", "slime1", "slime2",  "troll1"};
-constexpr const char* kHeroPoses[] = {"Knight", "Archer", "Pirate", "Wizard"};
 
 engine::GameObject* pose(const std::string& name, const std::string& skeleton, bool faceLeft) {
     engine::GameObject* root =
@@ -62,13 +61,6 @@ void UIBossWarning::RegisterTemplates(engine::Resources& resources) {
         const std::string skeleton = code;
         if (!resources.hasTemplate(path))
             resources.registerTemplate(path, [skeleton] { return pose(skeleton, skeleton, true); });
-    }
-    for (const char* code : kHeroPoses) {
-        std::string path = "Prefabs/UI/Character/Heroes/";
-        path += code;
-        const std::string skeleton = code;
-        if (!resources.hasTemplate(path))
-            resources.registerTemplate(path, [skeleton] { return pose(skeleton, skeleton, false); });
     }
 }
 

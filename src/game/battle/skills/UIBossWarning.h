@@ -23,7 +23,8 @@ public:
 
     // A warning on the battle screen layer `parent`: the banner (hidden), its animation and the holders.
     static UIBossWarning* Create(engine::GameObject* parent);
-    // The interface poses of the shipped enemy kinds ("Prefabs/UI/Enemy/<code>") and heroes.
+    // The interface poses of the shipped enemy kinds ("Prefabs/UI/Enemy/<code>"); heroes show their interface
+    // figure.
     static void RegisterTemplates(engine::Resources& resources);
 
     engine::Handle<engine::GameObject> m_Banner;

@@ -114,7 +114,7 @@ TEST_F(BattleStartsTest, AStoryStartRunsTheChapterRoomWithItsRowScalesAndRecords
     EXPECT_DOUBLE_EQ(controller->roomModel->m_BossHPScale, 7);
     EXPECT_EQ(controller->play_count, 1);
     EXPECT_FALSE(controller->BOSS_TIMER);
-    EXPECT_EQ(status->m_Title, "1-1-2");
+    EXPECT_EQ(status->m_Title, "Normal 1 - 2");
     const auto best = DBHelper::GetGameData()->data->best_story_mode_chapter;
     EXPECT_EQ(best->chapter, 2);
     // Two orcs 0.2 s apart in the first sub-wave: the wave ends with the second.
@@ -142,7 +142,7 @@ TEST_F(BattleStartsTest, DungeonStartsSetModeLevelTimerAndLeaveWorldAndChapter) 
     EXPECT_FALSE(controller->m_LoopNormalWave);
     EXPECT_TRUE(controller->BOSS_TIMER);
     EXPECT_FLOAT_EQ(controller->m_BossTime, 60.0f);
-    EXPECT_EQ(status->m_Title, "GoldRush Lv.6");
+    EXPECT_EQ(status->m_Title, "Gold Rush 6");
     run(1.5);
     EXPECT_EQ(appeared().size(), 3u);
 }
