@@ -2,10 +2,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 
 namespace templatefields {
+
+std::optional<Json> loadObject(const std::string& path, std::string_view subject) {
+    std::optional<engine::Resources> local;
+    const engine::Resources* resources = engine::Resources::current();
+    if (resources == nullptr) resources = &local.emplace();
+    const std::optional<std::string> text = resources->loadText(path);
+    if (!text) {
+        engine::log::warn("{}: no {} template data, the skill uses its defaults", path, subject);
+        return std::nullopt;
+    }
+    Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded() || !document.is_object()) {
+        engine::log::warn("{}: not a JSON object, the skill uses its defaults", path);
+        return std::nullopt;
+    }
+    return document;
+}
 
 const Json* member(const Json& object, const char* key) {
     auto it = object.find(key);

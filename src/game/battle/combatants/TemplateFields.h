@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ class GameObject;
 namespace templatefields {
 
 using Json = nlohmann::json;
+
+// The JSON object of the template file at `path` in the current resources, or none with a warning: "no
+// `subject` template data" when the file is missing, "not a JSON object" when it holds anything else.
+std::optional<Json> loadObject(const std::string& path, std::string_view subject);
 
 // A field of a template file that cannot be read; `what` names it.
 struct BadTemplate {

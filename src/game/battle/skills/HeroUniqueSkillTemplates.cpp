@@ -215,21 +215,7 @@ engine::GameObject* buildEffect(const std::string& skill, const std::string& nam
 namespace HeroUniqueSkillTemplates {
 
 std::optional<nlohmann::json> Load(const std::string& name) {
-    const std::string path = std::string(kDataFolder) + name + ".json";
-    std::optional<engine::Resources> local;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr) resources = &local.emplace();
-    const std::optional<std::string> text = resources->loadText(path);
-    if (!text) {
-        engine::log::warn("{}: no unique-skill template data, the skill uses its defaults", path);
-        return std::nullopt;
-    }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        engine::log::warn("{}: not a JSON object, the skill uses its defaults", path);
-        return std::nullopt;
-    }
-    return document;
+    return templatefields::loadObject(std::string(kDataFolder) + name + ".json", "unique-skill");
 }
 
 void Register(engine::Resources& resources) {

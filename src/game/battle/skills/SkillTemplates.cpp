@@ -158,21 +158,7 @@ engine::GameObject* buildDevil() {
 namespace SkillTemplates {
 
 std::optional<nlohmann::json> Load(const std::string& namecode) {
-    const std::string path = std::string(kDataFolder) + namecode + ".json";
-    std::optional<engine::Resources> local;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr) resources = &local.emplace();
-    const std::optional<std::string> text = resources->loadText(path);
-    if (!text) {
-        engine::log::warn("{}: no skill template data, the skill uses its defaults", path);
-        return std::nullopt;
-    }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        engine::log::warn("{}: not a JSON object, the skill uses its defaults", path);
-        return std::nullopt;
-    }
-    return document;
+    return templatefields::loadObject(std::string(kDataFolder) + namecode + ".json", "skill");
 }
 
 std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key) {
