@@ -3,6 +3,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/tasks/Scheduler.h"
 #include "platform/ads/AdMediation.h"
 
 namespace {
@@ -30,6 +31,27 @@ void AdMediationMgr::InitAds() {
 
 void AdMediationMgr::SetUserId(const std::string& userId) {
     platform::adMediation().setUserId(userId);
+}
+
+int32_t AdMediationMgr::GetMediationType() {
+    return 2;
+}
+
+bool AdMediationMgr::ShowMdRewardVideo(const std::string& placement, std::function<void(bool)> onClosed) {
+    platform::AdMediation& mediation = platform::adMediation();
+    if (mediation.rewardedReady()) {
+        engine::Scheduler* mainThread = &engine::Scheduler::current();
+        const bool shown = mediation.showRewarded(placement, [mainThread, onClosed](bool earned) {
+            mainThread->postToMainThread([onClosed, earned] {
+                if (onClosed) onClosed(earned);
+            });
+        });
+        if (shown) return true;
+        engine::log::warn("Rewarded ad \"{}\" could not be shown", placement);
+    }
+    CheckReloadRewardVideo();
+    if (onClosed) onClosed(false);
+    return false;
 }
 
 void AdMediationMgr::CheckReloadInterstitial() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class AdMediationMgr {
@@ -11,6 +12,13 @@ public:
     static void InitAds();
     // The user id the mediation reports ads against (the player's uid after a login).
     static void SetUserId(const std::string& userId);
+    // The mediation network the analytics report (always 2).
+    static int32_t GetMediationType();
+
+    // Shows the ready rewarded ad under `placement`: true when it is on screen, and `onClosed` runs on the
+    // main thread when it closes, with whether the reward was earned. Without a ready ad (or when showing
+    // fails) asks for a reload, runs `onClosed(false)` at once and answers false.
+    static bool ShowMdRewardVideo(const std::string& placement, std::function<void(bool earned)> onClosed);
 
     // Start loading an interstitial / a rewarded ad when none is ready.
     static void CheckReloadInterstitial();

@@ -1,7 +1,9 @@
-// The ad mediation service: initialisation and the user id it reports ads against. The desktop build has no
-// such service: its stand-in initialises at once, keeps the user id, and never fills an ad.
+// The ad mediation service: initialisation, the user id it reports ads against, and showing a rewarded ad.
+// The desktop build has no such service: its stand-in initialises at once, keeps the user id, and never
+// fills an ad.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,10 @@ public:
     // Whether an ad of either kind is ready to show.
     virtual bool interstitialReady() const = 0;
     virtual bool rewardedReady() const = 0;
+    // Shows the ready rewarded ad under `placement`. True when it is on screen: `closed` then runs once,
+    // on any thread, when it closes, with whether the reward was earned. False (and `closed` never runs)
+    // when it could not be shown.
+    virtual bool showRewarded(const std::string& placement, std::function<void(bool earned)> closed) = 0;
 };
 
 class AdMediationStandIn final : public AdMediation {
@@ -27,6 +33,7 @@ public:
     std::string userId() const override { return userId_; }
     bool interstitialReady() const override { return false; }
     bool rewardedReady() const override { return false; }
+    bool showRewarded(const std::string&, std::function<void(bool)>) override { return false; }
     void clear();
 
 private:
