@@ -1,6 +1,7 @@
 // The in-memory store of one record type: records by cache key, listed in the order their keys came in.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ class CacheTable final : public CacheTableBase {
 public:
     using List = std::vector<std::shared_ptr<T>>;
 
+    CacheTable() : revision_(NextRevision()) {}
+
+    // A value that changes with every change of the store; no two stores of T share one, so a value
+    // derived from the records can be kept until it changes.
+    uint64_t Revision() const { return revision_; }
+
     std::shared_ptr<T> GetItem(const std::string& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : slots_[it->second];
@@ -29,6 +36,7 @@ public:
         if (!item) return;
         std::string key = item->getId();
         if (key.empty()) return;
+        revision_ = NextRevision();
         auto it = index_.find(key);
         if (it != index_.end()) {
             slots_[it->second] = item;
@@ -80,12 +88,14 @@ public:
     void DeleteId(const std::string& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return;
+        revision_ = NextRevision();
         slots_[it->second] = nullptr;
         freeSlots_.push_back(it->second);
         index_.erase(it);
     }
 
     void ClearItems() {
+        revision_ = NextRevision();
         index_.clear();
         slots_.clear();
         freeSlots_.clear();
@@ -94,6 +104,12 @@ public:
     bool NeedReload() const { return index_.empty(); }
 
 private:
+    static uint64_t NextRevision() {
+        static uint64_t last = 0;
+        return ++last;
+    }
+
+    uint64_t revision_;
     std::unordered_map<std::string, size_t> index_;
     List slots_;  // empty slots are free positions
     std::vector<size_t> freeSlots_;

@@ -63,10 +63,29 @@ RecordList<DBPerk> GetListDBPerkAds() {
     return filtered<DBPerk>([](const DBPerk& row) { return row.data && row.data->ads == 1; });
 }
 
-int32_t GetPerkWeight(const std::optional<std::string>& perk, int32_t world) {
-    if (!perk) return 0;
-    auto row = GetItemById<DBPerkChance>(*perk);
-    return row ? row->GetWeight(world) : 0;
+namespace {
+
+// The weights of the worlds asked for, as of one revision of the chance rows.
+struct PerkWeightCache {
+    uint64_t revision = 0;
+    std::unordered_map<int32_t, PerkWeights> byWorld;
+};
+
+}  // namespace
+
+const PerkWeights& GetPerkWeights(int32_t world) {
+    static PerkWeightCache cache;
+    if (memoryCache.NeedReloadCache<DBPerkChance>()) detail::loadTable<DBPerkChance>();
+    const auto& table = memoryCache.GetCacheTable<DBPerkChance>();
+    if (cache.revision != table.Revision()) {
+        cache.byWorld.clear();
+        cache.revision = table.Revision();
+    }
+    auto [it, added] = cache.byWorld.try_emplace(world);
+    if (added)
+        for (const auto& row : table.GetListItems().value_or(RecordList<DBPerkChance>{}))
+            it->second.emplace(row->getId(), row->GetWeight(world));
+    return it->second;
 }
 
 RecordList<DBRelic> GetListDBRelic() {

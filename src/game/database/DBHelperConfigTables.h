@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/database/DBHelper.h"
 #include "game/database/records/BattleTables.h"
@@ -43,8 +46,22 @@ std::shared_ptr<DBSkill> GetDBSkillByNamecode(const std::optional<std::string>& 
 std::shared_ptr<DBPerk> GetDBPerkByNameCode(const std::optional<std::string>& name_code);
 // The perks of the ad-perk list (data.ads is 1), in list order.
 RecordList<DBPerk> GetListDBPerkAds();
+// The draw weights of the perks in a world by name code, read from the chance rows once and kept until
+// those rows change (the reference stays valid until then).
+struct PerkNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using PerkWeights = std::unordered_map<std::string, int32_t, PerkNameHash, std::equal_to<>>;
+const PerkWeights& GetPerkWeights(int32_t world);
 // The draw weight of a perk in a world; 0 for a perk without a chance row.
-int32_t GetPerkWeight(const std::optional<std::string>& perk, int32_t world);
+inline int32_t GetPerkWeight(const PerkWeights& weights, std::string_view perk) {
+    auto it = weights.find(perk);
+    return it != weights.end() ? it->second : 0;
+}
+inline int32_t GetPerkWeight(std::string_view perk, int32_t world) {
+    return GetPerkWeight(GetPerkWeights(world), perk);
+}
 RecordList<DBRelic> GetListDBRelic();
 // The first row of `listRelic` whose namecode equals `namecode`, or null.
 std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode,

@@ -2,12 +2,11 @@
 #include "game/battle/skills/PerkUtils.h"
 
 #include <cstdint>
-#include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/random/Random.h"
+#include "game/database/DBHelperConfigTables.h"
 
 namespace PerkUtils {
 
@@ -19,18 +18,16 @@ std::vector<std::shared_ptr<PerkModel>> RandomPerkByChance(
 std::vector<std::shared_ptr<PerkModel>> RandomPerkByChance(
     const std::vector<std::shared_ptr<PerkModel>>& listCanGet, int32_t worldId, int32_t takeCount,
     engine::Random& random) {
-    // Each name's weight is read once; the candidates carry it beside them through the draws.
-    std::map<std::string, int64_t> weights;
-    std::vector<std::pair<std::shared_ptr<PerkModel>, int64_t>> working;
-    working.reserve(listCanGet.size());
-    for (const auto& perk : listCanGet) {
-        if (!perk) continue;
-        auto [it, added] = weights.try_emplace(perk->m_NameCode, 0);
-        if (added) it->second = perk->GetPerkChance(worldId);
-        working.emplace_back(perk, it->second);
-    }
     std::vector<std::shared_ptr<PerkModel>> result;
     if (takeCount <= 0) return result;
+    // The candidates by position, each with its weight (as PerkModel::GetPerkChance reads it) beside it
+    // through the draws.
+    const DBHelper::PerkWeights& weights = DBHelper::GetPerkWeights(worldId);
+    std::vector<std::pair<size_t, int64_t>> working;
+    working.reserve(listCanGet.size());
+    for (size_t i = 0; i < listCanGet.size(); ++i)
+        if (listCanGet[i])
+            working.emplace_back(i, DBHelper::GetPerkWeight(weights, listCanGet[i]->m_NameCode));
     for (int32_t draw = 0; draw < takeCount && !working.empty(); ++draw) {
         int64_t total = 0;
         for (const auto& candidate : working)
@@ -43,7 +40,7 @@ std::vector<std::shared_ptr<PerkModel>> RandomPerkByChance(
             const int64_t weight = it->second;
             if (weight < 1) continue;
             if (weight >= r) {
-                result.push_back(it->first);
+                result.push_back(listCanGet[it->first]);
                 working.erase(it);
                 break;
             }

@@ -214,6 +214,29 @@ TEST_F(PerkTablesTest, WeightsFallBackToTheDefaultWorld) {
     EXPECT_EQ(perks[2]->GetPerkChance(3), 0);  // no chance row
 }
 
+TEST_F(PerkTablesTest, KeptWeightsFollowEveryChangeOfTheChanceRows) {
+    setPerks({{"MagicBall"}, {"Torch"}});
+    setChances({{"MagicBall", {{"0", 10}}}});
+    const auto perks = models({"MagicBall", "Torch"});
+    ASSERT_EQ(perks[0]->GetPerkChance(3), 10);
+    ASSERT_EQ(perks[1]->GetPerkChance(3), 0);
+
+    setChances({{"MagicBall", {{"0", 4}}}, {"Torch", {{"3", 7}}}});
+    EXPECT_EQ(perks[0]->GetPerkChance(3), 4) << "a replaced table";
+    EXPECT_EQ(perks[1]->GetPerkChance(3), 7);
+
+    auto torch = DBHelper::GetPerkChance("Torch");
+    ASSERT_TRUE(torch);
+    auto changed = std::make_shared<DBPerkChance>(*torch);
+    (*changed->data)["3"] = 30;
+    DBHelper::AddNewItem(changed);
+    EXPECT_EQ(perks[1]->GetPerkChance(3), 30) << "one row saved";
+
+    DBHelper::memoryCache.DeleteId<DBPerkChance>("Torch");
+    EXPECT_EQ(perks[1]->GetPerkChance(3), 0) << "a deleted row";
+    EXPECT_EQ(perks[0]->GetPerkChance(3), 4);
+}
+
 TEST_F(PerkTablesTest, EqualWeightsDrawEachAboutHalfTheTime) {
     setPerks({{"MagicBall"}, {"Torch"}});
     setChances({{"MagicBall", {{"0", 1}}}, {"Torch", {{"0", 1}}}});
