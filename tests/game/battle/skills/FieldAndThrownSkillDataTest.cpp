@@ -1,8 +1,9 @@
 // Covers the shipped data of the damage-field and thrown-projectile skills: a row in the shipped skill table
-// with a duration their volleys fit in, and a registered template whose object is the skill's own class,
-// with its projectile and effect templates present.
+// with a duration their volleys fit in, a registered template whose object is the skill's own class, with
+// its projectile and effect templates present, and a headless frame showing their projectiles and swarm.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/Screenshot.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/skills/Skill_axe.h"
 #include "game/battle/skills/Skill_bat_army.h"
@@ -118,6 +122,43 @@ TEST_F(FieldAndThrownSkillDataTest, ARecordWithoutAMainValueLaunchesNothingAndDe
             EXPECT_TRUE(activeNamed(projectile).empty()) << code << " " << projectile;
         if (skill->gameObject().activeSelf()) skill->StopSkill();
     }
+}
+
+TEST_F(FieldAndThrownSkillDataTest, AFrameShowsThePlanetsTheSwarmAndTheThrownProjectiles) {
+    EnemyController* target = enemyAt(heroAt() + engine::Vec2{3.0f, 0.0f});
+    fighter->SetCurrentTarget(target);
+    engine.step(kFrame);
+    cast<Skill_death_planets>("death_planets", 5);
+    cast<Skill_bat_army>("bat_army", 4);
+    cast<Skill_axe>("axe", 5);
+    cast<Skill_magic_ball>("magic_ball", 1.25f);
+    cast<Skill_magic_coin>("magic_coin", 4.5f);
+    cast<Skill_piercing_arrow>("piercing_arrow", 0);
+    run(0.1);
+    engine::DrawList list;
+    engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, list);
+    std::map<std::string, int> drawn;
+    for (const engine::DrawCommand& command : list.commands())
+        if (command.op == engine::DrawOp::Sprite) ++drawn[std::string(list.string(command))];
+    for (const char* sprite :
+         {"Images/Skill/death_planets/bullet_planet_black", "Images/Skill/death_planets/bullet_planet_green",
+          "Images/Skill/bat_army/fx_bat_army", "Images/Skill/axe/bullet_axe",
+          "Images/Skill/magic_ball/bullet_magic_ball", "Images/Skill/magic_coin/bullet_magic_coin",
+          "Images/Skill/piercing_arrow/bullet_piercing_arrow"})
+        EXPECT_GE(drawn[sprite], 1) << sprite;
+    int bats = 0;
+    for (const engine::DrawCommand& command : list.commands())
+        if (command.op == engine::DrawOp::FillRect && std::abs(command.color.r - 0.45f) < 1e-3f &&
+            std::abs(command.color.g - 0.2f) < 1e-3f && std::abs(command.color.b - 0.5f) < 1e-3f)
+            ++bats;
+    EXPECT_GE(bats, 1) << "the swarm's particles";
+
+    const std::filesystem::path shot = folder / "field-and-thrown-skills.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
+    if (const char* keep = std::getenv("VEXBOLT_KEEP_SCREENSHOTS"))
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "field-and-thrown-skills.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
