@@ -39,7 +39,7 @@ engine::Task<void> Skill_magic_ball::SpawnMagicBall() {
     const WaitForSeconds* wait = InGameManager::getInstance()->GetWaitForSeconds(ball_delta_time);
     for (int32_t i = 0; i < ball_count; ++i) {
         HeroController* hero = m_Hero.get();
-        if (!SkillProjectile::HeroAlive(hero)) co_return;
+        if (hero == nullptr || !SkillProjectile::HeroAlive(hero)) co_return;
         const engine::Vec2 target = SkillProjectile::TargetHitCentre(hero).value_or(
             hero->transform().position().xy() + engine::Vec2{4.0f, 0.0f});
         const engine::Vec2 from = SkillProjectile::HeroHitBoxPosition(hero);

@@ -48,7 +48,7 @@ engine::Task<void> Skill_magic_coin::SpawnCoin() {
     const WaitForSeconds* wait = InGameManager::getInstance()->GetWaitForSeconds(coin_delta_time);
     for (int32_t i = 0; i < coin_count; ++i) {
         HeroController* hero = m_Hero.get();
-        if (!SkillProjectile::HeroAlive(hero)) co_return;
+        if (hero == nullptr || !SkillProjectile::HeroAlive(hero)) co_return;
         LiftCoin(hero);
         co_await wait->Wait();
     }
