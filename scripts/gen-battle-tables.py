@@ -116,9 +116,11 @@ PETS = [  # id, name code, rarity, rank, classes, attack speed
 # ---- skills, perks, relics, traits, mastery ------------------------------------------------------------
 
 SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is the main stat at level 1)
-    (1, "axe", 0, 6, 0, [120, 3]),
-    (2, "magic_coin", 0, 8, 0, [100, 5]),
-    (3, "magic_ball", 1, 7, 0, [150, 2]),
+    # The volleys last long enough for all their throws: 11 axes 5/12 s apart, 9 coins spread over the
+    # duration, 5 balls 0.25 s apart.
+    (1, "axe", 0, 6, 5, [120, 3]),
+    (2, "magic_coin", 0, 8, 4.5, [100, 5]),
+    (3, "magic_ball", 1, 7, 1.25, [150, 2]),
     (4, "fury", 1, 15, 5, [30, 0.2]),
     (5, "lightning_strike", 2, 10, 0, [220, 4]),
     (6, "meteorite", 3, 14, 0, [400, 2.5]),
@@ -132,6 +134,12 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
     (13, "light_comes_from_dust", 2, 12, 2, [300, 3]),
     (14, "death_calls", 3, 14, 4, [600, 2]),
     (15, "devil_diablo", 3, 20, 4, [350, 2]),
+    # Damage fields and a piercing shot. The planets fall faster the longer the duration (its length / 2.5
+    # per second over 2.5 units); the storm's tick ratio is half its main value.
+    (16, "death_planets", 3, 15, 5, [250, 2]),
+    (17, "bat_army", 2, 12, 4, [80, 1]),
+    (18, "winter_verflow", 3, 18, 6, [100, 2]),
+    (19, "piercing_arrow", 1, 8, 0, [200, 2]),
 ]
 
 

@@ -469,6 +469,58 @@ SKILL_TEMPLATES.update({
     },
 })
 
+# Damage-field and thrown-projectile skills: the planets, the swarm, the storm (its particles are part of
+# the skill object and hang over the hero), the axe, the ball, the coin and the arrow. The skills set the
+# planets' speed and range and the coin's speed; the axe's and the arrow's flight are their bullets' own.
+SKILL_TEMPLATES.update({
+    "death_planets": {
+        "templates": {"blackDeathPlanetPref": SKILL_FOLDER + "death_planets/bullet_planet_black",
+                      "greenDeathPlanetPref": SKILL_FOLDER + "death_planets/bullet_planet_green",
+                      "yellowDeathPlanetPref": SKILL_FOLDER + "death_planets/bullet_planet_yellow"},
+    },
+    "bat_army": {
+        "fields": {"m_DamRadius": 1, "m_DamDeltaTime": 0.5},
+        "templates": {"bat_particle_Pref": SKILL_FOLDER + "bat_army/fx_bat_army"},
+        "effects": {
+            "fx_bat_army": {"sprite": "Images/Skill/bat_army/fx_bat_army", "size": [1.6, 1.0], "offset": [0, 0],
+                            "color": [0.3, 0.15, 0.35, 0.85], "sorting_order": 166,
+                            "particles": {"offset": [0, 0], "emission_rate": 30, "lifetime": 0.5, "speed": 1.4,
+                                          "size": 0.14, "duration": 1, "color": [0.45, 0.2, 0.5, 0.9],
+                                          "sorting_order": 167}},
+        },
+    },
+    "winter_verflow": {
+        "fields": {"cooldown_damage": 0.5, "damageDeltaTime": 0.02},
+        "particles": {"offset": [2, 3], "emission_rate": 80, "lifetime": 1.5, "speed": 2.2, "size": 0.1,
+                      "duration": 1, "color": [0.75, 0.9, 1.0, 0.9], "sorting_order": 171},
+    },
+    "axe": {
+        "fields": {"axe_count": 11},
+        "templates": {"m_Axe_Ref": SKILL_FOLDER + "axe/bullet_axe"},
+    },
+    "magic_ball": {
+        "fields": {"ball_count": 5, "ball_delta_time": 0.25},
+        "templates": {"m_Ball_Ref": SKILL_FOLDER + "magic_ball/bullet_magic_ball"},
+    },
+    "magic_coin": {
+        "fields": {"coin_count": 9},
+        "templates": {"m_Coin_Ref": SKILL_FOLDER + "magic_coin/bullet_magic_coin"},
+    },
+    "piercing_arrow": {
+        "templates": {"m_Arrow_Ref": SKILL_FOLDER + "piercing_arrow/bullet_piercing_arrow"},
+    },
+})
+
+SKILL_BULLETS += [
+    ("death_planets", "bullet_planet_black", [0.9, 0.9], 1, [0.3, 0.25, 0.4, 0.9], True, False),
+    ("death_planets", "bullet_planet_green", [0.9, 0.9], 1, [0.4, 1.0, 0.5, 0.9], True, False),
+    ("death_planets", "bullet_planet_yellow", [0.9, 0.9], 1, [1.0, 0.9, 0.3, 0.9], True, False),
+    ("axe", "bullet_axe", [0.45, 0.45], 8, [0.85, 0.85, 0.9, 0.7], False, True),
+    ("magic_ball", "bullet_magic_ball", [0.4, 0.4], 8, [0.6, 0.5, 1.0, 0.8], False, True),
+    ("magic_coin", "bullet_magic_coin", [0.3, 0.3], 13, [1.0, 0.85, 0.2, 0.8], False, False),
+    ("piercing_arrow", "bullet_piercing_arrow", [0.7, 0.12], 12, [0.9, 1.0, 0.8, 0.8], True, False),
+]
+
 # Skeletons of the skill figures: animation name -> duration.
 SKILL_FIGURES = {
     "skill_lightning_strike": {"idle": 1.0, "Mjolnir": 0.6},

@@ -87,6 +87,10 @@ SPRITES += ["Images/Skill/checkmate/fx_chess_piece", "Images/Skill/checkmate/fx_
             "Images/Skill/the_light_of_justice/fx_justice_sword"]
 SPRITES += ["Images/Skill/light_comes_from_dust/fx_light_dust", "Images/Skill/death_calls/fx_death_calls",
             "Images/Skill/devil_diablo/fx_devil_diablo"]
+SPRITES += [f"Images/Skill/death_planets/bullet_planet_{c}" for c in ("black", "green", "yellow")]
+SPRITES += ["Images/Skill/bat_army/fx_bat_army", "Images/Skill/axe/bullet_axe",
+            "Images/Skill/magic_ball/bullet_magic_ball", "Images/Skill/magic_coin/bullet_magic_coin",
+            "Images/Skill/piercing_arrow/bullet_piercing_arrow"]
 
 
 def shipped_perks() -> list:

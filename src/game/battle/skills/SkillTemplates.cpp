@@ -7,24 +7,32 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/skills/DevilDiabloController.h"
+#include "game/battle/skills/Skill_axe.h"
+#include "game/battle/skills/Skill_bat_army.h"
 #include "game/battle/skills/Skill_burn.h"
 #include "game/battle/skills/Skill_checkmate.h"
 #include "game/battle/skills/Skill_comet_shower.h"
 #include "game/battle/skills/Skill_death_calls.h"
+#include "game/battle/skills/Skill_death_planets.h"
 #include "game/battle/skills/Skill_devil_diablo.h"
 #include "game/battle/skills/Skill_explosion_trap.h"
 #include "game/battle/skills/Skill_fury.h"
 #include "game/battle/skills/Skill_light_comes_from_dust.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
+#include "game/battle/skills/Skill_magic_ball.h"
+#include "game/battle/skills/Skill_magic_coin.h"
 #include "game/battle/skills/Skill_meteorite.h"
+#include "game/battle/skills/Skill_piercing_arrow.h"
 #include "game/battle/skills/Skill_the_light_of_justice.h"
 #include "game/battle/skills/Skill_ultimate_rainbow.h"
+#include "game/battle/skills/Skill_winter_verflow.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/ResourceStore.h"
 
@@ -63,6 +71,16 @@ const std::vector<SkillEntry>& skills() {
         {"light_comes_from_dust", add<Skill_light_comes_from_dust>, {"fx_light_dust"}},
         {"death_calls", add<Skill_death_calls>, {"fx_death_calls"}},
         {"devil_diablo", add<Skill_devil_diablo>, {}},
+        {"death_planets",
+         add<Skill_death_planets>,
+         {},
+         {"bullet_planet_black", "bullet_planet_green", "bullet_planet_yellow"}},
+        {"bat_army", add<Skill_bat_army>, {"fx_bat_army"}},
+        {"winter_verflow", add<Skill_winter_verflow>, {}},
+        {"axe", add<Skill_axe>, {}, {"bullet_axe"}},
+        {"magic_ball", add<Skill_magic_ball>, {}, {"bullet_magic_ball"}},
+        {"magic_coin", add<Skill_magic_coin>, {}, {"bullet_magic_coin"}},
+        {"piercing_arrow", add<Skill_piercing_arrow>, {}, {"bullet_piercing_arrow"}},
     };
     return list;
 }
@@ -86,6 +104,32 @@ void addFigure(engine::GameObject* root, const Json& figure) {
     animation->setSortingOrder(order);
 }
 
+// A particle effect on a child from a "particles" section: not playing until its owner plays it.
+void addParticles(engine::GameObject* root, const Json& look) {
+    engine::Vec2 offset{};
+    float rate = 20, lifetime = 0.8f, speed = 1, size = 0.12f, duration = 1;
+    int32_t order = 158;
+    engine::Color color = engine::Color::white();
+    readVec2(look, "offset", offset);
+    readFloat(look, "emission_rate", rate);
+    readFloat(look, "lifetime", lifetime);
+    readFloat(look, "speed", speed);
+    readFloat(look, "size", size);
+    readFloat(look, "duration", duration);
+    readColor(look, "color", color);
+    readInt(look, "sorting_order", order);
+    auto* particles = child("Particle", root, offset)->addComponent<engine::ParticleSystem>();
+    particles->setPlayOnAwake(false);
+    particles->setLoop(true);
+    particles->setDuration(duration);
+    particles->setEmissionRate(rate);
+    particles->setStartLifetime(lifetime);
+    particles->setStartSpeed(speed);
+    particles->setStartSize(size);
+    particles->setStartColor(color);
+    particles->setSortingOrder(order);
+}
+
 engine::GameObject* buildSkill(const SkillEntry& entry) {
     const std::string code = entry.code;
     engine::GameObject* root = engine::GameObject::create("skill_" + code);
@@ -95,6 +139,7 @@ engine::GameObject* buildSkill(const SkillEntry& entry) {
         try {
             skill->ApplyTemplateData(*data);
             if (const Json* figure = optionalSection(*data, "figure")) addFigure(root, *figure);
+            if (const Json* particles = optionalSection(*data, "particles")) addParticles(root, *particles);
         } catch (const BadTemplate& bad) {
             engine::log::warn("{}{}.json: {}; the rest keeps its defaults", SkillTemplates::kDataFolder, code,
                               bad.what);
@@ -111,11 +156,12 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
     engine::Vec2 size{1.0f, 1.0f}, offset{};
     engine::Color color = engine::Color::white();
     int32_t order = 170;
-    std::optional<Json> figure;
+    std::optional<Json> figure, particles;
     if (const std::optional<Json> data = SkillTemplates::Load(code)) {
         try {
             const Json& look = section(section(*data, "effects"), name.c_str());
             if (const Json* animated = optionalSection(look, "figure")) figure = *animated;
+            if (const Json* cloud = optionalSection(look, "particles")) particles = *cloud;
             readText(look, "sprite", sprite);
             readVec2(look, "size", size);
             readVec2(look, "offset", offset);
@@ -136,6 +182,15 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
             addFigure(root, *figure);
         } catch (const BadTemplate& bad) {
             engine::log::warn("{}{}.json: effect {} figure: {}", SkillTemplates::kDataFolder, code, name,
+                              bad.what);
+        }
+    }
+    // A particle effect: its cloud on a child, played by the skill.
+    if (particles) {
+        try {
+            addParticles(root, *particles);
+        } catch (const BadTemplate& bad) {
+            engine::log::warn("{}{}.json: effect {} particles: {}", SkillTemplates::kDataFolder, code, name,
                               bad.what);
         }
     }
