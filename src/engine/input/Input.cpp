@@ -30,19 +30,37 @@ std::string Input::inputString() {
     return input ? input->typedText() : std::string{};
 }
 
+namespace {
+
+Key mouseKey(int32_t button) {
+    switch (button) {
+        case 1:
+            return Key::MouseRight;
+        case 2:
+            return Key::MouseMiddle;
+        default:
+            return Key::Unknown;
+    }
+}
+
+}  // namespace
+
 bool Input::getMouseButton(int32_t button) {
     const InputSystem* input = InputSystem::current();
-    return button == 0 && input && input->mouseHeld();
+    if (button == 0) return input && input->mouseHeld();
+    return input && input->key(mouseKey(button));
 }
 
 bool Input::getMouseButtonDown(int32_t button) {
     const InputSystem* input = InputSystem::current();
-    return button == 0 && input && input->mousePressedThisFrame();
+    if (button == 0) return input && input->mousePressedThisFrame();
+    return input && input->keyDown(mouseKey(button));
 }
 
 bool Input::getMouseButtonUp(int32_t button) {
     const InputSystem* input = InputSystem::current();
-    return button == 0 && input && input->mouseReleasedThisFrame();
+    if (button == 0) return input && input->mouseReleasedThisFrame();
+    return input && input->keyUp(mouseKey(button));
 }
 
 Vec2 Input::mousePosition() {

@@ -20,7 +20,7 @@ public:
     static bool backPressed() { return getKeyDown(Key::Back); }
     static std::string inputString();  // text typed this frame
 
-    // Button 0 is the primary (left) button; the others are not reported.
+    // Button 0 is the primary (left) button, 1 the right and 2 the middle one; others read false.
     static bool getMouseButton(int32_t button);
     static bool getMouseButtonDown(int32_t button);
     static bool getMouseButtonUp(int32_t button);

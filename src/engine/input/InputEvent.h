@@ -80,9 +80,24 @@ enum class Key : int32_t {
     F10,
     F11,
     F12,
+    Keypad1,
+    Keypad2,
+    // Mouse buttons read as keys; the left one also moves the mouse pointer.
+    MouseLeft,
+    MouseRight,
+    MouseMiddle,
+    // The first gamepad's buttons 0 to 19, in the order of a DirectInput pad.
+    GamepadButton0,
+    GamepadButton19 = GamepadButton0 + 19,
     Count,
     Back = Escape,
 };
+
+// The key's name as the enum spells it ("E", "Digit1", "Keypad1", "GamepadButton4"); "Unknown" outside
+// the enum.
+const char* keyName(Key key);
+// The key of the first gamepad's button; Unknown outside 0..19.
+Key gamepadButton(int32_t button);
 
 struct InputEvent {
     enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Scroll };

@@ -67,6 +67,8 @@ void InputSystem::apply(const InputEvent& event) {
             p.position = event.position;
             p.held = true;
             p.pressedThisFrame = true;
+            // The mouse's own pointer is its left button.
+            if (event.pointerId == kMousePointer) pressKey(Key::MouseLeft, false);
             notify([&](const Listener& l) {
                 if (l.press) l.press(event);
             });
@@ -80,13 +82,12 @@ void InputSystem::apply(const InputEvent& event) {
             p.position = event.position;
             p.held = false;
             p.releasedThisFrame = true;
+            if (event.pointerId == kMousePointer) releaseKey(Key::MouseLeft);
             break;
         }
         case InputEvent::Type::KeyDown:
             if (keyIndex == 0 || keyIndex >= kKeys) break;
-            if (!held_[keyIndex]) down_[keyIndex] = true;  // key repeats are not new presses
-            held_[keyIndex] = true;
-            anyKeyDown_ = true;
+            pressKey(event.key, true);
             if (event.key == Key::Escape)
                 notify([](const Listener& l) {
                     if (l.back) l.back();
@@ -94,8 +95,7 @@ void InputSystem::apply(const InputEvent& event) {
             break;
         case InputEvent::Type::KeyUp:
             if (keyIndex == 0 || keyIndex >= kKeys) break;
-            if (held_[keyIndex]) up_[keyIndex] = true;
-            held_[keyIndex] = false;
+            releaseKey(event.key);
             break;
         case InputEvent::Type::Text:
             typed_ += event.text;
@@ -105,6 +105,19 @@ void InputSystem::apply(const InputEvent& event) {
             pointerFor(kMousePointer).position = event.position;
             break;
     }
+}
+
+void InputSystem::pressKey(Key key, bool countsAsKeyPress) {
+    const auto i = static_cast<size_t>(key);
+    if (!held_[i]) down_[i] = true;  // key repeats are not new presses
+    held_[i] = true;
+    if (countsAsKeyPress) anyKeyDown_ = true;
+}
+
+void InputSystem::releaseKey(Key key) {
+    const auto i = static_cast<size_t>(key);
+    if (held_[i]) up_[i] = true;
+    held_[i] = false;
 }
 
 PointerState& InputSystem::pointerFor(int32_t id) {

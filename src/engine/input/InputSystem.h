@@ -43,6 +43,8 @@ public:
     void beginFrame();
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
 
+    // Held keys include the mouse buttons (the left one follows the mouse pointer) and the first gamepad's
+    // buttons.
     bool key(Key key) const { return flag(held_, key); }
     bool keyDown(Key key) const { return flag(down_, key); }
     bool keyUp(Key key) const { return flag(up_, key); }
@@ -84,6 +86,9 @@ private:
         return i < kKeys && set[i];
     }
     void apply(const InputEvent& event);
+    // A key went down or up; the mouse pointer's left button does not count for anyKeyDown.
+    void pressKey(Key key, bool countsAsKeyPress);
+    void releaseKey(Key key);
     PointerState& pointerFor(int32_t id);
     template <class F>
     void notify(F&& call);

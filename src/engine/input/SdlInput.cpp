@@ -55,9 +55,65 @@ Key keyFromSdlKeycode(int32_t keycode) {
             return Key::LeftAlt;
         case SDLK_RALT:
             return Key::RightAlt;
+        case SDLK_KP_1:
+            return Key::Keypad1;
+        case SDLK_KP_2:
+            return Key::Keypad2;
         default:
             return Key::Unknown;
     }
+}
+
+Key keyFromSdlControllerButton(int32_t button) {
+    // SDL names a pad's buttons by their place (A is the bottom face button); the game reads them in the
+    // numbering of a DirectInput pad: left, bottom, right and top face buttons, the shoulders, the triggers'
+    // clicks, back and start, the two sticks' clicks, the guide button and the touch pad.
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_X:
+            return gamepadButton(0);
+        case SDL_CONTROLLER_BUTTON_A:
+            return gamepadButton(1);
+        case SDL_CONTROLLER_BUTTON_B:
+            return gamepadButton(2);
+        case SDL_CONTROLLER_BUTTON_Y:
+            return gamepadButton(3);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return gamepadButton(4);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return gamepadButton(5);
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return gamepadButton(8);
+        case SDL_CONTROLLER_BUTTON_START:
+            return gamepadButton(9);
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return gamepadButton(10);
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return gamepadButton(11);
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return gamepadButton(12);
+        case SDL_CONTROLLER_BUTTON_TOUCHPAD:
+            return gamepadButton(13);
+        default:
+            return Key::Unknown;
+    }
+}
+
+SdlInputTranslator::~SdlInputTranslator() {
+    closeGamepad();
+}
+
+void SdlInputTranslator::openGamepad(int32_t deviceIndex) {
+    if (gamepad_ != nullptr) return;  // only the first pad is read
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) return;
+    gamepad_ = pad;
+    gamepadId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
+
+void SdlInputTranslator::closeGamepad() {
+    if (gamepad_ != nullptr) SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
+    gamepad_ = nullptr;
+    gamepadId_ = -1;
 }
 
 int32_t SdlInputTranslator::pointerFor(int64_t finger, bool create) {
@@ -88,8 +144,16 @@ bool SdlInputTranslator::translate(const SDL_Event& event, int32_t windowWidth, 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                const Key key = event.button.button == SDL_BUTTON_RIGHT    ? Key::MouseRight
+                                : event.button.button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle
+                                                                           : Key::Unknown;
+                if (key == Key::Unknown) return false;
+                queue.push(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::keyDown(key)
+                                                             : InputEvent::keyUp(key));
+                return true;
+            }
             mouse_ = fromWindow(event.button.x, event.button.y);
             queue.push(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::pointerDown(mouse_)
                                                          : InputEvent::pointerUp(mouse_));
@@ -126,6 +190,21 @@ bool SdlInputTranslator::translate(const SDL_Event& event, int32_t windowWidth, 
             const Key key = keyFromSdlKeycode(event.key.keysym.sym);
             if (key == Key::Unknown) return false;
             queue.push(event.type == SDL_KEYDOWN ? InputEvent::keyDown(key) : InputEvent::keyUp(key));
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            openGamepad(event.cdevice.which);
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (gamepad_ != nullptr && event.cdevice.which == gamepadId_) closeGamepad();
+            return false;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            if (event.cbutton.which != gamepadId_) return false;
+            const Key key = keyFromSdlControllerButton(event.cbutton.button);
+            if (key == Key::Unknown) return false;
+            queue.push(event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::keyDown(key)
+                                                              : InputEvent::keyUp(key));
             return true;
         }
         case SDL_TEXTINPUT:

@@ -24,12 +24,17 @@ private:
 
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), surface_(std::make_unique<WindowRenderer>(renderer)) {}
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool pads)
+        : window_(window),
+          renderer_(renderer),
+          surface_(std::make_unique<WindowRenderer>(renderer)),
+          pads_(pads) {}
     ~SdlWindow() override {
         surface_.reset();  // its textures belong to the renderer
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
+        inputTranslator_.closeGamepad();
+        if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         // The last subsystem gone: release SDL's own state too (its D-Bus connection among it).
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -80,6 +85,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<WindowRenderer> surface_;
+    bool pads_;
 };
 
 }  // namespace
@@ -100,11 +106,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
+    // Game controllers are optional: without the subsystem only their buttons go unread.
+    const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         error = SDL_GetError();
+        if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -114,10 +123,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     if (renderer == nullptr) {
         error = std::string("cannot create the window's renderer: ") + SDL_GetError();
         SDL_DestroyWindow(window);
+        if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindow>(window, renderer);
+    return std::make_unique<SdlWindow>(window, renderer, pads);
 }
 
 }  // namespace engine

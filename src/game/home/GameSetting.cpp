@@ -39,6 +39,7 @@ void GameSetting::LoadSettings() {
     ANIM_UI = read("ANIM_UI");
     VIBRATION = read("VIBRATION");
     SHOW_TEXT_DAM = read("SHOW_TEXT_DAM");
+    JOYSTICK_TYPE = GamePlayerPrefs::GetInt(key("JOYSTICK_TYPE"), 1);
 }
 
 void GameSetting::SaveSetting_Sound(bool on) {

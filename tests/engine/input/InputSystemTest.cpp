@@ -39,6 +39,44 @@ TEST_F(InputSystemTest, KeysAreDownForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(Input::getKeyUp(Key::A));
 }
 
+TEST_F(InputSystemTest, TheMousePointerIsTheLeftMouseKeyWithoutCountingAsAKeyPress) {
+    input.push(InputEvent::pointerDown({10, 20}));
+    frame();
+    EXPECT_TRUE(Input::getKeyDown(Key::MouseLeft));
+    EXPECT_TRUE(Input::getKey(Key::MouseLeft));
+    EXPECT_FALSE(Input::anyKeyDown());
+    input.push(InputEvent::pointerUp({10, 20}));
+    input.push(InputEvent::keyDown(Key::MouseRight));
+    frame();
+    EXPECT_TRUE(Input::getKeyUp(Key::MouseLeft));
+    EXPECT_FALSE(Input::getKey(Key::MouseLeft));
+    EXPECT_TRUE(Input::getMouseButtonDown(1));
+    EXPECT_TRUE(Input::getMouseButton(1));
+    EXPECT_FALSE(Input::getMouseButton(2));
+    input.push(InputEvent::pointerDown({10, 20}, 0));  // a touch is not the mouse
+    frame();
+    EXPECT_FALSE(Input::getKey(Key::MouseLeft));
+}
+
+TEST(KeyNameTest, NamesFollowTheEnum) {
+    struct Case {
+        Key key;
+        const char* name;
+    } cases[] = {{Key::E, "E"},
+                 {Key::Digit1, "Digit1"},
+                 {Key::Keypad2, "Keypad2"},
+                 {Key::Space, "Space"},
+                 {Key::MouseMiddle, "MouseMiddle"},
+                 {Key::F12, "F12"},
+                 {gamepadButton(4), "GamepadButton4"},
+                 {Key::GamepadButton19, "GamepadButton19"},
+                 {Key::Count, "Unknown"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(keyName(c.key), c.name);
+    EXPECT_EQ(gamepadButton(20), Key::Unknown);
+    EXPECT_EQ(gamepadButton(-1), Key::Unknown);
+}
+
 TEST_F(InputSystemTest, BackKeyIsEscapeAndCallsItsListeners) {
     int backs = 0;
     const int id = input.addBackListener([&] { ++backs; });

@@ -52,7 +52,10 @@ TEST_F(SdlInputTest, MouseButtonsAtBottomLeftPositions) {
     EXPECT_TRUE(feed(mouseButton(SDL_MOUSEBUTTONUP, 10, 20, SDL_TOUCH_MOUSEID)).empty());
     SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1);
     right.button.button = SDL_BUTTON_RIGHT;
-    EXPECT_TRUE(feed(right).empty());
+    const auto rightEvents = feed(right);
+    ASSERT_EQ(rightEvents.size(), 1u);
+    EXPECT_EQ(rightEvents[0].type, InputEvent::Type::KeyDown)
+        << "a right click is a key, never a pointer press";
 }
 
 TEST_F(SdlInputTest, WindowUnitsAreScaledToScreenPixels) {
@@ -99,6 +102,64 @@ TEST(SdlKeycodeTest, Mapping) {
     EXPECT_EQ(keyFromSdlKeycode(SDLK_ESCAPE), Key::Escape);
     EXPECT_EQ(keyFromSdlKeycode(SDLK_KP_ENTER), Key::Return);
     EXPECT_EQ(keyFromSdlKeycode(SDLK_BACKSPACE), Key::Backspace);
+    EXPECT_EQ(keyFromSdlKeycode(SDLK_KP_1), Key::Keypad1);
+    EXPECT_EQ(keyFromSdlKeycode(SDLK_KP_2), Key::Keypad2);
+}
+
+TEST_F(SdlInputTest, RightAndMiddleMouseButtonsAreKeysAndTheLeftOneStaysThePointer) {
+    struct Case {
+        Uint8 button;
+        Key key;
+    } cases[] = {{SDL_BUTTON_RIGHT, Key::MouseRight}, {SDL_BUTTON_MIDDLE, Key::MouseMiddle}};
+    for (const Case& c : cases) {
+        SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+        down.button.button = c.button;
+        auto events = feed(down);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
+        EXPECT_EQ(events[0].key, c.key);
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        events = feed(up);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEvent::Type::KeyUp);
+        EXPECT_EQ(events[0].key, c.key);
+    }
+    SDL_Event extra = mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+    extra.button.button = SDL_BUTTON_X1;
+    EXPECT_TRUE(feed(extra).empty());
+}
+
+TEST_F(SdlInputTest, OnlyTheFirstControllersButtonsArriveInPadNumbering) {
+    auto button = [](Uint32 type, SDL_JoystickID which, Uint8 pressed) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.which = which;
+        e.cbutton.button = pressed;
+        return e;
+    };
+    EXPECT_TRUE(feed(button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_X)).empty()) << "no pad open";
+    translator.setGamepadId(3);
+    auto events = feed(button(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
+    EXPECT_EQ(events[0].key, gamepadButton(4));
+    events = feed(button(SDL_CONTROLLERBUTTONUP, 3, SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::KeyUp);
+    EXPECT_TRUE(feed(button(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_X)).empty()) << "a second pad";
+    struct Case {
+        int32_t sdl;
+        int32_t number;
+    } cases[] = {{SDL_CONTROLLER_BUTTON_X, 0},
+                 {SDL_CONTROLLER_BUTTON_A, 1},
+                 {SDL_CONTROLLER_BUTTON_B, 2},
+                 {SDL_CONTROLLER_BUTTON_Y, 3},
+                 {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+                 {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 11}};
+    for (const Case& c : cases)
+        EXPECT_EQ(keyFromSdlControllerButton(c.sdl), gamepadButton(c.number)) << c.sdl;
+    EXPECT_EQ(keyFromSdlControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::Unknown);
 }
 
 }  // namespace

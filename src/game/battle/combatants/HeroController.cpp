@@ -162,6 +162,8 @@ void HeroController::LoadHeroData() {
     if (!m_HeroData) return;
     m_HeroDataCurrent = std::make_shared<HeroModel>(*m_HeroData);
     m_MoveSpeed = m_HeroDataCurrent->m_MoveSpeed;
+    if (const HeroControlEventHandler* relay = m_HeroControlEventHandler.get())
+        if (BloodScreen* screen = relay->m_BloodScreen.get()) screen->SetupHP(m_HeroData->m_HP);
     if (m_OnLoadHeroDataFinish) m_OnLoadHeroDataFinish();
 }
 
@@ -203,6 +205,7 @@ void HeroController::ResetData() {
     DoIdle(false);
     if (engine::ParticleSystem* fx = m_FXUpgrade.get()) fx->gameObject().setActive(false);
     if (engine::GameObject* holder = m_SpineHolder.get()) holder->setActive(true);
+    if (HeroControlEventHandler* relay = m_HeroControlEventHandler.get()) relay->StartControl();
     ShowUIInfo(true);
 }
 
@@ -221,6 +224,7 @@ void HeroController::StartControl() {
         SetTargetCanAttack(true);
     DoIdle(false);
     if (engine::GameObject* holder = m_SpineHolder.get()) holder->setActive(true);
+    if (HeroControlEventHandler* relay = m_HeroControlEventHandler.get()) relay->StartControl();
     ShowUIInfo(true);
 }
 
@@ -231,6 +235,7 @@ void HeroController::StopControl() {
     if (engine::ParticleSystem* fx = m_FXSpeedUp.get()) fx->stop();
     if (engine::ParticleSystem* fx = m_FXHPUp.get()) fx->stop();
     SetTargetCanAttack(false);
+    if (HeroControlEventHandler* relay = m_HeroControlEventHandler.get()) relay->StopControl();
     ShowUIInfo(false);
 }
 
@@ -327,7 +332,48 @@ void HeroController::FlipAnimByTowardDirect() {
 
 void HeroController::DoStartMove() {
     // Without a bound input relay the axis reads 0, so the move goes left as the relay's would.
-    DoStartMove(MoveDirect::Left);
+    const HeroControlEventHandler* relay = m_HeroControlEventHandler.get();
+    DoStartMove(relay != nullptr && relay->m_AxisX > 0 ? MoveDirect::Right : MoveDirect::Left);
+}
+
+void HeroController::DoStartControlMove() {
+    const HeroControlEventHandler* relay = m_HeroControlEventHandler.get();
+    if (relay == nullptr) {
+        engine::log::error("HeroController: a steered move without a bound input relay");
+        return;
+    }
+    DoStartMove();
+    ApplyMoveVelocity({m_MoveSpeed * relay->m_AxisVector.x, m_MoveSpeed * relay->m_AxisVector.y});
+    UpdateMoving();
+}
+
+void HeroController::SetHeroControl(HeroControlEventHandler* relay) {
+    m_HeroControlEventHandler = relay;
+    InitHeroControl();
+}
+
+void HeroController::InitHeroControl() {
+    HeroControlEventHandler* relay = m_HeroControlEventHandler.get();
+    if (relay == nullptr) return;
+    relay->ResetControl();
+    relay->ResetCallback();
+    relay->SetHero(this);
+    const engine::Handle<HeroController> self(this);
+    relay->ActionMove = [self] {
+        if (HeroController* hero = self.get()) hero->DoStartControlMove();
+    };
+    relay->ActionMoveEnd = [self] {
+        if (HeroController* hero = self.get()) hero->OnControlMoveEnd();
+    };
+}
+
+void HeroController::OnControlMoveEnd() {
+    if (!m_CanControl || !m_CanMove) return;
+    if (m_OnMoveEnd) m_OnMoveEnd();
+    m_MoveDirect = MoveDirect::None;
+    if (engine::Rigidbody2D* rigid = m_RigidBody.get()) rigid->setVelocity({0.0f, 0.0f});
+    m_CountTimeMoving = 0;
+    DoIdle(false);
 }
 
 void HeroController::DoStartMove(MoveDirect direct) {

@@ -23,6 +23,7 @@
 #include "game/battle/combatants/BulletController.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/DamHistory.h"
+#include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
 #include "game/battle/combatants/MoveDirect.h"
@@ -128,6 +129,8 @@ public:
     engine::Handle<BloodBar> m_BloodBar;
     // Shown and hidden by the in-battle tutorial; may be absent.
     engine::Handle<CooldownBar> m_CooldownBar;
+    // The on-screen input relay bound to the hero; may be absent (no fight binds one).
+    engine::Handle<HeroControlEventHandler> m_HeroControlEventHandler;
     engine::Vec3 _SpawnTextOffset{};
     engine::Handle<engine::ParticleSystem> m_FXHPUp, m_FXSpeedUp, m_FXUpgrade;
     engine::Handle<engine::ParticleSystem> m_BloodOnHitted;
@@ -202,9 +205,17 @@ public:
     void ApplyMoveVelocity(engine::Vec2 velocity);
     virtual void UpdateDirectToward();
     void FlipAnimByTowardDirect();
+    // Right when the bound relay's x axis is above 0, else left.
     void DoStartMove();
     void DoStartMove(MoveDirect direct);
+    // The relay's normalised axes times the move speed, then the automatic run; needs a bound relay.
+    void DoStartControlMove();
     void DoStartControlMove(MoveDirect direct);
+    // Binds the relay: its reset, its actions cleared, the hero set, then the move and move-end actions.
+    void SetHeroControl(HeroControlEventHandler* relay);
+    void InitHeroControl();
+    // The relay's move end: with control and movement allowed, the hero stops and idles.
+    void OnControlMoveEnd();
     void UpdateMovingAuto();
     void SetDirectMove(MoveDirect direct) { m_MoveDirect = direct; }
     void HandleStateChanged(HeroState state, bool force = false);
@@ -310,6 +321,8 @@ private:
     // The steps of both hit operations before the amount: true with `answer` set when they decide.
     bool RefusesHit(const DamModel& damData, bool checkHistory, bool& answer);
     void UpdateImmortalTimer();
+    // A bound relay's blood screen back to the current health at rest.
+    void ResetRelayBloodScreen();
     engine::Task<void> IImmortal(float time);
     engine::Task<void> IRespawn(float timeWait, bool autoRevive);
     // The battle has ended in a mode where the hero then stands (boss raid, gold rush).

@@ -185,11 +185,19 @@ void HeroController::UpdateImmortalTimer() {
     }
 }
 
+void HeroController::ResetRelayBloodScreen() {
+    const HeroControlEventHandler* relay = m_HeroControlEventHandler.get();
+    BloodScreen* screen = relay != nullptr ? relay->m_BloodScreen.get() : nullptr;
+    if (screen == nullptr) return;
+    if (m_HeroDataCurrent) screen->UpdateHP(m_HeroDataCurrent->m_HP);
+    screen->ResetOpacity();
+}
+
 void HeroController::DoEndImmortal() {
     IS_IMMORTAL = false;
     SetTargetCanAttack(true);
     if (HeroReviveFX* shield = m_HeroReviveFX.get()) shield->HideReviveFX();
-    // No input relay with a blood screen is bound to the hero in a fight.
+    if (GameConfigManager::getInstance()->ENABLE_UI_HITTED_EFFECT) ResetRelayBloodScreen();
     StopRoutine(immortalRoutine_);
 }
 
@@ -225,6 +233,8 @@ void HeroController::DoDie() {
     DoEndImmortal();
     SetRespawnPos(transform().position(), false);
     InGameManager::DoSlowMotionEnd();
+    if (HeroControlEventHandler* relay = m_HeroControlEventHandler.get())
+        relay->gameObject().setActive(false);
 
     if (rigid != nullptr) {
         rigid->setSimulated(false);
@@ -265,6 +275,7 @@ void HeroController::DoRespawn(float timeWait, bool force, bool autoRevive) {
     ShowShadow();
     IS_IMMORTAL = force;
     if (force) PostHeroEvent("OnHeroRevive");
+    ResetRelayBloodScreen();
     StopRoutine(respawnRoutine_);
     respawnRoutine_ = startRoutine(IRespawn(timeWait, autoRevive));
     transform().setLocalRotationZ(0.0f);

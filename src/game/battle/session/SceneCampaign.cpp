@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroControlEventHandler.h"
@@ -64,23 +63,6 @@ GameCameraController* buildCameraRig() {
     return controller;
 }
 
-engine::ui::Joystick* joystick(const char* name, engine::GameObject* parent, engine::Vec2 anchor,
-                               engine::Vec2 at) {
-    using engine::ui::ElementOptions;
-    engine::GameObject* area =
-        engine::ui::createElement(name, parent, ElementOptions::at(anchor, at, {260, 260}));
-    engine::ui::Image* base =
-        engine::ui::createImage("Base", area, ElementOptions::at({0.5f, 0.5f}, {}, {180, 180}));
-    engine::ui::Image* handle = engine::ui::createImage("Handle", &base->gameObject(),
-                                                        ElementOptions::at({0.5f, 0.5f}, {}, {80, 80}));
-    auto* stick = area->addComponent<engine::ui::Joystick>();
-    base->setRaycastTarget(false);
-    handle->setRaycastTarget(false);
-    stick->setBase(&base->rectTransform());
-    stick->setHandle(&handle->rectTransform());
-    return stick;
-}
-
 }  // namespace
 
 void SceneCampaign::Register(engine::SceneManager& scenes) {
@@ -100,11 +82,8 @@ SceneCampaign* SceneCampaign::Build() {
 
     engine::ui::Canvas* canvas = engine::ui::createCanvas("UICampaign", {.sortingOrder = 20});
     engine::GameObject* layer = &canvas->gameObject();
-    engine::GameObject* control =
-        engine::ui::createElement("UIHeroControl", layer, ElementOptions::stretch());
-    auto* handler = control->addComponent<HeroControlEventHandler>();
-    handler->m_MoveJoystick = joystick("MoveJoystick", control, {0.0f, 0.0f}, {180.0f, 200.0f});
-    handler->m_FireJoystick = joystick("FireJoystick", control, {1.0f, 0.0f}, {-180.0f, 200.0f});
+    HeroControlEventHandler* handler = HeroControlEventHandler::Create(layer);
+    engine::GameObject* control = &handler->gameObject();
     engine::GameObject* gameOver = engine::ui::createElement("UIGameOver", layer, ElementOptions::stretch());
     engine::ui::createImage("BG", gameOver, ElementOptions::stretch())->setColor({0.0f, 0.0f, 0.0f, 0.7f});
     engine::ui::Text* title = engine::ui::createText(
