@@ -16,6 +16,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/HeroUniqueSkillTemplates.h"
 #include "game/battle/skills/PopupDefeated.h"
+#include "game/battle/skills/PopupPerkKinds.h"
 #include "game/battle/skills/SkillTemplates.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/battle/skills/UIBossWarning.h"
@@ -115,6 +116,7 @@ void Register(engine::Resources& resources) {
     GameDataManager::RegisterTemplate(resources);
     TextDMGEffect::RegisterTemplate(resources);
     PopupDefeated::RegisterTemplate(resources);
+    PerkPopups::RegisterTemplates(resources);
     PopupHandTutorial::RegisterTemplate(resources);
     UIBossWarning::RegisterTemplates(resources);
     UIGameOver::RegisterTemplate(resources);

@@ -36,6 +36,7 @@ struct DBGameData;
 struct DBDailyGift;
 struct DBMail;
 struct DBShopItem;
+struct MerchantData;
 struct ShopSaleStatus;
 struct ShopDailyStatus;
 struct UpgradeEquipmentRequire;
@@ -164,6 +165,18 @@ public:
     // keeps the purchase pending. Completed before it is returned.
     static engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> PurchaseShopItem(
         const PurchaseItemData& data, const DBShopItem& item);
+
+    // ---- in-run rerolls and merchant ----
+    // Spends `ruby_require` rubies on a perk reroll (reason "reroll", with the reroll count), saves and
+    // queues the game-data upload. Refused with RUBY_NOT_ENOUGH and the shortfall when less is held,
+    // changing nothing.
+    static std::shared_ptr<BaseResponse> DoRerollRuby(int32_t count, int32_t ruby_require);
+    // Charges the good's price in its unit under "black_market" (gold 508, ruby 509 with the shortfall when
+    // short; other units are free), then grants an equipment good (level 1 at the good's rarity) or a
+    // material good (`count` of it) and stores the grant with its uploads; a perk good only saves the game
+    // data. `price_reduce` is not applied. Success carries the grant (none for a perk).
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuyMerchant(
+        const MerchantData& merchantData, float price_reduce);
 
     // ---- flying box ----
     // The ruby box: "flying_box_Ruby_reward" ruby (500), granted under "flying_box_Ruby".

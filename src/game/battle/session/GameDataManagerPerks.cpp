@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
@@ -26,10 +26,10 @@ void GameDataManager::RegisterPerkImages(engine::Resources& resources) {
         if (entry.value == PerkType::None) continue;
         const std::string name(entry.name);
         const std::string path = "Images/Perk/" + name;
+        // An interface image: the copies sit on perk cards and icon slots, fitted to their holder.
         resources.registerTemplate(path, [name, path] {
-            engine::GameObject* root = engine::GameObject::create(name);
-            root->addComponent<engine::SpriteRenderer>(path);
-            return root;
+            return &engine::ui::createImage(name, nullptr, engine::ui::ElementOptions::stretch(), path)
+                        ->gameObject();
         });
     }
 }

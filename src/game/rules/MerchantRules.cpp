@@ -1,0 +1,78 @@
+// The in-run purchases: the ruby perk reroll and the merchant's goods.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/battle/skills/MerchantData.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/GameDataStore.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/TaskCreator.h"
+
+using DataServices::API::Response::BaseRewardResponse;
+
+using namespace rulereplies;
+
+namespace {
+
+constexpr const char* kMerchantSource = "black_market";
+
+}  // namespace
+
+std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoRerollRuby(int32_t count, int32_t ruby_require) {
+    auto gameData = currentGameData("DoRerollRuby");
+    if (!gameData) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
+    if (auto refusal = refusedUnlessHeld<BaseResponse>(*gameData, Currency::Ruby, ruby_require,
+                                                       ErrorCode::RUBY_NOT_ENOUGH))
+        return refusal;
+    CurrencyDetails details;
+    details.set("count", std::to_string(count));
+    if (ruby_require > 0) DBHelper::DecreaseRuby(gameData, ruby_require, "reroll", &details);
+    DBHelper::SaveGameData(gameData, false);
+    TaskCreator::AddTaskUpdateGameData();
+    return succeeded<BaseResponse>();
+}
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyMerchant(const MerchantData& merchantData,
+                                                              float /*price_reduce*/) {
+    auto gameData = currentGameData("BuyMerchant");
+    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    const double price = merchantData.price;
+    if (merchantData.price_unit == "ruby") {
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Ruby, price,
+                                                                 ErrorCode::MERCHANT_NOT_ENOUGH_RUBY))
+            return refusal;
+        if (merchantData.price > 0) DBHelper::DecreaseRuby(gameData, merchantData.price, kMerchantSource);
+    } else if (merchantData.price_unit == "gold") {
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Gold, price,
+                                                                 ErrorCode::MERCHANT_NOT_ENOUGH_GOLD))
+            return refusal;
+        if (merchantData.price > 0) DBHelper::DecreaseGold(gameData, price, kMerchantSource);
+    }
+
+    OfferData offer;
+    if (merchantData.item_type == "Equipment") {
+        auto item = std::make_shared<EquipmentItem>();
+        item->e_name_code = merchantData.item_id;
+        item->level = 1;
+        item->rarity = static_cast<ItemRarity>(merchantData.rarity);
+        offer.equipments.push_back(item);
+    } else if (merchantData.item_type == "Material") {
+        offer.material.set(merchantData.item_id, merchantData.count);
+    }
+    auto reply = succeeded<BaseRewardResponse>();
+    if (offer.CountItems() == 0) {
+        DBHelper::SaveGameData(gameData, false);
+        TaskCreator::AddTaskUpdateGameData();
+        return reply;
+    }
+    std::shared_ptr<BaseRewardData> grant = GetReward(offer, gameData, kMerchantSource, nullptr);
+    if (!grant) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!saveGrant("BuyMerchant", gameData, *grant))
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    TaskCreator::AddTaskUpdateGameData();
+    reply->data = std::move(grant);
+    return reply;
+}

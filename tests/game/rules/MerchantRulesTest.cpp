@@ -1,0 +1,110 @@
+// Covers the in-run purchases: the ruby perk reroll (spent and saved, or refused with the shortfall and
+// nothing spent) and the merchant's goods (charged in their unit, granted and uploaded, or refused).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/battle/skills/MerchantData.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBService.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RulesTestSupport.h"
+
+namespace {
+
+class MerchantRulesTest : public rulestest::RulesTest {
+protected:
+    static size_t queuedUploads() { return DBService::getInstance().GetPendingUpdateTask(0).size(); }
+};
+
+TEST_F(MerchantRulesTest, ARubyRerollSpendsThePriceOrRefusesWithTheShortfall) {
+    struct Case {
+        double held;
+        int32_t price;
+        int32_t success, error_code, ruby_need;
+        double left;
+    } cases[] = {
+        {50, 50, 1, 0, 0, 0},
+        {120, 100, 1, 0, 0, 20},
+        {49, 50, 0, ErrorCode::RUBY_NOT_ENOUGH, 1, 49},
+        {0, 150, 0, ErrorCode::RUBY_NOT_ENOUGH, 150, 0},
+    };
+    for (const Case& c : cases) {
+        gameData->ruby = c.held;
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        auto reply = OfflineLogic::DoRerollRuby(2, c.price);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->success, c.success) << c.held;
+        EXPECT_EQ(reply->error_code, c.error_code) << c.held;
+        EXPECT_EQ(reply->ruby_need, c.ruby_need) << c.held;
+        EXPECT_EQ(gameData->ruby, c.left) << c.held;
+        EXPECT_EQ(queuedGameDataUploads(), c.success == 1 ? 1u : 0u);
+    }
+}
+
+TEST_F(MerchantRulesTest, ARefusedRerollLeavesTheStoredRubiesAlone) {
+    gameData->ruby = 80;
+    ASSERT_EQ(OfflineLogic::DoRerollRuby(0, 50)->success, 1);
+    EXPECT_EQ(storedGameData()->ruby, 30) << "the spend reached the file";
+    EXPECT_EQ(OfflineLogic::DoRerollRuby(1, 100)->error_code, ErrorCode::RUBY_NOT_ENOUGH);
+    EXPECT_EQ(storedGameData()->ruby, 30);
+}
+
+TEST_F(MerchantRulesTest, AGoodIsChargedInItsUnitOrRefused) {
+    struct Case {
+        const char* unit;
+        int32_t price;
+        double gold, ruby;
+        int32_t success, error_code, gold_need, ruby_need;
+        double goldLeft, rubyLeft;
+    } cases[] = {
+        {"gold", 300, 500, 10, 1, 0, 0, 0, 200, 10},
+        {"gold", 300, 299, 10, 0, ErrorCode::MERCHANT_NOT_ENOUGH_GOLD, 1, 0, 299, 10},
+        {"ruby", 40, 0, 40, 1, 0, 0, 0, 0, 0},
+        {"ruby", 40, 900, 15, 0, ErrorCode::MERCHANT_NOT_ENOUGH_RUBY, 0, 25, 900, 15},
+        {"ticket", 40, 0, 0, 1, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        gameData->gold = c.gold;
+        gameData->ruby = c.ruby;
+        const MerchantData good{"Perk", "MagicBall", c.unit, c.price, 0, 1};
+        auto reply = OfflineLogic::BuyMerchant(good, 0.5f);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->success, c.success) << c.unit << " " << c.gold << " " << c.ruby;
+        EXPECT_EQ(reply->error_code, c.error_code) << c.unit;
+        EXPECT_EQ(reply->gold_need, c.gold_need) << c.unit;
+        EXPECT_EQ(reply->ruby_need, c.ruby_need) << c.unit;
+        EXPECT_EQ(gameData->gold, c.goldLeft) << c.unit;
+        EXPECT_EQ(gameData->ruby, c.rubyLeft) << c.unit;
+        EXPECT_FALSE(reply->data) << "a perk good grants nothing here";
+    }
+}
+
+TEST_F(MerchantRulesTest, EquipmentAndMaterialGoodsAreGrantedAndUploaded) {
+    gameData->gold = 1000;
+    auto equipment = OfflineLogic::BuyMerchant({"Equipment", "sword", "gold", 400, 2, 1}, 0);
+    ASSERT_EQ(equipment->success, 1);
+    ASSERT_TRUE(equipment->data);
+    ASSERT_EQ(equipment->data->equipments.size(), 1u);
+    EXPECT_EQ(gameData->gold, 600);
+    const auto rows = DBService::getInstance().GetList<DBPlayerEquipmentItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->e_name_code.value_or(""), "sword");
+    EXPECT_EQ(rows[0]->level, 1);
+    EXPECT_EQ(rows[0]->rarity, 2);
+    EXPECT_EQ(queuedUploads(), 2u) << "the game data and the gear row";
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+
+    auto material = OfflineLogic::BuyMerchant({"Material", "sword", "gold", 300, 1, 3}, 0);
+    ASSERT_EQ(material->success, 1);
+    ASSERT_TRUE(material->data);
+    ASSERT_NE(material->data->material.get("sword"), nullptr);
+    EXPECT_EQ(*material->data->material.get("sword"), 3);
+    EXPECT_EQ(mapValue(gameData->data->material, "sword", 0), 3);
+    EXPECT_EQ(gameData->gold, 300);
+}
+
+}  // namespace
