@@ -125,3 +125,63 @@ void BattlePassUtils::SetClaimReward(const DBBattlePassReward& reward, BPRewardT
     }
     recache();
 }
+
+RecordList<DBBattlePassReward> BattlePassUtils::GetSeasonRewards() {
+    RecordList<DBBattlePassReward> levels;
+    const auto [running, season] = GetRunningSeason();
+    if (!running) return levels;
+    for (const auto& row : DBHelper::GetList<DBBattlePassReward>())
+        if (row && row->season == season) levels.push_back(row);
+    std::stable_sort(levels.begin(), levels.end(),
+                     [](const auto& a, const auto& b) { return a->token < b->token; });
+    return levels;
+}
+
+namespace {
+
+// The index of the level row holding `points` in rows sorted by token; -1 without rows.
+int32_t currentIndex(const RecordList<DBBattlePassReward>& levels, int32_t points) {
+    int32_t index = levels.empty() ? -1 : 0;
+    for (size_t i = 0; i < levels.size() && levels[i]->token <= points; ++i)
+        index = static_cast<int32_t>(i);
+    return index;
+}
+
+int32_t points() {
+    const auto data = progress();
+    return data ? data->bp_token : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<DBBattlePassReward> BattlePassUtils::GetCurrentReward() {
+    const auto levels = GetSeasonRewards();
+    const int32_t index = currentIndex(levels, points());
+    return index < 0 ? nullptr : levels[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<DBBattlePassReward> BattlePassUtils::GetNextReward() {
+    const auto levels = GetSeasonRewards();
+    if (levels.empty()) return nullptr;
+    const int32_t score = points();
+    if (score < levels.front()->token) return levels.front();
+    const size_t next = static_cast<size_t>(currentIndex(levels, score)) + 1;
+    return levels[std::min(next, levels.size() - 1)];
+}
+
+int32_t BattlePassUtils::GetCurrentBPLevel() {
+    const auto levels = GetSeasonRewards();
+    const auto data = progress();
+    const int32_t index = currentIndex(levels, data ? data->bp_token : 0);
+    const int32_t level = index < 0 ? 1 : levels[static_cast<size_t>(index)]->rewardId;
+    if (!data) return level;
+    for (int32_t i = 0; i <= index; ++i)
+        if (const auto record = rewardRecord(*data, *levels[static_cast<size_t>(i)])) record->IsComplete = 1;
+    data->bp_current_level = level;
+    return level;
+}
+
+int32_t BattlePassUtils::GetBPMaxLevel() {
+    const auto levels = GetSeasonRewards();
+    return levels.empty() ? 0 : levels.back()->rewardId;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "game/database/records/LiveEventTables.h"
@@ -10,6 +11,12 @@
 enum class BPRewardType : int32_t {
     Normal = 0,   // the free track
     Premium = 1,  // the bought track
+};
+
+// The two battle passes sold for real money.
+enum class BPPurchaseType : int32_t {
+    Normal = 0,
+    Plus = 1,
 };
 
 class BattlePassUtils {
@@ -35,4 +42,17 @@ public:
     static bool IsClaimReward(const DBBattlePassReward& reward, BPRewardType type);
     // Marks the level claimed on the track when the player has its record; re-caches the game data.
     static void SetClaimReward(const DBBattlePassReward& reward, BPRewardType type);
+
+    // The running season's level rows by rising token (rows of equal token in list order); none without a
+    // running season.
+    static RecordList<DBBattlePassReward> GetSeasonRewards();
+    // The level row whose token range holds the player's `bp_token` / the row after it. Below the first
+    // threshold both are the first row, at or past the last threshold both are the last; null without rows.
+    static std::shared_ptr<DBBattlePassReward> GetCurrentReward();
+    static std::shared_ptr<DBBattlePassReward> GetNextReward();
+    // The current row's level (1 without one). Marks every level the player's record lists up to it as
+    // complete and stores the level in `bp_current_level`; does not re-cache.
+    static int32_t GetCurrentBPLevel();
+    // The running season's last level; 0 without rows.
+    static int32_t GetBPMaxLevel();
 };

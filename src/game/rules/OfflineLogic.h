@@ -32,8 +32,12 @@ class HeroEvolveStatus;
 class EquipmentModel;
 struct BaseRewardData;
 struct DBAchievement;
+struct DBAdRewards;
+struct DBBattlePassReward;
+struct DBBattlePassTask;
 struct DBGameData;
 struct DBDailyGift;
+struct DBGrowthFund;
 struct DBMail;
 struct DBShopItem;
 struct MerchantData;
@@ -117,24 +121,78 @@ public:
     static std::shared_ptr<DataServices::API::Response::LevelDownResponse> DoLevelDown(EquipmentModel& model);
 
     // ---- ads, achievements and the gold popup ----
+    // Grants the offer under "watch_ad_reward" with the placement as "location" and counts the watched ad.
     static std::shared_ptr<DataServices::API::Response::WatchAdRewardResponse> WatchAdReward(
         const std::string& location, const OfferData& data);
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldRubyPopup(int32_t ruby,
                                                                                                int32_t gold);
+    // Counts the watched ad and adds a positive `gold` under "popup_buy_gold".
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldAdPopup(int32_t gold);
     static std::shared_ptr<DataServices::API::Response::WatchAdsRubyResponse> WatchAdsRuby(int32_t ruby);
+    // Grants the achievement's rewards under "achievement_" + its id and marks it complete.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveAchievement(
         const DBAchievement& dbAchievement);
+    // The reward after an interstitial: granted under "inter_reward", logged as the event "inter_reward";
+    // only the game data is uploaded unless the grant lists rows.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveInterReward(
+        const OfferData& offerData, const std::string& location);
+    // Shows a rewarded ad and answers at once with success 0 and an empty grant. Once the ad has paid, on
+    // the main thread, grants the ladder step's rewards under "claim_ad_reward" and raises the ladder step
+    // by one; a failed ad changes nothing.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimAdRewards(
+        const DBAdRewards& reward);
 
     // ---- daily and login rewards ----
+    // The calendar claims grant their day's row and mark the day; none refuses a day claimed before. A day
+    // without a row is refused with error 0. Only the weekly gift queues an upload, and the others only
+    // when the grant lists rows.
+    // The weekly gift: the row's rewards (twice with `x2`); marks its day and sets `last_day` to today's
+    // midnight.
     static std::shared_ptr<DataServices::API::Response::ClaimDailyGiftResponse> ClaimDailyGift(
         const DBDailyGift& dailyGift, bool x2);
+    // The "daily" row of the day in the week (day mod 7, 7 for 0), marked under that day in the week.
     static std::shared_ptr<DataServices::API::Response::ClaimDailyRewardResponse> ClaimDailyReward(
         int32_t day);
+    // The "chest" row at day mod 10 (10 for 0; odd positions have none), marked under the day passed in.
     static std::shared_ptr<DataServices::API::Response::ClaimDailyRewardChestResponse> ClaimDailyRewardChest(
         int32_t day);
     static std::shared_ptr<DataServices::API::Response::ClaimLogin7DaysRewardResponse> ClaimLogin7DaysReward(
         int32_t day);
+
+    // ---- battle pass and growth fund ----
+    // A task's rewards under "battle_pass"; a task claimed before is refused with error 0.
+    static std::shared_ptr<DataServices::API::Response::ClaimBPTaskResponse> ClaimBPTask(
+        const DBBattlePassTask& bpTask);
+    // A level's box on the track (`BPRewardType` as int) under "battle_pass"; a level claimed on that
+    // track is refused with error 0. Another track value grants nothing and answers success without data.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimBPReward(
+        const DBBattlePassReward& bpReward, int32_t type);
+    // A pass bought with real money (`BPPurchaseType` as int): opens its box (a Plus pass also the Normal
+    // pass's box), sets `bp_purchase`, raises the score level by level up to 10 (Normal) or 20 (Plus)
+    // levels, stopping at the last, and adds the progress inside the old level back on top. The grant's
+    // rows, the game data and the uploads (the purchase record's among them) commit in one transaction
+    // before the answer. Another type, a missing offer row or an empty box (error 0), or a failed write
+    // (SERVER_ERROR) answer a refusal and change nothing, so the store keeps the purchase pending.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> PurchaseBPPremium(
+        int32_t type, const PurchaseItemData& data);
+    // Raises the score to `tokenNext` for `price` ruby; the reply's grant holds only the raise as
+    // `bp_token`. Refused with error 0 before anything is paid when the target is not above the current
+    // score or the score cannot be raised (the battle pass locked, no season running), and with
+    // RUBY_NOT_ENOUGH and the price minus the whole ruby held when short. `bp_reward` is not read.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ByPassBP(
+        int32_t index, int32_t tokenNext, int32_t price,
+        const std::shared_ptr<DBBattlePassReward>& bp_reward);
+    // A fund level's track (`GrowthFundType` as int) under "growth_fund"; a track claimed before is refused
+    // with error 0.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimGFReward(
+        const DBGrowthFund& dbGrowth, int32_t type);
+    // A growth fund bought with real money: reports the purchase at the fund's configured price
+    // ("growth_fund_iap_1_price" 4.99, "growth_fund_iap_2_price" 19.99; 4.99 for another product) and
+    // commits the game data and the uploads, the purchase record's among them, in one transaction before
+    // the answer. Grants nothing and does not mark the fund bought (the fund's popup does). A failed write
+    // answers SERVER_ERROR and changes nothing.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> PurchaseGFFund(
+        const PurchaseItemData& data);
 
     // ---- shop ----
     // One card: pays the price in its unit (ruby 501, gold 507 with their shortfall; keys 508, counting the

@@ -167,4 +167,42 @@ TEST_F(BattlePassProgressTest, TokensCountOnlyWhileUnlockedAndASeasonRunsAndAreR
     EXPECT_EQ(sentanalytics::Events().size(), events);
 }
 
+TEST_F(BattlePassProgressTest, TheLevelRowsFollowTheScoreInTokenOrder) {
+    // Stored out of token order, read by rising token.
+    RecordList<DBBattlePassReward> rows{level(3, 30), level(1, 5), level(2, 10)};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->id = static_cast<int32_t>(i) + 1;
+    DBHelper::SaveConfigs(rows);
+    for (int32_t listed : {1, 3}) {
+        auto record = std::make_shared<PlayerBattlePassRewardData>();
+        record->RewardId = listed;
+        gameData->data->bp_rewards->set("BpReward-" + std::to_string(listed), record);
+    }
+    struct Case {
+        int32_t score, current, next;
+    } cases[] = {{0, 1, 1}, {5, 1, 2}, {12, 2, 3}, {30, 3, 3}, {99, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        gameData->data->bp_token = c.score;
+        ASSERT_TRUE(BattlePassUtils::GetCurrentReward());
+        ASSERT_TRUE(BattlePassUtils::GetNextReward());
+        EXPECT_EQ(BattlePassUtils::GetCurrentReward()->rewardId, c.current);
+        EXPECT_EQ(BattlePassUtils::GetNextReward()->rewardId, c.next);
+    }
+    EXPECT_EQ(BattlePassUtils::GetBPMaxLevel(), 3);
+
+    gameData->data->bp_token = 12;
+    EXPECT_EQ(BattlePassUtils::GetCurrentBPLevel(), 2);
+    EXPECT_EQ(gameData->data->bp_current_level, 2);
+    EXPECT_EQ(savedstate::entryOf(gameData->data->bp_rewards, "BpReward-1")->IsComplete, 1);
+    EXPECT_EQ(savedstate::entryOf(gameData->data->bp_rewards, "BpReward-3")->IsComplete, 0);
+    EXPECT_FALSE(gameData->data->bp_rewards->contains("BpReward-2")) << "an unlisted level gets no record";
+
+    clock->setUtcNow(engine::Clock::UtcNow().AddDays(30));
+    EXPECT_FALSE(BattlePassUtils::GetCurrentReward()) << "no season runs";
+    EXPECT_FALSE(BattlePassUtils::GetNextReward());
+    EXPECT_EQ(BattlePassUtils::GetCurrentBPLevel(), 1);
+    EXPECT_EQ(BattlePassUtils::GetBPMaxLevel(), 0);
+}
+
 }  // namespace

@@ -43,15 +43,4 @@ TEST_F(AdGoldRulesTest, RubyBuysTheOfferedGold) {
     EXPECT_EQ(queuedGameDataUploads(), 1u);
 }
 
-TEST_F(AdGoldRulesTest, TheGoldForAnAdIsNotBuiltAndChangesNothing) {
-    gameData->gold = 100;
-    engine::log::Capture capture;
-    auto reply = OfflineLogic::BuyGoldAdPopup(500);
-    EXPECT_EQ(reply->success, 0);
-    EXPECT_EQ(reply->error_code, OfflineLogic::RULE_NOT_BUILT);
-    EXPECT_EQ(gameData->gold, 100.0);
-    EXPECT_TRUE(capture.contains("BuyGoldAdPopup is not built yet"));
-    EXPECT_EQ(queuedGameDataUploads(), 0u);
-}
-
 }  // namespace

@@ -64,35 +64,29 @@ TEST_F(APIHelperTest, ARefusalPassesItsCodeAndReply) {
     EXPECT_EQ(answer.reply->ruby_need, 15);
 }
 
-TEST_F(APIHelperTest, RulesNotBuiltAnswerAFailureAndChangeNothing) {
+TEST_F(APIHelperTest, TheAdAndCalendarRulesAnswerThroughTheCallback) {
     gameData->gold = 100;
-    gameData->ruby = 50;
-    const std::string before = JsonForm::ToText(*gameData);
-    struct Case {
-        const char* name;
-        std::function<void(APIHelper::Callback<BaseResponse>)> call;
-    } cases[] = {
-        {"WatchAdReward", [](auto cb) { APIHelper::WatchAdReward("home", OfferData{}, cb); }},
-        {"BuyGoldAdPopup", [](auto cb) { APIHelper::BuyGoldAdPopup(500, cb); }},
-        {"ClaimDailyReward", [](auto cb) { APIHelper::ClaimDailyReward(1, cb); }},
-        {"ClaimDailyRewardChest", [](auto cb) { APIHelper::ClaimDailyRewardChest(1, cb); }},
-        {"ClaimLogin7DaysReward", [](auto cb) { APIHelper::ClaimLogin7DaysReward(1, cb); }},
-    };
-    for (const auto& c : cases) {
-        bool called = false, ok = true;
-        int32_t code = 0;
-        c.call([&](bool isOk, int32_t errorCode, std::shared_ptr<BaseResponse> reply) {
-            called = true;
-            ok = isOk;
-            code = errorCode;
-            EXPECT_TRUE(reply) << c.name;
-        });
-        EXPECT_TRUE(called) << c.name;
-        EXPECT_FALSE(ok) << c.name;
-        EXPECT_EQ(code, OfflineLogic::RULE_NOT_BUILT) << c.name;
-    }
-    EXPECT_EQ(JsonForm::ToText(*gameData), before);
-    EXPECT_EQ(queuedGameDataUploads(), 0u);
+    OfferData gold;
+    gold.gold = 5;
+    Answer<WatchAdRewardResponse> ad;
+    APIHelper::WatchAdReward("home", gold, ad.callback());
+    ASSERT_TRUE(ad.called);
+    EXPECT_TRUE(ad.ok);
+    ASSERT_TRUE(ad.reply && ad.reply->data);
+    EXPECT_EQ(ad.reply->data->gold, 5);
+    Answer<BuyGoldPopupResponse> popup;
+    APIHelper::BuyGoldAdPopup(500, popup.callback());
+    EXPECT_TRUE(popup.ok);
+    EXPECT_EQ(gameData->gold, 605);
+
+    // A calendar day without a row: (false, 0) with the reply.
+    Answer<ClaimLogin7DaysRewardResponse> login;
+    APIHelper::ClaimLogin7DaysReward(1, login.callback());
+    ASSERT_TRUE(login.called);
+    EXPECT_FALSE(login.ok);
+    EXPECT_EQ(login.code, 0);
+    EXPECT_TRUE(login.reply);
+    EXPECT_EQ(gameData->gold, 605);
 }
 
 TEST_F(APIHelperTest, AMissionStartCostsTheConfiguredStamina) {

@@ -1,0 +1,28 @@
+// The login calendars: the weekly gift's state in the progress record and the calendar rows of a day.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct DailyGiftData;
+struct DBDailyGift;
+
+namespace DBHelper {
+
+// The cached record's weekly gift state (the type does not select one). Made on first use with no day
+// checked and both dates today at 00:00 local time, and stored in the record (not re-cached). Null
+// without game data.
+std::shared_ptr<DailyGiftData> GetPlayerDailyGift(const std::optional<std::string>& type);
+
+// The day of the week of a running day: day mod 7, 7 for 0.
+int32_t GetDailyRewardDayInWeek(int32_t day);
+// The "daily" row of the day's day in the week, or null.
+std::shared_ptr<DBDailyGift> GetDBDailyRewardByDay(int32_t day);
+// The "chest" row at day mod 10 (10 for 0); null for an odd position or without a row.
+std::shared_ptr<DBDailyGift> GetDBDailyRewardChestByDay(int32_t day);
+// The "login_7_days" row of the day itself, or null.
+std::shared_ptr<DBDailyGift> GetDBLogin7DaysRewardByDay(int32_t day);
+
+}  // namespace DBHelper

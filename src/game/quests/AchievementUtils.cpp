@@ -1,0 +1,8 @@
+// World achievement marks, kept as user properties.
+#include "game/quests/AchievementUtils.h"
+
+#include "game/database/DBHelperCurrency.h"
+
+void AchievementUtils::SetAchievementComplete(const std::string& achieveId) {
+    DBHelper::SetUserProperty(achieveId + "_rc", "1");
+}

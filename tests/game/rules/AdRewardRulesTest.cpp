@@ -1,0 +1,214 @@
+// Covers the rules that pay for ads and achievements: their source tags and custom data, the watched-ad
+// count, the achievement mark, the interstitial reward's event and the uploads each queues.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "game/core/Constants.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/records/AdTables.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/database/records/QuestTables.h"
+#include "game/rules/BaseRewardData.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RewardPayloads.h"
+#include "game/rules/RulesTestSupport.h"
+#include "game/services/SentAnalytics.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/reachability/Reachability.h"
+
+namespace {
+
+class AdRewardRulesTest : public rulestest::RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        gameData->gold = 0;
+        gameData->ruby = 0;
+    }
+
+    static std::shared_ptr<EquipmentItem> sword() {
+        return std::make_shared<EquipmentItem>(EquipmentItem{"sword", 1, ItemRarity::Rare, {}, {}});
+    }
+};
+
+TEST_F(AdRewardRulesTest, AnAchievementGrantsUnderItsIdAndIsMarkedComplete) {
+    DBAchievement achievement;
+    achievement.achieveId = "World1_kill";
+    ItemRewardDataConfig ruby;
+    ruby.item_type = "ruby";
+    ruby.amount = 30;
+    achievement.rewards = std::vector<ItemRewardDataConfig>{ruby};
+    Constants::TEST_MODE = true;
+    engine::log::Capture log;
+    auto reply = OfflineLogic::ReceiveAchievement(achievement);
+    Constants::TEST_MODE = false;
+    ASSERT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->ruby, 30);
+    EXPECT_EQ(gameData->ruby, 30);
+    EXPECT_TRUE(log.contains("asset_type=ruby location=achievement_World1_kill"));
+    EXPECT_EQ(DBHelper::GetUserProperty("World1_kill_rc", ""), "1");
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    EXPECT_EQ((*achievement.rewards)[0].item_type, "ruby") << "the configuration row is not changed";
+}
+
+TEST_F(AdRewardRulesTest, GoldForAnAdCountsTheAdAndGrantsTheGold) {
+    struct Case {
+        int32_t gold;
+        double after;
+        int32_t watched;
+    } cases[] = {{500, 500, 1}, {0, 500, 2}, {-10, 500, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        auto reply = OfflineLogic::BuyGoldAdPopup(c.gold);
+        EXPECT_EQ(reply->success, 1);
+        ASSERT_TRUE(reply->data);
+        EXPECT_EQ(reply->data->gold, c.gold) << "the amount asked, also when nothing was added";
+        EXPECT_EQ(gameData->gold, c.after);
+        EXPECT_EQ(gameData->data->ad_watched, c.watched);
+        EXPECT_EQ(queuedGameDataUploads(), 1u);
+    }
+}
+
+TEST_F(AdRewardRulesTest, AnAdRewardGrantsAtItsPlacementAndCountsTheAd) {
+    OfferData offer;
+    offer.gold = 80;
+    offer.equipments.push_back(sword());
+    Constants::TEST_MODE = true;
+    engine::log::Capture log;
+    auto reply = OfflineLogic::WatchAdReward("shop_chest", offer);
+    Constants::TEST_MODE = false;
+    ASSERT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->gold, 80);
+    EXPECT_EQ(reply->data->equipments.size(), 1u);
+    EXPECT_EQ(gameData->gold, 80);
+    EXPECT_EQ(gameData->data->ad_watched, 1);
+    // The custom data's "location" keeps its place, and the change's own location overwrites it.
+    EXPECT_TRUE(log.contains("Currency change: location=watch_ad_reward asset_type=gold change_type=earn"));
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerEquipmentItem>().size(), 1u);
+    EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 2u)
+        << "the gear row and the game data";
+}
+
+TEST_F(AdRewardRulesTest, AnInterstitialRewardLogsItsPlacementAndUploadsOnlyTheRowsItLists) {
+    OfferData gold;
+    gold.gold = 25;
+    Constants::TEST_MODE = true;
+    engine::log::Capture log;
+    auto reply = OfflineLogic::ReceiveInterReward(gold, "after_fight");
+    Constants::TEST_MODE = false;
+    ASSERT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->gold, 25);
+    EXPECT_EQ(gameData->gold, 25);
+    EXPECT_TRUE(log.contains("Currency change: location=inter_reward asset_type=gold change_type=earn"));
+    EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 1u) << "the game data only";
+    EXPECT_EQ(gameData->data->ad_watched, 0) << "an interstitial is no rewarded ad";
+    bool logged = false;
+    for (const auto& event : sentanalytics::Events())
+        if (event.name == "inter_reward") {
+            logged = true;
+            EXPECT_EQ(sentanalytics::Param(event, "location"), "after_fight");
+        }
+    EXPECT_TRUE(logged);
+
+    OfferData gear;
+    gear.equipments.push_back(sword());
+    auto withGear = OfflineLogic::ReceiveInterReward(gear, "after_fight");
+    ASSERT_EQ(withGear->success, 1);
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerEquipmentItem>().size(), 1u);
+    EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 2u) << "and now the gear row";
+}
+
+// A mediation whose one ready ad closes at once, paid or not.
+class OneRewardedAd final : public platform::AdMediation {
+public:
+    explicit OneRewardedAd(bool pays) : pays_(pays) {}
+    void initialize() override {}
+    bool initialized() const override { return true; }
+    void setUserId(const std::string&) override {}
+    std::string userId() const override { return {}; }
+    bool interstitialReady() const override { return false; }
+    bool rewardedReady() const override { return !shown; }
+    bool showRewarded(const std::string& shownPlacement, std::function<void(bool)> closed) override {
+        shown = true;
+        placement = shownPlacement;
+        closed(pays_);
+        return true;
+    }
+    bool shown = false;
+    std::string placement;
+
+private:
+    bool pays_;
+};
+
+class AdLadderRulesTest : public AdRewardRulesTest {
+protected:
+    void SetUp() override {
+        AdRewardRulesTest::SetUp();
+        platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        platform::remoteConfigStandIn().activate({{"retry_ad_time", "0"}});
+        step.id = 1;
+        step.reward_id = 4;
+        step.goal = 10;
+        ItemRewardDataConfig gold;
+        gold.item_type = "gold";
+        gold.amount = 250;
+        step.rewards = {gold};
+    }
+    void TearDown() override {
+        platform::installAdMediation(nullptr);
+        platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
+        AdRewardRulesTest::TearDown();
+    }
+
+    engine::Engine engine;
+    DBAdRewards step;
+};
+
+TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
+    struct Case {
+        const char* what;
+        bool adPays;
+        double gold;
+        int32_t level;
+        size_t uploads;
+    } cases[] = {
+        {"the ad fails", false, 0, 1, 0},
+        {"the ad pays", true, 250, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ad = std::make_shared<OneRewardedAd>(c.adPays);
+        platform::installAdMediation(ad);
+        gameData->gold = 0;
+        gameData->data->ad_reward_data = nullptr;  // made at step 1 on first use
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        Constants::TEST_MODE = true;
+        engine::log::Capture log;
+        auto reply = OfflineLogic::ClaimAdRewards(step);
+        EXPECT_EQ(reply->success, 0) << "the answer comes before the ad";
+        EXPECT_EQ(reply->error_code, 0);
+        ASSERT_TRUE(reply->data);
+        EXPECT_EQ(reply->data->gold, 0);
+        EXPECT_EQ(gameData->gold, 0) << "nothing before the ad has closed";
+        engine.runFrames(200);
+        Constants::TEST_MODE = false;
+        EXPECT_TRUE(ad->shown);
+        EXPECT_EQ(ad->placement, "claim_ad_reward");
+        EXPECT_EQ(gameData->gold, c.gold);
+        EXPECT_EQ(gameData->data->GetAdRewards()->current_level, c.level);
+        EXPECT_EQ(queuedGameDataUploads(), c.uploads);
+        EXPECT_EQ(log.contains(
+                      "Currency change: reward_id=4 reward_goal=10 asset_type=gold location=claim_ad_reward"),
+                  c.adPays);
+    }
+}
+
+}  // namespace
