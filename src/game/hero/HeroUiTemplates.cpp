@@ -7,6 +7,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/hero/ItemHero.h"
+#include "game/hero/PopupChangeHero.h"
+#include "game/hero/PopupPlayerLevelUp.h"
+#include "game/hero/PopupPowerDelicate.h"
+#include "game/hero/PopupPowerUp.h"
+#include "game/hero/PopupUpgradeHeroResult.h"
 
 namespace HeroUiTemplates {
 
@@ -29,6 +34,21 @@ void Register(engine::Resources& resources) {
         resources.registerTemplate(kKnightFigurePath, &BuildKnightFigure);
     if (!resources.hasTemplate(ItemHero::kTemplatePath))
         resources.registerTemplate(ItemHero::kTemplatePath, &ItemHero::BuildTemplate);
+    if (!resources.hasTemplate(PopupChangeHero::kTemplatePath))
+        resources.registerTemplate(PopupChangeHero::kTemplatePath, &PopupChangeHero::BuildTemplate);
+    if (!resources.hasTemplate(PopupLevelupHeroInformation::kTemplatePath))
+        resources.registerTemplate(PopupLevelupHeroInformation::kTemplatePath,
+                                   &PopupLevelupHeroInformation::BuildTemplate);
+    if (!resources.hasTemplate(PopupPowerDelicate::kTemplatePath))
+        resources.registerTemplate(PopupPowerDelicate::kTemplatePath, &PopupPowerDelicate::BuildTemplate);
+    if (!resources.hasTemplate(PopupPlayerLevelUp::kTemplatePath))
+        resources.registerTemplate(PopupPlayerLevelUp::kTemplatePath, &PopupPlayerLevelUp::BuildTemplate);
+    if (!resources.hasTemplate(PopupUpgradeHeroResult::kTemplatePath))
+        resources.registerTemplate(PopupUpgradeHeroResult::kTemplatePath,
+                                   &PopupUpgradeHeroResult::BuildTemplate);
+    if (!resources.hasTemplate(UI::Equipment::PopupPowerUp::kTemplatePath))
+        resources.registerTemplate(UI::Equipment::PopupPowerUp::kTemplatePath,
+                                   &UI::Equipment::PopupPowerUp::BuildTemplate);
 }
 
 }  // namespace HeroUiTemplates

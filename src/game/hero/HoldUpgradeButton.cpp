@@ -34,6 +34,11 @@ void HoldUpgradeButton::release() {
     OnReleased.invoke();
 }
 
+void HoldUpgradeButton::CancelHold() {
+    isHoldingButton = false;  // the base release clicks only while this is set
+    release();
+}
+
 void HoldUpgradeButton::ManualClick() {
     OnClicked.invoke();
 }

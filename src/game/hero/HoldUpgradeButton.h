@@ -26,6 +26,8 @@ public:
     void ResetCount();
     // Ends the press at once, as a release would (its click included).
     void ForceRelease() { release(); }
+    // Ends the press at once without its release click: a refused step asks for nothing more.
+    void CancelHold();
 
     void onPointerDown(engine::ui::PointerEventData& data) override;
     void ManualClick() override;

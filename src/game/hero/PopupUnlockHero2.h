@@ -1,6 +1,6 @@
-// The celebration of unlocked or evolved heroes, as far as the reward sequence needs it: it shows the listed
-// heroes one after another by name, and its confirm button moves to the next one; after the last one the
-// popup closes and its waiter completes. The hero figure, stars and title art come with the hero screens.
+// The celebration of unlocked or evolved heroes: the hero's figure, name and stars, a title and a confirm
+// button per type. It shows one hero or a list of heroes one after another and can be awaited; after the
+// last one the popup closes and its waiter completes.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/hero/AnimHeroUI.h"
+#include "game/hero/SimpleAnim.h"
+#include "game/hero/Star.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupUnlockHero2 : public SingletonPopup<PopupUnlockHero2> {
@@ -31,17 +34,23 @@ public:
     static engine::GameObject* BuildTemplate();
 
     // Shows the heroes in order and completes with true after the last one is confirmed, or when the popup
-    // is closed by other means; false when there is nothing to show or no popup can be made. The power
-    // numbers are not shown.
+    // is closed by other means; false at once (logged) when there is nothing to show or no popup can be
+    // made. The power numbers are not shown.
     static engine::Task<bool> ShowAsync(PopupType type, RecordList<DBPlayerHero> heros, float powerIncrease,
                                         float totalPower);
     using SingletonPopup::Show;
+    void Show(PopupType type, std::function<void()> nextAction, std::shared_ptr<DBPlayerHero> hero);
+    // The heroes in order, consumed from the front down to the last one; an empty list shows nothing.
     void Show(PopupType type, std::function<void()> nextAction, RecordList<DBPlayerHero> heros);
     // The confirm button.
     void ClickOk();
 
-    PopupType type = PopupType::UnlockHero;
-    engine::Handle<engine::ui::Text> txtName;
+    PopupType m_PopupType = PopupType::UnlockHero;
+    engine::Handle<engine::ui::Text> txtHeroName, txtLabel, lbButton;
+    engine::Handle<Star> star;
+    engine::Handle<SimpleAnim> anim;
+    engine::Handle<engine::GameObject> previewHero;
+    engine::Handle<AnimHeroUI> animHeroUI;
 
 protected:
     void onDisable() override;

@@ -26,6 +26,7 @@
 #include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/hero/MainUpgradeController.h"
+#include "game/hero/PopupPowerDelicate.h"
 #include "game/hero/SceneUpgrade.h"
 #include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
@@ -158,6 +159,8 @@ void Build() {
     root->uiQuestQueue = screen.questQueue;
     root->m_BlackSplash = screen.blackSplash;
     root->m_LoadingAnim = screen.loading;
+    // The power overlay comes back with every home screen and stays shown; its panel shows by itself.
+    if (PopupPowerDelicate* power = PopupPowerDelicate::getInstance()) power->Show();
 }
 
 }  // namespace HomeScene

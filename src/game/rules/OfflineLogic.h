@@ -94,6 +94,16 @@ public:
     // Changes nothing and succeeds with every level field 0.
     static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUpHero(
         const HeroModel& heroModel);
+    // Adds `material_exp` to the owned hero's experience and raises its level while the experience reaches
+    // the next level's requirement, up to its level cap (a missing requirement row ends the climb; the rest
+    // stays as experience); the levels gained go to the common mastery points and the player level, and
+    // `hero_material_consume` hero material is spent. The row, the game data and both uploads land in one
+    // commit. Refused with the status's code unless it is LevelUp with can_upgrade; with 33 when less
+    // material is held than consumed; with NO_PLAYER for a hero not owned or no game data; with
+    // SERVER_ERROR, changing nothing, when the rows cannot be stored.
+    static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUp(
+        const HeroLevelUpStatus& status, const HeroModel& hero, int32_t hero_material_consume,
+        int32_t material_exp);
 
     // ---- gold stat upgrades and talents ----
     // Buys the stat from `level` up to level + u_level (lowered to max_level when that is above 0 and

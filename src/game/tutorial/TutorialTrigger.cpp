@@ -1,8 +1,19 @@
 // Tutorial triggers.
 #include "game/tutorial/TutorialTrigger.h"
 
+#include <string>
+
 #include "game/core/GameFeaturesUtils.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/EnumNames.h"
+
+void TutorialTrigger::TriggerGameFeatureTut(GameFeature feature) {
+    GameFeaturesUtils::SetUnlockFeature(feature);
+    std::string line = "Tutorial unlock_feature_";
+    line += EnumToString(feature);
+    line += " requested; no tutorial runs yet";
+    SimpleLog::Log(line);
+}
 
 void TutorialTrigger::TriggerFirstEnemyDie() {
     GameFeaturesUtils::SetUnlockFeature(GameFeature::MainUpgrade);

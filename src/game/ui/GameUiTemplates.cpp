@@ -8,6 +8,7 @@
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/shop/PopupChestOpen2.h"
+#include "game/shop/PopupNotEnoughResource2.h"
 #include "game/shop/PopupShopToken.h"
 #include "game/startup/PopupUpdate.h"
 #include "game/ui/CountFXManager.h"
@@ -40,6 +41,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
         {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
         {PopupChestOpen2::kTemplatePath, &PopupChestOpen2::BuildTemplate},
+        {PopupNotEnoughResource2::kTemplatePath, &PopupNotEnoughResource2::BuildTemplate},
         {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},

@@ -88,11 +88,11 @@ TEST_F(RewardShowerTest, RevealThenHeroesThenNoticesThenTheAnswer) {
     run(0.2);
     EXPECT_FALSE(open("PopupChestOpen2"));
     ASSERT_TRUE(open("PopupUnlockHero2"));
-    EXPECT_EQ(driver.text("TxtName"), "Knight");
+    EXPECT_EQ(driver.text("TxtName"), "KNIGHT");
     EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
     EXPECT_TRUE(driver.click("BtnOk"));  // the next hero
     run(0.1);
-    EXPECT_EQ(driver.text("TxtName"), "Archer");
+    EXPECT_EQ(driver.text("TxtName"), "ARCHER");
     EXPECT_FALSE(answer.has_value());
     EXPECT_TRUE(driver.click("BtnOk"));
     run(0.2);
