@@ -508,3 +508,46 @@ TEST_F(PopupBlackMarketTest, ABoughtGoodIsUploadedAndTheLastOneClosesThePopup) {
     EXPECT_EQ(sentanalytics::Param(bought[0], "merchant_type"), "Equipment");
     EXPECT_EQ(sentanalytics::Param(bought[0], "price"), "300");
 }
+
+TEST_F(PopupBlackMarketTest, ABoughtPerkIsAppliedThroughThePickPath) {
+    RecordList<DBMerchantShop> lines;
+    for (const char* type : {"Equipment", "ComponentAny"}) {
+        auto row = std::make_shared<DBMerchantShop>();
+        row->id = static_cast<int32_t>(lines.size()) + 1;
+        row->merchant_id = "MerchantA";
+        row->type = type;
+        row->rarity = 1;
+        row->min = 1;
+        row->max = 1;
+        row->price_unit = lines.empty() ? "ruby" : "gold";
+        row->perk_chance = lines.empty() ? 10000 : 0;
+        lines.push_back(row);
+    }
+    DBHelper::SaveConfigs(lines);
+    auto perkPrice = std::make_shared<DBMerchantPrice>();
+    perkPrice->id = 9;
+    perkPrice->type = "Perk";
+    perkPrice->price = 70;
+    perkPrice->price_unit = "ruby";
+    DBHelper::SaveConfigs(RecordList<DBMerchantPrice>{perkPrice});
+    for (const auto& perk : runState->m_ListAllPerks)
+        perk->m_LevelUp = perk->m_NameCode == "Axe";
+    DBHelper::GetGameData()->ruby = 100;
+    platform::remoteConfigStandIn().activate({{MyFirebase::MERCHANT_REROLL, "0"}});
+
+    PopupBlackMarket* popup = showMerchant();
+    EXPECT_FALSE(popup->rectBtnHolderRight->activeSelf()) << "no merchant rerolls configured";
+    ASSERT_EQ(popup->currentMerchantItems.size(), 1u) << "the component line has no price row";
+    EXPECT_EQ(popup->currentMerchantItems[0].item_type, "Perk");
+    EXPECT_EQ(popup->currentMerchantItems[0].item_id, "Axe");
+    EXPECT_TRUE(popup->m_ListMerchantItems[0]->itemPerk->gameObject().activeSelf());
+    sentanalytics::Clear();
+    buy(popup, 0);
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, 30);
+    ASSERT_EQ(runState->m_ListPerks.size(), 1u);
+    EXPECT_EQ(runState->m_ListPerks[0]->m_NameCode, "Axe");
+    EXPECT_EQ(events("select_perk").size(), 1u);
+    EXPECT_EQ(sentanalytics::Param(events("merchant_buy").at(0), "merchant_type"), "Perk");
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "the only good was bought";
+    EXPECT_EQ(hidden, 1);
+}
