@@ -50,6 +50,27 @@ void keepBulletScaleSane(float& field) {
 
 }  // namespace
 
+namespace {
+
+int32_t configuredMaxLevel(int32_t GameConfigManager::*field, const char* key) {
+    if (engine::World::current() != nullptr) return GameConfigManager::getInstance()->*field;
+    return DBHelper::GetGameConfigInt(key, 100).second;
+}
+
+}  // namespace
+
+int32_t GameConfigManager::GetEquipmentMaxLevel() {
+    return configuredMaxLevel(&GameConfigManager::CF_EQUIPMENT_MAX_LEVEL, "equipment_max_level");
+}
+
+int32_t GameConfigManager::GetPetMaxLevel() {
+    return configuredMaxLevel(&GameConfigManager::CF_PET_MAX_LEVEL, "pet_max_level");
+}
+
+int32_t GameConfigManager::GetSkillMaxLevel() {
+    return configuredMaxLevel(&GameConfigManager::CF_SKILL_MAX_LEVEL, "skill_max_level");
+}
+
 GameConfigManager* GameConfigManager::getInstance() {
     if (GameConfigManager* live = instance().get()) return live;
     if (GameConfigManager* placed = engine::findFirst<GameConfigManager>()) {

@@ -36,6 +36,13 @@ public:
     // Sets the engine's target frame rate to the stored preference (60 when unset).
     static void SetupFPS();
 
+    // The configured maximum levels of the shard-levelled families: the live manager's field while an engine
+    // runs (start-up loads it), else the configured value it would load (default 100), so rules and models
+    // also work without an engine.
+    static int32_t GetEquipmentMaxLevel();
+    static int32_t GetPetMaxLevel();
+    static int32_t GetSkillMaxLevel();
+
     static bool IsUnlockHeroList() { return true; }
     static int32_t GetLevelUnlock_BattlePass();
     static int32_t GetLevelUnlock_WeeklyEvent();

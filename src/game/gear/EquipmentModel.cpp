@@ -1,9 +1,11 @@
 // Owned and equipped effects of a gear piece from its formulas.
 #include "game/gear/EquipmentModel.h"
 
+#include <cctype>
 #include <vector>
 
 #include "game/core/MyUtilsFormula.h"
+#include "game/database/EnumNames.h"
 
 namespace {
 
@@ -40,4 +42,11 @@ double EquipmentModel::GetOwnedStat(HeroMainStat stat) const {
 
 double EquipmentModel::GetEquippedStat(HeroMainStat stat) const {
     return stat == HeroMainStat::ATK ? equipped_effect->ATK : equipped_effect->HP;
+}
+
+std::string EquipmentModel::GetTypeString() const {
+    std::string name(EnumToString(m_Type));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }

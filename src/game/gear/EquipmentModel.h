@@ -29,6 +29,9 @@ public:
     std::shared_ptr<EquipmentStatEffect> owned_effect = std::make_shared<EquipmentStatEffect>();
     std::shared_ptr<EquipmentStatEffect> equipped_effect = std::make_shared<EquipmentStatEffect>();
 
+    // The type's name in lower case ("weapon", ...): the key of its upgrade material.
+    std::string GetTypeString() const;
+
     // A field-by-field copy: the copy shares the two effect records.
     std::shared_ptr<EquipmentModel> Clone() const { return std::make_shared<EquipmentModel>(*this); }
 

@@ -19,6 +19,10 @@ int32_t GetSkinButton() {
     return GetUserPropertyInt("skin_button", 0);
 }
 
+void SetSkinButton(int32_t count) {
+    SetUserProperty("skin_button", std::to_string(count));
+}
+
 int32_t GetSkinShard(const std::string& nameCode) {
     return GetUserPropertyInt("skin_" + nameCode + "_shard", 0);
 }

@@ -11,6 +11,8 @@ namespace DBHelper {
 std::string GetUserSkin(const std::string& heroNameCode);
 // The skin-button balance: the user property "skin_button", 0 when unset.
 int32_t GetSkinButton();
+// Stores the skin-button balance in "skin_button".
+void SetSkinButton(int32_t count);
 
 // The shards held of a skin, the user property "skin_" + code + "_shard" (0 when unset) / set it.
 int32_t GetSkinShard(const std::string& nameCode);

@@ -1,10 +1,12 @@
 // Skill shard requirements.
 #include "game/loadout/SkillHelper.h"
 
+#include "game/database/GameConfigManager.h"
+
 namespace DBHelper {
 
 int32_t GetSkillMaxLevelConfig() {
-    return 100;
+    return GameConfigManager::GetSkillMaxLevel();
 }
 
 int32_t GetSkillShardRequire(const std::string&, int32_t level) {

@@ -6,7 +6,7 @@
 
 namespace DBHelper {
 
-// The configured maximum skill level. The tuning values are not loaded yet: their built-in default, 100.
+// The configured maximum skill level (GameConfigManager::GetSkillMaxLevel).
 int32_t GetSkillMaxLevelConfig();
 // Shards the next enhance of the skill takes: 0 at the maximum level, otherwise 5.
 int32_t GetSkillShardRequire(const std::string& namecode, int32_t level);

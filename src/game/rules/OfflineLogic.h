@@ -30,6 +30,7 @@ class RoomModel;
 class HeroLevelUpStatus;
 class HeroEvolveStatus;
 class EquipmentModel;
+class GlovesModel;
 struct BaseRewardData;
 struct DBAchievement;
 struct DBAdRewards;
@@ -40,6 +41,8 @@ struct DBDailyGift;
 struct DBGrowthFund;
 struct DBMail;
 struct DBShopItem;
+struct DBSkin;
+struct GlovesUpgradeStatus;
 struct MerchantData;
 struct ShopSaleStatus;
 struct ShopDailyStatus;
@@ -124,11 +127,69 @@ public:
         const UpgradeStatus& status);
 
     // ---- equipment ----
+    // The shard levels of name-code gear, pets and skills: each enhance raises a level per 5 shards up to
+    // 100 (refused at 100 with the family's limit code, and at a configured maximum below 100 likewise, so
+    // it grants no level past it; short shards: error 0); a fuse at 100 keeps shards mod 5 and gives the
+    // rest / 5 to the next row of the family's table, owned from level 1 (refused with error 0). Enhance
+    // all walks the table in order, fusing what reaches 100, so a fuse feeds a later row of the same pass;
+    // with nothing done it is refused with the family's shard code. They only re-cache the record.
+    static std::shared_ptr<DataServices::API::Response::EnhanceEquipmentResponse> DoEnhanceEquipment(
+        const std::string& name_code);
+    static std::shared_ptr<DataServices::API::Response::EnhanceAllEquipmentResponse> DoEnhanceAllEquipment(
+        EquipmentType type);
+    static std::shared_ptr<DataServices::API::Response::FuseEquipmentResponse> DoFuseEquipment(
+        EquipmentType type, const std::string& name_code);
+    // Every row of the type with 5 shards or more fused in order; success 1 when one was, error 0 always.
+    static std::shared_ptr<DataServices::API::Response::FuseEquipmentResponse> DoFuseAllEquipment(
+        EquipmentType type);
+    // The fusion notices stay off: false whatever the state.
+    static bool CanFuseEquipment();
+    static bool CanFuseListEquipment(const std::vector<std::shared_ptr<EquipmentModel>>& list);
+
+    // The item upgrades trust the requirement the gear detail popup computed: without can_upgrade they
+    // answer its error code and change nothing. One level: its price row's gold, the requirement's
+    // material of the item's type and the equipment-level achievement; to the maximum: maxlevelup levels
+    // for max_need_gold and max_need_material. The row and its uploads ("task_update_game_data",
+    // "task_add_player_equipment_item") are stored in one commit before anything is spent (SERVER_ERROR,
+    // changing nothing, when that fails or the item has no row).
     static std::shared_ptr<BaseResponse> DoUpgradeEquipment(const UpgradeEquipmentRequire& require,
                                                             EquipmentModel& model);
     static std::shared_ptr<BaseResponse> DoUpgradeMaxEquipment(const UpgradeEquipmentRequire& require,
                                                                EquipmentModel& model);
+    // Refunds the gold and material of the levels below the item's and deletes the item: the local row
+    // and the queued "task_delete_player_equipment_item" go in one commit with "task_update_game_data".
     static std::shared_ptr<DataServices::API::Response::LevelDownResponse> DoLevelDown(EquipmentModel& model);
+
+    // ---- gloves ----
+    // The costs of the pair's enhance level and rarity: at enhance level 10 GLOVES_MAX_ENHANCE_LEVEL with
+    // only the dismantle cost; GLOVES_NOT_ENOUGH_MATERIAL when the gloves material is short. Changes nothing.
+    static std::shared_ptr<GlovesUpgradeStatus> CheckUpgradeGloves(const GlovesModel& model);
+    // One enhance level for the status's cost (its code 2700 / 2701 refuses); the reply holds the new view.
+    static std::shared_ptr<DataServices::API::Response::EnhanceGlovesResponse> DoEnhanceGloves(
+        const GlovesModel& model, const GlovesUpgradeStatus& status);
+    // The pair's row deleted for the status's dismantle cost (resourceNeed); success 0 without a row. The
+    // equipped link is left to the caller.
+    static std::shared_ptr<BaseResponse> DoDismantleGloves(const GlovesModel& model,
+                                                           const GlovesUpgradeStatus& status);
+    // Every pair dismantled at its own cost, the equipped pair cleared, one deletion upload of all uids;
+    // success 0 without gloves.
+    static std::shared_ptr<BaseResponse> DoDismantleAllGloves();
+
+    // ---- pets, skills and skins ----
+    static std::shared_ptr<DataServices::API::Response::EnhancePetResponse> DoEnhancePet(
+        const std::string& name_code);
+    static std::shared_ptr<DataServices::API::Response::FusePetResponse> DoFusePet(
+        const std::string& name_code);
+    static std::shared_ptr<DataServices::API::Response::EnhanceAllPetResponse> DoEnhanceAllPet();
+    static std::shared_ptr<DataServices::API::Response::EnhanceSkillResponse> DoEnhanceSkill(
+        const std::string& name_code);
+    static std::shared_ptr<DataServices::API::Response::FuseSkillResponse> DoFuseSkill(
+        const std::string& name_code);
+    static std::shared_ptr<DataServices::API::Response::EnhanceAllSkillResponse> DoEnhanceAllSkill();
+    // Pays "skin_cost_" + rarity skin buttons for "skin_shard_" + rarity shards of the skin, granted under
+    // "skin". Refused with error 0 when fewer buttons are held or the price or shard count is not
+    // configured (never paying a negative price). Neither re-caches the record nor queues an upload.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuySkin(const DBSkin& skin);
 
     // ---- ads, achievements and the gold popup ----
     // Grants the offer under "watch_ad_reward" with the placement as "location" and counts the watched ad.

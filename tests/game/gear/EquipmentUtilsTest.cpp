@@ -1,13 +1,34 @@
-// Covers the upgrade check of an equipment: material of its kind, the gold price and the level cap.
+// Covers the upgrade check of an equipment (material of its kind, the gold price, the level cap, and the
+// levels affordable at once with their summed costs) and the refund of a level-down.
 #include <gtest/gtest.h>
 
 #include "game/core/MyUtilsGear.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameRulesFixture.h"
+#include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/server/ErrorCode.h"
 
 namespace {
 
-TEST(EquipmentUtilsTest, TheCheckReadsTheMaterialOfTheKindTheGoldAndTheCap) {
+class EquipmentUtilsTest : public gamerules::GameRulesTest {
+protected:
+    // Price rows of levels 5 to 8: 100, 200, 300, 400 gold and 10, 20, 30, 40 material.
+    static void priceLevelsFiveToEight() {
+        RecordList<DBEquipmentUpgrade> rows;
+        for (int32_t level = 5; level <= 8; ++level) {
+            auto row = std::make_shared<DBEquipmentUpgrade>();
+            row->id = level;
+            row->level = level;
+            row->price = (level - 4) * 100;
+            row->material = (level - 4) * 10;
+            rows.push_back(row);
+        }
+        DBHelper::SaveConfigs(rows);
+    }
+};
+
+TEST_F(EquipmentUtilsTest, TheCheckReadsTheMaterialOfTheKindTheGoldAndTheCap) {
     std::shared_ptr<DBGameData> data = DBGameData::NewGameData();
     MyUtils::AddMaterial(*data, "helmet", 40 - MyUtils::GetMaterial(*data, "helmet"));
     MyUtils::AddMaterial(*data, "weapon", -MyUtils::GetMaterial(*data, "weapon"));
@@ -21,12 +42,14 @@ TEST(EquipmentUtilsTest, TheCheckReadsTheMaterialOfTheKindTheGoldAndTheCap) {
         double gold;
         bool enough;
         int32_t error;
+        bool can;
     } cases[] = {
-        {EquipmentType::helmet, 3, ItemRarity::Common, 1000, true, 0},
-        {EquipmentType::helmet, 3, ItemRarity::Common, 999, true, ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD},
-        {EquipmentType::weapon, 3, ItemRarity::Common, 1000, false, 0},
-        {EquipmentType::helmet, 10, ItemRarity::Common, 0, true, ErrorCode::EQUIPMENT_LEVEL_LIMIT},
-        {EquipmentType::helmet, 10, ItemRarity::UnCommon, 5000, true, 0},
+        {EquipmentType::helmet, 3, ItemRarity::Common, 1000, true, 0, true},
+        {EquipmentType::helmet, 3, ItemRarity::Common, 999, true, ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD,
+         false},
+        {EquipmentType::weapon, 3, ItemRarity::Common, 1000, false, 0, false},
+        {EquipmentType::helmet, 10, ItemRarity::Common, 0, true, ErrorCode::EQUIPMENT_LEVEL_LIMIT, false},
+        {EquipmentType::helmet, 10, ItemRarity::UnCommon, 5000, true, 0, true},
     };
     for (const Case& c : cases) {
         data->gold = c.gold;
@@ -37,12 +60,74 @@ TEST(EquipmentUtilsTest, TheCheckReadsTheMaterialOfTheKindTheGoldAndTheCap) {
         const UpgradeEquipmentRequire check = EquipmentUtils::GetUpgradeValue(data.get(), model, upgrade);
         EXPECT_EQ(check.enough_material, c.enough) << c.level;
         EXPECT_EQ(check.error_code, c.error) << c.level;
+        EXPECT_EQ(check.can_upgrade, c.can) << c.level;
         EXPECT_EQ(check.need_material, 40);
         EXPECT_EQ(check.gold_need, 1000);
+        // The next level's default price (level x 1200 gold) is beyond what is held.
+        EXPECT_EQ(check.maxlevelup, c.can ? 1 : 0) << c.level;
     }
     EXPECT_EQ(EquipmentUtils::GetEquipmentMaxLevel(ItemRarity::Exotic), 70);
     EquipmentModel model;
     EXPECT_EQ(EquipmentUtils::GetUpgradeValue(nullptr, model, upgrade).current_material, 0);
+}
+
+TEST_F(EquipmentUtilsTest, TheMaximumTakesTheLevelsWhoseSummedGoldAndMaterialAreHeldUpToTheCap) {
+    priceLevelsFiveToEight();
+    std::shared_ptr<DBGameData> data = DBGameData::NewGameData();
+    struct Case {
+        double gold;
+        int32_t material;
+        ItemRarity rarity;
+        int32_t levels;
+        int32_t gold_sum;
+        int32_t material_sum;
+    } cases[] = {
+        {650, 70, ItemRarity::UnCommon, 3, 600, 60},   // the fourth level's 400 gold is not held
+        {5000, 35, ItemRarity::UnCommon, 2, 300, 30},  // the third level's 30 material is not held
+        {600, 60, ItemRarity::UnCommon, 3, 600, 60},   // exactly held
+        {100, 10, ItemRarity::UnCommon, 1, 100, 10},
+        // The common cap of 10 stops at level 9, whose price is the default 10,800 gold and 450 material.
+        {1e6, 10000, ItemRarity::Common, 5, 11800, 550},
+    };
+    for (const Case& c : cases) {
+        data->gold = c.gold;
+        MyUtils::AddMaterial(*data, "boots", c.material - MyUtils::GetMaterial(*data, "boots"));
+        EquipmentModel model;
+        model.m_Type = EquipmentType::boots;
+        model.m_Level = 5;
+        model.m_Rarity = c.rarity;
+        const auto check =
+            EquipmentUtils::GetUpgradeValue(data.get(), model, DBHelper::GetEquipmentUpgradeByLevel(5));
+        EXPECT_TRUE(check.can_upgrade) << c.gold;
+        EXPECT_EQ(check.maxlevelup, c.levels) << c.gold;
+        EXPECT_EQ(check.max_need_gold, c.gold_sum) << c.gold;
+        EXPECT_EQ(check.max_need_material, c.material_sum) << c.gold;
+    }
+}
+
+TEST_F(EquipmentUtilsTest, ALevelDownRefundsThePricesOfTheLevelsBelowTheItems) {
+    priceLevelsFiveToEight();
+    struct Case {
+        int32_t level;
+        bool can;
+        int32_t gold;
+        int32_t material;
+        int32_t error;
+    } cases[] = {
+        {1, false, 0, 0, ErrorCode::EQUIPMENT_LEVEL_LIMIT},
+        {2, true, 1200, 50, 0},               // level 1's default price
+        {6, true, 12000 + 100, 500 + 10, 0},  // defaults of levels 1 to 4, then the row of level 5
+        {8, true, 12000 + 600, 500 + 60, 0},
+    };
+    for (const Case& c : cases) {
+        EquipmentModel model;
+        model.m_Level = c.level;
+        const LevelDownEquipmentRequire refund = EquipmentUtils::GetLevelDownValue(model);
+        EXPECT_EQ(refund.can_downgrade, c.can) << c.level;
+        EXPECT_EQ(refund.total_gold, c.gold) << c.level;
+        EXPECT_EQ(refund.total_material, c.material) << c.level;
+        EXPECT_EQ(refund.error_code, c.error) << c.level;
+    }
 }
 
 }  // namespace

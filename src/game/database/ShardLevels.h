@@ -1,0 +1,18 @@
+// The level read of the shard-levelled families (gear by name code, pets, skills): one of the progress
+// record's level maps, held to the family's configured maximum.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/database/records/DBUserProperty.h"
+
+namespace DBHelper {
+
+// The code's level in the cached record's map (1 when absent). A missing map is created and the record
+// re-cached; without game data the level is 1. A level above `maxLevel` is lowered to it in the record
+// (re-cached) and returned lowered.
+int32_t GetClampedLevel(TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
+                        int32_t maxLevel);
+
+}  // namespace DBHelper
