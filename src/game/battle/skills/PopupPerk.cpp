@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/pool/ObjectPools.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
@@ -20,6 +21,8 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/UpgradeUtils.h"
+#include "game/resources/GamePrefabManager.h"
+#include "game/resources/ResourceStore.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorMgr.h"
 #include "game/services/GameTracking.h"
@@ -100,6 +103,7 @@ void PopupPerk::Show(std::function<void()> onShow, std::function<void()> onHide,
 }
 
 void PopupPerk::Hide() {
+    ReleaseCards();
     gameObject().setActive(false);
     InGameManager::IS_SHOWING_POPUP_PERK = false;
     if (m_OnHide) {
@@ -191,6 +195,7 @@ void PopupPerk::ClaimAllPerks() {
 
 void PopupPerk::UpdateUI(bool canClickItemPerk) {
     canClickPerk = canClickItemPerk;
+    takeCards();
     const engine::Handle<PopupPerk> self(this);
     PerkUtils::ShowPerks(
         m_ListItemPerks, m_ListPerks, canClickItemPerk,
@@ -309,7 +314,9 @@ void PopupPerk::OnClickItemPerk(ItemPerk* item) {
 
 void PopupPerk::OnApplyItemPerk(ItemPerk* itemPerk) {
     if (itemPerk == nullptr) return;
-    OnSelectPerk(itemPerk->m_PerkData, 0, 4, true);
+    // Hiding gives the card back to its pool: hold the perk apart from it.
+    const std::shared_ptr<PerkModel> perk = itemPerk->m_PerkData;
+    OnSelectPerk(perk, 0, 4, true);
 }
 
 void PopupPerk::OnSpinStart(ItemPerk* /*itemPerk*/) {
@@ -340,7 +347,43 @@ void PopupPerk::HideInfos() {
 }
 
 void PopupPerk::LoadPrefabs() {
-    // The cards are part of the popup's own template; the row of three is made with it.
+    if (!m_PrefabItemPerk) m_PrefabItemPerk = ResourceStore::LoadTemplate(ItemPerk::kTemplatePath);
+    // The popups outlive scene loads, so their cards' pool does too.
+    if (engine::ObjectPools::current() != nullptr)
+        GamePrefabManager::CreateRecyleBinPersist(m_PrefabItemPerk, kCardPoolSize);
+}
+
+void PopupPerk::takeCards() {
+    for (const auto& card : m_ListItemPerks)
+        if (card) return;
+    m_ListItemPerks.clear();
+    engine::GameObject* panel = m_PanelPerks.get();
+    if (panel == nullptr || !m_PrefabItemPerk) return;
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    for (int32_t i = 0; i < kCardCount; ++i) {
+        engine::GameObject* made =
+            pools != nullptr ? pools->spawn(*m_PrefabItemPerk, engine::Vec3{}, 0.0f, &panel->transform())
+                             : m_PrefabItemPerk->instantiate(&panel->transform());
+        if (made == nullptr) continue;
+        if (auto* rect = made->getComponent<engine::ui::RectTransform>())
+            rect->setAnchoredPosition({(ItemPerk::kWidth + 14.0f) * static_cast<float>(i - 1), 0.0f});
+        made->setActive(false);
+        m_ListItemPerks.emplace_back(made->getComponent<ItemPerk>());
+    }
+}
+
+void PopupPerk::ReleaseCards() {
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    for (const auto& handle : m_ListItemPerks) {
+        ItemPerk* card = handle.get();
+        if (card == nullptr) continue;
+        // A pooled card keeps no tie to this popup.
+        card->m_OnClickPerk = nullptr;
+        card->m_OnApplyPerk = nullptr;
+        engine::GameObject* object = &card->gameObject();
+        if (pools == nullptr || !pools->despawn(object)) engine::destroy(object);
+    }
+    m_ListItemPerks.clear();
 }
 
 engine::GameObject* PopupPerk::BuildBody(PopupPerk* popup, engine::GameObject* root, const char* title,
@@ -372,18 +415,7 @@ void PopupPerk::buildPerkRows(PopupPerk* popup, engine::GameObject* body) {
     engine::GameObject* cards = engine::ui::createElement(
         "PanelPerks", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 90.0f}, {600.0f, ItemPerk::kHeight}));
     popup->m_PanelPerks = cards;
-    const engine::Resources* resources = engine::Resources::current();
-    for (int32_t i = 0; i < kCardCount; ++i) {
-        engine::GameObject* made = resources != nullptr
-                                       ? resources->instantiate(ItemPerk::kTemplatePath, &cards->transform())
-                                       : nullptr;
-        if (made == nullptr) made = ItemPerk::BuildTemplate();
-        made->transform().setParent(&cards->transform(), false);
-        if (auto* rect = made->getComponent<engine::ui::RectTransform>())
-            rect->setAnchoredPosition({(ItemPerk::kWidth + 14.0f) * static_cast<float>(i - 1), 0.0f});
-        made->setActive(false);
-        popup->m_ListItemPerks.emplace_back(made->getComponent<ItemPerk>());
-    }
+    // The cards come from their pool with each showing.
 
     const auto heldRow = [&](const char* name, float y, std::vector<engine::Handle<PerkImage>>& slots) {
         engine::GameObject* row = engine::ui::createElement(

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/session/InGameManager.h"
@@ -32,6 +34,8 @@ public:
 
     static constexpr const char* kAdPlacementPrefix = "reroll_ad_";
     static constexpr int32_t kCardCount = 3;
+    // Cards made in advance for the perk popups together.
+    static constexpr int32_t kCardPoolSize = 8;
     static constexpr int32_t kHeldSlots = 6;
 
     engine::Handle<engine::ui::Button> btnClaimRubyRight;
@@ -49,6 +53,7 @@ public:
     int32_t m_CountReRoll = 0;
     int32_t m_CountReRollNotFree = 0;
     int32_t m_CountReRollAd = 0;
+    std::optional<engine::Template> m_PrefabItemPerk;
     std::function<void()> m_OnShow, m_OnHide;
     SelectAction m_OnSelectPerk;
     bool isShowInfo = false;
@@ -91,7 +96,10 @@ public:
     void ShowPerkInfo(bool isShow);
     void ClickShowInfos();
     void HideInfos();
+    // Loads the card template when none is set and, with a running pool service, prepares its pool.
     void LoadPrefabs();
+    // Gives the cards of this showing back to their pool; the next fill takes them afresh.
+    void ReleaseCards();
 
     // The ad placement of this popup's ad reroll.
     std::string AdPlacement() const { return kAdPlacementPrefix + m_PopupName; }
@@ -119,6 +127,8 @@ private:
     static void buildPerkRows(PopupPerk* popup, engine::GameObject* body);
     static void buildButtons(PopupPerk* popup, engine::GameObject* body);
     void setHeroFrozen(bool frozen);
+    // Takes the row of cards from the pool under the card panel when the popup holds none.
+    void takeCards();
 };
 
 // The single instance of one popup class: created from its template on first use and kept across scene
@@ -142,11 +152,17 @@ public:
     }
     static T* Instance() { return instance().get(); }
     static void ForceHide() {
-        if (T* live = instance().get()) live->gameObject().setActive(false);
+        if (T* live = instance().get()) {
+            live->ReleaseCards();
+            live->gameObject().setActive(false);
+        }
         InGameManager::IS_SHOWING_POPUP_PERK = false;
     }
     static void ForceDestroy() {
-        if (T* live = instance().get()) engine::destroy(&live->gameObject());
+        if (T* live = instance().get()) {
+            live->ReleaseCards();
+            engine::destroy(&live->gameObject());
+        }
         instance().reset();
         InGameManager::IS_SHOWING_POPUP_PERK = false;
     }

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/pool/ObjectPools.h"
 #include "engine/render/Screenshot.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/HomeBattleFixture.h"
@@ -232,6 +234,73 @@ TEST_F(PopupPerkTest, ClaimingEveryOfferAddsThemAllAndHidesOnce) {
     EXPECT_EQ(heroBody(), engine::BodyType::Dynamic);
     run(0.5);
     EXPECT_FALSE(InGameManager::IS_PAUSE);
+}
+
+// The popups share one pool of cards: a showing takes a row of three, a reroll keeps it, the hide gives it
+// back, and a later showing gets pooled cards that carry nothing of the last pick.
+TEST_F(PopupPerkTest, AShowingTakesItsCardsFromThePoolAndGivesThemBack) {
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    ASSERT_NE(pools, nullptr);
+    PopupPerkLevelUp* popup = showLevelUp();
+    ASSERT_TRUE(popup->m_PrefabItemPerk.has_value());
+    const std::string pool = popup->m_PrefabItemPerk->name();
+    const auto counts = [&] { return std::make_pair(pools->spawnedCount(pool), pools->idleCount(pool)); };
+    const auto cards = [&] {
+        std::vector<ItemPerk*> row;
+        for (const auto& card : popup->m_ListItemPerks)
+            row.push_back(card.get());
+        return row;
+    };
+    EXPECT_EQ(counts(), std::make_pair(3, 5)) << "a pool of 8 made in advance";
+    const std::vector<ItemPerk*> first = cards();
+    ASSERT_EQ(first.size(), 3u);
+    for (ItemPerk* card : first) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->transform().parent(), &popup->m_PanelPerks->transform());
+        EXPECT_TRUE(card->gameObject().activeSelf());
+    }
+
+    popup->ReRoll();
+    EXPECT_EQ(cards(), first) << "a reroll refills the same cards";
+    EXPECT_EQ(counts(), std::make_pair(3, 5));
+
+    first[1]->OnClickPerk();
+    run(1.0);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_TRUE(popup->m_ListItemPerks.empty());
+    EXPECT_EQ(counts(), std::make_pair(0, 8)) << "the hide gives every card back";
+    EXPECT_FALSE(first[1]->m_OnApplyPerk) << "a pooled card keeps no tie to the popup";
+
+    std::set<const ItemPerk*> seen(first.begin(), first.end());
+    for (int showing = 2; showing <= 4; ++showing) {
+        SCOPED_TRACE(showing);
+        showLevelUp();
+        EXPECT_EQ(counts(), std::make_pair(3, 5));
+        for (ItemPerk* card : cards()) {
+            ASSERT_NE(card, nullptr);
+            seen.insert(card);
+            EXPECT_TRUE(card->m_CanClick);
+            EXPECT_FALSE(card->m_DisablePanel->activeSelf()) << "the last pick's dimming is gone";
+            EXPECT_EQ(card->m_PerkData->m_NameCode, popup->m_ListPerks[card->m_Number - 1]->m_NameCode);
+        }
+        popup->OnApplyItemPerk(cards()[0]);
+        EXPECT_EQ(counts(), std::make_pair(0, 8));
+    }
+    EXPECT_EQ(seen.size(), 8u) << "every showing drew from the same eight cards";
+    EXPECT_EQ(selected.size(), 4u);
+
+    // Another popup draws from the same pool; ending a showing by force gives its cards back too.
+    PopupPerkStart* start = PopupPerkStart::getInstance();
+    ASSERT_NE(start, nullptr);
+    start->Show(nullptr, nullptr, nullptr);
+    EXPECT_EQ(counts(), std::make_pair(3, 5));
+    PopupPerkStart::ForceHide();
+    EXPECT_EQ(counts(), std::make_pair(0, 8));
+    showLevelUp();
+    PopupPerkLevelUp::ForceDestroy();
+    run(0.1);
+    EXPECT_EQ(counts(), std::make_pair(0, 8)) << "the cards outlive the popup in their pool";
 }
 
 TEST_F(PopupPerkTest, TheFirstStoryRunShowsNoRerollButton) {
