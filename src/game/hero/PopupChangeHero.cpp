@@ -106,7 +106,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     rarity->setRaycastTarget(false);
     popup->imgRarity = rarity;
     popup->txtHeroName = label("TxtHeroName", body, {0.0f, 510.0f}, {380.0f, 56.0f}, 36.0f);
-    popup->txtHeroLevel = label("TxtHeroLevel", body, {220.0f, 510.0f}, {120.0f, 56.0f}, 30.0f);
+    popup->txtHeroLevel = label("TxtHeroLevel", body, {185.0f, 510.0f}, {90.0f, 56.0f}, 30.0f);
     popup->txtEquipped = label("TxtEquipped", body, {0.0f, 460.0f}, {300.0f, 36.0f}, 24.0f);
     popup->txtEquipped->setText(
         LanguageUtils::GetLocalizeString("equipped", "Equipped", LanguageCategory::Hero));
@@ -207,7 +207,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     grid->setConstraintCount(4);
     popup->listHeroHolder = list;
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {250.0f, 520.0f}, {60, 60},
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 538.0f}, {50, 50},
                                                             engine::Color::fromRgba8(170, 60, 60));
     PopupBuilder::CaptionOf(close)->setText("X");
     const engine::Handle<PopupChangeHero> self(popup);
