@@ -172,10 +172,12 @@ void PopupUpgradeHeroResult::startAnims() {
 
 void PopupUpgradeHeroResult::playLevelUp() {
     engine::SkeletonGraphic* skeleton = m_Anim.get();
+    if (skeleton == nullptr) return;
     skeleton->skeleton().setToSetupPose();
-    skeleton->state().clearTracks();
-    skeleton->state().setEmptyAnimations(0.0f);
-    skeleton->state().setAnimation(0, kLevelUp, false);
+    engine::AnimationState& state = skeleton->state();
+    state.clearTracks();
+    state.setEmptyAnimations(0.0f);
+    state.setAnimation(0, kLevelUp, false);
 }
 
 void PopupUpgradeHeroResult::Hide() {
