@@ -34,6 +34,7 @@ struct BaseRewardData;
 struct DBAchievement;
 struct DBGameData;
 struct DBDailyGift;
+struct DBEvent;
 struct DBMail;
 struct DBShopItem;
 struct ShopSaleStatus;
@@ -63,9 +64,21 @@ public:
     // One free revive fewer, never below 0; the reply carries the cached game data.
     static std::shared_ptr<DataServices::API::Response::UsingReviveResponse> UsingRevive(
         const std::string& location);
-    // Refused with REVIVE_RUBY_NOT_ENOUGH and the shortfall when the ruby held is below `ruby`.
+    // Refused with REVIVE_RUBY_NOT_ENOUGH and the shortfall against the whole ruby held (30 against 19.5
+    // gives 11) when the ruby held is below `ruby`.
     static std::shared_ptr<DataServices::API::Response::UsingReviveResponse> UsingReviveRuby(
         int32_t ruby, int32_t revive_count);
+
+    // ---- timed events ----
+    // One attempt of the event: refused with EVENT_NO_ATTEMPT_LEFT once today's attempts reach
+    // `daily_cap`, and while stamina is counted (type 1) with EVENT_NOT_ENOUGH_STAMINA when less than the
+    // event's cost is held; otherwise spends that stamina (none when uncounted) and counts the attempt.
+    // Queues no upload.
+    static std::shared_ptr<BaseResponse> StartEvent(const DBEvent& dbEvent, int32_t eventDifficult);
+    // A refill of today's attempts for `recharge_price` ruby: refused with EVENT_NO_RECHARGE_LEFT once
+    // today's refills reach `max_recharge`, and with EVENT_NOT_ENOUGH_RUBY and the shortfall when less ruby
+    // is held; otherwise pays, counts the refill and clears the attempts used. Queues no upload.
+    static std::shared_ptr<BaseResponse> RechargeEvent(const DBEvent& dbEvent);
 
     // ---- end of a fight ----
     // Grants the fight's reward under "finish_world_", saves it and queues its uploads; the reply carries the
