@@ -36,6 +36,7 @@ struct DBGameData;
 struct DBDailyGift;
 struct DBEvent;
 struct DBMail;
+struct DBSeasonEventItem;
 struct DBShopItem;
 struct ShopSaleStatus;
 struct ShopDailyStatus;
@@ -79,6 +80,19 @@ public:
     // today's refills reach `max_recharge`, and with EVENT_NOT_ENOUGH_RUBY and the shortfall when less ruby
     // is held; otherwise pays, counts the refill and clears the attempts used. Queues no upload.
     static std::shared_ptr<BaseResponse> RechargeEvent(const DBEvent& dbEvent);
+
+    // ---- season event ----
+    // The wheel slot at draw `r`: the first slot, in table order, whose running total of spin rates is
+    // greater than r; null when none is (r at or above the total, every rate 0, no slot).
+    static std::shared_ptr<DBSeasonEventItem> SeasonEventSpinRewardAt(
+        const std::vector<std::shared_ptr<DBSeasonEventItem>>& slots, float r);
+    // A slot of the stored wheel at a draw from 0 to the total of its rates, both included (gameplay
+    // stream); null without slots.
+    static std::shared_ptr<DBSeasonEventItem> GetRandomSeasonEventSpinReward();
+    // One spin for one season-event token: grants the drawn slot's rewards under "season_event_spin" and
+    // counts the spin. Refused with error 0, changing nothing, when no token is held or the draw gives no
+    // slot; the daily spin limit is the caller's check.
+    static std::shared_ptr<DataServices::API::Response::SeasonEventSpinResponse> SpinSeasonEvent();
 
     // ---- end of a fight ----
     // Grants the fight's reward under "finish_world_", saves it and queues its uploads; the reply carries the
