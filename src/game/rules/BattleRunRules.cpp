@@ -50,7 +50,8 @@ std::shared_ptr<UsingReviveResponse> OfflineLogic::UsingReviveRuby(int32_t ruby,
     auto gameData = currentGameData("UsingReviveRuby");
     if (!gameData) return refused<UsingReviveResponse>(ErrorCode::NO_PLAYER);
     if (auto refusal = refusedUnlessHeld<UsingReviveResponse>(*gameData, Currency::Ruby, ruby,
-                                                              ErrorCode::REVIVE_RUBY_NOT_ENOUGH))
+                                                              ErrorCode::REVIVE_RUBY_NOT_ENOUGH,
+                                                              ShortfallForm::PriceMinusWholeHeld))
         return refusal;
     const std::string count = std::to_string(revive_count);
     CurrencyDetails details;

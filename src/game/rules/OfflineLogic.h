@@ -38,8 +38,10 @@ struct DBBattlePassReward;
 struct DBBattlePassTask;
 struct DBGameData;
 struct DBDailyGift;
+struct DBEvent;
 struct DBGrowthFund;
 struct DBMail;
+struct DBSeasonEventItem;
 struct DBShopItem;
 struct DBSkin;
 struct GlovesUpgradeStatus;
@@ -71,9 +73,34 @@ public:
     // One free revive fewer, never below 0; the reply carries the cached game data.
     static std::shared_ptr<DataServices::API::Response::UsingReviveResponse> UsingRevive(
         const std::string& location);
-    // Refused with REVIVE_RUBY_NOT_ENOUGH and the shortfall when the ruby held is below `ruby`.
+    // Refused with REVIVE_RUBY_NOT_ENOUGH and the shortfall against the whole ruby held (30 against 19.5
+    // gives 11) when the ruby held is below `ruby`.
     static std::shared_ptr<DataServices::API::Response::UsingReviveResponse> UsingReviveRuby(
         int32_t ruby, int32_t revive_count);
+
+    // ---- timed events ----
+    // One attempt of the event: refused with EVENT_NO_ATTEMPT_LEFT once today's attempts reach
+    // `daily_cap`, and while stamina is counted (type 1) with EVENT_NOT_ENOUGH_STAMINA when less than the
+    // event's cost is held; otherwise spends that stamina (none when uncounted) and counts the attempt.
+    // Queues no upload.
+    static std::shared_ptr<BaseResponse> StartEvent(const DBEvent& dbEvent, int32_t eventDifficult);
+    // A refill of today's attempts for `recharge_price` ruby: refused with EVENT_NO_RECHARGE_LEFT once
+    // today's refills reach `max_recharge`, and with EVENT_NOT_ENOUGH_RUBY and the shortfall when less ruby
+    // is held; otherwise pays, counts the refill and clears the attempts used. Queues no upload.
+    static std::shared_ptr<BaseResponse> RechargeEvent(const DBEvent& dbEvent);
+
+    // ---- season event ----
+    // The wheel slot at draw `r`: the first slot, in table order, whose running total of spin rates is
+    // greater than r; null when none is (r at or above the total, every rate 0, no slot).
+    static std::shared_ptr<DBSeasonEventItem> SeasonEventSpinRewardAt(
+        const std::vector<std::shared_ptr<DBSeasonEventItem>>& slots, float r);
+    // A slot of the stored wheel at a draw from 0 to the total of its rates, both included (gameplay
+    // stream); null without slots.
+    static std::shared_ptr<DBSeasonEventItem> GetRandomSeasonEventSpinReward();
+    // One spin for one season-event token: grants the drawn slot's rewards under "season_event_spin" and
+    // counts the spin. Refused with error 0, changing nothing, when no token is held or the draw gives no
+    // slot; the daily spin limit is the caller's check.
+    static std::shared_ptr<DataServices::API::Response::SeasonEventSpinResponse> SpinSeasonEvent();
 
     // ---- end of a fight ----
     // Grants the fight's reward under "finish_world_", saves it and queues its uploads; the reply carries the

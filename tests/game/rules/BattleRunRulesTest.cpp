@@ -70,7 +70,7 @@ TEST_F(BattleRunRulesTest, ARubyReviveShortOfRubyIsRefusedWithTheShortfall) {
     struct Case {
         double held;
         int32_t price, ruby_need;
-    } cases[] = {{90.0, 100, 10}, {90.5, 100, 9}, {0.0, 30, 30}};
+    } cases[] = {{90.0, 100, 10}, {90.5, 100, 10}, {19.5, 30, 11}, {29.9, 30, 1}, {0.0, 30, 30}};
     for (const auto& c : cases) {
         gameData->ruby = c.held;
         auto reply = OfflineLogic::UsingReviveRuby(c.price, 2);
