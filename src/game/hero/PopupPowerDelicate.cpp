@@ -52,6 +52,7 @@ engine::GameObject* PopupPowerDelicate::BuildTemplate() {
     engine::ui::Text* power =
         engine::ui::createText("TxtPowerNew", group, "", ElementOptions::at({}, {}, {170, 60}));
     power->setFontSize(34.0f);
+    power->setColor(engine::Color::white());
     popup->txtPowerNew = power;
     engine::ui::Image* arrow =
         engine::ui::createImage("ImgArrow", group, ElementOptions::at({}, {}, {36, 36}), "Images/UI/arrow");

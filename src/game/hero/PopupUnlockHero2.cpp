@@ -36,6 +36,7 @@ engine::GameObject* PopupUnlockHero2::BuildTemplate() {
     popup->animHeroUI = figure;
     popup->anim = body->addComponent<SimpleAnim>();
     popup->txtHeroName = PopupBuilder::Label("TxtName", body, {0.0f, -190.0f}, {480.0f, 60.0f}, 40.0f);
+    popup->txtHeroName->setColor(engine::Color::white());
     engine::GameObject* stars =
         engine::ui::createElement("Star", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -245.0f}, {200, 36}));
     auto* row = stars->addComponent<Star>();

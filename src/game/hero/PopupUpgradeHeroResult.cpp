@@ -71,11 +71,17 @@ engine::GameObject* PopupUpgradeHeroResult::BuildTemplate() {
         ->setText(LanguageUtils::GetLocalizeString("HP", "HP", LanguageCategory::Default));
     popup->m_LbHP = PopupBuilder::Label("LbHP", body, {20.0f, -90.0f}, {180.0f, 44.0f}, 28.0f);
     popup->m_LbHPChange = PopupBuilder::Label("LbHPChange", body, {180.0f, -90.0f}, {140.0f, 44.0f}, 26.0f);
+    // Light letters over the dark body; the gains green.
+    for (const char* name : {"LbHeroName", "LbAttackTitle", "LbAttack", "LbHPTitle", "LbHP"})
+        if (engine::Transform* label = body->transform().find(name))
+            if (auto* text = label->gameObject().getComponent<engine::ui::Text>())
+                text->setColor(engine::Color::white());
     for (engine::ui::Text* gain : {popup->m_LbAttackChange.get(), popup->m_LbHPChange.get()})
         gain->setColor(engine::Color::fromRgba8(90, 230, 90));
     engine::ui::Text* hint =
         PopupBuilder::Label("LbTapToContinue", body, {0.0f, -210.0f}, {480.0f, 40.0f}, 24.0f);
     hint->setText(LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
+    hint->setColor(engine::Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
     auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
     const engine::Handle<PopupUpgradeHeroResult> self(popup);

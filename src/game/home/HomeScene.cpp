@@ -30,6 +30,7 @@
 #include "game/hero/SceneUpgrade.h"
 #include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
+#include "game/home/UILoadout.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
 
@@ -107,6 +108,7 @@ void Register(engine::SceneManager& scenes) {
 void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
     HomeView::Build();
+    home->panelLoadout = &UILoadout::Create()->gameObject();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
     home->skillController = screen.skillBar;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
@@ -20,25 +21,31 @@ using engine::ui::ElementOptions;
 }
 
 UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
-    engine::GameObject* root =
-        engine::ui::createElement("UILoadoutHero", parent, ElementOptions::at({0.5f, 0.5f}, {}, {600, 260}));
+    // A band across the top, between the player's labels and the quest line, above the stage title.
+    engine::GameObject* root = engine::ui::createElement(
+        "UILoadoutHero", parent, ElementOptions::at({0.5f, 1.0f}, {0.0f, -142.0f}, {600, 112}));
     auto* panel = root->addComponent<UILoadoutHero>();
     engine::ui::createImage("BG", root, ElementOptions::stretch())
         ->setColor(engine::Color::fromRgba8(40, 46, 70, 230));
     panel->imgRarity =
-        engine::ui::createImage("ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {40, -40}, {44, 44}));
-    panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-60.0f, 95.0f}, {300.0f, 44.0f}, 30.0f);
-    panel->txtHeroLevel = PopupBuilder::Label("TxtHeroLevel", root, {140.0f, 95.0f}, {120.0f, 44.0f}, 26.0f);
+        engine::ui::createImage("ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {8, -8}, {28, 28}));
+    panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-160.0f, 30.0f}, {220.0f, 32.0f}, 24.0f);
+    panel->txtHeroLevel = PopupBuilder::Label("TxtHeroLevel", root, {-160.0f, 0.0f}, {220.0f, 28.0f}, 20.0f);
     panel->txtUniqueSkillName =
-        PopupBuilder::Label("TxtUniqueSkillName", root, {0.0f, 45.0f}, {560.0f, 36.0f}, 22.0f);
+        PopupBuilder::Label("TxtUniqueSkillName", root, {-160.0f, -32.0f}, {240.0f, 26.0f}, 16.0f);
+    for (engine::ui::Text* label :
+         {panel->txtHeroName.get(), panel->txtHeroLevel.get(), panel->txtUniqueSkillName.get()})
+        label->setColor(engine::Color::white());
     engine::GameObject* effects = engine::ui::createElement(
-        "ListOwnedEffect", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, {560, 90}));
+        "ListOwnedEffect", root, ElementOptions::at({0.5f, 0.5f}, {20.0f, 0.0f}, {360, 90}));
+    // The row's items keep their own size; the row is drawn at 0.6 to fit the band.
+    effects->transform().setLocalScale({0.6f, 0.6f, 1.0f});
     auto* row = effects->addComponent<engine::ui::HorizontalLayoutGroup>();
     row->setSpacing(12.0f);
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     panel->ownedEffectHolder = effects;
-    engine::ui::Button* change = PopupBuilder::CaptionButton(
-        "BtnChangeHero", root, {0.0f, -100.0f}, {220, 56}, engine::Color::fromRgba8(74, 168, 84));
+    engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChangeHero", root, {220.0f, 0.0f}, {140, 64},
+                                                             engine::Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(change)->setText(
         LanguageUtils::GetLocalizeString("change_hero", "Change Hero", LanguageCategory::Hero));
     PopupBuilder::OnClick(change, panel, &UILoadoutHero::OnClickChangeHero);
@@ -78,6 +85,10 @@ void UILoadoutHero::CheckNoti() {
     if (engine::GameObject* dot = changeHeroNoti.get()) dot->setActive(DBHelper::CanUpgradeAnyHero());
 }
 
+void UILoadoutHero::start() {
+    UpdateHero();
+}
+
 void UILoadoutHero::onEnable() {
     const engine::Handle<UILoadoutHero> self(this);
     IngameNotificationCenter& bus = IngameNotificationCenter::DefaultCenter();
@@ -92,6 +103,13 @@ void UILoadoutHero::onDisable() {
     if (IngameNotificationCenter* bus = bus_.get())
         bus->RemoveObserver(GameConstants::GameEvent::EVENT_HIDE_UI_CHANGE_HERO, onHideChangeHero_);
     onHideChangeHero_ = {};
+}
+
+UILoadout* UILoadout::Create() {
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("UILoadout", {.sortingOrder = 60});
+    auto* loadout = canvas->gameObject().addComponent<UILoadout>();
+    loadout->m_PanelHero = UILoadoutHero::Create(&canvas->gameObject());
+    return loadout;
 }
 
 UILoadout* UILoadout::Live() {

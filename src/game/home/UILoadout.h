@@ -31,6 +31,7 @@ public:
     void CheckNoti();
 
 protected:
+    void start() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -41,6 +42,8 @@ private:
 
 class UILoadout : public engine::Component {
 public:
+    // The panel on a canvas of its own, over the fight's screen layer like the home view.
+    static UILoadout* Create();
     // The loadout panel of the live home screen, or null.
     static UILoadout* Live();
     static UILoadoutHero* HeroPanel();

@@ -3,6 +3,11 @@
 // notice folded into the next one shown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "engine/input/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/hero/HeroTestSupport.h"
@@ -81,6 +86,14 @@ TEST_F(PopupPowerDelicateTest, ALossShowsTheShortFormARedChangeAndTheArrowTurned
     EXPECT_EQ(change(), "345");
     EXPECT_EQ(popup->txtPowerChange->color(), engine::Color::fromRgba8(240, 70, 70));
     EXPECT_FLOAT_EQ(popup->imgArrow->transform().localRotationZ(), 90.0f);
+    {
+        const std::filesystem::path path =
+            std::filesystem::path(::testing::TempDir()) / "power-overlay-loss.png";
+        std::string error;
+        ASSERT_TRUE(
+            engine::writeScreenshot(engine, path, engine::Screen::width(), engine::Screen::height(), error))
+            << error;
+    }
 }
 
 TEST_F(PopupPowerDelicateTest, AChangeWhileShownRestartsTheHideTimer) {

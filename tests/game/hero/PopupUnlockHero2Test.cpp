@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/input/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/hero/HeroTestSupport.h"
@@ -53,6 +55,13 @@ TEST_F(PopupUnlockHero2Test, ThreeHeroesShowInOrderAndTheCallerResumesAfterTheTh
     EXPECT_EQ(popup->lbButton->text(), "CLAIM");
     EXPECT_EQ(name(), "KNIGHT NAME");
     EXPECT_TRUE(popup->previewHero->activeSelf());  // shown at the reveal moment
+    {
+        const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "hero-reveal.png";
+        std::string error;
+        ASSERT_TRUE(
+            engine::writeScreenshot(engine, path, engine::Screen::width(), engine::Screen::height(), error))
+            << error;
+    }
     popup->ClickOk();
     runFor(0.1);
     EXPECT_EQ(name(), "ARCHER NAME");

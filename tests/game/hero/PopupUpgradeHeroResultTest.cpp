@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/input/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/HeroUiTemplates.h"
@@ -84,6 +86,21 @@ TEST_F(PopupUpgradeHeroResultTest, FormatKeepsAtMostThreeDecimals) {
     EXPECT_EQ(PopupUpgradeHeroResult::FormatStat(2.5), "2.5");
     EXPECT_EQ(PopupUpgradeHeroResult::FormatStat(1000), "1000");
     EXPECT_EQ(PopupUpgradeHeroResult::FormatStat(0.0004), "0");
+}
+
+TEST_F(PopupUpgradeHeroResultTest, ScreenshotShowsTheStatsAndGains) {
+    PopupUpgradeHeroResult* popup = PopupUpgradeHeroResult::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(hero(130.25, 1000.7), hero(120.5, 999.9));
+    for (int i = 0; i < 50; ++i)
+        engine.step(0.02);
+    {
+        const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "upgrade-result.png";
+        std::string error;
+        ASSERT_TRUE(
+            engine::writeScreenshot(engine, path, engine::Screen::width(), engine::Screen::height(), error))
+            << error;
+    }
 }
 
 }  // namespace
