@@ -29,17 +29,17 @@ UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
         ->setColor(engine::Color::fromRgba8(40, 46, 70, 230));
     panel->imgRarity =
         engine::ui::createImage("ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {8, -8}, {28, 28}));
-    panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-160.0f, 30.0f}, {220.0f, 32.0f}, 24.0f);
-    panel->txtHeroLevel = PopupBuilder::Label("TxtHeroLevel", root, {-160.0f, 0.0f}, {220.0f, 28.0f}, 20.0f);
+    panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-195.0f, 30.0f}, {180.0f, 32.0f}, 24.0f);
+    panel->txtHeroLevel = PopupBuilder::Label("TxtHeroLevel", root, {-195.0f, 0.0f}, {180.0f, 28.0f}, 20.0f);
     panel->txtUniqueSkillName =
-        PopupBuilder::Label("TxtUniqueSkillName", root, {-160.0f, -32.0f}, {240.0f, 26.0f}, 16.0f);
+        PopupBuilder::Label("TxtUniqueSkillName", root, {-195.0f, -32.0f}, {180.0f, 26.0f}, 16.0f);
     for (engine::ui::Text* label :
          {panel->txtHeroName.get(), panel->txtHeroLevel.get(), panel->txtUniqueSkillName.get()})
         label->setColor(engine::Color::white());
     engine::GameObject* effects = engine::ui::createElement(
-        "ListOwnedEffect", root, ElementOptions::at({0.5f, 0.5f}, {20.0f, 0.0f}, {360, 90}));
-    // The row's items keep their own size; the row is drawn at 0.6 to fit the band.
-    effects->transform().setLocalScale({0.6f, 0.6f, 1.0f});
+        "ListOwnedEffect", root, ElementOptions::at({0.5f, 0.5f}, {20.0f, 0.0f}, {560, 90}));
+    // The row's items keep their own size; the row is drawn at 0.46 so six fit the band.
+    effects->transform().setLocalScale({0.46f, 0.46f, 1.0f});
     auto* row = effects->addComponent<engine::ui::HorizontalLayoutGroup>();
     row->setSpacing(12.0f);
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
