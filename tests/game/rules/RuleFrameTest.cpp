@@ -146,7 +146,7 @@ TEST_F(RuleFrameTest, ARefusedRuleHasNoPayloadAndChangesNothing) {
     auto reply = OfflineLogic::UsingReviveRuby(100, 1);
     EXPECT_EQ(reply->success, 0);
     EXPECT_EQ(reply->error_code, ErrorCode::REVIVE_RUBY_NOT_ENOUGH);
-    EXPECT_EQ(reply->ruby_need, 9);
+    EXPECT_EQ(reply->ruby_need, 10) << "the price less the whole ruby held";
     EXPECT_FALSE(reply->data);
     EXPECT_EQ(JsonForm::ToText(*gameData), before);
     EXPECT_TRUE(tasks().empty());
