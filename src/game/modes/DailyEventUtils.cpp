@@ -1,0 +1,19 @@
+// Daily-event analytics through the direct analytics send.
+#include "game/modes/DailyEventUtils.h"
+
+#include <string>
+
+#include "game/services/TkGameLog.h"
+
+void DailyEventUtils::LogTrackEndDailyEvent(GameMode gameMode, const std::string& start_by,
+                                            int32_t start_count, int32_t max_count, int32_t total_start_count,
+                                            const std::string& complete_type) {
+    AnalyticsParams data;
+    data.set("event_type", EnumToString(gameMode));
+    data.set("start_by", start_by);
+    data.set("start_count", std::to_string(start_count));
+    data.set("max_count", std::to_string(max_count));
+    data.set("total_start_count", std::to_string(total_start_count));
+    data.set("complete_type", complete_type);
+    TkGameLog::FirebaseLogEvent("daily_event_end", data);
+}
