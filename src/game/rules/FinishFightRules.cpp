@@ -1,5 +1,6 @@
-// The end-of-fight rules: the reward of a story or dungeon fight and of a gold-rush run, granted, saved
-// and queued for upload.
+// The end-of-fight rules: the reward of a story or dungeon fight and of a gold-rush or boss-raid run,
+// granted, saved and queued for upload, with the play counters and the daily-mode run's end event.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,14 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/modes/DailyEventUtils.h"
+#include "game/modes/DungeonHelper.h"
+#include "game/modes/GoldMineUtils.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"
+#include "game/services/GameTracking.h"
 
 using DataServices::API::Response::BaseRewardResponse;
 
@@ -35,6 +40,38 @@ std::shared_ptr<BaseRewardResponse> grantFightReward(const char* rule,
     return reply;
 }
 
+// A gold-rush or boss-raid run: its win or loss in the play count of (mode, the run's world) and in the
+// tracking counters, the grant, then the daily-mode end event with the plays used of today's limit.
+std::shared_ptr<BaseRewardResponse> finishDailyModeRun(const char* rule, GameMode mode, bool isWin,
+                                                       const OfferData& offerData, const char* source) {
+    auto gameData = currentGameData(rule);
+    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!gameData->data) {
+        engine::log::error("{}: the game data has no progress record; nothing was applied", rule);
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    const GameDataManager* run = GameDataManager::GetRunning();
+    const auto count = gameData->data->GetGamePlayCount(mode, run != nullptr ? run->m_CurWorld : 0);
+    if (isWin) {
+        GameTracking::TrackWinCount(gameData.get());
+        ++count->m_WinCount;
+    } else {
+        GameTracking::TrackGameOver(gameData.get());
+        ++count->m_LoseCount;
+    }
+    GameTracking::TrackGameplayCount(gameData.get());
+    auto reply = grantFightReward(rule, gameData, offerData, source);
+
+    const bool gold = mode == GameMode::GoldRush;
+    const int32_t max = gold ? GoldMineUtils::GetDailyGoldMinePlay() : DBHelper::GetDungeonDailyKey(mode);
+    const int32_t used =
+        max - (gold ? gameData->data->gold_mine_play_time : gameData->data->boss_raid_play_time);
+    const bool byRuby = run != nullptr && run->m_IsDailyRubyRun;
+    DailyEventUtils::LogTrackEndDailyEvent(mode, byRuby ? "ruby" : "free", used, max, used,
+                                           isWin ? "win" : "lose");
+    return reply;
+}
+
 }  // namespace
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::FinishWorld(bool isWin, const RoomModel& mission,
@@ -44,19 +81,14 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::FinishWorld(bool isWin, const 
     if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
     engine::log::info("FinishWorld: {} of room {} after {} s", isWin ? "win" : "loss",
                       mission.m_RoomId.value_or(""), timeSurvived);
+    GameTracking::TrackGameplayCount(gameData.get());
     return grantFightReward("FinishWorld", gameData, offerData, "finish_world_");
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::FinishGoldRush(bool isWin, const OfferData& offerData) {
-    auto gameData = currentGameData("FinishGoldRush");
-    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
-    if (!gameData->data) {
-        engine::log::error("FinishGoldRush: the game data has no progress record; nothing was applied");
-        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    }
-    const GameDataManager* run = GameDataManager::GetRunning();
-    const auto count =
-        gameData->data->GetGamePlayCount(GameMode::GoldRush, run != nullptr ? run->m_CurWorld : 0);
-    ++(isWin ? count->m_WinCount : count->m_LoseCount);
-    return grantFightReward("FinishGoldRush", gameData, offerData, "finish_gold_rush");
+    return finishDailyModeRun("FinishGoldRush", GameMode::GoldRush, isWin, offerData, "finish_gold_rush");
+}
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::FinishBossRaid(bool isWin, const OfferData& offerData) {
+    return finishDailyModeRun("FinishBossRaid", GameMode::BossRaid, isWin, offerData, "finish_boss_raid");
 }

@@ -1,4 +1,5 @@
-// The in-run purchases: the ruby perk reroll and the merchant's goods.
+// The in-run purchases: the ruby perk choices (check, reroll, take every offered perk) and the merchant's
+// goods.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,20 +20,45 @@ namespace {
 
 constexpr const char* kMerchantSource = "black_market";
 
-}  // namespace
+// The perk choices answer their shortfall against the whole ruby held: 20 against 19.5 gives 1.
+std::shared_ptr<OfflineLogic::BaseResponse> refusedUnlessPerkRubyHeld(const DBGameData& gameData,
+                                                                      int32_t ruby_require) {
+    return refusedUnlessHeld<OfflineLogic::BaseResponse>(gameData, Currency::Ruby, ruby_require,
+                                                         ErrorCode::RUBY_NOT_ENOUGH,
+                                                         ShortfallForm::PriceMinusWholeHeld);
+}
 
-std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoRerollRuby(int32_t count, int32_t ruby_require) {
-    auto gameData = currentGameData("DoRerollRuby");
-    if (!gameData) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
-    if (auto refusal = refusedUnlessHeld<BaseResponse>(*gameData, Currency::Ruby, ruby_require,
-                                                       ErrorCode::RUBY_NOT_ENOUGH))
-        return refusal;
+// A perk choice paid in ruby: the check, the spend under `source` with the count, the save and the upload.
+// The perks themselves are applied by the perk popup.
+std::shared_ptr<OfflineLogic::BaseResponse> payPerkChoice(const char* rule, const char* source, int32_t count,
+                                                          int32_t ruby_require) {
+    auto gameData = currentGameData(rule);
+    if (!gameData) return refused<OfflineLogic::BaseResponse>(ErrorCode::NO_PLAYER);
+    if (auto refusal = refusedUnlessPerkRubyHeld(*gameData, ruby_require)) return refusal;
     CurrencyDetails details;
     details.set("count", std::to_string(count));
-    if (ruby_require > 0) DBHelper::DecreaseRuby(gameData, ruby_require, "reroll", &details);
+    if (ruby_require > 0) DBHelper::DecreaseRuby(gameData, ruby_require, source, &details);
     DBHelper::SaveGameData(gameData, false);
     TaskCreator::AddTaskUpdateGameData();
+    return succeeded<OfflineLogic::BaseResponse>();
+}
+
+}  // namespace
+
+std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::CheckRubyReroll(int32_t ruby_require) {
+    auto gameData = currentGameData("CheckRubyReroll");
+    if (!gameData) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
+    if (auto refusal = refusedUnlessPerkRubyHeld(*gameData, ruby_require)) return refusal;
     return succeeded<BaseResponse>();
+}
+
+std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoRerollRuby(int32_t count, int32_t ruby_require) {
+    return payPerkChoice("DoRerollRuby", "reroll", count, ruby_require);
+}
+
+std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoClaimAllPerksRuby(int32_t count,
+                                                                              int32_t ruby_require) {
+    return payPerkChoice("DoClaimAllPerksRuby", "claim_all_perks", count, ruby_require);
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyMerchant(const MerchantData& merchantData,
@@ -63,7 +89,8 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyMerchant(const MerchantData
         offer.material.set(merchantData.item_id, merchantData.count);
     }
     auto reply = succeeded<BaseRewardResponse>();
-    if (offer.CountItems() == 0) {
+    // A perk good is applied to the run by the merchant popup; every other good is granted, even empty.
+    if (merchantData.item_type == "Perk") {
         DBHelper::SaveGameData(gameData, false);
         TaskCreator::AddTaskUpdateGameData();
         return reply;

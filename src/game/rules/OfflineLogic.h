@@ -31,6 +31,7 @@ class HeroLevelUpStatus;
 class HeroEvolveStatus;
 class EquipmentModel;
 class GlovesModel;
+struct AlchemyShopModel;
 struct BaseRewardData;
 struct DBAchievement;
 struct DBAdRewards;
@@ -49,6 +50,7 @@ struct MerchantData;
 struct ShopSaleStatus;
 struct ShopDailyStatus;
 struct UpgradeEquipmentRequire;
+enum class HeroClass : int32_t;
 
 class OfflineLogic {
 public:
@@ -108,10 +110,61 @@ public:
     // grant gives nothing back, or its rows and uploads could not be stored.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> FinishWorld(
         bool isWin, const RoomModel& mission, float timeSurvived, const OfferData& offerData);
-    // One more win or loss in the gold-rush play count of the run's current world, then the grant as above
-    // under "finish_gold_rush".
+    // One more win or loss in the gold-rush play count of the run's current world and in the tracking
+    // counters, the grant as above under "finish_gold_rush", then the daily-mode end event
+    // ("daily_event_end") with the plays used of today's gold-mine plays and "ruby" or "free" by the run's
+    // ruby flag.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> FinishGoldRush(
         bool isWin, const OfferData& offerData);
+    // As FinishGoldRush for a boss-raid run: its own play count, "finish_boss_raid", and today's limit from
+    // the boss-raid dungeon's daily keys.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> FinishBossRaid(
+        bool isWin, const OfferData& offerData);
+    // A reward box of the endless mode: the gacha box of that id opened once, otherwise the offer of the
+    // reward text, granted under `location` with its rows stored and uploaded. A text that is neither gives
+    // error 0 and changes nothing.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetEndlessRewardString(
+        const std::string& rewardBox, const std::string& location);
+
+    // ---- season event claims and event achievements ----
+    // The rewards of every given event achievement's reward text, granted together under "event_achivement";
+    // each achievement is marked complete.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetEventAchievement(
+        const std::vector<std::shared_ptr<DBAchievement>>& listAchievements);
+    // Goal `point` of the quest type: the type's first quest row's rewards under "claim_season_event_quest";
+    // the claimed goal becomes `point`. Error 0 without a running event or a row of the type, or when a goal
+    // at or above `point` was claimed.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimSeasonEventQuest(
+        int32_t quest_type, int32_t point);
+    // The event's one chest, "SeasonEventSummerChest" opened once; error 0 without a running event or once
+    // it was taken.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimSeasonEventChest();
+    // `buyCount` season-event tokens for `price` ruby each: EVENT_NOT_ENOUGH_RUBY without a shortfall when
+    // less is held; error 0 without a running event, for a count below 1 or a negative price.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuySeasonEventToken(
+        int32_t buyCount, int32_t price);
+    // The offer granted under "season_gift_" + `location`.
+    static std::shared_ptr<DataServices::API::Response::ClaimSeasonEventGift> ClaimSeasonEventGift(
+        const OfferData& offerData, const std::string& location);
+
+    // ---- alchemy ----
+    // Today's luminous by heroes owned; ALCHEMY_ALREADY_RECEIVED_DAILY_LUMINOUS once taken.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveDailyLuminous();
+    // Today's shop slot for its luminous: ALCHEMY_SHOP_ITEM_SOLD_OUT, ALCHEMY_NOT_ENOUGH_LUMINOUS; error 0
+    // for a slot outside today's list. Marks the model and today's slot sold.
+    static std::shared_ptr<BaseResponse> BuyAlchemyShopItem(AlchemyShopModel& model);
+    // One / ten hero stones into 5 fragments each of a class drawn from the gameplay stream;
+    // ALCHEMY_NOT_ENOUGH_HERO_STONE when fewer are held.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetCraftAlchemyFragment1();
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetCraftAlchemyFragment10();
+    // `res_count` fragments of one class for the exchange ratio's times as many of another;
+    // ALCHEMY_NOT_ENOUGH_FRAGMENT when fewer are held, error 0 for a count below 1.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ExchangeAlchemyFragment(
+        HeroClass res_hero_class, HeroClass consume_hero_class, int32_t res_count);
+    // The hero from fragments of its class (its rarity's need): ALCHEMY_NOT_ENOUGH_FRAGMENT first, then
+    // HERO_ALREADY_UNLOCK for an owned hero; the new hero's row is stored and uploaded.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetCraftAlchemyHero(
+        const HeroModel& heroModel);
 
     // ---- hero ----
     // The level-up check of any hero: the medal of its promotion row, its experience and, below its level
@@ -323,14 +376,18 @@ public:
         const PurchaseItemData& data, const DBShopItem& item);
 
     // ---- in-run rerolls and merchant ----
-    // Spends `ruby_require` rubies on a perk reroll (reason "reroll", with the reroll count), saves and
-    // queues the game-data upload. Refused with RUBY_NOT_ENOUGH and the shortfall when less is held,
-    // changing nothing.
+    // The perk choices paid in ruby answer RUBY_NOT_ENOUGH with the shortfall against the whole ruby held
+    // (20 against 19.5 gives 1), changing nothing. The check spends nothing.
+    static std::shared_ptr<BaseResponse> CheckRubyReroll(int32_t ruby_require);
+    // Spend `ruby_require` rubies under "reroll" / "claim_all_perks" with the count, save and queue the
+    // game-data upload; the perks are applied by the perk popup.
     static std::shared_ptr<BaseResponse> DoRerollRuby(int32_t count, int32_t ruby_require);
+    static std::shared_ptr<BaseResponse> DoClaimAllPerksRuby(int32_t count, int32_t ruby_require);
     // Charges the good's price in its unit under "black_market" (gold 508, ruby 509 with the shortfall when
     // short; other units are free), then grants an equipment good (level 1 at the good's rarity) or a
-    // material good (`count` of it) and stores the grant with its uploads; a perk good only saves the game
-    // data. `price_reduce` is not applied. Success carries the grant (none for a perk).
+    // material good (`count` of it) and stores the grant with its uploads (a good of another kind grants
+    // nothing); a perk good only saves the game data. `price_reduce` is not applied. Success carries the
+    // grant (none for a perk).
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuyMerchant(
         const MerchantData& merchantData, float price_reduce);
 

@@ -1,11 +1,19 @@
-// The end-of-fight rules: the fight's reward granted, stored and queued for upload, the gold-rush play
-// count, and refusals that report nothing as paid.
+// The end-of-fight rules: the fight's reward granted, stored and queued for upload, the gold-rush and
+// boss-raid play counts of the run's world with the daily-mode end event, and refusals that report nothing
+// as paid.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/loop/Engine.h"
 #include "game/battle/combatants/RoomModel.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/database/DBHelper.h"
+#include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
+#include "game/services/SentAnalytics.h"
 
 namespace {
 
@@ -67,6 +75,73 @@ TEST_F(FinishFightRulesTest, WithoutGameDataOrProgressRecordNothingIsReportedAsP
     EXPECT_EQ(OfflineLogic::FinishWorld(true, room, 1, goldAndMaterial(50, 0))->error_code,
               ErrorCode::NO_PLAYER);
     EXPECT_EQ(OfflineLogic::FinishGoldRush(false, OfferData{})->error_code, ErrorCode::NO_PLAYER);
+}
+
+// A run state to read the run's world and ruby flag from.
+class DailyModeFinishTest : public FinishFightRulesTest {
+protected:
+    void SetUp() override {
+        FinishFightRulesTest::SetUp();
+        run = GameDataManager::getInstance();
+        run->m_CurWorld = 4;
+        sentanalytics::Clear();
+    }
+
+    static sentanalytics::Event endEvent() {
+        for (const auto& event : sentanalytics::Events())
+            if (event.name == "daily_event_end") return event;
+        ADD_FAILURE() << "no daily_event_end";
+        return {};
+    }
+
+    engine::Engine engine;
+    GameDataManager* run = nullptr;
+};
+
+TEST_F(DailyModeFinishTest, AGoldRushLossCountsInItsChapterAndLogsLose) {
+    gameData->data->gold_mine_play_time = 1;
+    gameData->gold = 0;
+    ASSERT_EQ(OfflineLogic::FinishGoldRush(false, goldAndMaterial(30, 0))->success, 1);
+    EXPECT_EQ(gameData->data->GetGamePlayCount(GameMode::GoldRush, 4)->m_LoseCount, 1);
+    EXPECT_EQ(gameData->data->GetGamePlayCount(GameMode::GoldRush, 4)->m_WinCount, 0);
+    EXPECT_EQ(gameData->data->GetGamePlayCount(GameMode::GoldRush, 0)->m_LoseCount, 0) << "another chapter";
+    EXPECT_DOUBLE_EQ(gameData->gold, 30);
+    const auto event = endEvent();
+    EXPECT_EQ(sentanalytics::Param(event, "event_type"), "GoldRush");
+    EXPECT_EQ(sentanalytics::Param(event, "complete_type"), "lose");
+    EXPECT_EQ(sentanalytics::Param(event, "start_by"), "free");
+    EXPECT_EQ(sentanalytics::Param(event, "start_count"), "1") << "2 daily plays, 1 left";
+    EXPECT_EQ(sentanalytics::Param(event, "max_count"), "2");
+    EXPECT_EQ(sentanalytics::Param(event, "total_start_count"), "1");
+}
+
+TEST_F(DailyModeFinishTest, ABossRaidWinPaidInRubyCountsAndLogsItsLimit) {
+    auto dungeon = std::make_shared<DBDungeon>();
+    dungeon->id = 1;
+    dungeon->name_code = "BossRaid";
+    dungeon->daily_key = 3;
+    DBHelper::SaveConfigs(RecordList<DBDungeon>{dungeon});
+    gameData->data->boss_raid_play_time = 0;
+    run->m_IsDailyRubyRun = true;
+    gameData->ruby = 0;
+    OfferData offer;
+    offer.ruby = 40;
+    auto reply = OfflineLogic::FinishBossRaid(true, offer);
+    ASSERT_EQ(reply->success, 1);
+    ASSERT_TRUE(reply->data);
+    EXPECT_EQ(reply->data->ruby, 40);
+    EXPECT_EQ(gameData->data->GetGamePlayCount(GameMode::BossRaid, 4)->m_WinCount, 1);
+    EXPECT_EQ(gameData->data->GetGamePlayCount(GameMode::GoldRush, 4)->m_WinCount, 0);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    const auto changes = sentassets::Flush();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes[0].location, "finish_boss_raid");
+    const auto event = endEvent();
+    EXPECT_EQ(sentanalytics::Param(event, "event_type"), "BossRaid");
+    EXPECT_EQ(sentanalytics::Param(event, "complete_type"), "win");
+    EXPECT_EQ(sentanalytics::Param(event, "start_by"), "ruby");
+    EXPECT_EQ(sentanalytics::Param(event, "start_count"), "3") << "the dungeon's 3 daily keys, none left";
+    EXPECT_EQ(sentanalytics::Param(event, "max_count"), "3");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Covers the in-run purchases: the ruby perk reroll (spent and saved, or refused with the shortfall and
+// Covers the in-run purchases: the ruby perk choices (spent and saved, or refused with the shortfall and
 // nothing spent) and the merchant's goods (charged in their unit, granted and uploaded, or refused).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelper.h"
@@ -105,6 +107,57 @@ TEST_F(MerchantRulesTest, EquipmentAndMaterialGoodsAreGrantedAndUploaded) {
     EXPECT_EQ(*material->data->material.get("sword"), 3);
     EXPECT_EQ(mapValue(gameData->data->material, "sword", 0), 3);
     EXPECT_EQ(gameData->gold, 300);
+}
+
+TEST_F(MerchantRulesTest, PerkChoicesAnswerTheirShortfallAgainstTheWholeRubyHeld) {
+    using Rule = std::shared_ptr<OfflineLogic::BaseResponse> (*)(int32_t ruby_require);
+    const std::pair<const char*, Rule> rules[] = {
+        {"check", [](int32_t price) { return OfflineLogic::CheckRubyReroll(price); }},
+        {"reroll", [](int32_t price) { return OfflineLogic::DoRerollRuby(3, price); }},
+        {"claim_all_perks", [](int32_t price) { return OfflineLogic::DoClaimAllPerksRuby(3, price); }},
+    };
+    for (const auto& [name, rule] : rules) {
+        gameData->ruby = 19.5;
+        auto reply = rule(20);
+        EXPECT_EQ(reply->success, 0) << name;
+        EXPECT_EQ(reply->error_code, ErrorCode::RUBY_NOT_ENOUGH) << name;
+        EXPECT_EQ(reply->ruby_need, 1) << name << ": 20 - 19";
+        EXPECT_EQ(gameData->ruby, 19.5) << name;
+        EXPECT_EQ(queuedGameDataUploads(), 0u) << name;
+    }
+}
+
+TEST_F(MerchantRulesTest, OnlyTheSpendingPerkChoicesPayUnderTheirTags) {
+    gameData->ruby = 100;
+    ASSERT_EQ(OfflineLogic::CheckRubyReroll(20)->success, 1);
+    EXPECT_EQ(gameData->ruby, 100) << "the check spends nothing";
+    EXPECT_EQ(queuedGameDataUploads(), 0u);
+    EXPECT_TRUE(sentassets::Flush().empty());
+
+    ASSERT_EQ(OfflineLogic::DoClaimAllPerksRuby(2, 30)->success, 1);
+    EXPECT_EQ(gameData->ruby, 70);
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    const auto sent = sentassets::Flush();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].location, "claim_all_perks");
+    EXPECT_EQ(sent[0].change_type, "sink");
+    EXPECT_EQ(storedGameData()->ruby, 70);
+}
+
+TEST_F(MerchantRulesTest, AGoodOfAnUnknownKindIsPaidAndGrantsAnEmptyRecord) {
+    gameData->gold = 100;
+    auto perk = OfflineLogic::BuyMerchant({"Perk", "MagicBall", "gold", 100, 0, 1}, 0);
+    ASSERT_EQ(perk->success, 1);
+    EXPECT_FALSE(perk->data) << "a perk answers without data";
+    EXPECT_EQ(gameData->gold, 0);
+
+    gameData->gold = 100;
+    auto other = OfflineLogic::BuyMerchant({"Relic", "ring", "gold", 60, 0, 1}, 0);
+    ASSERT_EQ(other->success, 1);
+    ASSERT_TRUE(other->data) << "every kind but a perk goes through the grant";
+    EXPECT_TRUE(other->data->equipments.empty());
+    EXPECT_TRUE(other->data->material.empty());
+    EXPECT_EQ(gameData->gold, 40);
 }
 
 }  // namespace
