@@ -18,11 +18,15 @@
 #include "game/rules/RuleReplies.h"
 #include "game/server/GearResponses.h"
 #include "game/server/TaskCreator.h"
+#include "game/services/GameTracking.h"
+#include "game/services/TkGameLog.h"
 
 using DataServices::API::Response::LevelUpHeroResponse;
 using namespace rulereplies;
 
 namespace {
+
+constexpr const char* kSource = "level_up_hero";
 
 std::shared_ptr<DBPlayerHero> ownedRow(const HeroModel& hero) {
     if (!hero.m_PlayerHeroUId.empty())
@@ -33,18 +37,22 @@ std::shared_ptr<DBPlayerHero> ownedRow(const HeroModel& hero) {
 struct Climb {
     int32_t level = 0;
     int64_t exp = 0;
+    int32_t need = 0;  // the requirement in force when the climb stopped
 };
 
-// Levels up while the experience reaches the next requirement, never past `maxLevel`.
+// Levels up while the experience reaches the next requirement, never past `maxLevel`; the rest stays as
+// experience.
 Climb climb(int32_t level, int64_t exp, int32_t maxLevel) {
+    int32_t need = 0;
     while (level < maxLevel) {
-        const std::optional<int32_t> need = DBHelper::GetHeroUpgradeExpAt(level + 1);
-        if (!need) break;  // logged by the lookup; no level is given for nothing
-        if (exp < *need) break;
-        exp -= *need;
+        const std::optional<int32_t> next = DBHelper::GetHeroUpgradeExpAt(level + 1);
+        if (!next) break;  // logged by the lookup; no level is given for nothing
+        need = *next;
+        if (exp < need) break;
+        exp -= need;
         ++level;
     }
-    return {level, exp};
+    return {level, exp, need};
 }
 
 }  // namespace
@@ -70,18 +78,22 @@ std::shared_ptr<LevelUpHeroResponse> OfflineLogic::LevelUp(const HeroLevelUpStat
     auto row = std::make_shared<DBPlayerHero>(*owned);
     row->Normalize();
     const int32_t levelBefore = row->level;
-    const Climb after =
-        climb(levelBefore, int64_t{row->exp} + std::max(0, material_exp), DBHelper::GetHeroMaxLevel(hero));
-    row->level = after.level;
-    row->exp = static_cast<int32_t>(std::min<int64_t>(after.exp, INT32_MAX));
-    const int32_t gained = after.level - levelBefore;
-
+    const int32_t expBefore = row->exp;
     const int32_t materialBefore = progress.hero_material;
     const int32_t masteryBefore = progress.mastery_point_common;
     const int32_t playerLevelBefore = gameData->level;
-    progress.hero_material = materialBefore - std::max(0, hero_material_consume);
-    progress.mastery_point_common = masteryBefore + gained;
-    gameData->level = playerLevelBefore + gained;
+    const int32_t consumed = std::max(0, hero_material_consume);
+    // Without experience nothing is climbed or spent; the row, the game data and the uploads still go.
+    Climb after{levelBefore, expBefore, status.require_exp};
+    if (material_exp >= 1) {
+        after = climb(levelBefore, int64_t{expBefore} + material_exp, DBHelper::GetHeroMaxLevel(hero));
+        row->level = after.level;
+        row->exp = static_cast<int32_t>(std::min<int64_t>(after.exp, INT32_MAX));
+        const int32_t gained = after.level - levelBefore;
+        progress.hero_material = materialBefore - consumed;
+        progress.mastery_point_common = masteryBefore + gained;
+        gameData->level = playerLevelBefore + gained;
+    }
     DBService& db = DBService::getInstance();
     try {
         db.RunInTransaction([&] {
@@ -100,12 +112,19 @@ std::shared_ptr<LevelUpHeroResponse> OfflineLogic::LevelUp(const HeroLevelUpStat
     DBHelper::memoryCache.SaveItem(row);
     DBWriteHooks<DBPlayerHero>::AfterAdd({row});
     DBHelper::SaveGameData(gameData, false);
-    SimpleLog::Log("LevelUp", hero.m_NameCode, levelBefore, "->", after.level, "exp", row->exp);
+    if (material_exp >= 1) {
+        GameTracking::TrackAssetChangeElementDecrease("hero_material", kSource, materialBefore, consumed);
+        GameTracking::TrackAssetChangeElementIncrease("mastery_common_point", kSource, masteryBefore,
+                                                      after.level - levelBefore);
+    }
+    TkGameLog::LogLevelUpHero(&hero, consumed, levelBefore, expBefore, after.need, material_exp, row->level,
+                              row->exp);
+    SimpleLog::Log("LevelUp", hero.m_NameCode, levelBefore, "->", row->level, "exp", row->exp);
 
     auto reply = succeeded<LevelUpHeroResponse>();
     reply->level_before = levelBefore;
-    reply->level_after = after.level;
-    reply->hero_material_spent = std::max(0, hero_material_consume);
-    reply->exp_hero = row->exp;
+    reply->level_after = row->level;
+    reply->hero_material_spent = material_exp >= 1 ? consumed : 0;
+    reply->exp_hero = material_exp;
     return reply;
 }

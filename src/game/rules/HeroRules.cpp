@@ -1,9 +1,13 @@
 // The hero rules the facade forwards to.
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/ProgressionTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
 #include "game/rules/OfflineLogic.h"
@@ -20,6 +24,15 @@ std::shared_ptr<LevelUpHeroResponse> OfflineLogic::LevelUpHero(const HeroModel& 
 
 std::shared_ptr<HeroLevelUpStatus> OfflineLogic::CheckLevelUpStatus(const HeroModel& hero) {
     auto status = std::make_shared<HeroLevelUpStatus>();
+    if (!hero.m_IsUnlock) {
+        // A hero not owned yet is unlocked with shards.
+        status->hero_status = HeroStatus::Unlock;
+        status->shard_require = DBHelper::GetHeroShardUnlock();
+        status->current_shard = DBHelper::GetHeroShard(hero.m_NameCode);
+        status->can_upgrade = status->current_shard >= status->shard_require;
+        status->error_code = status->can_upgrade ? 0 : ErrorCode::HERO_NOT_ENOUGH_SHARD;
+        return status;
+    }
     status->hero_status = HeroStatus::LevelUp;
     const auto promo = DBHelper::GetHeroPromoAt(hero.m_NameCode, std::max(hero.m_Level, 1));
     status->medal_require = promo ? promo->medal : 0;
@@ -62,4 +75,42 @@ std::shared_ptr<HeroEvolveStatus> OfflineLogic::CheckEvolveStatus(const HeroMode
     else if (status->current_shard < status->need_shard)
         status->error_code = ErrorCode::HERO_NOT_ENOUGH_SHARD;
     return status;
+}
+
+bool OfflineLogic::HasHeroEvolve() {
+    for (const auto& hero : DBHelper::GetAllPlayersHeroModels())
+        if (hero && CheckEvolveStatus(*hero)->can_evolve) return true;
+    return false;
+}
+
+LevelUpData OfflineLogic::CheckLevelUp(int32_t level, int64_t exp) {
+    LevelUpData result;
+    int32_t reached = level;
+    int64_t gold = 0;
+    int64_t ruby = 0;
+    for (;;) {
+        const int64_t need = DBHelper::GetXPLevel(reached);
+        if (exp < need) break;
+        const auto row = DBHelper::GetDBPlayerLevel(reached);
+        if (!row) break;
+        if (row->rewards) {
+            std::vector<ItemRewardDataConfig> rewards = *row->rewards;
+            if (const auto offer = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(rewards)) {
+                gold += static_cast<int64_t>(std::trunc(offer->gold));
+                ruby += static_cast<int64_t>(offer->ruby);
+            }
+        }
+        exp -= need;
+        ++reached;
+    }
+    result.new_exp = exp;
+    if (reached > level) {
+        result.can_level_up = true;
+        result.next_level = reached;
+        result.gold_reward = static_cast<int32_t>(std::clamp<int64_t>(gold, INT32_MIN, INT32_MAX));
+        result.ruby_reward = static_cast<int32_t>(std::clamp<int64_t>(ruby, INT32_MIN, INT32_MAX));
+    } else {
+        result.next_level = level;
+    }
+    return result;
 }

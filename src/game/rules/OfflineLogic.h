@@ -167,9 +167,11 @@ public:
         const HeroModel& heroModel);
 
     // ---- hero ----
-    // The level-up check of any hero: the medal of its promotion row, its experience and, below its level
-    // cap, the experience of the next level and whether hero material is held (33 without); at the cap,
-    // or when the hero-upgrade table has no row for the next level, error 36 and no upgrade.
+    // The level-up check of any hero. An owned hero: the medal of its promotion row, its experience and,
+    // below its level cap, the experience of the next level and whether hero material is held (33
+    // without); at the cap, or when the hero-upgrade table has no row for the next level, error 36 and no
+    // upgrade. A hero not owned: an Unlock status with the shards held against the unlock requirement,
+    // upgradable when they reach it, else 35.
     static std::shared_ptr<HeroLevelUpStatus> CheckLevelUpStatus(const HeroModel& hero);
     // The evolve check: an owned hero needs the shards of its evolve count (39 at 5 stars, 35 when short);
     // a hero not owned is locked (37) and shows the unlock requirement.
@@ -180,13 +182,30 @@ public:
     // Adds `material_exp` to the owned hero's experience and raises its level while the experience reaches
     // the next level's requirement, up to its level cap (a missing requirement row ends the climb; the rest
     // stays as experience); the levels gained go to the common mastery points and the player level, and
-    // `hero_material_consume` hero material is spent. The row, the game data and both uploads land in one
-    // commit. Refused with the status's code unless it is LevelUp with can_upgrade; with 33 when less
-    // material is held than consumed; with NO_PLAYER for a hero not owned or no game data; with
-    // SERVER_ERROR, changing nothing, when the rows cannot be stored.
+    // `hero_material_consume` hero material is spent. Without experience nothing of that changes. The row,
+    // the game data and both uploads land in one commit; the reply's exp_hero is the experience given.
+    // Refused with the status's code unless it is LevelUp with can_upgrade; with 33 when less material is
+    // held than consumed; with NO_PLAYER for a hero not owned or no game data; with SERVER_ERROR, changing
+    // nothing, when the rows cannot be stored.
     static std::shared_ptr<DataServices::API::Response::LevelUpHeroResponse> LevelUp(
         const HeroLevelUpStatus& status, const HeroModel& hero, int32_t hero_material_consume,
         int32_t material_exp);
+    // Creates the hero's row at level 1, promotion 1 for the unlock requirement in shards; the row, the
+    // game data and both uploads land in one commit. Refused with the status's code unless it is an
+    // Unlock status with can_upgrade; with 35 when fewer shards are held than required; with
+    // HERO_ALREADY_UNLOCK for a hero owned already; with SERVER_ERROR, changing nothing, when the rows
+    // cannot be stored.
+    static std::shared_ptr<DataServices::API::Response::UnlockHeroResponse> UnlockHero(
+        const HeroLevelUpStatus& status, const HeroModel& hero);
+    // One promotion more for the status's need_shard shards, stored like the unlock. Refused with the
+    // status's code without can_evolve; with 35 when fewer shards are held than needed; with NO_PLAYER
+    // for a hero not owned.
+    static std::shared_ptr<BaseResponse> Evolve(const HeroEvolveStatus& status, const HeroModel& hero);
+    // Whether the evolve check allows any hero to evolve.
+    static bool HasHeroEvolve();
+    // The player levels `exp` reaches from `level` over the player-level rows, with the gold and ruby of
+    // the rows passed; changes nothing.
+    static LevelUpData CheckLevelUp(int32_t level, int64_t exp);
 
     // ---- gold stat upgrades and talents ----
     // Buys the stat from `level` up to level + u_level (lowered to max_level when that is above 0 and

@@ -171,6 +171,7 @@ TEST_F(HeroRosterTest, LevelUpCheckEndsWhereTheTableEnds) {
     for (const Case& c : cases) {
         gameData->data->hero_material = c.material;
         auto hero = DBHelper::GetHeroByNameCode(std::string("Knight"));
+        hero->m_IsUnlock = true;  // a hero not owned has the unlock status
         hero->m_Level = c.level;
         hero->m_Promotion = c.promotion;
         hero->m_Exp = 7;

@@ -11,6 +11,9 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
+#include "game/services/GameTracking.h"
+#include "game/services/SentAnalytics.h"
+#include "game/services/TkGameLogCode.h"
 
 namespace {
 
@@ -84,6 +87,78 @@ TEST_F(HeroLevelUpRulesTest, ExperienceClimbsLevelsAndEverythingLandsInTheFile) 
     const auto stored = DBService::getInstance().GetList<DBGameData>();
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored.front()->data->hero_material, 1);
+}
+
+TEST_F(HeroLevelUpRulesTest, ClimbFromLevelTenTracksAndLogsTheStep) {
+    // Levels 11..13 need 100, 150 and 200; level 120 (the cap at promotion 1) needs 50.
+    RecordList<DBHeroUpgrade> rows;
+    for (auto [level, exp] : {std::pair{11, 100}, {12, 150}, {13, 200}, {120, 50}}) {
+        auto row = std::make_shared<DBHeroUpgrade>();
+        row->id = level;
+        row->level = level;
+        row->exp = exp;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    GameTracking::asset_change_comp.clear();
+    sentanalytics::Clear();
+    holdMaterial(20);
+    gameData->level = 3;
+    gameData->data->mastery_point_common = 4;
+    const auto hero = owned("Knight", 10, 30);
+
+    const auto reply = OfflineLogic::LevelUp(*OfflineLogic::CheckLevelUpStatus(*hero), *hero, 8, 250);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->level_before, 10);
+    EXPECT_EQ(reply->level_after, 12);
+    EXPECT_EQ(reply->exp_hero, 250);
+    EXPECT_EQ(storedRow()->level, 12);
+    EXPECT_EQ(storedRow()->exp, 30);
+    EXPECT_EQ(gameData->data->mastery_point_common, 6);
+    EXPECT_EQ(gameData->level, 5);
+    EXPECT_EQ(gameData->data->hero_material, 12);
+    EXPECT_EQ(queued("task_update_game_data"), 1u);
+    EXPECT_EQ(queued("task_update_hero_id"), 1u);
+    struct Tracked {
+        const char* asset;
+        double before, value;
+    } tracked[] = {{"hero_material", 20, 8}, {"mastery_common_point", 4, 2}};
+    for (const Tracked& t : tracked) {
+        SCOPED_TRACE(t.asset);
+        const AssetChangeElement* found = nullptr;
+        for (const auto& [key, element] : GameTracking::asset_change_comp)
+            if (element.asset_type == t.asset && element.location == "level_up_hero") found = &element;
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->change_before, t.before);
+        EXPECT_EQ(found->change_value, t.value);
+    }
+    bool logged = false;
+    for (const auto& event : sentanalytics::Events()) {
+        if (event.name != TkGameLogCode::level_up_hero) continue;
+        logged = true;
+        EXPECT_EQ(sentanalytics::Param(event, "exp_require"), "200");  // in force when the climb stopped
+        EXPECT_EQ(sentanalytics::Param(event, "level_after"), "12");
+    }
+    EXPECT_TRUE(logged);
+
+    // At the cap the surplus stays on the row.
+    const auto nearCap = owned("Knight", 119, 0);
+    const auto capped = OfflineLogic::LevelUp(*OfflineLogic::CheckLevelUpStatus(*nearCap), *nearCap, 1, 500);
+    ASSERT_EQ(capped->success, 1);
+    EXPECT_EQ(capped->level_after, 120);
+    EXPECT_EQ(storedRow()->exp, 450);
+}
+
+TEST_F(HeroLevelUpRulesTest, NoExperienceChangesNothingButStillStoresAndUploads) {
+    holdMaterial(5);
+    const auto hero = owned("Knight", 2, 40);
+    const auto reply = OfflineLogic::LevelUp(*OfflineLogic::CheckLevelUpStatus(*hero), *hero, 0, 0);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->level_after, 2);
+    EXPECT_EQ(storedRow()->exp, 40);
+    EXPECT_EQ(gameData->data->hero_material, 5);
+    EXPECT_EQ(queued("task_update_hero_id"), 1u);
+    EXPECT_EQ(queued("task_update_game_data"), 1u);
 }
 
 TEST_F(HeroLevelUpRulesTest, ExperienceWithinALevelGainsNoLevel) {
