@@ -22,6 +22,12 @@ HeroMainStatModel::Node slotOf(HeroMainStatModel& model, const std::optional<std
 
 }  // namespace
 
+std::shared_ptr<DBResearch> DBHelper::GetDBResearchByTypeAndLevel(const std::string& type, int32_t level) {
+    for (const auto& row : GetList<DBResearch>())
+        if (row && row->type == type && row->level == level) return row;
+    return nullptr;
+}
+
 void CastleResearchUtils::ApplyResearchStat(bool reload_all_stat) {
     ApplyResearchStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }

@@ -1,7 +1,17 @@
 // Castle research rules.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 class HeroMainStatModel;
+struct DBResearch;
+
+namespace DBHelper {
+// The first research row of that type (exact) and level, in table order; null when there is none.
+std::shared_ptr<DBResearch> GetDBResearchByTypeAndLevel(const std::string& type, int32_t level);
+}  // namespace DBHelper
 
 class CastleResearchUtils {
 public:

@@ -236,8 +236,7 @@ void SceneUpgrade::ClickUpgradeItem(const std::shared_ptr<DBPlayerUpgrade>& play
 void SceneUpgrade::ClickUpgrade() {
     if (!canClick) return;
     // Nothing left to draw (no price row or no talent to give): the press does nothing.
-    if (!_upgradeStatus.can_upgrade && _upgradeStatus.error_code == ErrorCode::HERO_ALREADY_FULLY_UPGRADE)
-        return;
+    if (!_upgradeStatus.can_upgrade && !_upgradeStatus.nextUpgrade) return;
     canClick = false;
     startRoutine(DoUpgradeDraw());
 }

@@ -45,6 +45,16 @@ MyUtils::Formula formula(size_t slot) {
 
 }  // namespace
 
+double RelicUtils::GetRelicSummonCost() {
+    const auto rows = DBHelper::GetListDBRelic();
+    const auto gameData = DBHelper::GetGameData();
+    int32_t owned = 0;
+    if (gameData && gameData->data && gameData->data->list_owned_relic)
+        for (const auto& row : DBRelic::GetSummonSequence(rows))
+            if (row->namecode && gameData->data->list_owned_relic->contains(*row->namecode)) ++owned;
+    return DBRelic::GetSummonPrice(rows, owned);
+}
+
 void RelicModel::InitData() {
     const size_t pair = level > 99 ? 2 : 0;
     fnATK = formula(pair);

@@ -36,8 +36,24 @@ struct RelicModel {
     int32_t GetLimitedLevel() const { return promotion * 20 + 100; }
 };
 
+enum class RelicStatus : int32_t { Unlock = 0, LevelUp = 1, Promotion = 2 };
+
+// The enhance check of a relic: what the next level costs and whether it can be bought.
+struct RelicUpgradeStatus {
+    RelicStatus relic_status = RelicStatus::Unlock;
+    double material_require = 0;
+    int32_t promotion_material_require = 0;
+    int32_t error_code = 0;
+    bool can_upgrade = false;
+};
+
 class RelicUtils {
 public:
+    // The relic material price of the next summon: the unlock cost of the relic of the summon sequence
+    // (the rows with special 0, in table order) at the position of how many of them the player owns; 0 once
+    // all are owned or when the first of them has no cost.
+    static double GetRelicSummonCost();
+
     // The model of the row at `level`; level 0 takes the player's level of the relic (1 when not owned)
     // from the cached game data, or from `gameData` when given.
     static RelicModel GetRelicModel(const std::string& namecode, int32_t level);

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/TextPieces.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 #include "game/hero/HeroMainStatModel.h"
@@ -61,6 +63,78 @@ HeroMainStatModel::Node synergySlot(HeroMainStatModel& model, HeroMainStat stat)
 }
 
 }  // namespace
+
+const RecordFields<TraitModel>& TraitModel::fields() {
+    static const auto list = RecordFields<TraitModel>::plain()
+                                 .field("namecode", &TraitModel::namecode)
+                                 .field("type", &TraitModel::type)
+                                 .field("rank", &TraitModel::rank)
+                                 .field("value", &TraitModel::value);
+    return list;
+}
+
+TraitModel TraitUtils::GetTraitModel(const DBTrait& data) {
+    TraitModel model;
+    model.namecode = data.namecode;
+    model.type = statOf(data.trait_type);
+    model.rank = static_cast<ItemRank>(data.rank);
+    model.value = data.value;
+    return model;
+}
+
+std::optional<TraitModel> TraitUtils::GetTraitModelByNamecode(const std::optional<std::string>& namecode) {
+    const auto row = traitRow(namecode);
+    if (!row) return std::nullopt;
+    return GetTraitModel(*row);
+}
+
+std::vector<int32_t> TraitUtils::GetListTraitChangePrice() {
+    const std::string fallback = "5|10|15|20|25|30";
+    return ParseIntegerPieces(DBHelper::GetConfigString("trait_change_price", fallback).value_or(fallback),
+                              '|');
+}
+
+std::vector<float> TraitUtils::GetTraitSummonRate() {
+    const std::string fallback = "188982|377587|283474|94491|47246|5197|1890|756|378";
+    const std::string text =
+        DBHelper::GetConfigString("trait_summon_rarity_rate", fallback).value_or(fallback);
+    std::vector<float> rates;
+    for (const std::string& piece : SplitPieces(text, '|'))
+        rates.push_back(static_cast<float>(ParseDecimal(piece).value_or(0.0)));
+    while (rates.size() < 9)
+        rates.push_back(1.0f);
+    for (size_t i = 1; i < rates.size(); ++i)
+        rates[i] += rates[i - 1];
+    return rates;
+}
+
+std::vector<TraitModel> TraitUtils::GetSummonTrait(int32_t count,
+                                                   const std::vector<std::shared_ptr<DBTrait>>& data,
+                                                   const std::vector<float>& list_rate) {
+    std::vector<TraitModel> rolled;
+    if (count < 1) return rolled;
+    const std::vector<std::shared_ptr<DBTrait>> rows = data.empty() ? DBHelper::GetList<DBTrait>() : data;
+    const std::vector<float> rates = list_rate.empty() ? GetTraitSummonRate() : list_rate;
+    if (rates.empty()) return rolled;
+    engine::Random& random = engine::random().gameplay();
+    for (int32_t i = 0; i < count; ++i) {
+        const float draw = random.Range(0.0f, rates.back());
+        size_t rank = 0;
+        while (rank + 1 < rates.size() && rates[rank] < draw)
+            ++rank;
+        std::vector<std::shared_ptr<DBTrait>> candidates;
+        for (const auto& row : rows)
+            if (row && row->rank == static_cast<int32_t>(rank)) candidates.push_back(row);
+        if (candidates.empty()) {
+            engine::log::warn("no trait row of rank {}: the draw gives no trait", rank);
+            continue;
+        }
+        const auto& picked = candidates[static_cast<size_t>(random.Below(candidates.size()))];
+        const auto model = GetTraitModelByNamecode(picked->namecode);
+        rolled.push_back(model ? *model : GetTraitModel(*picked));
+    }
+    return rolled;
+}
 
 std::vector<OrderedMap<HeroMainStat, double>> TraitUtils::GetTraitSynergyData() {
     std::vector<OrderedMap<HeroMainStat, double>> list;

@@ -15,6 +15,7 @@
 
 #include "engine/tasks/Task.h"
 #include "game/database/OrderedMap.h"
+#include "game/database/models/RelicClass.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
@@ -33,6 +34,10 @@ class EquipmentModel;
 class GlovesModel;
 struct AlchemyShopModel;
 struct BaseRewardData;
+struct DBRelic;
+struct DBTrait;
+struct RelicModel;
+struct RelicUpgradeStatus;
 struct DBAchievement;
 struct DBAdRewards;
 struct DBBattlePassReward;
@@ -215,15 +220,66 @@ public:
         HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
     // The next talent draw: its number (the stored draw count + 1, at least 0), its price row, the rune it
     // needs from draw 10 on every fifth draw, the first refusal that applies (36 player level, 33 rune,
-    // 32 gold) and the talent it would give, drawn anew on every call. A number without a price row, or
-    // no talent left to give, cannot draw whatever else holds: HERO_ALREADY_FULLY_UPGRADE.
+    // 32 gold) and the talent it would give (the price row's forced talent, else a random one, drawn anew
+    // on every call). A number without a price row, or no talent left to give, cannot draw: error 0,
+    // no talent.
     static UpgradeStatus CheckUpgradeStatus();
+    // The talent a forced draw of `name` gives: its first level while the player has none of it (a random
+    // talent when it has no first level), else its next level; null at its last level.
+    static std::shared_ptr<DBUpgrade> GetForceUpgrade(const std::string& name);
+    // The next level of a talent drawn uniformly (gameplay stream) among those not at their last level, a
+    // talent not owned offering its first level; null when every talent is at its last level.
+    static std::shared_ptr<DBUpgrade> GetNextRandomUpgrade();
+    static std::shared_ptr<DBUpgrade> ForceRandomUpgrade();
     // Draws what `status` holds: raises the owned talent one level or adds it at level 1, takes the rune
     // and the gold, stores the draw count, and stores the talent row with its upload in one commit. Refused
     // with the status's code and the gold shortfall when it cannot draw; with SERVER_ERROR, changing
     // nothing, when the row cannot be stored.
     static std::shared_ptr<DataServices::API::Response::UpgradeResponse> DoUpgrade(
         const UpgradeStatus& status);
+
+    // ---- traits ----
+    // Re-rolls the listed trait slots, the i-th trait drawn going to the i-th slot, for the price entry of
+    // the number of slots kept (5 - listed) of `list_price`, or of the configured prices when it is empty;
+    // empty rows or rates take the configured ones. Only re-caches the record. Refused, changing nothing,
+    // with TRAIT_CHANGE_NULL without a slot; with error 0 for more than five slots, a price list without
+    // that entry, or a draw that found no trait of its rank; with TRAIT_NOT_ENOUGH_MATERIAL when short.
+    static std::shared_ptr<DataServices::API::Response::TraitSummonResponse> DoSummonTrait(
+        const std::vector<int32_t>& list_index_change, const std::vector<std::shared_ptr<DBTrait>>& data,
+        const std::vector<float>& list_rate, const std::vector<int32_t>& list_price);
+
+    // ---- relics ----
+    // Puts the relic in the class's slot of the current loadout; no check, only a re-cache.
+    static void DoEquipRelic(RelicClass relicClass, const std::string& namecode);
+    // The enhance check at the relic's stored level (1 when not owned): the class's enhance cost formula
+    // ("fn_relic_enhance_cost_" + class, default 5 x 1.11^(level - 1)) rounded half to even; below the
+    // model's level limit LevelUp (2500 when the material is short), at it Promotion with 2501. The forms
+    // read the game data and the row themselves, or take them.
+    static std::shared_ptr<RelicUpgradeStatus> CheckUpgradeRelic(const RelicModel& model);
+    static std::shared_ptr<RelicUpgradeStatus> CheckUpgradeRelic(const RelicModel& model,
+                                                                 const std::shared_ptr<DBRelic>& row);
+    static std::shared_ptr<RelicUpgradeStatus> CheckUpgradeRelic(const std::shared_ptr<DBGameData>& gameData,
+                                                                 const RelicModel& model,
+                                                                 const std::shared_ptr<DBRelic>& row);
+    // A relic not owned of the first class from Mask to Necklace that has one, drawn uniformly (gameplay
+    // stream); "FULL" when those classes are complete. Core relics are never summoned.
+    static std::string GetNextRelicSummon();
+    // Owns the next relic at level 1 for the summon price, equipping it when its class's slot is empty.
+    // Only re-caches the record. Refused with 2503 when every relic is summoned, with 2500 and the price
+    // when the material is short.
+    static std::shared_ptr<DataServices::API::Response::RelicSummonResponse> DoSummonRelic();
+    // Stores level + 1 for the relic and takes the status's cost; trusts the caller.
+    static void DoEnhanceRelic(const RelicUpgradeStatus& status, const std::string& namecode, int32_t level);
+
+    // ---- castle research ----
+    // Starts the research row of (type, level), replacing any research in progress, for its research
+    // material, and schedules its reminder (a failure there is logged; the start stands). Refused with
+    // error 0 without the row, with NOT_ENOUGH_RUBY when the material is short.
+    static std::shared_ptr<BaseResponse> DoResearch(const std::string& type, int32_t level);
+    static void CheckLocalNotiResearch(int32_t minutes);
+    // Finishes the research in progress at once for 10 rubies per whole minute left (nothing once its time
+    // has run out) and records the quest-line progress. Error 0 when none is in progress.
+    static std::shared_ptr<BaseResponse> DoSkipResearch();
 
     // ---- equipment ----
     // The shard levels of name-code gear, pets and skills: each enhance raises a level per 5 shards up to

@@ -36,7 +36,17 @@ std::shared_ptr<DBUpgrade> nextLevelOf(const std::optional<std::string>& name) {
     return DBHelper::GetUpgradeAt(*name, owned ? owned->level + 1 : 1);
 }
 
-std::shared_ptr<DBUpgrade> randomNextLevel() {
+}  // namespace
+
+std::shared_ptr<DBUpgrade> OfflineLogic::GetForceUpgrade(const std::string& name) {
+    if (!DBHelper::GetPlayerUpgrade(name)) {
+        if (auto first = DBHelper::GetUpgradeAt(name, 1)) return first;
+        return ForceRandomUpgrade();
+    }
+    return nextLevelOf(name);
+}
+
+std::shared_ptr<DBUpgrade> OfflineLogic::GetNextRandomUpgrade() {
     RecordList<DBUpgrade> pool;
     for (const auto& talent : DBHelper::GetUniqueUpgrades())
         if (auto next = talent ? nextLevelOf(talent->upgrade_name) : nullptr) pool.push_back(std::move(next));
@@ -44,15 +54,9 @@ std::shared_ptr<DBUpgrade> randomNextLevel() {
     return pool[static_cast<size_t>(engine::random().gameplay().Below(pool.size()))];
 }
 
-std::shared_ptr<DBUpgrade> pickNextUpgrade(const DBUpgradePrice& price) {
-    if (!price.force || price.force->empty()) return randomNextLevel();
-    if (!DBHelper::GetPlayerUpgrade(*price.force))
-        return DBHelper::GetUpgradeAt(*price.force, 1) ? DBHelper::GetUpgradeAt(*price.force, 1)
-                                                       : randomNextLevel();
-    return nextLevelOf(price.force);
+std::shared_ptr<DBUpgrade> OfflineLogic::ForceRandomUpgrade() {
+    return GetNextRandomUpgrade();
 }
-
-}  // namespace
 
 UpgradeStatus OfflineLogic::CheckUpgradeStatus() {
     UpgradeStatus status;
@@ -60,14 +64,14 @@ UpgradeStatus OfflineLogic::CheckUpgradeStatus() {
     status.require_rune = status.number % 5 == 0 && status.number > 5;
     status.price_rune = 1;
     const auto price = DBHelper::GetUpgradePrice(status.number);
-    if (price) {
-        status.price_gold = price->price;
-        status.nextUpgrade = pickNextUpgrade(*price);
-    }
+    // Without a price row for the number, or without a talent left to give, there is nothing to draw.
+    if (!price) return status;
+    status.price_gold = price->price;
+    status.nextUpgrade =
+        price->force && !price->force->empty() ? GetForceUpgrade(*price->force) : GetNextRandomUpgrade();
+    if (!status.nextUpgrade) return status;
     const auto gameData = DBHelper::GetGameData();
-    if (!price || !status.nextUpgrade) {
-        status.error_code = ErrorCode::HERO_ALREADY_FULLY_UPGRADE;
-    } else if (!gameData || gameData->level < price->unlock_level) {
+    if (!gameData || gameData->level < price->unlock_level) {
         status.error_code = ErrorCode::HERO_LEVEL_MAX;
     } else if (status.require_rune && (!gameData->data || gameData->data->rune < status.price_rune)) {
         status.error_code = ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_MATERIAL;

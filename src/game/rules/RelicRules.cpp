@@ -1,0 +1,155 @@
+// The relic rules: equip, the enhance check and step, and the summon of the next relic.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "game/core/MyUtilsFormula.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/database/records/SkillTables.h"
+#include "game/loadout/RelicUtils.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
+#include "game/server/GearResponses.h"
+#include "game/services/GameTracking.h"
+
+using namespace DataServices::API::Response;
+using namespace rulereplies;
+
+namespace {
+
+constexpr const char* kDefaultEnhanceCost = "5 * Mathf.Pow(1.11, level - 1)";
+
+// The enhance cost formula of the class at `level`, rounded half to even.
+double enhanceCost(int32_t relicClass, int32_t level) {
+    std::string key = "fn_relic_enhance_cost_";
+    key += std::to_string(relicClass);
+    double cost = 0;
+    try {
+        cost = (*MyUtils::ParseConfigFunc(key, kDefaultEnhanceCost, {"level"}))({static_cast<double>(level)});
+    } catch (const std::exception& e) {
+        MyUtils::ReportFormulaFailure(key, e.what());
+        cost = 5 * std::pow(1.11, level - 1);
+    }
+    return std::nearbyint(cost);
+}
+
+bool owns(const DBUserProperty& progress, const std::optional<std::string>& code) {
+    return code && progress.list_owned_relic && progress.list_owned_relic->contains(*code);
+}
+
+}  // namespace
+
+void OfflineLogic::DoEquipRelic(RelicClass relicClass, const std::string& namecode) {
+    auto gameData = currentGameData("DoEquipRelic");
+    if (!gameData || !gameData->data) return;
+    const auto loadout = gameData->data->GetCurrentRelicLoadout();
+    if (!loadout) {
+        engine::log::error("DoEquipRelic: there is no relic loadout {}; nothing was equipped",
+                           gameData->data->current_relic_loadout_index);
+        return;
+    }
+    gameData->data->SetEquippedRelic(relicClass, namecode);
+    DBHelper::SaveGameData(gameData, false);
+}
+
+std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(const RelicModel& model) {
+    return CheckUpgradeRelic(DBHelper::GetGameData(), model,
+                             DBHelper::GetDBRelicByNamecode(model.namecode, DBHelper::GetListDBRelic()));
+}
+
+std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(const RelicModel& model,
+                                                                    const std::shared_ptr<DBRelic>& row) {
+    return CheckUpgradeRelic(DBHelper::GetGameData(), model, row);
+}
+
+std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(
+    const std::shared_ptr<DBGameData>& gameData, const RelicModel& model,
+    const std::shared_ptr<DBRelic>& row) {
+    auto status = std::make_shared<RelicUpgradeStatus>();
+    const DBUserProperty* progress = gameData ? gameData->data.get() : nullptr;
+    const int32_t level = progress && model.namecode ? progress->GetRelicLevel(*model.namecode) : 1;
+    const int32_t relicClass = row ? row->relic_class : static_cast<int32_t>(model.relic_class);
+    const double cost = enhanceCost(relicClass, level);
+    const double held = progress ? progress->relic_material : 0;
+    if (level < model.GetLimitedLevel()) {
+        status->relic_status = RelicStatus::LevelUp;
+        status->can_upgrade = cost <= held;
+        status->error_code = held < cost ? ErrorCode::RELIC_NOT_ENOUGH_MATERIAL : 0;
+    } else {
+        status->relic_status = RelicStatus::Promotion;
+        status->can_upgrade = false;
+        status->error_code = ErrorCode::RELIC_LEVEL_LIMIT;
+    }
+    status->material_require = cost;
+    status->promotion_material_require = 10;
+    return status;
+}
+
+std::string OfflineLogic::GetNextRelicSummon() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return "FULL";
+    const auto rows = DBHelper::GetListDBRelic();
+    for (int32_t relicClass = static_cast<int32_t>(RelicClass::Mask);
+         relicClass <= static_cast<int32_t>(RelicClass::Necklace); ++relicClass) {
+        std::vector<std::string> unowned;
+        for (const auto& row : rows)
+            if (row && row->relic_class == relicClass && row->namecode &&
+                !owns(*gameData->data, row->namecode))
+                unowned.push_back(*row->namecode);
+        if (!unowned.empty())
+            return unowned[static_cast<size_t>(engine::random().gameplay().Below(unowned.size()))];
+    }
+    return "FULL";
+}
+
+std::shared_ptr<RelicSummonResponse> OfflineLogic::DoSummonRelic() {
+    auto gameData = currentGameData("DoSummonRelic");
+    if (!gameData || !gameData->data) return refused<RelicSummonResponse>(ErrorCode::NO_PLAYER);
+    DBUserProperty& progress = *gameData->data;
+    const std::string code = GetNextRelicSummon();
+    if (code == "FULL") return refused<RelicSummonResponse>(ErrorCode::RELIC_ALREADY_SUMMON_ALL);
+    const double price = RelicUtils::GetRelicSummonCost();
+    if (price > progress.relic_material) {
+        auto reply = refused<RelicSummonResponse>(ErrorCode::RELIC_NOT_ENOUGH_MATERIAL);
+        reply->material_require = price;
+        return reply;
+    }
+    progress.SetRelicLevel(code, 1);
+    const auto row = DBHelper::GetDBRelicByNamecode(code, DBHelper::GetListDBRelic());
+    if (row)
+        if (const auto loadout = progress.GetCurrentRelicLoadout()) {
+            const std::optional<std::string>* equipped =
+                loadout->equipped_relic ? loadout->equipped_relic->get(row->relic_class) : nullptr;
+            if (!equipped || !*equipped || (*equipped)->empty())
+                progress.SetEquippedRelic(row->relic_class, code);
+        }
+    const double before = progress.relic_material;
+    progress.relic_material = before - price;
+    DBHelper::SaveGameData(gameData, false);
+    GameTracking::TrackAssetChangeElementDecrease("relic_material", "summon_relic", before, price);
+
+    auto reply = succeeded<RelicSummonResponse>();
+    reply->namecode = code;
+    reply->material_require = price;
+    return reply;
+}
+
+void OfflineLogic::DoEnhanceRelic(const RelicUpgradeStatus& status, const std::string& namecode,
+                                  int32_t level) {
+    auto gameData = currentGameData("DoEnhanceRelic");
+    if (!gameData || !gameData->data) return;
+    DBUserProperty& progress = *gameData->data;
+    progress.SetRelicLevel(namecode, level + 1);
+    const double before = progress.relic_material;
+    progress.relic_material = before - status.material_require;
+    GameTracking::TrackAssetChangeElementDecrease("relic_material", "enhance_relic", before,
+                                                  status.material_require);
+    DBHelper::SaveGameData(gameData, false);
+}
