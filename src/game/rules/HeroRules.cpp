@@ -24,8 +24,16 @@ std::shared_ptr<LevelUpHeroResponse> OfflineLogic::LevelUpHero(const HeroModel& 
 
 std::shared_ptr<HeroLevelUpStatus> OfflineLogic::CheckLevelUpStatus(const HeroModel& hero) {
     auto status = std::make_shared<HeroLevelUpStatus>();
+    const int32_t level = std::max(hero.m_Level, 1);
+    const auto promo = DBHelper::GetHeroPromoAt(hero.m_NameCode, level);
+    status->medal_require = promo ? promo->medal : 0;
+    status->current_exp = hero.m_Exp;
+    // A missing row of the next level ends the table like the level cap: it never grants free levels.
+    const std::optional<int32_t> nextExp =
+        level < DBHelper::GetHeroMaxLevel(hero) ? DBHelper::GetHeroUpgradeExpAt(level + 1) : std::nullopt;
+    status->require_exp = nextExp.value_or(0);
     if (!hero.m_IsUnlock) {
-        // A hero not owned yet is unlocked with shards.
+        // A hero not owned yet is unlocked with shards; the experience fields stay for display.
         status->hero_status = HeroStatus::Unlock;
         status->shard_require = DBHelper::GetHeroShardUnlock();
         status->current_shard = DBHelper::GetHeroShard(hero.m_NameCode);
@@ -34,22 +42,13 @@ std::shared_ptr<HeroLevelUpStatus> OfflineLogic::CheckLevelUpStatus(const HeroMo
         return status;
     }
     status->hero_status = HeroStatus::LevelUp;
-    const auto promo = DBHelper::GetHeroPromoAt(hero.m_NameCode, std::max(hero.m_Level, 1));
-    status->medal_require = promo ? promo->medal : 0;
-    status->current_exp = hero.m_Exp;
-    // A missing row of the next level ends the table like the level cap: it never grants free levels.
-    const std::optional<int32_t> nextExp = hero.m_Level < DBHelper::GetHeroMaxLevel(hero)
-                                               ? DBHelper::GetHeroUpgradeExpAt(hero.m_Level + 1)
-                                               : std::nullopt;
     if (!nextExp) {
-        status->require_exp = 0;
         status->can_upgrade = false;
         status->error_code = ErrorCode::HERO_LEVEL_MAX;
         return status;
     }
     const auto gameData = DBHelper::GetGameData();
     const bool hasMaterial = gameData && gameData->data && gameData->data->hero_material > 0;
-    status->require_exp = *nextExp;
     status->can_upgrade = hasMaterial;
     status->error_code = hasMaterial ? 0 : ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_MATERIAL;
     return status;

@@ -113,6 +113,7 @@ TEST_F(HeroShardRulesTest, StatusTable) {
     EXPECT_EQ(unlock->current_shard, 80);
     EXPECT_TRUE(unlock->can_upgrade);
     EXPECT_EQ(unlock->error_code, 0);
+    EXPECT_EQ(unlock->require_exp, 100);  // shown as level 1's bar
 
     DBHelper::SetHeroShard("Archer", 79);
     const auto shortOne = OfflineLogic::CheckLevelUpStatus(*archer);

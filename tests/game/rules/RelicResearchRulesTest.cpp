@@ -282,11 +282,19 @@ TEST_F(ResearchRulesTest, SkipCostsTenRubiesPerWholeMinuteLeftAndAppliesTheResea
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gameData->ruby = 100;
+        GameTracking::asset_change_comp.clear();
         progress().research_level.emplace();
         startedSecondsAgo(c.elapsed, c.duration);
         const auto reply = OfflineLogic::DoSkipResearch();
         ASSERT_EQ(reply->success, 1);
         EXPECT_DOUBLE_EQ(gameData->ruby, 100 - c.price);
+        const AssetChangeElement* spent = nullptr;
+        for (const auto& [key, element] : GameTracking::asset_change_comp)
+            if (element.asset_type == "ruby" && element.location == "skip_research") spent = &element;
+        EXPECT_EQ(spent != nullptr, c.price > 0);
+        if (spent) {
+            EXPECT_DOUBLE_EQ(spent->change_value, c.price);
+        }
         EXPECT_FALSE(progress().researching_perk);
         EXPECT_EQ(progress().research_level->get("ATK") ? *progress().research_level->get("ATK") : -1, 2);
     }

@@ -144,6 +144,16 @@ TEST_F(TraitTalentRulesTest, TraitRollRanksFollowTheRunningTotals) {
         seen.insert(trait.namecode.value_or(""));
     EXPECT_EQ(seen, (std::set<std::string>{"trait_1", "trait_7"}));
     EXPECT_TRUE(TraitUtils::GetSummonTrait(0, {}, {}).empty());
+
+    // Weight only on a rank the given rows lack: the re-roll finds no trait and changes nothing.
+    gameData->data->trait_material = 100;
+    gameData->data->equipped_trait.emplace();
+    const auto onlyF = DBHelper::GetList<DBTrait>().front();
+    const auto empty = OfflineLogic::DoSummonTrait({0, 1}, {onlyF}, {0, 10, 10, 10, 10, 10, 10, 10, 10}, {});
+    EXPECT_EQ(empty->success, 0);
+    EXPECT_EQ(empty->error_code, 0);
+    EXPECT_EQ(gameData->data->trait_material, 100);
+    EXPECT_TRUE(gameData->data->equipped_trait->empty());
     const auto model = TraitUtils::GetTraitModelByNamecode(std::string("trait_7"));
     ASSERT_TRUE(model);
     EXPECT_EQ(model->type, HeroMainStat::HP);
