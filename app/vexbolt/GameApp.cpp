@@ -31,6 +31,7 @@
 #include "game/startup/BackKeyQuit.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/SceneCheckAssets.h"
 #include "game/startup/SceneLogin.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
@@ -194,6 +195,8 @@ int runGame(const AppOptions& options) {
     HomeScene::Register(engine.scenes());
     // The login scene: no flow of the start-up opens it.
     SceneLogin::Register(engine.scenes());
+    // The asset check: entered only by builds that download asset bundles.
+    SceneCheckAssets::Register(engine.scenes());
     engine.scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH);
     runFrames(options, engine, window.get());
     if (window) window->setInputQueue(nullptr);

@@ -77,6 +77,7 @@ const RecordFields<BuildConfigs>& BuildConfigs::fields() {
             .field("FacebookAppId", &BuildConfigs::FacebookAppId)
             .field("FacebookGraphUrl", &BuildConfigs::FacebookGraphUrl)
             .field("CountryLookupUrl", &BuildConfigs::CountryLookupUrl)
-            .field("UAToken", &BuildConfigs::UAToken);
+            .field("UAToken", &BuildConfigs::UAToken)
+            .field("TesterAccessCode", &BuildConfigs::TesterAccessCode);
     return list;
 }

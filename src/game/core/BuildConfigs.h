@@ -35,6 +35,8 @@ public:
     std::string FacebookGraphUrl;  // base address of the graph service's public pictures, ending in "/"
     std::string CountryLookupUrl;  // the IP-geolocation service; empty: the country is never looked up
     std::string UAToken;           // the token the user-acquisition reporting starts with
+    // The text that, typed as a gift code, turns on tester mode; empty: the build has no such text.
+    std::string TesterAccessCode;
 
     static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
 

@@ -98,7 +98,8 @@ public:
     float m_TimeCheckOffline = 10;
 
     std::function<void()> m_OnDownloadStart, m_OnDownloadComplete, m_OnPrepareSuccess;
-    std::function<void(const std::string*request)> m_OnDownloadFail, m_OnPrepareFail;
+    // The failed request, or none.
+    std::function<void(const BundleRequest*request)> m_OnDownloadFail, m_OnPrepareFail;
     std::function<void(bool)> m_OnPrepareDownloadComplete;
     std::function<void(float)> m_OnProgress;
 
@@ -126,7 +127,7 @@ public:
     void StartDownloadAssets(float delayTime);
     void StartDownloadAsync();
     void StartDownloadSingleBundle(const std::string& bundleName,
-                                   std::function<void(const std::string*)> onFail,
+                                   std::function<void(const BundleRequest*)> onFail,
                                    std::function<void()> onSuccess);
     void PrepareDownloadAssetsMultiThread(std::function<void(bool)> onPrepareComplete);
 
@@ -154,13 +155,15 @@ private:
     void PrepareRun(bool isAdditionalAsset);
     void DownloadNextAsset();
     void LoadAssetBundle(std::shared_ptr<AssetBundleModel> model,
-                         std::function<void(std::shared_ptr<AssetBundle>, const std::string*)> onComplete);
-    void RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> model);
-    void DoActionDownloadFail(const std::string* request);
-    void OnDownloadAssetFail(const std::string* request);
+                         std::function<void(std::shared_ptr<AssetBundle>, const BundleRequest*)> onComplete);
+    // `failed` is the request of the version that did not load; it is reported when no older one serves.
+    void RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> model, const BundleRequest* failed);
+    void DoActionDownloadFail(const BundleRequest* request);
+    void OnDownloadAssetFail(const BundleRequest* request);
     void OnDownloadAssetsSuccessfully();
     void OnPrepareFail();
     float elapsed() const;
 
     int64_t run_ = 0;  // bumps at each run, so answers of an abandoned run are dropped
+    std::optional<BundleRequest> prepareFailure_;  // the size request that failed the last preparation
 };

@@ -47,7 +47,10 @@ void AssetBundleManager::OnPrepareFail() {
     SimpleLog::Log(fmt::format("Total time download fail: {}", m_TotalTimeDownload));
     auto callback = std::move(m_OnPrepareFail);
     m_OnPrepareFail = nullptr;
-    if (callback) callback(nullptr);
+    // The failed size request goes with the failure, so the screen can tell an offline device.
+    const std::optional<BundleRequest> request = std::move(prepareFailure_);
+    prepareFailure_.reset();
+    if (callback) callback(request ? &*request : nullptr);
 }
 
 void AssetBundleManager::PrepareDownloadAssetsMultiThread(std::function<void(bool)> onPrepareComplete) {
@@ -56,10 +59,16 @@ void AssetBundleManager::PrepareDownloadAssetsMultiThread(std::function<void(boo
     m_CurDownloadedBytes = 0;
     m_TotalDownloadBytes = 0;
     m_TimeStartDownload = static_cast<float>(engine::Time::time());
+    prepareFailure_.reset();
     auto answered = std::make_shared<size_t>(0);
     const int64_t run = run_;
     const std::vector<std::shared_ptr<AssetBundleModel>> list = m_ListABDownload;
     const engine::Handle<AssetBundleManager> self(this);
+    // Nothing to size (no bundle of this kind): the preparation has succeeded, rather than never answering.
+    if (list.empty()) {
+        if (m_OnPrepareDownloadComplete) m_OnPrepareDownloadComplete(true);
+        return;
+    }
     for (const auto& model : list) {
         Downloader().Head(
             model->m_URL, BundleRequestLimits{},
@@ -72,6 +81,8 @@ void AssetBundleManager::PrepareDownloadAssetsMultiThread(std::function<void(boo
                 };
                 if (!result.ok || result.contentLength < 0) {
                     engine::log::warn("Error While Getting Length: {}- URL: {}", result.error, model->m_URL);
+                    if (!manager->prepareFailure_)
+                        manager->prepareFailure_ = BundleRequest{model->m_URL, result.networkError};
                     report(false);
                     return;
                 }
@@ -102,11 +113,11 @@ void AssetBundleManager::DownloadNextAsset() {
     }
     auto model = m_ListABDownload[static_cast<size_t>(m_CurIndex)];
     const engine::Handle<AssetBundleManager> self(this);
-    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const std::string*) {
+    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const BundleRequest* request) {
         AssetBundleManager* manager = self.get();
         if (manager == nullptr) return;
         if (!bundle) {
-            manager->RetryLoadOldVersion(model);
+            manager->RetryLoadOldVersion(model, request);
             return;
         }
         model->m_AssetBundle = std::move(bundle);
@@ -117,7 +128,7 @@ void AssetBundleManager::DownloadNextAsset() {
 
 void AssetBundleManager::LoadAssetBundle(
     std::shared_ptr<AssetBundleModel> model,
-    std::function<void(std::shared_ptr<AssetBundle>, const std::string*)> onComplete) {
+    std::function<void(std::shared_ptr<AssetBundle>, const BundleRequest*)> onComplete) {
     const bool cached = model->IsCached();
     if (!cached && model->m_VersionCode != model->GetLastAvailableVersionCode()) model->ClearCache();
     if (auto* registered = m_ListAB.get(model->m_Name); registered != nullptr && *registered)
@@ -130,33 +141,37 @@ void AssetBundleManager::LoadAssetBundle(
                        [self, model, cached, before, run, url, onComplete](BundleFetchResult result) {
                            AssetBundleManager* manager = self.get();
                            if (manager == nullptr || run != manager->run_) return;
+                           const BundleRequest request{url, result.networkError};
                            if (!result.bundle) {
                                engine::log::warn("Bundle fetch failed: {}", result.error);
                                manager->m_CurDownloadedBytes = before;
-                               onComplete(nullptr, &url);
+                               onComplete(nullptr, &request);
                                return;
                            }
                            manager->m_CurDownloadedBytes = before + (cached ? 0 : model->m_FileSize);
+                           if (manager->m_OnProgress) manager->m_OnProgress(1.0f);
                            const bool sceneWaits =
                                manager->m_IsDownloadAsync && !Constants::USE_ASSET_BUNDLE &&
                                model->m_Name == ASSET_SCENE &&
                                !(manager->IsAssetLoaded(ASSET_DEPENDENCE) &&
                                  manager->IsAssetLoaded(ASSET_IMAGES) && manager->IsAssetLoaded(ASSET_UI));
-                           onComplete(sceneWaits ? nullptr : result.bundle, &url);
+                           onComplete(sceneWaits ? nullptr : result.bundle, &request);
                        });
 }
 
-void AssetBundleManager::RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> model) {
+void AssetBundleManager::RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> model,
+                                             const BundleRequest* failed) {
     const int32_t last = model->GetLastAvailableVersionCode();
     if (IS_FORCE_UPDATE || last == -1) {
-        DoActionDownloadFail(&model->m_URL);
+        const BundleRequest request = failed ? *failed : BundleRequest{model->m_URL, false};
+        DoActionDownloadFail(&request);
         return;
     }
     model->m_VersionCode = last;
     model->m_URL = GetAssetBundleURL(model->m_Name, model->m_Group, last);
     SimpleLog::Log(fmt::format("Retry load old version: {} {}", model->m_Name, last));
     const engine::Handle<AssetBundleManager> self(this);
-    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const std::string* request) {
+    LoadAssetBundle(model, [self, model](std::shared_ptr<AssetBundle> bundle, const BundleRequest* request) {
         AssetBundleManager* manager = self.get();
         if (manager == nullptr) return;
         if (!bundle) {
@@ -169,7 +184,7 @@ void AssetBundleManager::RetryLoadOldVersion(std::shared_ptr<AssetBundleModel> m
     });
 }
 
-void AssetBundleManager::DoActionDownloadFail(const std::string* request) {
+void AssetBundleManager::DoActionDownloadFail(const BundleRequest* request) {
     if (m_IsDownloadAsync) {
         DownloadNextAsset();
         return;
@@ -177,7 +192,7 @@ void AssetBundleManager::DoActionDownloadFail(const std::string* request) {
     OnDownloadAssetFail(request);
 }
 
-void AssetBundleManager::OnDownloadAssetFail(const std::string* request) {
+void AssetBundleManager::OnDownloadAssetFail(const BundleRequest* request) {
     if (m_IsDownloadAsync) return;
     ++run_;
     stopAllRoutines();
@@ -207,7 +222,7 @@ void AssetBundleManager::StartDownloadAsync() {
 }
 
 void AssetBundleManager::StartDownloadSingleBundle(const std::string& bundleName,
-                                                   std::function<void(const std::string*)> onFail,
+                                                   std::function<void(const BundleRequest*)> onFail,
                                                    std::function<void()> onSuccess) {
     m_TimeStartDownload = static_cast<float>(engine::Time::time());
     const auto* model = m_ListAB.get(bundleName);

@@ -20,11 +20,19 @@ struct BundleHeadResult {
     bool ok = false;
     std::string error;
     int64_t contentLength = 0;  // 0 when the header is absent
+    bool networkError = false;  // the failure was the connection's (no network, host unreachable, time-out)
 };
 
 struct BundleFetchResult {
     std::shared_ptr<AssetBundle> bundle;  // null on failure
     std::string error;
+    bool networkError = false;
+};
+
+// A request that failed, as the manager reports it to the screen driving a run.
+struct BundleRequest {
+    std::string url;
+    bool networkError = false;
 };
 
 class BundleDownloader {

@@ -26,15 +26,26 @@ void refuse(const OfflineLogic::Callback<ChangeNameResponse>& callback, int32_t 
     if (callback) callback(false, code, std::move(reply));
 }
 
-// The server approved `name`: the first change is free, each later one costs "name_change_ruby".
+// The first change is free, each later one costs "name_change_ruby" (nothing when the row is missing).
+int32_t renamePrice(const DBGameData& gameData) {
+    return gameData.name_change_count < 1 ? 0 : DBHelper::GetConfigInt("name_change_ruby", 0);
+}
+
+// Renaming never drives the ruby balance below zero: true when the price was refused.
+bool refusedForRuby(const DBGameData& gameData, const OfflineLogic::Callback<ChangeNameResponse>& callback) {
+    const int32_t price = renamePrice(gameData);
+    if (price <= 0 || gameData.ruby >= price) return false;
+    refuse(callback, ErrorCode::RUBY_NOT_ENOUGH, shortfall(price, gameData.ruby));
+    return true;
+}
+
+// The server approved `name`. The ruby is checked again: it may have been spent while the server answered.
 void applyName(const std::string& name, const OfflineLogic::Callback<ChangeNameResponse>& callback) {
     auto gameData = currentGameData("CheckName");
     auto player = DBHelper::GetPlayer();
     if (!gameData || !player) return refuse(callback, ErrorCode::NO_PLAYER);
-    const int32_t price = gameData->name_change_count < 1 ? 0 : DBHelper::GetConfigInt("name_change_ruby", 0);
-    // Renaming never drives the ruby balance below zero.
-    if (price > 0 && gameData->ruby < price)
-        return refuse(callback, ErrorCode::RUBY_NOT_ENOUGH, shortfall(price, gameData->ruby));
+    if (refusedForRuby(*gameData, callback)) return;
+    const int32_t price = renamePrice(*gameData);
 
     player->username = name;
     DBHelper::SavePlayer(player);
@@ -60,7 +71,10 @@ void applyName(const std::string& name, const OfflineLogic::Callback<ChangeNameR
 void OfflineLogic::CheckName(const std::string& token, const std::string& name,
                              Callback<ChangeNameResponse> callback) {
     callback = once(std::move(callback), "CheckName");
-    if (!currentGameData("CheckName")) return refuse(callback, ErrorCode::NO_PLAYER);
+    auto gameData = currentGameData("CheckName");
+    if (!gameData) return refuse(callback, ErrorCode::NO_PLAYER);
+    // A paid rename the ruby held cannot pay is refused before the server is asked.
+    if (refusedForRuby(*gameData, callback)) return;
     APIService* api = APIHelper::Client("CheckName");
     if (!api) return refuse(callback, -1);
     api->V2_CheckName(

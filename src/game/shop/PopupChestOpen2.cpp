@@ -69,6 +69,9 @@ void PopupChestOpen2::ShowAnimReveal(std::shared_ptr<const ChestResultData> reco
     closing_ = false;
     Show();
     if (engine::ui::Canvas* canvas = m_Canvas.get()) canvas->setSortingOrder(sort_order);
+    // The layer keeper applies its order when it starts, after this first show: it keeps this one.
+    if (auto* layer = gameObject().getComponent<PopupOrderController>())
+        layer->m_PopupOrder = static_cast<PopupOrder>(sort_order);
     if (SoundConfig* sounds = SoundConfig::getInstance()) sounds->PlaySoundOpenShopChest();
     engine::GameObject* items = listItems.get();
     if (items == nullptr) return;

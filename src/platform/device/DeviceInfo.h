@@ -73,6 +73,8 @@ struct DeviceInfo {
     // The package's identifier and its product name, as the store knows them.
     std::string applicationIdentifier = "com.vexbolt.siege";
     std::string productName = "Vexbolt Siege";
+    // The store's app-details page, completed by the application identifier.
+    std::string storeAppPageUrl = "https://play.google.com/store/apps/details?id=";
     // Until the window layer reports the real screen.
     DisplayMetrics display;
 };

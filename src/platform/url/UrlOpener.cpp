@@ -28,9 +28,25 @@ bool forbidden(char c) {
     return c == '"' || c == '<' || c == '>' || c == '\\' || c == '`';
 }
 
+// One address after "mailto:", up to the fields: a local part, "@", a domain of labels; no second address.
+bool isMailAddress(std::string_view address) {
+    const size_t at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == address.size()) return false;
+    const std::string_view domain = address.substr(at + 1);
+    if (domain.find_first_of("@,;/:%") != std::string_view::npos) return false;
+    if (address.substr(0, at).find_first_of(",;/:") != std::string_view::npos) return false;
+    return domain.front() != '.' && domain.back() != '.' && domain.find("..") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool isOpenableUrl(std::string_view url) {
+    for (char c : url)
+        if (forbidden(c)) return false;
+    if (startsWithIgnoringCase(url, "mailto:")) {
+        const std::string_view rest = url.substr(7);
+        return isMailAddress(rest.substr(0, rest.find('?')));
+    }
     size_t schemeLength = 0;
     if (startsWithIgnoringCase(url, "https://")) {
         schemeLength = 8;
@@ -39,8 +55,6 @@ bool isOpenableUrl(std::string_view url) {
     } else {
         return false;
     }
-    for (char c : url)
-        if (forbidden(c)) return false;
     const std::string_view rest = url.substr(schemeLength);
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     const size_t at = authority.rfind('@');
@@ -80,7 +94,7 @@ void installUrlOpener(std::shared_ptr<UrlOpener> opener) {
 
 bool openUrl(std::string_view url) {
     if (!isOpenableUrl(url)) {
-        engine::log::warn("Link refused: only http and https links are opened");
+        engine::log::warn("Link refused: only http, https and mailto links are opened");
         return false;
     }
     urlOpener().open(std::string(url));

@@ -1,5 +1,6 @@
-// Opening a web link with the system's handler. Only absolute http and https links are handed on, as one
-// argument and never through a shell. The desktop stand-in starts no browser: it keeps the links.
+// Opening a link with the system's handler: absolute http and https links, and "mailto:" links with one
+// address, handed on as one argument and never through a shell. The desktop stand-in starts no browser or
+// mail composer: it keeps the links.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,8 @@
 
 namespace platform {
 
-// An absolute http or https link (scheme in any letter case) with a host, free of blanks, control
+// An absolute http or https link (scheme in any letter case) with a host, or "mailto:" with one address
+// (a local part, "@", a domain; then optionally "?" and escaped fields). Either is free of blanks, control
 // characters and the characters no link carries unescaped (quotes, angle brackets, backslash, backquote).
 bool isOpenableUrl(std::string_view url);
 

@@ -1,6 +1,7 @@
 // Covers the bundle manager with bundles off as shipped: the registry built from the configuration and the
 // hero roster, the five- and six-part addresses, lookups that answer none, the background run that never
-// starts with the defaults, and a download road that fails without requesting anything.
+// starts with the defaults, a download road that fails without requesting anything, the failed request a
+// sizing reports, and a kind of bundles with nothing to fetch.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,10 +20,15 @@ class RecordingDownloader : public BundleDownloader {
 public:
     std::vector<std::string> heads, fetches;
     bool cached = false;
+    bool headsFailOffline = false;
     void Head(const std::string& url, const BundleRequestLimits& limits,
               std::function<void(BundleHeadResult)> done) override {
         heads.push_back(url);
         EXPECT_GT(limits.timeoutSeconds, 0.0);
+        if (headsFailOffline) {
+            done(BundleHeadResult{false, "no network", 0, true});
+            return;
+        }
         done(BundleHeadResult{true, "", 100});
     }
     void Fetch(const std::string& name, const std::string& url, const BundleRequestLimits& limits,
@@ -122,7 +128,7 @@ TEST_F(AssetBundleManagerTest, SingleBundleOfAnUnregisteredNameFails) {
     int failures = 0;
     manager().StartDownloadSingleBundle(
         "nope",
-        [&](const std::string* request) {
+        [&](const BundleRequest* request) {
             ++failures;
             EXPECT_EQ(request, nullptr);
         },
@@ -130,14 +136,40 @@ TEST_F(AssetBundleManagerTest, SingleBundleOfAnUnregisteredNameFails) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(AssetBundleManagerTest, AFailedSizingReportsItsFirstFailedRequestOnce) {
+    downloader->headsFailOffline = true;
+    std::vector<BundleRequest> reported;
+    manager().m_OnPrepareFail = [&](const BundleRequest* request) {
+        ASSERT_NE(request, nullptr);
+        reported.push_back(*request);
+    };
+    manager().DownloadCommonAssets();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].url, "https://host/ab/v_10/v_10_1/Android/dependence");
+    EXPECT_TRUE(reported[0].networkError);
+}
+
+TEST_F(AssetBundleManagerTest, AKindWithoutBundlesPreparesAndDownloadsAtOnce) {
+    int prepared = 0, completed = 0;
+    manager().m_OnPrepareSuccess = [&] { ++prepared; };
+    manager().m_OnDownloadComplete = [&] { ++completed; };
+    manager().DownloadAdditionalAssets();
+    EXPECT_EQ(prepared, 1);
+    manager().StartDownloadAssets(0);
+    engine.runFrames(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(downloader->heads.empty());
+}
+
 TEST_F(AssetBundleManagerTest, ForcedRunEndsAtTheFirstFailedBundle) {
     setConfig("force_update_bundle", "1");
     int failures = 0, prepared = 0;
     manager().m_OnPrepareSuccess = [&] { ++prepared; };
-    manager().m_OnDownloadFail = [&](const std::string* request) {
+    manager().m_OnDownloadFail = [&](const BundleRequest* request) {
         ++failures;
         ASSERT_NE(request, nullptr);
-        EXPECT_EQ(*request, "https://host/ab/v_10/v_10_1/Android/dependence");
+        EXPECT_EQ(request->url, "https://host/ab/v_10/v_10_1/Android/dependence");
+        EXPECT_FALSE(request->networkError);
     };
     manager().DownloadCommonAssets();
     EXPECT_EQ(prepared, 1);

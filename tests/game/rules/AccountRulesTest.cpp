@@ -1,5 +1,6 @@
-// Covers the name change after the server's check: the free first change, the ruby price of later ones, a
-// price the ruby held cannot pay, and a name the server refuses.
+// Covers the name change after the server's check: the free first change, the ruby price of later ones (and
+// none without a configured price), a price the ruby held cannot pay refused before the server is asked, and
+// names the server refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
 #include "game/server/TaskConstant.h"
+#include "game/services/SentAssetChanges.h"
 
 namespace {
 
@@ -58,20 +60,54 @@ TEST_F(AccountRulesTest, TheFirstChangeIsFreeAndLaterOnesCostTheConfiguredRuby) 
     }
 }
 
-TEST_F(AccountRulesTest, AnApprovedChangeTheRubyCannotPayChangesNothing) {
+TEST_F(AccountRulesTest, TheSecondChangeSpendsTheRubyUnderItsOwnSource) {
     auto gameData = guestOnServer("p1");
     gamerules::writeConfig({{"name_change_ruby", "100"}});
     gameData->name_change_count = 1;
-    gameData->ruby = 30;
-    const std::string before = JsonForm::ToText(*gameData);
-    auto answer = changeName("Gamma");
-    EXPECT_FALSE(answer.ok);
-    EXPECT_EQ(answer.code, ErrorCode::RUBY_NOT_ENOUGH);
-    ASSERT_TRUE(answer.reply);
-    EXPECT_EQ(answer.reply->ruby_need, 70);
-    EXPECT_EQ(JsonForm::ToText(*gameData), before);
-    EXPECT_EQ(storedName(), "Guest");
-    EXPECT_TRUE(rows().empty());
+    gameData->ruby = 250;
+    sentassets::Discard();
+    auto answer = changeName("Omega");
+    ASSERT_TRUE(answer.ok) << answer.code;
+    EXPECT_EQ(gameData->ruby, 150);
+    EXPECT_EQ(gameData->name_change_count, 2);
+    using Change = sentassets::Change;
+    EXPECT_EQ(sentassets::Flush(),
+              (std::vector<Change>{{"ruby", "change_name", "sink", "100", "250", "150", "1", "1_1_1"}}));
+}
+
+TEST_F(AccountRulesTest, WithoutAConfiguredPriceALaterChangeIsFree) {
+    auto gameData = guestOnServer("p1");
+    gamerules::writeConfig({{"other_key", "1"}});
+    gameData->name_change_count = 3;
+    gameData->ruby = 10;
+    auto answer = changeName("Kappa");
+    ASSERT_TRUE(answer.ok) << answer.code;
+    EXPECT_EQ(gameData->ruby, 10);
+    EXPECT_EQ(gameData->name_change_count, 4);
+}
+
+TEST_F(AccountRulesTest, AChangeTheRubyCannotPayIsRefusedBeforeTheServerIsAsked) {
+    auto gameData = guestOnServer("p1");
+    gamerules::writeConfig({{"name_change_ruby", "100"}});
+    gameData->name_change_count = 1;
+    struct Case {
+        double ruby;
+        int32_t need;
+    } cases[] = {{50, 50}, {0, 100}, {30, 70}};
+    for (const auto& c : cases) {
+        gameData->ruby = c.ruby;
+        const std::string before = JsonForm::ToText(*gameData);
+        server->clearReceived();
+        auto answer = changeName("Gamma");
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.code, ErrorCode::RUBY_NOT_ENOUGH);
+        ASSERT_TRUE(answer.reply);
+        EXPECT_EQ(answer.reply->ruby_need, c.need) << c.ruby;
+        EXPECT_EQ(server->receivedCount(api->API_V2_CHECK_NAME), 0) << "the server is not asked";
+        EXPECT_EQ(JsonForm::ToText(*gameData), before);
+        EXPECT_EQ(storedName(), "Guest");
+        EXPECT_TRUE(rows().empty());
+    }
 }
 
 TEST_F(AccountRulesTest, ANameTheServerRefusesChangesNothing) {
@@ -82,7 +118,10 @@ TEST_F(AccountRulesTest, ANameTheServerRefusesChangesNothing) {
     struct Case {
         const char* name;
         int32_t code;
-    } cases[] = {{"tester", ErrorCode::USERNAME_EXIST}, {"", ErrorCode::SERVER_ERROR}};
+    } cases[] = {{"tester", ErrorCode::USERNAME_EXIST},
+                 {"", ErrorCode::SERVER_ERROR},
+                 {"abcdefghijklmnopqrstu", ErrorCode::SERVER_ERROR},  // 21 characters
+                 {"Bad\x01Name", ErrorCode::SERVER_ERROR}};
     for (const auto& c : cases) {
         auto answer = changeName(c.name);
         EXPECT_FALSE(answer.ok) << c.name;

@@ -1,4 +1,5 @@
-// Covers the link check and the recording stand-in: only web links reach the opener, each as given.
+// Covers the link check and the recording stand-in: only web links and single-address mail links reach the
+// opener, each as given.
 #include <gtest/gtest.h>
 
 #include "platform/url/UrlOpener.h"
@@ -31,6 +32,20 @@ TEST(UrlOpenerTest, OnlyAbsoluteWebLinksAreOpenable) {
         {"https://example.com/`id`", false},
         {"https://example.com\\evil", false},
         {" https://example.com", false},
+        {"mailto:support@example.com", true},
+        {"MAILTO:a.b@mail.example.com?subject=Feedback%20game%20Vexbolt%20Siege", true},
+        {"mailto:", false},
+        {"mailto:support", false},
+        {"mailto:@example.com", false},
+        {"mailto:support@", false},
+        {"mailto:support@?subject=x", false},
+        {"mailto:a@example.com,b@example.com", false},
+        {"mailto:a@x@example.com", false},
+        {"mailto:a@example..com", false},
+        {"mailto:a@example.com?subject=two words", false},
+        {"mailto:a@example.com?body=<script>", false},
+        {"mailto:a@example.com\n", false},
+        {"mailto:a@example.com\r\nBcc:x@example.com", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::isOpenableUrl(c.url), c.openable) << c.url;
@@ -53,8 +68,9 @@ TEST(UrlOpenerTest, AnInstalledOpenerReceivesCheckedLinks) {
     platform::installUrlOpener(recorder);
     platform::openUrl("http://a.example");
     platform::openUrl("mailto:x@example.com");
+    platform::openUrl("tel:123");
     platform::installUrlOpener(nullptr);
-    EXPECT_EQ(recorder->urls, std::vector<std::string>{"http://a.example"});
+    EXPECT_EQ(recorder->urls, (std::vector<std::string>{"http://a.example", "mailto:x@example.com"}));
     EXPECT_TRUE(platform::urlOpenerStandIn().opened().empty());
 }
 

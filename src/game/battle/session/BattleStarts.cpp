@@ -345,7 +345,8 @@ void BattleController::LoadPet() {
 
 void BattleController::CheckShowRate() {
     const int32_t code = m_WorldID * 100 + m_Level * 10 + m_Chapter;
-    if (!PopupRate::CheckShow(code)) PopupRate::getInstance()->ShowRate(code, nullptr);
+    if (PopupRate::CheckShow(code)) return;
+    if (PopupRate* rate = PopupRate::getInstance()) rate->ShowRate(code, nullptr);
 }
 
 void BattleController::ReCheckTryNormal() {
