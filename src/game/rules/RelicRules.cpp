@@ -1,6 +1,7 @@
 // The relic rules: equip, the enhance check and step, and the summon of the next relic.
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +31,12 @@ constexpr const char* kDefaultEnhanceCost = "5 * Mathf.Pow(1.11, level - 1)";
 double enhanceCost(int32_t relicClass, int32_t level) {
     std::string key = "fn_relic_enhance_cost_";
     key += std::to_string(relicClass);
-    double cost = 0;
+    double cost = 5 * std::pow(1.11, level - 1);
     try {
-        cost = (*MyUtils::ParseConfigFunc(key, kDefaultEnhanceCost, {"level"}))({static_cast<double>(level)});
+        if (const MyUtils::Formula formula = MyUtils::ParseConfigFunc(key, kDefaultEnhanceCost, {"level"}))
+            cost = (*formula)({static_cast<double>(level)});
     } catch (const std::exception& e) {
         MyUtils::ReportFormulaFailure(key, e.what());
-        cost = 5 * std::pow(1.11, level - 1);
     }
     return std::nearbyint(cost);
 }

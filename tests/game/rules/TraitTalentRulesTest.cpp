@@ -37,7 +37,9 @@ protected:
         for (int32_t rank = 0; rank <= 8; ++rank) {
             auto row = std::make_shared<DBTrait>();
             row->id = rank + 1;
-            row->namecode = "trait_" + std::to_string(rank);
+            std::string code = "trait_";
+            code += std::to_string(rank);
+            row->namecode = code;
             row->trait_type = rank % 2 == 0 ? "ATK" : "HP";
             row->rank = rank;
             row->value = 0.01f * static_cast<float>(rank + 1);
@@ -54,7 +56,9 @@ protected:
             for (int32_t level = 1; level <= levels; ++level) {
                 auto row = std::make_shared<DBUpgrade>();
                 row->id = static_cast<int32_t>(rows.size()) + 1;
-                row->upgrade_name = "L" + std::to_string(line);
+                std::string name = "L";
+                name += std::to_string(line);
+                row->upgrade_name = name;
                 row->level = level;
                 rows.push_back(row);
             }
