@@ -73,10 +73,10 @@ engine::GameObject* PopupChangeName::BuildTemplate() {
                                                              {240.0f, 80.0f}, Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(update)->setText("UPDATE");
     PopupBuilder::OnClick(update, popup, &PopupChangeName::OnClickUpdate);
-    PopupBuilder::OnClick<PopupChangeName>(
-        PopupBuilder::CaptionButton("BtnClose", body, {210.0f, 160.0f}, {56.0f, 56.0f},
-                                    Color::fromRgba8(190, 60, 60)),
-        popup, &PopupChangeName::Hide);
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {210.0f, 160.0f},
+                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick<PopupChangeName>(close, popup, &PopupChangeName::Hide);
     root->setActive(false);
     return root;
 }

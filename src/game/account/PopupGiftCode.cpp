@@ -78,10 +78,10 @@ engine::GameObject* PopupGiftCode::BuildTemplate() {
     linkText->setFontSize(20.0f);
     linkText->setColor(Color::fromRgba8(140, 190, 255));
     PopupBuilder::OnClick(link, popup, &PopupGiftCode::ClickText);
-    PopupBuilder::OnClick<PopupGiftCode>(
-        PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 170.0f}, {56.0f, 56.0f},
-                                    Color::fromRgba8(190, 60, 60)),
-        popup, &PopupGiftCode::Hide);
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 170.0f},
+                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick<PopupGiftCode>(close, popup, &PopupGiftCode::Hide);
     root->setActive(false);
     return root;
 }

@@ -32,10 +32,10 @@ engine::GameObject* PopupMedalInfo::BuildTemplate() {
     engine::ui::Text* desc = PopupBuilder::Label("txtDesc", body, {0.0f, -110.0f}, {420.0f, 120.0f}, 22.0f);
     desc->setColor(Color::fromRgba8(236, 236, 242));
     popup->txtDesc = desc;
-    PopupBuilder::OnClick<PopupMedalInfo>(
-        PopupBuilder::CaptionButton("BtnClose", body, {200.0f, 170.0f}, {56.0f, 56.0f},
-                                    Color::fromRgba8(190, 60, 60)),
-        popup, &PopupMedalInfo::RemovePopup);
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {200.0f, 170.0f},
+                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick<PopupMedalInfo>(close, popup, &PopupMedalInfo::RemovePopup);
     root->setActive(false);
     return root;
 }

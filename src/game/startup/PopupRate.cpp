@@ -89,9 +89,10 @@ engine::GameObject* PopupRate::BuildTemplate() {
                                                            Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(rate)->setText("RATE");
     PopupBuilder::OnClick(rate, popup, &PopupRate::ClickRate);
-    PopupBuilder::OnClick(PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 180.0f}, {56.0f, 56.0f},
-                                                      Color::fromRgba8(190, 60, 60)),
-                          popup, &PopupRate::Hide);
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 180.0f},
+                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick(close, popup, &PopupRate::Hide);
     root->setActive(false);
     return root;
 }

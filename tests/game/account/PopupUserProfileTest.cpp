@@ -1,6 +1,7 @@
 // Covers the profile and rename popups against the loopback server: the free first rename and the paid
 // second one, a rename the ruby cannot pay (no request), a name the server refuses, no token, the cost label,
-// the experience label, the medal selection's debounce, the log-out's order, and a headless screenshot.
+// the experience label, the medal selection's debounce and cell, the Facebook link, the log-out's order, and
+// a headless screenshot.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,9 +27,11 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/RequestRecords.h"
 #include "game/server/ServerSettings.h"
+#include "game/services/SentAnalytics.h"
 #include "game/startup/PopupLoading.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/PopupMessage.h"
+#include "platform/facebook/Facebook.h"
 
 namespace {
 
@@ -259,6 +262,43 @@ TEST_F(PopupUserProfileTest, ABurstOfSelectionsRunsOneUpdateAndALockedMedalOpens
     run(0.1);
     EXPECT_EQ(driver.text("txtDesc"), "Win ten fights");
     EXPECT_EQ(raised.size(), 3u);
+}
+
+TEST_F(PopupUserProfileTest, AMedalCellShowsItsLockAndNameAndHandsBackItsMedal) {
+    PopupUserProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    MedalItem* cell = profile->medalItemTemplate.get();
+    ASSERT_NE(cell, nullptr);
+    std::vector<int32_t> clicked;
+    cell->OnClick();  // nothing stored yet
+    cell->OnClickMedal = [&](const PlayerMedalModel& medal) { clicked.push_back(medal.medalId); };
+    for (const bool unlocked : {false, true}) {
+        PlayerMedalModel medal;
+        medal.medalId = unlocked ? 2 : 1;
+        medal.isUnlocked = unlocked;
+        medal.name = "First blood";
+        cell->SetMedal(medal);
+        EXPECT_EQ(cell->imgLock->gameObject().activeSelf(), !unlocked);
+        EXPECT_EQ(cell->txtName->text(), "FIRST BLOOD");
+        cell->OnClick();
+    }
+    EXPECT_EQ(clicked, (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(PopupUserProfileTest, TheLinkButtonLogsItsPlaceAndStartsTheFacebookSignIn) {
+    sentanalytics::Clear();
+    platform::facebookStandIn().reset();
+    openProfile();
+    ASSERT_TRUE(driver.click("btnLinkFB"));
+    run(0.2);
+    bool logged = false;
+    for (const auto& event : sentanalytics::Events())
+        if (event.name == "cfb") logged = sentanalytics::Param(event, "location") == "user_profile";
+    EXPECT_TRUE(logged);
+    EXPECT_GT(platform::facebookStandIn().initCall.calls().size() +
+                  platform::facebookStandIn().loginCall.calls().size(),
+              0u);
+    EXPECT_NE(PopupUserProfile::Instance(), nullptr) << "the profile stays while the sign-in runs";
 }
 
 TEST_F(PopupUserProfileTest, LogOutWipesThePreferencesBeforeItWritesTheRestartFlags) {
