@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "game/battle/skills/SkillCompanionTemplates.h"
 #include "game/battle/skills/Skill_apocalyptic_tempest.h"
 #include "game/battle/skills/Skill_eagle_hugs_bomb.h"
+#include "game/database/DBHelper.h"
+#include "game/database/records/DBGameConfig.h"
 #include "game/resources/ResourceStore.h"
 #include "game/sound/SoundConfig.h"
 
@@ -25,6 +28,20 @@ constexpr const char* kTempest = "bullet_apocalyptic_tempest";
 
 class FlyingCompanionsTest : public skilltest::CompanionSkillTest {
 protected:
+    // The bomb count of the first eagle called with this configuration text.
+    int32_t bombCountWith(const char* value) {
+        auto row = std::make_shared<DBGameConfig>();
+        row->name = EagleHugBomb::kBombCountKey;
+        row->value = value;
+        DBHelper::AddNewItem(row);
+        auto* skill = cast<Skill_eagle_hugs_bomb>("eagle_hugs_bomb", 2);
+        EagleHugBomb* eagle = skill != nullptr ? skill->m_Eagle.get() : nullptr;
+        EXPECT_NE(eagle, nullptr);
+        if (eagle == nullptr) return -1;
+        EXPECT_FLOAT_EQ(eagle->m_AtkCooldown, 2.0f / static_cast<float>(eagle->m_BombCount));
+        skill->StopSkill();
+        return eagle->m_BombCount;
+    }
     static std::string track0(const engine::SkeletonAnimation* figure) {
         return figure != nullptr ? figure->state().getCurrent(0).animationName() : std::string();
     }
@@ -51,6 +68,14 @@ TEST_F(FlyingCompanionsTest, TheEagleBombsEveryHalfSecondOnceItHasAppearedAndNot
     EXPECT_TRUE(eagle->gameObject().activeSelf());
     run(0.1);
     EXPECT_FALSE(eagle->gameObject().activeSelf()) << "back in its pool after \"die\"";
+}
+
+TEST_F(FlyingCompanionsTest, TheConfiguredBombCountSpreadsTheBombsOverTheUse) {
+    EXPECT_EQ(bombCountWith("4"), 4);
+}
+
+TEST_F(FlyingCompanionsTest, ABombCountBelowOneReadsAsTheDefault) {
+    EXPECT_EQ(bombCountWith("0"), EagleHugBomb::kDefaultBombCount);
 }
 
 TEST_F(FlyingCompanionsTest, ABurstThatFindsNoEnemyStillSoundsAndShakes) {

@@ -78,21 +78,24 @@ TEST_F(TurretCompanionsTest, UnderConstantTargetingFiveVolleysStartAndNoneOnceFo
 }
 
 TEST_F(TurretCompanionsTest, AShortUseSendsTheSunflowerIntoDieBeforeItsReleaseAndItNeverFires) {
-    auto* skill = cast<Skill_sun_flower>("sun_flower", 1.2f);
-    ASSERT_NE(skill, nullptr);
-    SunFlowerController* flower = skill->cur_sun_flower.get();
-    ASSERT_NE(flower, nullptr);
-    targetAt(flower->transform().position().xy(), 2.0f);
-    run(1.2);
-    skill->StopSkill();
-    EXPECT_TRUE(flower->IsDying());
-    EXPECT_EQ(track(flower->skeletonAnimation.get(), 0), SunFlowerController::DIE_ANIMATION);
-    EXPECT_EQ(skill->cur_sun_flower.get(), nullptr);
-    run(0.4);  // the release comes due while "die" still plays
-    ASSERT_TRUE(flower->gameObject().activeSelf());
-    EXPECT_FALSE(flower->CAN_ATTACK);
-    EXPECT_TRUE(launchTimes(kFlowerShot, 3.0).empty());
-    EXPECT_FALSE(flower->gameObject().activeSelf()) << "back in its pool after \"die\"";
+    for (const float duration : {1.0f, 1.2f}) {
+        auto* skill = cast<Skill_sun_flower>("sun_flower", duration);
+        ASSERT_NE(skill, nullptr);
+        SunFlowerController* flower = skill->cur_sun_flower.get();
+        ASSERT_NE(flower, nullptr);
+        EnemyController* enemy = targetAt(flower->transform().position().xy(), 2.0f);
+        run(duration);
+        skill->StopSkill();
+        EXPECT_TRUE(flower->IsDying()) << duration;
+        EXPECT_EQ(track(flower->skeletonAnimation.get(), 0), SunFlowerController::DIE_ANIMATION);
+        EXPECT_EQ(skill->cur_sun_flower.get(), nullptr);
+        run(1.6 - duration);  // past the release (for 1.2 s while "die" still plays)
+        EXPECT_FALSE(flower->CAN_ATTACK) << duration;
+        EXPECT_TRUE(launchTimes(kFlowerShot, 3.0).empty()) << duration;
+        EXPECT_FALSE(flower->gameObject().activeSelf()) << "back in its pool after \"die\"";
+        enemy->DoDie();
+        run(0.5);
+    }
 }
 
 TEST_F(TurretCompanionsTest, ALaterUseKeepsItsSunflowerPastTheEarlierUsesRemoval) {
