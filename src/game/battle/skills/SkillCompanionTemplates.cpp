@@ -81,7 +81,7 @@ engine::GameObject* buildEagle() {
 
 engine::GameObject* buildEagleBomb() {
     engine::GameObject* root = BulletTemplates::BuildHeroBullet(SkillCompanionTemplates::kEagleBombName);
-    root->addComponent<EagleBomb>();
+    if (root != nullptr) root->addComponent<EagleBomb>();
     return root;
 }
 

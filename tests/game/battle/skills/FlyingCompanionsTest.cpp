@@ -106,6 +106,7 @@ TEST_F(FlyingCompanionsTest, TheFallingBombHurtsNobodyOnlyItsBurstDoes) {
     const double hp = enemy->m_HP;
     ASSERT_EQ(launchTimes(kBomb, 0.62).size(), 1u);
     HeroBulletController* bomb = activeNamed(kBomb).at(0)->getComponent<HeroBulletController>();
+    ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->m_DmgRatio, 0.0f);
     EXPECT_TRUE(bomb->m_IsPiercing);
     EXPECT_NE(bomb->gameObject().getComponent<EagleBomb>(), nullptr);
@@ -149,12 +150,15 @@ TEST_F(FlyingCompanionsTest, ADropsEndNeverEndsALaterDropsBomb) {
     eagle->SpawnBomb();
     ASSERT_EQ(activeNamed(kBomb).size(), 1u);
     engine::GameObject* first = activeNamed(kBomb)[0];
-    first->getComponent<HeroBulletController>()->End();
+    HeroBulletController* dropped = first->getComponent<HeroBulletController>();
+    ASSERT_NE(dropped, nullptr);
+    dropped->End();
     run(0.3);
     eagle->SpawnBomb();
     ASSERT_EQ(activeNamed(kBomb).size(), 1u);
     ASSERT_EQ(activeNamed(kBomb)[0], first) << "the later drop took the same bomb";
     auto* later = first->getComponent<HeroBulletController>();
+    ASSERT_NE(later, nullptr);
     // The first drop's end comes due within 0.51 s of it; the later bomb falls for at least 0.25 s.
     run(0.22);
     EXPECT_FALSE(later->IsEnded());

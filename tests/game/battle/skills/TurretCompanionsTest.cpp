@@ -171,6 +171,7 @@ TEST_F(TurretCompanionsTest, EyeShotsLeaveDownwardsThenHomeInOnTheTarget) {
     const std::vector<engine::GameObject*> shots = activeNamed(kEyeShot);
     ASSERT_EQ(shots.size(), 1u);
     auto* shot = shots[0]->getComponent<HeroBulletController>();
+    ASSERT_NE(shot, nullptr);
     ASSERT_NE(shot->m_Rigidbody.get(), nullptr);
     const engine::Vec2 leaving = shot->m_Rigidbody->velocity();
     EXPECT_NEAR(leaving.x, 0.0f, 2.0f);
