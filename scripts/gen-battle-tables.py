@@ -143,6 +143,37 @@ SKILLS = [  # id, name code, rarity, cooldown, duration, values (the first is th
 ]
 
 
+# ---- companion skills ----------------------------------------------------------------------------------
+# The main value is the damage ratio of each sunflower shot, eye shot, bomb burst and tempest pass. The
+# sunflower lives at most 6 s and fires up to five volleys of 3; the eye spreads its 10 shots over the
+# duration less 1 s; the eagle drops "eagle_hug_bomb_count" bombs over the duration; the bat flies until the
+# skill stops.
+COMPANION_SKILLS = [
+    (20, "sun_flower", 1, 12, 6, [50, 1]),
+    (21, "emperor_eyes", 2, 12, 4, [80, 1]),
+    (22, "eagle_hugs_bomb", 2, 14, 5, [90, 2]),
+    (23, "apocalyptic_tempest", 3, 15, 4, [300, 2]),
+]
+SKILLS += COMPANION_SKILLS
+
+# Game-configuration keys the companions read, with their defaults; added to DBGameConfig when absent.
+COMPANION_CONFIG = [("eagle_hug_bomb_count", "10")]
+
+
+def companion_config():
+    path = os.path.join(OUT, "DBGameConfig.json")
+    with open(path) as f:
+        rows = json.load(f)
+    names = {r["name"] for r in rows}
+    for name, value in COMPANION_CONFIG:
+        if name not in names:
+            rows.append({"id": max(r["id"] for r in rows) + 1, "version": 1, "name": name, "value": value})
+    with open(path, "w") as f:
+        f.write("[\n")
+        f.write(",\n".join("  " + json.dumps(r, separators=(", ", ": ")) for r in rows))
+        f.write("\n]\n")
+
+
 def active(dmg, cd, count=1, pierce=0, size=1.0, speed=1.0, duration=0.0, knockback=0.2, hp=0.0):
     return {"dmgRatio": dmg, "knockback": knockback, "duration": duration, "size": size, "speed": speed,
             "cooldown": cd, "projectileCount": count, "pierceCount": pierce, "hpRatio": hp}
@@ -462,3 +493,4 @@ def shop_boxes(first_id):
 
 if __name__ == "__main__":
     main()
+    companion_config()

@@ -560,6 +560,78 @@ def skill_main():
         dump(os.path.join(BULLETS, name + ".json"), skill_bullet(code, name, size, speed, colour, piercing, curve))
 
 
+# ---- companion skills ----------------------------------------------------------------------------------
+# The sunflower, the eagle and the tempest bat are templates of their own, built from the "companion"
+# section of their skill's file (figure, fire point, fields, templates); the eye is part of its skill's
+# object ("eye"). The skills set the eye shots' speed and life, the tempest's speed and range; the
+# sunflower's shots and the eagle's bomb fly by their bullets' own numbers.
+SKILL_TEMPLATES.update({
+    "sun_flower": {
+        "templates": {"sun_flower_Pref": SKILL_FOLDER + "sun_flower/sun_flower"},
+        "companion": {
+            "figure": {"skeleton": "skill_sun_flower", "position": [0, 0.5], "size": [0.8, 1.0],
+                       "sorting_order": 150},
+            "fire_point": [0.15, 0.85],
+            "fields": {"fire_delta_time": 1, "bullet_per_shot": 3, "bullet_spawn_delta_time": 0.15},
+            "templates": {"bullet_Pref": SKILL_FOLDER + "sun_flower/bullet_sun_flower"},
+        },
+    },
+    "emperor_eyes": {
+        "eye": {
+            "figure": {"skeleton": "skill_emperor_eye", "position": [0, 0], "size": [0.8, 0.6],
+                       "sorting_order": 162},
+            "fire_point": [0, -0.2],
+            "fields": {"bullet_count": 10},
+            "templates": {"m_Bullet_Pref": SKILL_FOLDER + "emperor_eyes/bullet_emperor_eye"},
+        },
+    },
+    "eagle_hugs_bomb": {
+        "templates": {"m_EaglePref": SKILL_FOLDER + "eagle_hugs_bomb/eagle",
+                      "m_Bomb_Ref": SKILL_FOLDER + "eagle_hugs_bomb/bullet_eagle_bomb"},
+        "companion": {
+            "figure": {"skeleton": "skill_eagle", "position": [0, 0], "size": [1.2, 0.9], "sorting_order": 163},
+            "fields": {"bomb_explode_radius": 1, "lerpDistance": 0.1, "lerp_speed": 0.001},
+            "templates": {"m_Bomb_Ref": SKILL_FOLDER + "eagle_hugs_bomb/bullet_eagle_bomb"},
+        },
+    },
+    "apocalyptic_tempest": {
+        "templates": {"m_TempestBatPref": SKILL_FOLDER + "apocalyptic_tempest/tempest_bat",
+                      "m_Tempest_Pref": SKILL_FOLDER + "apocalyptic_tempest/bullet_apocalyptic_tempest"},
+        "companion": {
+            "figure": {"skeleton": "skill_tempest_bat", "position": [0, 0], "size": [1.0, 0.8],
+                       "sorting_order": 163},
+            "fields": {"m_Speed": 4, "m_Range": 10},
+            "templates": {"m_Tempest_Pref": SKILL_FOLDER + "apocalyptic_tempest/bullet_apocalyptic_tempest"},
+        },
+    },
+})
+
+SKILL_BULLETS += [
+    ("sun_flower", "bullet_sun_flower", [0.3, 0.3], 10, [1.0, 0.85, 0.2, 0.8], False, False),
+    ("emperor_eyes", "bullet_emperor_eye", [0.3, 0.3], 13, [0.7, 0.3, 1.0, 0.8], False, False),
+    ("eagle_hugs_bomb", "bullet_eagle_bomb", [0.35, 0.35], 5, [0.3, 0.3, 0.3, 0.8], True, True),
+    ("apocalyptic_tempest", "bullet_apocalyptic_tempest", [1.2, 1.6], 4, [0.5, 0.8, 1.0, 0.7], True, False),
+]
+
+# Skeletons of the companions: skeleton name -> (slot attachment, animation name -> duration).
+COMPANION_FIGURES = {
+    "skill_sun_flower": ("flower", {"appear": 0.5, "idle": 1.0, "attack": 0.5, "die": 0.5}),
+    "skill_emperor_eye": ("eye", {"idle": 1.0}),
+    "skill_eagle": ("eagle", {"appear": 0.6, "idle": 1.0, "die": 0.6}),
+    "skill_tempest_bat": ("bat", {"appear": 0.5, "run": 0.6}),
+}
+
+
+def companion_main():
+    for name, (attachment, animations) in COMPANION_FIGURES.items():
+        dump(os.path.join(ANIMATION, name + ".json"), {
+            "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.3}],
+            "slots": [{"name": "body", "bone": "body", "attachment": attachment}],
+            "skins": [{"name": "default"}],
+            "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+        })
+
+
 # ---- battle screen figures ----------------------------------------------------------------------------
 # Skeletons of the battle screen's interface figures (status clock, attack-boss glow, victory banner, boss
 # warning, fight banner): animation name -> duration.
@@ -710,5 +782,6 @@ def unique_skill_main():
 if __name__ == "__main__":
     main()
     skill_main()
+    companion_main()
     screen_main()
     unique_skill_main()

@@ -91,6 +91,9 @@ SPRITES += [f"Images/Skill/death_planets/bullet_planet_{c}" for c in ("black", "
 SPRITES += ["Images/Skill/bat_army/fx_bat_army", "Images/Skill/axe/bullet_axe",
             "Images/Skill/magic_ball/bullet_magic_ball", "Images/Skill/magic_coin/bullet_magic_coin",
             "Images/Skill/piercing_arrow/bullet_piercing_arrow"]
+SPRITES += ["Images/Skill/sun_flower/bullet_sun_flower", "Images/Skill/emperor_eyes/bullet_emperor_eye",
+            "Images/Skill/eagle_hugs_bomb/bullet_eagle_bomb",
+            "Images/Skill/apocalyptic_tempest/bullet_apocalyptic_tempest"]
 
 
 def shipped_perks() -> list:

@@ -38,22 +38,41 @@ bool HeroAlive(const HeroController* hero) {
     return hero != nullptr && hero->IS_ALIVE;
 }
 
-HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
-                            HeroController* hero, const SkillModel& model) {
+namespace {
+
+// The copy at `at` with its hero projectile, or null (the copy given back) when it has none or `ratio` is
+// none.
+HeroBulletController* launch(const std::optional<engine::Template>& projectile, engine::Vec2 at,
+                             HeroController* hero, std::optional<float> ratio, SkillNameCode code) {
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (pools == nullptr || !projectile) return nullptr;
     engine::GameObject* object = pools->spawn(*projectile, {at.x, at.y, 0.0f});
     if (object == nullptr) return nullptr;
     auto* bullet = object->getComponent<HeroBulletController>();
-    if (bullet == nullptr || model.list_value.empty()) {
-        if (bullet != nullptr) SkillHit::ReportMissingMainValue(model.m_NameCode);
+    if (bullet == nullptr || !ratio) {
+        if (bullet != nullptr) SkillHit::ReportMissingMainValue(code);
         pools->despawn(object);
         return nullptr;
     }
     object->transform().setLocalScale({1.0f, 1.0f, 1.0f});
     bullet->m_Hero = hero;
-    bullet->m_DmgRatio = static_cast<float>(model.list_value[0]);
+    bullet->m_DmgRatio = *ratio;
     return bullet;
+}
+
+}  // namespace
+
+HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
+                            HeroController* hero, const SkillModel& model) {
+    const std::optional<float> ratio = model.list_value.empty()
+                                           ? std::nullopt
+                                           : std::optional<float>(static_cast<float>(model.list_value[0]));
+    return launch(projectile, at, hero, ratio, model.m_NameCode);
+}
+
+HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
+                            HeroController* hero, float ratio) {
+    return launch(projectile, at, hero, ratio, SkillNameCode::None);
 }
 
 }  // namespace SkillProjectile

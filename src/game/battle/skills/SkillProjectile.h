@@ -28,5 +28,8 @@ bool HeroAlive(const HeroController* hero);
 // projectile, and also when the record has no main value (logged once).
 HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
                             HeroController* hero, const SkillModel& model);
+// The same with a ratio its launcher holds (a companion given the skill's ratio when it came).
+HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
+                            HeroController* hero, float ratio);
 
 }  // namespace SkillProjectile

@@ -14,6 +14,8 @@
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/skills/DevilDiabloController.h"
+#include "game/battle/skills/SkillCompanionTemplates.h"
+#include "game/battle/skills/Skill_apocalyptic_tempest.h"
 #include "game/battle/skills/Skill_axe.h"
 #include "game/battle/skills/Skill_bat_army.h"
 #include "game/battle/skills/Skill_burn.h"
@@ -22,6 +24,8 @@
 #include "game/battle/skills/Skill_death_calls.h"
 #include "game/battle/skills/Skill_death_planets.h"
 #include "game/battle/skills/Skill_devil_diablo.h"
+#include "game/battle/skills/Skill_eagle_hugs_bomb.h"
+#include "game/battle/skills/Skill_emperor_eyes.h"
 #include "game/battle/skills/Skill_explosion_trap.h"
 #include "game/battle/skills/Skill_fury.h"
 #include "game/battle/skills/Skill_light_comes_from_dust.h"
@@ -30,6 +34,7 @@
 #include "game/battle/skills/Skill_magic_coin.h"
 #include "game/battle/skills/Skill_meteorite.h"
 #include "game/battle/skills/Skill_piercing_arrow.h"
+#include "game/battle/skills/Skill_sun_flower.h"
 #include "game/battle/skills/Skill_the_light_of_justice.h"
 #include "game/battle/skills/Skill_ultimate_rainbow.h"
 #include "game/battle/skills/Skill_winter_verflow.h"
@@ -81,6 +86,11 @@ const std::vector<SkillEntry>& skills() {
         {"magic_ball", add<Skill_magic_ball>, {}, {"bullet_magic_ball"}},
         {"magic_coin", add<Skill_magic_coin>, {}, {"bullet_magic_coin"}},
         {"piercing_arrow", add<Skill_piercing_arrow>, {}, {"bullet_piercing_arrow"}},
+        // Companions: their bodies are SkillCompanionTemplates'; the eye is part of its skill object.
+        {"sun_flower", add<Skill_sun_flower>, {}, {"bullet_sun_flower"}},
+        {"emperor_eyes", add<Skill_emperor_eyes>, {}, {"bullet_emperor_eye"}},
+        {"eagle_hugs_bomb", add<Skill_eagle_hugs_bomb>, {}},
+        {"apocalyptic_tempest", add<Skill_apocalyptic_tempest>, {}, {"bullet_apocalyptic_tempest"}},
     };
     return list;
 }
@@ -89,10 +99,10 @@ std::string folderOf(const std::string& code) {
     return "Prefabs/Gameplay/Skill/" + code + "/";
 }
 
-void addFigure(engine::GameObject* root, const Json& figure) {
+engine::SkeletonAnimation* addFigure(engine::GameObject* root, const Json& figure) {
     std::string skeleton;
     readText(figure, "skeleton", skeleton);
-    if (skeleton.empty()) return;
+    if (skeleton.empty()) return nullptr;
     engine::Vec2 position{}, size{1.0f, 1.0f};
     int32_t order = 160;
     readVec2(figure, "position", position);
@@ -102,6 +112,7 @@ void addFigure(engine::GameObject* root, const Json& figure) {
     auto* animation = object->addComponent<engine::SkeletonAnimation>(skeleton);
     animation->setFigureSize(size);
     animation->setSortingOrder(order);
+    return animation;
 }
 
 // A particle effect on a child from a "particles" section: not playing until its owner plays it.
@@ -216,6 +227,10 @@ std::optional<nlohmann::json> Load(const std::string& namecode) {
     return templatefields::loadObject(std::string(kDataFolder) + namecode + ".json", "skill");
 }
 
+engine::SkeletonAnimation* AddFigure(engine::GameObject* parent, const nlohmann::json& figure) {
+    return addFigure(parent, figure);
+}
+
 std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key) {
     std::string path;
     readText(section(data, "templates"), key, path);
@@ -249,6 +264,7 @@ void Register(engine::Resources& resources) {
                                        [bullet] { return BulletTemplates::BuildHeroBullet(bullet); });
     }
     resources.registerTemplate(folderOf("devil_diablo") + kDevilName, [] { return buildDevil(); });
+    SkillCompanionTemplates::Register(resources);
 }
 
 }  // namespace SkillTemplates

@@ -13,8 +13,10 @@
 #include "engine/resources/Template.h"
 
 namespace engine {
+class GameObject;
 class Resources;
-}
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace SkillTemplates {
 
@@ -22,6 +24,9 @@ constexpr const char* kDataFolder = "templates/skills/";
 
 // The skill's data, or none (logged) when the file is missing or not a JSON object.
 std::optional<nlohmann::json> Load(const std::string& namecode);
+// A skeleton figure on a new child "Figure" of `parent` from a "figure" section ("skeleton", "position",
+// "size", "sorting_order"); none without a skeleton name. Throws BadTemplate on a field of the wrong kind.
+engine::SkeletonAnimation* AddFigure(engine::GameObject* parent, const nlohmann::json& figure);
 // The template named by `key` in the data's "templates"; none when absent, empty or not registered.
 std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key);
 // The templates listed under `key` in the data's "templates", in order, those that exist.
