@@ -56,6 +56,7 @@ engine::GameObject* perkPanel(const char* name, const char* caption, engine::Gam
         "Caption", panel, caption, ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {520.0f, 24.0f}));
     label->setFontSize(20.0f);
     label->setAlignment(engine::ui::Alignment::MiddleCenter);
+    label->setColor(Color::fromRgba8(220, 225, 240));
     for (int32_t i = 0; i < PopupSettingInGame::kPerkRows; ++i) {
         engine::GameObject* row = PerkLevelInfo::BuildTemplate();
         row->transform().setParent(&panel->transform(), false);
@@ -121,6 +122,7 @@ engine::GameObject* PopupSettingInGame::BuildTemplate() {
     engine::ui::Text* coinText = engine::ui::createText(
         "lbCoin", coins, "0", ElementOptions::at({0.5f, 0.5f}, {30.0f, 0.0f}, {220.0f, 50.0f}));
     coinText->setFontSize(30.0f);
+    coinText->setColor(Color::fromRgba8(255, 220, 90));
     coinText->setAlignment(engine::ui::Alignment::MiddleLeft);
     popup->coinHolder = coins;
     popup->lbCoin = coinText;
