@@ -2,6 +2,7 @@
 // the run for the home screen.
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -116,13 +117,15 @@ void PopupSettingInGame::DoExit() {
 
 void PopupSettingInGame::ExitSteps() {
     HeroController* hero = nullptr;
-    if (InGameBase* base = InGameManager::getInstance()->GetCurrentGameBase()) {
+    InGameManager* manager = InGameManager::getInstance();
+    if (InGameBase* base = manager != nullptr ? manager->GetCurrentGameBase() : nullptr) {
         base->StopHeroSkill();
         hero = base->m_Hero.get();
         if (hero != nullptr) hero->StopControl();
     }
     engine::Time::setTimeScale(1.0f);
     GameDataManager* run = GameDataManager::getInstance();
+    if (run == nullptr) throw std::runtime_error("no run state to leave");
     TkGameLog::LogRunQuit(run->GetCurMission().get(), hero, run->HeldPerkTrackIds());
     GameTracking::ClearCurrentMission();
     const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
