@@ -652,6 +652,25 @@ def screen_main():
         })
 
 
+
+# ---- mission-complete figures -------------------------------------------------------------------------
+# Skeletons of the mission-complete screen's win and lose panels: animation name -> duration. "appear"
+# plays once when the screen shows, "idle" loops under the result sequence.
+MISSION_FIGURES = {
+    "UIMissionCompleteWin": ("banner_win", {"appear": 1.0, "idle": 1.5}),
+    "UIMissionCompleteLose": ("banner_lose", {"appear": 1.0, "idle": 1.5}),
+}
+
+
+def mission_main():
+    for name, (attachment, animations) in MISSION_FIGURES.items():
+        dump(os.path.join(ANIMATION, name + ".json"), {
+            "bones": [{"name": "root"}, {"name": "banner", "parent": "root", "y": 0.1}],
+            "slots": [{"name": "banner", "bone": "banner", "attachment": attachment}],
+            "skins": [{"name": "default"}],
+            "animations": [{"name": n, "duration": d} for n, d in animations.items()],
+        })
+
 # ---- hero unique skills --------------------------------------------------------------------------------
 # One assets/templates/uniqueskills/<name>.json per unique skill: "fields" override the skill object's
 # public fields, "templates" name its bullet and companion templates, "bullets" hold the bullets it fires
@@ -784,4 +803,5 @@ if __name__ == "__main__":
     skill_main()
     companion_main()
     screen_main()
+    mission_main()
     unique_skill_main()

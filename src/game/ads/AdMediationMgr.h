@@ -19,6 +19,10 @@ public:
     // main thread when it closes, with whether the reward was earned. Without a ready ad (or when showing
     // fails) asks for a reload, runs `onClosed(false)` at once and answers false.
     static bool ShowMdRewardVideo(const std::string& placement, std::function<void(bool earned)> onClosed);
+    // Shows the ready interstitial under `placement`: true when it is on screen, and `onClosed` runs on the
+    // main thread when it closes. Without a ready ad (or when showing fails) asks for a reload and answers
+    // false; `onClosed` never runs then.
+    static bool ShowMdInterstitial(const std::string& placement, std::function<void()> onClosed);
 
     // Start loading an interstitial / a rewarded ad when none is ready.
     static void CheckReloadInterstitial();

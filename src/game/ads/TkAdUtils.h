@@ -28,6 +28,14 @@ public:
     static engine::Task<bool> ShowAdsAsync(const std::string& buttonName,
                                            AnalyticsValues* customLogData = nullptr);
 
+    // Shows an interstitial for `place` when ads are not removed and at least the user segment's
+    // "time_inter_close" seconds have passed since the last ad closed; `onFinish(true)` once it closes.
+    // Otherwise (also when no interstitial can be shown) `onFinish(false)` at once. `onFinish` may be empty.
+    static void ShowInterstitial(const std::string& place, std::function<void(bool)> onFinish);
+    // Counts one more won run in the preference "endGameWinCount"; true every Nth count, N being the user
+    // segment's end-game interstitial value (never when N < 1).
+    static bool CheckShowAdEndGameWin();
+
     // True only when the user data "remove_ad" is above 0 and the shop counts a "RemoveAds" purchase.
     static bool CheckRemoveAds();
     // Sets the user data "remove_ad" to 1 (after a successful "RemoveAds" purchase).

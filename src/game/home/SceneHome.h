@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -35,6 +36,13 @@ public:
     // each only if by then no counted popup has opened and the mask is still not showing.
     int32_t OnHidePopup();
     int32_t GetPopupCount() const { return popupCount_; }
+
+    // Remembers where the player comes from and the tab to open, then loads the home scene: from
+    // "StoryMode" behind the loading screen, otherwise with the loading popup.
+    static void Open(const std::string& from_scene, const std::string& toTab);
+    // What the last Open remembered; empty before the first.
+    static const std::string& FromScene();
+    static const std::string& ToTab();
 
     // Set by the splash scene before it opens home: whether home opens with an ad.
     static inline bool show_ads_open = false;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/database/records/OfferData.h"
@@ -15,4 +16,9 @@ public:
     // and `clickItemAction` run by a tap on it. Nothing more without an offer or a container.
     static void Show(const std::shared_ptr<OfferData>& data, engine::GameObject* gridItemList, bool hide_text,
                      std::function<void(ItemReward*)> clickItemAction);
+    // The same, answering the reward items made, in the offer's order (a skin takes the offer's random
+    // flag); empty without an offer or a container.
+    static std::vector<ItemReward*> ShowReturnList(const std::shared_ptr<OfferData>& data,
+                                                   engine::GameObject* gridItemList, bool hide_text,
+                                                   std::function<void(ItemReward*)> clickItemAction);
 };

@@ -6,4 +6,6 @@ class TutorialMgr {
 public:
     // Called after each scene load.
     static void UpdateScene();
+    // Drops the pending finish callback of the running tutorial; with no tutorial there is none to drop.
+    static void ClearCallback() {}
 };

@@ -23,6 +23,14 @@ public:
     // on any thread, when it closes, with whether the reward was earned. False (and `closed` never runs)
     // when it could not be shown.
     virtual bool showRewarded(const std::string& placement, std::function<void(bool earned)> closed) = 0;
+    // Shows the ready interstitial under `placement`. True when it is on screen: `closed` then runs once, on
+    // any thread, when it closes. False (and `closed` never runs) when it could not be shown; a service
+    // without interstitials never shows one.
+    virtual bool showInterstitial(const std::string& placement, std::function<void()> closed) {
+        (void)placement;
+        (void)closed;
+        return false;
+    }
 };
 
 class AdMediationStandIn final : public AdMediation {

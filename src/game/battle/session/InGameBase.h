@@ -120,6 +120,8 @@ public:
     virtual void HideUIInGame() {}
     virtual void ShowUIInGame() {}
     virtual void ShowSettings() {}
+    // Deactivates the hero's unique skill and ends every active projectile; errors are logged.
+    void StopHeroSkill();
     // False once the fight has ended; otherwise ends it as complete.
     virtual bool DoRoomComplete();
     virtual void NextRoom() {}

@@ -3,18 +3,17 @@
 
 #include <utility>
 
-#include "engine/core/Handle.h"
-#include "engine/log/Log.h"
 #include "game/ads/AdMediationMgr.h"
+#include "game/ads/TkAdUtils.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/PopupSettingInGame.h"
+#include "game/database/GameDataStore.h"
+#include "game/server/TaskCreator.h"
+#include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/startup/PopupLoading.h"
 #include "game/ui/PopupBuilder.h"
-
-PopupSpeedUp::RewardedAd PopupSpeedUp::rewardedAd = [](const std::string& placement,
-                                                       std::function<void(bool)> done) {
-    engine::log::info("No rewarded ad is available on this platform (placement {})", placement);
-    done(false);
-};
 
 engine::GameObject* PopupSpeedUp::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupSpeedUp", PopupOrder::Transparent);
@@ -22,65 +21,67 @@ engine::GameObject* PopupSpeedUp::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {480.0f, 320.0f})->gameObject();
     PopupBuilder::Label("TxtTitle", body, {0.0f, 90.0f}, {440.0f, 60.0f}, 30.0f)->setText("Speed x2");
-    PopupBuilder::Label("TxtDesc", body, {0.0f, 20.0f}, {440.0f, 60.0f}, 22.0f)
-        ->setText("Watch an ad to play at double speed for the rest of the run");
+    engine::ui::Text* message = PopupBuilder::Label("m_LbMsg", body, {0.0f, 20.0f}, {440.0f, 60.0f}, 22.0f);
+    message->setText("Watch an ad to play at double speed for the rest of the run");
+    popup->m_LbMsg = message;
     engine::ui::Button* watch = PopupBuilder::CaptionButton(
-        "BtnWatch", body, {90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(70, 160, 90));
+        "m_BtnSpeedUpAd", body, {90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(70, 160, 90));
     engine::ui::Button* skip = PopupBuilder::CaptionButton(
         "BtnSkip", body, {-90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(120, 120, 130));
-    const auto caption = [](engine::ui::Button* button, const char* text) {
-        if (engine::Transform* label = button->gameObject().transform().find("Text"))
-            if (auto* shown = label->gameObject().getComponent<engine::ui::Text>()) shown->setText(text);
-    };
-    caption(watch, "Watch");
-    caption(skip, "No thanks");
-    engine::Handle<PopupSpeedUp> self(popup);
-    watch->onClick().addListener([self] {
-        if (PopupSpeedUp* live = self.get()) live->OnClickWatch();
-    });
-    skip->onClick().addListener([self] {
-        if (PopupSpeedUp* live = self.get()) live->OnClickSkip();
-    });
+    PopupBuilder::CaptionOf(watch)->setText("Watch");
+    PopupBuilder::CaptionOf(skip)->setText("No thanks");
+    popup->m_BtnSpeedUpAd = watch;
+    PopupBuilder::OnClick(watch, popup, &PopupSpeedUp::ClickWatchAds);
+    PopupBuilder::OnClick(skip, popup, &PopupSpeedUp::OnSpeedUpSkip);
     root->setActive(false);
     return root;
 }
 
 void PopupSpeedUp::Show(std::function<void()> onSpeedUpSuccess, std::function<void()> onSpeedUpFail,
                         std::function<void()> onSpeedUpSkip) {
-    onSuccess_ = std::move(onSpeedUpSuccess);
-    onFail_ = std::move(onSpeedUpFail);
-    onSkip_ = std::move(onSpeedUpSkip);
-    ++showId_;
-    answered_ = false;
-    SingletonPopup::Show();
+    m_OnSpeedUpSuccess = std::move(onSpeedUpSuccess);
+    m_OnSpeedUpFail = std::move(onSpeedUpFail);
+    m_OnSpeedUpSkip = std::move(onSpeedUpSkip);
+    m_Granted = false;
+    gameObject().setActive(true);
     TkGameLog::LogEvent(TkGameLogCode::speed_up_show);
     AdMediationMgr::CheckReloadRewardVideo();
 }
 
-void PopupSpeedUp::OnClickWatch() {
-    if (answered_) return;
-    engine::Handle<PopupSpeedUp> self(this);
-    const int show = showId_;
-    rewardedAd(kPlacement, [self, show](bool watched) {
-        PopupSpeedUp* live = self.get();
-        if (live == nullptr || live->answered_ || live->showId_ != show) return;
-        if (watched) {
-            live->finish(live->onSuccess_);
-        } else if (live->onFail_) {
-            std::function<void()> failed = live->onFail_;
-            failed();
-        }
+void PopupSpeedUp::ClickWatchAds() {
+    PopupLoading::Show("Loading");
+    TkGameLog::LogAdEvent(TkGameLogCode::speed_up_ad_click, kPlacement);
+    const engine::Handle<PopupSpeedUp> self(this);
+    TkAdUtils::ShowAds(kPlacement, [self](bool watched) {
+        if (PopupSpeedUp* live = self.get()) live->OnAdAnswer(watched);
     });
 }
 
-void PopupSpeedUp::OnClickSkip() {
-    if (answered_) return;
-    finish(onSkip_);
+void PopupSpeedUp::OnAdAnswer(bool watched) {
+    if (m_Granted) return;
+    PopupLoading::Hide();
+    if (PopupSettingInGame* settings = PopupSettingInGame::getInstance()) {
+        settings->Hide();
+    } else {
+        InGameManager::ResumeGame(0);
+    }
+    if (!watched) {
+        if (m_OnSpeedUpFail) {
+            const std::function<void()> failed = m_OnSpeedUpFail;
+            failed();
+        }
+        return;
+    }
+    m_Granted = true;
+    const std::function<void()> succeeded = m_OnSpeedUpSuccess;
+    if (succeeded) succeeded();
+    TaskCreator::AddTaskUpdateGameData();
+    GameTracking::TrackRewardAds(DBHelper::GetGameData().get(), kPlacement);
+    RemovePopup();
 }
 
-void PopupSpeedUp::finish(const std::function<void()>& action) {
-    answered_ = true;
-    std::function<void()> run = action;  // the action may show the popup again
-    Hide();
-    if (run) run();
+void PopupSpeedUp::OnSpeedUpSkip() {
+    const std::function<void()> skipped = m_OnSpeedUpSkip;
+    if (skipped) skipped();
+    RemovePopup();
 }

@@ -22,6 +22,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/ScriptedAdMediation.h"
 #include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
@@ -81,7 +82,7 @@ protected:
                    {9, {}}});
     }
     void TearDown() override {
-        PopupSpeedUp::rewardedAd = savedAd;
+        platform::installAdMediation(nullptr);
         DBHelper::ClearHeroCaches();
         GameRulesTest::TearDown();
     }
@@ -165,7 +166,6 @@ protected:
     InGameBase* root = nullptr;
     BattleController* controller = nullptr;
     GameDataManager* runState = nullptr;
-    PopupSpeedUp::RewardedAd savedAd = PopupSpeedUp::rewardedAd;
 };
 
 TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWithTheirOwnTime) {
@@ -330,28 +330,35 @@ TEST_F(InGameBaseTest, TheSpeedUpOfferUnlocksDoubleSpeedOnceItsAdIsWatched) {
     EXPECT_TRUE(popup->gameObject().activeSelf());
     ASSERT_FALSE(sentanalytics::Events().empty());
     EXPECT_EQ(sentanalytics::Events().back().name, "speedup_show");
-    popup->OnClickSkip();
+    popup->OnSpeedUpSkip();
     run(0.1);
     EXPECT_FALSE(InGameManager::IS_PAUSE);
-    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(PopupSpeedUp::Instance(), nullptr) << "skipping removes the offer";
     EXPECT_FALSE(root->IS_X2_SPEED);
     EXPECT_FALSE(runState->m_SpeedUpAdWatched);
 
-    // No ad on this platform: the offer stays open and the fight stays paused until it is skipped.
+    // No ad: the offer stays open while the fight behind it resumes.
+    auto ads = std::make_shared<adtest::ScriptedAdMediation>();
+    platform::installAdMediation(ads);
     root->OnClickSpeedUp();
-    popup->OnClickWatch();
-    EXPECT_TRUE(popup->gameObject().activeSelf());
+    popup = PopupSpeedUp::Instance();
+    ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(InGameManager::IS_PAUSE);
+    popup->ClickWatchAds();
+    run(0.1);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
     EXPECT_FALSE(runState->m_SpeedUpAdWatched);
 
-    // Watched: double speed for the rest of the run, the badge gone, later clicks only toggle.
-    PopupSpeedUp::rewardedAd = [](const std::string& placement, std::function<void(bool)> done) {
-        EXPECT_EQ(placement, "speed_up");
-        done(true);
-    };
-    popup->OnClickWatch();
+    // Watched: double speed for the rest of the run, the badge gone, the game data queued for upload,
+    // later clicks only toggle.
+    clearTasks();
+    ads->rewarded = {true};
+    popup->ClickWatchAds();
     run(0.1);
-    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(queuedGameDataUploads(), 1u);
+    EXPECT_EQ(ads->shownRewarded, std::vector<std::string>{"speed_up"});
+    EXPECT_EQ(PopupSpeedUp::Instance(), nullptr);
     EXPECT_FALSE(InGameManager::IS_PAUSE);
     EXPECT_TRUE(runState->m_SpeedUpAdWatched);
     EXPECT_FALSE(root->m_ImgAdX2Speed->activeSelf());
@@ -360,7 +367,7 @@ TEST_F(InGameBaseTest, TheSpeedUpOfferUnlocksDoubleSpeedOnceItsAdIsWatched) {
     EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 1.0f);
     root->OnClickSpeedUp();
     EXPECT_FALSE(InGameManager::IS_PAUSE);
-    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(PopupSpeedUp::Instance(), nullptr);
     EXPECT_FALSE(root->IS_X2_SPEED);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
