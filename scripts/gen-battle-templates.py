@@ -797,6 +797,86 @@ def unique_skill_main():
     for name, (attachment, animations) in UNIQUE_SKILL_FIGURES.items():
         dump(os.path.join(ANIMATION, name + ".json"), unique_figure(attachment, animations))
 
+# ---- pets ----------------------------------------------------------------------------------------------
+# One assets/templates/pets/<name_code>.json per shipped pet row of assets/db/DBPet.json (figure, fire point
+# and the bullet, impact and melee-effect templates), its skeleton assets/animation/pet_<name_code>.json
+# ("idle", "run" and "atk", which raises the event "atk" where the shot leaves) and its bullet
+# assets/templates/bullets/bullet_pet_<name_code>.json (a kinematic trigger on the "Bullet" layer; the pet
+# sets its speed 8 and range at each shot).
+PETS = os.path.join(ROOT, "assets", "templates", "pets")
+PET_BULLET_FOLDER = "Prefabs/Gameplay/Bullet/PetBullet/"
+PET_MELEE_FX = "Prefabs/Gameplay/Bullet/Impact/impact_shot"
+
+# name code -> (figure width, figure height, "atk" event time, bullet sprite size, trail colour, impact)
+PET_LOOKS = {
+    "white_chicken": (0.6, 0.6, 0.25, [0.18, 0.18], [1.0, 1.0, 0.85, 0.8], "impact_shot"),
+    "brown_snail": (0.6, 0.45, 0.35, [0.2, 0.2], [0.8, 0.6, 0.4, 0.8], "impact_shot"),
+    "red_cat": (0.6, 0.6, 0.2, [0.22, 0.14], [1.0, 0.5, 0.4, 0.8], "impact_arrow"),
+    "blue_bird": (0.55, 0.5, 0.15, [0.24, 0.1], [0.5, 0.75, 1.0, 0.8], "impact_arrow"),
+    "silver_wolf": (0.8, 0.7, 0.3, [0.25, 0.16], [0.85, 0.9, 1.0, 0.8], "impact_arrow"),
+    "fire_drake": (0.9, 0.8, 0.4, [0.3, 0.3], [1.0, 0.45, 0.1, 0.8], "impact_magic"),
+}
+
+
+def pet_skeleton(code):
+    width, height, event_time, _, _, _ = PET_LOOKS[code]
+    return {
+        "bones": [{"name": "root"},
+                  {"name": "body", "parent": "root", "y": round(height * 0.4, 3)},
+                  {"name": "head", "parent": "body", "x": round(width * 0.25, 3), "y": round(height * 0.3, 3)}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "body"},
+                  {"name": "head", "bone": "head", "attachment": "head"}],
+        "skins": [{"name": "default"}],
+        "animations": [
+            {"name": "idle", "duration": 1.0},
+            {"name": "run", "duration": 0.6},
+            {"name": "atk", "duration": 0.5, "events": [{"name": "atk", "time": event_time}]},
+        ],
+    }
+
+
+def pet_bullet(code):
+    _, _, _, size, colour, impact = PET_LOOKS[code]
+    name = "bullet_pet_" + code
+    return name, {
+        "name": name,
+        "kind": "pet",
+        "collider": {"shape": "circle", "radius": round(min(size) * 0.5 + 0.05, 3), "offset": [0, 0],
+                     "trigger": True, "layer": "Bullet"},
+        "body_type": "Kinematic",
+        "gravity_scale": 0,
+        "speed": 8,
+        "range": 10,
+        "lifetime": 5,
+        "piercing": False,
+        "sprite": {"path": "Bullet/PetBullet/" + name, "size": size, "sorting_order": 150},
+        "trail": {"time": 0.12, "width": [round(min(size), 3), 0.02], "color": colour, "sorting_order": 149},
+        "impact": "Prefabs/Gameplay/Bullet/Impact/" + impact,
+    }
+
+
+def pet_template(code, bullet_name):
+    width, height, _, _, _, _ = PET_LOOKS[code]
+    return {
+        "name_code": code,
+        "skeleton": "pet_" + code,
+        "figure_size": [width, height],
+        "fire_point": [round(width * 0.45, 3), round(height * 0.55, 3)],
+        "bullet": PET_BULLET_FOLDER + bullet_name,
+        "melee_effect": PET_MELEE_FX,
+    }
+
+
+def pet_main():
+    with open(os.path.join(ROOT, "assets", "db", "DBPet.json")) as f:
+        codes = [row["namecode"] for row in json.load(f)]
+    os.makedirs(PETS, exist_ok=True)
+    for code in codes:
+        name, bullet = pet_bullet(code)
+        dump(os.path.join(BULLETS, name + ".json"), bullet)
+        dump(os.path.join(ANIMATION, "pet_" + code + ".json"), pet_skeleton(code))
+        dump(os.path.join(PETS, code + ".json"), pet_template(code, name))
+
 
 if __name__ == "__main__":
     main()
@@ -805,3 +885,4 @@ if __name__ == "__main__":
     screen_main()
     mission_main()
     unique_skill_main()
+    pet_main()

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/battle/session/GameDataManager.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
@@ -56,6 +57,19 @@ double PetModel::CalcOwnedEffect() const {
     return ownedEffect(owned_effect_formula, m_Level, m_Rarity, true);
 }
 
+double PetModel::CalcAtkRatio() const {
+    return ownedEffect(atk_ratio_formula, m_Level, m_Rarity, true);
+}
+
+void PetModel::CalcStat() {
+    m_AtkRatio = CalcAtkRatio();
+    m_OwnedAtk = CalcOwnedEffect();
+    const GameDataManager* run = GameDataManager::GetRunning();
+    if (run == nullptr) return;
+    const auto& stats = run->m_HeroMainStat.hero_main_stat;
+    if (const double* atk = stats.get(HeroMainStat::ATK)) m_Atk = *atk * m_AtkRatio;
+}
+
 namespace DBHelper {
 
 RecordList<DBSkill> GetListDBSkill() {
@@ -104,7 +118,10 @@ std::shared_ptr<PetModel> GetPetModelByNamecode(const std::string& namecode) {
     model->owned_effect_formula = GetConfigString("pet_owned_effect", std::string());
     model->m_Unlocked = data && data->list_owned_pet && data->list_owned_pet->contains(namecode);
     model->m_Equiped = data && holdsValue(data->equiped_pet, namecode);
-    model->m_OwnedAtk = model->CalcOwnedEffect();
+    std::string ratioKey = "pet_atk_ratio_";
+    ratioKey += std::to_string(row->rank);
+    model->atk_ratio_formula = GetConfigString(ratioKey, std::string());
+    model->CalcStat();
     return model;
 }
 

@@ -1,5 +1,6 @@
-// A pet as the player has it, as far as the hero stat model reads it: the pet, its rarity and level,
-// ownership and its owned attack effect from the configured formula "pet_owned_effect".
+// A pet as the player has it, as far as the hero stat model and the battle read it: the pet, its rarity
+// and level, ownership, its owned attack effect from the configured formula "pet_owned_effect", and its
+// attack from the rank's formula "pet_atk_ratio_{rank}" over the run's hero ATK.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,19 @@ public:
     bool m_Unlocked = false;
     bool m_Equiped = false;
     std::optional<std::string> owned_effect_formula;
+    std::optional<std::string> atk_ratio_formula;
     double m_OwnedAtk = 0;  // attack bonus as a fraction
+    double m_AtkRatio = 0;
+    // Damage of one shot: the run's hero ATK x m_AtkRatio.
+    double m_Atk = 0;
 
     // The owned-effect formula in (level, rarity); 0 for an empty or broken text (logged once).
     double CalcOwnedEffect() const;
+    // The attack-ratio formula in (level, rarity); 0 for an empty or broken text.
+    double CalcAtkRatio() const;
+    // The ratio, the owned effect and, when the run's hero stat table has an ATK entry, the attack (kept
+    // otherwise).
+    void CalcStat();
 };
 
 namespace DBHelper {

@@ -5,13 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/EnemyTemplates.h"
 #include "game/battle/combatants/HeroTemplates.h"
-#include "game/battle/combatants/PetController.h"
+#include "game/battle/combatants/PetTemplates.h"
 #include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/HeroUniqueSkillTemplates.h"
@@ -64,32 +63,13 @@ constexpr const char* kBattlePlaceholders[] = {
     "Prefabs/UI/Tutorial/character_default",
 };
 
-// The least battle figures: a placeholder body of the figure's own sprite path on the figure's component,
-// until the figures' own templates draw them. Heroes and enemies have templates of their own
-// (HeroTemplates, EnemyTemplates).
-constexpr const char* kPets[] = {"white_chicken", "brown_snail", "red_cat",
-                                 "blue_bird",     "silver_wolf", "fire_drake"};
-
-template <class Figure>
-engine::GameObject* figure(const std::string& name, const std::string& sprite, engine::Vec2 size) {
-    engine::GameObject* root = engine::GameObject::create(name);
-    root->addComponent<Figure>();
-    auto* body = root->addComponent<engine::SpriteRenderer>(sprite);
-    body->setSize(size);
-    body->setSortingOrder(10);
-    return root;
-}
-
 void registerBattleFigures(engine::Resources& resources) {
     HeroTemplates::Register(resources);
     BulletTemplates::Register(resources);
     SkillTemplates::Register(resources);
     HeroUniqueSkillTemplates::Register(resources);
     EnemyTemplates::Register(resources);
-    for (const std::string pet : kPets)
-        resources.registerTemplate("Prefabs/GamePlay/Characters/Pets/" + pet, [pet] {
-            return figure<PetController>(pet, "Characters/Pets/" + pet, {0.7f, 0.7f});
-        });
+    PetTemplates::Register(resources);
     BattleMapTemplates::Register(resources);
 }
 

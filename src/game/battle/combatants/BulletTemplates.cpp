@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/PetBulletController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/resources/ResourceStore.h"
@@ -205,6 +206,10 @@ engine::GameObject* BuildHeroBullet(const std::string& name) {
 
 engine::GameObject* BuildEnemyBullet(const std::string& name) {
     return &buildBullet<E_BulletController>(name, "Bullet/EnemyBullet/" + name)->gameObject();
+}
+
+engine::GameObject* BuildPetBullet(const std::string& name) {
+    return &buildBullet<PetBulletController>(name, "Bullet/PetBullet/" + name)->gameObject();
 }
 
 void Register(engine::Resources& resources) {

@@ -70,6 +70,8 @@ engine::GameObject* BuildHeroBullet(const std::string& name);
 engine::GameObject* BuildHeroBullet(const BulletTemplateData& data);
 // An enemy bullet, built the same way.
 engine::GameObject* BuildEnemyBullet(const std::string& name);
+// A pet bullet, built the same way.
+engine::GameObject* BuildPetBullet(const std::string& name);
 // Registers the shipped hero and enemy bullets and the impact effects.
 void Register(engine::Resources& resources);
 

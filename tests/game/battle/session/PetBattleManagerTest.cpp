@@ -59,13 +59,31 @@ TEST_F(PetBattleManagerTest, PetsOfSlotsZeroAndTwoStandUnderTheirAnchorsAndSlotS
     EXPECT_EQ(chicken->transform().localPosition(), (engine::Vec3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(chicken->m_Hero.get(), fighter);
     EXPECT_TRUE(chicken->IS_ACTIVE);
-    EXPECT_FLOAT_EQ(chicken->m_CoolDownATK, 0.5f);
+    EXPECT_FLOAT_EQ(chicken->m_AtkCooldown, 0.5f);
 
     // Loading again rebuilds the same set.
     pets->LoadEquipedPet();
     engine.step(kFrame);
     EXPECT_EQ(childrenOf(0), 1);
     EXPECT_EQ(childrenOf(2), 1);
+}
+
+TEST_F(PetBattleManagerTest, APetsAttackIsTheRunsHeroAtkTimesItsRanksRatioFormula) {
+    setConfig({{"pet_atk_ratio_0", "level * 0.5 + rarity"}});
+    GameDataManager* run = GameDataManager::getInstance();
+    run->m_HeroMainStat.hero_main_stat.set(HeroMainStat::ATK, 120);
+    equip({{0, "white_chicken"}});
+    pets->LoadEquipedPet();
+    engine.step(kFrame);
+    ASSERT_TRUE(pets->m_ListPets[0]);
+    const auto& model = pets->m_ListPets[0]->m_PetModel;
+    ASSERT_TRUE(model);
+    EXPECT_DOUBLE_EQ(model->m_AtkRatio, 0.5);
+    EXPECT_DOUBLE_EQ(model->m_Atk, 60);
+
+    // Without an ATK entry the attack keeps its value (0 on a new model).
+    run->m_HeroMainStat.hero_main_stat.erase(HeroMainStat::ATK);
+    EXPECT_DOUBLE_EQ(DBHelper::GetPetModelByNamecode("white_chicken")->m_Atk, 0);
 }
 
 TEST_F(PetBattleManagerTest, ASlotWithoutAnAnchorIsSkipped) {

@@ -1,0 +1,94 @@
+// The melee strike's life and hit.
+#include "game/battle/combatants/MeleeDamBox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/random/Random.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/combatants/HeroBulletController.h"
+#include "game/core/StringUtils.h"
+#include "game/hero/HeroModel.h"
+
+namespace {
+constexpr const char* kDisable = "DisableDmgBox";
+}
+
+void MeleeDamBox::Damage(int32_t dmgInstance, const std::string& animEffectName, bool isFlipY) {
+    if (!animEffectName.empty()) SpawnFX(animEffectName, isFlipY);
+    m_DmgInstance = dmgInstance;
+    gameObject().setActive(true);
+    if (m_IsAntiBullet)
+        if (engine::GameObject* anti = m_AntiBulletCollider.get()) anti->setActive(true);
+    cancelDelayed(kDisable);
+    callDelayed(
+        kFallbackSeconds, engine::TimeKind::Game, [this] { DisableDmgBox(); }, kDisable);
+}
+
+void MeleeDamBox::SpawnFX(const std::string& animName, bool isFlipY) {
+    engine::SkeletonAnimation* figure = m_Effect.get();
+    if (figure == nullptr) return;
+    const float scaleY = std::abs(figure->skeleton().scaleY());
+    figure->skeleton().setScaleY(isFlipY ? -scaleY : scaleY);
+    engine::AnimationState& state = figure->state();
+    state.clearTracks();
+    engine::TrackEntry entry = state.setAnimation(0, animName, false);
+    if (!entry) return;
+    const engine::Handle<MeleeDamBox> self(this);
+    entry.onComplete([self, animName](engine::TrackEntry done) {
+        MeleeDamBox* box = self.get();
+        if (box != nullptr && StringUtils::CompareStringAlphabet(done.animationName(), animName, false))
+            box->DisableDmgBox();
+    });
+}
+
+void MeleeDamBox::DisableDmgBox() {
+    cancelDelayed(kDisable);
+    if (m_IsAntiBullet)
+        if (engine::GameObject* anti = m_AntiBulletCollider.get()) anti->setActive(false);
+    gameObject().setActive(false);
+}
+
+void MeleeDamBox::ResetAnim() {
+    engine::SkeletonAnimation* figure = m_Effect.get();
+    if (figure == nullptr) return;
+    figure->initialize(true);
+    figure->state().clearTracks();
+    figure->skeleton().setSlotsToSetupPose();
+}
+
+void MeleeDamBox::SetAnimSkin(const std::string& skinName) {
+    engine::SkeletonAnimation* figure = m_Effect.get();
+    const bool blank =
+        std::all_of(skinName.begin(), skinName.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    if (figure == nullptr || blank || figure->skeletonData().findSkin(skinName) == nullptr) return;
+    figure->skeleton().setSkin(skinName);
+}
+
+void MeleeDamBox::onTriggerEnter2D(engine::Collider2D& other) {
+    if (!isActiveAndEnabled()) return;
+    auto* enemy = other.gameObject().getComponentInParent<EnemyController>();
+    if (enemy == nullptr || !enemy->CanHitted()) return;
+    const HeroController* hero = m_Hero.get();
+    const HeroActiveSkill* skill = m_OwnerSkill.get();
+    if (hero == nullptr || !hero->m_HeroDataCurrent || skill == nullptr) return;
+    const HeroModel& stats = *hero->m_HeroDataCurrent;
+    const ActivePerkStat& stat = skill->m_CurrentSkillStat;
+    double damage = stats.m_Dmg * stat.dmgRatio * (1 + stats.CalculateDmgBonusRatio(m_IsSkill));
+    const int32_t roll = engine::random().gameplay().Range(0, 100);
+    const bool crit = HeroBulletController::IsCritical(stats.m_CritChance, roll);
+    if (crit) damage *= 1 + stats.m_CritDmg;
+    const engine::Vec2 d = enemy->transform().position().xy() - transform().position().xy();
+    const float length = std::hypot(d.x, d.y);
+    DamModel dm;
+    dm.m_Dam = damage;
+    dm.m_DamType = DamType::Melee;
+    dm.m_InstanceID = m_DmgInstance;
+    dm.m_ImpactDirect = length > 0 ? engine::Vec2{d.x / length, d.y / length} : engine::Vec2{};
+    dm.m_Knockback = m_IsDoubleKnockback ? stat.knockback * 2 : stat.knockback;
+    dm.m_IsCrit = crit;
+    enemy->DoHitted(dm);
+}
