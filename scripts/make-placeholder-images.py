@@ -121,6 +121,16 @@ SPRITES += ["Images/UI/hand_tutorial", "Images/UI/MainStat/icon_stat_HP", "Image
             "Images/UI/MainStat/icon_stat_CritDmg"]
 
 
+def shipped_skins() -> list:
+    """The name codes of the shipped skin rows."""
+    import json
+    return [row["name_code"] for row in json.loads(pathlib.Path("assets/db/DBSkin.json").read_text())]
+
+
+# Skin pictures, one per shipped skin.
+SPRITES += [f"Images/Pyrewisp/Skin/{skin}" for skin in shipped_skins()]
+
+
 def png_1x1() -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

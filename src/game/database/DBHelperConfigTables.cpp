@@ -37,6 +37,7 @@ std::shared_ptr<DBHeroUpgrade> GetHeroUpgradeByLevel(int32_t level) {
 }
 
 std::shared_ptr<DBSkin> GetSkinByNameCode(const std::optional<std::string>& name_code) {
+    if (!name_code || name_code->empty()) return nullptr;
     return firstOf<DBSkin>([&](const DBSkin& row) { return exactly(row.name_code, name_code); });
 }
 

@@ -32,7 +32,7 @@ std::shared_ptr<DBHeroConfig> GetHeroConfigById(int32_t heroId);
 RecordList<DBHeroSkill> GetListHeroSkills(int32_t heroId);
 // The experience to reach `level` from the level below, or null without a row.
 std::shared_ptr<DBHeroUpgrade> GetHeroUpgradeByLevel(int32_t level);
-// The first skin row whose name code is exactly `name_code`; null for an absent name code.
+// The first skin row whose name code is exactly `name_code`; null for an absent or empty name code.
 std::shared_ptr<DBSkin> GetSkinByNameCode(const std::optional<std::string>& name_code);
 // The skins whose place contains "Summon", in list order.
 RecordList<DBSkin> GetListSkinsForGachaBox();

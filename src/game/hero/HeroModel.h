@@ -15,10 +15,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroMainStatModel.h"
-
-struct DBSkin;
-// A sprite is its resource path (as the resource loaders give it); none when nothing is stored there.
-using SpritePath = std::optional<std::string>;
+#include "game/hero/SkinableItem.h"
 
 // The perk catalogue's types; the hero record only holds them.
 enum class PerkType : int32_t;
@@ -47,8 +44,6 @@ public:
 
 enum class HeroStatus : int32_t { Unlock = 0, LevelUp = 1, Promotion = 2 };
 
-enum class SkinItemType : int32_t { Hero = 0, Weapon = 1 };
-
 class HeroLevelUpStatus {
 public:
     HeroStatus hero_status = HeroStatus::Unlock;
@@ -74,7 +69,7 @@ public:
     int32_t current_shard = 0;
 };
 
-class HeroModel {
+class HeroModel : public UI::Skin::SkinableItem {
 public:
     template <class T>
     using SharedList = std::shared_ptr<std::vector<T>>;
@@ -143,11 +138,12 @@ public:
     double CalculateDmgBonusRatio(bool isSkill) const;
     void ReloadHeroEquipment();
     void ResetHero() { m_HP = m_MaxHP; }
-    ItemRarity GetRarity() const { return m_Rarity; }
-    const std::string& GetName() const { return m_Name; }
-    SkinItemType GetItemType() const { return SkinItemType::Hero; }
-    SpritePath GetDefaultSprite() const;
-    SpritePath GetSpriteWithSkin(const DBSkin& dbSkin) const;
+    // The skinable item: its rarity, avatar, the image "Images/Pyrewisp/Skin/" + skin name code, its name.
+    ItemRarity GetRarity() const override { return m_Rarity; }
+    const std::string& GetName() const override { return m_Name; }
+    SkinItemType GetItemType() const override { return SkinItemType::Hero; }
+    SpritePath GetDefaultSprite() const override;
+    SpritePath GetSpriteWithSkin(const DBSkin& dbSkin) const override;
 };
 
 namespace DBHelper {

@@ -2,6 +2,7 @@
 #include "game/hero/HeroRoster.h"
 
 #include "engine/log/Log.h"
+#include "game/battle/skills/PerkModel.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -11,6 +12,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/ResourceStore.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/tasks/PlayerGearLookups.h"
@@ -285,6 +287,13 @@ int32_t GetEvolveHeroShardRequire(int32_t cur_evolve) {
 
 int32_t GetHeroMaxLevel(const HeroModel& heroModel) {
     return heroModel.m_Promotion * 20 + 100;
+}
+
+SpritePath LoadIconHeroSkill(PerkType perk, int32_t evolve) {
+    std::string path = "Images/Character/Heroes/IconSkill/";
+    path += EnumToString(perk);
+    path += std::to_string(evolve);
+    return ResourceStore::HasSprite(path) ? ResourceStore::LoadSprite(path) : std::nullopt;
 }
 
 // ---- promotion, upgrade and level tables ----

@@ -77,6 +77,9 @@ int32_t GetHeroShardUnlock();
 // is not a number gives 0.
 int32_t GetEvolveHeroShardRequire(int32_t cur_evolve);
 int32_t GetHeroMaxLevel(const HeroModel& heroModel);
+// The icon of a hero skill at an evolve: "Images/Character/Heroes/IconSkill/" + the perk's member name +
+// `evolve`; none when no picture is stored there.
+SpritePath LoadIconHeroSkill(PerkType perk, int32_t evolve);
 
 // ---- promotion, upgrade and level tables ----
 

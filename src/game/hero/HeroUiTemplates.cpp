@@ -6,8 +6,14 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/hero/HeroEvolveInfo.h"
+#include "game/hero/HeroSkinInfo.h"
+#include "game/hero/HeroUpgradeInfo.h"
 #include "game/hero/ItemHero.h"
+#include "game/hero/ItemHeroSkin.h"
+#include "game/hero/ItemSkin.h"
 #include "game/hero/PopupChangeHero.h"
+#include "game/hero/PopupHeroes.h"
 #include "game/hero/PopupPlayerLevelUp.h"
 #include "game/hero/PopupPowerDelicate.h"
 #include "game/hero/PopupPowerUp.h"
@@ -46,6 +52,22 @@ void Register(engine::Resources& resources) {
     if (!resources.hasTemplate(PopupUpgradeHeroResult::kTemplatePath))
         resources.registerTemplate(PopupUpgradeHeroResult::kTemplatePath,
                                    &PopupUpgradeHeroResult::BuildTemplate);
+    if (!resources.hasTemplate(PopupHeroes::kTemplatePath))
+        resources.registerTemplate(PopupHeroes::kTemplatePath, &PopupHeroes::BuildTemplate);
+    if (!resources.hasTemplate(UI::Equipment::HeroUpgradeInfo::kPromoRowPath))
+        resources.registerTemplate(UI::Equipment::HeroUpgradeInfo::kPromoRowPath,
+                                   &UI::Equipment::HeroUpgradeInfo::BuildPromoRow);
+    if (!resources.hasTemplate(UI::Equipment::ItemStarInfo::kTemplatePath))
+        resources.registerTemplate(UI::Equipment::ItemStarInfo::kTemplatePath,
+                                   &UI::Equipment::ItemStarInfo::BuildTemplate);
+    if (!resources.hasTemplate(UI::Skin::ItemHeroSkin::kTemplatePath))
+        resources.registerTemplate(UI::Skin::ItemHeroSkin::kTemplatePath,
+                                   &UI::Skin::ItemHeroSkin::BuildTemplate);
+    if (!resources.hasTemplate(UI::Skin::HeroSkinInfo::kTemplatePath))
+        resources.registerTemplate(UI::Skin::HeroSkinInfo::kTemplatePath,
+                                   &UI::Skin::HeroSkinInfo::BuildTemplate);
+    if (!resources.hasTemplate(ItemSkin::kTemplatePath))
+        resources.registerTemplate(ItemSkin::kTemplatePath, &ItemSkin::BuildTemplate);
     if (!resources.hasTemplate(UI::Equipment::PopupPowerUp::kTemplatePath))
         resources.registerTemplate(UI::Equipment::PopupPowerUp::kTemplatePath,
                                    &UI::Equipment::PopupPowerUp::BuildTemplate);

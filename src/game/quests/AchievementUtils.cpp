@@ -6,3 +6,5 @@
 void AchievementUtils::SetAchievementComplete(const std::string& achieveId) {
     DBHelper::SetUserProperty(achieveId + "_rc", "1");
 }
+
+void AchievementUtils::RecordAchievement(const std::string& /*taskName*/, int32_t /*value*/) {}

@@ -8,6 +8,7 @@
 #include "game/shop/PopupBuyGold.h"
 #include "game/shop/PopupBuyRuby.h"
 #include "game/shop/PopupChestOpen2.h"
+#include "game/shop/PopupNotEnoughResource.h"
 #include "game/shop/PopupNotEnoughResource2.h"
 #include "game/shop/PopupShopToken.h"
 #include "game/startup/PopupUpdate.h"
@@ -41,6 +42,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
         {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
         {PopupChestOpen2::kTemplatePath, &PopupChestOpen2::BuildTemplate},
+        {PopupNotEnoughResource::kTemplatePath, &PopupNotEnoughResource::BuildTemplate},
         {PopupNotEnoughResource2::kTemplatePath, &PopupNotEnoughResource2::BuildTemplate},
         {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},

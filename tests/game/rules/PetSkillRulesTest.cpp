@@ -53,6 +53,8 @@ TEST_F(PetSkillRulesTest, ASkinIsBoughtWithSkinButtonsForItsConfiguredShards) {
     EXPECT_EQ(reply->data->skins.size(), 1u);
     EXPECT_EQ(reply->data->skins.get("knight_red") ? *reply->data->skins.get("knight_red") : 0, 10);
     EXPECT_TRUE(DBHelper::IsSkinUnlocked("knight_red")) << "10 shards reach the rarity's requirement";
+    EXPECT_EQ(DBHelper::GetSkinShard("knight_red"), 0) << "the shards are used up by the unlock";
+    EXPECT_EQ(DBHelper::GetUserProperty("got_reward_skin", ""), "1");
     EXPECT_TRUE(DBService::getInstance().GetList<DBUpdateTask>().empty()) << "no upload is queued";
 }
 
