@@ -481,6 +481,7 @@ void InGameBase::OnFightStart() {
     previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME};
     ++m_FightId;
     IS_ENDED_GAME = false;
+    InGameManager::IS_ON_GAME = true;
     m_EndGameType = EndGameType::None;
     m_Timer = 0;
     if (InGameManager::IS_PAUSE) InGameManager::ResumeGame(0);

@@ -295,6 +295,17 @@ TEST_F(InGameBaseTest, ALossWithNothingToPayCallsNoRuleAndAGoldRushLossAlwaysDoe
     EXPECT_EQ(DBHelper::GetGameData()->data->GetGamePlayCount(GameMode::GoldRush, 9)->m_LoseCount, 1);
 }
 
+TEST_F(InGameBaseTest, AFightIsOnGameFromItsStartUntilItEnds) {
+    ASSERT_NE(loadHome(), nullptr);
+    EXPECT_TRUE(InGameManager::IS_ON_GAME) << "the home scene's story fight is running";
+    root->DoMissionComplete();
+    EXPECT_FALSE(InGameManager::IS_ON_GAME);
+    controller->StartBattle();
+    EXPECT_TRUE(InGameManager::IS_ON_GAME);
+    root->DoMissionFail();
+    EXPECT_FALSE(InGameManager::IS_ON_GAME);
+}
+
 TEST_F(InGameBaseTest, AMissionCompletePaysTheWinRewardAndClearsTheSavedRun) {
     ASSERT_NE(loadHome(), nullptr);
     GamePlayerPrefs::SaveCurMissionStats("{\"saved\":1}");
