@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/JsonForm.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/services/TkGameLog.h"
@@ -38,6 +40,9 @@ struct State {
     engine::Scheduler* pendingScheduler = nullptr;
     engine::DelayedCallId pendingId;
     bool lastWriteFailed = false;
+    // KeepGameDataCopy's copy, and the cached row it was taken of.
+    std::optional<OrderedJson> copy;
+    std::weak_ptr<DBGameData> copyOf;
 };
 
 // Main thread only, like the record cache.
@@ -52,6 +57,15 @@ State& state() {
     }();
     (void)registered;
     return s;
+}
+
+// A copy of one row says nothing about another.
+void cacheRow(State& s, std::shared_ptr<DBGameData> row) {
+    if (row != s.cache_gameData) {
+        s.copy.reset();
+        s.copyOf.reset();
+    }
+    s.cache_gameData = std::move(row);
 }
 
 RecordList<DBGameData> readGameDataTable() {
@@ -137,7 +151,7 @@ GameDataRead ReadGameData() {
                 found = row;
                 break;
             }
-        s.cache_gameData = found;
+        cacheRow(s, found);
         s.unreadable = false;
         s.unreadableError.clear();
         if (!found) return {GameDataRead::Status::Missing, nullptr, {}};
@@ -165,7 +179,7 @@ std::string GameDataUnreadableMessage() {
 
 void SaveGameData(std::shared_ptr<DBGameData> gameData, bool forceSaveDB) {
     State& s = state();
-    s.cache_gameData = std::move(gameData);
+    cacheRow(s, std::move(gameData));
     if (forceSaveDB && s.cache_gameData && s.cache_gameData->data)
         TkGameLog::CheckUserSegment(*s.cache_gameData);
     if (forceSaveDB) {
@@ -208,7 +222,7 @@ bool PersitGameData() {
 void ReplaceGameData(std::shared_ptr<DBGameData> gameData) {
     EnsureStoredGameDataReadable();
     State& s = state();
-    s.cache_gameData = gameData;
+    cacheRow(s, gameData);
     RecordList<DBGameData> rows;
     if (gameData) rows.push_back(std::move(gameData));
     ReplaceItems(rows);
@@ -218,7 +232,33 @@ void CacheStoredPlayerRows(std::shared_ptr<DBPlayer> player, std::shared_ptr<DBG
     State& s = state();
     cancelPendingWrite();
     s.cache_player = std::move(player);
-    s.cache_gameData = std::move(gameData);
+    cacheRow(s, std::move(gameData));
+}
+
+void KeepGameDataCopy() {
+    State& s = state();
+    if (!s.cache_gameData) {
+        DropGameDataCopy();
+        return;
+    }
+    s.copy = JsonForm::ToJson(*s.cache_gameData);
+    s.copyOf = s.cache_gameData;
+}
+
+bool RestoreGameDataCopy(const std::shared_ptr<DBGameData>& gameData) {
+    State& s = state();
+    if (!gameData || !s.copy || s.copyOf.lock() != gameData) return false;
+    DBGameData restored;
+    JsonForm::ReadInto(*s.copy, restored);
+    *gameData = restored;
+    DropGameDataCopy();
+    return true;
+}
+
+void DropGameDataCopy() {
+    State& s = state();
+    s.copy.reset();
+    s.copyOf.reset();
 }
 
 void SaveBaseReward(const BaseRewardData* data) {
@@ -284,7 +324,7 @@ double GetGameDataWriteDelay() {
 void ForgetCachedPlayerRows() {
     State& s = state();
     cancelPendingWrite();
-    s.cache_gameData.reset();
+    cacheRow(s, nullptr);
     s.cache_player.reset();
     s.unreadable = false;
     s.unreadableError.clear();

@@ -66,6 +66,15 @@ void InvokeSaveGameData();
 bool PersitGameData();
 // Makes the row the cached row and the only row of the table (the player's data loaded from the server).
 void ReplaceGameData(std::shared_ptr<DBGameData> gameData);
+
+// Keeps a copy of the cached row as it stands now, so changes made to that row in place can be taken back
+// by RestoreGameDataCopy. A later call replaces the copy; a new cached row (or none) drops it.
+void KeepGameDataCopy();
+// Puts the kept copy back into `gameData` in place and drops it. False, changing nothing, when no copy was
+// kept of that row.
+bool RestoreGameDataCopy(const std::shared_ptr<DBGameData>& gameData);
+// Drops the kept copy: the changes since it was taken are stored.
+void DropGameDataCopy();
 // Makes these the cached player and game-data rows without writing them: rows the caller has just written
 // itself, in a transaction of its own. A pending coalesced write of the earlier row is dropped.
 void CacheStoredPlayerRows(std::shared_ptr<DBPlayer> player, std::shared_ptr<DBGameData> gameData);

@@ -1,4 +1,5 @@
-// The save step of a grant: its rows and their uploads in one commit, the record cache after it.
+// The game data a rule changes, and the save step of a grant: its rows, their uploads and the game-data row
+// in one commit, the record cache after it; a failed commit puts the game data back as the rule found it.
 #include "game/rules/RuleReplies.h"
 
 #include <exception>
@@ -39,6 +40,16 @@ void recache(const RecordList<T>& rows) {
 
 }  // namespace
 
+std::shared_ptr<DBGameData> currentGameData(const char* rule) {
+    auto gameData = DBHelper::GetGameData();
+    if (!gameData) {
+        engine::log::error("{}: there is no game data; nothing was applied", rule);
+        return gameData;
+    }
+    DBHelper::KeepGameDataCopy();
+    return gameData;
+}
+
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
                const std::function<void()>& alsoStore) {
     DBHelper::SaveGameData(gameData, false);
@@ -50,12 +61,18 @@ bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, co
             if (grant.unlock_heros) db.AddNewItems(*grant.unlock_heros);
             TaskCreator::UpdateReward(&grant);
             if (alsoStore) alsoStore();
+            // As the coalesced write would store it; an unreadable stored row is never written over.
+            if (!DBHelper::IsGameDataUnreadable()) db.AddNewItem(gameData);
         });
     } catch (const std::exception& e) {
         engine::log::error("{}: the grant's rows and uploads could not be saved, none of them was stored: {}",
                            rule, e.what());
+        if (!DBHelper::RestoreGameDataCopy(gameData))
+            engine::log::error(
+                "{}: no copy of the game data as the rule found it; it keeps the rule's changes", rule);
         return false;
     }
+    DBHelper::DropGameDataCopy();
     cacheCommitted(grant.equipments);
     cacheCommitted(grant.gloves);
     if (grant.unlock_heros) cacheCommitted(*grant.unlock_heros);

@@ -40,12 +40,9 @@ std::shared_ptr<R> refusedForMissingConfig(const char* rule, std::string_view wh
     return refused<R>(ErrorCode::SERVER_ERROR);
 }
 
-// The start-up creates the game data before any rule runs; without it there is nothing to change.
-inline std::shared_ptr<DBGameData> currentGameData(const char* rule) {
-    auto gameData = DBHelper::GetGameData();
-    if (!gameData) engine::log::error("{}: there is no game data; nothing was applied", rule);
-    return gameData;
-}
+// The start-up creates the game data before any rule runs; without it there is nothing to change. Keeps a
+// copy of the row as the rule found it (DBHelper::KeepGameDataCopy), which a failed saveGrant puts back.
+std::shared_ptr<DBGameData> currentGameData(const char* rule);
 
 // Price minus holding, cut toward zero, within 0 and the int range: 100 against 90.5 gives 9.
 inline int32_t shortfall(double price, double held) {
@@ -80,13 +77,14 @@ std::shared_ptr<R> refusedUnlessHeld(const DBGameData& gameData, Currency curren
 }
 
 // The save step of a granting rule: re-caches the game data, then stores the grant's equipment, gloves and
-// hero rows and queues its uploads (TaskCreator::UpdateReward) in one transaction, and hands the rows to
-// the record cache after the commit. Every grant that lists rows goes through it, also in a family that
-// would otherwise store or upload none: a row known only to this device is lost at the next server load.
-// `alsoStore` runs inside the same transaction, for the rule's own rows and their uploads; it writes through
-// DBService and TaskCreator, never the record cache. False when the transaction failed (logged under `rule`):
-// none of the rows or uploads was stored, the record cache holds none of them, and the game data keeps the
-// rule's changes.
+// hero rows, queues its uploads (TaskCreator::UpdateReward) and writes the game-data row in one transaction,
+// and hands the rows to the record cache after the commit. Every grant that lists rows goes through it, also
+// in a family that would otherwise store or upload none: a row known only to this device is lost at the next
+// server load. `alsoStore` runs inside the same transaction, for the rule's own rows and their uploads; it
+// writes through DBService and TaskCreator, never the record cache. False when the transaction failed (logged
+// under `rule`): none of the rows or uploads was stored, the record cache holds none of them, and the game
+// data is put back in place as the rule's currentGameData found it: a price the rule took is held again, and
+// the next game-data write stores none of the rule's changes.
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
                const std::function<void()>& alsoStore = {});
 

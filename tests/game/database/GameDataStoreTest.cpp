@@ -1,10 +1,12 @@
 // Covers the cached game-data and player rows: reads by player id, the saving moments and the coalesced
 // write, failed writes (also file faults injected mid-save), an unreadable stored row that nothing may
-// replace, player-data clears, replacement from the server and the player row without its session token.
+// replace, player-data clears, replacement from the server, the player row without its session token and
+// the kept copy that takes back in-place changes of the cached row only.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/storage/FileFaults.h"
@@ -233,6 +235,59 @@ TEST_F(GameDataStoreTest, ClearingPlayerDataForgetsTheCachedRows) {
     EXPECT_TRUE(stored("uid").empty());  // the old progress was not written back
     EXPECT_FALSE(DBHelper::GetPlayer());
     EXPECT_FALSE(DBHelper::GetGameData());
+}
+
+TEST_F(GameDataStoreTest, AKeptCopyTakesBackInPlaceChangesOfItsOwnRowOnly) {
+    auto row = newRow();
+    row->gold = 500;
+    DBHelper::SaveGameData(row, true);
+    DBHelper::KeepGameDataCopy();
+    row->gold = 1;
+    row->data->ruby_spent = 70;
+    ASSERT_TRUE(DBHelper::RestoreGameDataCopy(row));
+    EXPECT_EQ(DBHelper::GetGameData(), row) << "put back in place";
+    EXPECT_EQ(row->gold, 500);
+    ASSERT_TRUE(row->data);
+    EXPECT_EQ(row->data->ruby_spent, 0);
+    row->gold = 2;
+    EXPECT_FALSE(DBHelper::RestoreGameDataCopy(row)) << "a copy is put back once";
+    EXPECT_EQ(row->gold, 2);
+
+    // A copy is not put back after it was dropped, into another row, or once another row is cached: an old
+    // copy would lose what changed since.
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<DBGameData>()> after;  // the row handed back
+    } cases[] = {
+        {"dropped",
+         [&] {
+             DBHelper::DropGameDataCopy();
+             return row;
+         }},
+        {"another row", [&] { return newRow(); }},
+        {"another row cached",
+         [&] {
+             DBHelper::SaveGameData(newRow(), false);
+             DBHelper::SaveGameData(row, false);
+             return row;
+         }},
+        {"the cached rows forgotten",
+         [&] {
+             DBHelper::ForgetCachedPlayerRows();
+             DBHelper::SaveGameData(row, false);
+             return row;
+         }},
+    };
+    for (const auto& c : cases) {
+        DBHelper::SaveGameData(row, false);
+        row->gold = 300;
+        DBHelper::KeepGameDataCopy();
+        row->gold = 3;
+        const auto handed = c.after();
+        const double gold = handed->gold;
+        EXPECT_FALSE(DBHelper::RestoreGameDataCopy(handed)) << c.what;
+        EXPECT_EQ(handed->gold, gold) << c.what;
+    }
 }
 
 TEST_F(GameDataStoreTest, ReplacingLeavesOnlyTheServersRow) {

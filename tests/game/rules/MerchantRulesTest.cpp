@@ -1,14 +1,21 @@
 // Covers the in-run purchases: the ruby perk choices (spent and saved, or refused with the shortfall and
-// nothing spent) and the merchant's goods (charged in their unit, granted and uploaded, or refused).
+// nothing spent) and the merchant's goods (charged in their unit, granted and uploaded, or refused; a good
+// whose grant cannot be stored costs nothing, in the cache or in the file).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
+#include "game/database/JsonForm.h"
+#include "game/database/SqlConnection.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/rules/BaseRewardData.h"
@@ -20,6 +27,13 @@ namespace {
 class MerchantRulesTest : public rulestest::RulesTest {
 protected:
     static size_t queuedUploads() { return DBService::getInstance().GetPendingUpdateTask(0).size(); }
+
+    // One number read through a connection of its own, as another process would see the file.
+    double storedValue(const char* sql) const {
+        SqlConnection other(dbFile);
+        auto statement = other.prepare(sql);
+        return statement.step() ? statement.columnDouble(0) : -1;
+    }
 };
 
 TEST_F(MerchantRulesTest, ARubyRerollSpendsThePriceOrRefusesWithTheShortfall) {
@@ -158,6 +172,80 @@ TEST_F(MerchantRulesTest, AGoodOfAnUnknownKindIsPaidAndGrantsAnEmptyRecord) {
     EXPECT_TRUE(other->data->equipments.empty());
     EXPECT_TRUE(other->data->material.empty());
     EXPECT_EQ(gameData->gold, 40);
+}
+
+TEST_F(MerchantRulesTest, AGoodWhoseGrantCannotBeStoredCostsNothingAndAStoredOneIsPaidOnce) {
+    struct Case {
+        const char* what;
+        const char* unit;
+        bool fileRefusesWrites;  // otherwise the gear table refuses the new row
+    } cases[] = {
+        {"gold, the file refuses the commit", "gold", true},
+        {"ruby, the file refuses the commit", "ruby", true},
+        {"gold, the gear row is refused", "gold", false},
+        {"ruby, the gear row is refused", "ruby", false},
+    };
+    const MerchantData sword{"Equipment", "sword", "gold", 400, 2, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameData->gold = 1000;
+        gameData->ruby = 500;
+        DBHelper::SaveGameData(gameData, true);
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        const std::string before = JsonForm::ToText(*gameData);
+        MerchantData good = sword;
+        good.price_unit = c.unit;
+
+        engine::log::Capture capture;
+        std::optional<engine::ScopedFileFault> full;
+        if (c.fileRefusesWrites)
+            full.emplace(engine::FileFault{engine::FileOp::Write, dbFile.filename().string(), ENOSPC});
+        else
+            DBService::getInstance().GetConnection().exec(
+                R"(create trigger refuse before insert on "DBPlayerEquipmentItem" )"
+                "begin select raise(abort, 'refused'); end");
+        auto reply = OfflineLogic::BuyMerchant(good, 0);
+        full.reset();
+        if (!c.fileRefusesWrites) DBService::getInstance().GetConnection().exec("drop trigger refuse");
+
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->success, 0);
+        EXPECT_EQ(reply->error_code, ErrorCode::SERVER_ERROR);
+        EXPECT_FALSE(reply->data);
+        EXPECT_TRUE(capture.contains("BuyMerchant: the grant's rows and uploads could not be saved"));
+        EXPECT_EQ(DBHelper::GetGameData().get(), gameData.get()) << "the cached row is the same row";
+        EXPECT_EQ(JsonForm::ToText(*gameData), before) << "the spend and the grant are taken back";
+        EXPECT_EQ(storedValue("select gold from DBGameData"), 1000);
+        EXPECT_EQ(storedValue("select ruby from DBGameData"), 500);
+        // The next game-data write stores the row as it was before the purchase.
+        DBHelper::ForceSaveGameData();
+        EXPECT_EQ(storedValue("select gold from DBGameData"), 1000);
+        EXPECT_EQ(storedValue("select ruby from DBGameData"), 500);
+        EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 0);
+        EXPECT_TRUE(DBHelper::GetList<DBPlayerEquipmentItem>().empty());
+        EXPECT_EQ(queuedUploads(), 0u);
+
+        // Once the file takes writes again the same good is paid for once, and the spend is stored with the
+        // gear row, before any later game-data write.
+        reply = OfflineLogic::BuyMerchant(good, 0);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->success, 1);
+        const double goldLeft = good.price_unit == "gold" ? 600 : 1000;
+        const double rubyLeft = good.price_unit == "ruby" ? 100 : 500;
+        EXPECT_EQ(gameData->gold, goldLeft);
+        EXPECT_EQ(gameData->ruby, rubyLeft);
+        EXPECT_EQ(storedValue("select gold from DBGameData"), goldLeft);
+        EXPECT_EQ(storedValue("select ruby from DBGameData"), rubyLeft);
+        EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 1);
+        EXPECT_EQ(queuedUploads(), 2u) << "the game data and the gear row";
+        frames.run(DBHelper::GetGameDataWriteDelay() + 0.5);
+        EXPECT_EQ(storedValue("select gold from DBGameData"), goldLeft);
+        EXPECT_EQ(storedValue("select ruby from DBGameData"), rubyLeft);
+        EXPECT_EQ(queuedUploads(), 2u);
+
+        DBService::getInstance().ReplaceItems(RecordList<DBPlayerEquipmentItem>{});
+        DBHelper::memoryCache = MemoryCache();
+    }
 }
 
 }  // namespace
