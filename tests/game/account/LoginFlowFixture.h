@@ -1,6 +1,6 @@
-// The set-up of the login flow tests: a headless engine with input, interface and physics over a fresh data
-// folder holding the shipped database, the splash, home and login scenes registered, the loopback game
-// server verifying social sign-ins with a test key, and helpers that put account players on that server.
+// The set-up of the login flow tests: the start-up scene set-up with a tall screen, an interface driver and
+// the login scene registered, the loopback game server verifying social sign-ins with a test key, and
+// helpers that put account players on that server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@
 #include "game/server/ServerSettings.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/SceneFlowFixture.h"
 #include "game/startup/SceneLogin.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
@@ -52,42 +53,15 @@
 
 namespace loginflow {
 
-template <class T>
-T* findLive() {
-    T* found = nullptr;
-    if (engine::World* world = engine::World::current()) {
-        world->forEachObject([&](const engine::GameObject& object) {
-            found = object.getComponent<T>();
-            return found == nullptr;
-        });
-    }
-    return found;
-}
+using sceneflow::findLive;
 
-class LoginFlowTest : public savedstate::SavedStateTest {
+class LoginFlowTest : public sceneflow::SceneFlowTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    LoginFlowTest() { engine::Screen::setSize(640, 1280); }
-    ~LoginFlowTest() override { engine::Screen::reset(); }
+    LoginFlowTest()
+        : SceneFlowTest({.screenWidth = 640, .screenHeight = 1280, .seed = 20261228, .uiDriver = true}) {}
 
     void SetUp() override {
-        SavedStateTest::SetUp();
-        DBService::Shutdown();
-        engine::setFolders({VEXBOLT_DEFAULT_PACKAGE_DIR, folder / "data"});
-        engine::random().reseed(20261228);
-        engineLoop = std::make_unique<engine::Engine>();
-        input = std::make_unique<engine::InputSystem>(*engineLoop);
-        ui = std::make_unique<engine::ui::UiSystem>(*engineLoop, *input);
-        driver = std::make_unique<engine::ui::UiDriver>(*engineLoop, *input);
-        physics = std::make_unique<engine::PhysicsWorld>(*engineLoop);
-        BuiltInResources::Register(engineLoop->resources());
-        BattlePhysicsLayers::Apply(physics->layers());
-        StartupMessages::Install();
-        platform::deviceInfo().appVersion = BuildInfo::APP_VERSION;
-        platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
-        SceneSplash::Register(engineLoop->scenes());
-        HomeScene::Register(engineLoop->scenes());
+        SceneFlowTest::SetUp();
         SceneLogin::Register(engineLoop->scenes());
         keys = gameserver::makeTestSigningKeys(folder / "keys");
         platform::AuthSettings::current().signingKeyFile = keys.privateKey;
@@ -95,28 +69,11 @@ protected:
 
     void TearDown() override {
         PopupMessage::ClearPending();
-        GameBoot::Stop();
-        physics.reset();
-        driver.reset();
-        ui.reset();
-        input.reset();
-        engineLoop.reset();
-        server.reset();
-        StartupMessages::Uninstall();
-        SavedStateTest::TearDown();
+        SceneFlowTest::TearDown();
     }
 
-    void startServer() {
-        gameserver::GameServerOptions options;
-        options.dbPath = (folder / "server.db").string();
-        options.assetsDir = std::string(VEXBOLT_SOURCE_DIR) + "/assets";
+    void configureServer(gameserver::GameServerOptions& options) override {
         options.authPublicKeyFile = keys.publicKey.string();
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        ServerSettings::current().SERVER_DEV = server->baseUrl();
-        ServerSettings::current().inUse = ServerMode::Dev;
-        platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        APIService::getInstance()->UpdateAPIEndpoint();
     }
 
     // Opens the saved state with a local guest, as an earlier run of the app left it; no uploads queued.
@@ -130,25 +87,6 @@ protected:
         engineLoop->scenes().loadSceneAsync(name);
         ASSERT_TRUE(runUntil([&] { return engineLoop->scenes().activeSceneName() == name; }, 2)) << name;
         run(0.1);
-    }
-
-    template <class F>
-    bool runUntil(F done, double seconds = 30, double frame = kFrame) {
-        for (double t = 0; t < seconds; t += frame) {
-            if (done()) return true;
-            engineLoop->scheduler().waitForMainThreadWork(std::chrono::milliseconds(1));
-            engineLoop->step(frame);
-        }
-        return done();
-    }
-    void run(double seconds) {
-        runUntil([] { return false; }, seconds);
-    }
-    bool atHome() const { return engineLoop->scenes().activeSceneName() == SceneConfig::SCENE_HOME; }
-
-    static const PopupMessage::Request* openBox() {
-        const auto& pending = PopupMessage::Pending();
-        return pending.empty() ? nullptr : &pending.front();
     }
 
     // A Google sign-in record whose ID token the authentication service signed for `userId`.
@@ -206,12 +144,6 @@ protected:
         server->clearReceived();
     }
 
-    std::unique_ptr<engine::Engine> engineLoop;
-    std::unique_ptr<engine::InputSystem> input;
-    std::unique_ptr<engine::ui::UiSystem> ui;
-    std::unique_ptr<engine::ui::UiDriver> driver;
-    std::unique_ptr<engine::PhysicsWorld> physics;
-    std::unique_ptr<gameserver::GameServer> server;
     gameserver::TestSigningKeys keys;
 };
 

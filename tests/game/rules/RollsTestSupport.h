@@ -16,6 +16,7 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/rules/RulesTestSupport.h"
 
 namespace rulestest {
@@ -26,44 +27,15 @@ protected:
         RulesTest::SetUp();
         engine::random().reseed(58);
         setSummonRows({{1, {60, 30, 10, 0, 0, 0, 0}}});
-        RecordList<DBEquipment> gear;
-        int32_t id = 0;
-        for (const auto& [code, type, rarity] :
-             std::vector<std::tuple<const char*, const char*, int32_t>>{{"iron_sword", "weapon", 0},
-                                                                        {"steel_sword", "weapon", 1},
-                                                                        {"gold_sword", "weapon", 2},
-                                                                        {"leather_armor", "armor", 0},
-                                                                        {"chain_armor", "armor", 1},
-                                                                        {"plate_armor", "armor", 2},
-                                                                        {"assassin_belt_1", "belt", 0}}) {
-            auto row = std::make_shared<DBEquipment>();
-            row->id = ++id;
-            row->name_code = code;
-            row->type = type;
-            row->rarity = rarity;
-            gear.push_back(row);
-        }
-        DBHelper::SaveConfigs(gear);
-        RecordList<DBSkill> skills;
-        for (const auto& [code, rarity] : std::vector<std::pair<const char*, int32_t>>{
-                 {"fire_ball", 0}, {"ice_wall", 1}, {"thunder", 2}}) {
-            auto row = std::make_shared<DBSkill>();
-            row->id = static_cast<int32_t>(skills.size()) + 1;
-            row->namecode = code;
-            row->rarity = rarity;
-            skills.push_back(row);
-        }
-        DBHelper::SaveConfigs(skills);
-        RecordList<DBPet> pets;
-        for (const auto& [code, rarity] :
-             std::vector<std::pair<const char*, int32_t>>{{"grey_cat", 0}, {"red_fox", 1}, {"blue_owl", 2}}) {
-            auto row = std::make_shared<DBPet>();
-            row->id = static_cast<int32_t>(pets.size()) + 1;
-            row->namecode = code;
-            row->rarity = rarity;
-            pets.push_back(row);
-        }
-        DBHelper::SaveConfigs(pets);
+        saveGearRows({{"iron_sword", "weapon", 0},
+                      {"steel_sword", "weapon", 1},
+                      {"gold_sword", "weapon", 2},
+                      {"leather_armor", "armor", 0},
+                      {"chain_armor", "armor", 1},
+                      {"plate_armor", "armor", 2},
+                      {"assassin_belt_1", "belt", 0}});
+        saveNamedRows<DBSkill>({{"fire_ball", 0}, {"ice_wall", 1}, {"thunder", 2}});
+        saveNamedRows<DBPet>({{"grey_cat", 0}, {"red_fox", 1}, {"blue_owl", 2}});
     }
 
     // A running battle-pass season 2 with the battle pass unlocked and its daily "OpenChest" task drawn for

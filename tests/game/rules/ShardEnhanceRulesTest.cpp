@@ -17,6 +17,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentModel.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/ErrorCode.h"
@@ -150,40 +151,13 @@ protected:
     void SetUp() override {
         RulesTest::SetUp();
         // An armor row between the swords: a weapon's chain is the weapon rows alone.
-        RecordList<DBEquipment> gear;
-        for (const auto& [code, type] :
-             std::vector<std::pair<const char*, const char*>>{{"iron_sword", "weapon"},
-                                                              {"leather_armor", "armor"},
-                                                              {"steel_sword", "weapon"},
-                                                              {"gold_sword", "weapon"}}) {
-            auto row = std::make_shared<DBEquipment>();
-            row->id = static_cast<int32_t>(gear.size()) + 1;
-            row->name_code = code;
-            row->type = type;
-            gear.push_back(row);
-        }
-        DBHelper::SaveConfigs(gear);
+        rulestest::saveGearRows({{"iron_sword", "weapon"},
+                                 {"leather_armor", "armor"},
+                                 {"steel_sword", "weapon"},
+                                 {"gold_sword", "weapon"}});
         // The chain ignores rarity: a rarer pet or skill can come first.
-        RecordList<DBPet> pets;
-        for (const auto& [code, rarity] :
-             std::vector<std::pair<const char*, int32_t>>{{"grey_cat", 3}, {"red_fox", 0}, {"blue_owl", 1}}) {
-            auto row = std::make_shared<DBPet>();
-            row->id = static_cast<int32_t>(pets.size()) + 1;
-            row->namecode = code;
-            row->rarity = rarity;
-            pets.push_back(row);
-        }
-        DBHelper::SaveConfigs(pets);
-        RecordList<DBSkill> skills;
-        for (const auto& [code, rarity] : std::vector<std::pair<const char*, int32_t>>{
-                 {"fire_ball", 2}, {"ice_wall", 0}, {"thunder", 1}}) {
-            auto row = std::make_shared<DBSkill>();
-            row->id = static_cast<int32_t>(skills.size()) + 1;
-            row->namecode = code;
-            row->rarity = rarity;
-            skills.push_back(row);
-        }
-        DBHelper::SaveConfigs(skills);
+        rulestest::saveNamedRows<DBPet>({{"grey_cat", 3}, {"red_fox", 0}, {"blue_owl", 1}});
+        rulestest::saveNamedRows<DBSkill>({{"fire_ball", 2}, {"ice_wall", 0}, {"thunder", 1}});
     }
 
     // Level 0 leaves the code unowned.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/time/Clock.h"
-#include "game/server/APIServiceFixture.h"
 #include "game/server/MyTimeManager.h"
+#include "game/server/ServerClockFixture.h"
 #include "game/server/ServerResponses.h"
 
 namespace {
@@ -22,36 +22,11 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
 
-constexpr int64_t kDayMillis = 24LL * 60 * 60 * 1000;
+using servertime::kDayMillis;
+using servertime::Reported;
 
-// What LoadServerTime reported, and how often.
-struct Reported {
-    int calls = 0;
-    bool ok = false;
-    DateTime time;
-
-    MyTimeManager::ServerTimeCallback callback() {
-        return [this](bool isOk, DateTime at) {
-            ++calls;
-            ok = isOk;
-            time = at;
-        };
-    }
-};
-
-class MyTimeManagerTest : public apitest::APIServiceTest {
+class MyTimeManagerTest : public servertime::ServerClockTest {
 protected:
-    void SetUp() override {
-        APIServiceTest::SetUp();
-        engine::TimeZone::SetFixedOffset(TimeSpan(2, 0, 0));
-        serverNow = clock->utcNow().ToUnixMilliseconds() + kDayMillis;
-        serverClock = [this] { return serverNow.load(); };
-    }
-    void TearDown() override {
-        APIServiceTest::TearDown();
-        engine::TimeZone::UseSystem();
-    }
-
     static MyTimeManager* manager() { return MyTimeManager::getInstance(); }
     bool pumpUntilSynced() {
         return pumpUntil([] { return manager()->m_IsSyncTimeWithServer; });
@@ -67,12 +42,6 @@ protected:
     static DateTime serverLocal(int64_t millis) {
         return DateTime::FromUnixMilliseconds(millis).ToLocalTime();
     }
-    DateTime deviceLocal() const { return clock->utcNow().ToLocalTime(); }
-
-    std::shared_ptr<engine::ManualClock> clock =
-        std::make_shared<engine::ManualClock>(DateTime(2024, 3, 5, 12, 0, 0, 0, DateTimeKind::Utc));
-    engine::ScopedClockSource clockScope{clock};
-    std::atomic<int64_t> serverNow{0};
 };
 
 TEST_F(MyTimeManagerTest, TheDeviceTimeUntilTheFirstAnswerThenTheServersOneDayAhead) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/time/Clock.h"
-#include "game/server/APIServiceFixture.h"
+#include "game/server/ServerClockFixture.h"
 #include "game/startup/ApplicationManager.h"
 
 namespace {
@@ -16,37 +16,12 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
 
-constexpr int64_t kDayMillis = 24LL * 60 * 60 * 1000;
+using servertime::kDayMillis;
+using servertime::Reported;
 
-struct Reported {
-    int calls = 0;
-    bool ok = false;
-    DateTime time;
-
-    ApplicationManager::ServerTimeCallback callback() {
-        return [this](bool isOk, DateTime at) {
-            ++calls;
-            ok = isOk;
-            time = at;
-        };
-    }
-};
-
-class ApplicationManagerServerTimeTest : public apitest::APIServiceTest {
+class ApplicationManagerServerTimeTest : public servertime::ServerClockTest {
 protected:
-    void SetUp() override {
-        APIServiceTest::SetUp();
-        engine::TimeZone::SetFixedOffset(TimeSpan(2, 0, 0));
-        serverNow = clock->utcNow().ToUnixMilliseconds() + kDayMillis;
-        serverClock = [this] { return serverNow.load(); };
-    }
-    void TearDown() override {
-        APIServiceTest::TearDown();
-        engine::TimeZone::UseSystem();
-    }
-
     static ApplicationManager* manager() { return ApplicationManager::getInstance(); }
-    DateTime deviceLocal() const { return clock->utcNow().ToLocalTime(); }
     Reported load() {
         Reported reported;
         ApplicationManager::LoadServerTime(reported.callback());
@@ -59,11 +34,6 @@ protected:
             gameserver::Fault::replyBody(R"({"success":1,"error_code":0,"data":{"timestamp":)" +
                                          timestampJson + "}}"));
     }
-
-    std::shared_ptr<engine::ManualClock> clock =
-        std::make_shared<engine::ManualClock>(DateTime(2024, 3, 5, 12, 0, 0, 0, DateTimeKind::Utc));
-    engine::ScopedClockSource clockScope{clock};
-    std::atomic<int64_t> serverNow{0};
 };
 
 TEST_F(ApplicationManagerServerTimeTest, SetTodayTakesTheServersDayAheadOfTheDevice) {

@@ -41,6 +41,7 @@
 #include "game/startup/AppVersionLabel.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/GameBoot.h"
+#include "game/startup/SceneFlowFixture.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
 #include "game/tutorial/PopupStoryIntro.h"
@@ -53,66 +54,15 @@ namespace {
 
 using platform::NetworkReachability;
 
-template <class T>
-T* findLive() {
-    T* found = nullptr;
-    if (engine::World* world = engine::World::current()) {
-        world->forEachObject([&](const engine::GameObject& object) {
-            found = object.getComponent<T>();
-            return found == nullptr;
-        });
-    }
-    return found;
-}
+using sceneflow::findLive;
 
-class SceneSplashTest : public savedstate::SavedStateTest {
+class SceneSplashTest : public sceneflow::SceneFlowTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
-    SceneSplashTest() { engine::Screen::setSize(360, 640); }
-    ~SceneSplashTest() override { engine::Screen::reset(); }
+    SceneSplashTest() : SceneFlowTest({.screenWidth = 360, .screenHeight = 640, .seed = 20261227}) {}
 
     void SetUp() override {
-        SavedStateTest::SetUp();
-        DBService::Shutdown();
-        engine::setFolders({VEXBOLT_DEFAULT_PACKAGE_DIR, folder / "data"});
+        SceneFlowTest::SetUp();
         working = folder / "data" / DBService::DB_FILE_NAME;
-        engine::random().reseed(20261227);
-        engineLoop = std::make_unique<engine::Engine>();
-        input = std::make_unique<engine::InputSystem>(*engineLoop);
-        ui = std::make_unique<engine::ui::UiSystem>(*engineLoop, *input);
-        physics = std::make_unique<engine::PhysicsWorld>(*engineLoop);
-        BuiltInResources::Register(engineLoop->resources());
-        BattlePhysicsLayers::Apply(physics->layers());
-        StartupMessages::Install();
-        platform::deviceInfo().appVersion = BuildInfo::APP_VERSION;
-        platform::reachabilityStandIn().set(NetworkReachability::NotReachable);
-        SceneSplash::Register(engineLoop->scenes());
-        HomeScene::Register(engineLoop->scenes());
-    }
-
-    void TearDown() override {
-        GameBoot::Stop();
-        physics.reset();
-        ui.reset();
-        input.reset();
-        engineLoop.reset();
-        server.reset();
-        StartupMessages::Uninstall();
-        SavedStateTest::TearDown();
-    }
-
-    void startServer() {
-        gameserver::GameServerOptions options;
-        options.dbPath = (folder / "server.db").string();
-        options.assetsDir = std::string(VEXBOLT_SOURCE_DIR) + "/assets";
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        // As the app's --server: the development endpoint in use.
-        ServerSettings::current().SERVER_DEV = server->baseUrl();
-        ServerSettings::current().inUse = ServerMode::Dev;
-        platform::reachabilityStandIn().set(NetworkReachability::ReachableViaLocalAreaNetwork);
-        APIService::getInstance()->UpdateAPIEndpoint();
     }
 
     void activate(platform::RemoteValues values) {
@@ -121,28 +71,8 @@ protected:
 
     void loadSplash() { engineLoop->scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH); }
 
-    // Steps frames (waiting briefly for worker results between them) until `done` holds; false after
-    // `seconds` of simulated time.
-    template <class F>
-    bool runUntil(F done, double seconds = 30) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            engineLoop->scheduler().waitForMainThreadWork(std::chrono::milliseconds(1));
-            engineLoop->step(kFrame);
-        }
-        return done();
-    }
-    void run(double seconds) {
-        runUntil([] { return false; }, seconds);
-    }
-    bool atHome() const { return engineLoop->scenes().activeSceneName() == SceneConfig::SCENE_HOME; }
     bool reachHome(double seconds = 30) {
         return runUntil([&] { return atHome(); }, seconds);
-    }
-    // The open message box, if any.
-    static const PopupMessage::Request* openBox() {
-        const auto& pending = PopupMessage::Pending();
-        return pending.empty() ? nullptr : &pending.front();
     }
     static std::string labelText(const engine::Handle<engine::ui::Text>& label) {
         const engine::ui::Text* live = label.get();
@@ -150,11 +80,6 @@ protected:
     }
 
     std::filesystem::path working;
-    std::unique_ptr<engine::Engine> engineLoop;
-    std::unique_ptr<engine::InputSystem> input;
-    std::unique_ptr<engine::ui::UiSystem> ui;
-    std::unique_ptr<engine::PhysicsWorld> physics;
-    std::unique_ptr<gameserver::GameServer> server;
 };
 
 TEST_F(SceneSplashTest, FirstStartOfflinePassesTheIntroToHomeAsANewGuestAndARestartGoesStraightHome) {

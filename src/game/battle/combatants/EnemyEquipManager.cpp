@@ -3,31 +3,6 @@
 
 #include "engine/core/GameObject.h"
 
-engine::SkeletonAnimation* EnemyEquipManager::Figure() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().getComponent<engine::SkeletonAnimation>();
-    return skeletonAnimation.get();
-}
-
-void EnemyEquipManager::SetSkin(const std::string& skin) {
-    templateSkinName = skin;
-    SetupSkin();
-}
-
-void EnemyEquipManager::SetupSkin() {
-    engine::SkeletonAnimation* figure = Figure();
-    if (figure == nullptr) return;
-    const engine::SkeletonData& data = figure->skeletonData();
-    equipsSkin = std::make_shared<engine::Skin>(templateSkinName);
-    if (const engine::SkinData* source = data.findSkin(templateSkinName))
-        equipsSkin->addSkin(engine::Skin::fromData(data, *source, templateSkinName));
-    figure->skeleton().setRuntimeSkin(equipsSkin);
-    RefreshSkeletonAttachments();
-}
-
-void EnemyEquipManager::RefreshSkeletonAttachments() {
-    if (engine::SkeletonAnimation* figure = Figure()) figure->skeleton().setSlotsToSetupPose();
-}
-
 void EnemyEquipManager::Equip(const EnemyEquipAsset& asset) {
     m_CurAsset = asset;
     engine::SkeletonAnimation* figure = Figure();
@@ -58,37 +33,4 @@ std::optional<engine::Attachment> EnemyEquipManager::GenerateAttachmentFromEnemy
     engine::Attachment copy = found->remappedTo(asset.m_Sprite);
     cachedAttachments.emplace(asset, copy);
     return copy;
-}
-
-void EnemyEquipManager::Equip(int32_t slotIndex, const std::string& attachmentName,
-                              const std::optional<engine::Attachment>& attachment) {
-    if (!attachment || !equipsSkin) return;
-    equipsSkin->setAttachment(slotIndex, attachmentName, *attachment);
-    if (engine::SkeletonAnimation* figure = Figure()) figure->skeleton().setRuntimeSkin(equipsSkin);
-    RefreshSkeletonAttachments();
-}
-
-bool EnemyEquipManager::OptimizeSkin() {
-    engine::SkeletonAnimation* figure = Figure();
-    if (figure == nullptr) return false;
-    if (!collectedSkin) collectedSkin = std::make_shared<engine::Skin>("Collected skin");
-    collectedSkin->clear();
-    const engine::SkeletonData& data = figure->skeletonData();
-    if (const engine::SkinData* defaults = data.findSkin("default"))
-        collectedSkin->addSkin(engine::Skin::fromData(data, *defaults, "default"));
-    if (equipsSkin) collectedSkin->addSkin(*equipsSkin);
-    engine::RepackOptions options;
-    options.maxSize = kMaxAtlasSize;
-    options.padding = kPadding;
-    options.premultipliedAlpha = applyPMA;
-    std::optional<engine::RepackResult> packed =
-        engine::repackSkins("Repacked skin", {collectedSkin.get()}, figure->skeletonName(), options);
-    collectedSkin->clear();
-    if (!packed) return false;
-    runtimeMaterial = packed->material;
-    runtimeAtlas = packed->atlas;
-    repackedSkin_ = std::make_shared<engine::Skin>(std::move(packed->skin));
-    figure->skeleton().setRuntimeSkin(repackedSkin_);
-    RefreshSkeletonAttachments();
-    return true;
 }

@@ -11,10 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/Skin.h"
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "game/battle/combatants/SkinDresser.h"
 
 enum class EnemyGearType : int32_t { Weapon = 0 };
 
@@ -40,38 +38,19 @@ public:
     }
 };
 
-class EnemyEquipManager : public engine::Component {
+class EnemyEquipManager : public SkinDresser {
 public:
-    static constexpr int32_t kMaxAtlasSize = 1024;
-    static constexpr int32_t kPadding = 2;
-
-    std::string skeletonDataAsset;
-    std::string sourceMaterial;
-    bool applyPMA = false;
     std::vector<EnemyEquipHook> equippables;
-    engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
     std::optional<EnemyEquipAsset> m_CurAsset;
-    std::string templateSkinName;
-    std::shared_ptr<engine::Skin> equipsSkin;
-    std::shared_ptr<engine::Skin> collectedSkin;
-    std::optional<engine::RuntimeMaterial> runtimeMaterial;
-    std::optional<engine::RuntimeAtlas> runtimeAtlas;
     std::map<EnemyEquipAsset, engine::Attachment> cachedAttachments;
 
-    void SetSkin(const std::string& skin);
-    void SetupSkin();
-    void RefreshSkeletonAttachments();
+    using SkinDresser::Equip;
     void Equip(const EnemyEquipAsset& asset);
     std::optional<engine::Attachment> GenerateAttachmentFromEnemyEquipAsset(
         const EnemyEquipAsset& asset, int32_t slotIndex, const std::string& templateSkinName,
         const std::string& templateAttachmentName);
-    void Equip(int32_t slotIndex, const std::string& attachmentName,
-               const std::optional<engine::Attachment>& attachment);
-    // False (the worn skin unchanged) when the pictures do not fit one atlas.
-    bool OptimizeSkin();
 
-private:
-    engine::SkeletonAnimation* Figure();
-    // The worn runtime skin as the figure's skeleton holds it.
-    std::shared_ptr<engine::Skin> repackedSkin_;
+protected:
+    // The worn skin takes the template skin's name.
+    std::string wornSkinName() const override { return templateSkinName; }
 };

@@ -18,6 +18,7 @@
 #include "engine/storage/Folders.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/combatants/TemplateFiles.h"
 #include "game/battle/combatants/ZombieDamBox.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -28,8 +29,8 @@ namespace {
 
 using namespace templatefields;
 
-std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateData>>& cache() {
-    static std::map<std::pair<std::filesystem::path, int32_t>, std::optional<EnemyTemplateData>> files;
+DataCache<int32_t, EnemyTemplateData>& cache() {
+    static DataCache<int32_t, EnemyTemplateData> files;
     return files;
 }
 
@@ -41,77 +42,51 @@ const engine::ResetEntry cacheReset("enemy template data", engine::ResetStage::C
 namespace EnemyTemplates {
 
 std::optional<EnemyTemplateData> Parse(const std::string& text, std::string& error) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
     EnemyTemplateData data;
-    try {
-        std::string code;
-        readText(document, "name_code", code);
-        if (!code.empty()) {
-            const auto kind = EnumFromName<EnemyNameCode>(code);
-            if (!kind || *kind == EnemyNameCode::None)
-                throw BadTemplate{"name_code " + code + " is no enemy kind"};
-            data.nameCode = *kind;
-        }
-        const Json& body = section(document, "body");
-        readFloat(body, "mass", data.mass);
-        readVec2(body, "size", data.bodySize);
-        readVec2(body, "offset", data.bodyOffset);
-        const Json& hitBox = section(document, "hit_box");
-        readVec2(hitBox, "size", data.hitBoxSize);
-        readVec2(hitBox, "offset", data.hitBoxOffset);
-        const Json& attack = section(document, "attack_box");
-        readVec2(attack, "size", data.attackBoxSize);
-        readVec2(attack, "offset", data.attackBoxOffset);
-        std::string attackType = EnumToString(data.attackType);
-        readText(attack, "attack_type", attackType);
-        const auto parsedType = EnumFromName<EnemyAttackType>(attackType);
-        if (!parsedType) throw BadTemplate{"attack_type " + attackType + " is no attack type"};
-        data.attackType = *parsedType;
-        readBool(attack, "dam_by_touch", data.damByTouch);
-        readFloat(attack, "touch_modifier", data.touchModifier);
-        readVec2(document, "bullet_point", data.bulletPoint);
-        readText(document, "bullet_template", data.bulletTemplate);
-        readVec2(document, "text_anchor", data.textAnchor);
-        readVec2(section(document, "shadow"), "size", data.shadowSize);
-        readVec2(document, "bar_offset", data.barOffset);
-        readText(document, "on_hit_effect", data.onHitEffect);
-        readText(document, "skeleton", data.skeleton);
-        readVec2(document, "figure_size", data.figureSize);
-        if (!(data.mass > 0)) throw BadTemplate{"mass must be above 0"};
-        if (data.skeleton.empty()) throw BadTemplate{"skeleton is empty"};
-    } catch (const BadTemplate& bad) {
-        error = bad.what;
+    if (!readObject(text, error, [&](const Json& document) {
+            std::string code;
+            readText(document, "name_code", code);
+            if (!code.empty()) {
+                const auto kind = EnumFromName<EnemyNameCode>(code);
+                if (!kind || *kind == EnemyNameCode::None)
+                    throw BadTemplate{"name_code " + code + " is no enemy kind"};
+                data.nameCode = *kind;
+            }
+            const Json& body = section(document, "body");
+            readFloat(body, "mass", data.mass);
+            readVec2(body, "size", data.bodySize);
+            readVec2(body, "offset", data.bodyOffset);
+            const Json& hitBox = section(document, "hit_box");
+            readVec2(hitBox, "size", data.hitBoxSize);
+            readVec2(hitBox, "offset", data.hitBoxOffset);
+            const Json& attack = section(document, "attack_box");
+            readVec2(attack, "size", data.attackBoxSize);
+            readVec2(attack, "offset", data.attackBoxOffset);
+            std::string attackType = EnumToString(data.attackType);
+            readText(attack, "attack_type", attackType);
+            const auto parsedType = EnumFromName<EnemyAttackType>(attackType);
+            if (!parsedType) throw BadTemplate{"attack_type " + attackType + " is no attack type"};
+            data.attackType = *parsedType;
+            readBool(attack, "dam_by_touch", data.damByTouch);
+            readFloat(attack, "touch_modifier", data.touchModifier);
+            readVec2(document, "bullet_point", data.bulletPoint);
+            readText(document, "bullet_template", data.bulletTemplate);
+            readVec2(document, "text_anchor", data.textAnchor);
+            readVec2(section(document, "shadow"), "size", data.shadowSize);
+            readVec2(document, "bar_offset", data.barOffset);
+            readText(document, "on_hit_effect", data.onHitEffect);
+            readText(document, "skeleton", data.skeleton);
+            readVec2(document, "figure_size", data.figureSize);
+            if (!(data.mass > 0)) throw BadTemplate{"mass must be above 0"};
+            if (data.skeleton.empty()) throw BadTemplate{"skeleton is empty"};
+        }))
         return std::nullopt;
-    } catch (const Json::exception& bad) {
-        error = bad.what();
-        return std::nullopt;
-    }
     return data;
 }
 
 std::optional<EnemyTemplateData> Load(EnemyNameCode kind) {
-    const auto key = std::make_pair(engine::folders().packageDir, static_cast<int32_t>(kind));
-    if (auto it = cache().find(key); it != cache().end()) return it->second;
-    const std::string path = kDataFolder + EnumToString(kind) + ".json";
-    std::optional<EnemyTemplateData> data;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(engine::folders().packageDir / path, ec)) {
-        engine::log::warn("{}: no enemy template data, the kind uses the fallback", path);
-    } else {
-        std::optional<engine::Resources> local;
-        const engine::Resources* resources = engine::Resources::current();
-        if (resources == nullptr) resources = &local.emplace();
-        const std::optional<std::string> text = resources->loadText(path);
-        std::string error = "unreadable";
-        if (text) data = Parse(*text, error);
-        if (!data) engine::log::warn("{}: {}, the kind uses the fallback", path, error);
-    }
-    cache().emplace(key, data);
-    return data;
+    return loadCached(cache(), static_cast<int32_t>(kind), kDataFolder + EnumToString(kind) + ".json",
+                      "enemy", "the kind uses the fallback", &Parse);
 }
 
 engine::GameObject* Build(EnemyNameCode kind) {
@@ -124,17 +99,12 @@ engine::GameObject* Build(EnemyNameCode kind) {
     engine::GameObject* root = engine::GameObject::create(name);
     root->setTag(GameTag::ENEMY);
     root->setLayer(enemyLayer);
-    auto* rigid = root->addComponent<engine::Rigidbody2D>();
-    rigid->setMass(data.mass);
-    rigid->setGravityScale(0);
-    rigid->setConstraints(engine::BodyConstraints::FreezeRotation);
+    engine::Rigidbody2D* rigid = addUprightBody(root, data.mass);
     engine::BoxCollider2D* bodyCollider = box(root, data.bodySize, data.bodyOffset, false);
 
     engine::GameObject* holder = child("AnimationHolder", root, {});
     engine::GameObject* figureObject = child("Skeleton", holder, {});
-    auto* figure = figureObject->addComponent<engine::SkeletonAnimation>(data.skeleton);
-    figure->setFigureSize(data.figureSize);
-    figure->setStartingAnimation("idle", true);
+    engine::SkeletonAnimation* figure = addFigure(figureObject, data.skeleton, data.figureSize);
     // The figure faces the way it walks (towards negative x).
     figure->skeleton().setScaleX(-1.0f);
 
@@ -157,9 +127,7 @@ engine::GameObject* Build(EnemyNameCode kind) {
     engine::GameObject* bulletPoint = child("BulletPoint", root, data.bulletPoint);
     engine::GameObject* textAnchor = child("TextAnchor", root, data.textAnchor);
     engine::GameObject* shadow = child("Shadow", root, {});
-    auto* shadowSprite = shadow->addComponent<engine::SpriteRenderer>("Characters/Common/shadow");
-    shadowSprite->setSize(data.shadowSize);
-    shadowSprite->setColor({0.0f, 0.0f, 0.0f, 0.35f});
+    addShadow(shadow, data.shadowSize);
 
     auto* enemy = root->addComponent<EnemyController>();
     enemy->m_EnemyData->m_EnemyNameCode = data.nameCode;

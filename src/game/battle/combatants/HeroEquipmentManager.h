@@ -12,10 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/Skin.h"
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "game/battle/combatants/SkinDresser.h"
 
 class EquipAsset {
 public:
@@ -40,40 +38,17 @@ struct EquipHook {
     std::string templateAttachment;
 };
 
-class HeroEquipmentManager : public engine::Component {
+class HeroEquipmentManager : public SkinDresser {
 public:
     static constexpr const char* kEquipmentSkin = "Equipment";
-    static constexpr const char* kCollectedSkin = "Collected skin";
-    static constexpr const char* kRepackedSkin = "Repacked skin";
-    static constexpr int32_t kMaxAtlasSize = 1024;
-    static constexpr int32_t kPadding = 2;
 
-    // The figure's skeleton name.
-    std::string skeletonDataAsset;
-    std::string sourceMaterial;
-    bool applyPMA = false;
     std::vector<EquipHook> equippables;
-    engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
     std::optional<EquipAsset> m_CurAsset;
-    std::string templateSkinName;
-    std::shared_ptr<engine::Skin> equipsSkin;
-    std::shared_ptr<engine::Skin> collectedSkin;
-    std::optional<engine::RuntimeMaterial> runtimeMaterial;
-    std::optional<engine::RuntimeAtlas> runtimeAtlas;
     std::map<EquipAsset, engine::Attachment> cachedAttachments;
 
-    void SetSkin(const std::string& skinName);
-    void SetupSkin();
     // Dresses the asset's slot with a copy of the template attachment `weaponType`; a missing slot, template
     // skin or attachment is logged and leaves the figure as it was.
     void EquipSlot(const EquipAsset& asset, const std::string& weaponType);
-    void Equip(int32_t slotIndex, const std::string& attachmentName,
-               const std::optional<engine::Attachment>& attachment);
-    void Equip(int32_t slotIndex, const std::string& attachmentName,
-               const std::optional<engine::Attachment>& attachment, bool ChangeMainSkin);
-    // False (the worn skin unchanged) when the pictures do not fit one atlas.
-    bool OptimizeSkin();
-    void RefreshSkeletonAttachments();
 
     // The cached copy for the asset, or a new one re-mapped from the template attachment; throws
     // std::runtime_error when the template skin or attachment is missing.
@@ -82,8 +57,5 @@ public:
 
 protected:
     void awake() override;
-
-private:
-    engine::SkeletonAnimation* Figure();
-    std::shared_ptr<engine::Skin> repackedSkin_;
+    std::string wornSkinName() const override { return kEquipmentSkin; }
 };

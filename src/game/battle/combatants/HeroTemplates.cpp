@@ -21,6 +21,7 @@
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroReviveFX.h"
 #include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/combatants/TemplateFiles.h"
 #include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/ZombieTargetAttack.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
@@ -33,8 +34,8 @@ namespace {
 
 using namespace templatefields;
 
-std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>>& cache() {
-    static std::map<std::pair<std::filesystem::path, std::string>, std::optional<HeroTemplateData>> files;
+DataCache<std::string, HeroTemplateData>& cache() {
+    static DataCache<std::string, HeroTemplateData> files;
     return files;
 }
 
@@ -87,62 +88,36 @@ engine::GameObject* buildReviveShield() {
 namespace HeroTemplates {
 
 std::optional<HeroTemplateData> Parse(const std::string& text, std::string& error) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
     HeroTemplateData data;
-    try {
-        readText(document, "name_code", data.nameCode);
-        const Json& body = section(document, "body");
-        readFloat(body, "mass", data.mass);
-        readVec2(body, "size", data.bodySize);
-        readVec2(body, "offset", data.bodyOffset);
-        readBox(document, "hit_box", data.hitBoxSize, data.hitBoxOffset);
-        readBox(document, "target_point", data.targetPointSize, data.targetPointOffset);
-        readVec2(document, "fire_point", data.firePoint);
-        readVec2(document, "text_anchor", data.textAnchor);
-        readBox(document, "weapon_box", data.weaponBoxSize, data.weaponBoxOffset);
-        readVec2(section(document, "shadow"), "size", data.shadowSize);
-        readVec2(document, "bar_offset", data.barOffset);
-        readFloat(document, "magnet_factor", data.magnetFactor);
-        readText(document, "bullet", data.bullet);
-        readText(document, "skeleton", data.skeleton);
-        readVec2(document, "figure_size", data.figureSize);
-        if (data.nameCode.empty()) throw BadTemplate{"name_code is empty"};
-        if (!(data.mass > 0)) throw BadTemplate{"mass must be above 0"};
-        if (!(data.magnetFactor >= 0)) throw BadTemplate{"magnet_factor must not be negative"};
-        if (data.skeleton.empty()) throw BadTemplate{"skeleton is empty"};
-    } catch (const BadTemplate& bad) {
-        error = bad.what;
+    if (!readObject(text, error, [&](const Json& document) {
+            readText(document, "name_code", data.nameCode);
+            const Json& body = section(document, "body");
+            readFloat(body, "mass", data.mass);
+            readVec2(body, "size", data.bodySize);
+            readVec2(body, "offset", data.bodyOffset);
+            readBox(document, "hit_box", data.hitBoxSize, data.hitBoxOffset);
+            readBox(document, "target_point", data.targetPointSize, data.targetPointOffset);
+            readVec2(document, "fire_point", data.firePoint);
+            readVec2(document, "text_anchor", data.textAnchor);
+            readBox(document, "weapon_box", data.weaponBoxSize, data.weaponBoxOffset);
+            readVec2(section(document, "shadow"), "size", data.shadowSize);
+            readVec2(document, "bar_offset", data.barOffset);
+            readFloat(document, "magnet_factor", data.magnetFactor);
+            readText(document, "bullet", data.bullet);
+            readText(document, "skeleton", data.skeleton);
+            readVec2(document, "figure_size", data.figureSize);
+            if (data.nameCode.empty()) throw BadTemplate{"name_code is empty"};
+            if (!(data.mass > 0)) throw BadTemplate{"mass must be above 0"};
+            if (!(data.magnetFactor >= 0)) throw BadTemplate{"magnet_factor must not be negative"};
+            if (data.skeleton.empty()) throw BadTemplate{"skeleton is empty"};
+        }))
         return std::nullopt;
-    } catch (const Json::exception& bad) {
-        error = bad.what();
-        return std::nullopt;
-    }
     return data;
 }
 
 std::optional<HeroTemplateData> Load(const std::string& nameCode) {
-    const auto key = std::make_pair(engine::folders().packageDir, nameCode);
-    if (auto it = cache().find(key); it != cache().end()) return it->second;
-    const std::string path = kDataFolder + nameCode + ".json";
-    std::optional<HeroTemplateData> data;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(engine::folders().packageDir / path, ec)) {
-        engine::log::warn("{}: no hero template data, the hero uses the common defaults", path);
-    } else {
-        std::optional<engine::Resources> local;
-        const engine::Resources* resources = engine::Resources::current();
-        if (resources == nullptr) resources = &local.emplace();
-        const std::optional<std::string> text = resources->loadText(path);
-        std::string error = "unreadable";
-        if (text) data = Parse(*text, error);
-        if (!data) engine::log::warn("{}: {}, the hero uses the common defaults", path, error);
-    }
-    cache().emplace(key, data);
-    return data;
+    return loadCached(cache(), nameCode, kDataFolder + nameCode + ".json", "hero",
+                      "the hero uses the common defaults", &Parse);
 }
 
 engine::GameObject* Build(const std::string& nameCode) {
@@ -154,18 +129,12 @@ engine::GameObject* Build(const std::string& nameCode) {
     engine::GameObject* root = engine::GameObject::create(nameCode);
     root->setTag(GameTag::HERO);
     root->setLayer(heroLayer);
-    auto* rigid = root->addComponent<engine::Rigidbody2D>();
-    rigid->setMass(data.mass);
-    // The hero runs along the ground line on its own; nothing in the fight lets it fall.
-    rigid->setGravityScale(0);
-    rigid->setConstraints(engine::BodyConstraints::FreezeRotation);
+    engine::Rigidbody2D* rigid = addUprightBody(root, data.mass);
     box(root, data.bodySize, data.bodyOffset, false);
 
     engine::GameObject* holder = child("SpineHolder", root, {});
     engine::GameObject* figureObject = child("Skeleton", holder, {});
-    auto* figure = figureObject->addComponent<engine::SkeletonAnimation>(data.skeleton);
-    figure->setFigureSize(data.figureSize);
-    figure->setStartingAnimation("idle", true);
+    engine::SkeletonAnimation* figure = addFigure(figureObject, data.skeleton, data.figureSize);
 
     engine::GameObject* hitBox = child("HitBox", root, {});
     hitBox->setTag(GameTag::HERO_HITBOX);
@@ -190,10 +159,7 @@ engine::GameObject* Build(const std::string& nameCode) {
     weaponBox->addComponent<WeaponBoxController>();
 
     engine::GameObject* shadow = child("Shadow", root, {});
-    auto* shadowSprite = shadow->addComponent<engine::SpriteRenderer>("Characters/Common/shadow");
-    shadowSprite->setSize(data.shadowSize);
-    shadowSprite->setColor({0.0f, 0.0f, 0.0f, 0.35f});
-    shadowSprite->setSortingOrder(20);
+    addShadow(shadow, data.shadowSize)->setSortingOrder(20);
 
     engine::GameObject* ui = child("UIInfo", root, {});
     BloodBar* bar = BloodBar::Create(ui, {data.barOffset.x, data.barOffset.y, 0.0f});
