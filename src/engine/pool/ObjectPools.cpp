@@ -94,8 +94,9 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
     Pool& pool = poolFor(source);
     prune(pool.idle);
     if (pool.idle.empty()) {
-        prune(pool.spawned);
         const auto limit = static_cast<size_t>(pool.options.hardLimit);
+        // Only a limit needs the live count now; otherwise dead handles go when the list would grow.
+        if (limit > 0) prune(pool.spawned);
         if (limit > 0 && pool.spawned.size() >= limit) return nullptr;
         if (!grow(pool)) return nullptr;
     }
@@ -105,6 +106,12 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
     if (parent == nullptr) world_.moveToScene(*instance, world_.activeScene());
     instance->transform().setPosition(position);
     instance->transform().setRotationZ(rotationZ);
+    if (pool.spawned.size() == pool.spawned.capacity()) {
+        prune(pool.spawned);
+        // At least half the room stays free, so the next walk comes after as many spawns again.
+        if (pool.spawned.size() * 2 > pool.spawned.capacity())
+            pool.spawned.reserve(pool.spawned.capacity() * 2);
+    }
     pool.spawned.emplace_back(instance);
     instance->setActive(true);
     // Its awake and first onEnable took the template's own references; what is taken from now on belongs

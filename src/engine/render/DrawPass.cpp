@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/animation/SkeletonAnimation.h"
@@ -25,25 +27,23 @@ namespace engine {
 namespace detail {
 
 struct PassTable {
-    struct Entry {
-        int32_t id;
-        int64_t key;
-        uint64_t sequence;
-        std::shared_ptr<DrawPass> pass;
-    };
-    std::vector<Entry> entries;  // kept sorted by (key, sequence)
+    // Ordered by (sort key, registration sequence); each id finds its entry without a walk.
+    using Order = std::map<std::pair<int64_t, uint64_t>, std::shared_ptr<DrawPass>>;
+    Order entries;
+    std::unordered_map<int32_t, Order::iterator> byId;
     std::vector<std::shared_ptr<DrawPass>> snapshot;
     int32_t nextId = 1;
     uint64_t nextSequence = 1;
 
-    void insert(Entry entry) {
-        auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
-            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-        });
-        entries.insert(at, std::move(entry));
+    void insert(int32_t id, int64_t key, std::shared_ptr<DrawPass> pass) {
+        byId[id] = entries.emplace(std::pair{key, nextSequence++}, std::move(pass)).first;
     }
-    std::vector<Entry>::iterator find(int32_t id) {
-        return std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    bool erase(int32_t id) {
+        auto at = byId.find(id);
+        if (at == byId.end()) return false;
+        entries.erase(at->second);
+        byId.erase(at);
+        return true;
     }
 };
 
@@ -62,29 +62,24 @@ PassToken& PassToken::operator=(PassToken&& other) noexcept {
 }
 
 void PassToken::reset() {
-    if (auto table = table_.lock()) {
-        auto at = table->find(id_);
-        if (at != table->entries.end()) table->entries.erase(at);
-    }
+    if (auto table = table_.lock()) table->erase(id_);
     table_.reset();
     id_ = 0;
 }
 
 bool PassToken::registered() const {
     auto table = table_.lock();
-    return table && table->find(id_) != table->entries.end();
+    return table && table->byId.contains(id_);
 }
 
 void PassToken::setSortKey(int64_t sortKey) {
     auto table = table_.lock();
     if (!table) return;
-    auto at = table->find(id_);
-    if (at == table->entries.end()) return;
-    detail::PassTable::Entry entry = std::move(*at);
-    table->entries.erase(at);
-    entry.key = sortKey;
-    entry.sequence = table->nextSequence++;
-    table->insert(std::move(entry));
+    auto at = table->byId.find(id_);
+    if (at == table->byId.end()) return;
+    std::shared_ptr<DrawPass> pass = std::move(at->second->second);
+    table->entries.erase(at->second);
+    at->second = table->entries.emplace(std::pair{sortKey, table->nextSequence++}, std::move(pass)).first;
 }
 
 struct FrameRenderer::WorldSprite {
@@ -109,7 +104,7 @@ FrameRenderer& FrameRenderer::main() {
 
 PassToken FrameRenderer::registerPass(int64_t sortKey, DrawPass pass) {
     const int32_t id = table_->nextId++;
-    table_->insert({id, sortKey, table_->nextSequence++, std::make_shared<DrawPass>(std::move(pass))});
+    table_->insert(id, sortKey, std::make_shared<DrawPass>(std::move(pass)));
     return PassToken(table_, id);
 }
 
@@ -390,7 +385,7 @@ void FrameRenderer::drawPasses(ScreenInfo screen, DrawList& out) {
     std::vector<std::shared_ptr<DrawPass>>& passes = table_->snapshot;
     passes.clear();
     for (const auto& entry : table_->entries)
-        passes.push_back(entry.pass);
+        passes.push_back(entry.second);
     for (const auto& pass : passes) {
         const size_t first = out.size();
         (*pass)(out, screen);

@@ -291,8 +291,9 @@ int Scheduler::cancelByName(std::string_view name, const void* scope) {
     int cancelled = 0;
     for (uint32_t i = 0; i < timers_.size(); ++i) {
         const TimerSlot& slot = timers_[i];
-        if (!slot.live || slot.isWait || slot.name != name) continue;
-        if (scope != nullptr && slot.scope != scope) continue;
+        // The scope first: a pointer test spares most name comparisons of a scoped cancel.
+        if (!slot.live || slot.isWait || (scope != nullptr && slot.scope != scope)) continue;
+        if (slot.name != name) continue;
         freeTimer(i);
         ++cancelled;
     }

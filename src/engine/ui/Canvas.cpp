@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -12,9 +13,42 @@
 namespace engine::ui {
 namespace {
 
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> canvases;
+// The enabled canvases in enable order. A disable leaves a hole, closed when the list is next read, so
+// enabling and disabling one canvas costs the same however many there are.
+struct Registry {
+    std::vector<Canvas*> list;
+    std::unordered_map<const Canvas*, size_t> at;
+    size_t holes = 0;
+
+    void add(Canvas* canvas) {
+        if (at.contains(canvas)) return;
+        at.emplace(canvas, list.size());
+        list.push_back(canvas);
+    }
+    void remove(const Canvas* canvas) {
+        auto found = at.find(canvas);
+        if (found == at.end()) return;
+        list[found->second] = nullptr;
+        at.erase(found);
+        ++holes;
+    }
+    std::vector<Canvas*>& compact() {
+        if (holes == 0) return list;
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i)
+            at[list[i]] = i;
+        holes = 0;
+        return list;
+    }
+};
+
+Registry& registryState() {
+    static Registry canvases;
     return canvases;
+}
+
+std::vector<Canvas*>& registry() {
+    return registryState().compact();
 }
 
 uint64_t nextPassSequence = 1;
@@ -37,14 +71,13 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    auto& list = registry();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    registryState().add(this);
     fittedScreen_ = 0;
     refresh();
 }
 
 void Canvas::onDisable() {
-    std::erase(registry(), this);
+    registryState().remove(this);
     pass_.reset();
 }
 

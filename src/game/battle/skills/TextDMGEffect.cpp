@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/resources/Resources.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -203,8 +204,8 @@ void TextDMGEffect::DoMove() {
 }
 
 void TextDMGEffect::Hide() {
-    cancelDelayed("Despawn");
-    callDelayed(
+    engine::Scheduler::current().cancel(despawnCall_);
+    despawnCall_ = callDelayed(
         kLiveSeconds, engine::TimeKind::Game,
         [this] {
             if (engine::ObjectPools* pools = engine::ObjectPools::current()) pools->despawn(&gameObject());

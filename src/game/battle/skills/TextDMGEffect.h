@@ -80,4 +80,7 @@ private:
     void prepare(bool isCrit);
     void applyColor(engine::Color color);
     float scaleFor(bool isCrit, bool isSkill) const;
+
+    // The pending wait back to the pool, cancelled by id: a text never has more than one.
+    engine::DelayedCallId despawnCall_;
 };
