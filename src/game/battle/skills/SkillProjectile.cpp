@@ -41,9 +41,9 @@ bool HeroAlive(const HeroController* hero) {
 namespace {
 
 // The copy at `at` with its hero projectile, or null (the copy given back) when it has none or `ratio` is
-// none.
+// null.
 HeroBulletController* launch(const std::optional<engine::Template>& projectile, engine::Vec2 at,
-                             HeroController* hero, std::optional<float> ratio, SkillNameCode code) {
+                             HeroController* hero, const float* ratio, SkillNameCode code) {
     engine::ObjectPools* pools = engine::ObjectPools::current();
     if (pools == nullptr || !projectile) return nullptr;
     engine::GameObject* object = pools->spawn(*projectile, {at.x, at.y, 0.0f});
@@ -64,15 +64,14 @@ HeroBulletController* launch(const std::optional<engine::Template>& projectile, 
 
 HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
                             HeroController* hero, const SkillModel& model) {
-    const std::optional<float> ratio = model.list_value.empty()
-                                           ? std::nullopt
-                                           : std::optional<float>(static_cast<float>(model.list_value[0]));
-    return launch(projectile, at, hero, ratio, model.m_NameCode);
+    if (model.list_value.empty()) return launch(projectile, at, hero, nullptr, model.m_NameCode);
+    const float ratio = static_cast<float>(model.list_value[0]);
+    return launch(projectile, at, hero, &ratio, model.m_NameCode);
 }
 
 HeroBulletController* Spawn(const std::optional<engine::Template>& projectile, engine::Vec2 at,
                             HeroController* hero, float ratio) {
-    return launch(projectile, at, hero, ratio, SkillNameCode::None);
+    return launch(projectile, at, hero, &ratio, SkillNameCode::None);
 }
 
 }  // namespace SkillProjectile
