@@ -14,7 +14,8 @@ engine::GameObject* ItemSkin::BuildTemplate() {
         engine::ui::createElement("ItemSkin", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {120, 120}));
     auto* item = root->addComponent<ItemSkin>();
     engine::ui::Button* face = engine::ui::createButton("BtnSkin", root, ElementOptions::stretch());
-    face->gameObject().getComponent<engine::ui::Image>()->setColor(engine::Color::fromRgba8(40, 46, 70));
+    if (auto* faceImage = face->gameObject().getComponent<engine::ui::Image>())
+        faceImage->setColor(engine::Color::fromRgba8(40, 46, 70));
     const engine::Handle<ItemSkin> self(item);
     face->onClick().addListener([self] {
         if (ItemSkin* live = self.get()) live->OnClickHeroAva();

@@ -110,7 +110,7 @@ engine::ui::Image* actionButton(const std::string& name, engine::GameObject* par
     PopupBuilder::CaptionOf(button)->setText(caption);
     PopupBuilder::OnClick(button, popup, method);
     engine::ui::Image* face = button->gameObject().getComponent<engine::ui::Image>();
-    face->setSprite(sprite);
+    if (face != nullptr) face->setSprite(sprite);
     engine::ui::Image* dot =
         engine::ui::createImage(MyUtils::kNoticeIconName, &button->gameObject(),
                                 ElementOptions::at({1.0f, 1.0f}, {-10.0f, -10.0f}, {22.0f, 22.0f}));
