@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/account/PopupTextField.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
@@ -19,29 +20,6 @@
 #include "game/ui/PopupBuilder.h"
 
 using engine::ui::ElementOptions;
-
-namespace {
-
-engine::ui::InputField* makeNameField(engine::GameObject* parent) {
-    engine::GameObject* object = engine::ui::createElement(
-        "txtName", parent, ElementOptions::at({0.5f, 0.5f}, {0.0f, 40.0f}, {420.0f, 70.0f}));
-    object->addComponent<engine::ui::Image>()->setColor(engine::Color::fromRgba8(235, 235, 240));
-    auto* field = object->addComponent<engine::ui::InputField>();
-    engine::ui::Text* label = engine::ui::createText("Text", object, "", ElementOptions::stretch());
-    label->setColor(engine::Color::fromRgba8(30, 30, 40));
-    label->setFontSize(28.0f);
-    label->setAlignment(engine::ui::Alignment::MiddleCenter);
-    engine::ui::Text* placeholder =
-        engine::ui::createText("Placeholder", object, "Enter your name", ElementOptions::stretch());
-    placeholder->setColor(engine::Color::fromRgba8(120, 120, 130));
-    placeholder->setFontSize(28.0f);
-    placeholder->setAlignment(engine::ui::Alignment::MiddleCenter);
-    field->setTextComponent(label);
-    field->setPlaceholder(placeholder);
-    return field;
-}
-
-}  // namespace
 
 PopupChangeName* PopupChangeName::getInstance() {
     if (engine::Resources* resources = engine::Resources::current()) {
@@ -61,7 +39,7 @@ engine::GameObject* PopupChangeName::BuildTemplate() {
     title->setBold(true);
     title->setText("CHANGE NAME");
     title->setColor(Color::fromRgba8(255, 214, 90));
-    popup->txtName = makeNameField(body);
+    popup->txtName = PopupTextField::Create(body, 420.0f, "Enter your name");
     engine::ui::Text* ruby = PopupBuilder::Label("txtRuby", body, {40.0f, -145.0f}, {100.0f, 40.0f}, 26.0f);
     ruby->setColor(Color::fromRgba8(255, 255, 255));
     popup->txtRuby = ruby;

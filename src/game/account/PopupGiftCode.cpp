@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/account/PopupTextField.h"
 #include "game/core/BuildConfigs.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -23,30 +24,6 @@
 #include "platform/url/UrlOpener.h"
 
 using DataServices::API::Response::RedeemGiftCodeResponse;
-using engine::ui::ElementOptions;
-
-namespace {
-
-engine::ui::InputField* makeCodeField(engine::GameObject* parent) {
-    engine::GameObject* object = engine::ui::createElement(
-        "txtName", parent, ElementOptions::at({0.5f, 0.5f}, {0.0f, 40.0f}, {440.0f, 70.0f}));
-    object->addComponent<engine::ui::Image>()->setColor(engine::Color::fromRgba8(235, 235, 240));
-    auto* field = object->addComponent<engine::ui::InputField>();
-    engine::ui::Text* label = engine::ui::createText("Text", object, "", ElementOptions::stretch());
-    label->setColor(engine::Color::fromRgba8(30, 30, 40));
-    label->setFontSize(28.0f);
-    label->setAlignment(engine::ui::Alignment::MiddleCenter);
-    engine::ui::Text* placeholder =
-        engine::ui::createText("Placeholder", object, "Enter gift code", ElementOptions::stretch());
-    placeholder->setColor(engine::Color::fromRgba8(120, 120, 130));
-    placeholder->setFontSize(28.0f);
-    placeholder->setAlignment(engine::ui::Alignment::MiddleCenter);
-    field->setTextComponent(label);
-    field->setPlaceholder(placeholder);
-    return field;
-}
-
-}  // namespace
 
 PopupGiftCode* PopupGiftCode::getInstance() {
     if (engine::Resources* resources = engine::Resources::current()) {
@@ -66,7 +43,7 @@ engine::GameObject* PopupGiftCode::BuildTemplate() {
     title->setBold(true);
     title->setText("GIFT CODE");
     title->setColor(Color::fromRgba8(255, 214, 90));
-    popup->txtName = makeCodeField(body);
+    popup->txtName = PopupTextField::Create(body, 440.0f, "Enter gift code");
     engine::ui::Button* redeem = PopupBuilder::CaptionButton("BtnRedeem", body, {0.0f, -70.0f},
                                                              {240.0f, 80.0f}, Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(redeem)->setText("REDEEM");
