@@ -6,12 +6,15 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
 #include "game/player/GamePlayerPrefs.h"
 
 LocalizationTable& LocalizationTable::getInstance() {
     static LocalizationTable table;
+    static const engine::ResetEntry reset("localization table", engine::ResetStage::Caches,
+                                          [] { table.Reset(); });
     return table;
 }
 

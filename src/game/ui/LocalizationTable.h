@@ -30,7 +30,7 @@ public:
     const std::string& CurrentLanguage();
     void SetCurrentLanguage(std::string code);
 
-    // Forgets texts and language (tests, and a data refresh).
+    // Forgets texts and language (the process reset, and a data refresh).
     void Reset();
 
 private:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameUiFixture.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/ErrorCode.h"
@@ -79,6 +80,15 @@ TEST_F(LanguageUtilsTest, TheStoredLanguageReachesTheTable) {
     LanguageUtils::ChangeLanguage("en");
     EXPECT_EQ(GamePlayerPrefs::GetLocalize(), "en");
     EXPECT_EQ(LanguageUtils::GetLocalizeShort("exit", LanguageCategory::Default), "Exit");
+}
+
+TEST_F(LanguageUtilsTest, TheProcessResetForgetsTheTextsAndTheLanguage) {
+    LocalizationTable& table = LocalizationTable::getInstance();
+    table.SetCurrentLanguage("pt");
+    ASSERT_EQ(LanguageUtils::GetLocalizeShort("exit", LanguageCategory::Default), "Sair");
+    ASSERT_TRUE(engine::resetProcessState());
+    EXPECT_FALSE(table.IsLoaded());
+    EXPECT_NE(table.CurrentLanguage(), "pt");
 }
 
 TEST_F(LanguageUtilsTest, ShippedFileCarriesEveryTextTheSharedScreensUse) {
