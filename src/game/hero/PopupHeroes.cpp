@@ -27,6 +27,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/hero/PopupUnlockHero2.h"
+#include "game/hero/StageFigure.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -49,6 +50,8 @@ constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
 constexpr const char* kLevelUpAnim = "Level_Up";
 constexpr const char* kEvolveAnim = "Evolve_Hero";
 constexpr int32_t kBonusRows = 5;
+// Canvas points per skeleton unit of the figure on the stage (the stage is 200 points high).
+constexpr float kStageFigureScale = 120.0f;
 
 // The shared figure handle must not outlive the engine whose object it names.
 const engine::ResetEntry resetPreview("PopupHeroes preview", engine::ResetStage::Instances,
@@ -156,6 +159,14 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
         "FigureStage", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 350.0f}, {300.0f, 200.0f}));
     stage->setColor(engine::Color::fromRgba8(40, 46, 70));
     stage->setRaycastTarget(false);
+    // The battle figure stands in the world; the stage draws it on the popup, feet on the stage's floor.
+    engine::GameObject* view = engine::ui::createElement(
+        "FigureView", &stage->gameObject(), ElementOptions::at({0.5f, 0.0f}, {0.0f, 12.0f}, {1, 1}));
+    view->transform().setLocalScale({kStageFigureScale, kStageFigureScale, 1.0f});
+    auto* stageFigure = stage->gameObject().addComponent<StageFigure>();
+    stageFigure->view = view->addComponent<engine::SkeletonGraphic>();
+    view->setActive(false);
+    popup->figureStage = stageFigure;
     for (auto [target, name] :
          {std::pair{&popup->animLevelUp, "LevelUpEffect"}, {&popup->animEvolve, "EvolveEffect"}}) {
         engine::GameObject* effect =
@@ -429,6 +440,7 @@ void PopupHeroes::onPreviewLoaded(const std::optional<engine::Template>& asset) 
         return;
     }
     m_Hero = preview;
+    if (StageFigure* stage = figureStage.get()) stage->Follow(preview->m_SkeletonAnim.get());
     const engine::Handle<HeroController> figure(preview);
     CallFuncDelay::CallFunc(0.1f, false, [figure] {
         if (HeroController* live = figure.get()) live->transform().setLocalPosition({0.0f, 0.0f, 0.0f});

@@ -23,6 +23,7 @@
 #include "game/hero/HeroBonusRows.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/ItemHero.h"
+#include "game/hero/StageFigure.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/SingletonPopup.h"
 
@@ -63,6 +64,8 @@ public:
     engine::Handle<engine::ui::Image> heroShardUnlockImg;
     std::function<void()> m_OnHeroUpgrade;
     engine::Handle<engine::SkeletonGraphic> animLevelUp, animEvolve;
+    // Draws the preview on the popup's figure stage.
+    engine::Handle<StageFigure> figureStage;
     int32_t current_skill_level_display = 1;
 
     void Show() override;

@@ -6,9 +6,12 @@
 
 #include <any>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/core/GameEvent.h"
@@ -301,6 +304,39 @@ TEST_F(PopupHeroesTest, TheFigureStaysForTheSameHeroAndALateLoadForAnEarlierSele
     run(0.1);
     EXPECT_EQ(PopupHeroes::m_Hero.get(), nullptr);
     EXPECT_TRUE(scene->uiEquipment->gameObject().getComponentsInChildren<HeroController>(true).empty());
+}
+
+TEST_F(PopupHeroesTest, TheFigureStageDrawsTheSelectedHerosBattleFigure) {
+    PopupHeroes* popup = open();
+    run(0.2);
+    ASSERT_NE(PopupHeroes::m_Hero.get(), nullptr);
+    // The figure sprites of a hero drawn after the stage and inside it.
+    const auto drawnOnStage = [this](const std::string& skeleton) {
+        engine::DrawList list;
+        engine::FrameRenderer::main().buildFrame(engine.world(), {360, 640}, list);
+        std::optional<engine::RectF> stage;
+        int drawn = 0;
+        for (const engine::DrawCommand& command : list.commands()) {
+            if (!stage && command.color == engine::Color::fromRgba8(40, 46, 70)) stage = command.rect;
+            if (!stage || command.op != engine::DrawOp::Sprite) continue;
+            if (!std::string(list.string(command)).starts_with(skeleton + "/")) continue;
+            const engine::Vec2 centre = command.rect.center();
+            if (centre.x > stage->x && centre.x < stage->right() && centre.y > stage->y &&
+                centre.y < stage->bottom())
+                ++drawn;
+        }
+        return drawn;
+    };
+    EXPECT_GT(drawnOnStage("Knight"), 0);
+
+    select(popup, "Archer");
+    run(0.2);
+    EXPECT_EQ(drawnOnStage("Knight"), 0);
+    EXPECT_GT(drawnOnStage("Archer"), 0);
+
+    popup->Hide();
+    run(0.1);
+    EXPECT_EQ(drawnOnStage("Archer"), 0);
 }
 
 TEST_F(PopupHeroesTest, ScreenshotShowsTheRosterTheDetailsAndTheActions) {
