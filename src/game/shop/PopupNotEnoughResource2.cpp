@@ -3,8 +3,9 @@
 
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ads/TkAdUtils.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
@@ -17,6 +18,7 @@
 #include "game/server/MyTimeManager.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/RewardShower.h"
 
 namespace {
 
@@ -31,12 +33,6 @@ std::string resourceName(RewardType type) {
 }
 
 }  // namespace
-
-PopupNotEnoughResource2::RewardedAd PopupNotEnoughResource2::rewardedAd = [](const std::string& placement,
-                                                                             std::function<void(bool)> done) {
-    engine::log::info("No rewarded ad is available on this platform (placement {})", placement);
-    done(false);
-};
 
 engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupNotEnoughResource2", PopupOrder::Noti);
@@ -154,34 +150,45 @@ void PopupNotEnoughResource2::OnClickGotoGameFeature() {
 
 void PopupNotEnoughResource2::OnClickWatchAdClaimReward() {
     if (!_notEnoughResourceData || !EnableAdReward) return;
+    engine::spawn(ClickAd(), aliveCheck());
+}
+
+engine::Task<void> PopupNotEnoughResource2::ClickAd() {
+    if (!_notEnoughResourceData) co_return;
     std::string placement = "not_enough_resource_";
     placement += resourceName(_notEnoughResourceData->resourceType);
     placement += "_ad";
-    const engine::Handle<PopupNotEnoughResource2> self(this);
-    rewardedAd(placement, [self](bool watched) {
-        PopupNotEnoughResource2* live = self.get();
-        if (live == nullptr || !live->_notEnoughResourceData) return;
-        // The request current when the ad ends is the one granted.
-        const std::function<void()> after = live->_notEnoughResourceData->onFinishWatchAd;
-        if (watched) live->grantWatchedAd();
-        if (after) after();
-    });
+    engine::Task<bool> ad = TkAdUtils::ShowAdsAsync(placement);
+    const bool watched = co_await std::move(ad);
+    // The request current when the ad ends is the one granted.
+    if (!_notEnoughResourceData) co_return;
+    const std::function<void()> after = _notEnoughResourceData->onFinishWatchAd;
+    if (watched) {
+        const std::shared_ptr<BaseRewardData> grant = grantWatchedAd();
+        Hide();
+        if (grant) {
+            const RewardShower shower(grant, true);
+            engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
+            co_await std::move(shown);
+        }
+    }
+    if (after) after();
 }
 
-void PopupNotEnoughResource2::grantWatchedAd() {
+std::shared_ptr<BaseRewardData> PopupNotEnoughResource2::grantWatchedAd() {
     const NotEnoughResourceData& data = *_notEnoughResourceData;
     const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
+    if (!gameData || !gameData->data) return nullptr;
     ItemRewardDataConfig config;
     config.item_type = resourceName(data.resourceType);
     config.amount = data.rewardCount;
     config.Normalize();
     const std::shared_ptr<OfferData> offer = config.ConvertToOfferData();
-    const auto grant = offer ? OfflineLogic::GetReward(*offer, gameData, kRewardSource, nullptr) : nullptr;
+    auto grant = offer ? OfflineLogic::GetReward(*offer, gameData, kRewardSource, nullptr) : nullptr;
     auto& counts = gameData->data->daily_resource_ad_count;
     if (!counts) counts.emplace();
     (*counts)[resourceName(data.resourceType)] += 1;
     DBHelper::SaveGameData(gameData, false);
     DBHelper::SaveBaseReward(grant.get());
-    Hide();
+    return grant;
 }

@@ -5,15 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameFeature.h"
 #include "game/database/records/ItemRewardData.h"
+#include "game/rules/BaseRewardData.h"
 #include "game/ui/SingletonPopup.h"
 
 struct NotEnoughResourceData {
@@ -33,17 +36,16 @@ public:
     }
     static engine::GameObject* BuildTemplate();
 
-    // Shows a rewarded ad of the placement and answers whether it was watched. This platform has no ad
-    // mediation that shows rewarded ads, so by default none is available; tests install their own.
-    using RewardedAd = std::function<void(const std::string& placement, std::function<void(bool)> done)>;
-    static RewardedAd rewardedAd;
-
     // The only way to show the popup; an absent request, or one that enables no box, logs and hides.
     void ShowNotEnoughResource(const std::optional<NotEnoughResourceData>& data);
     // The plain show never shows the popup without a request.
     void Show() override { gameObject().setActive(false); }
     void OnClickGotoGameFeature();
+    // Starts the ad flow (ClickAd) and does not wait for it.
     void OnClickWatchAdClaimReward();
+    // The rewarded ad of the resource's placement; once watched, the reward is granted, the popup hides and
+    // the reward is shown until its display closes. Then, watched or not, onFinishWatchAd runs.
+    engine::Task<void> ClickAd();
 
     // The accepted request and what it enabled.
     const std::optional<NotEnoughResourceData>& Current() const { return _notEnoughResourceData; }
@@ -56,7 +58,7 @@ public:
 private:
     void ValidateData(const NotEnoughResourceData& data);
     void UpdateUI(const NotEnoughResourceData& data);
-    void grantWatchedAd();
+    std::shared_ptr<BaseRewardData> grantWatchedAd();
 
     std::optional<NotEnoughResourceData> _notEnoughResourceData;
     GameFeature _feature{};

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "game/ads/ScriptedAdMediation.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBService.h"
@@ -20,8 +23,10 @@
 #include "game/home/SceneHome.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
+#include "game/shop/PopupChestOpen2.h"
 #include "game/shop/PopupNotEnoughResource2.h"
 #include "game/ui/Toast.h"
+#include "platform/ads/AdMediation.h"
 
 namespace {
 
@@ -53,7 +58,7 @@ protected:
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
     }
     void TearDown() override {
-        PopupNotEnoughResource2::rewardedAd = saved;
+        platform::installAdMediation(nullptr);
         HomeSceneFixture::TearDown();
     }
 
@@ -99,7 +104,6 @@ protected:
     }
 
     InGameBase* root = nullptr;
-    PopupNotEnoughResource2::RewardedAd saved = PopupNotEnoughResource2::rewardedAd;
 };
 
 TEST_F(PopupChangeHeroTest, ATapSpendsOneMaterialForThirtyExpAndTheEffectPlaysOnlyWhenTheLevelRises) {
@@ -146,16 +150,33 @@ TEST_F(PopupChangeHeroTest, ATapWithoutMaterialOpensTheShortagePopupForHeroMater
     EXPECT_TRUE(shortage->gameObject().activeSelf());
     EXPECT_EQ(storedRow("uid-Knight")->exp, 0);
 
-    // A watched ad grants the configured count and the hero view shows it.
+    // The ad box shows the game's rewarded ad of the resource: a skipped one grants nothing and leaves the
+    // popup open; a watched one grants the configured count, and the hero view shows it once the reward
+    // display closes.
     shortage->Hide();
     setConfig({{"not_enough_hero_material_reward_count", "25"}});
-    PopupNotEnoughResource2::rewardedAd = [](const std::string&, std::function<void(bool)> done) {
-        done(true);
-    };
+    auto ads = std::make_shared<adtest::ScriptedAdMediation>();
+    ads->rewarded = {false, true};
+    platform::installAdMediation(ads);
     popup->OnClickEnhance();
     EXPECT_EQ(shortage->Current()->rewardCount, 25);
     shortage->OnClickWatchAdClaimReward();
+    run(0.1);
+    EXPECT_EQ(ads->shownRewarded, std::vector<std::string>{"not_enough_resource_hero_material_ad"});
+    EXPECT_EQ(material(), 0);
+    EXPECT_TRUE(shortage->gameObject().activeSelf());
+
+    shortage->OnClickWatchAdClaimReward();
+    run(0.1);
+    EXPECT_EQ(ads->shownRewarded.size(), 2u);
     EXPECT_EQ(material(), 25);
+    EXPECT_FALSE(shortage->gameObject().activeSelf());
+    PopupChestOpen2* reveal = PopupChestOpen2::Instance();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(reveal->gameObject().activeSelf());
+    EXPECT_EQ(text(popup->txtHeroMaterialCount), "0") << "refreshed once the reward display closes";
+    reveal->ClickOk();
+    run(0.5);
     EXPECT_EQ(text(popup->txtHeroMaterialCount), "25");
 }
 
