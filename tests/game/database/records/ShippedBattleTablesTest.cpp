@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RecordsTestSupport.h"
+#include "game/battle/skills/DBHelperPerks.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/shop/GachaManager.h"
@@ -114,6 +115,25 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
         EXPECT_TRUE(language.contains("Talent/" + name + "_desc")) << name;
         EXPECT_TRUE(fs::exists(fs::path(VEXBOLT_SOURCE_DIR) / "assets" / ("Images/Upgrade/" + name + ".png")))
             << name;
+    }
+    // Every perk card finds its texts: the name, and the text of each level a pick brings or, for an
+    // evolved weapon and a supply, its one text.
+    const auto perks = DBHelper::GetListPerkModels();
+    EXPECT_EQ(perks.size(), 15u);
+    for (const auto& perk : perks) {
+        const std::string key = "Perk/" + perk->m_NameCode;
+        EXPECT_EQ(language.value(key + "_name", nlohmann::json::object()).value("en", ""), perk->m_Name)
+            << key;
+        if ((perk->IsActive() && !perk->IsEvolved()) || perk->m_Category == PerkCategory::PassiveSkill) {
+            ASSERT_GT(perk->MaxLevel(), 0) << key;
+            for (int32_t level = 1; level <= perk->MaxLevel(); ++level) {
+                std::string text = key;
+                text += std::to_string(level);
+                EXPECT_TRUE(language.contains(text)) << text;
+            }
+        } else {
+            EXPECT_TRUE(language.contains(key)) << key;
+        }
     }
     EXPECT_EQ(DBHelper::GetUpgradePrice(0)->force, "ATK");
     EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "HP");

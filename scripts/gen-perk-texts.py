@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the texts of the shipped perks into assets/Data/quillmere_language.json.
+
+The perks are the rows of scripts/gen-battle-tables.py. For each perk the card reads, in the category
+"Perk": its name ("<code>_name", the row's name), the text of each level a pick brings ("<code><level>",
+from the level's numbers) for weapons, active skills and passives, and one text ("<code>") for evolved
+weapons and supplies. Other texts of the file are kept as they are. The output is committed; the game
+reads it and never runs this script. Edit here, run `python3 scripts/gen-perk-texts.py`, commit both.
+"""
+import importlib.util
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LANGUAGE = os.path.join(HERE, "..", "assets", "Data", "quillmere_language.json")
+
+# What a passive value raises, as the card says it.
+PASSIVE_STATS = {
+    "bonus_speed": "move speed", "damage_reduction": "damage reduction", "hp_max": "max health",
+    "magnet_range": "pick-up range", "bonus_exp": "EXP", "bonus_atk": "attack",
+}
+
+
+def load_battle_tables():
+    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def number(value):
+    return ("%.2f" % value).rstrip("0").rstrip(".")
+
+
+def percent(value):
+    return number(value * 100) + "%"
+
+
+def active_text(level):
+    text = "%s damage every %s s" % (percent(level["dmgRatio"]), number(level["cooldown"]))
+    if level["projectileCount"] > 1:
+        text += ", %d at once" % level["projectileCount"]
+    if 0 < level["pierceCount"] < 99:
+        text += ", pierces %d" % level["pierceCount"]
+    elif level["pierceCount"] >= 99:
+        text += ", pierces all"
+    if level["duration"] > 0:
+        text += ", lasts %s s" % number(level["duration"])
+    return text + "."
+
+
+def passive_text(stat, value):
+    return "+%s %s." % (percent(value), PASSIVE_STATS[stat])
+
+
+def supply_text(stats):
+    parts = []
+    for entry in stats:
+        value = entry["passive_values"][0]
+        if entry["passive_stat"] == "regenerate":
+            parts.append("Restores %s health." % percent(value))
+        elif entry["passive_stat"] == "add_gold":
+            parts.append("Grants %d gold." % value)
+    return " ".join(parts)
+
+
+def perk_texts(row):
+    code = row["name_code"]
+    texts = {code + "_name": row["name"]}
+    category = row["category"]
+    stats = (row["passive_level_values"] or {}).get("stats", [])
+    if category in ("Weapon", "ActiveSkill"):
+        levels = [row["active_lv%d" % (i + 1)] for i in range(5) if row["active_lv%d" % (i + 1)]]
+        if row["perk_cond"]:
+            texts[code] = active_text(levels[-1])
+        else:
+            for i, level in enumerate(levels):
+                texts["%s%d" % (code, i + 1)] = active_text(level)
+    elif category == "PassiveSkill":
+        for stat in stats:
+            for i, value in enumerate(stat["passive_values"]):
+                texts["%s%d" % (code, i + 1)] = passive_text(stat["passive_stat"], value)
+    else:
+        texts[code] = supply_text(stats)
+    return texts
+
+
+def main():
+    battle = load_battle_tables()
+    with open(LANGUAGE, encoding="utf-8") as f:
+        language = json.load(f)
+    generated = {}
+    for row in battle.PERKS:
+        for key, text in perk_texts(row).items():
+            generated["Perk/" + key] = {"en": text}
+    kept = {key: value for key, value in language.items() if key not in generated}
+    kept.update(generated)
+    with open(LANGUAGE, "w", encoding="utf-8") as f:
+        f.write("{\n")
+        f.write(",\n".join(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
+                           for k, v in kept.items()))
+        f.write("\n}\n")
+
+
+if __name__ == "__main__":
+    main()
