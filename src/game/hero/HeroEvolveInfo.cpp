@@ -5,18 +5,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameEvent.h"
-#include "game/core/IngameNotificationCenter.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
+#include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/hero/PopupUnlockHero2.h"
-#include "game/home/UIHeader.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
-#include "game/ui/Toast.h"
 
 namespace UI::Equipment {
 
@@ -109,18 +106,15 @@ void HeroEvolveInfo::ClickEvolve() {
             if (PopupUnlockHero2* reveal = PopupUnlockHero2::getInstance())
                 reveal->Show(PopupUnlockHero2::PopupType::EvolveHero, nullptr,
                              DBHelper::GetDBPlayerHeroById(hero->m_PlayerHeroUId));
-            const IngameNotificationCenter::Values data{{"hero_uid", hero->m_PlayerHeroUId}};
-            IngameNotificationCenter::DefaultCenter().PostNotification(
-                GameConstants::GameEvent::EVENT_RELOAD_HERO, &data);
-            if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+            HeroMaterialLevelUp::Announce(hero->m_PlayerHeroUId);
             // The tab shows the hero as it now stands: one more star, the next requirement.
             if (auto fresh = DBHelper::GetHeroFromPlayerHeroId(hero->m_PlayerHeroUId)) LoadData(fresh);
             if (m_OnHeroEvolve) m_OnHeroEvolve();
         } else {
             ErrorMgr::ShowError(reply);
         }
-    } else if (Toast* toast = Toast::getInstance()) {
-        toast->showToast(ErrorMgr::getErrorCodeString(status.error_code), 1.0f, ToastType::Info);
+    } else {
+        HeroMaterialLevelUp::ToastRefusal(status.error_code);
     }
     canClickEvolve = true;
 }

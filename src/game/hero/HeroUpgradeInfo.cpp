@@ -8,17 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameEvent.h"
-#include "game/core/IngameNotificationCenter.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/SceneEquipment.h"
+#include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PopupUnlockHero2.h"
-#include "game/home/UIHeader.h"
 #include "game/quests/AchievementUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/rules/OfflineLogic.h"
@@ -28,7 +26,6 @@
 #include "game/ui/ItemPromoInfo.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
-#include "game/ui/Toast.h"
 
 namespace UI::Equipment {
 
@@ -38,17 +35,6 @@ using engine::ui::ElementOptions;
 
 void setShown(engine::Component* part, bool shown) {
     if (part != nullptr) part->gameObject().setActive(shown);
-}
-void infoToast(const std::string& text) {
-    if (Toast* toast = Toast::getInstance()) toast->showToast(text, 1.0f, ToastType::Info);
-}
-void postReloadHero(const std::string& heroUid) {
-    const IngameNotificationCenter::Values data{{"hero_uid", heroUid}};
-    IngameNotificationCenter::DefaultCenter().PostNotification(GameConstants::GameEvent::EVENT_RELOAD_HERO,
-                                                               &data);
-}
-void refreshHeader() {
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 }
 
 }  // namespace
@@ -155,20 +141,12 @@ void HeroUpgradeInfo::ClickLevelUp() {
     SimpleLog::Log("Hero status ", static_cast<int32_t>(status.hero_status));
     if (status.hero_status != HeroStatus::LevelUp || !canClickLevelUp) return;
     canClickLevelUp = false;
-    if (status.can_upgrade) {
-        const auto reply = OfflineLogic::LevelUp(status, *_heroModel, 1, kExpPerMaterial);
-        if (reply && reply->success == 1) {
-            if (status.medal_require > 0) AchievementUtils::RecordAchievement("CharacterPromote", 1);
-            postReloadHero(_heroModel->m_PlayerHeroUId);
-            refreshHeader();
-            if (m_OnHeroUpgrade) m_OnHeroUpgrade();
-        } else {
-            ErrorMgr::ShowError(reply);
-        }
-    } else {
-        // The hero check never answers HERO_LEVEL_UP_NOT_ENOUGH_GOLD, and no gold amount is known to ask
-        // for: every refusal reads as its error text.
-        infoToast(ErrorMgr::getErrorCodeString(status.error_code));
+    // The hero check never answers HERO_LEVEL_UP_NOT_ENOUGH_GOLD, and no gold amount is known to ask for:
+    // every refusal of the status reads as its error text.
+    if (HeroMaterialLevelUp::Tap(status, *_heroModel)) {
+        if (status.medal_require > 0) AchievementUtils::RecordAchievement("CharacterPromote", 1);
+        HeroMaterialLevelUp::Announce(_heroModel->m_PlayerHeroUId);
+        if (m_OnHeroUpgrade) m_OnHeroUpgrade();
     }
     canClickLevelUp = true;
 }
@@ -192,7 +170,7 @@ engine::Task<void> HeroUpgradeInfo::Unlock() {
                                                                   LanguageCategory::Default),
                                  "OK", nullptr, false);
         } else {
-            infoToast(text);
+            HeroMaterialLevelUp::ToastRefusal(status.error_code);
         }
         co_return;
     }
@@ -203,8 +181,7 @@ engine::Task<void> HeroUpgradeInfo::Unlock() {
         co_return;
     }
     const std::shared_ptr<DBPlayerHero> created = reply->data->player_hero;
-    postReloadHero(created->uid.value_or(""));
-    refreshHeader();
+    HeroMaterialLevelUp::Announce(created->uid.value_or(""));
     RecordList<DBPlayerHero> shown{created};
     engine::Task<bool> reveal =
         PopupUnlockHero2::ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, std::move(shown), 0.0f, 0.0f);

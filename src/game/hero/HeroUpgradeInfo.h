@@ -25,7 +25,6 @@ namespace UI::Equipment {
 class HeroUpgradeInfo : public engine::Component {
 public:
     static constexpr const char* kPromoRowPath = "Prefabs/UI/Equipment/ItemPromoInfo";
-    static constexpr int32_t kExpPerMaterial = 30;
     static engine::GameObject* BuildPromoRow();
 
     engine::Handle<engine::GameObject> listUpgradeStatHolder;

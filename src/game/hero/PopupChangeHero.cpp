@@ -19,6 +19,7 @@
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/home/SceneHome.h"
@@ -60,13 +61,6 @@ void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath&
 
 std::shared_ptr<DBHeroConfig> configOf(const HeroModel& hero) {
     return DBHelper::GetHeroConfigByNameCode(DBHelper::GetListHeroConfigs(), hero.m_NameCode);
-}
-
-std::string expText(int32_t current, int32_t required) {
-    std::string text = std::to_string(current);
-    text += "/";
-    text += std::to_string(required);
-    return text;
 }
 
 // The fighting hero's camera, when the home screen hosts a fight.
@@ -393,11 +387,9 @@ void PopupChangeHero::ShowHero(const std::shared_ptr<HeroModel>& heroModel) {
     }
     // At the level cap the status asks for no EXP: the text reads MAX over a full bar.
     setText(txtHeroExp, atMax ? LanguageUtils::GetLocalizeString("MAX", "MAX", LanguageCategory::Default)
-                              : expText(status->current_exp, status->require_exp));
+                              : HeroMaterialLevelUp::CountOf(status->current_exp, status->require_exp));
     if (engine::ui::Slider* bar = expFillbar.get())
-        bar->setValue(atMax || status->require_exp <= 0 ? 1.0f
-                                                        : static_cast<float>(status->current_exp) /
-                                                              static_cast<float>(status->require_exp));
+        bar->setValue(atMax ? 1.0f : HeroMaterialLevelUp::FillOf(status->current_exp, status->require_exp));
 
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::HeroLevelup)) {
         setShown(imgBtnEnhance, false);
@@ -464,8 +456,8 @@ void PopupChangeHero::OnClickEnhance() {
 
 void PopupChangeHero::DoEnhance(const HeroLevelUpStatus& heroLevelUpStatus, int32_t hero_material_consume) {
     if (!m_CurSelectedHero) return;
-    const auto reply = OfflineLogic::LevelUp(heroLevelUpStatus, *m_CurSelectedHero, hero_material_consume,
-                                             hero_material_consume * kExpPerMaterial);
+    const auto reply =
+        HeroMaterialLevelUp::Spend(heroLevelUpStatus, *m_CurSelectedHero, hero_material_consume);
     if (!reply || reply->success != 1) return;
     if (reply->level_after > reply->level_before) playLevelUpEffect();
     const std::string enhanced = m_CurSelectedHero->m_NameCode;

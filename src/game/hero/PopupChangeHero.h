@@ -27,7 +27,6 @@
 class PopupChangeHero : public SingletonPopup<PopupChangeHero> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupHero/PopupChangeHero";
-    static constexpr int32_t kExpPerMaterial = 30;
     static PopupChangeHero* getInstance() {
         return SingletonPopup::getInstance(kTemplatePath, "PopupChangeHero");
     }

@@ -14,8 +14,6 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PerkModel.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/GameEvent.h"
-#include "game/core/IngameNotificationCenter.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -24,11 +22,11 @@
 #include "game/database/records/DBGameData.h"
 #include "game/gear/UIEquipment.h"
 #include "game/hero/DBHelperSkins.h"
+#include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/hero/PopupUnlockHero2.h"
 #include "game/hero/StageFigure.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/rules/OfflineLogic.h"
@@ -39,7 +37,6 @@
 #include "game/sound/SoundConfig.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/Toast.h"
 
 namespace {
 
@@ -67,33 +64,15 @@ void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath&
     if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
 }
 void setFill(const engine::Handle<engine::ui::Image>& image, int32_t current, int32_t required) {
-    // A requirement of 0 (the level cap) reads as a full bar.
-    const float fraction = required <= 0 ? 1.0f : static_cast<float>(current) / static_cast<float>(required);
-    if (engine::ui::Image* live = image.get()) live->setFillAmount(fraction);
+    if (engine::ui::Image* live = image.get())
+        live->setFillAmount(HeroMaterialLevelUp::FillOf(current, required));
 }
 void setNotice(const engine::Handle<engine::ui::Image>& button, bool shown) {
     if (engine::ui::Image* live = button.get())
         MyUtils::ShowNoticeOnObject(&live->gameObject(), shown, NoticeType::Notice);
 }
-std::string ofText(int32_t current, int32_t required) {
-    std::string text = std::to_string(current);
-    text += "/";
-    text += std::to_string(required);
-    return text;
-}
-void infoToast(const std::string& text) {
-    if (Toast* toast = Toast::getInstance()) toast->showToast(text, 1.0f, ToastType::Info);
-}
 void playUpgradeSound() {
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->PlaySoundUpgradeEquipment();
-}
-void postReloadHero(const std::string& heroUid) {
-    const IngameNotificationCenter::Values data{{"hero_uid", heroUid}};
-    IngameNotificationCenter::DefaultCenter().PostNotification(GameConstants::GameEvent::EVENT_RELOAD_HERO,
-                                                               &data);
-}
-void refreshHeader() {
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 }
 
 engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
@@ -459,7 +438,7 @@ void PopupHeroes::SetHero(const std::shared_ptr<HeroModel>& heroModel) {
     SetText(txtHeroName, hero.m_Name);
     const auto gameData = DBHelper::GetGameData();
     std::string level = "Lv. ";
-    level += ofText(hero.m_Level, gameData ? gameData->level : 0);
+    level += HeroMaterialLevelUp::CountOf(hero.m_Level, gameData ? gameData->level : 0);
     SetText(txtHeroLevel, level);
 
     setShown(btnLevelUp, false);
@@ -491,7 +470,8 @@ void PopupHeroes::SetHero(const std::shared_ptr<HeroModel>& heroModel) {
     if (DBHelper::GetDBPlayerHeroByNameCode(hero.m_NameCode)) {
         setShown(btnLevelUp, true);
         const auto status = OfflineLogic::CheckLevelUpStatus(hero);
-        SetText(txtLevelUpMaterialRequire, ofText(status->current_exp, status->require_exp));
+        SetText(txtLevelUpMaterialRequire,
+                HeroMaterialLevelUp::CountOf(status->current_exp, status->require_exp));
         setFill(materialBar, status->current_exp, status->require_exp);
         setNotice(btnLevelUp, status->can_upgrade);
         setSprite(btnLevelUp, face(status->can_upgrade, false));
@@ -499,7 +479,7 @@ void PopupHeroes::SetHero(const std::shared_ptr<HeroModel>& heroModel) {
         const auto evolve = OfflineLogic::CheckEvolveStatus(hero);
         setShown(btnEvolve, evolve->current_evolve < 5);
         setSprite(heroShardImg, shardIcon);
-        SetText(txtHeroShard, ofText(evolve->current_shard, evolve->need_shard));
+        SetText(txtHeroShard, HeroMaterialLevelUp::CountOf(evolve->current_shard, evolve->need_shard));
         setSprite(btnEvolve, face(evolve->can_evolve, true));
         setNotice(btnEvolve, evolve->can_evolve);
         setFill(heroShardBar, evolve->current_shard, evolve->need_shard);
@@ -512,7 +492,7 @@ void PopupHeroes::SetHero(const std::shared_ptr<HeroModel>& heroModel) {
         }
         const int32_t held = DBHelper::GetHeroShard(hero.m_NameCode);
         const int32_t needed = DBHelper::GetHeroShardUnlock();
-        SetText(txtHeroShardUnlock, ofText(held, needed));
+        SetText(txtHeroShardUnlock, HeroMaterialLevelUp::CountOf(held, needed));
         setSprite(heroShardUnlockImg, shardIcon);
         setSprite(btnUnlock, face(held >= needed, false));
         setNotice(btnUnlock, held >= needed);
@@ -562,8 +542,7 @@ void PopupHeroes::playEffect(const engine::Handle<engine::SkeletonGraphic>& effe
 
 void PopupHeroes::afterAction(const std::string& heroUid) {
     playUpgradeSound();
-    postReloadHero(heroUid);
-    refreshHeader();
+    HeroMaterialLevelUp::Announce(heroUid);
 }
 
 void PopupHeroes::ClickLevelUp() {
@@ -571,16 +550,8 @@ void PopupHeroes::ClickLevelUp() {
     const auto status = OfflineLogic::CheckLevelUpStatus(*m_CurHeroSelect);
     SimpleLog::Log("Hero status ", static_cast<int32_t>(status->hero_status));
     if (status->hero_status != HeroStatus::LevelUp) return;
-    if (!status->can_upgrade) {
-        infoToast(ErrorMgr::getErrorCodeString(status->error_code));
-        return;
-    }
     // One hero material for 30 EXP per tap, as the hero change popup enhances.
-    const auto reply = OfflineLogic::LevelUp(*status, *m_CurHeroSelect, 1, kExpPerMaterial);
-    if (!reply || reply->success != 1) {
-        ErrorMgr::ShowError(reply);
-        return;
-    }
+    if (!HeroMaterialLevelUp::Tap(*status, *m_CurHeroSelect)) return;
     afterAction(m_CurHeroSelect->m_PlayerHeroUId);
     playEffect(animLevelUp, kLevelUpAnim);
     ++levelUpEffects_;

@@ -32,7 +32,6 @@ enum class PopupHeroTab : int32_t { LevelUp = 0, Evolve = 1 };
 class PopupHeroes : public SingletonPopup<PopupHeroes> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Equipment/PopupHeroes";
-    static constexpr int32_t kExpPerMaterial = 30;
     static PopupHeroes* getInstance() {
         return SingletonPopup::getInstance(kTemplatePath, "PopupHeroes", false);
     }
