@@ -7,11 +7,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
-#include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/MeleeBoxHit.h"
 #include "game/core/StringUtils.h"
-#include "game/hero/HeroModel.h"
 
 namespace {
 constexpr const char* kDisable = "DisableDmgBox";
@@ -75,20 +73,10 @@ void MeleeDamBox::onTriggerEnter2D(engine::Collider2D& other) {
     const HeroController* hero = m_Hero.get();
     const HeroActiveSkill* skill = m_OwnerSkill.get();
     if (hero == nullptr || !hero->m_HeroDataCurrent || skill == nullptr) return;
-    const HeroModel& stats = *hero->m_HeroDataCurrent;
-    const ActivePerkStat& stat = skill->m_CurrentSkillStat;
-    double damage = stats.m_Dmg * stat.dmgRatio * (1 + stats.CalculateDmgBonusRatio(m_IsSkill));
-    const int32_t roll = engine::random().gameplay().Range(0, 100);
-    const bool crit = HeroBulletController::IsCritical(stats.m_CritChance, roll);
-    if (crit) damage *= 1 + stats.m_CritDmg;
-    const engine::Vec2 d = enemy->transform().position().xy() - transform().position().xy();
-    const float length = std::hypot(d.x, d.y);
-    DamModel dm;
-    dm.m_Dam = damage;
+    DamModel dm = MeleeBoxHit(*hero->m_HeroDataCurrent, skill->m_CurrentSkillStat, m_IsSkill,
+                              transform().position().xy(), enemy->transform().position().xy());
     dm.m_DamType = DamType::Melee;
     dm.m_InstanceID = m_DmgInstance;
-    dm.m_ImpactDirect = length > 0 ? engine::Vec2{d.x / length, d.y / length} : engine::Vec2{};
-    dm.m_Knockback = m_IsDoubleKnockback ? stat.knockback * 2 : stat.knockback;
-    dm.m_IsCrit = crit;
+    if (m_IsDoubleKnockback) dm.m_Knockback *= 2;
     enemy->DoHitted(dm);
 }
