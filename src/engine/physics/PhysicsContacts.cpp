@@ -107,15 +107,6 @@ void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
     }
 }
 
-void dropKey(ColliderRecord& record, uint64_t key) {
-    auto& keys = record.pairs;
-    auto at = std::find(keys.begin(), keys.end(), key);
-    if (at != keys.end()) {
-        *at = keys.back();
-        keys.pop_back();
-    }
-}
-
 }  // namespace
 
 // --- sorted bounds ----------------------------------------------------------------------------------------
@@ -269,17 +260,42 @@ const SweepIndex& Impl::sweepIndex() {
 
 // --- pairs ------------------------------------------------------------------------------------------------
 
-Pair* Impl::findPair(uint64_t key) {
-    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
-                               [](const Pair& pair, uint64_t value) { return pair.key < value; });
-    if (it == pairs.end() || it->key != key || it->gone) return nullptr;
-    return &*it;
+Pair* Impl::livePair(uint32_t slot, uint64_t key) {
+    if (slot >= pairSlots.size()) return nullptr;
+    Pair& pair = pairSlots[slot];
+    return pair.gone || pair.key != key ? nullptr : &pair;
 }
 
-void Impl::erasePair(Pair& pair) {
-    for (ColliderRecord* side : {pair.a, pair.b})
-        dropKey(*side, pair.key);
-    pair.gone = true;
+uint32_t Impl::addPair(const Touch& touch, bool trigger) {
+    uint32_t slot = 0;
+    if (freeSlots.empty()) {
+        slot = static_cast<uint32_t>(pairSlots.size());
+        pairSlots.emplace_back();
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    Pair& pair = pairSlots[slot];
+    pair = Pair{};
+    pair.key = touch.key;
+    pair.a = touch.a;
+    pair.b = touch.b;
+    pair.touchTrigger = trigger;
+    pair.atA = static_cast<uint32_t>(touch.a->links.size());
+    touch.a->links.push_back(slot);
+    pair.atB = static_cast<uint32_t>(touch.b->links.size());
+    touch.b->links.push_back(slot);
+    return slot;
+}
+
+// Takes the link at `at` out of the record's list; the last one takes its place.
+void Impl::unlink(ColliderRecord& record, uint32_t at) {
+    const uint32_t moved = record.links.back();
+    record.links[at] = moved;
+    record.links.pop_back();
+    if (at == record.links.size()) return;
+    Pair& pair = pairSlots[moved];
+    (pair.a == &record ? pair.atA : pair.atB) = at;
 }
 
 // Compares what touches after this step with what touched before and queues the changes in key order.
@@ -301,15 +317,16 @@ void Impl::findContacts() {
     }
     sortByKey(touches, touchSpare);
 
-    nextPairs.clear();
+    nextOrder.clear();
     size_t i = 0;
     size_t j = 0;
-    while (i < pairs.size() || j < touches.size()) {
-        if (i < pairs.size() && pairs[i].gone) {
-            ++i;
+    while (i < pairOrder.size() || j < touches.size()) {
+        if (i < pairOrder.size() && pairSlots[pairOrder[i]].gone) {
+            freeSlots.push_back(pairOrder[i++]);
             continue;
         }
-        Pair* old = i < pairs.size() ? &pairs[i] : nullptr;
+        const uint32_t oldSlot = i < pairOrder.size() ? pairOrder[i] : 0;
+        Pair* old = i < pairOrder.size() ? &pairSlots[oldSlot] : nullptr;
         const Touch* now = j < touches.size() ? &touches[j] : nullptr;
         if (old != nullptr && now != nullptr) {
             if (old->key < now->key)
@@ -328,43 +345,46 @@ void Impl::findContacts() {
         if (old != nullptr) ++i;
         Event event;
         event.key = old != nullptr ? old->key : now->key;
-        event.a = (old != nullptr ? old->a : now->a)->owner;
-        event.b = (old != nullptr ? old->b : now->b)->owner;
+        event.recordA = old != nullptr ? old->a : now->a;
+        event.recordB = old != nullptr ? old->b : now->b;
+        event.a = event.recordA->owner;
+        event.b = event.recordB->owner;
         if (old != nullptr && now != nullptr && old->touchTrigger == trigger) {
             if (trigger) {
                 event.kind = EventKind::TriggerStay;
                 queue.push_back(event);
             }
-            nextPairs.push_back(*old);
+            nextOrder.push_back(oldSlot);
             continue;
         }
+        uint32_t slot = oldSlot;
         if (old != nullptr) {
             event.kind = old->touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
             event.toA = old->announcedA;
             event.toB = old->announcedB;
             if (event.toA || event.toB) queue.push_back(event);
             if (now == nullptr) {
-                dropKey(*old->a, old->key);
-                dropKey(*old->b, old->key);
+                unlink(*old->a, old->atA);
+                unlink(*old->b, old->atB);
+                old->gone = true;
+                freeSlots.push_back(oldSlot);
                 continue;
             }
+            // Touching the other way now: the same pair, announced anew.
+            old->touchTrigger = trigger;
+            old->announcedA = false;
+            old->announcedB = false;
+        } else {
+            slot = addPair(*now, trigger);
         }
-        Pair pair;
-        pair.key = event.key;
-        pair.a = now->a;
-        pair.b = now->b;
-        pair.touchTrigger = trigger;
-        if (old == nullptr) {
-            pair.a->pairs.push_back(pair.key);
-            pair.b->pairs.push_back(pair.key);
-        }
-        nextPairs.push_back(pair);
+        nextOrder.push_back(slot);
         event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+        event.slot = slot;
         event.toA = true;
         event.toB = true;
         queue.push_back(event);
     }
-    pairs.swap(nextPairs);
+    pairOrder.swap(nextOrder);
 }
 
 // Delivers the queue unless a delivery is running (it picks up what was added) or held back.
@@ -375,25 +395,36 @@ void Impl::flush() {
         deliver(cursor++);
     queue.clear();
     cursor = 0;
+    for (ColliderRecord* record : voidedRecords)
+        record->voidFrom = kNotListed;
+    voidedRecords.clear();
+    retired.clear();
     delivering = false;
+}
+
+// An enter or a stay is void once one of its colliders left while the queue was delivered from before it.
+bool Impl::voided(size_t index) const {
+    const Event& e = queue[index];
+    if (isExit(e.kind) || voidedRecords.empty()) return false;
+    return e.recordA->voidFrom <= index || e.recordB->voidFrom <= index;
 }
 
 void Impl::deliver(size_t index) {
     const Event event = queue[index];
-    if (event.dropped) return;
+    if (voided(index)) return;
     const bool announce = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
     if (event.toA) {
         if (announce) {
-            Pair* pair = findPair(event.key);
+            Pair* pair = livePair(event.slot, event.key);
             if (pair == nullptr) return;
             pair->announcedA = true;
         }
         deliverSide(index, *event.a, *event.b, event.kind);
-        if (queue[index].dropped) return;
+        if (voided(index)) return;
     }
     if (event.toB) {
         if (announce) {
-            Pair* pair = findPair(event.key);
+            Pair* pair = livePair(event.slot, event.key);
             if (pair == nullptr) return;
             pair->announcedB = true;
         }
@@ -440,7 +471,7 @@ void Impl::deliverSide(size_t index, Collider2D& self, Collider2D& other, EventK
                 log::error("{} of a component on '{}' threw a non-standard exception", nameOf(kind),
                            pathOf(*object));
             }
-            if (!isExit(kind) && queue[index].dropped) return;
+            if (voided(index)) return;
         }
     }
 }

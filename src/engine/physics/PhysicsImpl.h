@@ -79,19 +79,24 @@ struct ColliderRecord {
     Vec2 framePositionSeen;
     float frameRotationSeen = 0.0f;
     int32_t layerSeen = 0;
-    std::vector<uint64_t> pairs;  // keys of its entries in Impl::pairs
-    HandlerList handlers;         // of its object
+    std::vector<uint32_t> links;  // slots of its pairs in Impl::pairSlots
+    // While a delivery runs: the queue index from which its enters and stays are void (it left).
+    size_t voidFrom = kNotListed;
+    HandlerList handlers;  // of its object
 };
 
-// Two colliders that touch: entered and not yet exited.
+// Two colliders that touch: entered and not yet exited. Kept in a slot that stays its own until the pair is
+// erased, and listed by both colliders.
 struct Pair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;  // the lower id
     ColliderRecord* b = nullptr;
+    uint32_t atA = 0;  // its place in a->links
+    uint32_t atB = 0;
     bool touchTrigger = false;
     bool announcedA = false;  // a side has been told of the enter (and so is owed an exit)
     bool announcedB = false;
-    bool gone = false;  // erased; dropped from the list at the next trigger pass
+    bool gone = false;  // erased; its slot is freed at the next trigger pass
 };
 
 // What touches after a step.
@@ -253,12 +258,14 @@ enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, Collisi
 
 struct Event {
     uint64_t key = 0;
-    EventKind kind = EventKind::TriggerEnter;
+    ColliderRecord* recordA = nullptr;  // alive until the delivery that holds the event ends
+    ColliderRecord* recordB = nullptr;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
+    uint32_t slot = 0;  // of the pair, for an enter
+    EventKind kind = EventKind::TriggerEnter;
     bool toA = true;
     bool toB = true;
-    bool dropped = false;
 };
 
 inline uint64_t pairKey(int32_t a, int32_t b) {
@@ -315,8 +322,10 @@ struct Impl final : b2ContactFilter {
     bool sameBody(const ColliderRecord& a, const ColliderRecord& b) const;
 
     // Pairs and callbacks.
-    Pair* findPair(uint64_t key);
-    void erasePair(Pair& pair);
+    Pair* livePair(uint32_t slot, uint64_t key);
+    uint32_t addPair(const Touch& touch, bool trigger);
+    void unlink(ColliderRecord& record, uint32_t at);
+    bool voided(size_t index) const;
     void flush();
     void deliver(size_t index);
     void deliverSide(size_t index, Collider2D& self, Collider2D& other, EventKind kind);
@@ -331,11 +340,16 @@ struct Impl final : b2ContactFilter {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<ColliderRecord*> liveColliders;
     std::vector<BodyRecord*> liveBodies;
-    std::vector<Pair> pairs;  // ascending keys
-    std::vector<Pair> nextPairs;
+    std::vector<Pair> pairSlots;
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> pairOrder;  // the slots of the pairs (and of those erased since), by ascending key
+    std::vector<uint32_t> nextOrder;
     std::vector<Touch> touches;
     std::vector<Touch> touchSpare;  // the radix sort's other half
     std::vector<Event> queue;
+    std::vector<Event> exits;                              // of a leaving collider, before they are queued
+    std::vector<ColliderRecord*> voidedRecords;            // those with voidFrom set
+    std::vector<std::unique_ptr<ColliderRecord>> retired;  // unregistered while a delivery runs
     size_t cursor = 0;
     int holdDelivery = 0;
     bool delivering = false;

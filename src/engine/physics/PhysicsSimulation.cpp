@@ -126,6 +126,8 @@ void Impl::unregisterCollider(ColliderRecord& record) {
     const size_t index = record.store;
     std::swap(colliders[index], colliders.back());
     colliders[index]->store = index;
+    // Events of the running delivery still look at it.
+    if (delivering) retired.push_back(std::move(colliders.back()));
     colliders.pop_back();
 }
 
@@ -185,8 +187,13 @@ void Impl::detachAll() {
     bodies.clear();
     liveColliders.clear();
     liveBodies.clear();
-    pairs.clear();
+    pairSlots.clear();
+    freeSlots.clear();
+    pairOrder.clear();
     queue.clear();
+    for (ColliderRecord* record : voidedRecords)
+        record->voidFrom = kNotListed;
+    voidedRecords.clear();
     solidsOnLayer.fill(0);
     idleOnLayer.fill(0);
     idleSolids = 0;
@@ -230,33 +237,33 @@ void Impl::leaveCollider(ColliderRecord& record) {
     if (!record.inSim) return;
     record.inSim = false;
     listRemove(liveColliders, record);
-    Collider2D* me = record.owner;
     // What was queued for it and not yet delivered is void, except exits already decided.
     if (delivering) {
-        for (size_t i = cursor > 0 ? cursor - 1 : 0; i < queue.size(); ++i) {
-            Event& e = queue[i];
-            const bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
-            if (!exit && (e.a == me || e.b == me)) e.dropped = true;
-        }
+        if (record.voidFrom == kNotListed) voidedRecords.push_back(&record);
+        record.voidFrom = std::min(record.voidFrom, cursor > 0 ? cursor - 1 : 0);
     }
-    std::vector<Event> exits;
-    const std::vector<uint64_t> keys = record.pairs;
-    for (uint64_t key : keys) {
-        Pair* pair = findPair(key);
-        if (pair == nullptr) continue;
-        if (pair->announcedA || pair->announcedB) {
+    exits.clear();
+    for (const uint32_t slot : record.links) {
+        Pair& pair = pairSlots[slot];
+        if (pair.announcedA || pair.announcedB) {
             Event exit;
-            exit.key = key;
-            exit.kind = pair->touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-            exit.a = pair->a->owner;
-            exit.b = pair->b->owner;
-            exit.toA = pair->announcedA;
-            exit.toB = pair->announcedB;
+            exit.key = pair.key;
+            exit.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            exit.recordA = pair.a;
+            exit.recordB = pair.b;
+            exit.a = pair.a->owner;
+            exit.b = pair.b->owner;
+            exit.toA = pair.announcedA;
+            exit.toB = pair.announcedB;
             exits.push_back(exit);
         }
-        erasePair(*pair);
+        if (pair.a == &record)
+            unlink(*pair.b, pair.atB);
+        else
+            unlink(*pair.a, pair.atA);
+        pair.gone = true;
     }
-    record.pairs.clear();
+    record.links.clear();
     dropFixture(record);
     indexStale = true;
     ++members;
@@ -267,6 +274,7 @@ void Impl::leaveCollider(ColliderRecord& record) {
     }
     std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
     queue.insert(queue.end(), exits.begin(), exits.end());
+    exits.clear();
     flush();
 }
 

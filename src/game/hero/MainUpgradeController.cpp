@@ -28,6 +28,11 @@ namespace {
 
 using StatMap = OrderedMap<HeroMainStat, double>;
 
+// Canvas points: the panel's bottom clears the skill bar and its auto button (up to 186 points), its top
+// stays this far below the middle of the screen, where the fight's ground runs.
+constexpr float kPanelBottom = 194.0f;
+constexpr float kPanelGapBelowFight = 12.0f;
+
 // 0 when the element lies wholly inside the scroll view's viewport, 1 when it reaches above it, -1 below
 // it; -2 when the content has no vertical layout. Without `use_height` the element's centre decides.
 int32_t IsVerticalScrollViewElementVisible(engine::ui::ScrollRect& scrollView, engine::GameObject& element,
@@ -61,8 +66,14 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
     engine::ui::Canvas* canvas = engine::ui::createCanvas("UIMainUpgrade", {.sortingOrder = 60});
     engine::GameObject* root = &canvas->gameObject();
     auto* panel = root->addComponent<MainUpgradeController>();
-    engine::GameObject* area = engine::ui::createElement(
-        "PanelUpgrade", root, ElementOptions::at({0.5f, 0.0f}, {0, 40}, {620, 520}));
+    // Between the fight's skill bar at the bottom and the fight, whose ground runs across the middle of
+    // the screen: the panel stretches with the screen's height and never covers either.
+    engine::GameObject* area = engine::ui::createElement("PanelUpgrade", root);
+    engine::ui::RectTransform& areaRect = engine::ui::ensureRect(*area);
+    areaRect.setAnchorMin({0.5f, 0.0f});
+    areaRect.setAnchorMax({0.5f, 0.5f});
+    areaRect.setOffsetMin({-310.0f, kPanelBottom});
+    areaRect.setOffsetMax({310.0f, -kPanelGapBelowFight});
     engine::ui::Image* bg = engine::ui::createImage("BG", area, ElementOptions::stretch());
     bg->setColor(Color::fromRgba8(24, 28, 44, 220));
     bg->setRaycastTarget(false);
@@ -80,8 +91,12 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
 
     engine::ui::ScrollViewOptions options;
     options.contentSize = {0.0f, 6 * 116.0f};
-    engine::ui::ScrollRect* scroll = engine::ui::createScrollView(
-        "ScrollUpgrade", area, ElementOptions::at({0.5f, 0.0f}, {0, 10}, {610, 420}), options);
+    // The rows scroll in the room under the power box.
+    engine::ui::ScrollRect* scroll =
+        engine::ui::createScrollView("ScrollUpgrade", area, ElementOptions::stretch(), options);
+    engine::ui::RectTransform& scrollRect = engine::ui::ensureRect(scroll->gameObject());
+    scrollRect.setOffsetMin({5.0f, 10.0f});
+    scrollRect.setOffsetMax({-5.0f, -86.0f});
     panel->scrollRect = scroll;
     engine::GameObject* content = &scroll->content()->gameObject();
     auto* layout = content->addComponent<engine::ui::VerticalLayoutGroup>();

@@ -4,10 +4,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/InGameBase.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
@@ -177,6 +183,32 @@ TEST_F(MainUpgradePanelTest, RowsStandInStatOrderWithTheirTextsAndMaxedRowsLast)
     EXPECT_EQ(atk->txtPrice->text(), std::to_string(static_cast<int>(atkLow(2))));
     EXPECT_EQ(row(HeroMainStat::CritChance)->txtStatValue->text().back(), '%');
     EXPECT_FALSE(panel()->txtPower->text().empty());
+}
+
+TEST_F(MainUpgradePanelTest, ThePanelLeavesTheFightAndItsSkillBarInViewOnEveryScreenShape) {
+    InGameBase* root = loadHome();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->m_Hero.get(), nullptr);
+    const auto rectOf = [](const engine::GameObject* object) {
+        const auto* rect = object != nullptr ? object->getComponent<engine::ui::RectTransform>() : nullptr;
+        return rect != nullptr ? rect->screenRect() : engine::ui::Rect{};
+    };
+    // A phone, a wider tablet and a taller phone.
+    for (const auto& [width, height] : {std::pair{360, 640}, {480, 640}, {360, 780}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::setSize(width, height);
+        run(0.1);
+        const engine::ui::Rect area = rectOf(driver.find("PanelUpgrade"));
+        ASSERT_GT(area.height, 100.0f) << "room for the power box and a row";
+        EXPECT_GE(area.yMin(), rectOf(driver.find("SkillController")).yMax());
+        EXPECT_GE(area.yMin(), rectOf(driver.find("BtnAuto")).yMax());
+        // The hero's feet, in pixels from the bottom of the screen, stand above the panel.
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec3 feet =
+            camera->worldToScreenPoint(root->m_Hero->transform().position(), {width, height});
+        EXPECT_LT(area.yMax(), static_cast<float>(height) - feet.y);
+    }
 }
 
 TEST_F(MainUpgradePanelTest, ATapBuysOneLevelRecomputesThatStatAndCountsTheLevelItself) {

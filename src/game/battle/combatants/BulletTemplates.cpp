@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,9 +14,8 @@
 #include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/PetBulletController.h"
-#include "game/battle/combatants/TemplateFields.h"
+#include "game/battle/combatants/TemplateFiles.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
-#include "game/resources/ResourceStore.h"
 
 namespace {
 
@@ -56,71 +54,50 @@ engine::GameObject* buildImpact(const std::string& path) {
 namespace BulletTemplates {
 
 std::optional<BulletTemplateData> Parse(const std::string& text, std::string& error) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
     BulletTemplateData data;
-    try {
-        readText(document, "name", data.name);
-        if (const Json* collider = optionalSection(document, "collider")) {
-            readText(*collider, "shape", data.shape);
-            readFloat(*collider, "radius", data.radius);
-            readVec2(*collider, "size", data.size);
-            readVec2(*collider, "offset", data.offset);
-            readBool(*collider, "trigger", data.trigger);
-            readText(*collider, "layer", data.layer);
-        }
-        readText(document, "body_type", data.bodyType);
-        readFloat(document, "gravity_scale", data.gravityScale);
-        readFloat(document, "speed", data.speed);
-        readFloat(document, "range", data.range);
-        readFloat(document, "lifetime", data.lifetime);
-        readBool(document, "piercing", data.piercing);
-        readFloat(document, "curve_MaxSpeed", data.curveMaxSpeed);
-        readFloat(document, "homing_turn_rate", data.homingTurnRate);
-        if (const Json* sprite = optionalSection(document, "sprite")) {
-            readText(*sprite, "path", data.sprite);
-            readVec2(*sprite, "size", data.spriteSize);
-            readInt(*sprite, "sorting_order", data.spriteOrder);
-        }
-        if (const Json* trail = optionalSection(document, "trail")) {
-            data.hasTrail = true;
-            readFloat(*trail, "time", data.trailTime);
-            engine::Vec2 width{data.trailStartWidth, data.trailEndWidth};
-            readVec2(*trail, "width", width);
-            data.trailStartWidth = width.x;
-            data.trailEndWidth = width.y;
-            readColor(*trail, "color", data.trailColor);
-            readInt(*trail, "sorting_order", data.trailOrder);
-        }
-        readText(document, "impact", data.impact);
-        validate(data);
-    } catch (const BadTemplate& bad) {
-        error = bad.what;
+    if (!readObject(text, error, [&](const Json& document) {
+            readText(document, "name", data.name);
+            if (const Json* collider = optionalSection(document, "collider")) {
+                readText(*collider, "shape", data.shape);
+                readFloat(*collider, "radius", data.radius);
+                readVec2(*collider, "size", data.size);
+                readVec2(*collider, "offset", data.offset);
+                readBool(*collider, "trigger", data.trigger);
+                readText(*collider, "layer", data.layer);
+            }
+            readText(document, "body_type", data.bodyType);
+            readFloat(document, "gravity_scale", data.gravityScale);
+            readFloat(document, "speed", data.speed);
+            readFloat(document, "range", data.range);
+            readFloat(document, "lifetime", data.lifetime);
+            readBool(document, "piercing", data.piercing);
+            readFloat(document, "curve_MaxSpeed", data.curveMaxSpeed);
+            readFloat(document, "homing_turn_rate", data.homingTurnRate);
+            if (const Json* sprite = optionalSection(document, "sprite")) {
+                readText(*sprite, "path", data.sprite);
+                readVec2(*sprite, "size", data.spriteSize);
+                readInt(*sprite, "sorting_order", data.spriteOrder);
+            }
+            if (const Json* trail = optionalSection(document, "trail")) {
+                data.hasTrail = true;
+                readFloat(*trail, "time", data.trailTime);
+                engine::Vec2 width{data.trailStartWidth, data.trailEndWidth};
+                readVec2(*trail, "width", width);
+                data.trailStartWidth = width.x;
+                data.trailEndWidth = width.y;
+                readColor(*trail, "color", data.trailColor);
+                readInt(*trail, "sorting_order", data.trailOrder);
+            }
+            readText(document, "impact", data.impact);
+            validate(data);
+        }))
         return std::nullopt;
-    } catch (const Json::exception& bad) {
-        error = bad.what();
-        return std::nullopt;
-    }
     return data;
 }
 
 std::optional<BulletTemplateData> Load(const std::string& name) {
-    const std::string path = kDataFolder + name + ".json";
-    std::optional<engine::Resources> local;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr) resources = &local.emplace();
-    const std::optional<std::string> text = resources->loadText(path);
-    if (!text) {
-        engine::log::warn("{}: no bullet template data, the bullet uses the defaults", path);
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<BulletTemplateData> data = Parse(*text, error);
-    if (!data) engine::log::warn("{}: {}, the bullet uses the defaults", path, error);
-    return data;
+    return loadData<BulletTemplateData>(kDataFolder + name + ".json", "bullet",
+                                        "the bullet uses the defaults", &Parse);
 }
 
 }  // namespace BulletTemplates
@@ -177,11 +154,7 @@ B* buildBulletFrom(const BulletTemplateData& data, const std::string& defaultSpr
     bullet->m_IsPiercing = data.piercing;
     bullet->curve_MaxSpeed = data.curveMaxSpeed;
     bullet->homing_rorate_speed = data.homingTurnRate;
-    if (!data.impact.empty()) {
-        const engine::Resources* resources = engine::Resources::current();
-        if (resources != nullptr && resources->hasTemplate(data.impact))
-            bullet->m_Impact = ResourceStore::LoadTemplate(data.impact);
-    }
+    if (std::optional<engine::Template> impact = registeredTemplate(data.impact)) bullet->m_Impact = impact;
     return bullet;
 }
 

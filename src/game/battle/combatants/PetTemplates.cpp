@@ -6,38 +6,18 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/combatants/BulletTemplates.h"
 #include "game/battle/combatants/PetController.h"
-#include "game/battle/combatants/TemplateFields.h"
-#include "game/resources/ResourceStore.h"
+#include "game/battle/combatants/TemplateFiles.h"
 
 namespace {
 
 using namespace templatefields;
 
 std::optional<PetTemplateData> load(const std::string& nameCode) {
-    const std::string path = PetTemplates::kDataFolder + nameCode + ".json";
-    std::optional<engine::Resources> local;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr) resources = &local.emplace();
-    const std::optional<std::string> text = resources->loadText(path);
-    if (!text) {
-        engine::log::warn("{}: no pet template data, the pet uses its built-in look", path);
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<PetTemplateData> data = PetTemplates::Parse(*text, error);
-    if (!data) engine::log::warn("{}: {}, the pet uses its built-in look", path, error);
-    return data;
-}
-
-std::optional<engine::Template> templateAt(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr || !resources->hasTemplate(path)) return std::nullopt;
-    return ResourceStore::LoadTemplate(path);
+    return loadData<PetTemplateData>(PetTemplates::kDataFolder + nameCode + ".json", "pet",
+                                     "the pet uses its built-in look", &PetTemplates::Parse);
 }
 
 }  // namespace
@@ -45,28 +25,18 @@ std::optional<engine::Template> templateAt(const std::string& path) {
 namespace PetTemplates {
 
 std::optional<PetTemplateData> Parse(const std::string& text, std::string& error) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
     PetTemplateData data;
-    try {
-        readText(document, "name_code", data.nameCode);
-        readText(document, "skeleton", data.skeleton);
-        readVec2(document, "figure_size", data.figureSize);
-        readVec2(document, "fire_point", data.firePoint);
-        readText(document, "bullet", data.bullet);
-        readText(document, "melee_effect", data.meleeEffect);
-        if (!(data.figureSize.x > 0 && data.figureSize.y > 0))
-            throw BadTemplate{"figure_size must be above 0"};
-    } catch (const BadTemplate& bad) {
-        error = bad.what;
+    if (!readObject(text, error, [&](const Json& document) {
+            readText(document, "name_code", data.nameCode);
+            readText(document, "skeleton", data.skeleton);
+            readVec2(document, "figure_size", data.figureSize);
+            readVec2(document, "fire_point", data.firePoint);
+            readText(document, "bullet", data.bullet);
+            readText(document, "melee_effect", data.meleeEffect);
+            if (!(data.figureSize.x > 0 && data.figureSize.y > 0))
+                throw BadTemplate{"figure_size must be above 0"};
+        }))
         return std::nullopt;
-    } catch (const Json::exception& bad) {
-        error = bad.what();
-        return std::nullopt;
-    }
     return data;
 }
 
@@ -86,8 +56,8 @@ engine::GameObject* BuildPet(const std::string& nameCode) {
     pet->m_SpineHolder = holder;
     pet->m_SkeletonAnim = figure;
     pet->m_FirePoint = firePoint;
-    pet->m_Bullet_Pref = templateAt(data.bullet);
-    pet->m_MeleeAtkFX = templateAt(data.meleeEffect);
+    pet->m_Bullet_Pref = registeredTemplate(data.bullet);
+    pet->m_MeleeAtkFX = registeredTemplate(data.meleeEffect);
     return root;
 }
 

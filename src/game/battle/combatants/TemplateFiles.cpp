@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/resources/ResourceStore.h"
 
 namespace templatefields {
 
@@ -29,6 +30,17 @@ bool readObject(const std::string& text, std::string& error, const std::function
     return true;
 }
 
+namespace {
+
+std::optional<std::string> resourceText(const std::string& path) {
+    std::optional<engine::Resources> local;
+    const engine::Resources* resources = engine::Resources::current();
+    if (resources == nullptr) resources = &local.emplace();
+    return resources->loadText(path);
+}
+
+}  // namespace
+
 void loadDataFile(const std::string& path, std::string_view subject, std::string_view fallback,
                   const std::function<bool(const std::string& text, std::string& error)>& parse) {
     std::error_code ec;
@@ -36,12 +48,27 @@ void loadDataFile(const std::string& path, std::string_view subject, std::string
         engine::log::warn("{}: no {} template data, {}", path, subject, fallback);
         return;
     }
-    std::optional<engine::Resources> local;
-    const engine::Resources* resources = engine::Resources::current();
-    if (resources == nullptr) resources = &local.emplace();
-    const std::optional<std::string> text = resources->loadText(path);
+    const std::optional<std::string> text = resourceText(path);
     std::string error = "unreadable";
     if (!text || !parse(*text, error)) engine::log::warn("{}: {}, {}", path, error, fallback);
+}
+
+void readDataFile(const std::string& path, std::string_view subject, std::string_view fallback,
+                  const std::function<bool(const std::string& text, std::string& error)>& parse) {
+    const std::optional<std::string> text = resourceText(path);
+    if (!text) {
+        engine::log::warn("{}: no {} template data, {}", path, subject, fallback);
+        return;
+    }
+    std::string error;
+    if (!parse(*text, error)) engine::log::warn("{}: {}, {}", path, error, fallback);
+}
+
+std::optional<engine::Template> registeredTemplate(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const engine::Resources* resources = engine::Resources::current();
+    if (resources == nullptr || !resources->hasTemplate(path)) return std::nullopt;
+    return ResourceStore::LoadTemplate(path);
 }
 
 engine::Rigidbody2D* addUprightBody(engine::GameObject* root, float mass) {

@@ -1,5 +1,5 @@
-// The steps the combatant template factories share: reading a template data file once per package folder,
-// parsing it as a JSON object, and the parts every combatant object is built with.
+// The steps the combatant template factories share: reading a template data file (once per package folder,
+// or afresh), parsing it as a JSON object, the templates it names, and the parts of every combatant.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Vector.h"
+#include "engine/resources/Template.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/combatants/TemplateFields.h"
 
@@ -32,6 +33,26 @@ bool readObject(const std::string& text, std::string& error, const std::function
 // `subject` template data", an unreadable or refused one with its error; both messages end in `fallback`.
 void loadDataFile(const std::string& path, std::string_view subject, std::string_view fallback,
                   const std::function<bool(const std::string& text, std::string& error)>& parse);
+
+// As loadDataFile, but the resources are asked for the file at once (and log a missing one themselves).
+void readDataFile(const std::string& path, std::string_view subject, std::string_view fallback,
+                  const std::function<bool(const std::string& text, std::string& error)>& parse);
+
+// The data of the file `path` through `parse` (see readDataFile), read afresh at every call.
+template <class Data, class Parse>
+std::optional<Data> loadData(const std::string& path, std::string_view subject, std::string_view fallback,
+                             Parse parse) {
+    std::optional<Data> data;
+    readDataFile(path, subject, fallback, [&](const std::string& text, std::string& error) {
+        data = parse(text, error);
+        return data.has_value();
+    });
+    return data;
+}
+
+// The template registered at `path` in the current resources; none for an empty path, without current
+// resources or when nothing is registered there.
+std::optional<engine::Template> registeredTemplate(const std::string& path);
 
 // Parsed template data by package folder and key; none where the file was missing or refused.
 template <class Key, class Data>
