@@ -67,9 +67,10 @@ void PassToken::reset() {
     id_ = 0;
 }
 
+// Only reset() takes an id out of its table, and it clears the id: a held id is registered while its table
+// lives.
 bool PassToken::registered() const {
-    auto table = table_.lock();
-    return table && table->byId.contains(id_);
+    return id_ != 0 && !table_.expired();
 }
 
 void PassToken::setSortKey(int64_t sortKey) {
