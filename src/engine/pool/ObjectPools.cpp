@@ -49,7 +49,7 @@ bool ObjectPools::hasPool(std::string_view name) const {
 }
 
 ObjectPools::Pool& ObjectPools::addPool(const Template& source, PoolOptions options) {
-    auto pool = std::make_unique<Pool>(Pool{source, options, 0, {}, {}, {}});
+    auto pool = std::make_unique<Pool>(Pool{source, options, 0, {}, {}, {}, {}});
     pool->options.prewarm = std::max(options.prewarm, 0);
     pool->options.hardLimit = std::max(options.hardLimit, 0);
     pool->sceneId = options.persistent ? World::kPersistentScene : world_.activeScene();
@@ -82,36 +82,62 @@ bool ObjectPools::grow(Pool& pool) {
     return true;
 }
 
-void ObjectPools::prune(std::vector<Handle<GameObject>>& list) {
-    std::erase_if(list, [this](const Handle<GameObject>& handle) {
+void ObjectPools::pruneIdle(Pool& pool) {
+    std::erase_if(pool.idle, [this](const Handle<GameObject>& handle) {
         if (handle) return false;
         owners_.erase(key(handle.id()));
         return true;
     });
 }
 
+void ObjectPools::pruneSpawned(Pool& pool) {
+    std::erase_if(pool.spawned, [this](const Handle<GameObject>& handle) {
+        if (handle) return false;
+        owners_.erase(key(handle.id()));
+        return true;
+    });
+    pool.spawnedAt.clear();
+    for (size_t i = 0; i < pool.spawned.size(); ++i)
+        pool.spawnedAt[key(pool.spawned[i].id())] = i;
+}
+
+// The last one takes its place: the order of the spawned list means nothing.
+void ObjectPools::removeSpawned(Pool& pool, size_t at) {
+    pool.spawnedAt.erase(key(pool.spawned[at].id()));
+    if (at + 1 != pool.spawned.size()) {
+        pool.spawned[at] = pool.spawned.back();
+        pool.spawnedAt[key(pool.spawned[at].id())] = at;
+    }
+    pool.spawned.pop_back();
+}
+
 GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rotationZ, Transform* parent) {
     Pool& pool = poolFor(source);
-    prune(pool.idle);
+    // Only the oldest idle instance is taken: dead ones before it go now, the others when counted.
+    while (!pool.idle.empty() && !pool.idle.front()) {
+        owners_.erase(key(pool.idle.front().id()));
+        pool.idle.pop_front();
+    }
     if (pool.idle.empty()) {
         const auto limit = static_cast<size_t>(pool.options.hardLimit);
         // Only a limit needs the live count now; otherwise dead handles go when the list would grow.
-        if (limit > 0) prune(pool.spawned);
+        if (limit > 0) pruneSpawned(pool);
         if (limit > 0 && pool.spawned.size() >= limit) return nullptr;
         if (!grow(pool)) return nullptr;
     }
     GameObject* instance = pool.idle.front().get();
-    pool.idle.erase(pool.idle.begin());
+    pool.idle.pop_front();
     instance->transform().setParent(parent, false);
     if (parent == nullptr) world_.moveToScene(*instance, world_.activeScene());
     instance->transform().setPosition(position);
     instance->transform().setRotationZ(rotationZ);
     if (pool.spawned.size() == pool.spawned.capacity()) {
-        prune(pool.spawned);
+        pruneSpawned(pool);
         // At least half the room stays free, so the next walk comes after as many spawns again.
         if (pool.spawned.size() * 2 > pool.spawned.capacity())
             pool.spawned.reserve(pool.spawned.capacity() * 2);
     }
+    pool.spawnedAt[key(instance->id())] = pool.spawned.size();
     pool.spawned.emplace_back(instance);
     instance->setActive(true);
     // Its awake and first onEnable took the template's own references; what is taken from now on belongs
@@ -129,11 +155,9 @@ bool ObjectPools::despawn(GameObject* object) {
     if (object == nullptr || object->isDestroyed()) return false;
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
-    const ObjectId id = object->id();
-    auto it = std::find_if(pool->spawned.begin(), pool->spawned.end(),
-                           [id](const Handle<GameObject>& handle) { return handle.id() == id; });
-    if (it == pool->spawned.end()) return false;  // idle already
-    pool->spawned.erase(it);
+    auto found = pool->spawnedAt.find(key(object->id()));
+    if (found == pool->spawnedAt.end()) return false;  // idle already
+    removeSpawned(*pool, found->second);
     object->setActive(false);
     if (object->isDestroyed()) return true;  // its disable step destroyed it
     // The pool takes the tree back: a destroy asked during this life (or by its disable step) is dropped.
@@ -150,10 +174,7 @@ bool ObjectPools::despawn(GameObject* object, double delaySeconds) {
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
     const Handle<GameObject> handle = Handle<GameObject>::bound(object);
-    const ObjectId id = object->id();
-    if (std::none_of(pool->spawned.begin(), pool->spawned.end(),
-                     [id](const Handle<GameObject>& spawned) { return spawned.id() == id; }))
-        return false;
+    if (!pool->spawnedAt.contains(key(object->id()))) return false;
     Scheduler::current().callDelayed(
         delaySeconds, TimeKind::Real,
         [handle] {
@@ -166,14 +187,14 @@ bool ObjectPools::despawn(GameObject* object, double delaySeconds) {
 int32_t ObjectPools::spawnedCount(std::string_view name) {
     auto it = pools_.find(name);
     if (it == pools_.end()) return 0;
-    prune(it->second->spawned);
+    pruneSpawned(*it->second);
     return static_cast<int32_t>(it->second->spawned.size());
 }
 
 int32_t ObjectPools::idleCount(std::string_view name) {
     auto it = pools_.find(name);
     if (it == pools_.end()) return 0;
-    prune(it->second->idle);
+    pruneIdle(*it->second);
     return static_cast<int32_t>(it->second->idle.size());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,15 +65,18 @@ private:
         PoolOptions options;
         int32_t sceneId = 0;
         Handle<GameObject> container;
-        std::vector<Handle<GameObject>> idle;  // oldest first
+        std::deque<Handle<GameObject>> idle;  // oldest first
         std::vector<Handle<GameObject>> spawned;
+        std::unordered_map<uint64_t, size_t> spawnedAt;  // by object identity: the place in `spawned`
     };
 
     Pool& poolFor(const Template& source);
     Pool& addPool(const Template& source, PoolOptions options);
     GameObject* container(Pool& pool);
     bool grow(Pool& pool);
-    void prune(std::vector<Handle<GameObject>>& list);
+    void pruneIdle(Pool& pool);
+    void pruneSpawned(Pool& pool);
+    void removeSpawned(Pool& pool, size_t at);
     void dropScene(int32_t sceneId);
     Pool* ownerOf(const GameObject& object) const;
 

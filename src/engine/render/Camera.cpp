@@ -4,13 +4,56 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/render/MainCameraScope.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kMainTag = "MainCamera";
+
+struct FrameCamera {
+    const World* world = nullptr;
+    Handle<Camera> alive;
+};
+
+FrameCamera& frameCamera() {
+    static FrameCamera state;
+    return state;
+}
+
+}  // namespace
+
+// Only a tagged camera is kept: an untagged one would give way to a tagged camera found later.
+MainCameraScope::MainCameraScope(const World& world, Camera* camera)
+    : previousWorld_(frameCamera().world), previousCamera_(frameCamera().alive.get()) {
+    FrameCamera& state = frameCamera();
+    const bool tagged = camera != nullptr && camera->gameObject().compareTag(kMainTag);
+    state.world = tagged ? &world : nullptr;
+    state.alive = tagged ? Handle<Camera>(camera) : Handle<Camera>();
+}
+
+MainCameraScope::~MainCameraScope() {
+    FrameCamera& state = frameCamera();
+    state.world = previousCamera_ != nullptr ? previousWorld_ : nullptr;
+    state.alive = previousCamera_ != nullptr ? Handle<Camera>(previousCamera_) : Handle<Camera>();
+}
+
+Camera* MainCameraScope::cached(const World& world) {
+    const FrameCamera& state = frameCamera();
+    if (state.world != &world) return nullptr;
+    Camera* camera = state.alive.get();
+    if (camera == nullptr || !camera->enabled() || !camera->gameObject().activeInHierarchy() ||
+        !camera->gameObject().compareTag(kMainTag))
+        return nullptr;
+    return camera;
+}
 
 Camera* Camera::main(const World& world) {
+    if (Camera* cached = MainCameraScope::cached(world)) return cached;
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     world.forEachObject([&](const GameObject& object) {
@@ -19,7 +62,7 @@ Camera* Camera::main(const World& world) {
             auto* camera = dynamic_cast<Camera*>(object.component(i));
             if (camera == nullptr || !camera->enabled()) continue;
             if (first == nullptr) first = camera;
-            if (object.compareTag("MainCamera")) {
+            if (object.compareTag(kMainTag)) {
                 tagged = camera;
                 return false;
             }

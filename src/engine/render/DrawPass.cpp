@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MainCameraScope.h"
 #include "engine/render/Material.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/QuadRenderer.h"
@@ -67,9 +69,10 @@ void PassToken::reset() {
     id_ = 0;
 }
 
+// Only reset() takes an id out of its table, and it clears the id: a held id is registered while its table
+// lives.
 bool PassToken::registered() const {
-    auto table = table_.lock();
-    return table && table->byId.contains(id_);
+    return id_ != 0 && !table_.expired();
 }
 
 void PassToken::setSortKey(int64_t sortKey) {
@@ -114,11 +117,12 @@ size_t FrameRenderer::passCount() const {
 
 Color FrameRenderer::buildFrame(const World& world, ScreenInfo screen, DrawList& out) {
     out.clear();
-    const Camera* camera = Camera::main(world);
+    Camera* camera = Camera::main(world);
     if (camera != nullptr) {
         drawWorld(world, *camera, screen, out);
         if (const Material* post = camera->postProcess().get()) drawPostProcess(*post, screen, out);
     }
+    const MainCameraScope scope(world, camera);
     drawPasses(screen, out);
     return camera != nullptr ? camera->backgroundColor() : Color::black();
 }
@@ -151,6 +155,32 @@ bool isDrawnEffect(const Component* component) {
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
         return particles->enabled() && particles->particleCount() > 0;
     return false;
+}
+
+enum class WorldKind : uint8_t { None, Sprite, Figure, Quad, Effect };
+
+// What the world draws a component as. Every component of one dynamic type gives the same answer, so the
+// casts run once per type rather than for every component of every frame.
+WorldKind worldKind(const Component* component) {
+    if (component == nullptr) return WorldKind::None;
+    thread_local std::unordered_map<const std::type_info*, WorldKind> kinds;
+    const std::type_info* type = &typeid(*component);
+    if (auto found = kinds.find(type); found != kinds.end()) return found->second;
+    WorldKind kind = WorldKind::None;
+    if (dynamic_cast<const SpriteRenderer*>(component) != nullptr) {
+        kind = WorldKind::Sprite;
+    } else if (const auto* figure = dynamic_cast<const SkeletonAnimation*>(component)) {
+        // A figure on a canvas is drawn by its canvas.
+        kind = dynamic_cast<const SkeletonGraphic*>(figure) == nullptr ? WorldKind::Figure : WorldKind::None;
+    } else if (dynamic_cast<const QuadRenderer*>(component) != nullptr) {
+        kind = WorldKind::Quad;
+    } else if (dynamic_cast<const TrailRenderer*>(component) != nullptr ||
+               dynamic_cast<const LineRenderer*>(component) != nullptr ||
+               dynamic_cast<const ParticleSystem*>(component) != nullptr) {
+        kind = WorldKind::Effect;
+    }
+    kinds.emplace(type, kind);
+    return kind;
 }
 
 int32_t effectOrder(const Component* component) {
@@ -209,25 +239,38 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
         if (!object.activeInHierarchy()) return true;
         for (int32_t i = 0; i < object.componentCount(); ++i) {
             const Component* component = object.component(i);
-            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
-                if (sprite->enabled() && !sprite->sprite().empty())
-                    sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
-                                        object.transform().position().z, treeIndex++, sprite, nullptr,
-                                        nullptr});
-            } else if (const auto* figure = dynamic_cast<const SkeletonAnimation*>(component)) {
-                // A figure on a canvas is drawn by its canvas.
-                if (figure->enabled() && dynamic_cast<const SkeletonGraphic*>(figure) == nullptr)
-                    sprites_.push_back({figure->sortingLayer(), figure->sortingOrder(),
-                                        object.transform().position().z, treeIndex++, nullptr, figure,
-                                        nullptr});
-            } else if (const auto* quad = dynamic_cast<const QuadRenderer*>(component)) {
-                if (quad->enabled() && !quad->texture().empty())
-                    sprites_.push_back({quad->sortingLayer(), quad->sortingOrder(),
-                                        object.transform().position().z, treeIndex++, nullptr, nullptr,
-                                        quad});
-            } else if (isDrawnEffect(component)) {
-                sprites_.push_back({0, effectOrder(component), object.transform().position().z, treeIndex++,
-                                    nullptr, nullptr, nullptr, component});
+            switch (worldKind(component)) {
+                case WorldKind::Sprite: {
+                    const auto* sprite = static_cast<const SpriteRenderer*>(component);
+                    if (sprite->enabled() && !sprite->sprite().empty())
+                        sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
+                                            object.transform().position().z, treeIndex++, sprite, nullptr,
+                                            nullptr});
+                    break;
+                }
+                case WorldKind::Figure: {
+                    const auto* figure = static_cast<const SkeletonAnimation*>(component);
+                    if (figure->enabled())
+                        sprites_.push_back({figure->sortingLayer(), figure->sortingOrder(),
+                                            object.transform().position().z, treeIndex++, nullptr, figure,
+                                            nullptr});
+                    break;
+                }
+                case WorldKind::Quad: {
+                    const auto* quad = static_cast<const QuadRenderer*>(component);
+                    if (quad->enabled() && !quad->texture().empty())
+                        sprites_.push_back({quad->sortingLayer(), quad->sortingOrder(),
+                                            object.transform().position().z, treeIndex++, nullptr, nullptr,
+                                            quad});
+                    break;
+                }
+                case WorldKind::Effect:
+                    if (isDrawnEffect(component))
+                        sprites_.push_back({0, effectOrder(component), object.transform().position().z,
+                                            treeIndex++, nullptr, nullptr, nullptr, component});
+                    break;
+                case WorldKind::None:
+                    break;
             }
         }
         return true;

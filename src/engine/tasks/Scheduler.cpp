@@ -397,9 +397,18 @@ void Scheduler::runAction(const std::function<void()>& action, const std::string
     }
 }
 
-// Frees owned calls whose owner is gone at once, instead of keeping what they hold until they fall due.
+// Frees owned calls whose owner is gone early, instead of keeping what they hold until they fall due. A
+// frame checks a bounded share of the slots, resuming where the last one stopped, so a few hundred calls
+// are all checked every frame and many thousands within a few frames; a call that falls due still checks
+// its owner before it runs.
 void Scheduler::dropCallsOfGoneOwners() {
-    for (uint32_t i = 0; i < timers_.size(); ++i) {
+    const auto size = static_cast<uint32_t>(timers_.size());
+    if (size == 0) return;
+    uint32_t budget = std::min(size, kOwnerChecksPerFrame);
+    if (sweepCursor_ >= size || size <= kOwnerChecksPerFrame) sweepCursor_ = 0;
+    for (; budget > 0; --budget) {
+        const uint32_t i = sweepCursor_;
+        sweepCursor_ = i + 1 < size ? i + 1 : 0;
         if (!timers_[i].live || timers_[i].isWait || !timers_[i].owner) continue;
         if (ownerAlive(timers_[i].owner, "Delayed call")) continue;
         freeTimer(i);

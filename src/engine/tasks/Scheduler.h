@@ -130,7 +130,8 @@ public:
 
     // Delay 0 (or negative, or NaN) = the next frame. Calls scheduled inside a call run in a later pass.
     // A throwing action is logged and later calls still run. An empty action schedules nothing.
-    // A call whose owner is gone is dropped, with what it holds, at the next runFrame.
+    // A call whose owner is gone is dropped, with what it holds, at the next runFrame (within a few while
+    // thousands are pending), and never runs.
     DelayedCallId callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,
                               DelayedCallOptions options = {});
     // Runs `action` after `firstDelay` seconds of game time and then every `interval` seconds, until it is
@@ -245,6 +246,9 @@ private:
 
     std::vector<TimerSlot> timers_;
     std::vector<uint32_t> freeTimers_;
+    // The owner sweep's budget of slots per frame and where it resumes.
+    static constexpr uint32_t kOwnerChecksPerFrame = 512;
+    uint32_t sweepCursor_ = 0;
     std::vector<TimerEntry> gameHeap_;
     std::vector<TimerEntry> realHeap_;
     std::vector<IncomingTimer> incoming_;

@@ -118,7 +118,11 @@ TweenHandle TweenHandle::setIgnoreTimeScale(bool ignore) const {
 
 TweenHandle TweenHandle::setTarget(const void* target, AliveCheck alive) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr) {
-        node->target = target;
+        if (node->target != target) {
+            manager_->unindexTarget(index_);
+            node->target = target;
+            manager_->indexTarget(index_, target);
+        }
         node->alive = std::move(alive);
     }
     return *this;

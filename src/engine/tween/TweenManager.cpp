@@ -84,9 +84,61 @@ uint32_t TweenManager::allocate(bool sequence) {
 }
 
 void TweenManager::addRoot(uint32_t index) {
-    const RootRef ref{index, nodes_[index]->generation};
+    Node& node = *nodes_[index];
+    node.order = nextOrder_++;
+    node.listed = true;
+    const RootRef ref{index, node.generation, node.order};
     (updating_ ? pending_ : roots_).push_back(ref);
     ++liveRoots_;
+}
+
+void TweenManager::relist(uint32_t index) {
+    Node& node = *nodes_[index];
+    if (node.listed || node.parent != kNoParent) return;
+    node.listed = true;
+    const RootRef ref{index, node.generation, node.order};
+    const auto at = std::lower_bound(roots_.begin(), roots_.end(), ref.order,
+                                     [](const RootRef& r, uint64_t order) { return r.order < order; });
+    const auto position = static_cast<size_t>(at - roots_.begin());
+    roots_.insert(at, ref);
+    if (!updating_) return;
+    // The running update visits it if it comes after the root being updated, as it did before leaving.
+    ++updateCount_;
+    if (position <= cursor_) ++cursor_;
+}
+
+void TweenManager::indexTarget(uint32_t index, const void* target) {
+    if (target == nullptr) return;
+    auto [found, added] = byTarget_.try_emplace(target);
+    std::vector<uint32_t>& list = found->second;
+    if (!added && list.empty()) --emptyTargets_;
+    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+}
+
+void TweenManager::unindexTarget(uint32_t index) {
+    const void* target = nodes_[index]->target;
+    if (target == nullptr) return;
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return;
+    std::vector<uint32_t>& list = found->second;
+    const auto at = std::lower_bound(list.begin(), list.end(), index);
+    if (at == list.end() || *at != index) return;
+    list.erase(at);
+    if (!list.empty()) return;
+    // An empty list stays for the target's next tween (pooled objects reuse theirs); they are dropped
+    // together once they are most of the index.
+    if (++emptyTargets_ > 1024 && emptyTargets_ * 2 > byTarget_.size()) {
+        std::erase_if(byTarget_, [](const auto& entry) { return entry.second.empty(); });
+        emptyTargets_ = 0;
+    }
+}
+
+uint32_t TweenManager::nextWithTarget(const void* target, uint32_t after, uint32_t limit) const {
+    auto found = byTarget_.find(target);
+    if (found == byTarget_.end()) return kNoParent;
+    const std::vector<uint32_t>& list = found->second;
+    const auto at = after == kNoParent ? list.begin() : std::upper_bound(list.begin(), list.end(), after);
+    return at != list.end() && *at < limit ? *at : kNoParent;
 }
 
 TweenManager::Node* TweenManager::find(uint32_t index, uint32_t generation) {
@@ -120,6 +172,7 @@ TweenManager::Node* TweenManager::controllable(uint32_t index, uint32_t generati
 void TweenManager::destroy(uint32_t index) {
     Node& node = *nodes_[index];
     if (!node.live) return;
+    unindexTarget(index);
     node.live = false;
     if (++node.generation == 0) node.generation = 1;
     graveyard_.push_back(index);
@@ -197,6 +250,7 @@ void TweenManager::restartNode(uint32_t index) {
         node.busy = false;
         node.completed = false;
         node.playing = true;
+        relist(index);
     }
     --depth_;
     collect();
@@ -228,9 +282,9 @@ void TweenManager::update(double gameDelta, double realDelta) {
     const double real = sanitizeSeconds(realDelta) * static_cast<double>(timeScale_);
     updating_ = true;
     ++depth_;
-    const size_t count = roots_.size();  // tweens made from here on wait in pending_
-    for (size_t i = 0; i < count; ++i) {
-        const RootRef ref = roots_[i];
+    updateCount_ = roots_.size();  // tweens made from here on wait in pending_
+    for (cursor_ = 0; cursor_ < updateCount_; ++cursor_) {
+        const RootRef ref = roots_[cursor_];
         Node* node = find(ref.index, ref.generation);
         if (node == nullptr || node->parent != kNoParent || !node->playing || node->completed || node->busy)
             continue;
@@ -242,8 +296,11 @@ void TweenManager::update(double gameDelta, double realDelta) {
     }
     updating_ = false;
     std::erase_if(roots_, [this](const RootRef& ref) {
-        const Node* node = find(ref.index, ref.generation);
-        return node == nullptr || node->parent != kNoParent;
+        Node* node = find(ref.index, ref.generation);
+        if (node == nullptr) return true;
+        if (node->parent == kNoParent && !node->completed) return false;
+        node->listed = false;
+        return true;
     });
     roots_.insert(roots_.end(), pending_.begin(), pending_.end());
     pending_.clear();
@@ -285,16 +342,18 @@ int32_t TweenManager::killByTarget(const void* target, bool complete) {
     if (target == nullptr) return 0;
     ++depth_;
     int32_t count = 0;
-    const size_t size = nodes_.size();
-    for (size_t i = 0; i < size; ++i) {
+    // In index order, as a walk of every node would meet them; one a callback retargets or adds ahead is met
+    // too.
+    const auto size = static_cast<uint32_t>(nodes_.size());
+    for (uint32_t i = nextWithTarget(target, kNoParent, size); i != kNoParent;
+         i = nextWithTarget(target, i, size)) {
         Node& node = *nodes_[i];
-        if (!node.live || node.target != target) continue;
         if (node.parent != kNoParent) {
             node.detached = true;
             continue;
         }
         ++count;
-        killNode(static_cast<uint32_t>(i), complete);
+        killNode(i, complete);
     }
     --depth_;
     collect();
@@ -305,12 +364,13 @@ int32_t TweenManager::completeByTarget(const void* target) {
     if (target == nullptr) return 0;
     ++depth_;
     int32_t count = 0;
-    const size_t size = nodes_.size();
-    for (size_t i = 0; i < size; ++i) {
+    const auto size = static_cast<uint32_t>(nodes_.size());
+    for (uint32_t i = nextWithTarget(target, kNoParent, size); i != kNoParent;
+         i = nextWithTarget(target, i, size)) {
         Node& node = *nodes_[i];
-        if (!node.live || node.target != target || node.parent != kNoParent || node.completed) continue;
+        if (node.parent != kNoParent || node.completed) continue;
         ++count;
-        completeNode(static_cast<uint32_t>(i), false);
+        completeNode(i, false);
     }
     --depth_;
     collect();
@@ -378,7 +438,7 @@ void TweenManager::insertChild(uint32_t sequence, uint32_t generation, Place pla
     at = sanitizeSeconds(at);
     node->parent = sequence;
     --liveRoots_;
-    seq->entries.push_back(Entry{at, child.index_, nullptr});
+    seq->entries.push_back(Entry{at, child.index_, nullptr, node->time, node->total()});
     seq->lastInsert = at;
     seq->duration = std::max(seq->duration, at + node->total());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,7 @@ private:
     struct RootRef {
         uint32_t index;
         uint32_t generation;
+        uint64_t order;
     };
     enum class Pending : uint8_t { None, Complete, Restart };
 
@@ -84,6 +86,12 @@ private:
     TweenHandle create(uint8_t size, TweenGetter get, TweenSetter set, const TweenValue& end, float duration);
     uint32_t allocate(bool sequence);
     void addRoot(uint32_t index);
+    // A completed kept root that plays again rejoins the update list in its old place.
+    void relist(uint32_t index);
+    void indexTarget(uint32_t index, const void* target);
+    void unindexTarget(uint32_t index);
+    // The first live node index above `after` (below `limit`) with this target, or kNoParent.
+    uint32_t nextWithTarget(const void* target, uint32_t after, uint32_t limit) const;
     Node* find(uint32_t index, uint32_t generation);
     const Node* find(uint32_t index, uint32_t generation) const;
     bool live(uint32_t index, uint32_t generation) const;
@@ -125,8 +133,16 @@ private:
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> graveyard_;  // killed nodes, freed once no callback or update is running
+    // The roots to update, in the order they became roots; completed kept ones leave at the end of an
+    // update and come back when restarted.
     std::vector<RootRef> roots_;
     std::vector<RootRef> pending_;  // made during an update; join roots_ after it
+    uint64_t nextOrder_ = 0;
+    size_t cursor_ = 0;       // the root being updated
+    size_t updateCount_ = 0;  // the roots this update visits
+    // Live node indices by target, ascending.
+    std::unordered_map<const void*, std::vector<uint32_t>> byTarget_;
+    size_t emptyTargets_ = 0;
     int32_t liveRoots_ = 0;
     int32_t depth_ = 0;  // updates and playbacks running; freeing waits until it is 0
     bool updating_ = false;

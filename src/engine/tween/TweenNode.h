@@ -15,6 +15,10 @@ struct TweenManager::Entry {
     double at = 0.0;
     uint32_t child = kNoParent;
     std::shared_ptr<const TweenCallback> callback;
+    // The child's local time and its total, kept here so that a step passing a child that does not move
+    // leaves its record alone: only the sequence moves a child, and its timing is fixed once it joined.
+    double time = -1.0;
+    double total = 0.0;
 };
 
 struct TweenManager::Node {
@@ -42,6 +46,7 @@ struct TweenManager::Node {
     bool startFired = false;  // onStart ran
     bool detached = false;    // never touches its target again (killed by target, or an accessor threw)
     bool busy = false;        // inside its own playback; complete/restart wait for it to return
+    bool listed = false;      // top-level and in the update list (roots_ or pending_)
     Pending pending = Pending::None;
 
     // Values.
@@ -55,8 +60,9 @@ struct TweenManager::Node {
     TweenGetter get;
     TweenSetter set;
 
-    const void* target = nullptr;
+    const void* target = nullptr;  // indexed in byTarget_ while live
     AliveCheck alive;
+    uint64_t order = 0;  // place in the update order, given when it became a root
 
     std::shared_ptr<const TweenCallback> onStart;
     std::shared_ptr<const TweenCallback> onUpdate;

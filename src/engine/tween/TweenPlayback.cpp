@@ -165,16 +165,17 @@ bool TweenManager::moveChildren(uint32_t index, double from, double to) {
     const bool forward = to > from;
     const size_t count = node.entries.size();
     for (size_t step = 0; step < count; ++step) {
-        const Entry& entry = node.entries[forward ? step : count - 1 - step];
+        Entry& entry = node.entries[forward ? step : count - 1 - step];
         if (entry.child == kNoParent) {
             if (forward && from < entry.at && entry.at <= to && !fire(index, generation, entry.callback))
                 return false;
             continue;
         }
-        Node& child = *nodes_[entry.child];
-        const double local = to < entry.at ? -1.0 : std::min(to - entry.at, child.total());
-        if (local == child.time) continue;
-        gotoTime(entry.child, local);
+        const double local = to < entry.at ? -1.0 : std::min(to - entry.at, entry.total);
+        if (local == entry.time) continue;
+        entry.time = local;
+        const uint32_t child = entry.child;
+        gotoTime(child, local);
         if (!live(index, generation)) return false;
     }
     return true;

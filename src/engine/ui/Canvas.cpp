@@ -13,8 +13,8 @@
 namespace engine::ui {
 namespace {
 
-// The enabled canvases in enable order. A disable leaves a hole, closed when the list is next read, so
-// enabling and disabling one canvas costs the same however many there are.
+// Canvases in the order they joined. A removal leaves a hole, closed when the list is next read, so adding
+// and removing one canvas costs the same however many there are.
 struct Registry {
     std::vector<Canvas*> list;
     std::unordered_map<const Canvas*, size_t> at;
@@ -30,7 +30,8 @@ struct Registry {
         if (found == at.end()) return;
         list[found->second] = nullptr;
         at.erase(found);
-        ++holes;
+        // Closed here too once they are most of the list, for a list that is seldom read.
+        if (++holes > 64 && holes * 2 > list.size()) compact();
     }
     std::vector<Canvas*>& compact() {
         if (holes == 0) return list;
@@ -42,6 +43,7 @@ struct Registry {
     }
 };
 
+// Every enabled canvas.
 Registry& registryState() {
     static Registry canvases;
     return canvases;
@@ -49,6 +51,14 @@ Registry& registryState() {
 
 std::vector<Canvas*>& registry() {
     return registryState().compact();
+}
+
+// The enabled canvases the frame refresh visits: all but the settled ones (world-space pass roots whose pass
+// is registered), which nothing in a refresh would change. A settled canvas whose pass finds it nested comes
+// back here, and so does one whose render mode or override sorting changes.
+Registry& polledState() {
+    static Registry canvases;
+    return canvases;
 }
 
 uint64_t nextPassSequence = 1;
@@ -72,13 +82,19 @@ void Canvas::awake() {
 
 void Canvas::onEnable() {
     registryState().add(this);
+    polledState().add(this);
     fittedScreen_ = 0;
     refresh();
 }
 
 void Canvas::onDisable() {
     registryState().remove(this);
+    polledState().remove(this);
     pass_.reset();
+}
+
+void Canvas::unsettle() {
+    if (isActiveAndEnabled()) polledState().add(this);
 }
 
 void Canvas::ensurePass() {
@@ -89,7 +105,11 @@ void Canvas::ensurePass() {
     if (pass_.registered()) return;
     pass_ = FrameRenderer::main().registerPass(
         sortingOrder_, [self = Handle<Canvas>(this)](DrawList& list, ScreenInfo screen) {
-            if (const Canvas* canvas = self.get()) canvas->draw(list, screen);
+            Canvas* canvas = self.get();
+            if (canvas == nullptr) return;
+            // Nested since it settled: the next refresh drops this pass; its tree draws in its root's.
+            if (!canvas->ownsPass()) canvas->unsettle();
+            canvas->draw(list, screen);
         });
     passSequence_ = nextPassSequence++;
 }
@@ -105,16 +125,24 @@ void Canvas::setSortingOrder(int32_t order) {
 
 void Canvas::setOverrideSorting(bool value) {
     overrideSorting_ = value;
-    if (isActiveAndEnabled()) ensurePass();
+    if (isActiveAndEnabled()) {
+        ensurePass();
+        unsettle();
+    }
 }
 
 const std::vector<Canvas*>& Canvas::all() {
     return registry();
 }
 
+const std::vector<Canvas*>& Canvas::toRefresh() {
+    return polledState().compact();
+}
+
 void Canvas::setRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
     renderMode_ = mode;
+    unsettle();
     fittedScreen_ = 0;
     if (mode == RenderMode::WorldSpace) scaleFactor_ = 1.0f;
 }
@@ -169,7 +197,11 @@ Vec3 Canvas::screenToWorld(Vec2 screenPoint) const {
 
 void Canvas::refresh() {
     ensurePass();
-    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (renderMode_ == RenderMode::WorldSpace) {
+        if (pass_.registered()) polledState().remove(this);
+        return;
+    }
+    if (!isRootCanvas()) return;
     const auto width = static_cast<float>(Screen::width());
     const auto height = static_cast<float>(Screen::height());
     const CanvasScaler* scaler = gameObject().getComponent<CanvasScaler>();

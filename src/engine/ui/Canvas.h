@@ -71,6 +71,8 @@ public:
 
     // Live canvases (active and enabled), in no particular order.
     static const std::vector<Canvas*>& all();
+    // The live canvases whose refresh may change something; the frame refreshes these.
+    static const std::vector<Canvas*>& toRefresh();
     // Canvases that own a pass, topmost first: by sorting order, then the later registered pass (as drawn).
     static std::vector<Canvas*> passesTopFirst();
     // The topmost graphic under a screen point over all canvases.
@@ -83,6 +85,8 @@ protected:
 
 private:
     void ensurePass();
+    // Back among the canvases the frame refreshes.
+    void unsettle();
     PassToken pass_;
     uint64_t passSequence_ = 0;
 

@@ -2,6 +2,8 @@
 // canvas groups, masks and nested canvases that draw in their own pass. Each node's map to the screen and
 // its rectangle come from its parent's, so a node costs the same at any depth.
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,22 @@ struct Place {
 bool separatePass(const RectTransform& rect, const Canvas& passRoot) {
     const auto* canvas = static_cast<const Canvas*>(rect.part(RectTransform::Part::Canvas));
     return canvas != nullptr && canvas != &passRoot && canvas->enabled() && canvas->ownsPass();
+}
+
+// The object's first figure, as getComponent would find it; whether a dynamic type is one is worked out once
+// per type.
+const SkeletonGraphic* figureOf(const GameObject& object) {
+    thread_local std::unordered_map<const std::type_info*, bool> figures;
+    for (int32_t i = 0; i < object.componentCount(); ++i) {
+        const Component* component = object.component(i);
+        if (component == nullptr) continue;
+        const std::type_info* type = &typeid(*component);
+        auto found = figures.find(type);
+        if (found == figures.end())
+            found = figures.emplace(type, dynamic_cast<const SkeletonGraphic*>(component) != nullptr).first;
+        if (found->second) return static_cast<const SkeletonGraphic*>(component);
+    }
+    return nullptr;
 }
 
 const Clipper* activeClipper(const RectTransform& rect) {
@@ -88,7 +106,7 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
         context.rect = place.rect;
         graphic->draw(context);
     }
-    if (const auto* figure = rect.gameObject().getComponent<SkeletonGraphic>();
+    if (const SkeletonGraphic* figure = figureOf(rect.gameObject());
         figure != nullptr && figure->isActiveAndEnabled())
         drawFigure(*figure, place.toScreen, context, alpha);
     if (clipper != nullptr)

@@ -39,8 +39,9 @@ UiSystem* UiSystem::current() {
 }
 
 void UiSystem::prepare() {
-    // A copy: fitting a canvas never enables another, but a layout callback might.
-    const std::vector<Canvas*> canvases = Canvas::all();
+    // A copy: fitting a canvas never enables another, but a layout callback might; and a refresh may settle
+    // its canvas, which leaves the list.
+    const std::vector<Canvas*> canvases = Canvas::toRefresh();
     for (Canvas* canvas : canvases)
         canvas->refresh();
     updateLayouts();

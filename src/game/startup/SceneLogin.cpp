@@ -8,13 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/account/AppleLoginTimeout.h"
 #include "game/account/LoginManager.h"
+#include "game/account/ProviderSignIn.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/RandomName.h"
 #include "game/core/SimpleLog.h"
@@ -23,12 +23,11 @@
 #include "game/database/GameConfigManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/ErrorMgr.h"
 #include "game/startup/PopupLoading.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/startup/SplashRestart.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -36,6 +35,7 @@ namespace {
 using ExternalModules::LoginManager::LoginFirebaseResult;
 using ExternalModules::LoginManager::LoginManager;
 using ExternalModules::LoginManager::LoginProvider;
+using ExternalModules::LoginManager::SignInWithProvider;
 
 constexpr const char* kChooseLoginStatus = "pref_choose_login_status";
 constexpr int32_t kFbTokenInvalid = 123;
@@ -106,51 +106,23 @@ void SceneLogin::ClickLogin() {
 engine::Task<void> SceneLogin::ClickLoginTask() {
     engine::Task<LoginProvider> asking = LoginManager::ShowLoginSelect();
     const LoginProvider provider = co_await std::move(asking);
-    std::optional<LoginData> record;
-    switch (provider) {
-        case LoginProvider::None:
-            co_return;
-        case LoginProvider::IOS: {
-            SimpleLog::Log("Show login Apple");
-            ExternalModules::LoginManager::StartAppleLoginWithTimeout([](std::optional<LoginData> data) {
-                engine::spawn(SynchronizeWithFireBase(std::move(data)));
-            });
-            co_return;
-        }
-        case LoginProvider::Facebook: {
-            SimpleLog::Log("Show login facebook");
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginFacebook();
-            record = co_await std::move(login);
-            break;
-        }
-        case LoginProvider::PlayGameService: {
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginPlayServices();
-            record = co_await std::move(login);
-            break;
-        }
-        case LoginProvider::Google: {
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginGoogle();
-            record = co_await std::move(login);
-            break;
-        }
+    if (provider == LoginProvider::None) co_return;
+    if (provider == LoginProvider::IOS) {
+        SimpleLog::Log("Show login Apple");
+        ExternalModules::LoginManager::StartAppleLoginWithTimeout(
+            [](std::optional<LoginData> data) { engine::spawn(SynchronizeWithFireBase(std::move(data))); });
+        co_return;
     }
+    engine::Task<std::optional<LoginData>> login = SignInWithProvider(provider);
+    std::optional<LoginData> record = co_await std::move(login);
     // The login manager resumes its callers on the main thread.
     PopupLoading::Hide();
     if (!record) {
         ErrorMgr::ShowErrorCode(kFbTokenInvalid);
         co_return;
     }
-    PopupLoading::Show("Loading");
-    engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(*record);
-    const LoginFirebaseResult result = co_await std::move(first);
-    logResult(result);
-    if (result.success) {
-        GoToFlashScreen();
-    } else if (result.error_code == kLoginNotExist) {
-        KeepLocalPlayer(*record, false);
-    } else {
-        ErrorMgr::ShowErrorCode(result.error_code);
-    }
+    engine::Task<void> first = LoginFirst(std::move(*record), false);
+    co_await std::move(first);
     PopupLoading::Hide();
 }
 
@@ -158,19 +130,24 @@ engine::Task<void> SceneLogin::SynchronizeWithFireBase(std::optional<LoginData> 
     if (!record) {
         ErrorMgr::ShowErrorCode(kFbTokenInvalid);
     } else {
-        PopupLoading::Show("Loading");
-        engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(*record);
-        const LoginFirebaseResult result = co_await std::move(first);
-        logResult(result);
-        if (result.success) {
-            GoToFlashScreen();
-        } else if (result.error_code == kLoginNotExist) {
-            KeepLocalPlayer(*record, true);
-        } else {
-            ErrorMgr::ShowErrorCode(result.error_code);
-        }
+        engine::Task<void> first = LoginFirst(std::move(*record), true);
+        co_await std::move(first);
     }
     PopupLoading::Hide();
+}
+
+engine::Task<void> SceneLogin::LoginFirst(LoginData record, bool nameWhenMissing) {
+    PopupLoading::Show("Loading");
+    engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(record);
+    const LoginFirebaseResult result = co_await std::move(first);
+    logResult(result);
+    if (result.success) {
+        GoToFlashScreen();
+    } else if (result.error_code == kLoginNotExist) {
+        KeepLocalPlayer(record, nameWhenMissing);
+    } else {
+        ErrorMgr::ShowErrorCode(result.error_code);
+    }
 }
 
 void SceneLogin::KeepLocalPlayer(LoginData& record, bool nameWhenMissing) {
@@ -192,14 +169,5 @@ void SceneLogin::KeepLocalPlayer(LoginData& record, bool nameWhenMissing) {
 }
 
 void SceneLogin::GoToFlashScreen() {
-    engine::Time::setTimeScale(1.0f);
-    UIHeader::Hide();
-    GamePlayerPrefs::SetReloadPlayerData(1);
-    GamePlayerPrefs::SetIsSaveOneSignalID(false);
-    GamePlayerPrefs::SaveCurHeroID("");
-    if (ScreenLoading* loading = ScreenLoading::getInstance()) {
-        loading->LoadScene(SceneConfig::SCENE_SPLASH, false);
-    } else {
-        engine::log::error("No loading screen to restart through the splash scene");
-    }
+    RestartThroughSplash();
 }

@@ -40,6 +40,9 @@ public:
     static void GoToFlashScreen();
 
 private:
+    // The first login with the record, the loading overlay shown: the restart on success, the local player
+    // kept when the server has no such account, else the error shown.
+    static engine::Task<void> LoginFirst(LoginData record, bool nameWhenMissing);
     // The provider account has no player on the server: the device plays on as a local player carrying
     // the provider's user id.
     static void KeepLocalPlayer(LoginData& record, bool nameWhenMissing);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/StepRecorder.h"
@@ -110,6 +111,25 @@ TEST_F(ObjectPoolsTest, AnEmptyPoolGrowsByOne) {
     EXPECT_FALSE(pools().hasPool("Bullet"));
     EXPECT_NE(pools().spawn(bullet, {}), nullptr);
     EXPECT_TRUE(pools().hasPool("Bullet"));
+}
+
+TEST_F(ObjectPoolsTest, DespawnsInAnyOrderFindEachSpawnedInstanceOnce) {
+    std::vector<GameObject*> spawned;
+    for (int i = 0; i < 6; ++i)
+        spawned.push_back(pools().spawn(coin, {}));
+    for (size_t i : {2u, 5u, 0u}) {
+        EXPECT_TRUE(pools().despawn(spawned[i]));
+        EXPECT_FALSE(pools().despawn(spawned[i]));
+    }
+    EXPECT_EQ(pools().spawnedCount("Coin"), 3);
+    EXPECT_TRUE(pools().despawn(spawned[4], 1.0));
+    for (size_t i : {4u, 1u, 3u})
+        EXPECT_TRUE(pools().despawn(spawned[i]));
+    EXPECT_FALSE(pools().despawn(spawned[1], 1.0));  // idle: nothing to wait for
+    EXPECT_EQ(pools().spawnedCount("Coin"), 0);
+    // Idle ones come back oldest first.
+    EXPECT_EQ(pools().spawn(coin, {}), spawned[2]);
+    EXPECT_EQ(pools().spawn(coin, {}), spawned[5]);
 }
 
 TEST_F(ObjectPoolsTest, HardLimitRefusesSpawnsUntilOneReturns) {

@@ -293,6 +293,28 @@ TEST_F(TweenManagerTest, KillByTargetStopsItsTweensAndOnlyThem) {
     EXPECT_EQ(tweens.activeCount(), 1);
 }
 
+TEST_F(TweenManagerTest, KillByTargetFollowsRetargetsMadeByAKillCallbackOnTheWay) {
+    int owner = 0;
+    int other = 0;
+    Probe a;
+    Probe b;
+    Probe c;
+    TweenHandle joins;
+    TweenHandle leaves;
+    a.to(tweens, 1.0f, 1.0f).setTarget(&owner).onKill([&] {
+        joins.setTarget(&owner);
+        leaves.setTarget(&other);
+    });
+    joins = b.to(tweens, 1.0f, 1.0f).setTarget(&other);
+    leaves = c.to(tweens, 1.0f, 1.0f).setTarget(&owner);
+    // Met in the order they were made: both retargets land before their tweens are reached.
+    EXPECT_EQ(tweens.killByTarget(&owner), 2);
+    EXPECT_FALSE(joins.isActive());
+    EXPECT_TRUE(leaves.isActive());
+    EXPECT_EQ(tweens.killByTarget(&other), 1);
+    EXPECT_EQ(tweens.activeCount(), 0);
+}
+
 TEST_F(TweenManagerTest, CompleteByTargetJumpsItsTweensToTheirEnd) {
     int owner = 0;
     Probe a;
@@ -380,6 +402,45 @@ TEST_F(TweenManagerTest, CompletedTweenKeptWithoutAutoKillCanRestart) {
     EXPECT_EQ(tweens.activeCount(), 1);
     tween.kill();
     EXPECT_EQ(tweens.activeCount(), 0);
+}
+
+TEST_F(TweenManagerTest, ARestartedKeptTweenPlaysInItsOldPlaceInTheUpdateOrder) {
+    Probe shared;
+    TweenHandle kept = shared.to(tweens, 1.0f, 0.5f).setAutoKill(false);
+    step(0.5);
+    TweenHandle later = shared.to(tweens, 20.0f, 10.0f).setFrom(0.0f);
+    step(0.1);
+    EXPECT_FLOAT_EQ(shared.value, 0.2f);
+    kept.restart();
+    step(0.1);
+    // Both write; the one made later has the last word, as before the first completed.
+    EXPECT_FLOAT_EQ(shared.value, 0.4f);
+    later.kill();
+    kept.kill();
+
+    // Restarted from inside an update: played in that update only if it comes after the restarting tween.
+    Probe before;
+    Probe trigger;
+    Probe after;
+    bool restartNow = false;
+    TweenHandle early = before.to(tweens, 1.0f, 0.5f).setAutoKill(false);
+    TweenHandle late;
+    trigger.to(tweens, 1.0f, 2.0f).onUpdate([&] {
+        if (!restartNow) return;
+        restartNow = false;
+        early.restart();
+        late.restart();
+    });
+    late = after.to(tweens, 1.0f, 0.5f).setAutoKill(false);
+    step(0.5);
+    ASSERT_TRUE(early.isComplete() && late.isComplete());
+    restartNow = true;
+    step(0.1);
+    EXPECT_EQ(before.value, 0.0f);
+    EXPECT_FLOAT_EQ(after.value, 0.2f);
+    step(0.1);
+    EXPECT_FLOAT_EQ(before.value, 0.2f);
+    EXPECT_FLOAT_EQ(after.value, 0.4f);
 }
 
 TEST_F(TweenManagerTest, TimingIsFixedOnceATweenStarted) {

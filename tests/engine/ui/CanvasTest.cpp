@@ -143,6 +143,35 @@ TEST_F(CanvasTest, NestedCanvasWithOverrideSortingDrawsInItsOwnPass) {
     EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/front", "Sprites/popup"}));
 }
 
+TEST_F(CanvasTest, AWorldCanvasMovedUnderAnotherDrawsInItsPassAndRegainsItsOwnAtTheRoot) {
+    auto worldCanvas = [](const char* name, int32_t order, const char* sprite) {
+        GameObject* object = createElement(name, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {100, 100}));
+        auto* canvas = object->addComponent<Canvas>();
+        canvas->setRenderMode(RenderMode::WorldSpace);
+        canvas->setSortingOrder(order);
+        createImage("Image", object, ElementOptions::stretch(), sprite);
+        return canvas;
+    };
+    Canvas* a = worldCanvas("A", 0, "Sprites/a");
+    Canvas* b = worldCanvas("B", 10, "Sprites/b");
+    UiSystem::prepare();
+    const size_t passes = FrameRenderer::main().passCount();
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/a", "Sprites/b"}));
+
+    a->transform().setParent(&b->transform(), false);
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/b", "Sprites/a"}));
+    UiSystem::prepare();
+    EXPECT_EQ(FrameRenderer::main().passCount(), passes - 1);
+
+    a->transform().setParent(nullptr, false);
+    UiSystem::prepare();
+    EXPECT_EQ(FrameRenderer::main().passCount(), passes);
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/a", "Sprites/b"}));
+}
+
 TEST_F(CanvasTest, ImagesDrawTheirFillAndGreyOut) {
     Canvas* root = canvas();
     Image* bar = createImage("Bar", &root->gameObject(), ElementOptions::stretch(), "UI/bar");

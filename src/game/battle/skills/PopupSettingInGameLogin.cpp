@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/account/AppleLoginTimeout.h"
 #include "game/account/LoginManager.h"
+#include "game/account/ProviderSignIn.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
@@ -20,14 +20,12 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/scene/SceneConfig.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/startup/PopupLoading.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/startup/SplashRestart.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {
@@ -36,6 +34,7 @@ using ExternalModules::LoginManager::LoginData;
 using ExternalModules::LoginManager::LoginFirebaseResult;
 using ExternalModules::LoginManager::LoginManager;
 using ExternalModules::LoginManager::LoginProvider;
+using ExternalModules::LoginManager::SignInWithProvider;
 
 constexpr const char* kLoggingFb = "pref_logging_fb";
 constexpr const char* kShouldShowTut = "pref_should_show_tut";
@@ -135,35 +134,19 @@ engine::Task<void> PopupSettingInGame::ClickLogin() {
     engine::Task<LoginProvider> asking = LoginManager::ShowLoginSelect();
     const LoginProvider provider = co_await std::move(asking);
     PopupLoading::Show("Loading");
-    std::optional<LoginData> record;
-    switch (provider) {
-        case LoginProvider::None:
-            endFlow();
-            co_return;
-        case LoginProvider::IOS:
-            SimpleLog::Log("Show login Apple");
-            // The overlay and the flag stay until the completion step ends.
-            ExternalModules::LoginManager::StartAppleLoginWithTimeout([](std::optional<LoginData> data) {
-                engine::spawn(SynchronizeWithFireBase(std::move(data)));
-            });
-            co_return;
-        case LoginProvider::Facebook: {
-            SimpleLog::Log("Show login facebook");
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginFacebook();
-            record = co_await std::move(login);
-            break;
-        }
-        case LoginProvider::PlayGameService: {
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginPlayServices();
-            record = co_await std::move(login);
-            break;
-        }
-        case LoginProvider::Google: {
-            engine::Task<std::optional<LoginData>> login = LoginManager::DoLoginGoogle();
-            record = co_await std::move(login);
-            break;
-        }
+    if (provider == LoginProvider::None) {
+        endFlow();
+        co_return;
     }
+    if (provider == LoginProvider::IOS) {
+        SimpleLog::Log("Show login Apple");
+        // The overlay and the flag stay until the completion step ends.
+        ExternalModules::LoginManager::StartAppleLoginWithTimeout(
+            [](std::optional<LoginData> data) { engine::spawn(SynchronizeWithFireBase(std::move(data))); });
+        co_return;
+    }
+    engine::Task<std::optional<LoginData>> login = SignInWithProvider(provider);
+    std::optional<LoginData> record = co_await std::move(login);
     // The login manager resumes its callers on the main thread.
     if (!record) {
         PopupLoading::Hide();
@@ -196,20 +179,7 @@ engine::Task<void> PopupSettingInGame::SynchronizeWithFireBase(std::optional<Log
 void PopupSettingInGame::GoToFlashScreen() {
     setLogging(false);
     removeSettings();
-    float speed = 1.0f;
-    if (InGameManager* manager = InGameManager::Instance()) {
-        manager->GAME_SPEED = 1.0f;
-        speed = manager->GAME_SPEED;
-    }
-    engine::Time::setTimeScale(speed);
-    UIHeader::Hide();
-    GamePlayerPrefs::SetReloadPlayerData(1);
+    if (InGameManager* manager = InGameManager::Instance()) manager->GAME_SPEED = 1.0f;
     GamePlayerPrefs::SetInt(kShouldShowTut, 0);
-    GamePlayerPrefs::SetIsSaveOneSignalID(false);
-    GamePlayerPrefs::SaveCurHeroID("");
-    if (ScreenLoading* loading = ScreenLoading::getInstance()) {
-        loading->LoadScene(SceneConfig::SCENE_SPLASH, false);
-    } else {
-        engine::log::error("No loading screen to restart through the splash scene");
-    }
+    RestartThroughSplash();
 }

@@ -1,0 +1,22 @@
+// The restart through the splash scene.
+#include "game/startup/SplashRestart.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Time.h"
+#include "game/home/UIHeader.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/scene/SceneConfig.h"
+#include "game/startup/ScreenLoading.h"
+
+void RestartThroughSplash() {
+    engine::Time::setTimeScale(1.0f);
+    UIHeader::Hide();
+    GamePlayerPrefs::SetReloadPlayerData(1);
+    GamePlayerPrefs::SetIsSaveOneSignalID(false);
+    GamePlayerPrefs::SaveCurHeroID("");
+    if (ScreenLoading* loading = ScreenLoading::getInstance()) {
+        loading->LoadScene(SceneConfig::SCENE_SPLASH, false);
+    } else {
+        engine::log::error("No loading screen to restart through the splash scene");
+    }
+}
