@@ -74,8 +74,9 @@ void scan(HandlerList& list, const GameObject& object) {
     list.scanned = count;
 }
 
-// By key: a radix sort over the bytes in which the keys differ (ids are small), cheaper than comparisons for
-// the hundreds of pairs of a battle's step.
+// By key: a radix sort over the runs of bits in which the keys differ, up to 11 bits a pass (ids are small,
+// so a key of two ids below 2048 takes two passes), cheaper than comparisons for the hundreds of pairs of a
+// battle's step.
 void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
     if (items.size() < 64) {
         std::sort(items.begin(), items.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
@@ -89,21 +90,31 @@ void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
     }
     const uint64_t varying = any ^ all;
     spare.resize(items.size());
-    std::array<uint32_t, 256> starts{};
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((varying >> shift) & 0xFFu) == 0) continue;
-        starts.fill(0);
+    constexpr int kDigitBits = 11;
+    std::array<uint32_t, size_t{1} << kDigitBits> starts{};
+    int shift = 0;
+    while (shift < 64) {
+        // Bits that are the same in every key are passed over.
+        if (((varying >> shift) & 1u) == 0) {
+            ++shift;
+            continue;
+        }
+        const int width = std::min(kDigitBits, 64 - shift);
+        const uint64_t mask = (uint64_t{1} << width) - 1;
+        const size_t buckets = size_t{1} << width;
+        std::fill_n(starts.begin(), buckets, 0u);
         for (const Touch& t : items)
-            ++starts[(t.key >> shift) & 0xFFu];
+            ++starts[(t.key >> shift) & mask];
         uint32_t sum = 0;
-        for (uint32_t& start : starts) {
-            const uint32_t count = start;
-            start = sum;
+        for (size_t d = 0; d < buckets; ++d) {
+            const uint32_t count = starts[d];
+            starts[d] = sum;
             sum += count;
         }
         for (const Touch& t : items)
-            spare[starts[(t.key >> shift) & 0xFFu]++] = t;
+            spare[starts[(t.key >> shift) & mask]++] = t;
         items.swap(spare);
+        shift += width;
     }
 }
 
