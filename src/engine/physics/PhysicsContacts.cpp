@@ -74,8 +74,9 @@ void scan(HandlerList& list, const GameObject& object) {
     list.scanned = count;
 }
 
-// By key: a radix sort over the bytes in which the keys differ (ids are small), cheaper than comparisons for
-// the hundreds of pairs of a battle's step.
+// By key: a radix sort over the runs of bits in which the keys differ, up to 11 bits a pass (ids are small,
+// so a key of two ids below 2048 takes two passes), cheaper than comparisons for the hundreds of pairs of a
+// battle's step.
 void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
     if (items.size() < 64) {
         std::sort(items.begin(), items.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
@@ -89,21 +90,31 @@ void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
     }
     const uint64_t varying = any ^ all;
     spare.resize(items.size());
-    std::array<uint32_t, 256> starts{};
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((varying >> shift) & 0xFFu) == 0) continue;
-        starts.fill(0);
+    constexpr int kDigitBits = 11;
+    std::array<uint32_t, size_t{1} << kDigitBits> starts{};
+    int shift = 0;
+    while (shift < 64) {
+        // Bits that are the same in every key are passed over.
+        if (((varying >> shift) & 1u) == 0) {
+            ++shift;
+            continue;
+        }
+        const int width = std::min(kDigitBits, 64 - shift);
+        const uint64_t mask = (uint64_t{1} << width) - 1;
+        const size_t buckets = size_t{1} << width;
+        std::fill_n(starts.begin(), buckets, 0u);
         for (const Touch& t : items)
-            ++starts[(t.key >> shift) & 0xFFu];
+            ++starts[(t.key >> shift) & mask];
         uint32_t sum = 0;
-        for (uint32_t& start : starts) {
-            const uint32_t count = start;
-            start = sum;
+        for (size_t d = 0; d < buckets; ++d) {
+            const uint32_t count = starts[d];
+            starts[d] = sum;
             sum += count;
         }
         for (const Touch& t : items)
-            spare[starts[(t.key >> shift) & 0xFFu]++] = t;
+            spare[starts[(t.key >> shift) & mask]++] = t;
         items.swap(spare);
+        shift += width;
     }
 }
 
@@ -111,13 +122,32 @@ void sortByKey(std::vector<Touch>& items, std::vector<Touch>& spare) {
 
 // --- sorted bounds ----------------------------------------------------------------------------------------
 
-void SweepIndex::build(const std::vector<ColliderRecord*>& live, uint64_t members,
+void SweepIndex::build(const std::vector<ColliderRecord*>& live, uint64_t resets,
                        const PhysicsLayers& layers) {
     readLayers(layers);
-    if (built_ && members == members_ && !skipped_ && refresh()) return;
+    // As many joins and leaves since the last rebuild as entries: the axis and the wide ones are chosen anew.
+    const bool churned = changes_ > entries_.size();
+    if (built_ && resets == resets_ && !skipped_ && !churned && update()) return;
     rebuild(live);
-    members_ = members;
+    resets_ = resets;
     built_ = true;
+}
+
+void SweepIndex::join(ColliderRecord& record) {
+    joined_.push_back(&record);
+    ++changes_;
+}
+
+void SweepIndex::leave(ColliderRecord& record) {
+    ++changes_;
+    if (record.indexSlot == kNoSlot) {
+        std::erase(joined_, &record);
+        return;
+    }
+    entries_[record.indexSlot].record = nullptr;
+    freeEntries_.push_back(record.indexSlot);
+    record.indexSlot = kNoSlot;
+    ++left_;
 }
 
 void SweepIndex::readLayers(const PhysicsLayers& layers) {
@@ -154,11 +184,26 @@ bool SweepIndex::fill(Entry& e, Span& span) const {
     return true;
 }
 
+SweepIndex::Entry SweepIndex::entryOf(ColliderRecord& record) {
+    Entry e;
+    e.record = &record;
+    e.owner = record.owner;
+    e.object = &record.owner->gameObject();
+    e.body = record.body != nullptr ? static_cast<const void*>(record.body) : e.object;
+    e.id = record.id;
+    e.trigger = record.owner->isTrigger();
+    return e;
+}
+
 void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     entries_.clear();
     triggers_.clear();
     solids_.clear();
     wide_.clear();
+    freeEntries_.clear();
+    joined_.clear();
+    left_ = 0;
+    changes_ = 0;
     skipped_ = false;
     // The axis along which the centres spread most.
     float lowX = std::numeric_limits<float>::infinity();
@@ -176,26 +221,24 @@ void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     axis_ = highY - lowY > highX - lowX ? 1 : 0;
     double total = 0.0;
     for (ColliderRecord* record : live) {
-        Entry e;
-        e.record = record;
-        e.owner = record->owner;
-        e.object = &record->owner->gameObject();
-        e.body = record->body != nullptr ? static_cast<const void*>(record->body) : e.object;
-        e.id = record->id;
-        e.trigger = record->owner->isTrigger();
+        Entry e = entryOf(*record);
         Span span;
         span.slot = static_cast<uint32_t>(entries_.size());
+        record->indexSlot = kNoSlot;
         if (!fill(e, span)) {
             skipped_ = true;
             continue;
         }
+        record->indexSlot = span.slot;
         entries_.push_back(e);
         solids_.push_back(span);
         total += static_cast<double>(span.hi - span.lo);
     }
     std::vector<Span>& narrow = solids_;  // all of them, until split
+    wideLimit_ = std::numeric_limits<float>::infinity();
     if (!narrow.empty()) {
         const float limit = 4.0f * static_cast<float>(total / static_cast<double>(narrow.size()));
+        wideLimit_ = limit;
         auto wide = std::stable_partition(narrow.begin(), narrow.end(),
                                           [limit](const Span& e) { return e.hi - e.lo <= limit; });
         wide_.assign(wide, narrow.end());
@@ -208,11 +251,11 @@ void SweepIndex::rebuild(const std::vector<ColliderRecord*>& live) {
     const auto byLow = [](const Span& a, const Span& b) { return a.lo < b.lo; };
     std::sort(triggers_.begin(), triggers_.end(), byLow);
     std::sort(solids_.begin(), solids_.end(), byLow);
-    sortAndMeasure();
+    measure();
 }
 
-// Mends the order of both lists (an insertion sort, cheap when few entries passed others) and measures them.
-void SweepIndex::sortAndMeasure() {
+// Mends the order of both lists: an insertion sort, cheap when few entries passed others.
+void SweepIndex::mend() {
     for (std::vector<Span>* list : {&triggers_, &solids_}) {
         std::vector<Span>& spans = *list;
         for (size_t i = 1; i < spans.size(); ++i) {
@@ -224,6 +267,9 @@ void SweepIndex::sortAndMeasure() {
             spans[j] = moving;
         }
     }
+}
+
+void SweepIndex::measure() {
     triggerReach_ = 0.0f;
     LayerMask categories = 0;
     LayerMask collisions = 0;
@@ -238,20 +284,66 @@ void SweepIndex::sortAndMeasure() {
         solidReach_ = std::max(solidReach_, e.hi - e.lo);
 }
 
-// Same colliders as before: new bounds and the order mended.
+// New bounds of the entries kept, the order mended.
 bool SweepIndex::refresh() {
     for (Span& span : wide_)
         if (!fill(entries_[span.slot], span)) return false;
     for (std::vector<Span>* list : {&triggers_, &solids_})
         for (Span& span : *list)
             if (!fill(entries_[span.slot], span)) return false;
-    sortAndMeasure();
+    mend();
     return true;
+}
+
+// The colliders that left taken out, the bounds refreshed, those that joined merged in; false when some
+// collider can not be placed (then the index is rebuilt).
+bool SweepIndex::update() {
+    if (left_ > 0) {
+        const auto gone = [this](const Span& span) { return entries_[span.slot].record == nullptr; };
+        for (std::vector<Span>* list : {&wide_, &triggers_, &solids_})
+            std::erase_if(*list, gone);
+        left_ = 0;
+    }
+    if (!refresh()) return false;
+    joinedTriggers_.clear();
+    joinedSolids_.clear();
+    for (ColliderRecord* record : joined_) {
+        Entry e = entryOf(*record);
+        Span span;
+        if (!fill(e, span)) return false;
+        if (freeEntries_.empty()) {
+            span.slot = static_cast<uint32_t>(entries_.size());
+            entries_.push_back(e);
+        } else {
+            span.slot = freeEntries_.back();
+            freeEntries_.pop_back();
+            entries_[span.slot] = e;
+        }
+        record->indexSlot = span.slot;
+        if (span.hi - span.lo > wideLimit_)
+            wide_.push_back(span);
+        else
+            (span.triggerCategory != 0 ? joinedTriggers_ : joinedSolids_).push_back(span);
+    }
+    joined_.clear();
+    mergeIn(triggers_, joinedTriggers_);
+    mergeIn(solids_, joinedSolids_);
+    measure();
+    return true;
+}
+
+void SweepIndex::mergeIn(std::vector<Span>& list, std::vector<Span>& joined) {
+    if (joined.empty()) return;
+    const auto byLow = [](const Span& a, const Span& b) { return a.lo < b.lo; };
+    std::sort(joined.begin(), joined.end(), byLow);
+    merged_.resize(list.size() + joined.size());
+    std::merge(list.begin(), list.end(), joined.begin(), joined.end(), merged_.begin(), byLow);
+    list.swap(merged_);
 }
 
 const SweepIndex& Impl::sweepIndex() {
     if (indexStale || indexLayers != layers.version()) {
-        sweep.build(liveColliders, members, layers);
+        sweep.build(liveColliders, resets, layers);
         indexStale = false;
         indexLayers = layers.version();
     }
@@ -280,6 +372,8 @@ uint32_t Impl::addPair(const Touch& touch, bool trigger) {
     pair.key = touch.key;
     pair.a = touch.a;
     pair.b = touch.b;
+    pair.ownerA = touch.a->owner;
+    pair.ownerB = touch.b->owner;
     pair.touchTrigger = trigger;
     pair.atA = static_cast<uint32_t>(touch.a->links.size());
     touch.a->links.push_back(slot);
@@ -321,6 +415,8 @@ void Impl::findContacts() {
     size_t i = 0;
     size_t j = 0;
     while (i < pairOrder.size() || j < touches.size()) {
+        // The slots lie in no particular order: ask for those a little ahead.
+        if (i + 8 < pairOrder.size()) __builtin_prefetch(&pairSlots[pairOrder[i + 8]]);
         if (i < pairOrder.size() && pairSlots[pairOrder[i]].gone) {
             freeSlots.push_back(pairOrder[i++]);
             continue;
@@ -344,11 +440,19 @@ void Impl::findContacts() {
         }
         if (old != nullptr) ++i;
         Event event;
-        event.key = old != nullptr ? old->key : now->key;
-        event.recordA = old != nullptr ? old->a : now->a;
-        event.recordB = old != nullptr ? old->b : now->b;
-        event.a = event.recordA->owner;
-        event.b = event.recordB->owner;
+        if (old != nullptr) {
+            event.key = old->key;
+            event.recordA = old->a;
+            event.recordB = old->b;
+            event.a = old->ownerA;
+            event.b = old->ownerB;
+        } else {
+            event.key = now->key;
+            event.recordA = now->a;
+            event.recordB = now->b;
+            event.a = now->a->owner;
+            event.b = now->b->owner;
+        }
         if (old != nullptr && now != nullptr && old->touchTrigger == trigger) {
             if (trigger) {
                 event.kind = EventKind::TriggerStay;

@@ -27,6 +27,7 @@ struct ContactHandler;
 namespace engine::physics {
 
 inline constexpr size_t kNotListed = static_cast<size_t>(-1);
+inline constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
 
 struct ColliderRecord;
 
@@ -79,7 +80,8 @@ struct ColliderRecord {
     Vec2 framePositionSeen;
     float frameRotationSeen = 0.0f;
     int32_t layerSeen = 0;
-    std::vector<uint32_t> links;  // slots of its pairs in Impl::pairSlots
+    std::vector<uint32_t> links;   // slots of its pairs in Impl::pairSlots
+    uint32_t indexSlot = kNoSlot;  // its entry in the sweep index
     // While a delivery runs: the queue index from which its enters and stays are void (it left).
     size_t voidFrom = kNotListed;
     HandlerList handlers;  // of its object
@@ -91,6 +93,8 @@ struct Pair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;  // the lower id
     ColliderRecord* b = nullptr;
+    Collider2D* ownerA = nullptr;  // a's and b's, at hand for the events of each step
+    Collider2D* ownerB = nullptr;
     uint32_t atA = 0;  // its place in a->links
     uint32_t atB = 0;
     bool touchTrigger = false;
@@ -124,9 +128,14 @@ public:
         bool trigger = false;
     };
 
-    // From scratch when the colliders in it (`members` counts joins, leaves and setting changes) are not
-    // those of the last build; otherwise the bounds are refreshed and the near-sorted order mended.
-    void build(const std::vector<ColliderRecord*>& live, uint64_t members, const PhysicsLayers& layers);
+    // From scratch after a reset (`resets` counts them) or when many colliders joined or left since the
+    // last rebuild; otherwise those that left are taken out, those that joined merged in, the bounds
+    // refreshed and the near-sorted order mended.
+    void build(const std::vector<ColliderRecord*>& live, uint64_t resets, const PhysicsLayers& layers);
+    // A collider joining or leaving the simulation, or changing its settings (leaving and joining), between
+    // builds.
+    void join(ColliderRecord& record);
+    void leave(ColliderRecord& record);
 
     // Every pair of entries whose bounds meet, at least one of them a trigger, on layers that collide, once
     // (pairs of two solid colliders are Box2D's).
@@ -228,12 +237,24 @@ private:
     }
 
     void rebuild(const std::vector<ColliderRecord*>& live);
+    bool update();
     bool refresh();
     bool fill(Entry& e, Span& span) const;
-    void sortAndMeasure();
+    static Entry entryOf(ColliderRecord& record);
+    void mend();
+    void measure();
+    void mergeIn(std::vector<Span>& list, std::vector<Span>& joined);
     void readLayers(const PhysicsLayers& layers);
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // those of colliders that left have no record
+    std::vector<uint32_t> freeEntries_;
+    std::vector<ColliderRecord*> joined_;  // since the last build
+    size_t left_ = 0;                      // since the last build
+    size_t changes_ = 0;                   // joins and leaves since the last rebuild
+    float wideLimit_ = 0.0f;               // longer entries go to wide_
+    std::vector<Span> joinedTriggers_;     // scratch of an update
+    std::vector<Span> joinedSolids_;
+    std::vector<Span> merged_;
     std::vector<Span> triggers_;  // narrow entries, by low edge
     std::vector<Span> solids_;
     std::vector<Span> wide_;
@@ -243,7 +264,7 @@ private:
     float triggerReach_ = 0.0f;  // the longest narrow entry of each list
     float solidReach_ = 0.0f;
     bool triggersMeet_ = false;  // some two triggers' layers collide
-    uint64_t members_ = 0;
+    uint64_t resets_ = 0;
     bool built_ = false;
     bool skipped_ = false;  // some live collider was left out (degenerate or not finite)
 };
@@ -335,7 +356,7 @@ struct Impl final : b2ContactFilter {
     SweepIndex sweep;
     bool indexStale = true;
     uint64_t indexLayers = 0;  // the layer table's version the index was built or refreshed with
-    uint64_t members = 0;      // bumped when a collider joins, leaves or changes its settings
+    uint64_t resets = 0;       // bumped when every collider is let go at once
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<ColliderRecord*> liveColliders;

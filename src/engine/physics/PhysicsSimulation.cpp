@@ -198,7 +198,7 @@ void Impl::detachAll() {
     idleOnLayer.fill(0);
     idleSolids = 0;
     indexStale = true;
-    ++members;
+    ++resets;
 }
 
 // --- membership -------------------------------------------------------------------------------------------
@@ -229,7 +229,7 @@ void Impl::enterCollider(ColliderRecord& record) {
     record.world = record.local.placed(record.frame);
     if (!collider.isTrigger()) buildFixture(record);
     indexStale = true;
-    ++members;
+    sweep.join(record);
     if (body != nullptr) applyMass(*body);
 }
 
@@ -251,8 +251,8 @@ void Impl::leaveCollider(ColliderRecord& record) {
             exit.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
             exit.recordA = pair.a;
             exit.recordB = pair.b;
-            exit.a = pair.a->owner;
-            exit.b = pair.b->owner;
+            exit.a = pair.ownerA;
+            exit.b = pair.ownerB;
             exit.toA = pair.announcedA;
             exit.toB = pair.announcedB;
             exits.push_back(exit);
@@ -266,7 +266,7 @@ void Impl::leaveCollider(ColliderRecord& record) {
     record.links.clear();
     dropFixture(record);
     indexStale = true;
-    ++members;
+    sweep.leave(record);
     if (BodyRecord* body = record.body) {
         std::erase(body->colliders, &record);
         record.body = nullptr;
@@ -337,7 +337,9 @@ void Impl::colliderChanged(ColliderRecord& record) {
     if (solid) buildFixture(record);
     if (record.body != nullptr) applyMass(*record.body);
     placeShape(record);
-    ++members;
+    // Its trigger flag may have changed: the index takes its entry anew.
+    sweep.leave(record);
+    sweep.join(record);
 }
 
 void Impl::applyBodySettings(BodyRecord& record) {

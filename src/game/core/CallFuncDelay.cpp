@@ -70,9 +70,14 @@ void CallFuncDelay::DoCallFunc(float delay, bool isRealTime, std::function<void(
             logFailure(std::current_exception());
         }
     };
-    engine::AliveCheck owners = [service = aliveCheck(), target = std::move(target)] {
-        return service() && (!target || target());
-    };
+    // The scheduler asks every pending call's owners each frame: the service is checked through its handle,
+    // and a call without a target keeps its check small enough to live inside the function object.
+    const auto service = engine::Handle<const engine::Component>::bound(this);
+    engine::AliveCheck owners;
+    if (target)
+        owners = [service, target = std::move(target)] { return service.get() != nullptr && target(); };
+    else
+        owners = [service] { return service.get() != nullptr; };
     engine::Scheduler::current().callDelayed(
         static_cast<double>(delay), isRealTime ? engine::TimeKind::Real : engine::TimeKind::Game,
         std::move(guarded), engine::DelayedCallOptions().ownedBy(std::move(owners)).inScope(this));

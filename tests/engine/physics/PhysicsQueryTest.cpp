@@ -1,5 +1,6 @@
 // Overlap queries and ray casts: shape overlap (not centre distance), ascending ids into fixed buffers,
-// triggers included or not, layer masks, and colliders rebuilt on world-scale changes.
+// triggers included or not, layer masks, colliders rebuilt on world-scale changes, and colliders joining,
+// leaving and changing between queries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -332,6 +333,69 @@ TEST_F(PhysicsQueryTest, QueriesAndTriggersAgreeWithAScanOfEveryCollider) {
             if (bestId != 0) {
                 EXPECT_EQ(hit.distance, bestDistance);
             }
+        }
+    }
+}
+
+// Queries between steps, each after a collider joined, left, left and came back at once, turned trigger or
+// solid, grew far longer than the rest or shrank again, or was moved by code.
+TEST_F(PhysicsQueryTest, QueriesAfterEachJoinLeaveAndChangeFindWhatAScanFinds) {
+    Random random(31);
+    struct Made {
+        GameObject* object;
+        CircleCollider2D* collider;
+    };
+    std::vector<Made> made;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* o = object("Thing", {random.Range(-20.0f, 20.0f), random.Range(-3.0f, 3.0f)});
+        made.push_back({o, circle(o, random.Range(0.1f, 1.0f), i % 2 == 0)});
+    }
+    const auto scan = [&](const physics::Shape& query, bool triggers) {
+        std::vector<int32_t> ids;
+        for (const Made& m : made) {
+            if (!m.collider->isSimulated() || (!triggers && m.collider->isTrigger())) continue;
+            physics::Shape s;
+            s.center = m.object->transform().position().xy();
+            s.radius = m.collider->radius();
+            s.half = {s.radius, s.radius};
+            if (physics::overlaps(s, query)) ids.push_back(m.collider->colliderId());
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const Made& m = made[static_cast<size_t>(random.Range(0, static_cast<int>(made.size())))];
+        switch (random.Range(0, 6)) {
+            case 0:
+                m.collider->setEnabled(!m.collider->enabled());
+                break;
+            case 1:
+                m.collider->setEnabled(false);
+                m.collider->setEnabled(true);
+                break;
+            case 2:
+                m.collider->setTrigger(!m.collider->isTrigger());
+                break;
+            case 3:
+                m.collider->setRadius(random.Range(0, 4) == 0 ? 25.0f : random.Range(0.1f, 1.0f));
+                break;
+            case 4:
+                m.object->transform().setPosition({random.Range(-20.0f, 20.0f), random.Range(-3.0f, 3.0f)});
+                physics.syncTransforms();
+                break;
+            default:
+                if (round % 10 == 0) step();
+                break;
+        }
+        for (int q = 0; q < 4; ++q) {
+            physics::Shape query;
+            query.center = {random.Range(-25.0f, 25.0f), random.Range(-4.0f, 4.0f)};
+            query.radius = random.Range(0.05f, 3.0f);
+            query.half = {query.radius, query.radius};
+            const bool triggers = q % 2 == 0;
+            EXPECT_EQ(idsOf(physics.overlapCircleAll(query.center, query.radius, {kEveryLayer, triggers})),
+                      scan(query, triggers));
         }
     }
 }

@@ -1,14 +1,12 @@
 // The damage-instance rule.
 #include "game/battle/combatants/DamHistory.h"
 
-#include <algorithm>
-
 bool DamHistory::CheckCanReceiveDam(int32_t instanceID) const {
-    return std::find(m_ListDam.begin(), m_ListDam.end(), instanceID) == m_ListDam.end();
+    return !m_Seen.contains(instanceID);
 }
 
 bool DamHistory::ReceiveDam(int32_t instanceID) {
-    if (!CheckCanReceiveDam(instanceID)) return false;
+    if (!m_Seen.insert(instanceID).second) return false;
     m_ListDam.push_back(instanceID);
     return true;
 }

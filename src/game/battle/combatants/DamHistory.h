@@ -3,16 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 class DamHistory {
 public:
-    // In arrival order; searched from the start, emptied only for a new life.
+    // In arrival order; emptied only for a new life. Read-only outside this class: m_Seen mirrors it.
     std::vector<int32_t> m_ListDam;
 
-    void ResetData() { m_ListDam.clear(); }
+    void ResetData() {
+        m_ListDam.clear();
+        m_Seen.clear();
+    }
     // False for an id already taken; otherwise records it.
     bool ReceiveDam(int32_t instanceID);
     // The same test without recording.
     bool CheckCanReceiveDam(int32_t instanceID) const;
+
+private:
+    // The ids of m_ListDam, for a constant-time test however long the life.
+    std::unordered_set<int32_t> m_Seen;
 };

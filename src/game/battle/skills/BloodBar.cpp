@@ -186,6 +186,10 @@ engine::Task<void> BloodBar::CatchUp(std::shared_ptr<CatchUpLegs> state) {
         waiting.clear();
         size_t kept = 0;
         bool moved = false;
+        // Without a trailing slider no outside code runs while the legs move, so the fill is resolved once
+        // for the frame; a slider's listeners might change the bar, so it goes through the handles each time.
+        engine::ui::Image* sub = m_ImgSubProgress.get();
+        const bool plain = !m_SliderSub;
         for (CatchUpLeg& leg : legs) {
             if (leg.fresh) {
                 leg.fresh = false;
@@ -196,8 +200,19 @@ engine::Task<void> BloodBar::CatchUp(std::shared_ptr<CatchUpLegs> state) {
                 moved = true;
                 if (m_Value <= 0.0f && m_HideWhenNoValue) Hide();
             }
+            // Before the first frame there is no frame time yet: a leg takes the next one.
+            if (plain) {
+                const float fill = sub != nullptr ? sub->fillAmount() : 0.0f;
+                if (!behind(fill)) continue;
+                if (leg.step == 0.0f)
+                    leg.step = (fill - m_Value) / kCatchUpSeconds * engine::Time::unscaledDeltaTime();
+                const float to = fill - leg.step;
+                if (sub != nullptr)
+                    sub->setFillAmount(m_IsDecrease ? std::max(to, m_Value) : std::min(to, m_Value));
+                legs[kept++] = leg;
+                continue;
+            }
             if (!behind(subFill())) continue;
-            // Before the first frame there is no frame time yet: take the next one.
             if (leg.step == 0.0f) leg.step = catchUpStep();
             moveSub(leg.step);
             legs[kept++] = leg;
