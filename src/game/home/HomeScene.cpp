@@ -5,20 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleController.h"
-#include "game/battle/session/CamBoxController.h"
-#include "game/battle/session/CameraControl.h"
 #include "game/battle/session/CompanionHeroManager.h"
 #include "game/battle/session/GameCameraController.h"
+#include "game/battle/session/GameCameraRig.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/session/SceneCampaign.h"
@@ -40,27 +35,6 @@ engine::GameObject* point(const std::string& name, engine::Vec3 at, engine::Tran
     engine::GameObject* object = engine::GameObject::create(name, parent);
     object->transform().setPosition(at);
     return object;
-}
-
-// The rig: controller and follower, a shake child whose axis carries the main camera, and the camera box.
-GameCameraController* buildCameraRig() {
-    engine::GameObject* root = engine::GameObject::create("GameCamera");
-    auto* follow = root->addComponent<MyCamera2DFollow>();
-    engine::GameObject* shake = engine::GameObject::create("CamShake", &root->transform());
-    auto* shaker = shake->addComponent<CameraControl>();
-    engine::GameObject* axis = engine::GameObject::create("Main Camera", &shake->transform());
-    axis->setTag("MainCamera");
-    axis->addComponent<engine::Camera>();
-    shaker->ShakeAxis = axis;
-    engine::GameObject* camBoxObject = engine::GameObject::create("CamBox", &root->transform());
-    camBoxObject->addComponent<engine::Rigidbody2D>()->setBodyType(engine::BodyType::Kinematic);
-    auto* camBox = camBoxObject->addComponent<engine::BoxCollider2D>();
-    camBox->setTrigger(true);
-    camBoxObject->addComponent<CamBoxController>();
-    auto* controller = root->addComponent<GameCameraController>();
-    controller->m_CameraFollow = follow;
-    controller->m_CameraCollider = camBox;
-    return controller;
 }
 
 // The battle's screen layer: the quest-line widget, the black splash over the fight (clear, taking no
@@ -116,7 +90,7 @@ void Build() {
     // Before the fight: the battle hero takes the panel when it is made.
     home->mainUpgradeController =
         MainUpgradeController::BuildTemplate()->getComponent<MainUpgradeController>();
-    GameCameraController* camera = buildCameraRig();
+    GameCameraController* camera = BuildGameCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();
 

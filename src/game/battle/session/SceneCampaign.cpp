@@ -8,8 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,12 +15,10 @@
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/MoveDirect.h"
-#include "game/battle/session/CamBoxController.h"
-#include "game/battle/session/CameraControl.h"
 #include "game/battle/session/GameCameraController.h"
+#include "game/battle/session/GameCameraRig.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
-#include "game/battle/session/MyCamera2DFollow.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/home/UIHeader.h"
@@ -44,25 +40,6 @@ engine::BoxCollider2D* box(engine::GameObject* object, engine::Vec2 size, bool t
     return collider;
 }
 
-GameCameraController* buildCameraRig() {
-    engine::GameObject* root = engine::GameObject::create("GameCamera");
-    auto* follow = root->addComponent<MyCamera2DFollow>();
-    engine::GameObject* shake = engine::GameObject::create("CamShake", &root->transform());
-    auto* shaker = shake->addComponent<CameraControl>();
-    engine::GameObject* axis = engine::GameObject::create("Main Camera", &shake->transform());
-    axis->setTag("MainCamera");
-    axis->addComponent<engine::Camera>();
-    shaker->ShakeAxis = axis;
-    engine::GameObject* camBoxObject = engine::GameObject::create("CamBox", &root->transform());
-    camBoxObject->addComponent<engine::Rigidbody2D>()->setBodyType(engine::BodyType::Kinematic);
-    engine::BoxCollider2D* camBox = box(camBoxObject, {1.0f, 1.0f}, true);
-    camBoxObject->addComponent<CamBoxController>();
-    auto* controller = root->addComponent<GameCameraController>();
-    controller->m_CameraFollow = follow;
-    controller->m_CameraCollider = camBox;
-    return controller;
-}
-
 }  // namespace
 
 void SceneCampaign::Register(engine::SceneManager& scenes) {
@@ -71,7 +48,7 @@ void SceneCampaign::Register(engine::SceneManager& scenes) {
 
 SceneCampaign* SceneCampaign::Build() {
     using engine::ui::ElementOptions;
-    GameCameraController* camera = buildCameraRig();
+    GameCameraController* camera = BuildGameCameraRig();
     PhysicsManager::getInstance();
 
     engine::GameObject* heroParent = point("HeroParent", {0.0f, 0.0f, 0.0f});

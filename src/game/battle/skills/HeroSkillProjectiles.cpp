@@ -103,6 +103,34 @@ void throwAt(Skill& skill, const std::optional<engine::Template>& prefab, Bullet
 
 }  // namespace
 
+// ---- Firing --------------------------------------------------------------------------------------------
+
+void HeroSkillFiring::ApplyTemplateData(const nlohmann::json& templateData) {
+    readFloat(section(templateData, "fields"), "m_DmgRatio", m_DmgRatio);
+}
+
+void HeroSkillFiring::ApplySkillData() {
+    HeroUniqueSkill::ApplySkillData();
+    ReadListValue(0, m_DmgRatio);
+}
+
+void HeroSkillFiring::OnFixedStep() {
+    HeroUniqueSkill::OnFixedStep();
+    if (!Ready() || !CanFire()) return;
+    ActiveSkill();
+    RestartCooldown();
+}
+
+void HeroSkillExplodingThrow::ApplyTemplateData(const nlohmann::json& templateData) {
+    HeroSkillFiring::ApplyTemplateData(templateData);
+    readFloat(section(templateData, "fields"), "m_DmgRadius", m_DmgRadius);
+}
+
+void HeroSkillExplodingThrow::DoExplode(HeroBulletController* bullet) {
+    if (bullet == nullptr) return;
+    UniqueSkillHit::AreaHit(Hero(), bullet->transform().position().xy(), m_DmgRadius, 0, m_DmgRatio);
+}
+
 // ---- BountyShip ----------------------------------------------------------------------------------------
 
 void HeroSkillBountyShip::awake() {
@@ -110,22 +138,9 @@ void HeroSkillBountyShip::awake() {
 }
 
 void HeroSkillBountyShip::ApplyTemplateData(const nlohmann::json& templateData) {
-    const Json& fields = section(templateData, "fields");
-    readFloat(fields, "m_DmgRatio", m_DmgRatio);
-    readFloat(fields, "m_Ship_Speed", m_Ship_Speed);
+    HeroSkillFiring::ApplyTemplateData(templateData);
+    readFloat(section(templateData, "fields"), "m_Ship_Speed", m_Ship_Speed);
     readTemplate(templateData, "m_Ship_Pref", m_Ship_Pref);
-}
-
-void HeroSkillBountyShip::ApplySkillData() {
-    HeroUniqueSkill::ApplySkillData();
-    ReadListValue(0, m_DmgRatio);
-}
-
-void HeroSkillBountyShip::OnFixedStep() {
-    HeroUniqueSkill::OnFixedStep();
-    if (!Ready()) return;
-    SpawnShip();
-    RestartCooldown();
 }
 
 void HeroSkillBountyShip::SpawnShip() {
@@ -139,22 +154,9 @@ void HeroSkillSnowball::awake() {
 }
 
 void HeroSkillSnowball::ApplyTemplateData(const nlohmann::json& templateData) {
-    const Json& fields = section(templateData, "fields");
-    readFloat(fields, "m_DmgRatio", m_DmgRatio);
-    readFloat(fields, "m_Snowball_Speed", m_Snowball_Speed);
+    HeroSkillFiring::ApplyTemplateData(templateData);
+    readFloat(section(templateData, "fields"), "m_Snowball_Speed", m_Snowball_Speed);
     readTemplate(templateData, "m_Snowball_Pref", m_Snowball_Pref);
-}
-
-void HeroSkillSnowball::ApplySkillData() {
-    HeroUniqueSkill::ApplySkillData();
-    ReadListValue(0, m_DmgRatio);
-}
-
-void HeroSkillSnowball::OnFixedStep() {
-    HeroUniqueSkill::OnFixedStep();
-    if (!Ready()) return;
-    SpawnSnowball();
-    RestartCooldown();
 }
 
 void HeroSkillSnowball::SpawnSnowball() {
@@ -168,31 +170,12 @@ void HeroSkillSpiralShuriken::awake() {
 }
 
 void HeroSkillSpiralShuriken::ApplyTemplateData(const nlohmann::json& templateData) {
-    const Json& fields = section(templateData, "fields");
-    readFloat(fields, "m_DmgRatio", m_DmgRatio);
-    readFloat(fields, "m_DmgRadius", m_DmgRadius);
+    HeroSkillExplodingThrow::ApplyTemplateData(templateData);
     readTemplate(templateData, "m_Bullet_Pref", m_Bullet_Pref);
-}
-
-void HeroSkillSpiralShuriken::ApplySkillData() {
-    HeroUniqueSkill::ApplySkillData();
-    ReadListValue(0, m_DmgRatio);
-}
-
-void HeroSkillSpiralShuriken::OnFixedStep() {
-    HeroUniqueSkill::OnFixedStep();
-    if (!Ready()) return;
-    ThrowShuriken();
-    RestartCooldown();
 }
 
 void HeroSkillSpiralShuriken::ThrowShuriken() {
     throwAt(*this, m_Bullet_Pref, BulletFlyType::Forward);
-}
-
-void HeroSkillSpiralShuriken::DoExplode(HeroBulletController* bullet) {
-    if (bullet == nullptr) return;
-    UniqueSkillHit::AreaHit(Hero(), bullet->transform().position().xy(), m_DmgRadius, 0, m_DmgRatio);
 }
 
 // ---- DemolitionGrenade ---------------------------------------------------------------------------------
@@ -202,33 +185,22 @@ void HeroSkillDemolitionGrenade::awake() {
 }
 
 void HeroSkillDemolitionGrenade::ApplyTemplateData(const nlohmann::json& templateData) {
-    const Json& fields = section(templateData, "fields");
-    readFloat(fields, "m_DmgRatio", m_DmgRatio);
-    readFloat(fields, "m_DmgRadius", m_DmgRadius);
+    HeroSkillExplodingThrow::ApplyTemplateData(templateData);
     readTemplate(templateData, "m_Grenade_Pref", m_Grenade_Pref);
 }
 
 void HeroSkillDemolitionGrenade::ApplySkillData() {
-    HeroUniqueSkill::ApplySkillData();
-    ReadListValue(0, m_DmgRatio);
+    HeroSkillFiring::ApplySkillData();
     ReadListValue(1, m_DmgRadius);
 }
 
-void HeroSkillDemolitionGrenade::OnFixedStep() {
-    HeroUniqueSkill::OnFixedStep();
+bool HeroSkillDemolitionGrenade::CanFire() const {
     const HeroController* hero = Hero();
-    if (!Ready() || hero == nullptr || hero->GetCurrentTarget() == nullptr) return;
-    ThrowGrenade();
-    RestartCooldown();
+    return hero != nullptr && hero->GetCurrentTarget() != nullptr;
 }
 
 void HeroSkillDemolitionGrenade::ThrowGrenade() {
     throwAt(*this, m_Grenade_Pref, BulletFlyType::Curve);
-}
-
-void HeroSkillDemolitionGrenade::DoExplode(HeroBulletController* bullet) {
-    if (bullet == nullptr) return;
-    UniqueSkillHit::AreaHit(Hero(), bullet->transform().position().xy(), m_DmgRadius, 0, m_DmgRatio);
 }
 
 // ---- DestructiveMagic ----------------------------------------------------------------------------------
@@ -238,25 +210,13 @@ void HeroSkillDestructiveMagic::awake() {
 }
 
 void HeroSkillDestructiveMagic::ApplyTemplateData(const nlohmann::json& templateData) {
+    HeroSkillFiring::ApplyTemplateData(templateData);
     const Json& fields = section(templateData, "fields");
-    readFloat(fields, "m_DmgRatio", m_DmgRatio);
     readFloat(fields, "m_DmgRadius", m_DmgRadius);
     readInt(fields, "comet_count", comet_count);
     readFloat(fields, "explosion_radius", explosion_radius);
     readFloat(fields, "waitForSecondsComet", waitForSecondsComet);
     readTemplate(templateData, "m_Bullet_Pref", m_Bullet_Pref);
-}
-
-void HeroSkillDestructiveMagic::ApplySkillData() {
-    HeroUniqueSkill::ApplySkillData();
-    ReadListValue(0, m_DmgRatio);
-}
-
-void HeroSkillDestructiveMagic::OnFixedStep() {
-    HeroUniqueSkill::OnFixedStep();
-    if (!Ready()) return;
-    ActiveSkill();
-    RestartCooldown();
 }
 
 void HeroSkillDestructiveMagic::ActiveSkill() {

@@ -11,20 +11,43 @@
 
 class HeroBulletController;
 
-class HeroSkillBountyShip : public HeroUniqueSkill {
+// A skill that fires each time it is Ready() and CanFire(), then restarts its cooldown; its damage ratio is
+// the level's first list value.
+class HeroSkillFiring : public HeroUniqueSkill {
+public:
+    float m_DmgRatio;
+
+    void OnFixedStep() override;
+    void ApplySkillData() override;
+    // "fields" sets m_DmgRatio; a skill then reads its own fields and templates.
+    void ApplyTemplateData(const nlohmann::json& templateData) override;
+    // Fires at once, whatever the cooldown, level or hero state; the cooldown is left as it is.
+    virtual void ActiveSkill() = 0;
+
+protected:
+    explicit HeroSkillFiring(float dmgRatio = 0.5f) : m_DmgRatio(dmgRatio) {}
+    virtual bool CanFire() const { return true; }
+};
+
+// A throw whose end explodes: the area hit at the bullet, every collider within m_DmgRadius.
+class HeroSkillExplodingThrow : public HeroSkillFiring {
+public:
+    float m_DmgRadius = 1;
+
+    void ApplyTemplateData(const nlohmann::json& templateData) override;
+    void DoExplode(HeroBulletController* bullet);
+};
+
+class HeroSkillBountyShip : public HeroSkillFiring {
 public:
     static constexpr const char* kFallbackBullet =
         "Prefabs/Gameplay/HeroUniqueSkill/SpiralShuriken/bullet_SprialShuriken";
 
     std::optional<engine::Template> m_Ship_Pref;
-    float m_DmgRatio = 0.5f;
     float m_Ship_Speed = 5;
 
-    void OnFixedStep() override;
-    void ApplySkillData() override;
     void ApplyTemplateData(const nlohmann::json& templateData) override;
-    // Fires at once, whatever the cooldown, level or hero state; the cooldown is left as it is.
-    void ActiveSkill() { SpawnShip(); }
+    void ActiveSkill() override { SpawnShip(); }
     // From 3 behind the hero along its row to the right, piercing.
     void SpawnShip();
 
@@ -32,71 +55,60 @@ protected:
     void awake() override;
 };
 
-class HeroSkillSnowball : public HeroUniqueSkill {
+class HeroSkillSnowball : public HeroSkillFiring {
 public:
     static constexpr const char* kFallbackBullet =
         "Prefabs/Gameplay/HeroUniqueSkill/Snowball/bullet_Snowball";
 
     std::optional<engine::Template> m_Snowball_Pref;
-    float m_DmgRatio = 5;
     float m_Snowball_Speed = 8;
 
-    void OnFixedStep() override;
-    void ApplySkillData() override;
+    HeroSkillSnowball() : HeroSkillFiring(5) {}
     void ApplyTemplateData(const nlohmann::json& templateData) override;
-    void ActiveSkill() { SpawnSnowball(); }
+    void ActiveSkill() override { SpawnSnowball(); }
     void SpawnSnowball();
 
 protected:
     void awake() override;
 };
 
-class HeroSkillSpiralShuriken : public HeroUniqueSkill {
+class HeroSkillSpiralShuriken : public HeroSkillExplodingThrow {
 public:
     static constexpr const char* kFallbackBullet =
         "Prefabs/Gameplay/HeroUniqueSkill/SpiralShuriken/bullet_SprialShuriken";
 
     std::optional<engine::Template> m_Bullet_Pref;
-    float m_DmgRatio = 0.5f;
-    float m_DmgRadius = 1;
 
-    void OnFixedStep() override;
-    void ApplySkillData() override;
     void ApplyTemplateData(const nlohmann::json& templateData) override;
-    void ActiveSkill() { ThrowShuriken(); }
+    void ActiveSkill() override { ThrowShuriken(); }
     // Straight at the target's hit box, or at (hero x + 4, hero y) without a target; the touch deals
     // nothing, the end explodes.
     void ThrowShuriken();
-    // The area hit at the bullet, every collider within m_DmgRadius.
-    void DoExplode(HeroBulletController* bullet);
 
 protected:
     void awake() override;
 };
 
-class HeroSkillDemolitionGrenade : public HeroUniqueSkill {
+class HeroSkillDemolitionGrenade : public HeroSkillExplodingThrow {
 public:
     static constexpr const char* kFallbackBullet =
         "Prefabs/Gameplay/HeroUniqueSkill/HeroSkillDemolitionGrenade/bullet_HeroSkillDemolitionGrenade";
 
     std::optional<engine::Template> m_Grenade_Pref;
-    float m_DmgRatio = 0.5f;
-    float m_DmgRadius = 1;
 
-    // Fires only while the hero has a target.
-    void OnFixedStep() override;
     void ApplySkillData() override;
     void ApplyTemplateData(const nlohmann::json& templateData) override;
-    void ActiveSkill() { ThrowGrenade(); }
+    void ActiveSkill() override { ThrowGrenade(); }
     // Lobbed at the target's hit box; the touch deals nothing, the end explodes.
     void ThrowGrenade();
-    void DoExplode(HeroBulletController* bullet);
 
 protected:
     void awake() override;
+    // Only while the hero has a target.
+    bool CanFire() const override;
 };
 
-class HeroSkillDestructiveMagic : public HeroUniqueSkill {
+class HeroSkillDestructiveMagic : public HeroSkillFiring {
 public:
     static constexpr const char* kFallbackBullet =
         "Prefabs/Gameplay/HeroUniqueSkill/DestructiveMagic/bullet_DestructiveMagic";
@@ -104,7 +116,6 @@ public:
     static constexpr int32_t kExplosionCapacity = 30;
 
     std::optional<engine::Template> m_Bullet_Pref;
-    float m_DmgRatio = 0.5f;
     // Not used.
     float m_DmgRadius = 1;
     int32_t comet_count = 3;
@@ -112,10 +123,8 @@ public:
     // Game seconds between two comets.
     float waitForSecondsComet = 0.3f;
 
-    void OnFixedStep() override;
-    void ApplySkillData() override;
     void ApplyTemplateData(const nlohmann::json& templateData) override;
-    void ActiveSkill();
+    void ActiveSkill() override;
     // comet_count comets in front of the hero, waitForSecondsComet apart.
     engine::Task<void> IESpawnCometGroup();
     void SpawnComet(engine::Vec2 targetPos, engine::Vec2 start_pos);
