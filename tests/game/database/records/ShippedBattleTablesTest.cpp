@@ -134,6 +134,8 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
         } else {
             EXPECT_TRUE(language.contains(key)) << key;
         }
+        // The info box and the applied-perk banner read the general text, in the shared category.
+        EXPECT_TRUE(language.contains("Default/" + perk->m_NameCode)) << perk->m_NameCode;
     }
     EXPECT_EQ(DBHelper::GetUpgradePrice(0)->force, "ATK");
     EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "HP");
