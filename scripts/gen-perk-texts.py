@@ -4,8 +4,11 @@
 The perks are the rows of scripts/gen-battle-tables.py. For each perk the card reads, in the category
 "Perk": its name ("<code>_name", the row's name), the text of each level a pick brings ("<code><level>",
 from the level's numbers) for weapons, active skills and passives, and one text ("<code>") for evolved
-weapons and supplies. Other texts of the file are kept as they are. The output is committed; the game
-reads it and never runs this script. Edit here, run `python3 scripts/gen-perk-texts.py`, commit both.
+weapons and supplies. The info box and the banner of an applied perk read the perk's general text, keyed
+"<code>" in the shared category "Default": the script stops rather than write one whose key differs from
+a text already there only by case. Other texts of the file are kept as they are. The output is
+committed; the game reads it and never runs this script. Edit here, run
+`python3 scripts/gen-perk-texts.py`, commit both.
 """
 import importlib.util
 import json
@@ -85,14 +88,50 @@ def perk_texts(row):
     return texts
 
 
+def evolution_text(row, by_code):
+    """How the perk evolves, when its evolved form is a shipped perk."""
+    evolved = by_code.get(row["upgrade_info"])
+    if not evolved:
+        return ""
+    partners = [by_code[code]["name"] for code in evolved["perk_cond"].split(",")
+                if code != row["name_code"] and code in by_code]
+    if not partners:
+        return ""
+    return " With %s it evolves into %s." % (" and ".join(p.lower() for p in partners), evolved["name"].lower())
+
+
+def general_text(row, by_code):
+    category = row["category"]
+    stats = (row["passive_level_values"] or {}).get("stats", [])
+    if row["perk_cond"]:
+        parts = [by_code[code]["name"].lower() for code in row["perk_cond"].split(",") if code in by_code]
+        text = "Evolved from %s." % " and ".join(parts)
+    elif category == "Weapon":
+        text = "A weapon that strikes on its own."
+    elif category == "ActiveSkill":
+        text = "A skill that strikes on its own every few seconds."
+    elif category == "PassiveSkill":
+        text = "Raises your %s." % " and ".join(PASSIVE_STATS[s["passive_stat"]] for s in stats)
+    else:
+        return supply_text(stats)
+    return text + evolution_text(row, by_code)
+
+
 def main():
     battle = load_battle_tables()
     with open(LANGUAGE, encoding="utf-8") as f:
         language = json.load(f)
     generated = {}
+    by_code = {row["name_code"]: row for row in battle.PERKS}
     for row in battle.PERKS:
         for key, text in perk_texts(row).items():
             generated["Perk/" + key] = {"en": text}
+        generated["Default/" + row["name_code"]] = {"en": general_text(row, by_code)}
+    for key in generated:
+        if key.startswith("Default/"):
+            for other in language:
+                if other != key and other.lower() == key.lower():
+                    raise SystemExit("%s would stand beside %s in the shared category" % (key, other))
     kept = {key: value for key, value in language.items() if key not in generated}
     kept.update(generated)
     with open(LANGUAGE, "w", encoding="utf-8") as f:

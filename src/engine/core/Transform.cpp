@@ -190,14 +190,19 @@ void moveTo(std::vector<T*>& list, T* item, int32_t index) {
 
 int32_t Transform::siblingIndex() const {
     if (parent_ != nullptr) return indexIn(parent_->children_, this);
-    return indexIn(owner_->world().roots_, static_cast<GameObject*>(owner_));
+    return indexIn(owner_->world().roots(), static_cast<GameObject*>(owner_));
 }
 
 void Transform::setSiblingIndex(int32_t index) {
-    if (parent_ != nullptr)
+    if (parent_ != nullptr) {
         moveTo(parent_->children_, this, index);
-    else
-        moveTo(owner_->world().roots_, owner_, index);
+        return;
+    }
+    World& world = owner_->world();
+    world.compactRoots();
+    moveTo(world.roots_, owner_, index);
+    for (size_t i = 0; i < world.roots_.size(); ++i)
+        world.rootSlots_[world.roots_[i]] = i;
 }
 
 }  // namespace engine

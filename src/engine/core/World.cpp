@@ -59,7 +59,7 @@ void World::destroyAll() {
     for (;;) {
         std::vector<GameObject*>& live = acquireScratch();
         for (GameObject* root : roots_)
-            if (!root->destroyed_) live.push_back(root);
+            if (root != nullptr && !root->destroyed_) live.push_back(root);
         const bool none = live.empty();
         for (GameObject* root : live)
             if (!root->destroyed_ && root->transform_.parent_ == nullptr) destroyNow(*root);
@@ -103,7 +103,7 @@ GameObject* World::createObject(std::string name, Transform* parent) {
             detail::registry().setBuilding(object->id_, false);
     } else {
         object->sceneId_ = activeScene_;
-        roots_.push_back(object);
+        addRoot(*object);
     }
     return object;
 }
@@ -220,13 +220,39 @@ void World::reparent(GameObject& object, GameObject* parent) {
     } else {
         transform.parent_ = nullptr;
         object.sceneId_ = scene;
-        roots_.push_back(&object);
+        addRoot(object);
     }
 }
 
+void World::addRoot(GameObject& object) {
+    rootSlots_[&object] = roots_.size();
+    roots_.push_back(&object);
+}
+
 void World::removeRoot(GameObject& object) {
-    auto it = std::find(roots_.begin(), roots_.end(), &object);
-    if (it != roots_.end()) roots_.erase(it);
+    auto it = rootSlots_.find(&object);
+    if (it == rootSlots_.end()) return;
+    const size_t slot = it->second;
+    rootSlots_.erase(it);
+    if (slot + 1 == roots_.size()) {
+        roots_.pop_back();
+    } else {
+        roots_[slot] = nullptr;
+        ++rootHoles_;
+    }
+    if (rootHoles_ > 0 && rootHoles_ * 2 >= roots_.size()) compactRoots();
+}
+
+void World::compactRoots() const {
+    if (rootHoles_ == 0) return;
+    size_t kept = 0;
+    for (GameObject* root : roots_) {
+        if (root == nullptr) continue;
+        rootSlots_[root] = kept;
+        roots_[kept++] = root;
+    }
+    roots_.resize(kept);
+    rootHoles_ = 0;
 }
 
 // --- frame steps ------------------------------------------------------------------------------------------
@@ -387,7 +413,7 @@ int32_t World::createScene() {
 void World::destroyScene(int32_t sceneId) {
     std::vector<GameObject*>& doomed = acquireScratch();
     for (GameObject* root : roots_)
-        if (root->sceneId_ == sceneId) doomed.push_back(root);
+        if (root != nullptr && root->sceneId_ == sceneId) doomed.push_back(root);
     for (GameObject* root : doomed)
         if (!root->destroyed_ && root->transform_.parent_ == nullptr && root->sceneId_ == sceneId)
             destroyNow(*root);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,7 +65,10 @@ public:
     void cancelDestroys(GameObject& top);
 
     // Root objects in order, every scene's.
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const {
+        compactRoots();
+        return roots_;
+    }
     size_t objectCount() const { return objects_.size(); }
     size_t liveStepCount(Step step) const;
 
@@ -72,7 +76,7 @@ public:
     template <class F>
     void forEachObject(F&& visit) const {
         for (size_t i = 0; i < roots_.size(); ++i)
-            if (!visitTree(*roots_[i], visit)) return;
+            if (roots_[i] != nullptr && !visitTree(*roots_[i], visit)) return;
     }
 
     // First active object with this name.
@@ -148,7 +152,9 @@ private:
     void refreshHierarchy(GameObject& top);
     void destroyNow(GameObject& object);
     void bury(GameObject& object);
+    void addRoot(GameObject& object);
     void removeRoot(GameObject& object);
+    void compactRoots() const;
     void endConstruction();
     std::vector<GameObject*>& acquireScratch();
     void releaseScratch();
@@ -158,7 +164,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
-    std::vector<GameObject*> roots_;
+    // In order, with null holes where roots left; rootSlots_ gives each root's position, so a root leaves
+    // in constant time. The holes are squeezed out once they are half the list, and before roots_ is read
+    // by position.
+    mutable std::vector<GameObject*> roots_;
+    mutable std::unordered_map<const GameObject*, size_t> rootSlots_;
+    mutable size_t rootHoles_ = 0;
     std::vector<GameObject*> pendingDestroys_;
     StepList lists_[kFrameStepCount + 1];  // the frame steps, then the start queue
     std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;

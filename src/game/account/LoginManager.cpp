@@ -137,6 +137,25 @@ engine::Task<LoginFirebaseResult> repost(LoginData record, int32_t updateType) {
     co_return switchAccount(*token);
 }
 
+// The Facebook or Play Games credential signed in to the authentication service, and the user's record;
+// none when the service cancels or fails.
+engine::Task<std::optional<LoginData>> signInWith(platform::AuthCredential credential) {
+    engine::Task<SdkLoginResult> signIn = LoginManager::DoLoginTask(std::move(credential));
+    const SdkLoginResult result = co_await std::move(signIn);
+    if (result.isCanceled) {
+        SimpleLog::Log("SignInWithCredentialAsync was canceled.");
+        co_return std::nullopt;
+    }
+    if (result.isFaulted || !result.firebaseUser) {
+        SimpleLog::Log("SignInWithCredentialAsync was faulted.");
+        co_return std::nullopt;
+    }
+    const platform::AuthUser& user = *result.firebaseUser;
+    SimpleLog::Log("User signed in successfully:", user.displayName, user.userId);
+    engine::Task<std::optional<LoginData>> record = makeRecord(user, user.displayName, true, 0);
+    co_return co_await std::move(record);
+}
+
 }  // namespace
 
 // ---- the authentication service ----
@@ -170,19 +189,7 @@ engine::Task<std::optional<LoginData>> LoginManager::DoLoginFacebook() {
     if (!access) co_return std::nullopt;
     SimpleLog::Log("FB Token");
     platform::AuthCredential credential = platform::AuthCredential::facebook(access->tokenString);
-    engine::Task<SdkLoginResult> signIn = DoLoginTask(std::move(credential));
-    const SdkLoginResult result = co_await std::move(signIn);
-    if (result.isCanceled) {
-        SimpleLog::Log("SignInWithCredentialAsync was canceled.");
-        co_return std::nullopt;
-    }
-    if (result.isFaulted || !result.firebaseUser) {
-        SimpleLog::Log("SignInWithCredentialAsync was faulted.");
-        co_return std::nullopt;
-    }
-    const platform::AuthUser& user = *result.firebaseUser;
-    SimpleLog::Log("User signed in successfully:", user.displayName, user.userId);
-    engine::Task<std::optional<LoginData>> record = makeRecord(user, user.displayName, true, 0);
+    engine::Task<std::optional<LoginData>> record = signInWith(std::move(credential));
     co_return co_await std::move(record);
 }
 
@@ -219,19 +226,7 @@ engine::Task<std::optional<LoginData>> LoginManager::DoLoginPlayServices() {
     if (!games.success) co_return std::nullopt;
     platform::AuthCredential credential =
         platform::AuthCredential::playGames(platform::playGames().serverAuthCode());
-    engine::Task<SdkLoginResult> signIn = DoLoginTask(std::move(credential));
-    const SdkLoginResult result = co_await std::move(signIn);
-    if (result.isCanceled) {
-        SimpleLog::Log("SignInWithCredentialAsync was canceled.");
-        co_return std::nullopt;
-    }
-    if (result.isFaulted || !result.firebaseUser) {
-        SimpleLog::Log("SignInWithCredentialAsync was faulted.");
-        co_return std::nullopt;
-    }
-    const platform::AuthUser& user = *result.firebaseUser;
-    SimpleLog::Log("User signed in successfully:", user.displayName, user.userId);
-    engine::Task<std::optional<LoginData>> record = makeRecord(user, user.displayName, true, 0);
+    engine::Task<std::optional<LoginData>> record = signInWith(std::move(credential));
     co_return co_await std::move(record);
 }
 

@@ -401,8 +401,13 @@ void PopupChangeHero::ShowHero(const std::shared_ptr<HeroModel>& heroModel) {
     const std::string skillName = unique && unique->skill_name ? *unique->skill_name : std::string();
     setSprite(imgUniqueSkill, GameUtilsLoaders::LoadHeroUniqueSkillIcon(skillName));
     setShown(lockUniqueSkill, unique && hero.m_Level < unique->level_unlock);
-    setText(txtUniqueSkillName, LanguageUtils::GetLocalizeShort(skillName, LanguageCategory::Hero));
-    setText(txtUniqueSkillDesc, LanguageUtils::GetLocalizeShort(skillName + "_desc", LanguageCategory::Hero));
+    // A hero without a unique skill shows no name and no description (not the bare key "_desc").
+    setText(txtUniqueSkillName, skillName.empty()
+                                    ? std::string()
+                                    : LanguageUtils::GetLocalizeShort(skillName, LanguageCategory::Hero));
+    setText(txtUniqueSkillDesc,
+            skillName.empty() ? std::string()
+                              : LanguageUtils::GetLocalizeShort(skillName + "_desc", LanguageCategory::Hero));
 
     if (engine::ui::Text* mark = txtEquipped.get()) mark->gameObject().setActive(equipped);
 }

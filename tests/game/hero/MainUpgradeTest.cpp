@@ -182,6 +182,8 @@ TEST_F(MainUpgradePanelTest, RowsStandInStatOrderWithTheirTextsAndMaxedRowsLast)
     EXPECT_NEAR(atk->price, atkLow(2), 1e-9);
     EXPECT_EQ(atk->txtPrice->text(), std::to_string(static_cast<int>(atkLow(2))));
     EXPECT_EQ(row(HeroMainStat::CritChance)->txtStatValue->text().back(), '%');
+    EXPECT_EQ(row(HeroMainStat::HPRecovery)->txtStatName->text(), "HP Recovery");
+    EXPECT_EQ(row(HeroMainStat::ASPD)->txtStatName->text(), "Attack Speed");
     EXPECT_FALSE(panel()->txtPower->text().empty());
 }
 

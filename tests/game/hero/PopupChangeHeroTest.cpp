@@ -1,7 +1,7 @@
 // Covers the hero change popup over the home scene's fight: enhance by tap and by hold with hero material,
 // the shortage popup, the level-up effect, the battle hero's level, equip, the buttons shown per hero, the
-// owned-effect row, the EXP text at the level cap, the Mastery tutorial on close, the camera while open and
-// a screenshot.
+// owned-effect row, the unique skill's texts, the EXP text at the level cap, the Mastery tutorial on close,
+// the camera while open and a screenshot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -325,6 +325,24 @@ TEST_F(PopupChangeHeroTest, TheHomeSceneShowsThePowerOverlayWhenItIsCreated) {
     EXPECT_TRUE(overlay->gameObject().activeSelf());
     EXPECT_FALSE(overlay->powerPanel->activeSelf());
     EXPECT_EQ(SceneHome::Instance()->GetPopupCount(), 0);
+}
+
+TEST_F(PopupChangeHeroTest, TheUniqueSkillReadsItsShippedTextsAndAHeroWithoutOneShowsNone) {
+    DBHelper::SaveHeroConfigs({heroConfig(1, "Knight", {}, 2, std::string("BountyShip")),
+                               heroConfig(2, "Archer"), heroConfig(3, "Wizard")});
+    DBHelper::ClearHeroCaches();
+    PopupChangeHero* popup = open();
+    popup->ShowHero(model("Knight"));
+    EXPECT_EQ(text(popup->txtUniqueSkillName), "Bounty Ship");
+    EXPECT_EQ(text(popup->txtUniqueSkillDesc),
+              "A ship sails along your row, piercing every enemy on its way.");
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "popup-change-hero-unique-skill-scr.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
+    popup->ShowHero(model("Archer"));
+    EXPECT_EQ(text(popup->txtUniqueSkillName), "");
+    EXPECT_EQ(text(popup->txtUniqueSkillDesc), "");
 }
 
 TEST_F(PopupChangeHeroTest, ScreenshotShowsTheSelectedHeroAndTheRoster) {

@@ -1,7 +1,8 @@
 // Covers the heroes popup opened from the equipment screen: the roster and the selection it stores, the
 // unlock button by shards and the unlock with its reveal, the level-up spending hero material, the evolve
 // with and without enough shards, the bonus rows, the level text, the bars at a requirement of 0, the
-// battle figure (kept for the same hero, a late load dropped) and a screenshot.
+// battle figure (kept for the same hero, a late load dropped) and a screenshot with the bonus rows in the
+// shipped bonus texts.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -355,6 +356,11 @@ TEST_F(PopupHeroesTest, ScreenshotShowsTheRosterTheDetailsAndTheActions) {
     PopupHeroes* popup = open();
     run(1.0);
     ASSERT_EQ(popup->m_ListItemHeroes.size(), 4u);
+    ASSERT_GE(popup->listLevelBonus.size(), 4u);
+    EXPECT_EQ(popup->listLevelBonus[0]->m_TextDescription->text(), "Attack up");
+    EXPECT_EQ(popup->listLevelBonus[3]->m_TextDescription->text(), "All heroes: Attack up");
+    ASSERT_FALSE(popup->listEvolveBonus.empty());
+    EXPECT_EQ(popup->listEvolveBonus[0]->m_EvolveDescription->text(), "Max health up");
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "popup-heroes.png";
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;

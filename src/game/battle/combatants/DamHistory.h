@@ -8,7 +8,7 @@
 
 class DamHistory {
 public:
-    // In arrival order; emptied only for a new life. Read-only outside this class: m_Seen mirrors it.
+    // In arrival order; emptied only for a new life. Read-only outside this class: m_Seen indexes it.
     std::vector<int32_t> m_ListDam;
 
     void ResetData() {
@@ -21,6 +21,7 @@ public:
     bool CheckCanReceiveDam(int32_t instanceID) const;
 
 private:
-    // The ids of m_ListDam, for a constant-time test however long the life.
+    // The ids of m_ListDam once it is too long to search, for a constant-time test however long the life;
+    // empty while the list is short.
     std::unordered_set<int32_t> m_Seen;
 };

@@ -102,6 +102,29 @@ TEST_F(DamModelTest, HistoryRecordsInArrivalOrderChecksWithoutRecordingAndEmptie
     EXPECT_TRUE(history.ReceiveDam(7));  // a new life takes the same id again
 }
 
+TEST_F(DamModelTest, ALongHistoryRefusesEveryIdItTookAtEveryLengthAndAgainAfterReset) {
+    DamHistory history;
+    std::vector<int32_t> expected;
+    for (int life = 0; life < 2; ++life) {
+        for (int32_t n = 1; n <= 150; ++n) {
+            const int32_t id =
+                life == 0 ? n * 7 : 1000 - n;  // a second life takes other ids in another order
+            EXPECT_TRUE(history.CheckCanReceiveDam(id)) << id;
+            EXPECT_TRUE(history.ReceiveDam(id)) << id;
+            expected.push_back(id);
+            for (int32_t taken : expected)
+                ASSERT_FALSE(history.CheckCanReceiveDam(taken)) << "length " << n << ", id " << taken;
+            EXPECT_FALSE(history.ReceiveDam(expected.front()));
+            EXPECT_FALSE(history.ReceiveDam(id));
+        }
+        EXPECT_EQ(history.m_ListDam, expected);
+        history.ResetData();
+        expected.clear();
+        EXPECT_TRUE(history.m_ListDam.empty());
+        EXPECT_TRUE(history.CheckCanReceiveDam(7));
+    }
+}
+
 TEST_F(DamModelTest, CanHittedTableOverTheFourFlags) {
     struct Case {
         bool invulnerable;

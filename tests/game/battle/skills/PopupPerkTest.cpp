@@ -1,12 +1,14 @@
 // Covers the perk selection popups over the home scene's fight: the guards, the pause with the hero's body
 // static and the resume, the reroll buttons by story plays, talent and paid rerolls, the ruby reroll and
-// its refusal, the ad placements, the offer events, the pick path, claiming every offer, and a headless
-// screenshot of the level-up popup over the paused fight.
+// its refusal, the ad placements, the offer events, the pick path, claiming every offer, a headless
+// screenshot of the level-up popup over the paused fight, and the shipped general texts of the perks in
+// the cards' info boxes and the applied-perk banner.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@
 #include "game/battle/skills/DBHelperPerks.h"
 #include "game/battle/skills/PopupBlackMarket.h"
 #include "game/battle/skills/PopupPerkKinds.h"
+#include "game/battle/skills/UIApplyPerkInGame.h"
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/GearTables.h"
@@ -456,6 +459,49 @@ TEST_F(PopupPerkTest, AScreenshotShowsThreeCardsWithStarsOverThePausedFight) {
     EXPECT_GE(stars, 3) << "each new perk shows a star, the held one three";
     EXPECT_EQ(popup->m_ListPerks.size(), 3u);
     std::cout << "screenshot: " << path << "\n";
+}
+
+TEST_F(PopupPerkTest, TheInfoBoxesAndTheAppliedBannerReadAShippedPerksGeneralText) {
+    const std::map<std::string, std::string> shipped{
+        {"MagicBall", "A skill that strikes on its own every few seconds."},
+        {"Boomerang", "A skill that strikes on its own every few seconds."},
+    };
+    PopupPerkLevelUp* popup = showLevelUp();
+    run(1.2);
+    popup->ClickShowInfos();
+    run(0.2);
+    int checked = 0;
+    for (const auto& handle : popup->m_ListItemPerks) {
+        ItemPerk* card = handle.get();
+        if (card == nullptr || !card->gameObject().activeSelf() || !card->m_PerkData) continue;
+        const auto text = shipped.find(card->m_PerkData->m_NameCode);
+        if (text == shipped.end()) continue;  // a row of this test only, with no shipped text
+        ASSERT_TRUE(card->m_PerkInfoHolder->activeSelf());
+        EXPECT_EQ(card->m_LbInfoBox->text(), text->second);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "the seeded offer holds a shipped perk";
+    const std::filesystem::path dir(::testing::TempDir());
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, dir / "perk-info-boxes-scr.png", 360, 640, error)) << error;
+
+    // After a pick the fight runs again and the banner draws the same text.
+    popup->m_ListItemPerks[0]->OnClickPerk();
+    run(1.0);
+    ASSERT_FALSE(InGameManager::IS_PAUSE);
+    UIApplyPerkInGame* banner = UIApplyPerkInGame::getInstance();
+    ASSERT_NE(banner, nullptr);
+    banner->Show(DBHelper::GetPerkModelByNameCode("Boomerang"), 0);
+    run(0.5);
+    EXPECT_EQ(banner->lbTitle->text(), "Boomerang");
+    EXPECT_EQ(banner->lbMsg->text(), shipped.at("Boomerang"));
+    int drawn = 0;
+    const engine::DrawList list = frame();
+    for (const engine::DrawCommand& command : list.commands())
+        if (command.op == engine::DrawOp::Text && list.string(command) == shipped.at("Boomerang")) ++drawn;
+    EXPECT_EQ(drawn, 1);
+    std::cout << "screenshot: " << dir / "perk-info-boxes-scr.png"
+              << "\n";
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
         } else {
             EXPECT_TRUE(language.contains(key)) << key;
         }
+        // The info box and the applied-perk banner read the general text, in the shared category.
+        EXPECT_TRUE(language.contains("Default/" + perk->m_NameCode)) << perk->m_NameCode;
+    }
+    // Every stat of a shipped hero's level and evolve bonuses has its bonus text, as has "allHero".
+    EXPECT_TRUE(language.contains("BonusLevelEvolve/allHero"));
+    for (const auto& config : DBHelper::GetList<DBHeroConfig>()) {
+        ASSERT_TRUE(config->data) << config->hero_name_code.value_or("");
+        for (const auto& bonus : config->data->level_stat_bonus)
+            EXPECT_TRUE(language.contains("BonusLevelEvolve/" + bonus.stat_Type.value_or("")))
+                << bonus.stat_Type.value_or("");
+        for (const auto& step : config->data->evolve_stat_bonus) {
+            for (const auto& stat : step.stats) {
+                if (stat.stat_Type == "skill_lv") continue;
+                EXPECT_TRUE(language.contains("BonusLevelEvolve/" + stat.stat_Type.value_or("")))
+                    << stat.stat_Type.value_or("");
+            }
+        }
     }
     EXPECT_EQ(DBHelper::GetUpgradePrice(0)->force, "ATK");
     EXPECT_EQ(DBHelper::GetNextUpgradePrice(0)->force, "HP");
