@@ -232,6 +232,9 @@ private:
     void showDefeatScreen();
     // A delayed call in game time (real time when asked) that runs while the controller lives.
     void later(float delay, bool isRealTime, std::function<void()> action);
+    // The boss raid's and gold rush's return (see OnDoneBossRaid): the reward popup of `mode`, `reopen` on
+    // its close.
+    void returnThroughReward(GameMode mode, double reward, std::function<void()> reopen);
     void blackFlash();
     void resetHeroToStart();
     void SpawnGoldDrop(EnemyController* enemy);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "game/battle/session/BattleController.h"
@@ -152,34 +153,29 @@ double BattleController::failTyrantDragon() {
 // ---- returns ----
 
 void BattleController::OnDoneBossRaid(std::shared_ptr<DBGameData> /*gameData*/, double reward) {
-    startRoutine(IESetupBattle(4));
-    const engine::Handle<BattleController> self(this);
-    later(2, false, [self] {
-        if (const BattleController* controller = self.get()) fadeToBlack(*controller, 1);
-    });
-    const int32_t level = m_Level;
-    later(4, false, [level, reward] {
-        if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
-            popup->Show(GameMode::BossRaid, level, reward, [] {
-                if (PopupBossRaid* entry = PopupBossRaid::getInstance())
-                    entry->Show(DBHelper::GetBossRaidBestLevel());
-            });
+    returnThroughReward(GameMode::BossRaid, reward, [] {
+        if (PopupBossRaid* entry = PopupBossRaid::getInstance())
+            entry->Show(DBHelper::GetBossRaidBestLevel());
     });
 }
 
 void BattleController::OnDoneGoldRush(std::shared_ptr<DBGameData> /*gameData*/, double reward) {
+    returnThroughReward(GameMode::GoldRush, reward, [] {
+        if (PopupGoldRush* entry = PopupGoldRush::getInstance())
+            entry->Show(DBHelper::GetGoldRushBestLevel());
+    });
+}
+
+void BattleController::returnThroughReward(GameMode mode, double reward, std::function<void()> reopen) {
     startRoutine(IESetupBattle(4));
     const engine::Handle<BattleController> self(this);
     later(2, false, [self] {
         if (const BattleController* controller = self.get()) fadeToBlack(*controller, 1);
     });
     const int32_t level = m_Level;
-    later(4, false, [level, reward] {
+    later(4, false, [mode, level, reward, reopen = std::move(reopen)] {
         if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
-            popup->Show(GameMode::GoldRush, level, reward, [] {
-                if (PopupGoldRush* entry = PopupGoldRush::getInstance())
-                    entry->Show(DBHelper::GetGoldRushBestLevel());
-            });
+            popup->Show(mode, level, reward, reopen);
     });
 }
 
