@@ -8,12 +8,8 @@ the game's stat value format gives the empty text, which would leave a dangling 
 blank before the ", " that joins an evolve step's stats). Other texts of the file are kept as they are. The output is committed; the game reads it and never runs this script.
 Edit here, run `python3 scripts/gen-bonus-texts.py`, commit both.
 """
-import importlib.util
-import json
-import os
+from language_texts import load_battle_tables, read_language, write_language
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-LANGUAGE = os.path.join(HERE, "..", "assets", "Data", "quillmere_language.json")
 CATEGORY = "BonusLevelEvolve"
 
 STAT_TEXTS = {
@@ -21,13 +17,6 @@ STAT_TEXTS = {
     "CritChance": "Critical chance up", "CritDmg": "Critical damage up", "DmgResistance": "Damage taken down",
     "GoldObtain": "Gold gained up", "SkillCooldown": "Skill cooldown down", "SkillDmg": "Skill damage up",
 }
-
-
-def load_battle_tables():
-    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 def shipped_stats(heroes):
@@ -45,20 +34,13 @@ def shipped_stats(heroes):
 
 def main():
     battle = load_battle_tables()
-    with open(LANGUAGE, encoding="utf-8") as f:
-        language = json.load(f)
+    language = read_language()
     generated = {CATEGORY + "/allHero": {"en": "All heroes:"}}
     for stat in shipped_stats(battle.HEROES):
         if stat not in STAT_TEXTS:
             raise SystemExit("no bonus text for the stat " + stat)
         generated[CATEGORY + "/" + stat] = {"en": STAT_TEXTS[stat]}
-    kept = {key: value for key, value in language.items() if key not in generated}
-    kept.update(generated)
-    with open(LANGUAGE, "w", encoding="utf-8") as f:
-        f.write("{\n")
-        f.write(",\n".join(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
-                           for k, v in kept.items()))
-        f.write("\n}\n")
+    write_language(language, generated)
 
 
 if __name__ == "__main__":

@@ -10,25 +10,13 @@ a text already there only by case. Other texts of the file are kept as they are.
 committed; the game reads it and never runs this script. Edit here, run
 `python3 scripts/gen-perk-texts.py`, commit both.
 """
-import importlib.util
-import json
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-LANGUAGE = os.path.join(HERE, "..", "assets", "Data", "quillmere_language.json")
+from language_texts import load_battle_tables, read_language, write_language
 
 # What a passive value raises, as the card says it.
 PASSIVE_STATS = {
     "bonus_speed": "move speed", "damage_reduction": "damage reduction", "hp_max": "max health",
     "magnet_range": "pick-up range", "bonus_exp": "EXP", "bonus_atk": "attack",
 }
-
-
-def load_battle_tables():
-    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 def number(value):
@@ -119,8 +107,7 @@ def general_text(row, by_code):
 
 def main():
     battle = load_battle_tables()
-    with open(LANGUAGE, encoding="utf-8") as f:
-        language = json.load(f)
+    language = read_language()
     generated = {}
     by_code = {row["name_code"]: row for row in battle.PERKS}
     for row in battle.PERKS:
@@ -132,13 +119,7 @@ def main():
             for other in language:
                 if other != key and other.lower() == key.lower():
                     raise SystemExit("%s would stand beside %s in the shared category" % (key, other))
-    kept = {key: value for key, value in language.items() if key not in generated}
-    kept.update(generated)
-    with open(LANGUAGE, "w", encoding="utf-8") as f:
-        f.write("{\n")
-        f.write(",\n".join(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
-                           for k, v in kept.items()))
-        f.write("\n}\n")
+    write_language(language, generated)
 
 
 if __name__ == "__main__":

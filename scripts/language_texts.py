@@ -1,0 +1,32 @@
+"""Shared steps of the scripts that write texts into assets/Data/quillmere_language.json: the battle
+tables they read, and the language file rewritten with their texts. A text already in the file keeps its
+place (so the scripts may run in any order and a second run changes nothing); a new one goes at the end.
+"""
+import importlib.util
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LANGUAGE = os.path.join(HERE, "..", "assets", "Data", "quillmere_language.json")
+
+
+def load_battle_tables():
+    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def read_language():
+    with open(LANGUAGE, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_language(language, generated):
+    texts = dict(language)
+    texts.update(generated)
+    with open(LANGUAGE, "w", encoding="utf-8") as f:
+        f.write("{\n")
+        f.write(",\n".join(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
+                           for k, v in texts.items()))
+        f.write("\n}\n")
