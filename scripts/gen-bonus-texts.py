@@ -8,7 +8,8 @@ the game's stat value format gives the empty text, which would leave a dangling 
 blank before the ", " that joins an evolve step's stats). Other texts of the file are kept as they are. The output is committed; the game reads it and never runs this script.
 Edit here, run `python3 scripts/gen-bonus-texts.py`, commit both.
 """
-from language_texts import load_battle_tables, read_language, write_language
+from battle_tables import load_battle_tables
+from language_texts import read_language, write_language
 
 CATEGORY = "BonusLevelEvolve"
 

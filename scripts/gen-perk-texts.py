@@ -10,7 +10,8 @@ a text already there only by case. Other texts of the file are kept as they are.
 committed; the game reads it and never runs this script. Edit here, run
 `python3 scripts/gen-perk-texts.py`, commit both.
 """
-from language_texts import load_battle_tables, read_language, write_language
+from battle_tables import load_battle_tables
+from language_texts import read_language, write_language
 
 # What a passive value raises, as the card says it.
 PASSIVE_STATS = {

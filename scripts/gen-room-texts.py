@@ -7,11 +7,12 @@ reads it and never runs this script. Edit here, run `python3 scripts/gen-room-te
 Each text is the compact form the game itself writes, so reading and writing it back gives the same text.
 assets/README.md explains the content.
 """
-import importlib.util
 import json
 import os
 import re
 import shutil
+
+from battle_tables import load_battle_tables
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
@@ -21,13 +22,6 @@ ENEMY_ENUM = os.path.join(ROOT, "src", "game", "battle", "combatants", "EnemyNam
 GAME_MODES = {"StoryMode": 0, "BossRaid": 1, "GoldRush": 2, "FallenWarrior": 3, "TyrantDragon": 4,
               "DungeonChallengeBalrog": 5}
 NORMAL, BOSS = 0, 1
-
-
-def load_battle_tables():
-    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 def enemy_values():

@@ -1,20 +1,12 @@
-"""Shared steps of the scripts that write texts into assets/Data/quillmere_language.json: the battle
-tables they read, and the language file rewritten with their texts. A text already in the file keeps its
+"""The language file assets/Data/quillmere_language.json read and rewritten with the texts a script
+writes. A text already in the file keeps its
 place (so the scripts may run in any order and a second run changes nothing); a new one goes at the end.
 """
-import importlib.util
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LANGUAGE = os.path.join(HERE, "..", "assets", "Data", "quillmere_language.json")
-
-
-def load_battle_tables():
-    spec = importlib.util.spec_from_file_location("gen_battle_tables", os.path.join(HERE, "gen-battle-tables.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 def read_language():
