@@ -1,6 +1,6 @@
 """The language file assets/Data/quillmere_language.json read and rewritten with the texts a script
-writes. A text already in the file keeps its
-place (so the scripts may run in any order and a second run changes nothing); a new one goes at the end.
+writes. A text already in the file keeps its place (so the scripts may run in any order and a second
+run changes nothing); a new one goes at the end.
 """
 import json
 import os
