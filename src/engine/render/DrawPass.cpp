@@ -3,6 +3,7 @@
 #include "engine/render/DrawPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -161,8 +162,33 @@ enum class WorldKind : uint8_t { None, Sprite, Figure, Quad, Effect };
 
 // What the world draws a component as. Every component of one dynamic type gives the same answer, so the
 // casts run once per type rather than for every component of every frame.
+WorldKind classify(const Component* component);
+
+// The kinds of recently seen types, by the address of their type_info: the frame's walk asks for the same
+// few types over and over, so a probe here spares the hash map.
+struct RecentKinds {
+    static constexpr size_t kSlots = 64;
+    std::array<const std::type_info*, kSlots> types{};
+    std::array<WorldKind, kSlots> kinds{};
+
+    static size_t slot(const std::type_info* type) {
+        return (reinterpret_cast<uintptr_t>(type) >> 4) & (kSlots - 1);
+    }
+};
+
 WorldKind worldKind(const Component* component) {
     if (component == nullptr) return WorldKind::None;
+    thread_local RecentKinds recent;
+    const std::type_info* type = &typeid(*component);
+    const size_t slot = RecentKinds::slot(type);
+    if (recent.types[slot] == type) return recent.kinds[slot];
+    const WorldKind kind = classify(component);
+    recent.types[slot] = type;
+    recent.kinds[slot] = kind;
+    return kind;
+}
+
+WorldKind classify(const Component* component) {
     thread_local std::unordered_map<const std::type_info*, WorldKind> kinds;
     const std::type_info* type = &typeid(*component);
     if (auto found = kinds.find(type); found != kinds.end()) return found->second;

@@ -1,6 +1,7 @@
 // Walking a canvas' tree: drawing in tree order (parents under children) and hit testing in reverse, with
 // canvas groups, masks and nested canvases that draw in their own pass. Each node's map to the screen and
 // its rectangle come from its parent's, so a node costs the same at any depth.
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -32,16 +33,29 @@ bool separatePass(const RectTransform& rect, const Canvas& passRoot) {
 
 // The object's first figure, as getComponent would find it; whether a dynamic type is one is worked out once
 // per type.
-const SkeletonGraphic* figureOf(const GameObject& object) {
+// The answers for recently seen types sit in a small table by the address of their type_info, which the
+// walk hits far more cheaply than the map.
+bool isFigure(const Component& component) {
+    constexpr size_t kSlots = 64;
+    thread_local std::array<const std::type_info*, kSlots> recentTypes{};
+    thread_local std::array<bool, kSlots> recentAnswers{};
     thread_local std::unordered_map<const std::type_info*, bool> figures;
+    const std::type_info* type = &typeid(component);
+    const size_t slot = (reinterpret_cast<uintptr_t>(type) >> 4) & (kSlots - 1);
+    if (recentTypes[slot] == type) return recentAnswers[slot];
+    auto found = figures.find(type);
+    if (found == figures.end())
+        found = figures.emplace(type, dynamic_cast<const SkeletonGraphic*>(&component) != nullptr).first;
+    recentTypes[slot] = type;
+    recentAnswers[slot] = found->second;
+    return found->second;
+}
+
+const SkeletonGraphic* figureOf(const GameObject& object) {
     for (int32_t i = 0; i < object.componentCount(); ++i) {
         const Component* component = object.component(i);
-        if (component == nullptr) continue;
-        const std::type_info* type = &typeid(*component);
-        auto found = figures.find(type);
-        if (found == figures.end())
-            found = figures.emplace(type, dynamic_cast<const SkeletonGraphic*>(component) != nullptr).first;
-        if (found->second) return static_cast<const SkeletonGraphic*>(component);
+        if (component != nullptr && isFigure(*component))
+            return static_cast<const SkeletonGraphic*>(component);
     }
     return nullptr;
 }
@@ -112,8 +126,9 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
     if (clipper != nullptr)
         context.list.pushClip(placeOnSurface(place.toScreen, place.rect, context.screen).rect);
     for (const Transform* child : rect.transform().children())
-        if (const RectTransform* childRect = rectOf(child->gameObject()))
-            drawNode(*childRect, context, &rect, place, alpha, false);
+        if (child->gameObject().activeSelf())
+            if (const RectTransform* childRect = rectOf(child->gameObject()))
+                drawNode(*childRect, context, &rect, place, alpha, false);
     if (clipper != nullptr) context.list.popClip();
 }
 
