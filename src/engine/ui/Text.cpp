@@ -45,8 +45,15 @@ void Text::setOutline(Color color, float width) {
 }
 
 void Text::parse() const {
-    // Runs carry the base colour, so a colour change re-parses (cheap: texts are short).
-    if (parsed_ && parsedBase_ == color()) return;
+    if (parsed_) {
+        if (parsedBase_ == color()) return;
+        // The pieces and the tag colours do not depend on the base colour (untagged runs only merge with
+        // each other, and are always split by tagged ones): a fading label only recolours its untagged runs.
+        parsedBase_ = color();
+        for (size_t i = 0; i < rich_.runs.size(); ++i)
+            if (!rich_.runTagged[i]) rich_.runs[i].color = parsedBase_;
+        return;
+    }
     parsedBase_ = color();
     if (richText_) {
         rich_ = parseRichText(text_, color());

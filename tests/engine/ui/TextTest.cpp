@@ -45,6 +45,42 @@ TEST_F(TextTest, PlainTextWhenRichTextIsOff) {
     EXPECT_EQ(drawn(""), nullptr);
 }
 
+TEST_F(TextTest, AColourChangeGivesTheRunsOfAFreshParse) {
+    struct Case {
+        const char* text;
+        bool rich;
+    };
+    const Case cases[] = {
+        {"1234", true},
+        {"a<color=#FF0000>b</color>c", true},
+        {"<color=#00FF00>a</color>b<color=#0000FF80>c</color>", true},
+        {"<color=red>a<color=blue>b</color></color>", true},
+        {"x<b>y</b>z", true},
+        {"<color=red>a</color>", false},
+    };
+    const Color before{1.0f, 1.0f, 1.0f, 1.0f};
+    const Color after{0.2f, 0.4f, 0.6f, 0.3f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* label = createText("Label", &canvas()->gameObject(), c.text);
+        label->setRichText(c.rich);
+        label->setColor(before);
+        EXPECT_FALSE(label->colorRuns().empty());
+        label->setColor(after);
+        Text* fresh = createText("Fresh", &canvas()->gameObject(), c.text);
+        fresh->setRichText(c.rich);
+        fresh->setColor(after);
+        const std::vector<ColorRun>& got = label->colorRuns();
+        const std::vector<ColorRun>& want = fresh->colorRuns();
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, want[i].text);
+            EXPECT_EQ(got[i].color, want[i].color);
+        }
+        EXPECT_EQ(label->plainText(), fresh->plainText());
+    }
+}
+
 TEST_F(TextTest, PreferredSizeIsTheMeasuredText) {
     Text* label = createText("Line", &canvas()->gameObject(), "Hello <color=red>world</color>",
                              ElementOptions::at({0.5f, 0.5f}, {}, {1000, 50}));
