@@ -69,10 +69,14 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 position) {
     if (parent_ == nullptr) {
         localPosition_ = position;
+        changed();
         return;
     }
     Affine inverse;
-    if (parent_->localToWorld().invert(inverse)) localPosition_ = inverse.point(position);
+    if (parent_->localToWorld().invert(inverse)) {
+        localPosition_ = inverse.point(position);
+        changed();
+    }
 }
 
 float Transform::rotationZ() const {
@@ -84,6 +88,7 @@ float Transform::rotationZ() const {
 
 void Transform::setRotationZ(float degrees) {
     localRotationZ_ = parent_ ? degrees - parent_->rotationZ() : degrees;
+    changed();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -91,6 +96,13 @@ Vec3 Transform::lossyScale() const {
     for (const Transform* p = parent_; p != nullptr; p = p->parent_)
         s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
     return s;
+}
+
+uint64_t Transform::changeStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* p = parent_; p != nullptr; p = p->parent_)
+        stamp = std::max(stamp, p->stamp_);
+    return stamp;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -147,6 +159,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const float worldRotation = rotationZ();
     const Vec3 worldScale = lossyScale();
     self.world().reparent(self, parent ? parent->owner_ : nullptr);
+    changed();  // a new chain of parents
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotationZ(worldRotation);
@@ -154,6 +167,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {ratio(worldScale.x, parentScale.x, localScale_.x),
                        ratio(worldScale.y, parentScale.y, localScale_.y),
                        ratio(worldScale.z, parentScale.z, localScale_.z)};
+        changed();
     }
     self.world().refreshHierarchy(self);
 }

@@ -20,11 +20,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        changed();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void setLocalRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        changed();
+    }
 
     // World values. Rotation sums the chain (as a 2D scene turns about z only); scale multiplies it.
     Vec3 position() const;
@@ -37,6 +46,11 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformVector(Vec3 local) const;  // rotation and scale, no translation
     Vec3 inverseTransformVector(Vec3 world) const;
+
+    // Each write to a transform's local values or parent stamps it above every stamp given before (to any
+    // transform), so this, the highest stamp along the chain of parents, changes whenever the world values
+    // may have: equal stamps mean equal world values.
+    uint64_t changeStamp() const;
 
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -60,7 +74,9 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner) { changed(); }
+
+    void changed() { stamp_ = ++lastStamp_; }
 
     struct Affine;
     Affine localToWorld() const;
@@ -71,6 +87,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     float localRotationZ_ = 0.0f;
+    uint64_t stamp_ = 0;
+    static inline uint64_t lastStamp_ = 0;  // the engine's objects live on one thread
 };
 
 }  // namespace engine

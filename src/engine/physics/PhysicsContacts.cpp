@@ -45,13 +45,23 @@ bool isExit(EventKind kind) {
     return kind == EventKind::TriggerExit || kind == EventKind::CollisionExit;
 }
 
+}  // namespace
+
+// The parts of ContactHandler that only the delivery uses.
+struct HandlerAccess {
+    static void stay(ContactHandler& handler, Collider2D& other) { handler.onTriggerStay2D(other); }
+    static bool hearsNoStays(const ContactHandler& handler) { return handler.hearsNoStays_; }
+};
+
+namespace {
+
 void call(ContactHandler& handler, EventKind kind, Collider2D& self, Collider2D& other) {
     switch (kind) {
         case EventKind::TriggerEnter:
             handler.onTriggerEnter2D(other);
             return;
         case EventKind::TriggerStay:
-            handler.onTriggerStay2D(other);
+            HandlerAccess::stay(handler, other);
             return;
         case EventKind::TriggerExit:
             handler.onTriggerExit2D(other);
@@ -69,9 +79,22 @@ void call(ContactHandler& handler, EventKind kind, Collider2D& self, Collider2D&
 void scan(HandlerList& list, const GameObject& object) {
     const int32_t count = object.componentCount();
     for (int32_t i = list.scanned; i < count; ++i)
-        if (auto* handler = dynamic_cast<ContactHandler*>(object.component(i)))
-            list.slots.push_back({i, handler});
+        if (auto* handler = dynamic_cast<ContactHandler*>(object.component(i))) {
+            const bool stays = !HandlerAccess::hearsNoStays(*handler);
+            list.slots.push_back({i, handler, stays});
+            list.stays += stays ? 1 : 0;
+        }
     list.scanned = count;
+}
+
+// False once the slot's handler was found to keep ContactHandler's onTriggerStay2D (the list learns it at
+// the stay after the first that reached that version).
+bool maySeeStays(HandlerList& list, HandlerList::Slot& slot) {
+    if (!slot.stays) return false;
+    if (!HandlerAccess::hearsNoStays(*slot.handler)) return true;
+    slot.stays = false;
+    --list.stays;
+    return false;
 }
 
 // By key: a radix sort over the runs of bits in which the keys differ, up to 11 bits a pass (ids are small,
@@ -355,7 +378,7 @@ const SweepIndex& Impl::sweepIndex() {
 Pair* Impl::livePair(uint32_t slot, uint64_t key) {
     if (slot >= pairSlots.size()) return nullptr;
     Pair& pair = pairSlots[slot];
-    return pair.gone || pair.key != key ? nullptr : &pair;
+    return pairGone[slot] != 0 || pair.key != key ? nullptr : &pair;
 }
 
 uint32_t Impl::addPair(const Touch& touch, bool trigger) {
@@ -363,17 +386,19 @@ uint32_t Impl::addPair(const Touch& touch, bool trigger) {
     if (freeSlots.empty()) {
         slot = static_cast<uint32_t>(pairSlots.size());
         pairSlots.emplace_back();
+        pairGone.push_back(0);
     } else {
         slot = freeSlots.back();
         freeSlots.pop_back();
     }
     Pair& pair = pairSlots[slot];
     pair = Pair{};
+    pairGone[slot] = 0;
     pair.key = touch.key;
     pair.a = touch.a;
     pair.b = touch.b;
-    pair.ownerA = touch.a->owner;
-    pair.ownerB = touch.b->owner;
+    pair.ownerA = touch.ownerA;
+    pair.ownerB = touch.ownerB;
     pair.touchTrigger = trigger;
     pair.atA = static_cast<uint32_t>(touch.a->links.size());
     touch.a->links.push_back(slot);
@@ -398,16 +423,16 @@ void Impl::findContacts() {
     sweepIndex().pairs([this](const SweepIndex::Entry& x, const SweepIndex::Entry& y) {
         if (x.body == y.body || !overlaps(x.world, y.world)) return;
         if (x.id < y.id)
-            touches.push_back({pairKey(x.id, y.id), x.record, y.record, true});
+            touches.push_back({pairKey(x.id, y.id), x.record, y.record, x.owner, y.owner, true});
         else
-            touches.push_back({pairKey(y.id, x.id), y.record, x.record, true});
+            touches.push_back({pairKey(y.id, x.id), y.record, x.record, y.owner, x.owner, true});
     });
     for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         auto* a = reinterpret_cast<ColliderRecord*>(contact->GetFixtureA()->GetUserData().pointer);
         auto* b = reinterpret_cast<ColliderRecord*>(contact->GetFixtureB()->GetUserData().pointer);
         if (b->id < a->id) std::swap(a, b);
-        touches.push_back({pairKey(a->id, b->id), a, b, false});
+        touches.push_back({pairKey(a->id, b->id), a, b, a->owner, b->owner, false});
     }
     sortByKey(touches, touchSpare);
 
@@ -415,14 +440,11 @@ void Impl::findContacts() {
     size_t i = 0;
     size_t j = 0;
     while (i < pairOrder.size() || j < touches.size()) {
-        // The slots lie in no particular order: ask for those a little ahead.
-        if (i + 8 < pairOrder.size()) __builtin_prefetch(&pairSlots[pairOrder[i + 8]]);
-        if (i < pairOrder.size() && pairSlots[pairOrder[i]].gone) {
-            freeSlots.push_back(pairOrder[i++]);
+        if (i < pairOrder.size() && pairGone[pairOrder[i].slot] != 0) {
+            freeSlots.push_back(pairOrder[i++].slot);
             continue;
         }
-        const uint32_t oldSlot = i < pairOrder.size() ? pairOrder[i] : 0;
-        Pair* old = i < pairOrder.size() ? &pairSlots[oldSlot] : nullptr;
+        const Ordered* old = i < pairOrder.size() ? &pairOrder[i] : nullptr;
         const Touch* now = j < touches.size() ? &touches[j] : nullptr;
         if (old != nullptr && now != nullptr) {
             if (old->key < now->key)
@@ -440,48 +462,53 @@ void Impl::findContacts() {
         }
         if (old != nullptr) ++i;
         Event event;
+        if (old != nullptr && now != nullptr && old->trigger == trigger) {
+            // Still touching: the pair's colliders are the touch's (the same ids).
+            if (trigger) {
+                event.key = now->key;
+                event.recordA = now->a;
+                event.recordB = now->b;
+                event.a = now->ownerA;
+                event.b = now->ownerB;
+                event.kind = EventKind::TriggerStay;
+                queue.push_back(event);
+            }
+            nextOrder.push_back(*old);
+            continue;
+        }
+        uint32_t slot = 0;
         if (old != nullptr) {
-            event.key = old->key;
-            event.recordA = old->a;
-            event.recordB = old->b;
-            event.a = old->ownerA;
-            event.b = old->ownerB;
+            slot = old->slot;
+            Pair& pair = pairSlots[slot];
+            event.key = pair.key;
+            event.recordA = pair.a;
+            event.recordB = pair.b;
+            event.a = pair.ownerA;
+            event.b = pair.ownerB;
+            event.kind = pair.touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            event.toA = pair.announcedA;
+            event.toB = pair.announcedB;
+            if (event.toA || event.toB) queue.push_back(event);
+            if (now == nullptr) {
+                unlink(*pair.a, pair.atA);
+                unlink(*pair.b, pair.atB);
+                pairGone[slot] = 1;
+                freeSlots.push_back(slot);
+                continue;
+            }
+            // Touching the other way now: the same pair, announced anew.
+            pair.touchTrigger = trigger;
+            pair.announcedA = false;
+            pair.announcedB = false;
         } else {
             event.key = now->key;
             event.recordA = now->a;
             event.recordB = now->b;
-            event.a = now->a->owner;
-            event.b = now->b->owner;
-        }
-        if (old != nullptr && now != nullptr && old->touchTrigger == trigger) {
-            if (trigger) {
-                event.kind = EventKind::TriggerStay;
-                queue.push_back(event);
-            }
-            nextOrder.push_back(oldSlot);
-            continue;
-        }
-        uint32_t slot = oldSlot;
-        if (old != nullptr) {
-            event.kind = old->touchTrigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-            event.toA = old->announcedA;
-            event.toB = old->announcedB;
-            if (event.toA || event.toB) queue.push_back(event);
-            if (now == nullptr) {
-                unlink(*old->a, old->atA);
-                unlink(*old->b, old->atB);
-                old->gone = true;
-                freeSlots.push_back(oldSlot);
-                continue;
-            }
-            // Touching the other way now: the same pair, announced anew.
-            old->touchTrigger = trigger;
-            old->announcedA = false;
-            old->announcedB = false;
-        } else {
+            event.a = now->ownerA;
+            event.b = now->ownerB;
             slot = addPair(*now, trigger);
         }
-        nextOrder.push_back(slot);
+        nextOrder.push_back({event.key, slot, trigger});
         event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
         event.slot = slot;
         event.toA = true;
@@ -543,9 +570,19 @@ void Impl::deliverSide(size_t index, Collider2D& self, Collider2D& other, EventK
     Rigidbody2D* body = self.record_ != nullptr && self.record_->body != nullptr ? self.record_->body->owner
                                                                                  : self.attachedRigidbody();
     GameObject* bodyObject = body != nullptr && &body->gameObject() != own ? &body->gameObject() : nullptr;
+    const bool stay = kind == EventKind::TriggerStay;
     for (GameObject* object : {own, bodyObject}) {
         if (object == nullptr) continue;
         const int32_t count = object->componentCount();
+        if (stay) {
+            HandlerList* list = object == own
+                                    ? (self.record_ != nullptr ? &self.record_->handlers : nullptr)
+                                    : (body->record_ != nullptr ? &body->record_->handlers : nullptr);
+            if (list != nullptr) {
+                if (list->scanned < count) scan(*list, *object);
+                if (list->stays == 0) continue;
+            }
+        }
         size_t next = 0;  // in the handler list
         for (int32_t i = 0; i < count; ++i) {
             if (object->isDestroyed()) break;
@@ -558,14 +595,15 @@ void Impl::deliverSide(size_t index, Collider2D& self, Collider2D& other, EventK
             ContactHandler* handler = nullptr;
             if (list != nullptr) {
                 if (list->scanned < count) scan(*list, *object);
-                while (next < list->slots.size() && list->slots[next].index < i)
+                while (next < list->slots.size() &&
+                       (list->slots[next].index < i || (stay && !maySeeStays(*list, list->slots[next]))))
                     ++next;
                 if (next == list->slots.size() || list->slots[next].index >= count) break;
                 i = list->slots[next].index;
                 handler = list->slots[next].handler;
             } else {
                 handler = dynamic_cast<ContactHandler*>(object->component(i));
-                if (handler == nullptr) continue;
+                if (handler == nullptr || (stay && HandlerAccess::hearsNoStays(*handler))) continue;
             }
             try {
                 call(*handler, kind, self, other);

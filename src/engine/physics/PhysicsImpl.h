@@ -21,7 +21,7 @@ class Collider2D;
 class Component;
 class GameObject;
 class Rigidbody2D;
-struct ContactHandler;
+class ContactHandler;
 }  // namespace engine
 
 namespace engine::physics {
@@ -37,9 +37,11 @@ struct HandlerList {
     struct Slot {
         int32_t index = 0;
         ContactHandler* handler = nullptr;
+        bool stays = true;  // may hear trigger stays: not yet found to keep ContactHandler's version
     };
     std::vector<Slot> slots;
     int32_t scanned = 0;
+    int32_t stays = 0;  // slots that may hear trigger stays
 };
 
 struct BodyRecord {
@@ -58,6 +60,7 @@ struct BodyRecord {
     float writtenAngle = 0.0f;
     b2Vec2 held{0.0f, 0.0f};  // frozen axes keep these coordinates through a step
     HandlerList handlers;     // of the body's object
+    uint64_t stampSeen = 0;   // the transform's change stamp when the seen pose was last its own (0: none)
 };
 
 struct ColliderRecord {
@@ -80,6 +83,8 @@ struct ColliderRecord {
     Vec2 framePositionSeen;
     float frameRotationSeen = 0.0f;
     int32_t layerSeen = 0;
+    // The transform's change stamp when the scale, shape and frame pose were last brought up to it (0: none).
+    uint64_t stampSeen = 0;
     std::vector<uint32_t> links;   // slots of its pairs in Impl::pairSlots
     uint32_t indexSlot = kNoSlot;  // its entry in the sweep index
     // While a delivery runs: the queue index from which its enters and stays are void (it left).
@@ -100,7 +105,13 @@ struct Pair {
     bool touchTrigger = false;
     bool announcedA = false;  // a side has been told of the enter (and so is owed an exit)
     bool announcedB = false;
-    bool gone = false;  // erased; its slot is freed at the next trigger pass
+};
+
+// A pair in key order, with what the trigger pass compares, so that a pair that stays is not looked up.
+struct Ordered {
+    uint64_t key = 0;
+    uint32_t slot = 0;
+    bool trigger = false;  // its slot's touchTrigger
 };
 
 // What touches after a step.
@@ -108,6 +119,8 @@ struct Touch {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
+    Collider2D* ownerA = nullptr;
+    Collider2D* ownerB = nullptr;
     bool trigger = false;
 };
 
@@ -362,9 +375,10 @@ struct Impl final : b2ContactFilter {
     std::vector<ColliderRecord*> liveColliders;
     std::vector<BodyRecord*> liveBodies;
     std::vector<Pair> pairSlots;
+    std::vector<uint8_t> pairGone;  // per slot: erased, the slot freed at the next trigger pass
     std::vector<uint32_t> freeSlots;
-    std::vector<uint32_t> pairOrder;  // the slots of the pairs (and of those erased since), by ascending key
-    std::vector<uint32_t> nextOrder;
+    std::vector<Ordered> pairOrder;  // the pairs (and those erased since), by ascending key
+    std::vector<Ordered> nextOrder;
     std::vector<Touch> touches;
     std::vector<Touch> touchSpare;  // the radix sort's other half
     std::vector<Event> queue;

@@ -188,6 +188,7 @@ void Impl::detachAll() {
     liveColliders.clear();
     liveBodies.clear();
     pairSlots.clear();
+    pairGone.clear();
     freeSlots.clear();
     pairOrder.clear();
     queue.clear();
@@ -213,6 +214,7 @@ void Impl::enterCollider(ColliderRecord& record) {
         if (!body->inSim) return;  // joins when its body does
     }
     record.body = body;
+    record.stampSeen = 0;
     Pose frame;
     if (!framePose(record, frame)) {
         record.body = nullptr;
@@ -236,6 +238,7 @@ void Impl::enterCollider(ColliderRecord& record) {
 void Impl::leaveCollider(ColliderRecord& record) {
     if (!record.inSim) return;
     record.inSim = false;
+    record.stampSeen = 0;
     listRemove(liveColliders, record);
     // What was queued for it and not yet delivered is void, except exits already decided.
     if (delivering) {
@@ -261,7 +264,7 @@ void Impl::leaveCollider(ColliderRecord& record) {
             unlink(*pair.b, pair.atB);
         else
             unlink(*pair.a, pair.atA);
-        pair.gone = true;
+        pairGone[slot] = 1;
     }
     record.links.clear();
     dropFixture(record);
@@ -296,6 +299,7 @@ void Impl::enterBody(BodyRecord& record) {
         record.body->SetTransform(b2Vec2(p.x, p.y), r * kDegreesToRadians);
         record.seenPosition = p.xy();
         record.seenRotation = r;
+        record.stampSeen = 0;
         record.writtenPosition = record.body->GetPosition();
         record.writtenAngle = record.body->GetAngle();
     }
@@ -332,6 +336,7 @@ void Impl::leaveBody(BodyRecord& record) {
 void Impl::colliderChanged(ColliderRecord& record) {
     if (!record.inSim) return;
     const bool solid = !record.owner->isTrigger();
+    record.stampSeen = 0;
     record.local = localShape(record);
     dropFixture(record);
     if (solid) buildFixture(record);
@@ -565,10 +570,14 @@ bool Impl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 void Impl::syncTransforms() {
     for (BodyRecord* record : liveBodies) {
         const Transform& t = record->owner->transform();
+        const uint64_t stamp = t.changeStamp();
+        if (stamp == record->stampSeen) continue;  // the pose seen
         const Vec3 p = t.position();
         const float r = t.rotationZ();
-        if (p.x == record->seenPosition.x && p.y == record->seenPosition.y && r == record->seenRotation)
+        if (p.x == record->seenPosition.x && p.y == record->seenPosition.y && r == record->seenRotation) {
+            record->stampSeen = stamp;
             continue;
+        }
         if (!finite(p) || !std::isfinite(r)) {
             if (!record->badPoseLogged)
                 log::error(
@@ -580,6 +589,7 @@ void Impl::syncTransforms() {
         record->body->SetTransform(b2Vec2(p.x, p.y), r * kDegreesToRadians);
         record->seenPosition = p.xy();
         record->seenRotation = r;
+        record->stampSeen = stamp;
         record->writtenPosition = record->body->GetPosition();
         record->writtenAngle = record->body->GetAngle();
         for (ColliderRecord* c : record->colliders)
@@ -591,10 +601,16 @@ void Impl::syncTransforms() {
     for (ColliderRecord* record : liveColliders) {
         const Collider2D& collider = *record->owner;
         const Transform& t = collider.transform();
-        const Vec2 scale = t.lossyScale().xy();
         const bool child =
             record->body != nullptr && &record->body->owner->gameObject() != &collider.gameObject();
-        if (child || scale != record->scaleSeen) {
+        // The scale, the shape (through both transforms for a child) and the frame pose are what they were
+        // made from at the last sync while no transform they read changed.
+        uint64_t stamp = t.changeStamp();
+        if (child) stamp = std::max(stamp, record->body->owner->transform().changeStamp());
+        const bool moved = stamp != record->stampSeen;
+        record->stampSeen = stamp;
+        const Vec2 scale = moved ? t.lossyScale().xy() : record->scaleSeen;
+        if (moved && (child || scale != record->scaleSeen)) {
             record->scaleSeen = scale;
             const Shape shape = localShape(*record);
             if (!(shape == record->local)) {
@@ -606,16 +622,19 @@ void Impl::syncTransforms() {
             }
         }
         if (record->body == nullptr) {
-            const Vec3 p = t.position();
-            const float r = t.rotationZ();
-            if (p.x != record->framePositionSeen.x || p.y != record->framePositionSeen.y ||
-                r != record->frameRotationSeen) {
-                Pose frame;
-                if (framePose(*record, frame)) {
-                    record->frame = frame;
-                    if (record->ownBody != nullptr)
-                        record->ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y), r * kDegreesToRadians);
-                    record->dirty = true;
+            if (moved) {
+                const Vec3 p = t.position();
+                const float r = t.rotationZ();
+                if (p.x != record->framePositionSeen.x || p.y != record->framePositionSeen.y ||
+                    r != record->frameRotationSeen) {
+                    Pose frame;
+                    if (framePose(*record, frame)) {
+                        record->frame = frame;
+                        if (record->ownBody != nullptr)
+                            record->ownBody->SetTransform(b2Vec2(frame.p.x, frame.p.y),
+                                                          r * kDegreesToRadians);
+                        record->dirty = true;
+                    }
                 }
             }
         } else if (record->dirty) {
@@ -673,8 +692,10 @@ void Impl::writeBack() {
         const Vec3 was = t.position();
         t.setPosition({p.x, p.y, was.z});
         if (angle != record->writtenAngle) t.setRotationZ(angle * kRadiansToDegrees);
-        record->seenPosition = t.position().xy();
+        const Vec3 now = t.position();
+        record->seenPosition = now.xy();
         record->seenRotation = t.rotationZ();
+        record->stampSeen = finite(now) && std::isfinite(record->seenRotation) ? t.changeStamp() : 0;
         record->writtenPosition = p;
         record->writtenAngle = angle;
         for (ColliderRecord* c : record->colliders)

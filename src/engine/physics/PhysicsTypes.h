@@ -10,6 +10,9 @@
 namespace engine {
 
 class Collider2D;
+namespace physics {
+struct HandlerAccess;
+}
 
 enum class BodyType : uint8_t { Dynamic, Kinematic, Static };
 
@@ -76,10 +79,18 @@ public:
     virtual ~ContactHandler() = default;
 
     virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
     virtual void onTriggerExit2D(Collider2D& /*other*/) {}
     virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+
+private:
+    friend struct physics::HandlerAccess;
+
+    // Overridden (in any section) to hear stays. This version marks a handler that did not override it, so
+    // the physics world stops calling it; it is private so that no override can reach it and be marked.
+    virtual void onTriggerStay2D(Collider2D& /*other*/) { hearsNoStays_ = true; }
+
+    bool hearsNoStays_ = false;
 };
 
 }  // namespace engine
