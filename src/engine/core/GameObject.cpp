@@ -45,6 +45,8 @@ bool GameObject::attach(std::unique_ptr<Component> component, StepMask steps) {
     added.owner_ = this;
     added.steps_ = steps;
     components_.push_back(std::move(component));
+    for (LookupCache& entry : lookups_)
+        entry = {};
     world_->attached(added);
     return true;
 }

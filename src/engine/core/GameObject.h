@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class ObjectPools;
 class World;
 
 class GameObject final : public Object {
@@ -57,11 +59,21 @@ public:
     int32_t componentCount() const { return static_cast<int32_t>(components_.size()); }
     Component* component(int32_t index) const { return components_[static_cast<size_t>(index)].get(); }
 
+    // The first component that is a T. The last answers are remembered per type: components are only ever
+    // added (at the end), and an addition forgets them.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const LookupCache& entry : lookups_)
+            if (entry.type == type) return static_cast<T*>(entry.found);
+        T* found = nullptr;
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(component.get())) != nullptr) break;
+        LookupCache& entry = lookups_[nextLookup_];
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookupCacheSize);
+        entry.type = type;
+        entry.found = const_cast<void*>(static_cast<const void*>(found));
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -99,9 +111,17 @@ public:
     std::string path() const;
 
 private:
+    friend class ObjectPools;
     friend class World;
     friend class Transform;
     GameObject(World& world, std::string name);
+
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    static constexpr uint8_t kLookupCacheSize = 2;
+    struct LookupCache {
+        const std::type_info* type = nullptr;  // null: an empty entry
+        void* found = nullptr;                 // the T* answered for `type`, or null
+    };
 
     bool attach(std::unique_ptr<Component> component, StepMask steps);
     const GameObject* parentObject() const;
@@ -125,6 +145,13 @@ private:
     int32_t layer_ = 0;
     int32_t sceneId_ = 0;  // meaningful on roots
     size_t storeIndex_ = 0;
+    size_t rootSlot_ = kNoSlot;  // the place in the world's root list while a root
+    // The pools' bookkeeping: the pool that holds the object (null when none) and its place in that pool's
+    // spawned list (kNoSlot while idle).
+    void* pool_ = nullptr;
+    size_t poolSlot_ = kNoSlot;
+    mutable LookupCache lookups_[kLookupCacheSize];
+    mutable uint8_t nextLookup_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool constructing_ = false;

@@ -225,15 +225,14 @@ void World::reparent(GameObject& object, GameObject* parent) {
 }
 
 void World::addRoot(GameObject& object) {
-    rootSlots_[&object] = roots_.size();
+    object.rootSlot_ = roots_.size();
     roots_.push_back(&object);
 }
 
 void World::removeRoot(GameObject& object) {
-    auto it = rootSlots_.find(&object);
-    if (it == rootSlots_.end()) return;
-    const size_t slot = it->second;
-    rootSlots_.erase(it);
+    const size_t slot = object.rootSlot_;
+    if (slot >= roots_.size() || roots_[slot] != &object) return;
+    object.rootSlot_ = GameObject::kNoSlot;
     if (slot + 1 == roots_.size()) {
         roots_.pop_back();
     } else {
@@ -248,7 +247,7 @@ void World::compactRoots() const {
     size_t kept = 0;
     for (GameObject* root : roots_) {
         if (root == nullptr) continue;
-        rootSlots_[root] = kept;
+        root->rootSlot_ = kept;
         roots_[kept++] = root;
     }
     roots_.resize(kept);

@@ -164,11 +164,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    // Each root's position in roots_, kept on the root itself: rootSlots_[root] reads and writes it.
+    struct RootSlots {
+        size_t& operator[](GameObject* root) const { return root->rootSlot_; }
+    };
+
     // In order, with null holes where roots left; rootSlots_ gives each root's position, so a root leaves
     // in constant time. The holes are squeezed out once they are half the list, and before roots_ is read
     // by position.
     mutable std::vector<GameObject*> roots_;
-    mutable std::unordered_map<const GameObject*, size_t> rootSlots_;
+    RootSlots rootSlots_;
     mutable size_t rootHoles_ = 0;
     std::vector<GameObject*> pendingDestroys_;
     StepList lists_[kFrameStepCount + 1];  // the frame steps, then the start queue

@@ -15,8 +15,9 @@ namespace {
 
 ObjectPools* currentPools = nullptr;
 
-uint64_t key(ObjectId id) {
-    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+// The object a pool's handle names while it lives, whichever life the handle was taken in.
+GameObject* alive(const Handle<GameObject>& handle) {
+    return static_cast<GameObject*>(detail::registry().get(handle.id()));
 }
 
 }  // namespace
@@ -28,6 +29,12 @@ ObjectPools::ObjectPools(World& world, SceneManager& scenes) : world_(world), sc
 }
 
 ObjectPools::~ObjectPools() {
+    for (const auto& [name, pool] : pools_) {
+        for (const auto& handle : pool->idle)
+            release(handle);
+        for (const auto& handle : pool->spawned)
+            release(handle);
+    }
     scenes_.removeUnloadListener(unloadListener_);
     currentPools = nullptr;
 }
@@ -49,7 +56,7 @@ bool ObjectPools::hasPool(std::string_view name) const {
 }
 
 ObjectPools::Pool& ObjectPools::addPool(const Template& source, PoolOptions options) {
-    auto pool = std::make_unique<Pool>(Pool{source, options, 0, {}, {}, {}, {}});
+    auto pool = std::make_unique<Pool>(Pool{source, options, 0, {}, {}, {}});
     pool->options.prewarm = std::max(options.prewarm, 0);
     pool->options.hardLimit = std::max(options.hardLimit, 0);
     pool->sceneId = options.persistent ? World::kPersistentScene : world_.activeScene();
@@ -78,35 +85,45 @@ bool ObjectPools::grow(Pool& pool) {
     if (instance == nullptr) return false;
     instance->setActive(false);
     pool.idle.emplace_back(instance);
-    owners_[key(instance->id())] = &pool;
+    instance->pool_ = &pool;
+    instance->poolSlot_ = GameObject::kNoSlot;
     return true;
 }
 
+void ObjectPools::release(const Handle<GameObject>& handle) {
+    if (GameObject* object = alive(handle)) {
+        object->pool_ = nullptr;
+        object->poolSlot_ = GameObject::kNoSlot;
+    }
+}
+
+void ObjectPools::place(const Handle<GameObject>& handle, size_t at) {
+    if (GameObject* object = alive(handle)) object->poolSlot_ = at;
+}
+
 void ObjectPools::pruneIdle(Pool& pool) {
-    std::erase_if(pool.idle, [this](const Handle<GameObject>& handle) {
+    std::erase_if(pool.idle, [](const Handle<GameObject>& handle) {
         if (handle) return false;
-        owners_.erase(key(handle.id()));
+        release(handle);
         return true;
     });
 }
 
 void ObjectPools::pruneSpawned(Pool& pool) {
-    std::erase_if(pool.spawned, [this](const Handle<GameObject>& handle) {
+    std::erase_if(pool.spawned, [](const Handle<GameObject>& handle) {
         if (handle) return false;
-        owners_.erase(key(handle.id()));
+        release(handle);
         return true;
     });
-    pool.spawnedAt.clear();
     for (size_t i = 0; i < pool.spawned.size(); ++i)
-        pool.spawnedAt[key(pool.spawned[i].id())] = i;
+        place(pool.spawned[i], i);
 }
 
 // The last one takes its place: the order of the spawned list means nothing.
 void ObjectPools::removeSpawned(Pool& pool, size_t at) {
-    pool.spawnedAt.erase(key(pool.spawned[at].id()));
     if (at + 1 != pool.spawned.size()) {
         pool.spawned[at] = pool.spawned.back();
-        pool.spawnedAt[key(pool.spawned[at].id())] = at;
+        place(pool.spawned[at], at);
     }
     pool.spawned.pop_back();
 }
@@ -115,7 +132,7 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
     Pool& pool = poolFor(source);
     // Only the oldest idle instance is taken: dead ones before it go now, the others when counted.
     while (!pool.idle.empty() && !pool.idle.front()) {
-        owners_.erase(key(pool.idle.front().id()));
+        release(pool.idle.front());
         pool.idle.pop_front();
     }
     if (pool.idle.empty()) {
@@ -137,7 +154,7 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
         if (pool.spawned.size() * 2 > pool.spawned.capacity())
             pool.spawned.reserve(pool.spawned.capacity() * 2);
     }
-    pool.spawnedAt[key(instance->id())] = pool.spawned.size();
+    instance->poolSlot_ = pool.spawned.size();
     pool.spawned.emplace_back(instance);
     instance->setActive(true);
     // Its awake and first onEnable took the template's own references; what is taken from now on belongs
@@ -147,17 +164,17 @@ GameObject* ObjectPools::spawn(const Template& source, Vec3 position, float rota
 }
 
 ObjectPools::Pool* ObjectPools::ownerOf(const GameObject& object) const {
-    auto it = owners_.find(key(object.id()));
-    return it == owners_.end() ? nullptr : it->second;
+    return static_cast<Pool*>(object.pool_);
 }
 
 bool ObjectPools::despawn(GameObject* object) {
     if (object == nullptr || object->isDestroyed()) return false;
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
-    auto found = pool->spawnedAt.find(key(object->id()));
-    if (found == pool->spawnedAt.end()) return false;  // idle already
-    removeSpawned(*pool, found->second);
+    const size_t at = object->poolSlot_;
+    if (at == GameObject::kNoSlot) return false;  // idle already
+    removeSpawned(*pool, at);
+    object->poolSlot_ = GameObject::kNoSlot;
     object->setActive(false);
     if (object->isDestroyed()) return true;  // its disable step destroyed it
     // The pool takes the tree back: a destroy asked during this life (or by its disable step) is dropped.
@@ -174,7 +191,7 @@ bool ObjectPools::despawn(GameObject* object, double delaySeconds) {
     Pool* pool = ownerOf(*object);
     if (pool == nullptr) return false;
     const Handle<GameObject> handle = Handle<GameObject>::bound(object);
-    if (!pool->spawnedAt.contains(key(object->id()))) return false;
+    if (object->poolSlot_ == GameObject::kNoSlot) return false;
     Scheduler::current().callDelayed(
         delaySeconds, TimeKind::Real,
         [handle] {
@@ -207,9 +224,9 @@ void ObjectPools::dropScene(int32_t sceneId) {
             continue;
         }
         for (const auto& handle : pool.idle)
-            owners_.erase(key(handle.id()));
+            release(handle);
         for (const auto& handle : pool.spawned)
-            owners_.erase(key(handle.id()));
+            release(handle);
         if (GameObject* holder = pool.container.get()) world_.destroyImmediate(holder);
         it = pools_.erase(it);
     }

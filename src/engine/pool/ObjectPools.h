@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -65,9 +64,8 @@ private:
         PoolOptions options;
         int32_t sceneId = 0;
         Handle<GameObject> container;
-        std::deque<Handle<GameObject>> idle;  // oldest first
-        std::vector<Handle<GameObject>> spawned;
-        std::unordered_map<uint64_t, size_t> spawnedAt;  // by object identity: the place in `spawned`
+        std::deque<Handle<GameObject>> idle;      // oldest first
+        std::vector<Handle<GameObject>> spawned;  // each live one knows its place (GameObject::poolSlot_)
     };
 
     Pool& poolFor(const Template& source);
@@ -79,12 +77,15 @@ private:
     void removeSpawned(Pool& pool, size_t at);
     void dropScene(int32_t sceneId);
     Pool* ownerOf(const GameObject& object) const;
+    // The instances of a pool stop naming it (the pool goes, or takes them no more).
+    static void release(const Handle<GameObject>& handle);
+    static void place(const Handle<GameObject>& handle, size_t at);
 
     World& world_;
     SceneManager& scenes_;
     int unloadListener_ = 0;
+    // Each idle or spawned instance names its pool (GameObject::pool_); instances of no pool name none.
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools_;
-    std::unordered_map<uint64_t, Pool*> owners_;  // by object identity: idle and spawned instances
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -11,25 +10,26 @@
 #include "engine/render/Camera.h"
 
 namespace engine::ui {
-namespace {
 
-// Canvases in the order they joined. A removal leaves a hole, closed when the list is next read, so adding
-// and removing one canvas costs the same however many there are.
-struct Registry {
+// Canvases in the order they joined; each canvas keeps its place in the list. A removal leaves a hole,
+// closed when the list is next read, so adding and removing one canvas costs the same however many there
+// are.
+struct Canvas::Registry {
     std::vector<Canvas*> list;
-    std::unordered_map<const Canvas*, size_t> at;
     size_t holes = 0;
+    int which = 0;  // the canvas' place slot for this list
 
     void add(Canvas* canvas) {
-        if (at.contains(canvas)) return;
-        at.emplace(canvas, list.size());
+        size_t& at = canvas->listedAt_[which];
+        if (at != kUnlisted) return;
+        at = list.size();
         list.push_back(canvas);
     }
-    void remove(const Canvas* canvas) {
-        auto found = at.find(canvas);
-        if (found == at.end()) return;
-        list[found->second] = nullptr;
-        at.erase(found);
+    void remove(Canvas* canvas) {
+        size_t& at = canvas->listedAt_[which];
+        if (at == kUnlisted) return;
+        list[at] = nullptr;
+        at = kUnlisted;
         // Closed here too once they are most of the list, for a list that is seldom read.
         if (++holes > 64 && holes * 2 > list.size()) compact();
     }
@@ -37,29 +37,26 @@ struct Registry {
         if (holes == 0) return list;
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i)
-            at[list[i]] = i;
+            list[i]->listedAt_[which] = i;
         holes = 0;
         return list;
     }
+
+    // Every enabled canvas.
+    static Registry& live() {
+        static Registry canvases{{}, 0, 0};
+        return canvases;
+    }
+    // The enabled canvases the frame refresh visits: all but the settled ones (world-space pass roots whose
+    // pass is registered), which nothing in a refresh would change. A settled canvas whose pass finds it
+    // nested comes back here, and so does one whose render mode or override sorting changes.
+    static Registry& polled() {
+        static Registry canvases{{}, 0, 1};
+        return canvases;
+    }
 };
 
-// Every enabled canvas.
-Registry& registryState() {
-    static Registry canvases;
-    return canvases;
-}
-
-std::vector<Canvas*>& registry() {
-    return registryState().compact();
-}
-
-// The enabled canvases the frame refresh visits: all but the settled ones (world-space pass roots whose pass
-// is registered), which nothing in a refresh would change. A settled canvas whose pass finds it nested comes
-// back here, and so does one whose render mode or override sorting changes.
-Registry& polledState() {
-    static Registry canvases;
-    return canvases;
-}
+namespace {
 
 uint64_t nextPassSequence = 1;
 
@@ -81,20 +78,20 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    registryState().add(this);
-    polledState().add(this);
+    Registry::live().add(this);
+    Registry::polled().add(this);
     fittedScreen_ = 0;
     refresh();
 }
 
 void Canvas::onDisable() {
-    registryState().remove(this);
-    polledState().remove(this);
+    Registry::live().remove(this);
+    Registry::polled().remove(this);
     pass_.reset();
 }
 
 void Canvas::unsettle() {
-    if (isActiveAndEnabled()) polledState().add(this);
+    if (isActiveAndEnabled()) Registry::polled().add(this);
 }
 
 void Canvas::ensurePass() {
@@ -132,11 +129,11 @@ void Canvas::setOverrideSorting(bool value) {
 }
 
 const std::vector<Canvas*>& Canvas::all() {
-    return registry();
+    return Registry::live().compact();
 }
 
 const std::vector<Canvas*>& Canvas::toRefresh() {
-    return polledState().compact();
+    return Registry::polled().compact();
 }
 
 void Canvas::setRenderMode(RenderMode mode) {
@@ -198,7 +195,7 @@ Vec3 Canvas::screenToWorld(Vec2 screenPoint) const {
 void Canvas::refresh() {
     ensurePass();
     if (renderMode_ == RenderMode::WorldSpace) {
-        if (pass_.registered()) polledState().remove(this);
+        if (pass_.registered()) Registry::polled().remove(this);
         return;
     }
     if (!isRootCanvas()) return;
@@ -226,7 +223,7 @@ void Canvas::refresh() {
 
 std::vector<Canvas*> Canvas::passesTopFirst() {
     std::vector<Canvas*> out;
-    for (Canvas* c : registry())
+    for (Canvas* c : Registry::live().compact())
         if (c->isActiveAndEnabled() && c->ownsPass()) out.push_back(c);
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ > b->sortingOrder_;

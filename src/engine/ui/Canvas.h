@@ -84,9 +84,14 @@ protected:
     void onDisable() override;
 
 private:
+    struct Registry;
+
     void ensurePass();
     // Back among the canvases the frame refreshes.
     void unsettle();
+    // Places in the registry lists (every live canvas, the ones to refresh); kUnlisted when absent.
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+    size_t listedAt_[2] = {kUnlisted, kUnlisted};
     PassToken pass_;
     uint64_t passSequence_ = 0;
 

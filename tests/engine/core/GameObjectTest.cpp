@@ -1,6 +1,8 @@
 // Component lookups on objects and in the world, names, tags and layers.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -37,6 +39,38 @@ TEST_F(GameObjectTest, ComponentsInChildrenAndParents) {
     EXPECT_EQ(hidden->getComponentInParent<Marker>(true), hiddenMarker);
     EXPECT_EQ(leaf->getComponent<Other>(), nullptr);
     EXPECT_EQ(root->findDescendant("Hidden"), hidden);
+}
+
+TEST_F(GameObjectTest, ComponentLookupsFollowComponentsAddedAfterThem) {
+    struct Third : Component {};
+    GameObject* object = GameObject::create("Object");
+    // Misses first, for more types than are remembered at once.
+    EXPECT_EQ(object->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->getComponent<Special>(), nullptr);
+    EXPECT_EQ(object->getComponent<Other>(), nullptr);
+    EXPECT_EQ(object->getComponent<Third>(), nullptr);
+    auto* special = object->addComponent<Special>();
+    EXPECT_EQ(object->getComponent<Marker>(), special);
+    EXPECT_EQ(object->getComponent<Special>(), special);
+    EXPECT_EQ(object->getComponent<Other>(), nullptr);
+    EXPECT_EQ(object->getComponent<Component>(), special);
+    // A later match does not displace the first; a type seen missing is found once added.
+    auto* marker = object->addComponent<Marker>();
+    auto* other = object->addComponent<Other>();
+    const GameObject& constObject = *object;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object->getComponent<Marker>(), special);
+        EXPECT_EQ(object->getComponent<Other>(), other);
+        EXPECT_EQ(object->getComponent<Third>(), nullptr);
+        EXPECT_EQ(constObject.getComponent<const Other>(), other);
+        EXPECT_EQ(object->getComponents<Marker>(), (std::vector<Marker*>{special, marker}));
+    }
+    // Each object answers for itself.
+    GameObject* second = GameObject::create("Second");
+    EXPECT_EQ(second->getComponent<Other>(), nullptr);
+    auto* secondOther = second->addComponent<Other>();
+    EXPECT_EQ(second->getComponent<Other>(), secondOther);
+    EXPECT_EQ(object->getComponent<Other>(), other);
 }
 
 TEST_F(GameObjectTest, WorldLookups) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,67 @@ TEST_F(ObjectPoolsTest, SceneUnloadDropsScenePoolsAndKeepsPersistentOnes) {
     // A registration in the new scene makes a fresh pool.
     EXPECT_TRUE(pools().createPool(bullet, {.prewarm = 1}));
     EXPECT_EQ(pools().idleCount("Bullet"), 1);
+}
+
+TEST_F(ObjectPoolsTest, EachInstanceKeepsItsPlaceWhileOthersAreDestroyedSpawnedIdleOrPruned) {
+    // Enough spawns for the spawned list to be swept of destroyed instances as it fills, several times.
+    std::vector<GameObject*> live;
+    std::vector<GameObject*> idle;
+    for (int i = 0; i < 70; ++i) {
+        GameObject* spawned = pools().spawn(coin, {});
+        if (!idle.empty()) {
+            EXPECT_EQ(spawned, idle.front());  // idle ones come back oldest first
+            idle.erase(idle.begin());
+        }
+        live.push_back(spawned);
+        if (i % 5 == 2) {
+            destroyImmediate(live[live.size() / 2]);  // destroyed while spawned
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(live.size() / 2));
+        }
+        if (i % 7 == 3) {
+            ASSERT_TRUE(pools().despawn(live.front()));
+            idle.push_back(live.front());
+            live.erase(live.begin());
+        }
+    }
+    // Destroyed while pooled: the next spawn takes the next idle one.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pools().despawn(live.back()));
+        idle.push_back(live.back());
+        live.pop_back();
+    }
+    destroyImmediate(idle.front());
+    idle.erase(idle.begin());
+    EXPECT_EQ(pools().spawnedCount("Coin"), static_cast<int32_t>(live.size()));
+    EXPECT_EQ(pools().idleCount("Coin"), static_cast<int32_t>(idle.size()));
+    GameObject* reused = pools().spawn(coin, {});
+    EXPECT_EQ(reused, idle.front());
+    live.push_back(reused);
+
+    // Every live one goes back exactly once, in an order unlike the spawns'.
+    for (size_t step = 0; !live.empty(); ++step) {
+        const size_t at = (step * 7) % live.size();
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(pools().despawn(live[at]));
+        EXPECT_FALSE(pools().despawn(live[at]));
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+        EXPECT_EQ(pools().spawnedCount("Coin"), static_cast<int32_t>(live.size()));
+    }
+}
+
+TEST_F(ObjectPoolsTest, AnInstanceThatOutlivesItsDroppedPoolBelongsToNoPool) {
+    pools().createPool(bullet, {.prewarm = 1});
+    GameObject* kept = pools().spawn(bullet, {});
+    dontDestroyOnLoad(kept);
+    switchScene();
+    ASSERT_TRUE(Handle<GameObject>(kept));
+    EXPECT_FALSE(pools().hasPool("Bullet"));
+    EXPECT_FALSE(pools().despawn(kept));
+    EXPECT_FALSE(pools().despawn(kept, 1.0));
+    // Nor to a new pool of the same template.
+    EXPECT_NE(pools().spawn(bullet, {}), kept);
+    EXPECT_FALSE(pools().despawn(kept));
+    EXPECT_TRUE(kept->activeInHierarchy());
 }
 
 TEST_F(ObjectPoolsTest, ATemplatesOwnReferencesHoldAcrossReuseWhileOutsideHandlesEndWithTheLife) {

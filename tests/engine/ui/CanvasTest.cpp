@@ -2,7 +2,10 @@
 // the frame (tree order, group alpha, masks as clips, nested canvases in their own pass).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/render/DrawPass.h"
@@ -79,6 +82,46 @@ TEST_F(CanvasTest, PassesAreOrderedBySortingOrderThenRegistration) {
     EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, b, c}));
     b->gameObject().setActive(false);
     EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c}));
+}
+
+TEST_F(CanvasTest, LiveCanvasesStayListedInJoinOrderWhileOthersComeAndGoInAnyOrder) {
+    std::vector<Canvas*> made;
+    for (int i = 0; i < 150; ++i) {
+        std::string name = "C";
+        name += std::to_string(i);
+        made.push_back(canvas(name.c_str(), i));
+    }
+    std::vector<Canvas*> model = made;
+    auto expectModel = [&](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<Canvas*> listed;
+        for (Canvas* c : Canvas::all())
+            if (std::find(made.begin(), made.end(), c) != made.end()) listed.push_back(c);
+        EXPECT_EQ(listed, model);
+    };
+    // Enough leave to close the holes on the way; one is disabled, one destroyed.
+    for (size_t step = 0; step < 100; ++step) {
+        Canvas* leaving = model[(step * 11) % model.size()];
+        leaving->gameObject().setActive(false);
+        model.erase(std::find(model.begin(), model.end(), leaving));
+    }
+    Canvas* off = model[1];
+    off->setEnabled(false);
+    model.erase(model.begin() + 1);
+    destroyImmediate(&model[3]->gameObject());
+    made.erase(std::find(made.begin(), made.end(), model[3]));
+    model.erase(model.begin() + 3);
+    expectModel("after leaving");
+    // Back at the end, in the order they come back; a second enable adds nothing.
+    for (size_t i = 1; i < made.size(); i += 3) {
+        if (made[i] == off || std::find(model.begin(), model.end(), made[i]) != model.end()) continue;
+        made[i]->gameObject().setActive(true);
+        made[i]->gameObject().setActive(true);
+        model.push_back(made[i]);
+    }
+    off->setEnabled(true);
+    model.push_back(off);
+    expectModel("some back");
 }
 
 TEST_F(CanvasTest, DrawsTreesInOrderWithSurfaceCoordinates) {

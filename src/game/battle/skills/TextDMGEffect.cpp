@@ -144,7 +144,8 @@ void TextDMGEffect::ResetData() {
 }
 
 void TextDMGEffect::prepare(bool isCrit) {
-    if (auto* canvas = gameObject().getComponent<engine::ui::Canvas>()) canvas->setSortingOrder(kLabelOrder);
+    if (canvas_ == nullptr) canvas_ = gameObject().getComponent<engine::ui::Canvas>();
+    if (canvas_ != nullptr) canvas_->setSortingOrder(kLabelOrder);
     if (engine::ui::Image* badge = m_CritImg.get()) {
         badge->gameObject().setActive(isCrit);
         badge->setAlpha(1.0f);

@@ -17,7 +17,10 @@
 
 namespace engine {
 class Resources;
+namespace ui {
+class Canvas;
 }
+}  // namespace engine
 
 class TextDMGEffect : public engine::Component {
 public:
@@ -83,4 +86,6 @@ private:
 
     // The pending wait back to the pool, cancelled by id: a text never has more than one.
     engine::DelayedCallId despawnCall_;
+    // The canvas on this object, found once: components stay on their object for its whole life.
+    engine::ui::Canvas* canvas_ = nullptr;
 };
