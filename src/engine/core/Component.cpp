@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/tween/TargetCheck.h"
 
 namespace engine {
 
@@ -33,7 +34,9 @@ RoutineId Component::startRoutine(Task<void> routine) {
 }
 
 AliveCheck Component::aliveCheck() const {
-    return [handle = Handle<const Component>::bound(this)] { return static_cast<bool>(handle); };
+    // The test a bound handle makes, as a type the tween manager recognises and makes in place.
+    const auto handle = Handle<const Component>::bound(this);
+    return ObjectLifeCheck{handle.id(), handle.life()};
 }
 
 DelayedCallId Component::callDelayed(double delaySeconds, TimeKind kind, std::function<void()> action,

@@ -7,18 +7,21 @@ namespace engine {
 namespace {
 
 template <typename T, typename Get, typename Set>
-TweenHandle transformTween(GameObject& object, const T& end, float duration, Get get, Set set) {
-    Handle<GameObject> handle(&object);
-    auto alive = [handle] { return static_cast<bool>(handle); };
-    // The manager calls the getter and setter only while `alive` holds; the checks keep them safe anyway.
-    auto read = [handle, get]() -> T {
-        GameObject* target = handle.get();
-        return target != nullptr ? get(target->transform()) : T{};
-    };
-    auto write = [handle, set](const T& value) {
-        if (GameObject* target = handle.get()) set(target->transform(), value);
-    };
-    return TweenManager::current().to<T>(read, write, end, duration).setTarget(&object, alive);
+TweenHandle transformTween(GameObject& object, const T& end, float duration, Get, Set) {
+    const Handle<GameObject> handle(&object);
+    // The manager finds the object by the handle's id and life and calls these only while it lives.
+    TweenAccess access{handle.id(), handle.life(),
+                       [](Object* target) {
+                           return TweenTraits<T>::pack(
+                               target != nullptr
+                                   ? static_cast<T>(Get{}(static_cast<GameObject*>(target)->transform()))
+                                   : T{});
+                       },
+                       [](Object& target, const TweenValue& value) {
+                           Set{}(static_cast<GameObject&>(target).transform(), TweenTraits<T>::unpack(value));
+                       }};
+    return TweenManager::current().to(&object, access, TweenTraits<T>::kSize, TweenTraits<T>::pack(end),
+                                      duration);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/log/Log.h"
+#include "engine/tween/TargetCheck.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenNode.h"
 
@@ -30,7 +31,7 @@ bool TweenHandle::isPlaying() const {
     if (node == nullptr) return false;
     if (node->parent != TweenManager::kNoParent)
         return node->time < node->total() &&
-               TweenHandle(manager_, node->parent, manager_->nodes_[node->parent]->generation).isPlaying();
+               TweenHandle(manager_, node->parent, manager_->node(node->parent).generation).isPlaying();
     return node->playing && !node->completed;
 }
 
@@ -123,7 +124,17 @@ TweenHandle TweenHandle::setTarget(const void* target, AliveCheck alive) const {
             node->target = target;
             manager_->indexTarget(index_, target);
         }
-        node->alive = std::move(alive);
+        // A component's own check is a handle test the manager makes in place.
+        using Check = TweenManager::Node::Check;
+        if (const auto* own = alive.target<ObjectLifeCheck>()) {
+            node->check = Check::Handle;
+            node->checkId = own->id;
+            node->checkLife = own->life;
+            node->alive = nullptr;
+        } else {
+            node->check = alive ? Check::Call : Check::None;
+            node->alive = std::move(alive);
+        }
     }
     return *this;
 }
@@ -136,31 +147,31 @@ TweenHandle TweenHandle::setAutoKill(bool autoKill) const {
 
 TweenHandle TweenHandle::onStart(TweenCallback callback) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
-        node->onStart = share(std::move(callback));
+        node->setCallback(&TweenManager::Node::Callbacks::onStart, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onUpdate(TweenCallback callback) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
-        node->onUpdate = share(std::move(callback));
+        node->setCallback(&TweenManager::Node::Callbacks::onUpdate, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onStepComplete(TweenCallback callback) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
-        node->onStepComplete = share(std::move(callback));
+        node->setCallback(&TweenManager::Node::Callbacks::onStepComplete, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onComplete(TweenCallback callback) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
-        node->onComplete = share(std::move(callback));
+        node->setCallback(&TweenManager::Node::Callbacks::onComplete, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onKill(TweenCallback callback) const {
     if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
-        node->onKill = share(std::move(callback));
+        node->setCallback(&TweenManager::Node::Callbacks::onKill, share(std::move(callback)));
     return *this;
 }
 

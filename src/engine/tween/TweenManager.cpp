@@ -28,7 +28,7 @@ double sanitizeSeconds(double seconds) {
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() : byTarget_(std::make_unique<TargetIndex>()) {}
 
 TweenManager::~TweenManager() {
     if (scopedManager() == this) scopedManager() = nullptr;
@@ -52,7 +52,7 @@ TweenManager::Scope::~Scope() {
 TweenHandle TweenManager::create(uint8_t size, TweenGetter get, TweenSetter set, const TweenValue& end,
                                  float duration) {
     const uint32_t index = allocate(false);
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     node.size = size;
     node.get = std::move(get);
     node.set = std::move(set);
@@ -62,10 +62,25 @@ TweenHandle TweenManager::create(uint8_t size, TweenGetter get, TweenSetter set,
     return TweenHandle(this, index, node.generation);
 }
 
+TweenHandle TweenManager::to(const void* target, const TweenAccess& access, uint8_t size,
+                             const TweenValue& end, float duration) {
+    const uint32_t index = allocate(false);
+    Node& node = this->node(index);
+    node.size = size;
+    node.access = access;
+    node.given = end;
+    node.duration = sanitizeSeconds(duration);
+    addRoot(index);
+    node.target = target;
+    indexTarget(index, target);
+    node.check = Node::Check::Access;
+    return TweenHandle(this, index, node.generation);
+}
+
 TweenHandle TweenManager::sequence() {
     const uint32_t index = allocate(true);
     addRoot(index);
-    return TweenHandle(this, index, nodes_[index]->generation);
+    return TweenHandle(this, index, node(index).generation);
 }
 
 uint32_t TweenManager::allocate(bool sequence) {
@@ -74,17 +89,17 @@ uint32_t TweenManager::allocate(bool sequence) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<uint32_t>(nodes_.size());
-        nodes_.push_back(std::make_unique<Node>());
+        index = nodeCount_++;
+        if ((index & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Node[]>(kChunkSize));
     }
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     node.live = true;
     node.sequence = sequence;
     return index;
 }
 
 void TweenManager::addRoot(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     node.order = nextOrder_++;
     node.listed = true;
     const RootRef ref{index, node.generation, node.order};
@@ -93,7 +108,7 @@ void TweenManager::addRoot(uint32_t index) {
 }
 
 void TweenManager::relist(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     if (node.listed || node.parent != kNoParent) return;
     node.listed = true;
     const RootRef ref{index, node.generation, node.order};
@@ -109,52 +124,36 @@ void TweenManager::relist(uint32_t index) {
 
 void TweenManager::indexTarget(uint32_t index, const void* target) {
     if (target == nullptr) return;
-    auto [found, added] = byTarget_.try_emplace(target);
-    std::vector<uint32_t>& list = found->second;
-    if (!added && list.empty()) --emptyTargets_;
-    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+    auto [found, added] = byTarget_->lists.try_emplace(target);
+    TargetIndex::Indices& list = found->second;
+    if (!added && list.empty()) --byTarget_->emptyTargets;
+    list.insert(index);
 }
 
 void TweenManager::unindexTarget(uint32_t index) {
-    const void* target = nodes_[index]->target;
+    const void* target = node(index).target;
     if (target == nullptr) return;
-    auto found = byTarget_.find(target);
-    if (found == byTarget_.end()) return;
-    std::vector<uint32_t>& list = found->second;
-    const auto at = std::lower_bound(list.begin(), list.end(), index);
-    if (at == list.end() || *at != index) return;
-    list.erase(at);
-    if (!list.empty()) return;
+    auto& lists = byTarget_->lists;
+    auto found = lists.find(target);
+    if (found == lists.end()) return;
+    TargetIndex::Indices& list = found->second;
+    if (!list.erase(index) || !list.empty()) return;
     // An empty list stays for the target's next tween (pooled objects reuse theirs); they are dropped
     // together once they are most of the index.
-    if (++emptyTargets_ > 1024 && emptyTargets_ * 2 > byTarget_.size()) {
-        std::erase_if(byTarget_, [](const auto& entry) { return entry.second.empty(); });
-        emptyTargets_ = 0;
+    size_t& empty = byTarget_->emptyTargets;
+    if (++empty > 1024 && empty * 2 > lists.size()) {
+        std::erase_if(lists, [](const auto& entry) { return entry.second.empty(); });
+        empty = 0;
     }
 }
 
 uint32_t TweenManager::nextWithTarget(const void* target, uint32_t after, uint32_t limit) const {
-    auto found = byTarget_.find(target);
-    if (found == byTarget_.end()) return kNoParent;
-    const std::vector<uint32_t>& list = found->second;
-    const auto at = after == kNoParent ? list.begin() : std::upper_bound(list.begin(), list.end(), after);
+    auto found = byTarget_->lists.find(target);
+    if (found == byTarget_->lists.end()) return kNoParent;
+    const TargetIndex::Indices& list = found->second;
+    const uint32_t* at =
+        after == kNoParent ? list.begin() : std::upper_bound(list.begin(), list.end(), after);
     return at != list.end() && *at < limit ? *at : kNoParent;
-}
-
-TweenManager::Node* TweenManager::find(uint32_t index, uint32_t generation) {
-    if (index >= nodes_.size()) return nullptr;
-    Node* node = nodes_[index].get();
-    return node->live && node->generation == generation ? node : nullptr;
-}
-
-const TweenManager::Node* TweenManager::find(uint32_t index, uint32_t generation) const {
-    if (index >= nodes_.size()) return nullptr;
-    const Node* node = nodes_[index].get();
-    return node->live && node->generation == generation ? node : nullptr;
-}
-
-bool TweenManager::live(uint32_t index, uint32_t generation) const {
-    return find(index, generation) != nullptr;
 }
 
 TweenManager::Node* TweenManager::controllable(uint32_t index, uint32_t generation, const char* what) {
@@ -170,7 +169,7 @@ TweenManager::Node* TweenManager::controllable(uint32_t index, uint32_t generati
 // Handles read inactive at once; the record itself is reset and reused only once nothing runs that may
 // still be reading it (a callback of this very tween, an update loop).
 void TweenManager::destroy(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     if (!node.live) return;
     unindexTarget(index);
     node.live = false;
@@ -187,7 +186,7 @@ void TweenManager::collect() {
     while (!graveyard_.empty()) {
         const uint32_t index = graveyard_.back();
         graveyard_.pop_back();
-        Node& node = *nodes_[index];
+        Node& node = this->node(index);
         const uint32_t generation = node.generation;
         node = Node{};
         node.generation = generation;
@@ -203,17 +202,17 @@ void TweenManager::killSilently(uint32_t index) {
 }
 
 void TweenManager::killNode(uint32_t index, bool complete) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     // Completing first is safe even from the tween's own callback: the kill below ends the outer playback.
     if (complete && !node.completed) completeNode(index, true);
     if (!live(index, generation)) return;
     destroy(index);
-    fire(index, generation, node.onKill);
+    fire(index, generation, node.callback(&Node::Callbacks::onKill));
 }
 
 void TweenManager::completeNode(uint32_t index, bool evenIfBusy) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     if (node.completed) return;
     if (node.busy && !evenIfBusy && !node.autoKill) {
@@ -231,7 +230,7 @@ void TweenManager::completeNode(uint32_t index, bool evenIfBusy) {
     bool ok = gotoTime(index, end);
     if (ok) {
         node.busy = wasBusy;
-        if (node.infinite()) ok = fire(index, generation, node.onComplete);
+        if (node.infinite()) ok = fire(index, generation, node.callback(&Node::Callbacks::onComplete));
     }
     if (ok) finish(index);
     --depth_;
@@ -239,7 +238,7 @@ void TweenManager::completeNode(uint32_t index, bool evenIfBusy) {
 }
 
 void TweenManager::restartNode(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     if (node.busy) {
         node.pending = Pending::Restart;
         return;
@@ -257,14 +256,14 @@ void TweenManager::restartNode(uint32_t index) {
 }
 
 void TweenManager::finish(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     node.completed = true;
     node.playing = false;
     if (node.autoKill) killNode(index, false);
 }
 
 void TweenManager::runPending(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const Pending pending = node.pending;
     node.pending = Pending::None;
     if (pending == Pending::Complete) completeNode(index, false);
@@ -309,7 +308,16 @@ void TweenManager::update(double gameDelta, double realDelta) {
 }
 
 bool TweenManager::targetAlive(Node& node) {
-    if (!node.alive) return true;
+    switch (node.check) {
+        case Node::Check::None:
+            return true;
+        case Node::Check::Handle:
+            return detail::registry().get(node.checkId, node.checkLife) != nullptr;
+        case Node::Check::Access:
+            return detail::registry().get(node.access.id, node.access.life) != nullptr;
+        case Node::Check::Call:
+            break;
+    }
     try {
         return node.alive();
     } catch (const std::exception& e) {
@@ -344,10 +352,10 @@ int32_t TweenManager::killByTarget(const void* target, bool complete) {
     int32_t count = 0;
     // In index order, as a walk of every node would meet them; one a callback retargets or adds ahead is met
     // too.
-    const auto size = static_cast<uint32_t>(nodes_.size());
+    const uint32_t size = nodeCount_;
     for (uint32_t i = nextWithTarget(target, kNoParent, size); i != kNoParent;
          i = nextWithTarget(target, i, size)) {
-        Node& node = *nodes_[i];
+        Node& node = this->node(i);
         if (node.parent != kNoParent) {
             node.detached = true;
             continue;
@@ -364,10 +372,10 @@ int32_t TweenManager::completeByTarget(const void* target) {
     if (target == nullptr) return 0;
     ++depth_;
     int32_t count = 0;
-    const auto size = static_cast<uint32_t>(nodes_.size());
+    const uint32_t size = nodeCount_;
     for (uint32_t i = nextWithTarget(target, kNoParent, size); i != kNoParent;
          i = nextWithTarget(target, i, size)) {
-        Node& node = *nodes_[i];
+        Node& node = this->node(i);
         if (node.parent != kNoParent || node.completed) continue;
         ++count;
         completeNode(i, false);
@@ -380,12 +388,12 @@ int32_t TweenManager::completeByTarget(const void* target) {
 int32_t TweenManager::killAll(bool complete) {
     ++depth_;
     int32_t count = 0;
-    const size_t size = nodes_.size();
-    for (size_t i = 0; i < size; ++i) {
-        Node& node = *nodes_[i];
+    const uint32_t size = nodeCount_;
+    for (uint32_t i = 0; i < size; ++i) {
+        Node& node = this->node(i);
         if (!node.live || node.parent != kNoParent) continue;
         ++count;
-        killNode(static_cast<uint32_t>(i), complete);
+        killNode(i, complete);
     }
     --depth_;
     collect();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenValue.h"
@@ -17,6 +18,15 @@ namespace engine {
 
 using TweenGetter = std::function<TweenValue()>;
 using TweenSetter = std::function<void(const TweenValue&)>;
+
+// A value of an engine object read and written through plain functions. The manager finds the object by
+// its id and life, which is the tween's target check as well, and leaves it alone once it is gone.
+struct TweenAccess {
+    ObjectId id;
+    uint32_t life = 0;
+    TweenValue (*read)(Object* object) = nullptr;  // null: the object is gone
+    void (*write)(Object& object, const TweenValue& value) = nullptr;
+};
 
 class TweenManager {
 public:
@@ -49,6 +59,10 @@ public:
         TweenSetter setter = [set = std::move(set)](const TweenValue& v) { set(Traits::unpack(v)); };
         return create(Traits::kSize, std::move(getter), std::move(setter), Traits::pack(end), duration);
     }
+    // Tweens a value of an engine object through `access`, as to() does, with `target` as its target and
+    // the object's life as its target check.
+    TweenHandle to(const void* target, const TweenAccess& access, uint8_t size, const TweenValue& end,
+                   float duration);
     // An empty sequence to fill with append/join/insert before it first plays.
     TweenHandle sequence();
 
@@ -70,6 +84,7 @@ public:
     // The records behind handles; defined in TweenNode.h for the library's own sources.
     struct Node;
     struct Entry;
+    struct TargetIndex;
     static constexpr uint32_t kNoParent = UINT32_MAX;
 
 private:
@@ -85,6 +100,11 @@ private:
 
     TweenHandle create(uint8_t size, TweenGetter get, TweenSetter set, const TweenValue& end, float duration);
     uint32_t allocate(bool sequence);
+    // Nodes live in fixed chunks, so a reference stays valid while callbacks make new tweens.
+    static constexpr uint32_t kChunkBits = 8;
+    static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+    Node& node(uint32_t index);
+    const Node& node(uint32_t index) const;
     void addRoot(uint32_t index);
     // A completed kept root that plays again rejoins the update list in its old place.
     void relist(uint32_t index);
@@ -107,6 +127,8 @@ private:
     void finish(uint32_t index);
     void runPending(uint32_t index);
     bool targetAlive(Node& node);
+    // targetAlive before a read or write; also finds the object of a tween with an access (null: gone).
+    bool liveTarget(Node& node, Object*& object);
     bool fire(uint32_t index, uint32_t generation, const std::shared_ptr<const TweenCallback>& callback);
 
     // Building.
@@ -130,7 +152,8 @@ private:
     bool readValue(uint32_t index, TweenValue& out);
     bool writeValue(uint32_t index, const TweenValue& value);
 
-    std::vector<std::unique_ptr<Node>> nodes_;
+    std::vector<std::unique_ptr<Node[]>> chunks_;
+    uint32_t nodeCount_ = 0;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> graveyard_;  // killed nodes, freed once no callback or update is running
     // The roots to update, in the order they became roots; completed kept ones leave at the end of an
@@ -141,8 +164,7 @@ private:
     size_t cursor_ = 0;       // the root being updated
     size_t updateCount_ = 0;  // the roots this update visits
     // Live node indices by target, ascending.
-    std::unordered_map<const void*, std::vector<uint32_t>> byTarget_;
-    size_t emptyTargets_ = 0;
+    std::unique_ptr<TargetIndex> byTarget_;
     int32_t liveRoots_ = 0;
     int32_t depth_ = 0;  // updates and playbacks running; freeing waits until it is 0
     bool updating_ = false;

@@ -1,9 +1,11 @@
 // The record behind a tween or sequence handle; internal to the tween library's sources.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
@@ -21,25 +23,31 @@ struct TweenManager::Entry {
     double total = 0.0;
 };
 
-struct TweenManager::Node {
+struct alignas(64) TweenManager::Node {
+    // How the target is checked for life before each read and write.
+    enum class Check : uint8_t {
+        None,
+        Call,    // `alive`
+        Handle,  // the object `checkId` in life `checkLife`
+        Access,  // the object of `access`
+    };
+    // The callbacks, kept apart: most tweens have none.
+    struct Callbacks {
+        std::shared_ptr<const TweenCallback> onStart;
+        std::shared_ptr<const TweenCallback> onUpdate;
+        std::shared_ptr<const TweenCallback> onStepComplete;
+        std::shared_ptr<const TweenCallback> onComplete;
+        std::shared_ptr<const TweenCallback> onKill;
+    };
+    using CallbackSlot = std::shared_ptr<const TweenCallback> Callbacks::*;
+
+    // A step reads the first two cache lines of a tween: its state and timing, then how it writes.
     uint32_t generation = 1;
+    uint32_t parent = kNoParent;
     bool live = false;
     bool sequence = false;
-    uint32_t parent = kNoParent;
-
-    // Options.
-    double duration = 0.0;  // a sequence's: the length of its timeline
-    double delay = 0.0;
-    int32_t loops = 1;  // negative: forever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    float overshoot = kDefaultOvershoot;
-    bool ignoreTimeScale = false;
-    bool autoKill = true;
-    bool relative = false;
-
-    // Play state.
-    double time = -1.0;
+    Check check = Check::None;
+    uint8_t size = 0;
     bool playing = true;
     bool completed = false;
     bool started = false;     // start values captured / sequence timeline sorted
@@ -48,31 +56,38 @@ struct TweenManager::Node {
     bool busy = false;        // inside its own playback; complete/restart wait for it to return
     bool listed = false;      // top-level and in the update list (roots_ or pending_)
     Pending pending = Pending::None;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    bool ignoreTimeScale = false;
+    bool autoKill = true;
+    int32_t loops = 1;  // negative: forever
+    float overshoot = kDefaultOvershoot;
+    double time = -1.0;
+    double duration = 0.0;  // a sequence's: the length of its timeline
+    double delay = 0.0;
+    std::unique_ptr<Callbacks> callbacks;
 
-    // Values.
-    uint8_t size = 0;
-    bool startGiven = false;  // from()/setFrom() fixed the start value
-    bool endFixed = false;    // from() fixed the end value
-    TweenValue given;         // the end value as passed
+    TweenAccess access;  // read and write set: the manager drives the object's value itself
     TweenValue start;
-    TweenValue end;
     TweenValue change;
-    TweenGetter get;
+
+    // A generic tween's setter and check.
     TweenSetter set;
-
-    const void* target = nullptr;  // indexed in byTarget_ while live
     AliveCheck alive;
-    uint64_t order = 0;  // place in the update order, given when it became a root
 
-    std::shared_ptr<const TweenCallback> onStart;
-    std::shared_ptr<const TweenCallback> onUpdate;
-    std::shared_ptr<const TweenCallback> onStepComplete;
-    std::shared_ptr<const TweenCallback> onComplete;
-    std::shared_ptr<const TweenCallback> onKill;
-
-    // Sequence timeline.
-    std::vector<Entry> entries;
+    // A sequence's check and timeline.
+    TweenValue end;
+    ObjectId checkId;
+    uint32_t checkLife = 0;
+    bool relative = false;
+    bool startGiven = false;     // from()/setFrom() fixed the start value
+    bool endFixed = false;       // from() fixed the end value
+    std::vector<Entry> entries;  // a sequence's timeline
     double lastInsert = 0.0;
+    TweenGetter get;
+    TweenValue given;              // the end value as passed
+    const void* target = nullptr;  // indexed in byTarget_ while live
+    uint64_t order = 0;            // place in the update order, given when it became a root
 
     // Zero-length tweens cannot loop forever: they play their loops once, at once.
     int32_t effectiveLoops() const {
@@ -83,6 +98,95 @@ struct TweenManager::Node {
     double total() const {
         return infinite() ? std::numeric_limits<double>::infinity() : delay + duration * effectiveLoops();
     }
+
+    const std::shared_ptr<const TweenCallback>& callback(CallbackSlot slot) const {
+        static const std::shared_ptr<const TweenCallback> none;
+        return callbacks ? (*callbacks).*slot : none;
+    }
+    void setCallback(CallbackSlot slot, std::shared_ptr<const TweenCallback> callback) {
+        if (!callbacks) {
+            if (!callback) return;
+            callbacks = std::make_unique<Callbacks>();
+        }
+        (*callbacks).*slot = std::move(callback);
+    }
 };
+
+// Live node indices by target, ascending. A target has one or two tweens at a time, so its first indices
+// sit in its map entry and only more take a list of their own.
+struct TweenManager::TargetIndex {
+    struct Indices {
+        static constexpr size_t kInline = 3;
+        uint32_t inlineCount = 0;
+        uint32_t first[kInline] = {};
+        std::vector<uint32_t> rest;  // used once there are more than kInline, then holds them all
+
+        bool empty() const { return inlineCount == 0 && rest.empty(); }
+        const uint32_t* begin() const { return rest.empty() ? first : rest.data(); }
+        const uint32_t* end() const { return rest.empty() ? first + inlineCount : rest.data() + rest.size(); }
+
+        void insert(uint32_t index) {
+            if (rest.empty() && inlineCount < kInline) {
+                uint32_t* at = std::lower_bound(first, first + inlineCount, index);
+                std::copy_backward(at, first + inlineCount, first + inlineCount + 1);
+                *at = index;
+                ++inlineCount;
+                return;
+            }
+            if (rest.empty()) {
+                rest.assign(first, first + inlineCount);
+                inlineCount = 0;
+            }
+            rest.insert(std::lower_bound(rest.begin(), rest.end(), index), index);
+        }
+        bool erase(uint32_t index) {
+            if (rest.empty()) {
+                uint32_t* stop = first + inlineCount;
+                uint32_t* at = std::lower_bound(first, stop, index);
+                if (at == stop || *at != index) return false;
+                std::copy(at + 1, stop, at);
+                --inlineCount;
+                return true;
+            }
+            const auto at = std::lower_bound(rest.begin(), rest.end(), index);
+            if (at == rest.end() || *at != index) return false;
+            rest.erase(at);
+            if (rest.size() <= kInline) {
+                inlineCount = static_cast<uint32_t>(rest.size());
+                std::copy(rest.begin(), rest.end(), first);
+                rest.clear();
+            }
+            return true;
+        }
+    };
+
+    std::unordered_map<const void*, Indices> lists;
+    size_t emptyTargets = 0;
+};
+
+inline TweenManager::Node& TweenManager::node(uint32_t index) {
+    return chunks_[index >> kChunkBits][index & (kChunkSize - 1)];
+}
+
+inline const TweenManager::Node& TweenManager::node(uint32_t index) const {
+    return chunks_[index >> kChunkBits][index & (kChunkSize - 1)];
+}
+
+// Inline: playback checks liveness after every callback and write.
+inline TweenManager::Node* TweenManager::find(uint32_t index, uint32_t generation) {
+    if (index >= nodeCount_) return nullptr;
+    Node* node = &this->node(index);
+    return node->live && node->generation == generation ? node : nullptr;
+}
+
+inline const TweenManager::Node* TweenManager::find(uint32_t index, uint32_t generation) const {
+    if (index >= nodeCount_) return nullptr;
+    const Node* node = &this->node(index);
+    return node->live && node->generation == generation ? node : nullptr;
+}
+
+inline bool TweenManager::live(uint32_t index, uint32_t generation) const {
+    return find(index, generation) != nullptr;
+}
 
 }  // namespace engine

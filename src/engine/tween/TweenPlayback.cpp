@@ -17,10 +17,12 @@ struct LoopPoint {
 };
 
 template <typename Node>
-LoopPoint loopPoint(const Node& node, double time) {
+[[gnu::always_inline]] inline LoopPoint loopPoint(const Node& node, double time) {
     const int32_t loops = node.effectiveLoops();
     if (node.duration <= 0.0 || (loops >= 0 && time >= node.total())) return {std::max(loops, 1) - 1, 1.0};
     const double raw = std::max(time - node.delay, 0.0) / node.duration;
+    // One loop: what the steps below come to, without the floor.
+    if (loops == 1) return {0, raw < 1.0 ? raw : 1.0};
     double loop = std::floor(raw);
     double fraction = raw - loop;
     // A loop boundary shows the end of the loop that finished there.
@@ -33,11 +35,13 @@ LoopPoint loopPoint(const Node& node, double time) {
 }
 
 template <typename Node>
-int64_t completedLoops(const Node& node, double time) {
+[[gnu::always_inline]] inline int64_t completedLoops(const Node& node, double time) {
     if (time < node.delay) return 0;
     const int32_t loops = node.effectiveLoops();
     if (loops >= 0 && (node.duration <= 0.0 || time >= node.total())) return loops;
-    const double done = std::floor((time - node.delay) / node.duration);
+    const double raw = (time - node.delay) / node.duration;
+    if (loops == 1) return raw >= 1.0 ? 1 : 0;  // the floor below, capped at one loop
+    const double done = std::floor(raw);
     return loops >= 0 ? std::min(static_cast<int64_t>(done), static_cast<int64_t>(loops))
                       : static_cast<int64_t>(done);
 }
@@ -61,7 +65,7 @@ double loopEnd(const Node& node, int64_t loop) {
 }  // namespace
 
 void TweenManager::advance(uint32_t index, double dt) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     const double total = node.total();
     const double target = std::min(std::max(node.time, 0.0) + dt, total);
@@ -74,11 +78,11 @@ void TweenManager::advance(uint32_t index, double dt) {
 }
 
 bool TweenManager::gotoTime(uint32_t index, double time) {
-    return nodes_[index]->sequence ? gotoSequence(index, time) : gotoTween(index, time);
+    return node(index).sequence ? gotoSequence(index, time) : gotoTween(index, time);
 }
 
 bool TweenManager::gotoTween(uint32_t index, double time) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     const double previous = node.time;
     node.time = time;
@@ -90,21 +94,21 @@ bool TweenManager::gotoTween(uint32_t index, double time) {
     if (!node.started && !startup(index)) return false;
     if (!node.startFired) {
         node.startFired = true;
-        if (!fire(index, generation, node.onStart)) return false;
+        if (!fire(index, generation, node.callback(&Node::Callbacks::onStart))) return false;
     }
     const LoopPoint point = loopPoint(node, time);
     if (!applyAt(index, point.loop, point.fraction)) return false;
     if (time <= previous) return true;
-    if (!fire(index, generation, node.onUpdate)) return false;
+    if (!fire(index, generation, node.callback(&Node::Callbacks::onUpdate))) return false;
     for (int64_t steps = completedLoops(node, time) - completedLoops(node, previous); steps > 0; --steps)
-        if (!fire(index, generation, node.onStepComplete)) return false;
+        if (!fire(index, generation, node.callback(&Node::Callbacks::onStepComplete))) return false;
     if (!node.infinite() && time >= node.total() && previous < node.total())
-        return fire(index, generation, node.onComplete);
+        return fire(index, generation, node.callback(&Node::Callbacks::onComplete));
     return true;
 }
 
 bool TweenManager::gotoSequence(uint32_t index, double time) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     const double previous = node.time;
     node.time = time;
@@ -120,7 +124,7 @@ bool TweenManager::gotoSequence(uint32_t index, double time) {
     }
     if (!node.startFired) {
         node.startFired = true;
-        if (!fire(index, generation, node.onStart)) return false;
+        if (!fire(index, generation, node.callback(&Node::Callbacks::onStart))) return false;
     }
     int64_t stepsFired = completedLoops(node, previous);
     const LoopPoint point = loopPoint(node, time);
@@ -137,7 +141,7 @@ bool TweenManager::gotoSequence(uint32_t index, double time) {
         position = loopEnd(node, loop);
         if (loop + 1 > stepsFired) {
             stepsFired = loop + 1;
-            if (!fire(index, generation, node.onStepComplete)) return false;
+            if (!fire(index, generation, node.callback(&Node::Callbacks::onStepComplete))) return false;
         }
         if (node.loopType != LoopType::Yoyo) {
             if (!moveChildren(index, position, -1.0)) return false;
@@ -146,11 +150,11 @@ bool TweenManager::gotoSequence(uint32_t index, double time) {
     }
     if (!moveChildren(index, position, timelinePosition(node, point))) return false;
     if (time <= previous) return true;
-    if (!fire(index, generation, node.onUpdate)) return false;
+    if (!fire(index, generation, node.callback(&Node::Callbacks::onUpdate))) return false;
     for (const int64_t done = completedLoops(node, time); stepsFired < done; ++stepsFired)
-        if (!fire(index, generation, node.onStepComplete)) return false;
+        if (!fire(index, generation, node.callback(&Node::Callbacks::onStepComplete))) return false;
     if (!node.infinite() && time >= node.total() && previous < node.total())
-        return fire(index, generation, node.onComplete);
+        return fire(index, generation, node.callback(&Node::Callbacks::onComplete));
     return true;
 }
 
@@ -159,7 +163,7 @@ bool TweenManager::gotoSequence(uint32_t index, double time) {
 // yoyo leg), in reverse order so that earlier tweens of the same target have the last word, and no
 // callback fires.
 bool TweenManager::moveChildren(uint32_t index, double from, double to) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     if (from == to) return true;
     const bool forward = to > from;
@@ -182,7 +186,7 @@ bool TweenManager::moveChildren(uint32_t index, double from, double to) {
 }
 
 bool TweenManager::startup(uint32_t index) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     node.started = true;
     if (!node.startGiven && !readValue(index, node.start)) return live(index, generation);
@@ -198,7 +202,7 @@ bool TweenManager::startup(uint32_t index) {
 }
 
 bool TweenManager::applyAt(uint32_t index, int64_t loop, double fraction) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     if (node.detached) return true;
     const double progress = reversed(node, loop) ? 1.0 - fraction : fraction;
     const float eased = evaluateEase(node.ease, static_cast<float>(progress), node.overshoot);
@@ -218,13 +222,24 @@ bool TweenManager::applyAt(uint32_t index, int64_t loop, double fraction) {
     return writeValue(index, value);
 }
 
+bool TweenManager::liveTarget(Node& node, Object*& object) {
+    if (node.check == Node::Check::Access) {
+        object = detail::registry().get(node.access.id, node.access.life);
+        return object != nullptr;
+    }
+    if (node.check != Node::Check::None && !targetAlive(node)) return false;
+    if (node.access.write != nullptr) object = detail::registry().get(node.access.id, node.access.life);
+    return true;
+}
+
 // A dead target kills a top-level tween silently and cuts a nested one loose from its target; a throwing
 // accessor is logged and cuts the tween loose, which keeps its timing and callbacks.
 bool TweenManager::readValue(uint32_t index, TweenValue& out) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     out = node.given;
     if (node.detached) return true;
-    if (!targetAlive(node)) {
+    Object* object = nullptr;
+    if (!liveTarget(node, object)) {
         if (node.parent == kNoParent) {
             killSilently(index);
             return false;
@@ -232,9 +247,9 @@ bool TweenManager::readValue(uint32_t index, TweenValue& out) {
         node.detached = true;
         return true;
     }
-    if (!node.get) return true;
+    if (!node.get && !node.access.read) return true;
     try {
-        out = node.get();
+        out = node.access.read != nullptr ? node.access.read(object) : node.get();
     } catch (const std::exception& e) {
         log::error("Tween: reading the start value failed, the tween leaves its target alone: {}", e.what());
         node.detached = true;
@@ -246,10 +261,11 @@ bool TweenManager::readValue(uint32_t index, TweenValue& out) {
 }
 
 bool TweenManager::writeValue(uint32_t index, const TweenValue& value) {
-    Node& node = *nodes_[index];
+    Node& node = this->node(index);
     const uint32_t generation = node.generation;
     if (node.detached) return true;
-    if (!targetAlive(node)) {
+    Object* object = nullptr;
+    if (!liveTarget(node, object)) {
         if (node.parent == kNoParent) {
             killSilently(index);
             return false;
@@ -257,9 +273,16 @@ bool TweenManager::writeValue(uint32_t index, const TweenValue& value) {
         node.detached = true;
         return true;
     }
-    if (!node.set) return true;
+    if (node.access.write != nullptr) {
+        if (object == nullptr) return true;
+    } else if (!node.set) {
+        return true;
+    }
     try {
-        node.set(value);
+        if (node.access.write != nullptr)
+            node.access.write(*object, value);
+        else
+            node.set(value);
     } catch (const std::exception& e) {
         log::error("Tween: setting the value failed, the tween leaves its target alone: {}", e.what());
         node.detached = true;

@@ -8,17 +8,19 @@ namespace engine::ui {
 namespace {
 
 template <typename T, typename C, typename Get, typename Set>
-TweenHandle componentTween(C& component, const T& end, float duration, Get get, Set set) {
-    Handle<C> handle(&component);
-    auto alive = [handle] { return static_cast<bool>(handle); };
-    auto read = [handle, get]() -> T {
-        C* target = handle.get();
-        return target != nullptr ? get(*target) : T{};
-    };
-    auto write = [handle, set](const T& value) {
-        if (C* target = handle.get()) set(*target, value);
-    };
-    return TweenManager::current().to<T>(read, write, end, duration).setTarget(&component, alive);
+TweenHandle componentTween(C& component, const T& end, float duration, Get, Set) {
+    const Handle<C> handle(&component);
+    // The manager finds the component by the handle's id and life and calls these only while it lives.
+    TweenAccess access{handle.id(), handle.life(),
+                       [](Object* target) {
+                           return TweenTraits<T>::pack(
+                               target != nullptr ? static_cast<T>(Get{}(*static_cast<C*>(target))) : T{});
+                       },
+                       [](Object& target, const TweenValue& value) {
+                           Set{}(static_cast<C&>(target), TweenTraits<T>::unpack(value));
+                       }};
+    return TweenManager::current().to(&component, access, TweenTraits<T>::kSize, TweenTraits<T>::pack(end),
+                                      duration);
 }
 
 }  // namespace
