@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectLifeCheck.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/tween/TargetCheck.h"
 
 namespace engine {
 

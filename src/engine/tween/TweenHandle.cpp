@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/ObjectLifeCheck.h"
 #include "engine/log/Log.h"
-#include "engine/tween/TargetCheck.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenNode.h"
 

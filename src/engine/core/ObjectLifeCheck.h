@@ -1,5 +1,5 @@
-// A target check that is a test of an object's life, as a handle makes it. A tween target check of this
-// type is made by the tween manager in place, without a call.
+// A test of an object's life, as a handle makes it, held as a plain value: the tween manager recognises it
+// as a target check and tests it in place instead of calling it.
 #pragma once
 
 #include <cstdint>
