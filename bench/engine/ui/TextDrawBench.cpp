@@ -42,25 +42,23 @@ struct Labels {
     }
 };
 
-void BM_DrawFadingLabels(benchmark::State& state) {
+void drawFrames(benchmark::State& state, bool fading) {
     Labels labels;
     DrawList list;
     int frame = 0;
     for (auto _ : state) {
-        labels.draw(list, ++frame, true);
+        labels.draw(list, ++frame, fading);
         benchmark::DoNotOptimize(list.size());
     }
+}
+
+void BM_DrawFadingLabels(benchmark::State& state) {
+    drawFrames(state, true);
 }
 BENCHMARK(BM_DrawFadingLabels)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSteadyLabels(benchmark::State& state) {
-    Labels labels;
-    DrawList list;
-    int frame = 0;
-    for (auto _ : state) {
-        labels.draw(list, ++frame, false);
-        benchmark::DoNotOptimize(list.size());
-    }
+    drawFrames(state, false);
 }
 BENCHMARK(BM_DrawSteadyLabels)->Unit(benchmark::kMicrosecond);
 
