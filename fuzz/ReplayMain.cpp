@@ -1,5 +1,6 @@
-// Runs a fuzz harness once over files and folders of inputs, without libFuzzer: the regression pass of the
-// test suite. An input that crashes aborts the run; one that takes longer than kSecondsPerInput fails it.
+// Runs one of the fuzz harnesses linked into this program once over files and folders of inputs, without
+// libFuzzer: the regression pass of the test suite. `fuzz_replay HARNESS INPUT...`. An input that crashes
+// aborts the run; one that takes longer than kSecondsPerInput fails it.
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,10 +12,23 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// Each harness's entry point, renamed after it when compiled into this program.
+#define VEXBOLT_FUZZ_HARNESS(name) extern "C" int vexbolt_fuzz_##name(const uint8_t* data, size_t size);
+#include "FuzzHarnesses.inc"
+#undef VEXBOLT_FUZZ_HARNESS
 
 namespace {
+
+struct Harness {
+    const char* name;
+    int (*testOneInput)(const uint8_t* data, size_t size);
+};
+
+constexpr Harness kHarnesses[] = {
+#define VEXBOLT_FUZZ_HARNESS(name) {#name, vexbolt_fuzz_##name},
+#include "FuzzHarnesses.inc"
+#undef VEXBOLT_FUZZ_HARNESS
+};
 
 // Far above any input's time in a sanitizer build; the fuzzing runs hold inputs to a much lower bound.
 constexpr unsigned kSecondsPerInput = 30;
@@ -45,9 +59,20 @@ bool readFile(const std::filesystem::path& path, std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+    const Harness* harness = nullptr;
+    if (argc >= 2) {
+        for (const Harness& candidate : kHarnesses)
+            if (std::strcmp(candidate.name, argv[1]) == 0) harness = &candidate;
+    }
+    if (harness == nullptr) {
+        std::fprintf(stderr, "fuzz replay: usage: fuzz_replay HARNESS INPUT...; harnesses:");
+        for (const Harness& candidate : kHarnesses)
+            std::fprintf(stderr, " %s", candidate.name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     std::vector<std::filesystem::path> inputs;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::filesystem::path arg = argv[i];
         std::error_code error;
         if (std::filesystem::is_directory(arg, error)) {
@@ -70,7 +95,7 @@ int main(int argc, char** argv) {
     // libFuzzer always tries the empty input first; so does the replay.
     currentInput = "(empty input)";
     alarm(kSecondsPerInput);
-    LLVMFuzzerTestOneInput(nullptr, 0);
+    harness->testOneInput(nullptr, 0);
     std::string bytes;
     for (const auto& path : inputs) {
         if (!readFile(path, bytes)) {
@@ -80,10 +105,10 @@ int main(int argc, char** argv) {
         const std::string name = path.string();
         currentInput = name.c_str();
         alarm(kSecondsPerInput);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        harness->testOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         alarm(0);
     }
     currentInput = "";
-    std::printf("fuzz replay: %zu inputs and the empty one, no failure\n", inputs.size());
+    std::printf("fuzz replay: %s: %zu inputs and the empty one, no failure\n", harness->name, inputs.size());
     return 0;
 }
