@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Covers scripts/check-deps: the real tree and the fixture tree pass; each planted include that breaks a
-# layer rule fails the check and is printed with its file and line; database sources may include features.
+# layer rule (engine, platform, or the game's layer table with its feature order, file overrides and listed
+# exceptions) fails the check and is printed with its file and line; scripts/layers reports folder cycles.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 check="$repo/scripts/check-deps"
+layers="$repo/scripts/layers"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -26,7 +28,16 @@ cases=(
   'game/database/records/QuestRow.h|#include "game/quests/QuestBoard.h"|yes'
   'game/database/records/QuestRow.h|  #  include "game/ui/Popup.h"|yes'
   'game/database/Service.h|#include "game/server/Reply.h"|yes'
-  'game/database/Service.cpp|#include "game/quests/QuestBoard.h"|no'
+  'game/database/Service.cpp|#include "game/quests/QuestBoard.h"|yes'
+  'game/core/Log.h|#include "game/database/records/QuestRow.h"|yes'
+  'game/server/Client.cpp|#include "game/ui/Popup.h"|yes'
+  'game/liveops/Season.h|#include "game/quests/QuestBoard.h"|yes'
+  'game/quests/QuestBoard.h|#include "game/liveops/Season.h"|no'
+  'game/quests/QuestBoard.h|#include "game/quests/QuestPopup.h"|yes'
+  'game/quests/QuestPopup.h|#include "game/home/HomeScene.h"|no'
+  'game/quests/QuestBoard.cpp|#include "game/home/HomeScene.h"|no'
+  'game/quests/QuestBoard.h|#include "game/home/HomeScene.h"|yes'
+  'game/ui/Popup.h|#include "game/server/Client.h"|no'
   'game/database/records/QuestRow.h|#include "game/core/Log.h"|no'
   'game/database/records/QuestRow.h|// #include "game/quests/QuestBoard.h"|no'
   'game/quests/QuestBoard.h|#include "game/database/records/Models.h"|no'
@@ -50,6 +61,28 @@ for c in "${cases[@]}"; do
   elif ((rc != 0)); then
     fail "$file: '$line' failed the check: $out"
   fi
+done
+
+# A folder the table does not place fails the check by name.
+tree="$work/tree"
+rm -rf "$tree"
+cp -r "$here/deps-fixture/src" "$tree"
+mkdir -p "$tree/game/unplaced"
+echo '#include "game/core/Log.h"' >"$tree/game/unplaced/Thing.h"
+if out=$("$check" "$tree" 2>&1); then
+  fail "a folder without a table line passed"
+elif ! grep -qF "game/unplaced: no line in layers.txt" <<<"$out"; then
+  fail "the unplaced folder was not named; got: $out"
+fi
+
+# The picture names the folders that reach each other and the include lines between them.
+rm -rf "$tree"
+cp -r "$here/deps-fixture/src" "$tree"
+echo '#include "game/home/HomeScene.h"' >>"$tree/game/quests/QuestBoard.cpp"
+out=$("$layers" "$tree" 2>&1)
+for expected in "group 1: 2 folders, 2 include lines inside" "members: home quests" "home -> quests: 1" \
+  "1 listed exceptions covering 1 include lines" "Includes that break the table: 0"; do
+  grep -qF "$expected" <<<"$out" || fail "the picture lacks '$expected'; got: $out"
 done
 
 if ((failures)); then

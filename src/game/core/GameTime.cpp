@@ -5,7 +5,6 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/SimpleLog.h"
-#include "game/database/GameDataStore.h"
 
 namespace {
 
@@ -51,9 +50,8 @@ std::string GameTime::GetTimeFrameNowString(int minuteInterval, const DateTime& 
 }
 
 DateTime GameTime::GetInitTime() {
-    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
-    if (gameData == nullptr || gameData->data == nullptr) return start_game_time();
-    return gameData->data->init_time;
+    if (const std::optional<DateTime> stored = StoredInitTime.callOr(std::nullopt)) return *stored;
+    return start_game_time();
 }
 
 int64_t GameTime::GetTimeFrameNowMin(int minuteInterval) {

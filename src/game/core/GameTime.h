@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "game/core/UpCall.h"
 
 class GameTime {
 public:
@@ -16,6 +18,8 @@ public:
     // The player's first start: `init_time` of the cached game data's progress record. Without readable
     // game data (before the guest exists) the app's start, so frames count from zero rather than from year 1.
     static engine::DateTime GetInitTime();
+    // The slot the game-data store fills: `init_time` of the cached game data, none without it.
+    static inline constinit UpCall<std::optional<engine::DateTime>()> StoredInitTime;
 
     // The forms below take now from engine::Clock and the first start from GetInitTime.
     static int64_t GetTimeFrameNowMin(int minuteInterval);

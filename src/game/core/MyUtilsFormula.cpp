@@ -12,9 +12,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "game/core/ConfigTexts.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
-#include "game/database/DBHelperConfig.h"
 
 namespace MyUtils {
 namespace {
@@ -229,7 +229,7 @@ void reportBroken(const std::string& key, const std::string& text, const std::st
 }
 
 std::string configuredText(const std::string& key, const std::string& defaultText) {
-    return DBHelper::GetGameConfigString(key, defaultText).second.value_or(std::string());
+    return ConfigTexts::Get(key, defaultText).value_or(std::string());
 }
 
 // The configured text compiled, else the built-in text.
@@ -387,7 +387,7 @@ Formula ParseFunc(const std::string& func, const std::vector<std::string>& varia
 
 Formula ParseConfigFunc(const std::string& config_name, const std::string& defaultValue,
                         const std::vector<std::string>& variables) {
-    const std::string text = DBHelper::GetConfigString(config_name, defaultValue).value_or(std::string());
+    const std::string text = ConfigTexts::Get(config_name, defaultValue).value_or(std::string());
     try {
         return compile(text, variables);
     } catch (const FormulaError& e) {
@@ -411,7 +411,7 @@ Formula ParseGloveFunc(const std::string& func, const std::vector<std::string>& 
 std::string GetCachedStringConfig(const std::string& namecode) {
     auto& texts = state().cache_ConfigString;
     if (auto it = texts.find(namecode); it != texts.end()) return it->second;
-    std::string text = DBHelper::GetConfigString(namecode, std::string()).value_or(std::string());
+    std::string text = ConfigTexts::Get(namecode, std::string()).value_or(std::string());
     texts.emplace(namecode, text);
     return text;
 }

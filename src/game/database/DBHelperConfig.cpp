@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/NumberFormat.h"
+#include "game/core/ConfigTexts.h"
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBConfigVersion.h"
@@ -12,6 +13,8 @@
 namespace DBHelper {
 
 namespace {
+
+const UpCallInstall configTexts(ConfigTexts::Answer, GetConfigString);
 
 constexpr std::string_view kCurrencySign = "\u00a4";  // the invariant culture's currency symbol
 

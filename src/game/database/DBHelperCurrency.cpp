@@ -6,12 +6,11 @@
 
 #include "engine/text/NumberFormat.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/GameDataStore.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/modes/MiniEventUtils.h"
 #include "game/quests/GameAchievementUltis.h"
-#include "game/services/GameTracking.h"
-#include "game/services/TkGameLog.h"
 
 namespace DBHelper {
 
@@ -71,7 +70,7 @@ void changeToken(const std::shared_ptr<DBGameData>& gameData, MiniEventType type
         fillDetails(customData, own,
                     {nameCode + "_token", location, earn, std::to_string(valueChange), std::to_string(before),
                      std::to_string(event.mini_event_token)});
-    TkGameLog::LogEvent("asset_change", details);
+    AnalyticsCalls::LogEvent.callIfAny("asset_change", details);
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void IncreaseGold(const std::shared_ptr<DBGameData>& gameData, double value_chan
     CurrencyDetails own;
     fillDetails(customData, own,
                 {"gold", location, true, goldText(value_change), goldText(before), goldText(gameData->gold)});
-    GameTracking::TrackAssetChangeElementIncrease("gold", location, before, value_change);
+    AnalyticsCalls::AssetIncreased.callIfAny("gold", location, before, value_change);
 }
 
 void DecreaseGold(const std::shared_ptr<DBGameData>& gameData, double value_change,
@@ -98,13 +97,13 @@ void DecreaseGold(const std::shared_ptr<DBGameData>& gameData, double value_chan
         spent = gameData->data->gold_spent;
     }
     gameData->total_gold = gameData->gold + spent;
-    TkGameLog::SetFirebaseUserProperty("gold_spent", engine::formatGeneral(spent));
-    TkGameLog::SetFirebaseUserProperty("gold", engine::formatGeneral(gameData->gold));
+    AnalyticsCalls::SetUserProperty.callIfAny("gold_spent", engine::formatGeneral(spent));
+    AnalyticsCalls::SetUserProperty.callIfAny("gold", engine::formatGeneral(gameData->gold));
     CurrencyDetails own;
     fillDetails(
         customData, own,
         {"gold", location, false, goldText(value_change), goldText(before), goldText(gameData->gold)});
-    GameTracking::TrackAssetChangeElementDecrease("gold", location, before, value_change);
+    AnalyticsCalls::AssetDecreased.callIfAny("gold", location, before, value_change);
 }
 
 void IncreaseRuby(const std::shared_ptr<DBGameData>& gameData, int64_t value_change,
@@ -112,13 +111,12 @@ void IncreaseRuby(const std::shared_ptr<DBGameData>& gameData, int64_t value_cha
     if (!gameData) return;
     const double before = gameData->ruby;
     gameData->ruby = before + static_cast<double>(value_change);
-    TkGameLog::SetFirebaseUserProperty("ruby", engine::formatGeneral(gameData->ruby));
+    AnalyticsCalls::SetUserProperty.callIfAny("ruby", engine::formatGeneral(gameData->ruby));
     CurrencyDetails own;
     fillDetails(customData, own,
                 {"ruby", location, true, std::to_string(value_change), engine::formatGeneral(before),
                  engine::formatGeneral(gameData->ruby)});
-    GameTracking::TrackAssetChangeElementIncrease("ruby", location, before,
-                                                  static_cast<double>(value_change));
+    AnalyticsCalls::AssetIncreased.callIfAny("ruby", location, before, static_cast<double>(value_change));
 }
 
 void DecreaseRuby(const std::shared_ptr<DBGameData>& gameData, int32_t value_change,
@@ -128,15 +126,15 @@ void DecreaseRuby(const std::shared_ptr<DBGameData>& gameData, int32_t value_cha
     gameData->ruby = before - value_change;
     if (gameData->data) {
         gameData->data->ruby_spent = heldInt32(gameData->data->ruby_spent, value_change, true);
-        TkGameLog::SetFirebaseUserProperty("ruby_spent", std::to_string(gameData->data->ruby_spent));
+        AnalyticsCalls::SetUserProperty.callIfAny("ruby_spent", std::to_string(gameData->data->ruby_spent));
     }
-    TkGameLog::SetFirebaseUserProperty("ruby", engine::formatGeneral(gameData->ruby));
+    AnalyticsCalls::SetUserProperty.callIfAny("ruby", engine::formatGeneral(gameData->ruby));
     GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, value_change);
     CurrencyDetails own;
     fillDetails(customData, own,
                 {"ruby", location, false, std::to_string(value_change), engine::formatGeneral(before),
                  engine::formatGeneral(gameData->ruby)});
-    GameTracking::TrackAssetChangeElementDecrease("ruby", location, before, value_change);
+    AnalyticsCalls::AssetDecreased.callIfAny("ruby", location, before, value_change);
 }
 
 void IncreaseMiniEventToken(const std::shared_ptr<DBGameData>& gameData, MiniEventType type,

@@ -14,12 +14,13 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/Constants.h"
+#include "game/core/GameTime.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/BaseRewardData.h"
-#include "game/services/TkGameLog.h"
 
 namespace DBHelper {
 
@@ -106,6 +107,13 @@ void scheduleWrite() {
     });
 }
 
+// Game time counts its frames from the player's first start.
+const UpCallInstall storedInitTime(GameTime::StoredInitTime, []() -> std::optional<engine::DateTime> {
+    const std::shared_ptr<DBGameData> gameData = GetGameData();
+    if (gameData == nullptr || gameData->data == nullptr) return std::nullopt;
+    return gameData->data->init_time;
+});
+
 }  // namespace
 
 std::string GetPlayerId() {
@@ -181,7 +189,7 @@ void SaveGameData(std::shared_ptr<DBGameData> gameData, bool forceSaveDB) {
     State& s = state();
     cacheRow(s, std::move(gameData));
     if (forceSaveDB && s.cache_gameData && s.cache_gameData->data)
-        TkGameLog::CheckUserSegment(*s.cache_gameData);
+        AnalyticsCalls::CheckUserSegment.callIfAny(*s.cache_gameData);
     if (forceSaveDB) {
         InvokeSaveGameData();
     } else if (s.cache_gameData) {

@@ -8,10 +8,39 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/player/UserData.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 constexpr float kDeferredCheckDelay = 0.5f;
-}
+
+// What the interface toolkit asks of the home screen, while there is one.
+const UpCallInstall popupShown(ScreenCalls::HomePopupShown, []() -> engine::Handle<engine::Component> {
+    SceneHome* home = SceneHome::Instance();
+    if (home == nullptr) return {};
+    home->OnShowPopup();
+    return engine::Handle<engine::Component>(home);
+});
+const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
+                                [](const engine::Handle<engine::Component>& countedBy) {
+                                    if (auto* home = dynamic_cast<SceneHome*>(countedBy.get()))
+                                        home->OnHidePopup();
+                                });
+const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+});
+const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
+});
+const UpCallInstall mainArea(ScreenCalls::HomeMainArea, []() -> engine::ui::RectTransform* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->UIHome.get() : nullptr;
+});
+const UpCallInstall effectsLayer(ScreenCalls::HomeEffectsLayer, []() -> engine::ui::RectTransform* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->UIFX.get() : nullptr;
+});
+
+}  // namespace
 
 engine::Handle<SceneHome>& SceneHome::instance() {
     static engine::Handle<SceneHome> live;

@@ -8,7 +8,7 @@
 #include "game/core/GameEvent.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/SceneHome.h"
+#include "game/ui/ScreenCalls.h"
 
 void DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable variable, int32_t amount,
                                           const IngameNotificationCenter::Values* extra) {
@@ -21,7 +21,7 @@ void DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable variable, int32_t a
         name, static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                        std::numeric_limits<int32_t>::max())));
     DBHelper::SaveGameData(gameData, false);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
     if (engine::World::current() != nullptr)
         IngameNotificationCenter::DefaultCenter().PostNotification(
             GameConstants::GameEvent::UPDATE_DAILY_QUEST, extra);

@@ -6,7 +6,7 @@
 
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/SceneHome.h"
+#include "game/ui/ScreenCalls.h"
 
 void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
@@ -26,7 +26,7 @@ void GameAchievementUltis::RecordSetGameAchievement(GameAchievementVariable vari
     if (!gameData || !gameData->data) return;
     gameData->data->UpdateGameAchievementPoint(EnumToString(variable), point);
     DBHelper::SaveGameData(gameData, false);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 void GameAchievementUltis::RecordLevelEquipment(int32_t level) {
@@ -37,5 +37,5 @@ void GameAchievementUltis::RecordLevelEquipment(int32_t level) {
     if (level > gameData->data->GetGameAchievementPoint(name))
         gameData->data->UpdateGameAchievementPoint(name, level);
     DBHelper::SaveGameData(gameData, false);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }

@@ -11,6 +11,7 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBGameData.h"
@@ -23,6 +24,12 @@
 using namespace std::literals;
 
 namespace {
+
+// The store's currency changes.
+const UpCallInstall assetIncreases(AnalyticsCalls::AssetIncreased,
+                                   &GameTracking::TrackAssetChangeElementIncrease);
+const UpCallInstall assetDecreases(AnalyticsCalls::AssetDecreased,
+                                   &GameTracking::TrackAssetChangeElementDecrease);
 
 DBUserProperty* progressOf(DBGameData* gameData) {
     return gameData != nullptr && gameData->data ? gameData->data.get() : nullptr;

@@ -4,11 +4,11 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/text/NumberFormat.h"
-#include "game/battle/session/BattleController.h"
 #include "game/database/records/DBGameData.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 
 OrderedMap<GameTracking::AssetChangeKey, AssetChangeElement> GameTracking::asset_change_comp;
 
@@ -64,7 +64,7 @@ void GameTracking::TrackAssetChangeElementDecrease(const std::string& asset_type
 void GameTracking::TrackAssetChangeElement(const std::string& asset_type, const std::string& change_type,
                                            const std::string& location, double change_before,
                                            double change_value) {
-    std::string chapter = BattleController::GetChapterTracking();
+    std::string chapter = TrackingCalls::ChapterTracking.callOr(std::string());
     AssetChangeKey key{asset_type, change_type, location, chapter};
     if (AssetChangeElement* element = asset_change_comp.get(key)) {
         element->change_value += change_value;

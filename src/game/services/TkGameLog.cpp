@@ -11,10 +11,10 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/text/NumberFormat.h"
-#include "game/battle/session/BattleController.h"
 #include "game/core/Constants.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
@@ -23,6 +23,7 @@
 #include "game/services/ConversionLogCheck.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 #include "game/services/UserProperty.h"
 #include "game/services/UserSegmentUtils.h"
 #include "platform/analytics/Analytics.h"
@@ -144,6 +145,11 @@ std::string doubleText(double value) {
     return engine::formatGeneral(value);
 }
 
+// What the store reports.
+const UpCallInstall storeEvents(AnalyticsCalls::LogEvent, &TkGameLog::LogEvent);
+const UpCallInstall storeUserProperties(AnalyticsCalls::SetUserProperty, &TkGameLog::SetFirebaseUserProperty);
+const UpCallInstall storeUserSegment(AnalyticsCalls::CheckUserSegment, &TkGameLog::CheckUserSegment);
+
 }  // namespace
 
 std::string AnalyticsValue::Text() const {
@@ -187,7 +193,7 @@ void TkGameLog::BaseLog(const std::string& eventName, const AnalyticsValues* cus
     try {
         auto data =
             std::make_shared<AnalyticsValues>(customData != nullptr ? *customData : AnalyticsValues());
-        data->set(WORLD_LEVEL_CHAPTER, BattleController::GetChapterTracking());
+        data->set(WORLD_LEVEL_CHAPTER, TrackingCalls::ChapterTracking.callOr(std::string()));
         SimpleLog::LogEvent("Tracking: " + eventName, *data);
         std::shared_ptr<const AnalyticsValues> shared = data;
         handOver(eventName, shared, sendAdjust);
@@ -213,7 +219,7 @@ void TkGameLog::FirebaseLogEvent(const std::string& eventName, const AnalyticsPa
     try {
         AnalyticsParams sent = data != nullptr ? *data : AnalyticsParams();
         if (!sent.contains(WORLD_LEVEL_CHAPTER))
-            sent.set(WORLD_LEVEL_CHAPTER, BattleController::GetChapterTracking());
+            sent.set(WORLD_LEVEL_CHAPTER, TrackingCalls::ChapterTracking.callOr(std::string()));
         platform::AnalyticsParameters parameters;
         parameters.reserve(sent.size());
         for (const auto& [key, value] : sent)
@@ -244,7 +250,7 @@ void TkGameLog::LogScreen(const std::string& screenName, const std::string& from
 void TkGameLog::DoLogFirebase(const std::string& eventName, const AnalyticsParams* data) {
     try {
         auto sent = std::make_shared<AnalyticsParams>(data != nullptr ? *data : AnalyticsParams());
-        sent->set(WORLD_LEVEL_CHAPTER, BattleController::GetChapterTracking());
+        sent->set(WORLD_LEVEL_CHAPTER, TrackingCalls::ChapterTracking.callOr(std::string()));
         sender().post([eventName, sent] { FirebaseLogEvent(eventName, sent.get()); });
     } catch (const std::exception& e) {
         SimpleLog::LogError(e.what());

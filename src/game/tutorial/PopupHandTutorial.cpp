@@ -6,6 +6,20 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/home/SceneHome.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
+
+namespace {
+
+// Another popup showing hides the hand.
+const UpCallInstall hideHand(ScreenCalls::HideHandTutorial, [](const void* showing) {
+    PopupHandTutorial* tutorial = PopupHandTutorial::Instance();
+    if (tutorial == nullptr ||
+        static_cast<const void*>(static_cast<SingletonPopup<PopupHandTutorial>*>(tutorial)) == showing)
+        return;
+    if (tutorial->gameObject().activeInHierarchy()) tutorial->Hide();
+});
+
+}  // namespace
 
 engine::GameObject* PopupHandTutorial::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupHandTutorial", PopupOrder::Noti);

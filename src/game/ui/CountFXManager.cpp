@@ -15,10 +15,10 @@
 #include "game/core/MyUtilsLayout.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/records/GameMode.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/shop/PopupChestOpen2.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/SingletonPopup.h"
 
 namespace {
@@ -273,8 +273,7 @@ engine::Vec3 CountFXManager::IconScale(engine::Vec3 popScale, engine::ui::RectTr
     const float reference = layer != nullptr ? layer->size().x : own != nullptr ? own->size().x : 0.0f;
     // Away from the home screen there is no main area to measure against: the canvas stands in for it.
     float home = 0.0f;
-    const SceneHome* scene = SceneHome::Instance();
-    if (const engine::ui::RectTransform* main = scene != nullptr ? scene->UIHome.get() : nullptr) {
+    if (const engine::ui::RectTransform* main = ScreenCalls::HomeMainArea.callOr(nullptr)) {
         home = main->size().x;
     } else if (const engine::ui::Canvas* canvas = own != nullptr ? own->canvas() : nullptr) {
         home = canvas->rectTransform().size().x;
@@ -295,10 +294,7 @@ void CountFXManager::DoCountFX(engine::Vec2 startPos, CountType key, double valu
                                     static_cast<float>(split.each), static_cast<float>(split.last), startPos,
                                     MyUtils::GetLocalPosFromRectTransform(*target, ingame), kSpawnWait);
     if (ingame) {
-        burst.layer = [] {
-            SceneHome* home = SceneHome::Instance();
-            return home != nullptr ? home->UIFX.get() : nullptr;
-        };
+        burst.layer = [] { return ScreenCalls::HomeEffectsLayer.callOr(nullptr); };
     }
     engine::Handle<CountFXManager> self(this);
     const engine::Vec3 pop = burst.popScale;

@@ -11,9 +11,9 @@
 #include "game/core/GameEvent.h"
 #include "game/database/GameDataStore.h"
 #include "game/hero/DBHelperSkins.h"
-#include "game/home/SceneHome.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/shop/PopupShopToken.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace UI::Mail {
 
@@ -113,7 +113,7 @@ void MoneyPanel::ClickShopToken() {
 }
 
 void MoneyPanel::goToShop() {
-    if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
+    ScreenCalls::HomeOpensShop.callIfAny();
 }
 
 namespace {

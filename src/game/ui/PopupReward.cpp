@@ -15,12 +15,12 @@
 #include "game/core/MyUtilsObjects.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/SceneHome.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/WidgetVisibility.h"
 
 namespace {
@@ -155,7 +155,7 @@ void PopupReward::ShowAnimReveal(const std::string& /*title*/, std::shared_ptr<c
         if (engine::ui::RectTransform* rect = area.get())
             if (auto* layout = rect->gameObject().getComponent<engine::ui::LayoutGroup>())
                 layout->rebuildNow();
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 engine::Task<OpenNextAction> PopupReward::ShowAnimRevealAsync(std::string title,

@@ -5,8 +5,8 @@
 
 #include "engine/tasks/CompletionSource.h"
 #include "game/hero/PopupUnlockHero2.h"
-#include "game/home/SceneHome.h"
 #include "game/shop/PopupChestOpen2.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ engine::Task<OpenNextAction> runSequence(Settings settings) {
             PopupUnlockHero2::ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, *heroes, 0.0f, 0.0f);
         co_await celebration;
     }
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
     co_return answer;
 }
 

@@ -1,12 +1,11 @@
 // What the popup base needs of the rest of the game: templates, the home screen's count, the hand
-// tutorial and the popup sound.
+// tutorial (both through their up-calls) and the popup sound.
 #include "game/ui/SingletonPopup.h"
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/home/SceneHome.h"
-#include "game/tutorial/PopupHandTutorial.h"
 #include "game/ui/GameUiTemplates.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/UiSound.h"
 
 namespace popup_detail {
@@ -24,22 +23,15 @@ engine::GameObject* InstantiatePopup(const std::string& path, const std::string&
 }
 
 void HideHandTutorial(const void* showing) {
-    PopupHandTutorial* tutorial = PopupHandTutorial::Instance();
-    if (tutorial == nullptr ||
-        static_cast<const void*>(static_cast<SingletonPopup<PopupHandTutorial>*>(tutorial)) == showing)
-        return;
-    if (tutorial->gameObject().activeInHierarchy()) tutorial->Hide();
+    ScreenCalls::HideHandTutorial.callIfAny(showing);
 }
 
 engine::Handle<engine::Component> CountShow() {
-    SceneHome* home = SceneHome::Instance();
-    if (home == nullptr) return {};
-    home->OnShowPopup();
-    return engine::Handle<engine::Component>(home);
+    return ScreenCalls::HomePopupShown.callOr(engine::Handle<engine::Component>());
 }
 
 void CountHide(const engine::Handle<engine::Component>& countedBy) {
-    if (auto* home = dynamic_cast<SceneHome*>(countedBy.get())) home->OnHidePopup();
+    ScreenCalls::HomePopupHidden.callIfAny(countedBy);
 }
 
 void PlayPopupSound() {

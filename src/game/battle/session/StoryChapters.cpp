@@ -19,6 +19,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/services/TrackingCalls.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ float configuredRate(float& cached, const char* key, float fallback) {
     if (cached <= 0) cached = DBHelper::GetConfigFloat(key, fallback);
     return cached;
 }
+
+// Analytics events carry the current story chapter.
+const UpCallInstall chapterTracking(TrackingCalls::ChapterTracking, &BattleController::GetChapterTracking);
 
 }  // namespace
 

@@ -1,0 +1,32 @@
+// What the interface toolkit asks of the screens above it: the home screen counts open popups, checks its
+// feature notices, opens the shop and lends its layers; the hand tutorial hides. Each screen installs its
+// answers at start-up; while a slot is empty its call does nothing and answers none.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/core/UpCall.h"
+
+namespace engine {
+class Component;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+namespace ScreenCalls {
+
+// A popup that counts opened: the component that counted it (to hand back when it hides), or none.
+inline constinit UpCall<engine::Handle<engine::Component>()> HomePopupShown;
+// That popup hid: the component that counted it takes the count back.
+inline constinit UpCall<void(const engine::Handle<engine::Component>& countedBy)> HomePopupHidden;
+// The home screen checks which features show a notice.
+inline constinit UpCall<void()> HomeChecksNotices;
+// The home screen opens its shop.
+inline constinit UpCall<void()> HomeOpensShop;
+// The home screen's main area and its effects layer; null without them.
+inline constinit UpCall<engine::ui::RectTransform*()> HomeMainArea;
+inline constinit UpCall<engine::ui::RectTransform*()> HomeEffectsLayer;
+// The hand tutorial hides unless the popup `showing` is the hand itself.
+inline constinit UpCall<void(const void* showing)> HideHandTutorial;
+
+}  // namespace ScreenCalls

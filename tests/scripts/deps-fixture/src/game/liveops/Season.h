@@ -1,0 +1,2 @@
+// Fixture: a feature model early in the order.
+#pragma once
