@@ -180,6 +180,12 @@ void PopupTooltip::ShowPanel(engine::GameObject* target, bool text) {
     const bool closedOnIt = target != nullptr && m_ClosedOnTarget.get() == target;
     m_ClosedOnTarget = {};
     if (closedOnIt && !gameObject().activeSelf()) return;
+    // A tap on its icon whose click comes before the tooltip has seen the press.
+    if (target != nullptr && gameObject().activeSelf() && forObject.get() == target &&
+        engine::Input::getMouseButtonDown(0)) {
+        Hide();
+        return;
+    }
     m_ShownFrame = engine::Time::frameCount();
     Show();
     forObject = target;

@@ -164,6 +164,10 @@ TEST_F(PopupTooltipTest, AQuickTapClosesItAndATapOnItsIconClosesItWithoutReopeni
     driver.clickAt(onIcon);
     driver.frames(2);
     EXPECT_TRUE(tooltip->gameObject().activeSelf()) << "and once more";
+    quickTap(onIcon);
+    driver.frames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf()) << "its icon again, tapped quickly";
+    EXPECT_EQ(home->GetPopupCount(), 0);
 }
 
 TEST_F(PopupTooltipTest, OwnedEffectsShowTheirOwnPanel) {
