@@ -64,6 +64,14 @@ ScreenInfo screenNow() {
     return {Screen::width(), Screen::height()};
 }
 
+// World-space canvases are part of the world the camera shows: they draw, and take pointers, beneath every
+// screen canvas whatever their sorting order, which orders them only among themselves.
+constexpr int64_t kWorldSpaceBand = int64_t{1} << 33;
+
+int64_t passKey(RenderMode mode, int32_t order) {
+    return mode == RenderMode::WorldSpace ? int64_t{order} - kWorldSpaceBand : int64_t{order};
+}
+
 const Canvas& rootOf(const Canvas& canvas) {
     const Canvas* root = &canvas;
     while (const Canvas* up = root->parentCanvas())
@@ -100,14 +108,16 @@ void Canvas::ensurePass() {
         return;
     }
     if (pass_.registered()) return;
-    pass_ = FrameRenderer::main().registerPass(
-        sortingOrder_, [self = Handle<Canvas>(this)](DrawList& list, ScreenInfo screen) {
-            Canvas* canvas = self.get();
-            if (canvas == nullptr) return;
-            // Nested since it settled: the next refresh drops this pass; its tree draws in its root's.
-            if (!canvas->ownsPass()) canvas->unsettle();
-            canvas->draw(list, screen);
-        });
+    pass_ =
+        FrameRenderer::main().registerPass(passKey(renderMode_, sortingOrder_),
+                                           [self = Handle<Canvas>(this)](DrawList& list, ScreenInfo screen) {
+                                               Canvas* canvas = self.get();
+                                               if (canvas == nullptr) return;
+                                               // Nested since it settled: the next refresh drops this pass;
+                                               // its tree draws in its root's.
+                                               if (!canvas->ownsPass()) canvas->unsettle();
+                                               canvas->draw(list, screen);
+                                           });
     passSequence_ = nextPassSequence++;
 }
 
@@ -115,7 +125,7 @@ void Canvas::setSortingOrder(int32_t order) {
     if (order == sortingOrder_) return;
     sortingOrder_ = order;
     if (pass_.registered()) {
-        pass_.setSortKey(order);
+        pass_.setSortKey(passKey(renderMode_, order));
         passSequence_ = nextPassSequence++;
     }
 }
@@ -139,6 +149,10 @@ const std::vector<Canvas*>& Canvas::toRefresh() {
 void Canvas::setRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
     renderMode_ = mode;
+    if (pass_.registered()) {
+        pass_.setSortKey(passKey(renderMode_, sortingOrder_));
+        passSequence_ = nextPassSequence++;
+    }
     unsettle();
     fittedScreen_ = 0;
     if (mode == RenderMode::WorldSpace) scaleFactor_ = 1.0f;
@@ -226,7 +240,9 @@ std::vector<Canvas*> Canvas::passesTopFirst() {
     for (Canvas* c : Registry::live().compact())
         if (c->isActiveAndEnabled() && c->ownsPass()) out.push_back(c);
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ > b->sortingOrder_;
+        const int64_t keyA = passKey(a->renderMode_, a->sortingOrder_);
+        const int64_t keyB = passKey(b->renderMode_, b->sortingOrder_);
+        if (keyA != keyB) return keyA > keyB;
         return a->passSequence_ > b->passSequence_;
     });
     return out;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr float kMinCardFontSize = 16.0f;
+
 void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
     if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
 }
@@ -40,7 +42,7 @@ engine::GameObject* ItemHero::BuildTemplate() {
     frame->setRaycastTarget(false);
     item->borderImg = frame;
     engine::ui::Button* avatar = engine::ui::createButton(
-        "BtnSelect", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 12.0f}, {kWidth - 20.0f, kWidth - 20.0f}));
+        "BtnSelect", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 18.0f}, {kWidth - 26.0f, kWidth - 26.0f}));
     item->btnSelect = avatar;
     item->avatarHeroImg = avatar->gameObject().getComponent<engine::ui::Image>();
     engine::Handle<ItemHero> self(item);
@@ -51,13 +53,16 @@ engine::GameObject* ItemHero::BuildTemplate() {
         "ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {18.0f, -18.0f}, {28, 28}));
     letter->setRaycastTarget(false);
     item->m_ImgRarity = letter;
-    // Name and level share the strip below the avatar, one short line each.
+    // Name and level share the strip below the avatar, one short line each, at the smallest readable size.
     item->txtHeroName = engine::ui::createText("TxtHeroName", root, "HERO",
-                                               ElementOptions::at({0.5f, 0.0f}, {0.0f, 30.0f}, {kWidth, 16}));
+                                               ElementOptions::at({0.5f, 0.0f}, {0.0f, 24.0f}, {kWidth, 20}));
     item->txtLevel = engine::ui::createText("TxtLevel", root, "",
-                                            ElementOptions::at({0.5f, 0.0f}, {0.0f, 12.0f}, {kWidth, 16}));
-    for (engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()})
-        if (text != nullptr) text->setFontSize(11.0f);
+                                            ElementOptions::at({0.5f, 0.0f}, {0.0f, 4.0f}, {kWidth, 20}));
+    for (engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()}) {
+        if (text == nullptr) continue;
+        text->setFontSize(kMinCardFontSize);
+        text->setAlignment(engine::ui::Alignment::MiddleCenter);
+    }
     engine::ui::Image* selected = engine::ui::createImage("ImgSelected", root, ElementOptions::stretch());
     selected->setColor(Color::fromRgba8(255, 230, 90, 90));
     selected->setRaycastTarget(false);

@@ -13,13 +13,12 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/core/MyUtilsObjects.h"
-#include "game/core/NumberHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
+#include "game/hero/HeroStatTexts.h"
 #include "game/hero/MainUpgradeItem.h"
 #include "game/home/UIHeader.h"
 #include "game/tutorial/HandTutorial.h"
@@ -187,8 +186,7 @@ void MainUpgradeController::InitListUpgrade() {
     for (const auto& row : rows)
         if (MainUpgradeItem* live = row.get(); live != nullptr && live->IsMaxShown()) MoveToEndIfMaxed(live);
     if (HandTutorial* hand = HandTut.get()) hand->transform().setAsLastSibling();
-    if (engine::ui::Text* label = txtPower.get())
-        label->setText(AbbrevationUtils::AbbreviateNumber(currentPower(), 1, 4, 3));
+    if (engine::ui::Text* label = txtPower.get()) label->setText(HeroPowerText(currentPower()));
     if (engine::ui::RectTransform* box = powerHolder.get()) MyUtils::ForceRebuildLayoutImmediate(*box);
 }
 
@@ -207,8 +205,7 @@ void MainUpgradeController::OnHeroMainStatChanged(const IngameNotificationCenter
     if (!listening() || data == nullptr) return;
     if (auto it = data->find("power"); it != data->end())
         if (const double* power = std::any_cast<double>(&it->second))
-            if (engine::ui::Text* label = txtPower.get())
-                label->setText(NumberHelper::ToStringScientific(*power, 1, false));
+            if (engine::ui::Text* label = txtPower.get()) label->setText(HeroPowerText(*power));
     const StatMap* stats = nullptr;
     if (auto it = data->find("list_update_stat"); it != data->end())
         stats = std::any_cast<StatMap>(&it->second);

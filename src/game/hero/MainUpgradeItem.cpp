@@ -15,7 +15,6 @@
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/NumberHelper.h"
@@ -23,6 +22,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/DBHelperMainUpgrade.h"
+#include "game/hero/HeroStatTexts.h"
 #include "game/hero/MainUpgradeController.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
@@ -201,18 +201,7 @@ bool MainUpgradeItem::IsMaxShown() const {
 
 void MainUpgradeItem::UpdateUI() {
     setText(txtLevel, fmt::format("Lv {0}", level));
-    switch (statUpgrade) {
-        case HeroMainStat::ASPD:
-            setText(txtStatValue, AbbrevationUtils::AbbreviateNumber(value, 2, 0, 3));
-            break;
-        case HeroMainStat::CritDmg:
-        case HeroMainStat::CritChance:
-            setText(txtStatValue, AbbrevationUtils::AbbreviateNumber(value * 100, 2, 0, 3) + "%");
-            break;
-        default:
-            setText(txtStatValue, AbbrevationUtils::AbbreviateNumber(value, 2, 4, 3));
-            break;
-    }
+    setText(txtStatValue, MainStatValueText(statUpgrade, value));
     if (engine::GameObject* max = btnMax.get()) max->setActive(false);
     if (max_level >= 1 && level >= max_level) {
         if (engine::GameObject* max = btnMax.get()) max->setActive(true);

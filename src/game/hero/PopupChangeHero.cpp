@@ -37,6 +37,7 @@
 #include "game/ui/CountFXManager.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupTooltip.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -510,6 +511,10 @@ void PopupChangeHero::Hide() {
         !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Mastery))
         TutorialTrigger::TriggerGameFeatureTut(GameFeature::Mastery);
     SingletonPopup::Hide();
+    // A tooltip opened from one of its icons goes with it.
+    if (UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::Instance();
+        tooltip != nullptr && tooltip->gameObject().activeSelf())
+        tooltip->Hide();
     if (UILoadout* loadout = UILoadout::Live()) loadout->CheckNoti();
     IngameNotificationCenter::DefaultCenter().PostNotification(
         GameConstants::GameEvent::EVENT_HIDE_UI_CHANGE_HERO);

@@ -11,9 +11,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
+#include "game/hero/HeroStatTexts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -118,8 +118,8 @@ engine::Task<void> PopupPowerDelicate::showPanel(double p_new, double change) {
     if (panel == nullptr) co_return;
     panel->setActive(true);
     const bool gain = change > 0;
-    PopupBuilder::SetText(txtPowerNew, AbbrevationUtils::AbbreviateNumber(p_new, 1, 4, 3));
-    PopupBuilder::SetText(txtPowerChange, AbbrevationUtils::AbbreviateNumber(std::abs(change), 1, 4, 3));
+    PopupBuilder::SetText(txtPowerNew, HeroPowerText(p_new));
+    PopupBuilder::SetText(txtPowerChange, HeroPowerText(std::abs(change)));
     if (engine::ui::Text* text = txtPowerChange.get()) text->setColor(gain ? kGain : kLoss);
     if (engine::ui::Image* arrow = imgArrow.get()) {
         arrow->setColor(gain ? kGain : kLoss);

@@ -43,6 +43,8 @@ void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& d
     const std::string line =
         FillFormat(LanguageUtils::GetLocalizeString(key, fallback, LanguageCategory::Hero), bonus);
     engine::ui::Text* apply = txtApply.get();
+    // The caption and the lock label say opposite things: only the one that holds shows.
+    if (apply != nullptr) apply->gameObject().setActive(is_active);
     if (!is_active) {
         SetActive(labelLock, true);
         if (apply != nullptr) apply->setColor(colorApplyLock);

@@ -28,6 +28,8 @@
 #include "game/home/UILoadout.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
+#include "game/ui/CountFXManager.h"
+#include "game/ui/PopupOrder.h"
 
 namespace {
 
@@ -67,6 +69,27 @@ BattleScreen buildBattleScreen() {
     return screen;
 }
 
+// Flying icons of a battle start at an enemy's screen pixel and land on a counter's screen pixel, so their
+// layer is a pixel canvas: over the home view, under every popup layer.
+constexpr int32_t kEffectsOrder = 70;
+static_assert(kEffectsOrder < static_cast<int32_t>(PopupOrder::FullScreen));
+
+engine::ui::RectTransform* buildEffectsLayer() {
+    engine::ui::Canvas* canvas =
+        engine::ui::createCanvas("UIFX", {.sortingOrder = kEffectsOrder, .scaleWithScreen = false});
+    return &canvas->rectTransform();
+}
+
+// The home view's counters are where flying gold and ruby land.
+void registerCountTargets(const HomeView& view) {
+    CountFXManager* counts = CountFXManager::getInstance();
+    if (counts == nullptr) return;
+    if (engine::ui::Text* gold = view.m_LbGold.get())
+        counts->SetTargetTransform(engine::ui::rectOf(gold->gameObject()), CountFXManager::CountType::Gold);
+    if (engine::ui::Text* ruby = view.m_LbRuby.get())
+        counts->SetTargetTransform(engine::ui::rectOf(ruby->gameObject()), CountFXManager::CountType::Ruby);
+}
+
 }  // namespace
 
 namespace HomeScene {
@@ -81,7 +104,8 @@ void Register(engine::SceneManager& scenes) {
 
 void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
-    HomeView::Build();
+    registerCountTargets(*HomeView::Build());
+    home->UIFX = buildEffectsLayer();
     home->panelLoadout = &UILoadout::Create()->gameObject();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;

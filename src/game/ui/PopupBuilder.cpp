@@ -3,6 +3,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/TextContrast.h"
 
 namespace PopupBuilder {
 
@@ -50,6 +51,7 @@ engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* p
         label->setText("");
         label->setFontSize(26.0f);
         label->setBold(true);
+        label->setColor(ReadableTextOn(color));
     }
     return button;
 }

@@ -3,8 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -52,13 +55,14 @@ namespace {
 using engine::ui::ElementOptions;
 
 constexpr float kPanelWidth = 300.0f;
-constexpr float kPanelOffset = 110.0f;  // above the target
+constexpr float kPanelOffset = 110.0f;   // above the target
+constexpr float kHeaderHeight = 140.0f;  // the currency header's counters, from the top
 
 // A panel above the centre whose height follows its content.
 engine::GameObject* Panel(const char* name, engine::GameObject* center, float height) {
     engine::ui::Image* image = engine::ui::createImage(
         name, center, ElementOptions::at({0.5f, 0.5f}, {0.0f, kPanelOffset}, {kPanelWidth, height}));
-    image->setColor(engine::Color{0.08f, 0.09f, 0.14f, 0.92f});
+    image->setColor(engine::Color{0.08f, 0.09f, 0.14f, 1.0f});
     image->setRaycastTarget(false);
     auto* column = image->gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
     column->setPadding({16.0f, 16.0f, 12.0f, 12.0f});
@@ -75,13 +79,25 @@ engine::ui::Text* Line(const char* name, engine::GameObject* panel, float fontSi
     engine::ui::Text* text =
         engine::ui::createText(name, panel, "", ElementOptions::at({0.5f, 0.5f}, {}, {268.0f, 30.0f}));
     text->setFontSize(fontSize);
+    text->setColor(engine::Color::white());
     text->setAlignment(engine::ui::Alignment::MiddleCenter);
     text->setRaycastTarget(false);
     return text;
 }
 
+// A press and its release can fall in one frame: the press still counts.
 bool PointerHeld() {
-    return engine::Input::getMouseButton(0) || engine::Input::touchCount() > 0;
+    return engine::Input::getMouseButton(0) || engine::Input::getMouseButtonDown(0) ||
+           engine::Input::touchCount() > 0;
+}
+
+bool PointerOn(const engine::GameObject& target) {
+    engine::ui::RaycastHit hit;
+    if (!engine::ui::Canvas::raycastAll(engine::Input::mousePosition(), hit) || hit.object == nullptr)
+        return false;
+    for (const engine::Transform* at = &hit.object->transform(); at != nullptr; at = at->parent())
+        if (&at->gameObject() == &target) return true;
+    return false;
 }
 
 }  // namespace
@@ -127,8 +143,10 @@ void PopupTooltip::onEnable() {
 }
 
 void PopupTooltip::update() {
-    if (!PointerHeld()) return;
+    if (engine::Time::frameCount() == m_ShownFrame || !PointerHeld()) return;
     SimpleLog::Log("eventsystem: click");
+    engine::GameObject* target = forObject.get();
+    m_ClosedOnTarget = target != nullptr && PointerOn(*target) ? target : nullptr;
     Hide();
 }
 
@@ -146,10 +164,29 @@ void PopupTooltip::PlacePanel(engine::GameObject* panel) {
     engine::GameObject* target = forObject.get();
     engine::GameObject* center = objectCenter.get();
     if (target == nullptr || center == nullptr || panel == nullptr) return;
+    engine::ui::RectTransform* rect = engine::ui::rectOf(*panel);
+    if (rect == nullptr) return;
+    // Above its icon, unless it would then reach the header's counters or the top of the screen: then below.
+    rect->setAnchoredPosition({rect->anchoredPosition().x, kPanelOffset});
     TooltipPlacement::Place(*center, *panel, target->transform().position(), kRightMargin);
+    const engine::ui::Canvas* canvas = rect->canvas();
+    const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    const float headerBottom = static_cast<float>(engine::Screen::height()) - kHeaderHeight * scale;
+    if (rect->worldCorners()[1].y > headerBottom)
+        rect->setAnchoredPosition({rect->anchoredPosition().x, -kPanelOffset});
 }
 
 void PopupTooltip::ShowPanel(engine::GameObject* target, bool text) {
+    const bool closedOnIt = target != nullptr && m_ClosedOnTarget.get() == target;
+    m_ClosedOnTarget = {};
+    if (closedOnIt && !gameObject().activeSelf()) return;
+    // A tap on its icon whose click comes before the tooltip has seen the press.
+    if (target != nullptr && gameObject().activeSelf() && forObject.get() == target &&
+        engine::Input::getMouseButtonDown(0)) {
+        Hide();
+        return;
+    }
+    m_ShownFrame = engine::Time::frameCount();
     Show();
     forObject = target;
     engine::GameObject* shown = text ? itemInfo.get() : owned_effect_info.get();

@@ -66,12 +66,16 @@ protected:
     // Finds the event system; the instance stays out of the registry so it dies with its scene.
     void awake() override;
     void onEnable() override;
-    // The next held touch closes the tooltip.
+    // The next touch closes the tooltip, however short, but not the one that opened it. A touch on its own
+    // target closes it for good: the tap's click on the target then does not open it again.
     void update() override;
     // Keeps the shown panel beside its target.
     void lateUpdate() override;
 
 private:
+    int64_t m_ShownFrame = -1;
+    engine::Handle<engine::GameObject> m_ClosedOnTarget;
+
     void ShowPanel(engine::GameObject* target, bool text);
     void PlacePanel(engine::GameObject* panel);
 };

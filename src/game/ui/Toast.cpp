@@ -56,8 +56,9 @@ Toast* Toast::newInstance() {
 engine::GameObject* Toast::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("Toast", PopupOrder::Loading);
     auto* toast = root->addComponent<Toast>();
+    // In the upper part of the screen, under the header: popups keep their buttons in their lower part.
     engine::GameObject* holder = engine::ui::createElement(
-        "MainTextHolder", root, engine::ui::ElementOptions::at({0.5f, 0.35f}, {0.0f, 0.0f}, {560.0f, 72.0f}));
+        "MainTextHolder", root, engine::ui::ElementOptions::at({0.5f, 0.75f}, {0.0f, 0.0f}, {560.0f, 72.0f}));
     toast->mainTextHolder = holder;
     engine::ui::Image* bg = engine::ui::createImage("ToastBg", holder, engine::ui::ElementOptions::stretch());
     bg->setColor(engine::Color{0.0f, 0.0f, 0.0f, 0.7f});

@@ -186,6 +186,31 @@ TEST_F(CanvasTest, NestedCanvasWithOverrideSortingDrawsInItsOwnPass) {
     EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/front", "Sprites/popup"}));
 }
 
+TEST_F(CanvasTest, WorldCanvasesDrawAndTakePointersBeneathEveryScreenCanvasWhateverTheirOrder) {
+    Canvas* popup = canvas("Popup", 100);
+    createImage("Image", &popup->gameObject(), ElementOptions::stretch(), "Sprites/popup");
+    GameObject* object = createElement("World", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {100, 100}));
+    auto* world = object->addComponent<Canvas>();
+    world->setSortingOrder(400);
+    createImage("Image", object, ElementOptions::stretch(), "Sprites/world");
+    Canvas* low = canvas("Low", -5);
+    createImage("Image", &low->gameObject(), ElementOptions::stretch(), "Sprites/low");
+    UiSystem::prepare();
+    frame();
+    ASSERT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/low", "Sprites/popup", "Sprites/world"}));
+
+    // Turned into a world canvas after its pass was registered, and again when its order changes.
+    world->setRenderMode(RenderMode::WorldSpace);
+    UiSystem::prepare();
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/world", "Sprites/low", "Sprites/popup"}));
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{popup, low, world}));
+    world->setSortingOrder(5000);
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/world", "Sprites/low", "Sprites/popup"}));
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{popup, low, world}));
+}
+
 TEST_F(CanvasTest, AWorldCanvasMovedUnderAnotherDrawsInItsPassAndRegainsItsOwnAtTheRoot) {
     auto worldCanvas = [](const char* name, int32_t order, const char* sprite) {
         GameObject* object = createElement(name, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {100, 100}));

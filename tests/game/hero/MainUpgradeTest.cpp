@@ -20,6 +20,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/records/QuestTables.h"
 #include "game/hero/DBHelperMainUpgrade.h"
+#include "game/hero/HeroStatTexts.h"
 #include "game/hero/HoldUpgradeButton.h"
 #include "game/hero/MainUpgradeController.h"
 #include "game/hero/MainUpgradeItem.h"
@@ -256,6 +257,17 @@ TEST_F(MainUpgradePanelTest, ATapBuysOneLevelRecomputesThatStatAndCountsTheLevel
     EXPECT_EQ(aspd->level, 5);
     EXPECT_DOUBLE_EQ(aspd->value, static_cast<double>(1.0f + 4 * 0.01f));
     EXPECT_EQ(upgradePosts, 2);
+}
+
+TEST_F(MainUpgradePanelTest, ThePowerReadsInOneFormBeforeAndAfterEachUpgrade) {
+    ASSERT_NE(loadHome(), nullptr);
+    setGold(100000);
+    const auto power = [] { return GameDataManager::getInstance()->m_HeroMainStat.CalcPower(); };
+    EXPECT_EQ(panel()->txtPower->text(), HeroPowerText(power()));
+    for (int i = 0; i < 3; ++i) {
+        row(HeroMainStat::ATK)->OnClickUpgrade();
+        EXPECT_EQ(panel()->txtPower->text(), HeroPowerText(power())) << "upgrade " << i + 1;
+    }
 }
 
 TEST_F(MainUpgradePanelTest, AStepPastTheCapBuysToTheCapAtTheCappedPrice) {

@@ -25,6 +25,7 @@
 #include "game/services/SentAnalytics.h"
 #include "game/shop/PopupChestOpen2.h"
 #include "game/shop/PopupNotEnoughResource2.h"
+#include "game/ui/PopupTooltip.h"
 #include "game/ui/Toast.h"
 #include "platform/ads/AdMediation.h"
 
@@ -306,6 +307,19 @@ TEST_F(PopupChangeHeroTest, OwnedEffectsUseOneItemMoreThanEffectsWithThePromotio
     EXPECT_TRUE(popup->listOwnedEffect[0]->IS_PROMOTION);
     for (size_t i = 1; i < popup->listOwnedEffect.size(); ++i)
         EXPECT_FALSE(popup->listOwnedEffect[i]->gameObject().activeSelf());
+}
+
+TEST_F(PopupChangeHeroTest, AnOwnedEffectTooltipClosesWithThePopup) {
+    PopupChangeHero* popup = open();
+    ASSERT_FALSE(popup->listOwnedEffect.empty());
+    popup->listOwnedEffect[0]->ShowTooltip();
+    run(0.1);
+    const UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::Instance();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->gameObject().activeSelf());
+    popup->Hide();
+    run(0.1);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf());
 }
 
 TEST_F(PopupChangeHeroTest, AtTheLevelCapTheExpReadsMaxOverAFullBarAndATapDoesNothing) {

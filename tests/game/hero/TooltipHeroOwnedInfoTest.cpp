@@ -62,6 +62,8 @@ TEST_F(TooltipHeroOwnedInfoTest, EffectsAndPromotionBonusesFillTheLine) {
         info->SetEffectData(c.data, c.active, c.promotion, c.level, c.rarity);
         EXPECT_EQ(gameui::live(info->txtStat).text(), c.line) << c.name;
         EXPECT_EQ(gameui::live(info->labelLock).activeSelf(), !c.active) << c.name;
+        // Either the caption or the lock label, never both.
+        EXPECT_EQ(gameui::live(info->txtApply).gameObject().activeSelf(), c.active) << c.name;
         EXPECT_EQ(gameui::live(info->labelSpecialUnlock).activeSelf(), c.promotion) << c.name;
         EXPECT_EQ(gameui::live(info->txtApply).color(),
                   c.active ? info->colorApplyUnlock : info->colorApplyLock)

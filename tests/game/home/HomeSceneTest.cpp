@@ -14,7 +14,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/InGameBase.h"
@@ -27,11 +30,14 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
+#include "game/ui/CoinMoveFX.h"
+#include "game/ui/PopupOrder.h"
 
 namespace {
 
@@ -67,6 +73,30 @@ TEST_F(HomeSceneTest, LoadingTheSceneStartsTheSavedStoryChapterWithTheHero) {
         shown = shown || (enemy && enemy->IS_ALIVE);
     EXPECT_TRUE(shown);
     EXPECT_NEAR(root->GetTimer(), 2.2, 0.1);
+}
+
+TEST_F(HomeSceneTest, AFallenEnemysCoinsFlyBeneathThePopupsToTheGoldCounter) {
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return !controller->listAliveEnemy.empty(); }, 20));
+    EnemyController* enemy = controller->listAliveEnemy.front().get();
+    ASSERT_NE(enemy, nullptr);
+    enemy->DoDie();
+    run(0.2);
+    const HomeView* view = engine::findFirst<HomeView>();
+    ASSERT_NE(view, nullptr);
+    const auto corners = engine::ui::rectOf(view->m_LbGold->gameObject())->worldCorners();
+    const engine::Vec2 counter{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[1].y) / 2};
+    engine::ui::RectTransform* layer = SceneHome::Instance()->UIFX.get();
+    ASSERT_NE(layer, nullptr);
+    const auto coins = layer->gameObject().getComponentsInChildren<CoinMoveFX>(false);
+    ASSERT_FALSE(coins.empty());
+    for (const CoinMoveFX* coin : coins) {
+        EXPECT_NEAR(coin->m_TargetMove.x, counter.x, 1.0f);
+        EXPECT_NEAR(coin->m_TargetMove.y, counter.y, 1.0f);
+    }
+    const engine::ui::Canvas* canvas = layer->canvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_LT(canvas->effectiveSortingOrder(), static_cast<int32_t>(PopupOrder::FullScreen));
 }
 
 TEST_F(HomeSceneTest, TheFightTimerStopsWhilePausedAndOnceTheFightHasEnded) {
@@ -183,6 +213,8 @@ TEST_F(HomeSceneTest, ANormalWaveLossStartsThePreviousChapterThreeSecondsLater) 
         saveCurrentChapter(1, 1, c.chapter);
         ASSERT_NE(loadHome(), nullptr);
         ASSERT_EQ(controller->m_Chapter, c.chapter);
+        // Another popup is open, so no defeat popup holds the next fight.
+        SceneHome::Instance()->OnShowPopup();
         controller->DoBattleFail("die");
         const int64_t lost = controller->fightId();
         EXPECT_FALSE(controller->m_LoopNormalWave);
@@ -192,6 +224,7 @@ TEST_F(HomeSceneTest, ANormalWaveLossStartsThePreviousChapterThreeSecondsLater) 
         EXPECT_EQ(controller->fightId(), lost + 1);
         EXPECT_EQ(controller->m_Chapter, c.expected);
         EXPECT_FALSE(controller->END_GAME);
+        SceneHome::Instance()->OnHidePopup();
     }
     EXPECT_FLOAT_EQ(storedProgress()->story_mode_boss_nerf_scale, 0.1f);
 }

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "GameUiFixture.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/home/SceneHome.h"
 #include "game/ui/PopupTooltip.h"
@@ -84,6 +88,31 @@ TEST_F(PopupTooltipTest, TheTextPanelSitsBesideItsTargetInsideA1080PixelScreen) 
     }
 }
 
+// On a 640 x 1280 screen (scale 1) the header's counters take the top 140 points.
+TEST_F(PopupTooltipTest, TheOwnedEffectPanelIsOpaqueAndGoesBelowAnIconNearTheHeader) {
+    engine::Screen::setSize(640, 1280);
+    PopupTooltip* tooltip = PopupTooltip::getInstance();
+    HeroOwnedEffect effect;
+    effect.level = 30;
+    effect.stat = "ATK";
+    effect.value = 0.1f;
+    struct Case {
+        float targetY;
+        bool above;
+    } cases[] = {{640.0f, true}, {1060.0f, false}};
+    for (const Case& c : cases) {
+        engine::GameObject* item = target("Effect", {320.0f, c.targetY});
+        tooltip->ShowHeroOwnedEffect(item, effect, true, 0);
+        driver.frames(2);
+        const auto corners = engine::ui::rectOf(*tooltip->owned_effect_info)->worldCorners();
+        EXPECT_EQ(corners[0].y > c.targetY, c.above) << c.targetY;
+        EXPECT_LE(corners[1].y, 1280.0f - 140.0f) << c.targetY;
+        EXPECT_GE(corners[0].y, 0.0f) << c.targetY;
+        EXPECT_EQ(tooltip->owned_effect_info->getComponent<engine::ui::Image>()->color().a, 1.0f);
+        engine::destroy(item);
+    }
+}
+
 TEST_F(PopupTooltipTest, TheNextTouchAnywhereClosesItOnce) {
     PopupTooltip* tooltip = PopupTooltip::getInstance();
     tooltip->ShowInfo("Info", target("Item", {320.0f, 640.0f}));
@@ -104,6 +133,41 @@ TEST_F(PopupTooltipTest, TheNextTouchAnywhereClosesItOnce) {
     tooltip->ShowInfo("Other", target("Other", {100.0f, 100.0f}));
     EXPECT_EQ(home->GetPopupCount(), 1);
     EXPECT_EQ(tooltip->txtInfo->text(), "Other");
+}
+
+// A window delivers a quick tap's press and release in one frame.
+TEST_F(PopupTooltipTest, AQuickTapClosesItAndATapOnItsIconClosesItWithoutReopening) {
+    PopupTooltip* tooltip = PopupTooltip::getInstance();
+    engine::ui::Button* icon = engine::ui::createButton(
+        "Icon", &canvas->gameObject(), ElementOptions::at({0.0f, 0.0f}, {300.0f, 300.0f}, {80.0f, 80.0f}));
+    icon->onClick().addListener([&] { tooltip->ShowInfo("Info", &icon->gameObject()); });
+    const auto quickTap = [&](engine::Vec2 at) {
+        input.push(engine::InputEvent::pointerDown(at));
+        input.push(engine::InputEvent::pointerUp(at));
+        driver.frames(1);
+    };
+    const engine::Vec2 onIcon{340.0f, 340.0f};
+    quickTap(onIcon);
+    driver.frames(2);
+    ASSERT_TRUE(tooltip->gameObject().activeSelf()) << "the tap that opens it leaves it open";
+    quickTap({50.0f, 900.0f});
+    driver.frames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf()) << "a quick tap elsewhere";
+
+    quickTap(onIcon);
+    driver.frames(2);
+    ASSERT_TRUE(tooltip->gameObject().activeSelf());
+    driver.clickAt(onIcon);
+    driver.frames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf()) << "its icon again";
+    EXPECT_EQ(home->GetPopupCount(), 0);
+    driver.clickAt(onIcon);
+    driver.frames(2);
+    EXPECT_TRUE(tooltip->gameObject().activeSelf()) << "and once more";
+    quickTap(onIcon);
+    driver.frames(2);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf()) << "its icon again, tapped quickly";
+    EXPECT_EQ(home->GetPopupCount(), 0);
 }
 
 TEST_F(PopupTooltipTest, OwnedEffectsShowTheirOwnPanel) {

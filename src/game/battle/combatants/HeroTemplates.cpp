@@ -55,6 +55,23 @@ engine::ParticleSystem* effect(const char* name, engine::GameObject* parent, eng
     return particles;
 }
 
+// A ring of small sparks rising around the hero, in world units: `loop` keeps it emitting until its caller
+// stops it; otherwise one burst that is gone after its lifetime.
+engine::ParticleSystem* buffSparks(const char* name, engine::GameObject* parent, engine::Vec2 at,
+                                   engine::Color color, bool loop) {
+    engine::ParticleSystem* sparks = effect(name, parent, at);
+    sparks->setLoop(loop);
+    sparks->setDuration(0.6f);
+    sparks->setStartLifetime(0.6f);
+    sparks->setStartSpeed(0.8f);
+    sparks->setStartSize(0.08f);
+    sparks->setEmissionRate(loop ? 12.0f : 0.0f);
+    sparks->setBurstCount(loop ? 0 : 12);
+    sparks->setStartColor(color);
+    sparks->setSortingOrder(151);
+    return sparks;
+}
+
 // A short red splash at the hit box, played once per hit taken.
 engine::ParticleSystem* bloodBurst(engine::GameObject* parent, engine::Vec2 at) {
     engine::ParticleSystem* blood = effect("BloodOnHitted", parent, at);
@@ -181,9 +198,9 @@ engine::GameObject* Build(const std::string& nameCode) {
     hero->m_Shadow = shadow;
     hero->m_UIObject = ui;
     hero->m_BloodBar = bar;
-    hero->m_FXHPUp = effect("FXHPUp", root, {0.0f, 0.8f});
-    hero->m_FXSpeedUp = effect("FXSpeedUp", root, {0.0f, 0.2f});
-    hero->m_FXUpgrade = effect("FXUpgrade", root, {0.0f, 0.8f});
+    hero->m_FXHPUp = buffSparks("FXHPUp", root, {0.0f, 0.8f}, {0.3f, 0.9f, 0.3f, 1.0f}, true);
+    hero->m_FXSpeedUp = buffSparks("FXSpeedUp", root, {0.0f, 0.2f}, {0.4f, 0.8f, 1.0f, 1.0f}, true);
+    hero->m_FXUpgrade = buffSparks("FXUpgrade", root, {0.0f, 0.8f}, {1.0f, 0.85f, 0.3f, 1.0f}, false);
     hero->m_BloodOnHitted = bloodBurst(root, data.hitBoxOffset);
     hero->m_SqrRangeMagnetItem = data.magnetFactor;
     if (!data.bullet.empty()) {

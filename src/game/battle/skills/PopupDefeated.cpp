@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/FavourUtils.h"
+#include "game/battle/session/InGameManager.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
@@ -34,8 +35,10 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 440.0f})->gameObject();
     popup->txtTitle = PopupBuilder::Label("Title", body, {0.0f, 160.0f}, {460.0f, 60.0f}, 36.0f);
     popup->txtTitle->setText("DEFEATED");
-    PopupBuilder::Label("Info", body, {0.0f, 90.0f}, {460.0f, 60.0f}, 24.0f)
-        ->setText("Grow stronger and try again!");
+    popup->txtTitle->setColor(engine::Color::white());
+    engine::ui::Text* info = PopupBuilder::Label("Info", body, {0.0f, 90.0f}, {460.0f, 60.0f}, 24.0f);
+    info->setText("Grow stronger and try again!");
+    info->setColor(engine::Color::white());
     engine::ui::Button* redirect = PopupBuilder::CaptionButton(
         "RedirectBox", body, {0.0f, -20.0f}, {440.0f, 110.0f}, engine::Color::fromRgba8(60, 110, 180));
     engine::GameObject* box = &redirect->gameObject();
@@ -48,7 +51,7 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
     popup->levelGearGroup = group("LevelGearGroup", box, engine::Color::fromRgba8(90, 200, 120));
     popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
     engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(70, 160, 90));
+        "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(40, 120, 60));
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText("OK");
     engine::Handle<PopupDefeated> self(popup);
@@ -89,7 +92,12 @@ bool PopupDefeated::ShouldShowFavourSuggestion() {
 }
 
 void PopupDefeated::Show() {
+    if (gameObject().activeSelf()) return;
     SingletonPopup::Show();
+    if (!InGameManager::IS_PAUSE && InGameManager::getInstance()->GetCurrentGameBase() != nullptr) {
+        InGameManager::PauseGame();
+        m_PausedFight = true;
+    }
     ONClickRedirect = nullptr;
     m_RedirectFeature.reset();
     if (engine::GameObject* box = redirectBox.get()) box->setActive(true);
@@ -135,4 +143,8 @@ void PopupDefeated::Hide() {
 
 void PopupDefeated::OnHideFinish() {
     SingletonPopup::Hide();
+    if (m_PausedFight) {
+        m_PausedFight = false;
+        InGameManager::ResumeGame(0);
+    }
 }

@@ -30,6 +30,8 @@ public:
     // The feature the suggestion button goes to; none without a suggestion.
     std::optional<GameFeature> m_RedirectFeature;
 
+    // Opens the popup and pauses the fight behind it until it has hidden, so the next fight waits for the
+    // player; while it is open a further Show changes nothing.
     void Show() override;
     void Hide() override;
     void PlayPopupSound() override;
@@ -42,6 +44,8 @@ public:
     void OnHideFinish();
 
 private:
+    bool m_PausedFight = false;  // the pause this popup started, ended when it has hidden
+
     void redirectTo(GameFeature feature, const char* textKey,
                     const engine::Handle<engine::GameObject>& group);
 };

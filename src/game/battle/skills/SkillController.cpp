@@ -6,6 +6,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
@@ -54,7 +56,14 @@ BtnEquippedSkill* makeSlot(engine::GameObject* bar, int32_t index) {
     auto* slot = root->addComponent<BtnEquippedSkill>();
     slot->id = index;
     slot->bgActive = cover("bgActive", root, {1.0f, 0.85f, 0.3f, 0.9f});
-    slot->iconEmpty = cover("iconEmpty", root, {0.25f, 0.25f, 0.3f, 0.9f});
+    // An empty slot reads as a hollow frame, a locked one says so.
+    slot->iconEmpty = cover("iconEmpty", root, {0.45f, 0.47f, 0.55f, 0.9f});
+    engine::ui::Image* hollow =
+        engine::ui::createImage("Hollow", slot->iconEmpty.get(), ElementOptions::stretch());
+    engine::ui::ensureRect(hollow->gameObject()).setOffsetMin({6.0f, 6.0f});
+    engine::ui::ensureRect(hollow->gameObject()).setOffsetMax({-6.0f, -6.0f});
+    hollow->setColor({0.12f, 0.13f, 0.17f, 1.0f});
+    hollow->setRaycastTarget(false);
     engine::ui::Image* icon = engine::ui::createImage(
         "iconSkill", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {kSlotSize - 12, kSlotSize - 12}));
     icon->setRaycastTarget(false);
@@ -64,7 +73,14 @@ BtnEquippedSkill* makeSlot(engine::GameObject* bar, int32_t index) {
     slot->imgCooldown = ring("imgCooldown", root, {0.0f, 0.0f, 0.0f, 0.6f});
     slot->imgDuration->gameObject().setActive(false);
     slot->imgCooldown->gameObject().setActive(false);
-    slot->iconLock = cover("iconLock", root, {0.1f, 0.1f, 0.1f, 0.75f});
+    slot->iconLock = cover("iconLock", root, {0.1f, 0.1f, 0.1f, 0.85f});
+    engine::ui::Text* locked =
+        engine::ui::createText("TxtLocked", slot->iconLock.get(), "LOCKED", ElementOptions::stretch());
+    locked->setFontSize(18.0f);
+    locked->setBold(true);
+    locked->setColor(engine::Color::white());
+    locked->setAlignment(engine::ui::Alignment::MiddleCenter);
+    locked->setRaycastTarget(false);
     slot->m_Lock = cover("m_Lock", root, {0.1f, 0.1f, 0.1f, 0.75f});
     slot->m_Lock->setActive(false);
     const engine::Handle<BtnEquippedSkill> self(slot);
@@ -87,12 +103,23 @@ SkillController* SkillController::Create(engine::GameObject* parent) {
     bar->setActive(false);
     auto* controller = bar->addComponent<SkillController>();
     controller->m_ListSkillBtn = std::move(slots);
+    // Over the slots' row, in the room the gold panel leaves beneath it.
     engine::ui::Button* toggle = engine::ui::createButton(
-        "BtnAuto", bar, ElementOptions::at({1.0f, 1.0f}, {-48.0f, 32.0f}, {96.0f, 48.0f}));
-    controller->bgAutoActive = cover("bgAutoActive", &toggle->gameObject(), {0.3f, 0.9f, 0.4f, 0.8f});
-    controller->txtAuto =
+        "BtnAuto", bar, ElementOptions::at({1.0f, 1.0f}, {-40.0f, 38.0f}, {112.0f, 36.0f}));
+    if (auto* face = toggle->gameObject().getComponent<engine::ui::Image>())
+        face->setColor(engine::Color::fromRgba8(70, 72, 84));
+    controller->bgAutoActive =
+        cover("bgAutoActive", &toggle->gameObject(), engine::Color::fromRgba8(26, 128, 51));
+    // The lock darkens the face beneath the caption, which stays readable.
+    controller->panelLockAuto = cover("panelLockAuto", &toggle->gameObject(), {0.1f, 0.1f, 0.1f, 0.9f});
+    engine::ui::Text* autoText =
         engine::ui::createText("txtAuto", &toggle->gameObject(), "AUTO OFF", ElementOptions::stretch());
-    controller->panelLockAuto = cover("panelLockAuto", &toggle->gameObject(), {0.1f, 0.1f, 0.1f, 0.75f});
+    autoText->setFontSize(16.0f);
+    autoText->setWrap(false);
+    autoText->setBold(true);
+    autoText->setColor(engine::Color::white());
+    autoText->setAlignment(engine::ui::Alignment::MiddleCenter);
+    controller->txtAuto = autoText;
     const engine::Handle<SkillController> self(controller);
     toggle->onClick().addListener([self] {
         if (SkillController* live = self.get()) live->OnClickBtnAuto();

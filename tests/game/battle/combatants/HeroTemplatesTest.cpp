@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -156,6 +157,28 @@ TEST_F(HeroTemplatesTest, AHeadlessFrameWithTheKnightHoldsItsFigureAndItsGreenBa
     if (const char* keep = std::getenv("VEXBOLT_KEEP_SCREENSHOTS"))
         std::filesystem::copy_file(shot, std::filesystem::path(keep) / "hero.png",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// A gold upgrade plays one burst of small sparks at the hero that is gone within a second; the heal and
+// speed effects, stopped by their callers, leave nothing behind either.
+TEST_F(HeroTemplatesTest, TheUpgradeSparksAreOneSmallBurstAtTheHeroThatEnds) {
+    engine::ParticleSystem* upgrade = fighter->m_FXUpgrade.get();
+    ASSERT_NE(upgrade, nullptr);
+    fighter->OnUpgradeMainStat();
+    engine.step(kFrame);
+    EXPECT_GT(upgrade->particleCount(), 0);
+    for (const auto& each : {fighter->m_FXUpgrade, fighter->m_FXHPUp, fighter->m_FXSpeedUp}) {
+        engine::ParticleSystem* fx = each.get();
+        ASSERT_NE(fx, nullptr);
+        EXPECT_LE(fx->startSize(), 0.2f) << fx->gameObject().name();
+        EXPECT_LE(fx->startSpeed() * fx->startLifetime(), 1.0f) << fx->gameObject().name();
+    }
+    fighter->m_FXHPUp->play();
+    fighter->m_FXHPUp->stop();
+    for (double t = 0; t < 1.5; t += kFrame)
+        engine.step(kFrame);
+    EXPECT_FALSE(upgrade->isAlive());
+    EXPECT_FALSE(fighter->m_FXHPUp->isAlive());
 }
 
 }  // namespace

@@ -197,6 +197,8 @@ TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWith
     runState->m_CurWorld = 2;
     clearTasks();
     const double second = gold();
+    // Another popup is open, so no defeat popup holds the fight (the first loss unlocked it).
+    SceneHome::Instance()->OnShowPopup();
     killHero();
     run(2.1);
     EXPECT_DOUBLE_EQ(gold(), second + 37);

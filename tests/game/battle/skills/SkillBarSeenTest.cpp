@@ -40,7 +40,7 @@ TEST_F(SkillBarSeenTest, AFrameDuringACastShowsTheSlotsTheirRingsAndTheBolt) {
         if (path == "Images/UI/Skill/lightning_strike" || path == "Images/UI/Skill/meteorite") ++icons;
         if (path == "Images/Skill/lightning_strike/fx_lightning_bolt") ++bolts;
         const engine::SpriteOptions& options = list.spriteOptions(command);
-        if (sameColor(command.color, {0.25f, 0.25f, 0.3f, 1.0f})) ++emptyCovers;
+        if (sameColor(command.color, {0.45f, 0.47f, 0.55f, 1.0f})) ++emptyCovers;  // an empty slot's frame
         if (options.fillMethod == engine::FillMethod::Radial && options.fillAmount > 0 &&
             options.fillAmount < 1) {
             if (sameColor(command.color, {0.3f, 0.8f, 1.0f, 1.0f})) durationRing = true;

@@ -1,0 +1,164 @@
+// Covers the defeat popup over a running fight as it is drawn: damage numbers, health bars and flying coins
+// stay beneath it, the toast of the defeat leaves its button free, the next fight waits while it is open,
+// and a second defeat then adds nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/combatants/EnemyController.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/PopupDefeated.h"
+#include "game/battle/skills/TextDMGEffect.h"
+#include "game/home/HomeSceneFixture.h"
+#include "game/home/SceneHome.h"
+#include "game/ui/TextContrast.h"
+#include "game/ui/Toast.h"
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+// The screen rectangle of a widget, as the draw list holds it (origin top-left).
+engine::RectF drawnRect(const engine::GameObject& object) {
+    const auto corners = engine::ui::rectOf(object)->worldCorners();
+    return {corners[0].x, static_cast<float>(kHeight) - corners[1].y, corners[2].x - corners[0].x,
+            corners[1].y - corners[0].y};
+}
+
+bool overlaps(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class PopupDefeatedSeenTest : public hometest::HomeSceneFixture {
+protected:
+    engine::DrawList frame() {
+        engine::DrawList list;
+        engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, list);
+        return list;
+    }
+    void keepScreenshot(const char* name) {
+        const std::filesystem::path shot = folder / name;
+        std::string error;
+        ASSERT_TRUE(engine::writeScreenshot(engine, shot, kWidth, kHeight, error)) << error;
+        if (const char* keep = std::getenv("VEXBOLT_KEEP_SCREENSHOTS"))
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(PopupDefeatedSeenTest, TheFightBehindTheOpenPopupDrawsBeneathItAndWaitsForIt) {
+    gameData->data->SetUnlockedFeature(GameFeature::Defeat);
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return !controller->listAliveEnemy.empty(); }, 20));
+    // One enemy falls (its coins fly), then the hero does.
+    EnemyController* enemy = controller->listAliveEnemy.front().get();
+    ASSERT_NE(enemy, nullptr);
+    enemy->DoDie();
+    controller->OnHeroDie();
+    PopupDefeated* popup = PopupDefeated::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject().activeSelf());
+    // A damage number right in the middle of the view, under the popup.
+    const engine::Camera* camera = engine::Camera::main(engine.world());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 middle = camera->transform().position();
+    ASSERT_NE(TextDMGEffect::Spawn({middle.x, middle.y, 0.0f}, -98765, false, false, false), nullptr);
+    run(0.5);
+
+    const engine::DrawList list = frame();
+    const engine::GameObject* panel = popup->gameObject().findDescendant("Popup");
+    ASSERT_NE(panel, nullptr);
+    const engine::RectF panelRect = drawnRect(*panel);
+    // The popup's own commands start with its dimmer, which covers the screen.
+    size_t popupStart = list.commands().size();
+    size_t index = 0;
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (command.op == engine::DrawOp::Sprite && command.rect.w >= kWidth - 1 &&
+            command.rect.h >= kHeight - 1 && command.color.a > 0.7f && command.color.r == 0.0f)
+            popupStart = index;
+        ++index;
+    }
+    ASSERT_LT(popupStart, list.commands().size()) << "the popup's dimmer";
+    int32_t beneath = 0;
+    index = 0;
+    for (const engine::DrawCommand& command : list.commands()) {
+        const std::string drawn(list.string(command));
+        const bool number = command.op == engine::DrawOp::Text && drawn == "98765";
+        const bool coin = command.op == engine::DrawOp::Sprite && drawn == "Images/UI/CountFX/Gold";
+        const bool bar = command.op == engine::DrawOp::Sprite && command.color.g == 1.0f &&
+                         command.color.r == 49.0f / 255.0f && command.rect.h < 20;
+        if ((number || coin || bar) && overlaps(command.rect, panelRect)) {
+            EXPECT_LT(index, popupStart) << drawn << " drawn over the popup";
+            ++beneath;
+        }
+        ++index;
+    }
+    EXPECT_GT(beneath, 0) << "nothing of the fight under the popup's rectangle";
+
+    // The toast of the defeat is up and leaves the popup's button free.
+    Toast* toast = Toast::getInstance();
+    ASSERT_TRUE(toast->IsShowing());
+    const engine::GameObject* button = popup->gameObject().findDescendant("BtnClose");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(overlaps(drawnRect(*toast->mainTextHolder.get()), drawnRect(*button)));
+    keepScreenshot("defeat_over_fight.png");
+
+    // While it is open the fight stays where it ended, and a second defeat adds nothing.
+    run(8.0);
+    EXPECT_TRUE(controller->END_GAME);
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    const int32_t count = SceneHome::Instance()->GetPopupCount();
+    popup->Show();
+    controller->OnHeroDie();
+    EXPECT_EQ(SceneHome::Instance()->GetPopupCount(), count);
+
+    // Closed, the next fight starts.
+    button->getComponent<engine::ui::Button>()->onClick().invoke();
+    run(5.0);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FALSE(controller->END_GAME);
+    EXPECT_EQ(SceneHome::Instance()->GetPopupCount(), count - 1);
+}
+
+// Each text of the popup and of the skill bar against the opaque picture drawn last beneath its centre.
+TEST_F(PopupDefeatedSeenTest, EveryTextOfThePopupAndTheSkillBarStandsOutFromWhatIsBehindIt) {
+    gameData->data->SetUnlockedFeature(GameFeature::Defeat);
+    ASSERT_NE(loadHome(), nullptr);
+    controller->DoBattleFail("die");
+    run(0.5);
+    const engine::DrawList list = frame();
+    const auto& commands = list.commands();
+    int32_t checked = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const engine::DrawCommand& text = commands[i];
+        const std::string drawn(list.string(text));
+        if (text.op != engine::DrawOp::Text) continue;
+        if (drawn != "DEFEATED" && drawn != "Grow stronger and try again!" && drawn != "OK" &&
+            drawn != "AUTO OFF" && drawn != "LOCKED")
+            continue;
+        const float x = text.rect.x + text.rect.w / 2;
+        const float y = text.rect.y + text.rect.h / 2;
+        for (size_t j = i; j-- > 0;) {
+            const engine::DrawCommand& under = commands[j];
+            if (under.op != engine::DrawOp::Sprite || under.color.a < 0.99f) continue;
+            if (x < under.rect.x || x > under.rect.right() || y < under.rect.y || y > under.rect.bottom())
+                continue;
+            EXPECT_GE(ContrastRatio(text.color, under.color), 4.5f) << drawn;
+            ++checked;
+            break;
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
+
+}  // namespace
