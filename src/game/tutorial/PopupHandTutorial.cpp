@@ -7,6 +7,7 @@
 #include "game/home/SceneHome.h"
 #include "game/ui/PopupBuilder.h"
 
+// No back-key binding: the pointing hand has no close; the tutorial step or another popup hides it.
 engine::GameObject* PopupHandTutorial::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupHandTutorial", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupHandTutorial>();

@@ -12,6 +12,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/AnimShowUI.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -49,6 +50,7 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
     popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(70, 160, 90));
+    close->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText("OK");
     engine::Handle<PopupDefeated> self(popup);
