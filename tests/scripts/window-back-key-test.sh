@@ -24,7 +24,10 @@ game=$1 package=$2 data=$3 log=$4 hx=$5 hy=$6 cx=$7 cy=$8
 fail() { echo "window test: $*"; echo "--- game log (tail)"; tail -n 40 "$log"; kill "$pid" 2>/dev/null; exit 1; }
 # waits up to $2 seconds for the text $1 in the log
 await() { for _ in $(seq 1 $(($2 * 10))); do grep -qF -- "$1" "$log" && return 0; sleep 0.1; done; return 1; }
-"$game" --data-dir "$data" --package-dir "$package" --seed 7 >"$log" 2>&1 &
+# The display stack (libdbus, the X client libraries SDL loads) leaks at exit in a sanitizer build; the
+# game's own leaks are caught by the headless runs.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  "$game" --data-dir "$data" --package-dir "$package" --seed 7 >"$log" 2>&1 &
 pid=$!
 win=""
 for _ in $(seq 1 200); do
@@ -34,7 +37,7 @@ for _ in $(seq 1 200); do
 done
 [ -n "$win" ] || fail "no game window appeared"
 eval "$(xdotool getwindowgeometry --shell "$win")"
-await "Opening the home scene" 90 || fail "the home scene did not open"
+await "Story fight 1-1-1 started" 90 || fail "the home scene did not open its fight"
 sleep 3
 
 xdotool mousemove $((X + hx)) $((Y + hy)) click 1

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPackage = VEXBOLT_PACKAGE_DIR;
+const fs::path kPackage = VEXBOLT_DEFAULT_PACKAGE_DIR;
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
