@@ -131,6 +131,46 @@ def shipped_skins() -> list:
 SPRITES += [f"Images/Pyrewisp/Skin/{skin}" for skin in shipped_skins()]
 
 
+def hero_main_stats() -> list:
+    """The member names of HeroMainStat, read from its name table: the stat rows ask for an icon per stat."""
+    header = pathlib.Path("src/game/database/records/HeroMainStat.h").read_text()
+    return re.findall(r'\{HeroMainStat::\w+, "(\w+)"\}', header)
+
+
+# Stat icons, one per hero stat.
+SPRITES += [f"Images/UI/MainStat/icon_stat_{stat}" for stat in hero_main_stats()]
+
+
+def hero_unique_skills() -> list:
+    """The unique skills the shipped hero rows name (heroes without one name none)."""
+    import json
+    rows = json.loads(pathlib.Path("assets/db/DBHeroConfig.json").read_text())
+    return sorted({row["unique_skill"]["skill_name"] for row in rows
+                   if row.get("unique_skill") and row["unique_skill"].get("skill_name")})
+
+
+# Unique-skill icons, one per shipped unique skill.
+SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}" for skill in hero_unique_skills()]
+# Material icons the code names: the hero material of the hero change popup, the unnamed material reward.
+SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
+
+
+def code_sprites() -> list:
+    """The whole sprite paths written in the game's code (templates' images, loaders' fixed paths); route
+    patterns, prefixes and paths named in comments are left out."""
+    found = set()
+    for source in pathlib.Path("src/game").rglob("*.[ch]*"):
+        for line in source.read_text().splitlines():
+            if line.lstrip().startswith("//"):
+                continue
+            found.update(re.findall(r'"(Images/[^"{}<>]*[^"{}<>/_])"', line))
+    return sorted(found)
+
+
+# Sprites the code names by their whole path.
+SPRITES += code_sprites()
+
+
 def png_1x1() -> bytes:
     def chunk(kind: bytes, data: bytes) -> bytes:
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

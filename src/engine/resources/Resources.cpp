@@ -45,6 +45,14 @@ bool Resources::hasTemplate(std::string_view path) const {
     return templates_.find(path) != templates_.end();
 }
 
+std::vector<std::string> Resources::templatePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(templates_.size());
+    for (const auto& entry : templates_)
+        paths.push_back(entry.first);
+    return paths;
+}
+
 bool Resources::removeTemplate(std::string_view path) {
     auto it = templates_.find(path);
     if (it == templates_.end()) return false;

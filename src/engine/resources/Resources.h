@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/resources/Template.h"
 
@@ -23,6 +24,8 @@ public:
     // A second registration of a path replaces the first.
     void registerTemplate(std::string path, TemplateFactory factory);
     bool hasTemplate(std::string_view path) const;
+    // Every registered path, in path order.
+    std::vector<std::string> templatePaths() const;
     // Drops a registration (a template unloaded with its bundle); holders of it find it gone.
     bool removeTemplate(std::string_view path);
     std::optional<Template> loadTemplate(std::string_view path) const;

@@ -17,6 +17,7 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/ErrorMgr.h"
 #include "game/startup/PopupLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 using engine::ui::ElementOptions;
@@ -53,6 +54,7 @@ engine::GameObject* PopupChangeName::BuildTemplate() {
     PopupBuilder::OnClick(update, popup, &PopupChangeName::OnClickUpdate);
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {210.0f, 160.0f},
                                                             {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick<PopupChangeName>(close, popup, &PopupChangeName::Hide);
     root->setActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 
@@ -64,6 +65,7 @@ engine::GameObject* PopupClearData::BuildTemplate() {
     dialog->m_LbMsg = text;
     engine::ui::Button* cancel = PopupBuilder::CaptionButton("BtnCancel", body, {-130.0f, -130.0f},
                                                              {220.0f, 80.0f}, Color::fromRgba8(74, 168, 84));
+    cancel->gameObject().addComponent<Utils::BackButton>();
     engine::ui::Button* del = PopupBuilder::CaptionButton("BtnDelete", body, {130.0f, -130.0f},
                                                           {220.0f, 80.0f}, Color::fromRgba8(196, 64, 56));
     if (auto* caption = cancel->gameObject().getComponentInChildren<engine::ui::Text>(true))

@@ -17,6 +17,7 @@
 #include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
 #include "game/startup/PopupLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
@@ -57,6 +58,7 @@ engine::GameObject* PopupGiftCode::BuildTemplate() {
     PopupBuilder::OnClick(link, popup, &PopupGiftCode::ClickText);
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 170.0f},
                                                             {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick<PopupGiftCode>(close, popup, &PopupGiftCode::Hide);
     root->setActive(false);

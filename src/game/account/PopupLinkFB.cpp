@@ -24,6 +24,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/server/MyTimeManager.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 
@@ -34,15 +35,16 @@ using engine::ui::ElementOptions;
 
 constexpr const char* kLastSave = "Last save \n";
 
-void addChoice(engine::GameObject* body, const char* name, const char* caption, engine::Vec2 position,
-               engine::Vec2 size, Color color, engine::Handle<PopupLinkFB> popup,
-               void (PopupLinkFB::*choice)()) {
+engine::ui::Button* addChoice(engine::GameObject* body, const char* name, const char* caption,
+                              engine::Vec2 position, engine::Vec2 size, Color color,
+                              engine::Handle<PopupLinkFB> popup, void (PopupLinkFB::*choice)()) {
     engine::ui::Button* button = PopupBuilder::CaptionButton(name, body, position, size, color);
     if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>(true))
         label->setText(caption);
     button->onClick().addListener([popup, choice] {
         if (PopupLinkFB* live = popup.get()) (live->*choice)();
     });
+    return button;
 }
 
 engine::ui::Text* label(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
@@ -145,7 +147,9 @@ engine::GameObject* PopupLinkFB::BuildTemplate() {
     popup->l_PowerHolder = local.powerHolder;
     const engine::Handle<PopupLinkFB> self(popup);
     addChoice(body, "BtnClose", "X", {260.0f, 270.0f}, {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60), self,
-              &PopupLinkFB::ClickClose);
+              &PopupLinkFB::ClickClose)
+        ->gameObject()
+        .addComponent<Utils::BackButton>();
     addChoice(body, "BtnSyncServer", "SERVER SAVE", {-130.0f, -170.0f}, {220.0f, 80.0f},
               Color::fromRgba8(70, 120, 190), self, &PopupLinkFB::OnClickSyncServer);
     addChoice(body, "BtnOverrideServer", "THIS DEVICE", {130.0f, -170.0f}, {220.0f, 80.0f},

@@ -22,6 +22,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/startup/PopupLoading.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
@@ -101,7 +102,9 @@ engine::GameObject* PopupLoginSelect::BuildTemplate() {
     const engine::Handle<PopupLoginSelect> self(popup);
     const engine::Vec2 wide{400.0f, 84.0f};
     addButton(body, "BtnClose", "X", {240.0f, 340.0f}, {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60), self,
-              &PopupLoginSelect::ClickClose);
+              &PopupLoginSelect::ClickClose)
+        ->gameObject()
+        .addComponent<Utils::BackButton>();
     popup->btnFacebook = addButton(body, "btnFacebook", "Facebook", {0.0f, 210.0f}, wide,
                                    Color::fromRgba8(59, 89, 152), self, &PopupLoginSelect::ClickFbLogin);
     addButton(body, "btnGoogle", "Google", {0.0f, 110.0f}, wide, Color::fromRgba8(219, 68, 55), self,

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/account/MedalItem.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 PopupMedalInfo* PopupMedalInfo::getInstance() {
@@ -34,6 +35,7 @@ engine::GameObject* PopupMedalInfo::BuildTemplate() {
     popup->txtDesc = desc;
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {200.0f, 170.0f},
                                                             {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick<PopupMedalInfo>(close, popup, &PopupMedalInfo::RemovePopup);
     root->setActive(false);

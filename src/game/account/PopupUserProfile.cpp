@@ -26,6 +26,7 @@
 #include "game/server/APIHelper.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 using engine::Color;
@@ -149,9 +150,10 @@ engine::GameObject* PopupUserProfile::BuildTemplate() {
     PopupBuilder::OnClick(logout, popup, &PopupUserProfile::OnClickLogOut);
     logout->gameObject().setActive(false);
     popup->btnLogout = &logout->gameObject();
-    PopupBuilder::OnClick<PopupUserProfile>(
-        button(body, "BtnClose", "X", {240.0f, 285.0f}, {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60)), popup,
-        &PopupUserProfile::RemovePopup);
+    engine::ui::Button* close =
+        button(body, "BtnClose", "X", {240.0f, 285.0f}, {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
+    PopupBuilder::OnClick<PopupUserProfile>(close, popup, &PopupUserProfile::RemovePopup);
     root->setActive(false);
     return root;
 }

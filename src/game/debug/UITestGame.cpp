@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameUtils.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::Handle<UITestGame>& UITestGame::instance() {
@@ -57,6 +58,7 @@ engine::GameObject* UITestGame::BuildTemplate() {
     panel->txtStatus = status;
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnCloseTest", body, {0.0f, -140.0f},
                                                             {220.0f, 76.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("CLOSE");
     PopupBuilder::OnClick(close, panel, &UITestGame::Hide);
     body->setActive(false);

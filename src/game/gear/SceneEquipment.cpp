@@ -5,6 +5,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/hero/HeroRoster.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -32,6 +33,7 @@ SceneEquipment* SceneEquipment::Create() {
     PopupBuilder::OnClick(heroTab, scene, &SceneEquipment::OnClickHeroTab);
     engine::ui::Button* backButton =
         PopupBuilder::CaptionButton("BtnBack", root, {-240.0f, 500.0f}, {110.0f, 60.0f}, blue);
+    backButton->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(backButton)->setText("<");
     PopupBuilder::OnClick(backButton, scene, &SceneEquipment::OnClickBack);
     return scene;

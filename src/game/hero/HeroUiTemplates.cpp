@@ -1,11 +1,14 @@
 // The roster widgets' templates.
 #include "game/hero/HeroUiTemplates.h"
 
+#include <string>
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/combatants/HeroTemplates.h"
 #include "game/hero/HeroEvolveInfo.h"
 #include "game/hero/HeroSkinInfo.h"
 #include "game/hero/HeroUpgradeInfo.h"
@@ -21,23 +24,34 @@
 
 namespace HeroUiTemplates {
 
-engine::GameObject* BuildKnightFigure() {
+namespace {
+
+// A hero's interface figure: its skeleton drawn on the canvas, idling in real time.
+engine::GameObject* buildFigure(const std::string& hero) {
     using engine::ui::ElementOptions;
     engine::GameObject* root =
-        engine::ui::createElement("Knight", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {300, 400}));
+        engine::ui::createElement(hero, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {300, 400}));
     // The skeleton stands on the bottom edge; its units become canvas points through the node's scale.
     engine::GameObject* body =
         engine::ui::createElement("Figure", root, ElementOptions::at({0.5f, 0.0f}, {}, {1, 1}));
     body->transform().setLocalScale({kFigureScale, kFigureScale, 1.0f});
-    auto* figure = body->addComponent<engine::SkeletonGraphic>("Knight");
+    auto* figure = body->addComponent<engine::SkeletonGraphic>(hero);
     figure->setUseUnscaledTime(true);
     figure->setStartingAnimation("idle", true);
     return root;
 }
 
+}  // namespace
+
+engine::GameObject* BuildKnightFigure() {
+    return buildFigure("Knight");
+}
+
 void Register(engine::Resources& resources) {
-    if (!resources.hasTemplate(kKnightFigurePath))
-        resources.registerTemplate(kKnightFigurePath, &BuildKnightFigure);
+    // Every shipped hero has its own figure; the Knight's stays the loaders' fallback.
+    for (const std::string hero : HeroTemplates::kHeroes)
+        if (const std::string path = kFigureFolder + hero; !resources.hasTemplate(path))
+            resources.registerTemplate(path, [hero] { return buildFigure(hero); });
     if (!resources.hasTemplate(ItemHero::kTemplatePath))
         resources.registerTemplate(ItemHero::kTemplatePath, &ItemHero::BuildTemplate);
     if (!resources.hasTemplate(PopupChangeHero::kTemplatePath))

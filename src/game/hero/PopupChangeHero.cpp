@@ -34,6 +34,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/tutorial/TutorialTrigger.h"
 #include "game/ui/AnimShowUI.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
@@ -204,6 +205,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
 
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 538.0f}, {50, 50},
                                                             engine::Color::fromRgba8(170, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     const engine::Handle<PopupChangeHero> self(popup);
     close->onClick().addListener([self] {
@@ -400,9 +402,11 @@ void PopupChangeHero::ShowHero(const std::shared_ptr<HeroModel>& heroModel) {
     const auto config = configOf(hero);
     const std::optional<HeroUniqueSkillData> unique = config ? config->unique_skill : std::nullopt;
     const std::string skillName = unique && unique->skill_name ? *unique->skill_name : std::string();
-    setSprite(imgUniqueSkill, GameUtilsLoaders::LoadHeroUniqueSkillIcon(skillName));
+    // A hero without a unique skill shows no skill row: no icon (no path from an empty name), no lock, no
+    // name and no description (not the bare key "_desc").
+    setShown(imgUniqueSkill, !skillName.empty());
+    if (!skillName.empty()) setSprite(imgUniqueSkill, GameUtilsLoaders::LoadHeroUniqueSkillIcon(skillName));
     setShown(lockUniqueSkill, unique && hero.m_Level < unique->level_unlock);
-    // A hero without a unique skill shows no name and no description (not the bare key "_desc").
     setText(txtUniqueSkillName, skillName.empty()
                                     ? std::string()
                                     : LanguageUtils::GetLocalizeShort(skillName, LanguageCategory::Hero));
@@ -552,6 +556,7 @@ engine::GameObject* PopupLevelupHeroInformation::BuildTemplate() {
                                                    LanguageCategory::Hero));
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", body, {0.0f, -150.0f}, {200, 70},
                                                          engine::Color::fromRgba8(74, 168, 84));
+    ok->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(ok)->setText(LanguageUtils::GetLocalizeShort("OK", LanguageCategory::Default));
     const engine::Handle<PopupLevelupHeroInformation> self(popup);
     ok->onClick().addListener([self] {

@@ -35,6 +35,7 @@
 #include "game/server/GearResponses.h"
 #include "game/shop/PopupNotEnoughResource.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -253,6 +254,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
 
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 528.0f}, {50, 50},
                                                             engine::Color::fromRgba8(170, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick(close, popup, &PopupHeroes::Hide);
     root->setActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/home/UIHeader.h"
 #include "game/shop/OfferMgr.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -30,6 +31,7 @@ engine::GameObject* PopupPlayerLevelUp::BuildTemplate() {
     popup->listRewardHolder = holder;
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", body, {0.0f, -210.0f}, {220.0f, 76.0f},
                                                          engine::Color::fromRgba8(74, 168, 84));
+    ok->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(ok)->setText(LanguageUtils::GetLocalizeShort("OK", LanguageCategory::Default));
     PopupBuilder::OnClick(ok, popup, &PopupPlayerLevelUp::ClickOk);
     root->setActive(false);

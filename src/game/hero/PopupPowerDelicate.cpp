@@ -32,6 +32,7 @@ double valueOf(const IngameNotificationCenter::Values& data, const char* key) {
 
 }  // namespace
 
+// No back-key binding: the power panel has no close and hides itself after its time.
 engine::GameObject* PopupPowerDelicate::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupPowerDelicate", PopupOrder::UIHeader);
     auto* popup = root->addComponent<PopupPowerDelicate>();

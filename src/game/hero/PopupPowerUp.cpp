@@ -34,6 +34,7 @@ std::string rounded(float value) {
 
 }  // namespace
 
+// No back-key binding: the power banner has no close and hides itself after its animation.
 engine::GameObject* PopupPowerUp::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupPowerUp", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupPowerUp>();

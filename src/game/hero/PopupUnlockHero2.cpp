@@ -11,6 +11,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
@@ -44,6 +45,7 @@ engine::GameObject* PopupUnlockHero2::BuildTemplate() {
     popup->star = row;
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", body, {0.0f, -320.0f}, {240.0f, 84.0f},
                                                          engine::Color::fromRgba8(74, 168, 84));
+    ok->gameObject().addComponent<Utils::BackButton>();
     popup->lbButton = PopupBuilder::CaptionOf(ok);
     PopupBuilder::OnClick(ok, popup, &PopupUnlockHero2::ClickOk);
     root->setActive(false);

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -84,6 +85,7 @@ engine::GameObject* PopupUpgradeHeroResult::BuildTemplate() {
     hint->setColor(engine::Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
     auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
+    close->gameObject().addComponent<Utils::BackButton>();
     const engine::Handle<PopupUpgradeHeroResult> self(popup);
     close->onClick().addListener([self] {
         if (PopupUpgradeHeroResult* live = self.get()) live->Hide();

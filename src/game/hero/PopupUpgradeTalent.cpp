@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -38,6 +39,7 @@ engine::GameObject* PopupUpgradeTalent::BuildTemplate() {
     popup->m_LbTapToContinue = &hint->gameObject();
     // A tap anywhere dismisses it.
     auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
+    close->gameObject().addComponent<Utils::BackButton>();
     engine::Handle<PopupUpgradeTalent> self(popup);
     close->onClick().addListener([self] {
         if (PopupUpgradeTalent* live = self.get()) live->Hide();

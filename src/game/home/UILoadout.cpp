@@ -72,7 +72,9 @@ void UILoadoutHero::UpdateHero() {
     const std::string skill = config && config->unique_skill
                                   ? config->unique_skill->skill_name.value_or(std::string())
                                   : std::string();
-    PopupBuilder::SetText(txtUniqueSkillName, LanguageUtils::GetLocalizeShort(skill, LanguageCategory::Hero));
+    PopupBuilder::SetText(
+        txtUniqueSkillName,
+        skill.empty() ? std::string() : LanguageUtils::GetLocalizeShort(skill, LanguageCategory::Hero));
     PopupChangeHero::FillOwnedEffects(listOwnedEffect, ownedEffectHolder.get(), *hero);
     CheckNoti();
 }

@@ -10,6 +10,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/database/EnumNames.h"
 #include "game/modes/DungeonHelper.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -25,6 +26,7 @@ engine::GameObject* buildInfoPopup(const char* name, const char* button) {
     popup->txtInfo = PopupBuilder::Label("Info", body, {0.0f, 20.0f}, {460.0f, 180.0f}, 26.0f);
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {0.0f, -150.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(70, 160, 90));
+    close->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText(button);
     engine::Handle<T> self(popup);

@@ -26,6 +26,7 @@
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
+#include "game/scene/PopupTemplates.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
@@ -120,6 +121,7 @@ void Register(engine::Resources& resources) {
             std::string("Anim/Characters/Enemy/") + skeleton + "/" + skeleton + "_SkeletonData", skeleton);
     // Interface templates the game loads by path (the reward widget among them), not only through popups.
     GameUiTemplates::EnsureRegistered(resources);
+    PopupTemplates::Register(resources);
 }
 
 }  // namespace BuiltInResources

@@ -4,9 +4,13 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <set>
+#include <source_location>
+#include <string_view>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "game/core/Constants.h"
@@ -91,21 +95,60 @@ constexpr Route PrefabHero{"Prefabs/Gameplay/Characters/Heroes/{0}/{0}", nullptr
 constexpr Route HeroAvatar{"Prefabs/UI/HeroAvatar/{0}/{1}", nullptr};
 }  // namespace R
 
+const std::string& partText(const NamePart& part) {
+    return part.text;
+}
+template <class T>
+const T& partText(const T& value) {
+    return value;
+}
+
+// The asking places already reported, so a screen refreshed every frame logs its data error once.
+std::set<std::string>& reportedEmptyNames() {
+    static std::set<std::string> reported;
+    static const engine::ResetEntry reset("empty resource names reported", engine::ResetStage::Instances,
+                                          [] { reported.clear(); });
+    return reported;
+}
+
+std::string_view sourceFile(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    const size_t src = file.rfind("src/");
+    return src == std::string_view::npos ? file : file.substr(src + 4);
+}
+
+// A name part that is empty would make a folder path out of the route: that is a data error of the asking
+// screen, logged once per asking place, and nothing is looked up.
+bool emptyName(const Route& route, const NamePart& part) {
+    if (!part.text.empty()) return false;
+    const std::string place = fmt::format("{}:{}", sourceFile(part.asker), part.asker.line());
+    if (reportedEmptyNames().insert(std::string(route.pattern) + "@" + place).second)
+        engine::log::error("Data error: {} asked for {} with an empty name ({})", part.asker.function_name(),
+                           route.pattern, place);
+    return true;
+}
+template <class T>
+bool emptyName(const Route&, const T&) {
+    return false;
+}
+
 template <class... P>
 std::string pathOf(const Route& route, const P&... parts) {
-    return fmt::format(fmt::runtime(route.pattern), parts...);
+    return fmt::format(fmt::runtime(route.pattern), partText(parts)...);
 }
 
 template <class... P>
 SpritePath sprite(const Route& route, const P&... parts) {
-    SpritePath found = ResourceStore::LoadSprite(pathOf(route, parts...));
+    SpritePath found;
+    if (!(emptyName(route, parts) || ...)) found = ResourceStore::LoadSprite(pathOf(route, parts...));
     if (!found && route.fallback != nullptr) found = ResourceStore::LoadSprite(route.fallback);
     return found;
 }
 
 template <class... P>
 PrefabTemplate prefab(const Route& route, const P&... parts) {
-    PrefabTemplate found = ResourceStore::LoadTemplate(pathOf(route, parts...));
+    PrefabTemplate found;
+    if (!(emptyName(route, parts) || ...)) found = ResourceStore::LoadTemplate(pathOf(route, parts...));
     if (!found && route.fallback != nullptr) found = ResourceStore::LoadTemplate(route.fallback);
     return found;
 }
@@ -167,49 +210,49 @@ engine::AudioClipRef GameUtilsLoaders::LoadAudio(std::string_view fileName, std:
 // ---- with a default ----
 
 SpritePath GameUtilsLoaders::LoadPetSprite(NamePart code) {
-    return sprite(R::PetSprite, code.text);
+    return sprite(R::PetSprite, code);
 }
 PrefabTemplate GameUtilsLoaders::LoadUIAnimPet(NamePart code) {
-    return prefab(R::UIAnimPet, code.text);
+    return prefab(R::UIAnimPet, code);
 }
 SpritePath GameUtilsLoaders::LoadSkillSprite(NamePart code) {
-    return sprite(R::SkillSprite, code.text);
+    return sprite(R::SkillSprite, code);
 }
 PrefabTemplate GameUtilsLoaders::LoadUIAnimHero(NamePart code) {
-    return prefab(R::UIAnimHero, code.text);
+    return prefab(R::UIAnimHero, code);
 }
 SpritePath GameUtilsLoaders::LoadHeroMainStatIcon(NamePart stat) {
-    return sprite(R::MainStatIcon, stat.text);
+    return sprite(R::MainStatIcon, stat);
 }
 SpritePath GameUtilsLoaders::LoadHeroUniqueSkillIcon(NamePart code) {
-    return sprite(R::UniqueSkillIcon, code.text);
+    return sprite(R::UniqueSkillIcon, code);
 }
 SpritePath GameUtilsLoaders::LoadMasteryIcon(NamePart boost) {
-    return sprite(R::MasteryIcon, boost.text);
+    return sprite(R::MasteryIcon, boost);
 }
 SpritePath GameUtilsLoaders::LoadRelicIcon(NamePart code, NamePart relicClass) {
-    return sprite(R::RelicIcon, code.text, relicClass.text);
+    return sprite(R::RelicIcon, code, relicClass);
 }
 SpritePath GameUtilsLoaders::LoadRelicClassIcon(NamePart relicClass) {
-    return sprite(R::RelicClassIcon, relicClass.text);
+    return sprite(R::RelicClassIcon, relicClass);
 }
 SpritePath GameUtilsLoaders::LoadAlchemyFragmentIcon(NamePart heroClass) {
-    return sprite(R::AlchemyFragment, heroClass.text);
+    return sprite(R::AlchemyFragment, heroClass);
 }
 SpritePath GameUtilsLoaders::GetEquipmentMiniIcon(NamePart type) {
     engine::log::info("Load MiniIcon: {}", pathOf(R::EquipmentMiniIcon, type.text));
-    return sprite(R::EquipmentMiniIcon, type.text);
+    return sprite(R::EquipmentMiniIcon, type);
 }
 SpritePath GameUtilsLoaders::GetHeroItemBG(NamePart rarity) {
-    return sprite(R::HeroItemBG, rarity.text);
+    return sprite(R::HeroItemBG, rarity);
 }
 PrefabTemplate GameUtilsLoaders::LoadEnemyBullet(NamePart code) {
-    return prefab(R::EnemyBullet, code.text);
+    return prefab(R::EnemyBullet, code);
 }
 PrefabTemplate GameUtilsLoaders::LoadPrefabZombie(NamePart name) {
     if (bundlesOn(Ask::WhenOn))
         if (auto found = bundles().LoadEnemyAsset(name.text)) return found;
-    return prefab(R::Zombie, name.text);
+    return prefab(R::Zombie, name);
 }
 std::shared_ptr<const engine::SkeletonData> GameUtilsLoaders::LoadEnemySkeletonData(NamePart name) {
     auto found = ResourceStore::LoadSkeletonData(pathOf(R::EnemySkeleton, name.text));
@@ -217,7 +260,7 @@ std::shared_ptr<const engine::SkeletonData> GameUtilsLoaders::LoadEnemySkeletonD
 }
 PrefabTemplate GameUtilsLoaders::LoadCharacterTutorial(NamePart name) {
     if (auto found = bundles().LoadUIAsset("character_" + name.text)) return found;
-    return prefab(R::CharacterTutorial, name.text);
+    return prefab(R::CharacterTutorial, name);
 }
 SpritePath GameUtilsLoaders::LoadWeaponSprite(NamePart code, bool requireDefault, bool upperRarity,
                                               bool specialWeapon) {
@@ -236,13 +279,13 @@ SpritePath GameUtilsLoaders::LoadWeaponIngameSprite(NamePart code, bool requireD
 SpritePath GameUtilsLoaders::LoadHeroAva(NamePart code) {
     if (bundlesOn(Ask::WhenOn))
         if (auto found = bundles().LoadHeroImage(code.text, code.text)) return found;
-    return sprite(R::HeroAva, code.text);
+    return sprite(R::HeroAva, code);
 }
 SpritePath GameUtilsLoaders::LoadHeroSkinAva(const DBSkin& skin) {
     return sprite(R::HeroSkinAva, skin.name_code.value_or(""));
 }
 SpritePath GameUtilsLoaders::GetRarityLetter(NamePart rarity) {
-    return sprite(R::RarityLetter, rarity.text);
+    return sprite(R::RarityLetter, rarity);
 }
 SpritePath GameUtilsLoaders::LoadElementIcon(int32_t element) {
     return sprite(R::ElementIcon, element);
@@ -251,13 +294,13 @@ SpritePath GameUtilsLoaders::LoadElementImg(int32_t element) {
     return sprite(R::ElementImg, element);
 }
 SpritePath GameUtilsLoaders::LoadMaterialIcon(NamePart code) {
-    return sprite(R::MaterialIcon, code.text);
+    return sprite(R::MaterialIcon, code);
 }
 SpriteRequest GameUtilsLoaders::LoadMaterialIconAsync(NamePart code) {
     return ResourceStore::LoadSpriteAsync(pathOf(R::MaterialIcon, code.text));
 }
 SpritePath GameUtilsLoaders::LoadHeroShardIcon(NamePart code) {
-    return sprite(R::HeroShardIcon, code.text);
+    return sprite(R::HeroShardIcon, code);
 }
 SpriteRequest GameUtilsLoaders::LoadHeroShardIconAsync(NamePart code) {
     return ResourceStore::LoadSpriteAsync(pathOf(R::HeroShardIcon, code.text));
@@ -269,10 +312,10 @@ SpritePath GameUtilsLoaders::LoadMedalBG() {
     return sprite(R::MedalBG);
 }
 SpritePath GameUtilsLoaders::LoadKeyIcon(NamePart keyName) {
-    return sprite(R::KeyIcon, keyName.text);
+    return sprite(R::KeyIcon, keyName);
 }
 SpritePath GameUtilsLoaders::LoadGearSprite(NamePart type, NamePart code) {
-    return sprite(R::GearSprite, type.text, code.text);
+    return sprite(R::GearSprite, type, code);
 }
 SpritePath GameUtilsLoaders::LoadEquipmentImage(NamePart code, bool upperRarity, bool specialWeapon) {
     return sprite(equipmentRoute(upperRarity, specialWeapon), code.text);
@@ -298,10 +341,10 @@ SpriteRequest GameUtilsLoaders::LoadWeaponSpriteAsync(NamePart code, bool, bool 
 }
 SpritePath GameUtilsLoaders::LoadDefaultEquipmentImage(NamePart type) {
     SimpleLog::Log("Equipment default", pathOf(R::DefaultEquipmentImage, type.text));
-    return sprite(R::DefaultEquipmentImage, type.text);
+    return sprite(R::DefaultEquipmentImage, type);
 }
 SpritePath GameUtilsLoaders::LoadDefaultEquipmentSmallIcon(NamePart typeText) {
-    return sprite(R::DefaultEquipmentSmallIcon, typeText.text);
+    return sprite(R::DefaultEquipmentSmallIcon, typeText);
 }
 SpriteRequest GameUtilsLoaders::LoadDefaultEquipmentSmallIconAsync(NamePart typeText) {
     return ResourceStore::LoadSpriteAsync(pathOf(R::DefaultEquipmentSmallIcon, typeText.text));
@@ -330,10 +373,10 @@ PrefabTemplate GameUtilsLoaders::LoadPrefabPerkImage() {
 }
 PrefabTemplate GameUtilsLoaders::LoadPrefabEnemyBullet(NamePart code) {
     SimpleLog::Log("Path: " + pathOf(R::PrefabEnemyBullet, code.text));
-    return prefab(R::PrefabEnemyBullet, code.text);
+    return prefab(R::PrefabEnemyBullet, code);
 }
 PrefabTemplate GameUtilsLoaders::LoadPrefabEnemyPose(NamePart name) {
-    return prefab(R::EnemyPose, name.text);
+    return prefab(R::EnemyPose, name);
 }
 PrefabTemplate GameUtilsLoaders::LoadPrefabEnemyGroup() {
     return prefab(R::EnemyGroup);

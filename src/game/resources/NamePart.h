@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,21 @@ inline std::string ToLowerAscii(std::string_view text) {
 }
 
 // A text is used unchanged (an absent one as empty); an enumeration value gives its declared member name,
-// letter case kept, or its decimal number when no member declares it; a number gives its digits.
+// letter case kept, or its decimal number when no member declares it; a number gives its digits. `asker`
+// is where the part was made (the code asking for the resource), for the data-error line of an empty name.
 struct NamePart {
     std::string text;
+    std::source_location asker;
 
-    NamePart(const char* value) : text(value == nullptr ? "" : value) {}
-    NamePart(std::string_view value) : text(value) {}
-    NamePart(const std::string& value) : text(value) {}
-    NamePart(const std::optional<std::string>& value) : text(value.value_or(std::string())) {}
+    NamePart(const char* value, std::source_location where = std::source_location::current())
+        : text(value == nullptr ? "" : value), asker(where) {}
+    NamePart(std::string_view value, std::source_location where = std::source_location::current())
+        : text(value), asker(where) {}
+    NamePart(const std::string& value, std::source_location where = std::source_location::current())
+        : text(value), asker(where) {}
+    NamePart(const std::optional<std::string>& value,
+             std::source_location where = std::source_location::current())
+        : text(value.value_or(std::string())), asker(where) {}
     NamePart(int32_t value) : text(std::to_string(value)) {}
     template <HasEnumNames E>
     NamePart(E value) : text(EnumToString(value)) {}

@@ -12,6 +12,7 @@
 #include "game/server/APIHelper.h"
 #include "game/server/BaseResponse.h"
 #include "game/startup/PopupLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "platform/device/DeviceInfo.h"
 
@@ -48,6 +49,7 @@ engine::GameObject* PopupFeedback::BuildTemplate() {
     popup->txtContent = makeContentField(body);
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {240.0f, 250.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     engine::ui::Button* send = PopupBuilder::CaptionButton("BtnSend", body, {0.0f, -210.0f}, {220.0f, 80.0f},
                                                            engine::Color::fromRgba8(70, 160, 90));
     if (auto* caption = send->gameObject().getComponentInChildren<engine::ui::Text>(true))

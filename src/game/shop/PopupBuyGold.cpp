@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
@@ -19,6 +20,7 @@ engine::GameObject* PopupBuyGold::BuildTemplate() {
     popup->m_TxtGold = PopupBuilder::Label("TxtGold", body, {0.0f, 20.0f}, {400.0f, 80.0f}, 44.0f);
     engine::ui::Button* cancel = PopupBuilder::CaptionButton(
         "BtnCancel", body, {0.0f, -120.0f}, {220.0f, 80.0f}, engine::Color::fromRgba8(214, 128, 48));
+    cancel->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = cancel->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText(LanguageUtils::GetLocalizeShort("cancel", LanguageCategory::Default));
     engine::Handle<PopupBuyGold> self(popup);

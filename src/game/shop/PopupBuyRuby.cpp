@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
@@ -22,6 +23,7 @@ engine::GameObject* PopupBuyRuby::BuildTemplate() {
         PopupBuilder::CaptionButton("BtnShopIngame", body, {0.0f, -120.0f}, {240.0f, 80.0f}, green);
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {230.0f, 160.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     for (engine::ui::Button* button : {shop, ingameShop})
         if (auto* caption = button->gameObject().getComponentInChildren<engine::ui::Text>(true))
             caption->setText(LanguageUtils::GetLocalizeShort("shop", LanguageCategory::Default));

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
@@ -35,6 +36,7 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     popup->listItems = items;
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", root, {0.0f, -360.0f}, {240.0f, 84.0f},
                                                          engine::Color::fromRgba8(74, 168, 84));
+    ok->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = ok->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText(LanguageUtils::GetLocalizeShort("ok", LanguageCategory::Default));
     engine::Handle<PopupChestOpen2> self(popup);

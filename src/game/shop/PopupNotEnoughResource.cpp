@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/database/EnumNames.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -33,6 +34,7 @@ engine::GameObject* PopupNotEnoughResource::BuildTemplate() {
     PopupBuilder::OnClick(go, popup, &PopupNotEnoughResource::OnClickGoTo);
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {230.0f, 180.0f}, {50, 50},
                                                             engine::Color::fromRgba8(170, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     const engine::Handle<PopupNotEnoughResource> self(popup);
     close->onClick().addListener([self] {

@@ -16,6 +16,7 @@
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/MyTimeManager.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -65,6 +66,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     PopupBuilder::OnClick(ad, popup, &PopupNotEnoughResource2::OnClickWatchAdClaimReward);
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {0.0f, -235.0f}, {200.0f, 64.0f}, engine::Color::fromRgba8(120, 120, 130));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText(
         LanguageUtils::GetLocalizeShort("Close", LanguageCategory::Default));
     const engine::Handle<PopupNotEnoughResource2> self(popup);

@@ -3,6 +3,7 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/ResourceStore.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -13,6 +14,7 @@ engine::GameObject* PopupShopToken::BuildTemplate() {
     auto* popup = root->addComponent<PopupShopToken>();
     engine::ui::Button* close =
         PopupBuilder::CaptionButton("BG", root, {0.0f, 0.0f}, {640.0f, 1280.0f}, PopupDimColor());
+    close->gameObject().addComponent<Utils::BackButton>();
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 420.0f})->gameObject();
     engine::ui::Image* picture = engine::ui::createImage(
         "Img", body, engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, 120.0f}, {120.0f, 120.0f}));

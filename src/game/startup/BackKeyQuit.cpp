@@ -1,4 +1,4 @@
-// Quitting on an unclaimed back press.
+// Quitting on an unclaimed back press, after asking.
 #include "game/startup/BackKeyQuit.h"
 
 #include "engine/core/GameObject.h"
@@ -7,6 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/LanguageUtils.h"
+#include "game/ui/PopupMessage.h"
+#include "game/ui/UiText.h"
 
 BackKeyQuit* BackKeyQuit::Install() {
     if (engine::World* world = engine::World::current()) {
@@ -22,8 +25,36 @@ BackKeyQuit* BackKeyQuit::Install() {
     return object->addComponent<BackKeyQuit>();
 }
 
+PopupMessage* BackKeyQuit::Question() const {
+    PopupMessage* box = question_.get();
+    // The box is shared: once closing, or rewritten with another message, it no longer asks.
+    if (box == nullptr || PopupMessage::Pending().empty() || PopupMessage::Pending().front().msg != kQuestion)
+        return nullptr;
+    return box;
+}
+
 void BackKeyQuit::lateUpdate() {
     if (!engine::Input::backPressed() || Utils::BackButton::PressTakenThisFrame()) return;
-    engine::log::info("Back pressed with nothing to close: quitting");
-    if (engine::Engine* running = engine::Engine::current()) running->requestQuit();
+    if (PopupMessage* open = Question()) {
+        open->OnClickLeft();
+        return;
+    }
+    // Another message box is a choice the player has to make; the back key does not replace it.
+    if (!PopupMessage::Pending().empty()) return;
+    ask();
+}
+
+void BackKeyQuit::ask() {
+    engine::log::info("Back pressed with nothing to close: asking before quitting");
+    const std::string title =
+        UiText::ToUpper(LanguageUtils::GetLocalizeShort("notice", LanguageCategory::Default));
+    PopupMessage::Show2Btns(
+        kQuestion, title, LanguageUtils::GetLocalizeShort("cancel", LanguageCategory::Default), nullptr,
+        LanguageUtils::GetLocalizeShort("exit", LanguageCategory::Default),
+        [] {
+            engine::log::info("Quit confirmed");
+            if (engine::Engine* running = engine::Engine::current()) running->requestQuit();
+        },
+        false);
+    question_ = PopupMessage::getInstance();
 }

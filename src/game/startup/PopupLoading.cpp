@@ -44,6 +44,7 @@ PopupLoading* PopupLoading::getInstance() {
     return SingletonObject::getInstance("PopupLoading");
 }
 
+// No back-key binding: the loading overlay closes when its work ends, never by the player.
 engine::GameObject* PopupLoading::BuildTemplate() {
     using engine::Color;
     using engine::ui::ElementOptions;

@@ -19,6 +19,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/http/FormEncoding.h"
@@ -91,6 +92,7 @@ engine::GameObject* PopupRate::BuildTemplate() {
     PopupBuilder::OnClick(rate, popup, &PopupRate::ClickRate);
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 180.0f},
                                                             {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick(close, popup, &PopupRate::Hide);
     root->setActive(false);

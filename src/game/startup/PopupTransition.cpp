@@ -28,6 +28,7 @@ PopupTransition* PopupTransition::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "PopupTransition");
 }
 
+// No back-key binding: the transition closes itself when the scene change ends.
 engine::GameObject* PopupTransition::BuildTemplate() {
     using engine::ui::ElementOptions;
     engine::GameObject* canvas = PopupBuilder::Root("PopupTransition", PopupOrder::Loading);

@@ -21,6 +21,7 @@ void run(const std::function<void()>& action) {
 
 }  // namespace
 
+// No back-key binding: the update notice has no close; its buttons are the update choices.
 engine::GameObject* PopupUpdate::BuildTemplate() {
     using engine::Color;
     engine::GameObject* root = PopupBuilder::Root("PopupUpdate", PopupOrder::Noti);

@@ -43,6 +43,7 @@ ScreenLoading* ScreenLoading::getInstance() {
     return SingletonObject::getInstance("ScreenLoading");
 }
 
+// No back-key binding: the loading screen closes when the load ends.
 engine::GameObject* ScreenLoading::BuildTemplate() {
     using engine::Color;
     using engine::ui::ElementOptions;

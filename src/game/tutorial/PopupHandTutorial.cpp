@@ -21,6 +21,7 @@ const UpCallInstall hideHand(ScreenCalls::HideHandTutorial, [](const void* showi
 
 }  // namespace
 
+// No back-key binding: the pointing hand has no close; the tutorial step or another popup hides it.
 engine::GameObject* PopupHandTutorial::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupHandTutorial", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupHandTutorial>();

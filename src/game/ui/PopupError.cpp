@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Common {
@@ -23,6 +24,7 @@ engine::GameObject* PopupError::BuildTemplate() {
         "BtnRight", body, {130.0f, -130.0f}, {220.0f, 80.0f}, engine::Color::fromRgba8(214, 128, 48));
     engine::ui::Button* cross = PopupBuilder::CaptionButton("BtnX", body, {250.0f, 160.0f}, {56.0f, 56.0f},
                                                             engine::Color::fromRgba8(190, 60, 60));
+    cross->gameObject().addComponent<Utils::BackButton>();
     popup->m_BtnLeft = left;
     popup->m_BtnRight = right;
     popup->m_LbLeft = PopupBuilder::CaptionOf(left);

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -37,6 +38,7 @@ engine::GameObject* PopupLanguage::BuildTemplate() {
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {460.0f, 640.0f})->gameObject();
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {200.0f, 290.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     engine::GameObject* holder = engine::ui::createElement(
         "ListHolder", body, engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, -20.0f}, {400.0f, 540.0f}));
     auto* layout = holder->addComponent<engine::ui::VerticalLayoutGroup>();

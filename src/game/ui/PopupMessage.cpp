@@ -54,6 +54,8 @@ PopupMessage* PopupMessage::getInstance() {
     return object->getComponent<PopupMessage>();
 }
 
+// No back-key binding: the box's buttons are the caller's answers (retry, play anyway, confirm), none of
+// them a plain close, so the player has to choose.
 engine::GameObject* PopupMessage::BuildTemplate() {
     using engine::Color;
     engine::GameObject* root = PopupBuilder::Root("PopupMessage", PopupOrder::Noti);

@@ -16,6 +16,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
@@ -114,9 +115,11 @@ engine::GameObject* PopupReward::BuildTemplate() {
     popup->btnCancelAutoSummon = button("BtnCancelAutoSummon", buttons, {0.0f, 0.0f},
                                         LanguageUtils::GetLocalizeShort("cancel", LanguageCategory::Default),
                                         orange, &PopupReward::OnClickCancelAutoSummon);
-    popup->btnClose =
+    engine::ui::Button* close =
         button("BtnClose", root, {0.0f, -560.0f},
                LanguageUtils::GetLocalizeShort("ok", LanguageCategory::Default), green, &PopupReward::Hide);
+    close->gameObject().addComponent<Utils::BackButton>();
+    popup->btnClose = close;
     popup->listBtnSummon = buttons;
     // The prices the buttons ask, as configured when the popup is first made.
     engine::ui::Text* price11 =

@@ -1,6 +1,7 @@
 // The small information popup and its template.
 #include "game/ui/PopupSmallInfo.h"
 
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::GameObject* PopupSmallInfo::BuildTemplate() {
@@ -8,6 +9,7 @@ engine::GameObject* PopupSmallInfo::BuildTemplate() {
     auto* popup = root->addComponent<PopupSmallInfo>();
     engine::ui::Button* close = PopupBuilder::CaptionButton("BG", root, {0.0f, 0.0f}, {640.0f, 1280.0f},
                                                             engine::Color{0.0f, 0.0f, 0.0f, 0.3f});
+    close->gameObject().addComponent<Utils::BackButton>();
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {480.0f, 200.0f})->gameObject();
     popup->txtDesc = PopupBuilder::Label("TxtDesc", body, {0.0f, 0.0f}, {440.0f, 170.0f}, 24.0f);
     engine::Handle<PopupSmallInfo> self(popup);

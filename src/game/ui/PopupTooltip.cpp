@@ -102,6 +102,7 @@ bool PointerOn(const engine::GameObject& target) {
 
 }  // namespace
 
+// No back-key binding: the tooltip has no close button; it closes on a tap outside it.
 engine::GameObject* PopupTooltip::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupTooltip", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupTooltip>();

@@ -13,6 +13,7 @@
 #include "game/core/MyUtilsLayout.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 
@@ -21,7 +22,7 @@ namespace {
 using engine::ui::ElementOptions;
 
 constexpr float kPanelOffset = 140.0f;  // above the target
-constexpr int32_t kColumns = 3;  // 490 units wide: inside the 640-unit canvas
+constexpr int32_t kColumns = 3;         // 490 units wide: inside the 640-unit canvas
 
 void Log(const char* line) {
     if (Constants::SHOW_LOG) SimpleLog::Log(line);
@@ -35,6 +36,7 @@ engine::GameObject* PopupTooltipItemReward::BuildTemplate() {
     popup->itemRewardPrefabs = engine::Template(ItemReward::kTemplatePath, &ItemReward::BuildTemplate);
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", root, {0.0f, 0.0f}, {640.0f, 1280.0f},
                                                             engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    close->gameObject().addComponent<Utils::BackButton>();
     close->gameObject().getComponent<engine::ui::RectTransform>()->stretchToParent();
     engine::GameObject* center =
         engine::ui::createElement("ObjectCenter", root, ElementOptions::at({0.5f, 0.5f}, {}, {1.0f, 1.0f}));

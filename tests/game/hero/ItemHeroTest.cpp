@@ -303,19 +303,30 @@ protected:
 };
 
 TEST_F(AnimHeroUITest, AHeroWithoutAFigureShowsTheKnightStoredUnderItsOwnCode) {
-    ASSERT_FALSE(engine.resources().hasTemplate("Prefabs/UI/Character/Heroes/Archer"));
-    anim->ShowAnimHero("Archer", true);
-    engine::GameObject* archer = shown("Archer");
-    ASSERT_NE(archer, nullptr);
+    ASSERT_FALSE(engine.resources().hasTemplate("Prefabs/UI/Character/Heroes/Ninja"));
+    anim->ShowAnimHero("Ninja", true);
+    engine::GameObject* ninja = shown("Ninja");
+    ASSERT_NE(ninja, nullptr);
     EXPECT_EQ(anim->listHeroAnim.size(), 1u);
-    EXPECT_EQ(archer->name(), "Knight");
-    EXPECT_EQ(&archer->transform().parent()->gameObject(), anim->animHolder.get());
-    EXPECT_EQ(figureOf(archer).skeletonName(), "Knight");
-    expectAppearThenIdle(figureOf(archer));
+    EXPECT_EQ(ninja->name(), "Knight");
+    EXPECT_EQ(&ninja->transform().parent()->gameObject(), anim->animHolder.get());
+    EXPECT_EQ(figureOf(ninja).skeletonName(), "Knight");
+    expectAppearThenIdle(figureOf(ninja));
     run(1.0);  // appear lasts 0.8 s
-    const engine::TrackEntry now = figureOf(archer).state().getCurrent(0);
+    const engine::TrackEntry now = figureOf(ninja).state().getCurrent(0);
     EXPECT_EQ(now.animationName(), "idle");
     EXPECT_TRUE(now.loop());
+}
+
+TEST_F(AnimHeroUITest, EveryShippedHeroShowsItsOwnFigure) {
+    for (const char* hero : {"Knight", "Archer", "Pirate", "Wizard"}) {
+        SCOPED_TRACE(hero);
+        anim->ShowAnimHero(hero, true);
+        engine::GameObject* figure = shown(hero);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->name(), hero);
+        EXPECT_EQ(figureOf(figure).skeletonName(), hero);
+    }
 }
 
 TEST_F(AnimHeroUITest, ShowingAHeroAgainReusesItsFigureAndReplaysTheAppear) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "game/ads/ScriptedAdMediation.h"
@@ -354,9 +355,14 @@ TEST_F(PopupChangeHeroTest, TheUniqueSkillReadsItsShippedTextsAndAHeroWithoutOne
         std::filesystem::path(::testing::TempDir()) / "popup-change-hero-unique-skill-scr.png";
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
+    EXPECT_TRUE(popup->imgUniqueSkill->gameObject().activeSelf());
+    engine::log::Capture capture;
     popup->ShowHero(model("Archer"));
     EXPECT_EQ(text(popup->txtUniqueSkillName), "");
     EXPECT_EQ(text(popup->txtUniqueSkillDesc), "");
+    EXPECT_FALSE(popup->imgUniqueSkill->gameObject().activeSelf()) << "no skill row";
+    for (const std::string& line : capture.lines())
+        EXPECT_EQ(line.find("HeroUniqueSkill"), std::string::npos) << "no icon asked for: " << line;
 }
 
 TEST_F(PopupChangeHeroTest, ScreenshotShowsTheSelectedHeroAndTheRoster) {

@@ -124,6 +124,25 @@ TEST_F(GameUtilsLoadersTest, AMissingPathGivesTheDefaultAndOneLogLine) {
     EXPECT_TRUE(capture.contains("Images/UI/Pet/dragon"));
 }
 
+TEST_F(GameUtilsLoadersTest, AnEmptyNameIsADataErrorLoggedOncePerAskingPlaceAndNeverLookedUp) {
+    // Stays at the test's own level: the data error is an error line.
+    engine::log::Capture capture;
+    std::string empty;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GameUtils::LoadPetSprite(empty).value_or(""), "Images/UI/Pet/white_chicken") << "fallback";
+    EXPECT_FALSE(GameUtils::LoadHeroAva(empty)) << "no fallback: nothing";
+    int dataErrors = 0;
+    for (const std::string& line : capture.lines()) {
+        EXPECT_EQ(line.find("Resource not found"), std::string::npos)
+            << "a folder path was looked up: " << line;
+        if (line.find("Data error") == std::string::npos) continue;
+        ++dataErrors;
+        EXPECT_NE(line.find("GameUtilsLoadersTest.cpp"), std::string::npos)
+            << "names the asking place: " << line;
+    }
+    EXPECT_EQ(dataErrors, 2) << "one per asking place and route, not one per call";
+}
+
 TEST_F(GameUtilsLoadersTest, PathsThatLeaveThePackageAreRefused) {
     soundtest::writeFile(folder / "secret.png");
     EXPECT_FALSE(ResourceStore::LoadSprite("../secret"));

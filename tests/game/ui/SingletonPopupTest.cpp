@@ -165,7 +165,7 @@ TEST_F(SingletonPopupTest, FullScreenRegistryCountsWhatIsPresentAndActive) {
     EXPECT_EQ(manager->CountPopupFullShowing(), 0);
 }
 
-TEST_F(SingletonPopupTest, EscapeClicksTheBackButtonOfTheTopPopupOnly) {
+TEST_F(SingletonPopupTest, EscapeClicksTheBackButtonsOfEveryOpenPopup) {
     LowPopup* low = LowPopup::getInstance();
     HighPopup* high = HighPopup::getInstance();
     low->Show();
@@ -173,8 +173,6 @@ TEST_F(SingletonPopupTest, EscapeClicksTheBackButtonOfTheTopPopupOnly) {
     engine.runFrames(1);
     driver.pressKey(engine::Key::Escape);
     EXPECT_FALSE(high->gameObject().activeSelf());
-    EXPECT_TRUE(low->gameObject().activeSelf());
-    driver.pressKey(engine::Key::Escape);
     EXPECT_FALSE(low->gameObject().activeSelf());
     EXPECT_EQ(home->GetPopupCount(), 0);
 }

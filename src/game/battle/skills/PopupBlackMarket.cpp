@@ -15,6 +15,7 @@
 #include "game/server/ErrorMgr.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
 
@@ -36,6 +37,7 @@ engine::GameObject* PopupBlackMarket::BuildTemplate() {
     popup->moneyPanel = UI::Mail::MoneyPanel::Create(money);
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {250.0f, 390.0f}, {70.0f, 60.0f}, engine::Color::fromRgba8(120, 120, 130));
+    close->gameObject().addComponent<Utils::BackButton>();
     if (engine::ui::Text* caption = PopupBuilder::CaptionOf(close)) caption->setText("X");
     PopupBuilder::OnClick(close, static_cast<PopupPerk*>(popup), &PopupPerk::Hide);
     root->setActive(false);

@@ -13,6 +13,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/AnimShowUI.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -52,6 +53,7 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
     popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(40, 120, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText("OK");
     engine::Handle<PopupDefeated> self(popup);

@@ -40,6 +40,7 @@ void setText(const engine::Handle<engine::ui::Text>& label, const std::string& t
 
 // ---- start ----
 
+// No back-key binding on the perk picks: a pick is a forced choice, with no way to close without one.
 engine::GameObject* PopupPerkStart::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root(kObjectName, PopupOrder::Transparent);
     auto* popup = root->addComponent<PopupPerkStart>();

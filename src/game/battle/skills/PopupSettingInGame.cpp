@@ -17,6 +17,7 @@
 #include "game/core/NumberHelper.h"
 #include "game/shop/OfferMgr.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
@@ -154,6 +155,12 @@ engine::GameObject* PopupSettingInGame::BuildTemplate() {
     PopupBuilder::CaptionOf(link)->setText("LINK ACCOUNT");
     link->onClick().addListener([] { ClickLoginCall(); });
     popup->btnLinkAccount = link;
+    // Closing resumes the fight (Hide).
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {245.0f, 445.0f},
+                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick(close, popup, &PopupSettingInGame::Hide);
     root->setActive(false);
     return root;
 }

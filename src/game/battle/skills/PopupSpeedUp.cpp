@@ -13,6 +13,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/startup/PopupLoading.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::GameObject* PopupSpeedUp::BuildTemplate() {
@@ -28,6 +29,7 @@ engine::GameObject* PopupSpeedUp::BuildTemplate() {
         "m_BtnSpeedUpAd", body, {90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(70, 160, 90));
     engine::ui::Button* skip = PopupBuilder::CaptionButton(
         "BtnSkip", body, {-90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(120, 120, 130));
+    skip->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(watch)->setText("Watch");
     PopupBuilder::CaptionOf(skip)->setText("No thanks");
     popup->m_BtnSpeedUpAd = watch;

@@ -22,6 +22,7 @@ engine::Handle<UIApplyPerkInGame>& registered() {
 
 }  // namespace
 
+// No back-key binding: the applied-perk banner has no close and hides itself.
 engine::GameObject* UIApplyPerkInGame::BuildTemplate() {
     using engine::ui::ElementOptions;
     engine::GameObject* root = PopupBuilder::Root("UIApplyPerkInGame", PopupOrder::Transparent);

@@ -21,6 +21,7 @@ const engine::ResetEntry kReset("UIFight instance", engine::ResetStage::Instance
 
 }  // namespace
 
+// No back-key binding: the fight banner has no close and hides itself.
 engine::GameObject* UIFight::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("UIFight", PopupOrder::FullScreen);
     auto* banner = root->addComponent<UIFight>();

@@ -36,6 +36,7 @@ engine::ui::Button* action(const char* name, const char* caption, engine::GameOb
 
 }  // namespace
 
+// No back-key binding: the panel has no close; its buttons are the choices after a lost run.
 engine::GameObject* UIGameOver::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("UIGameOver", PopupOrder::FullScreen);
     auto* panel = root->addComponent<UIGameOver>();

@@ -132,6 +132,8 @@ UIMissionComplete* UIMissionComplete::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "UIMissionComplete");
 }
 
+// No back-key binding: the result screen has no close; collecting (plain or doubled) is the player's
+// choice.
 engine::GameObject* UIMissionComplete::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("UIMissionComplete", PopupOrder::Transparent);
     auto* screen = root->addComponent<UIMissionComplete>();

@@ -1,0 +1,167 @@
+// The popup template table and its registration.
+#include "game/scene/PopupTemplates.h"
+
+#include "engine/resources/Resources.h"
+#include "game/account/PopupChangeName.h"
+#include "game/account/PopupClearData.h"
+#include "game/account/PopupGiftCode.h"
+#include "game/account/PopupLinkFB.h"
+#include "game/account/PopupLoginSelect.h"
+#include "game/account/PopupMedalInfo.h"
+#include "game/account/PopupUserProfile.h"
+#include "game/battle/skills/PopupBlackMarket.h"
+#include "game/battle/skills/PopupDefeated.h"
+#include "game/battle/skills/PopupPerkKinds.h"
+#include "game/battle/skills/PopupSettingInGame.h"
+#include "game/battle/skills/PopupSpeedUp.h"
+#include "game/battle/skills/UIApplyPerkInGame.h"
+#include "game/battle/skills/UIFight.h"
+#include "game/battle/skills/UIGameOver.h"
+#include "game/battle/skills/UIMissionComplete.h"
+#include "game/hero/HeroUiTemplates.h"
+#include "game/hero/PopupChangeHero.h"
+#include "game/hero/PopupHeroes.h"
+#include "game/hero/PopupPlayerLevelUp.h"
+#include "game/hero/PopupPowerDelicate.h"
+#include "game/hero/PopupPowerUp.h"
+#include "game/hero/PopupUnlockHero2.h"
+#include "game/hero/PopupUpgradeHeroResult.h"
+#include "game/hero/PopupUpgradeTalent.h"
+#include "game/home/PopupSettings.h"
+#include "game/modes/DungeonPopups.h"
+#include "game/server/PopupFeedback.h"
+#include "game/shop/PopupBuyGold.h"
+#include "game/shop/PopupBuyRuby.h"
+#include "game/shop/PopupChestOpen2.h"
+#include "game/shop/PopupNotEnoughResource.h"
+#include "game/shop/PopupNotEnoughResource2.h"
+#include "game/shop/PopupShopToken.h"
+#include "game/startup/PopupLoading.h"
+#include "game/startup/PopupRate.h"
+#include "game/startup/PopupTransition.h"
+#include "game/startup/PopupUpdate.h"
+#include "game/startup/ScreenLoading.h"
+#include "game/tutorial/PopupHandTutorial.h"
+#include "game/ui/GameUiTemplates.h"
+#include "game/ui/PopupError.h"
+#include "game/ui/PopupLanguage.h"
+#include "game/ui/PopupMessage.h"
+#include "game/ui/PopupReward.h"
+#include "game/ui/PopupSmallInfo.h"
+#include "game/ui/PopupTooltip.h"
+#include "game/ui/PopupTooltipItemReward.h"
+
+namespace PopupTemplates {
+
+namespace {
+
+using enum BackKey;
+
+constexpr Entry kEntries[] = {
+    // ui/
+    {PopupMessage::kTemplatePath, None},
+    {UI::Common::PopupError::kTemplatePath, Closes},
+    {PopupSmallInfo::kTemplatePath, Closes},
+    {UI::Home::PopupLanguage::kTemplatePath, Closes},
+    {PopupReward::kTemplatePath, Closes},
+    {UI::Common::PopupTooltip::kTemplatePath, None},
+    {PopupTooltipItemReward::kTemplatePath, Closes},
+    // server/, startup/
+    {PopupFeedback::kTemplatePath, Closes},
+    {PopupUpdate::kTemplatePath, None},
+    {PopupRate::kTemplatePath, Closes},
+    {PopupLoading::kTemplatePath, None},
+    {PopupTransition::kTemplatePath, None},
+    {ScreenLoading::kTemplatePath, None},
+    // hero/
+    {PopupChangeHero::kTemplatePath, Closes},
+    {PopupLevelupHeroInformation::kTemplatePath, Closes},
+    {PopupHeroes::kTemplatePath, Closes},
+    {PopupUnlockHero2::kTemplatePath, Closes},
+    {PopupPlayerLevelUp::kTemplatePath, Closes},
+    {PopupUpgradeHeroResult::kTemplatePath, Closes},
+    {PopupUpgradeTalent::kTemplatePath, Closes},
+    {UI::Equipment::PopupPowerUp::kTemplatePath, None},
+    {PopupPowerDelicate::kTemplatePath, None},
+    // account/
+    {PopupLinkFB::kTemplatePath, Closes},
+    {PopupChangeName::kTemplatePath, Closes},
+    {PopupClearData::kTemplatePath, Closes},
+    {PopupMedalInfo::kTemplatePath, Closes},
+    {PopupUserProfile::kTemplatePath, Closes},
+    {PopupGiftCode::kTemplatePath, Closes},
+    {PopupLoginSelect::kTemplatePath, Closes},
+    // home/, tutorial/
+    {PopupSettings::kTemplatePath, Closes},
+    {PopupHandTutorial::kTemplatePath, None},
+    // battle/skills/
+    {PopupSettingInGame::kTemplatePath, Closes},
+    {PopupSpeedUp::kTemplatePath, Closes},
+    {PopupBlackMarket::kTemplatePath, Closes},
+    {PopupDefeated::kTemplatePath, Closes},
+    {PopupPerkStart::kTemplatePath, None},
+    {PopupPerkLevelUp::kTemplatePath, None},
+    {PopupPerkInstant::kTemplatePath, None},
+    {UIMissionComplete::kTemplatePath, None},
+    {UIGameOver::kTemplatePath, None},
+    {UIFight::kTemplatePath, None},
+    {UIApplyPerkInGame::kTemplatePath, None},
+    // shop/
+    {PopupBuyGold::kTemplatePath, Closes},
+    {PopupBuyRuby::kTemplatePath, Closes},
+    {PopupNotEnoughResource::kTemplatePath, Closes},
+    {PopupNotEnoughResource2::kTemplatePath, Closes},
+    {UI::Shop::PopupShopToken::kTemplatePath, Closes},
+    {PopupChestOpen2::kTemplatePath, Closes},
+    // modes/
+    {PopupDungeonReward::kTemplatePath, Closes},
+    {PopupBossRaid::kTemplatePath, Closes},
+    {PopupGoldRush::kTemplatePath, Closes},
+    {PopupFallenWarrior::kTemplatePath, Closes},
+    {PopupTyrantDragon::kTemplatePath, Closes},
+    {PopupRewardTyrantDragon::kTemplatePath, Closes},
+    {PopupChallengeBalrogResult::kTemplatePath, Closes},
+};
+
+void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
+    if (!resources.hasTemplate(path)) resources.registerTemplate(path, std::move(factory));
+}
+
+}  // namespace
+
+std::span<const Entry> All() {
+    return kEntries;
+}
+
+void Register(engine::Resources& resources) {
+    GameUiTemplates::EnsureRegistered(resources);
+    HeroUiTemplates::Register(resources);
+    DungeonPopups::RegisterTemplates(resources);
+    PerkPopups::RegisterTemplates(resources);
+    PopupBlackMarket::RegisterTemplates(resources);
+    PopupDefeated::RegisterTemplate(resources);
+    PopupHandTutorial::RegisterTemplate(resources);
+    UIGameOver::RegisterTemplate(resources);
+    UIFight::RegisterTemplate(resources);
+    // The popups that otherwise register on their first use.
+    registerOnce(resources, PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
+    registerOnce(resources, PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
+    registerOnce(resources, ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
+    registerOnce(resources, PopupRate::kTemplatePath, &PopupRate::BuildTemplate);
+    registerOnce(resources, PopupUpgradeHeroResult::kTemplatePath, &PopupUpgradeHeroResult::BuildTemplate);
+    registerOnce(resources, PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
+    registerOnce(resources, UI::Equipment::PopupPowerUp::kTemplatePath,
+                 &UI::Equipment::PopupPowerUp::BuildTemplate);
+    registerOnce(resources, PopupLinkFB::kTemplatePath, &PopupLinkFB::BuildTemplate);
+    registerOnce(resources, PopupChangeName::kTemplatePath, &PopupChangeName::BuildTemplate);
+    registerOnce(resources, PopupMedalInfo::kTemplatePath, &PopupMedalInfo::BuildTemplate);
+    registerOnce(resources, PopupUserProfile::kTemplatePath, &PopupUserProfile::BuildTemplate);
+    registerOnce(resources, PopupGiftCode::kTemplatePath, &PopupGiftCode::BuildTemplate);
+    registerOnce(resources, PopupLoginSelect::kTemplatePath, &PopupLoginSelect::BuildTemplate);
+    registerOnce(resources, PopupSettings::kTemplatePath, &PopupSettings::BuildTemplate);
+    registerOnce(resources, PopupSettingInGame::kTemplatePath, &PopupSettingInGame::BuildTemplate);
+    registerOnce(resources, UIMissionComplete::kTemplatePath, &UIMissionComplete::BuildTemplate);
+    registerOnce(resources, UIApplyPerkInGame::kTemplatePath, &UIApplyPerkInGame::BuildTemplate);
+}
+
+}  // namespace PopupTemplates

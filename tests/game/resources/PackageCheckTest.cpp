@@ -1,0 +1,135 @@
+// Covers the package folder: every sprite, template and sound path that the shipped configuration rows and
+// the code's whole paths name resolves; the same check over a package without one shipped sprite fails,
+// naming the path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Folders.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/HeroMainStat.h"
+#include "game/database/records/HeroTables.h"
+#include "game/database/records/ProgressionTables.h"
+#include "game/database/records/SkillTables.h"
+#include "game/resources/BuiltInResources.h"
+#include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/ResourceStore.h"
+#include "game/scene/PopupTemplates.h"
+#include "game/sound/SoundConfig.h"
+#include "game/ui/GameUiFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPackage = VEXBOLT_DEFAULT_PACKAGE_DIR;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The rows of a configuration table as the package ships them (the shipped database is built from them).
+template <class T>
+RecordList<T> shippedRows(const fs::path& package, const char* table) {
+    RecordList<T> rows;
+    JsonForm::ReadTextInto(readFile(package / "db" / (std::string(table) + ".json")), rows);
+    return rows;
+}
+
+// The whole sprite paths written in the game's code; route patterns, prefixes and comments left out.
+std::set<std::string> codeSprites() {
+    const std::regex literal(R"re("(Images/[^"{}<>]*[^"{}<>/_])")re");
+    std::set<std::string> found;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(VEXBOLT_SOURCE_DIR) / "src" / "game")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            const size_t text = line.find_first_not_of(' ');
+            if (text != std::string::npos && line.compare(text, 2, "//") == 0) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it)
+                found.insert((*it)[1]);
+        }
+    }
+    return found;
+}
+
+class PackageCheckTest : public gameui::GameUiTest {
+protected:
+    void SetUp() override {
+        GameUiTest::SetUp();
+        BuiltInResources::Register(engine.resources());
+    }
+
+    // Looks up everything the shipped rows and the code name, in `package`; the paths the stores reported
+    // missing.
+    std::set<std::string> missingPaths(const fs::path& package) {
+        engine::setFolders({package, folder / "data"});
+        engine::log::Capture capture;
+        lookUpShippedRows(package);
+        GameUtilsLoaders::LoadMaterialIcon("hero_material");
+        GameUtilsLoaders::LoadMaterialIcon("random");
+        for (const std::string& sprite : codeSprites())
+            ResourceStore::LoadSprite(sprite);
+        for (const PopupTemplates::Entry& entry : PopupTemplates::All())
+            ResourceStore::LoadTemplate(entry.path);
+        if (SoundConfig* sounds = SoundConfig::getInstance()) sounds->FillFromResources();
+
+        std::set<std::string> missing;
+        for (const std::string& line : capture.lines())
+            for (const std::string marker : {"Resource not found: ", "audio clip not found: "})
+                if (const size_t at = line.find(marker); at != std::string::npos)
+                    missing.insert(line.substr(at + marker.size()));
+        return missing;
+    }
+
+    static void lookUpShippedRows(const fs::path& package) {
+        for (const auto& hero : shippedRows<DBHeroConfig>(package, "DBHeroConfig")) {
+            const std::string name = hero->hero_name_code.value_or("");
+            GameUtilsLoaders::LoadHeroAva(name);
+            GameUtilsLoaders::LoadHeroShardIcon(name);
+            GameUtilsLoaders::LoadUIAnimHero(name);
+            GameUtilsLoaders::LoadPrefabHero(name);
+            if (hero->unique_skill && !hero->unique_skill->skill_name.value_or("").empty())
+                GameUtilsLoaders::LoadHeroUniqueSkillIcon(*hero->unique_skill->skill_name);
+            if (hero->owned_effect)
+                for (const HeroOwnedEffect& effect : hero->owned_effect->list_owned_effect)
+                    GameUtilsLoaders::LoadHeroMainStatIcon(effect.stat);
+        }
+        for (const auto& stat : EnumNames<HeroMainStat>::entries)
+            GameUtilsLoaders::LoadHeroMainStatIcon(stat.value);
+        for (const auto& skin : shippedRows<DBSkin>(package, "DBSkin"))
+            GameUtilsLoaders::LoadHeroSkinAva(*skin);
+        for (const auto& perk : shippedRows<DBPerk>(package, "DBPerk"))
+            GameUtilsLoaders::LoadImgPerk(perk->name_code, false);
+        for (const auto& skill : shippedRows<DBSkill>(package, "DBSkill"))
+            GameUtilsLoaders::LoadSkillSprite(skill->namecode);
+        // The talent icons, as the talent item asks for them.
+        for (const auto& talent : shippedRows<DBUpgrade>(package, "DBUpgrade"))
+            GameUtilsLoaders::LoadImage("", "Images/Upgrade/" + talent->upgrade_name.value_or(""));
+    }
+};
+
+TEST_F(PackageCheckTest, EveryPathTheShippedRowsAndTheCodeNameResolves) {
+    ASSERT_TRUE(fs::is_directory(kPackage / "db")) << kPackage;
+    const std::set<std::string> missing = missingPaths(kPackage);
+    for (const std::string& path : missing)
+        ADD_FAILURE() << "not in the package: " << path;
+}
+
+TEST_F(PackageCheckTest, APackageWithoutOneShippedSpriteFailsNamingIt) {
+    const fs::path copy = folder / "package";
+    fs::copy(kPackage, copy, fs::copy_options::recursive);
+    const std::string removed = "Images/Characters/Heroes/HeroUniqueSkill/BountyShip";
+    ASSERT_TRUE(fs::remove(copy / (removed + ".png")));
+    EXPECT_EQ(missingPaths(copy), std::set<std::string>{removed});
+}
+
+}  // namespace

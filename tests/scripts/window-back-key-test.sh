@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# In a real window on a virtual display: a click opens the hero change popup, Escape closes it and the game
+# runs on; a second Escape asks "Quit the game?", and its confirm button quits with status 0.
+#   window-back-key-test.sh GAME PACKAGE_DIR DATA_DIR
+# Exits 77 (skipped) when xvfb-run or xdotool is missing; scripts/setup installs both.
+set -uo pipefail
+game=$1 package=$2 data=$3
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "window test skipped: $tool is not installed"; exit 77; }
+done
+rm -rf "$data" && mkdir -p "$data"
+log=$data/game.log
+
+# Points in the 720 x 1280 window (top-left origin): the loadout's change-hero button and the message
+# box's right button.
+change_hero=(607 222)
+confirm=(506 786)
+
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat >"$inner" <<'INNER'
+set -u
+game=$1 package=$2 data=$3 log=$4 hx=$5 hy=$6 cx=$7 cy=$8
+fail() { echo "window test: $*"; echo "--- game log (tail)"; tail -n 40 "$log"; kill "$pid" 2>/dev/null; exit 1; }
+# waits up to $2 seconds for the text $1 in the log
+await() { for _ in $(seq 1 $(($2 * 10))); do grep -qF -- "$1" "$log" && return 0; sleep 0.1; done; return 1; }
+# The display stack (libdbus, the X client libraries SDL loads) leaks at exit in a sanitizer build; the
+# game's own leaks are caught by the headless runs.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  "$game" --data-dir "$data" --package-dir "$package" --seed 7 >"$log" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 1 200); do
+  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no game window appeared"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+await "Story fight 1-1-1 started" 90 || fail "the home scene did not open its fight"
+sleep 3
+
+xdotool mousemove $((X + hx)) $((Y + hy)) click 1
+sleep 2
+xdotool key --window "$win" Escape
+await "Back key clicks PopupChangeHero/" 10 || fail "Escape did not close the hero change popup"
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the game stopped after the popup closed"
+grep -qF "asking before quitting" "$log" && fail "the first Escape asked to quit"
+
+xdotool key --window "$win" Escape
+await "asking before quitting" 10 || fail "the second Escape did not ask before quitting"
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "the game quit without asking"
+xdotool mousemove $((X + cx)) $((Y + cy)) click 1
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "confirming did not quit"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+grep -qF "Quit confirmed" "$log" || fail "the game quit, but not by the confirm button"
+echo "window test passed"
+INNER
+xvfb-run -a -s '-screen 0 1400x1400x24' bash "$inner" "$game" "$package" "$data" "$log" \
+  "${change_hero[@]}" "${confirm[@]}"
