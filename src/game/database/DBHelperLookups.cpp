@@ -24,12 +24,15 @@ std::string lowerCase(std::string_view name) {
     return lower;
 }
 
-// `count` uniform draws among the members of E with value 1 and higher.
+enum class NameForm { Lower, Member };
+
+// `count` uniform draws among the members of E with value 1 and higher, named in `form`.
 template <HasEnumNames E>
-OrderedMap<std::string, int32_t> drawMembersAboveFirst(int32_t count) {
+OrderedMap<std::string, int32_t> drawMembersAboveFirst(int32_t count, NameForm form) {
     std::vector<std::string> names;
     for (const auto& entry : EnumNames<E>::entries)
-        if (static_cast<int32_t>(entry.value) >= 1) names.push_back(lowerCase(entry.name));
+        if (static_cast<int32_t>(entry.value) >= 1)
+            names.push_back(form == NameForm::Lower ? lowerCase(entry.name) : std::string(entry.name));
     OrderedMap<std::string, int32_t> drawn;
     engine::Random& random = engine::random().gameplay();
     for (int32_t i = 0; i < count; ++i)
@@ -58,11 +61,12 @@ int32_t randomLevel() {
 }
 
 OrderedMap<std::string, int32_t> GetRandomMaterialEquipment(int32_t count) {
-    return drawMembersAboveFirst<EquipmentType>(count);
+    return drawMembersAboveFirst<EquipmentType>(count, NameForm::Lower);
 }
 
+// Under the class's member name, the key the alchemy rules read.
 OrderedMap<std::string, int32_t> GetRandomAlchemyFragment(int32_t count) {
-    return drawMembersAboveFirst<HeroClass>(count);
+    return drawMembersAboveFirst<HeroClass>(count, NameForm::Member);
 }
 
 double GetNextDayTimeRemainInSeconds() {

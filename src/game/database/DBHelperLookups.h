@@ -34,7 +34,7 @@ int32_t randomLevel();
 // `count` draws, each adding 1 under the lower-case name of a uniformly drawn EquipmentType member other
 // than weapon; empty for a count of 0 or less. Entries in the order their names were first drawn.
 OrderedMap<std::string, int32_t> GetRandomMaterialEquipment(int32_t count);
-// The same over the HeroClass members other than None.
+// The same over the HeroClass members other than None, under their member names ("Archer").
 OrderedMap<std::string, int32_t> GetRandomAlchemyFragment(int32_t count);
 
 // Seconds, with fraction, from the local clock now to the next local midnight.

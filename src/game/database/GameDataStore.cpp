@@ -269,35 +269,47 @@ void DropGameDataCopy() {
     s.copyOf.reset();
 }
 
+namespace {
+
+// Rows the file holds now into the record cache: a store never filled is filled from the file.
+template <DBRecord T>
+void cacheStored(const RecordList<T>& rows) {
+    if (rows.empty()) return;
+    if (memoryCache.NeedReloadCache<T>())
+        GetList<T>();
+    else
+        memoryCache.AddItems(rows);
+    DBWriteHooks<T>::AfterAdd(rows);
+}
+
+}  // namespace
+
 void SaveBaseReward(const BaseRewardData* data) {
     if (data == nullptr) return;
-    AddNewItems(data->equipments);
-    AddNewItems(data->gloves);
-    if (data->unlock_heros) AddNewItems(*data->unlock_heros);
+    DBService& db = DBService::getInstance();
+    db.RunInTransaction([&] {
+        db.AddNewItems(data->equipments);
+        db.AddNewItems(data->gloves);
+        if (data->unlock_heros) db.AddNewItems(*data->unlock_heros);
+    });
+    cacheStored(data->equipments);
+    cacheStored(data->gloves);
+    if (data->unlock_heros) cacheStored(*data->unlock_heros);
 }
 
 engine::Task<void> SaveBaseRewardAsync(std::shared_ptr<BaseRewardData> data) {
     if (!data) co_return;
     auto write = [data] {
         DBService& db = DBService::getInstance();
-        db.AddNewItems(data->equipments);
-        if (data->unlock_heros) db.AddNewItems(*data->unlock_heros);
+        db.RunInTransaction([&] {
+            db.AddNewItems(data->equipments);
+            if (data->unlock_heros) db.AddNewItems(*data->unlock_heros);
+        });
     };
     co_await engine::runOnWorker(write);
-    // The record cache is the main thread's: a store never filled is filled from the file, which now holds
-    // the new rows too.
-    if (memoryCache.NeedReloadCache<DBPlayerEquipmentItem>())
-        GetList<DBPlayerEquipmentItem>();
-    else
-        memoryCache.AddItems(data->equipments);
-    if (!data->equipments.empty()) DBWriteHooks<DBPlayerEquipmentItem>::AfterAdd(data->equipments);
-    if (data->unlock_heros && !data->unlock_heros->empty()) {
-        if (memoryCache.NeedReloadCache<DBPlayerHero>())
-            GetList<DBPlayerHero>();
-        else
-            memoryCache.AddItems(*data->unlock_heros);
-        DBWriteHooks<DBPlayerHero>::AfterAdd(*data->unlock_heros);
-    }
+    // The record cache is the main thread's.
+    cacheStored(data->equipments);
+    if (data->unlock_heros) cacheStored(*data->unlock_heros);
 }
 
 std::shared_ptr<DBPlayer> GetPlayer() {

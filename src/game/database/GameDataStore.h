@@ -79,7 +79,7 @@ void DropGameDataCopy();
 // itself, in a transaction of its own. A pending coalesced write of the earlier row is dropped.
 void CacheStoredPlayerRows(std::shared_ptr<DBPlayer> player, std::shared_ptr<DBGameData> gameData);
 
-// Stores the gear, gloves and heroes a grant created.
+// Stores the gear, gloves and heroes a grant created in one transaction, cached after it; throws then.
 void SaveBaseReward(const BaseRewardData* data);
 // Stores the gear and heroes of a grant on a worker thread (gloves are not stored by this variant). The file
 // is written there; the record cache is brought up to date on the main thread afterwards.

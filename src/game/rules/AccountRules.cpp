@@ -4,6 +4,7 @@
 
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"
@@ -47,17 +48,24 @@ void applyName(const std::string& name, const OfflineLogic::Callback<ChangeNameR
     if (refusedForRuby(*gameData, callback)) return;
     const int32_t price = renamePrice(*gameData);
 
-    player->username = name;
-    DBHelper::SavePlayer(player);
+    // A copy: the cached player changes only once the new name is stored with its price.
+    auto renamed = std::make_shared<DBPlayer>(*player);
+    renamed->username = name;
+    renamed->session_token.reset();
     gameData->name_change_count += 1;
     if (price > 0) {
         CurrencyDetails details;
         details.set("name_change_count", std::to_string(gameData->name_change_count));
         DBHelper::DecreaseRuby(gameData, price, "change_name", &details);
     }
-    DBHelper::SaveGameData(gameData, false);
-    TaskCreator::AddTaskUpdateGameData();
-    TaskCreator::AddTaskUpdatePlayerData({{"username", name}});
+    const bool saved = saveStep("CheckName", gameData, [&] {
+        DBService::getInstance().ReplaceItems(RecordList<DBPlayer>{renamed});
+        TaskCreator::AddTaskUpdateGameData();
+        TaskCreator::AddTaskUpdatePlayerData({{"username", name}});
+    });
+    if (!saved) return refuse(callback, ErrorCode::SERVER_ERROR);
+    player = renamed;
+    DBHelper::CacheStoredPlayerRows(player, gameData);
 
     auto reply = succeeded<ChangeNameResponse>();
     reply->data = std::make_shared<ChangeNameData>();

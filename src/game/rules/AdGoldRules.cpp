@@ -31,10 +31,15 @@ std::shared_ptr<WatchAdsRubyResponse> OfflineLogic::WatchAdsRuby(int32_t ruby) {
     return grantReply<WatchAdsRubyResponse>(0, ruby);
 }
 
-// The popup offers the exchange only when the ruby held covers its price, so the balance is not checked.
+// The popup offers the exchange only when the ruby held covers its price; the rule checks it again, since
+// the ruby may have been spent since the popup looked.
 std::shared_ptr<BuyGoldPopupResponse> OfflineLogic::BuyGoldRubyPopup(int32_t ruby, int32_t gold) {
     auto gameData = currentGameData("BuyGoldRubyPopup");
     if (!gameData) return refused<BuyGoldPopupResponse>(ErrorCode::NO_PLAYER);
+    if (ruby > 0)
+        if (auto refusal = refusedUnlessHeld<BuyGoldPopupResponse>(*gameData, Currency::Ruby, ruby,
+                                                                   ErrorCode::RUBY_NOT_ENOUGH))
+            return refusal;
     if (ruby > 0) DBHelper::DecreaseRuby(gameData, ruby, "popup_buy_gold");
     if (gold > 0) DBHelper::IncreaseGold(gameData, gold, "popup_buy_gold", nullptr, false);
     DBHelper::SaveGameData(gameData, false);

@@ -135,15 +135,22 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ExchangeAlchemyFragment(HeroCl
     std::shared_ptr<BaseRewardResponse> refusal;
     auto gameData = gameDataWithProgress("ExchangeAlchemyFragment", refusal);
     if (!gameData) return refusal;
-    // Receiving nothing or less would take fragments from the received class.
-    if (res_count < 1) return refused<BaseRewardResponse>(0);
+    // Receiving nothing or less would take fragments from the received class; an exchange within one class
+    // would turn the ratio's fragments into more of the same.
+    if (res_count < 1 || res_hero_class == consume_hero_class) return refused<BaseRewardResponse>(0);
+    const int32_t ratio = DBHelper::GetAlchemyFragmentExchangeRatio();
+    if (!isChargeableRatio(ratio))
+        return refusedForBadPrice<BaseRewardResponse>("ExchangeAlchemyFragment", "exchange ratio", ratio,
+                                                      ErrorCode::ALCHEMY_NOT_ENOUGH_FRAGMENT);
     DBUserProperty& data = *gameData->data;
     const std::string received = EnumToString(res_hero_class);
     const std::string given = EnumToString(consume_hero_class);
-    const int64_t cost = static_cast<int64_t>(res_count) * DBHelper::GetAlchemyFragmentExchangeRatio();
+    const int64_t cost = static_cast<int64_t>(res_count) * ratio;
     const int32_t have = data.GetAlchemyFragment(given);
     if (have < cost) return refused<BaseRewardResponse>(ErrorCode::ALCHEMY_NOT_ENOUGH_FRAGMENT);
-    data.SetAlchemyFragment(received, data.GetAlchemyFragment(received) + res_count);
+    const int32_t receivedBefore = data.GetAlchemyFragment(received);
+    if (receivedBefore > INT32_MAX - res_count) return refused<BaseRewardResponse>(0);
+    data.SetAlchemyFragment(received, receivedBefore + res_count);
     data.SetAlchemyFragment(given, static_cast<int32_t>(have - cost));
     DBHelper::SaveGameData(gameData, false);
     CountMap fragments;

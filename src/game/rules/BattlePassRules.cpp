@@ -27,6 +27,7 @@
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
+#include "game/rules/StorePurchases.h"
 #include "game/server/TaskCreator.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
@@ -70,7 +71,7 @@ std::shared_ptr<DBPlayerShopItem> purchaseRecord(const PurchaseItemData& data, c
     row->playerUid = DBHelper::GetPlayerId();
     row->iap_id = data.iap_id;
     row->item_code = data.iap_id;
-    row->receipt = data.receipt;
+    row->receipt = purchaseKey(data);
     row->status = "complete";
     row->msg = "success";
     row->type = type;
@@ -86,6 +87,11 @@ std::shared_ptr<BaseRewardResponse> commitPurchase(
     const char* rule, const std::shared_ptr<DBGameData>& gameData, const PurchaseItemData& data,
     const char* type, const std::function<std::shared_ptr<BaseRewardData>()>& apply) {
     if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    if (wasGranted(data)) {
+        engine::log::info("{}: {} with this receipt was granted already; nothing more is given", rule,
+                          data.iap_id);
+        return succeeded<BaseRewardResponse>();
+    }
     const OrderedJson before = JsonForm::ToJson(*gameData);
     const auto record = purchaseRecord(data, type);
     std::shared_ptr<BaseRewardData> grant;
@@ -95,6 +101,7 @@ std::shared_ptr<BaseRewardResponse> commitPurchase(
             grant = apply();
             const BaseRewardData nothing;
             const bool stored = saveGrant(rule, gameData, grant ? *grant : nothing, [&] {
+                db.AddNewItem(record);
                 TaskCreator::AddTaskUpdateGameData();
                 TaskCreator::AddTaskAddShopItem(*record);
                 db.AddNewItem(gameData);
@@ -110,6 +117,8 @@ std::shared_ptr<BaseRewardResponse> commitPurchase(
         if (grant) recacheGrantRows(*grant);
         return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
     }
+    if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())
+        DBHelper::memoryCache.AddItems<DBPlayerShopItem>({record});
     return grantReply<BaseRewardResponse>(std::move(grant));
 }
 

@@ -28,6 +28,9 @@ std::shared_ptr<UsingReviveResponse> reviveReply(std::shared_ptr<DBGameData> gam
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::StartMission(int32_t staminaReduce) {
     auto gameData = currentGameData("StartMission");
     if (!gameData) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
+    if (!isChargeable(staminaReduce))
+        return refusedForBadPrice<BaseResponse>("StartMission", "stamina cost", staminaReduce,
+                                                ErrorCode::STAMINA_NOT_ENOUGH);
     // A player who never had stamina holds none.
     const int32_t held = gameData->stamina ? gameData->stamina->value : 0;
     if (held < staminaReduce) return refused<BaseResponse>(ErrorCode::STAMINA_NOT_ENOUGH);

@@ -32,79 +32,97 @@ namespace {
 struct UpgradeStep {
     const char* rule;
     const char* location;
-    double gold;
     int32_t levels;
-    int32_t material;
     bool recordAchievement;
 };
 
-// The item's row raised by the step's levels and stored with its two uploads in one commit, then cached;
-// null (logged) when the item has no row or the commit failed, nothing having changed.
-std::shared_ptr<DBPlayerEquipmentItem> storeRaisedItem(const UpgradeStep& step, const EquipmentModel& model) {
+struct LevelsPrice {
+    int64_t gold = 0;
+    int64_t material = 0;
+};
+
+// The summed price rows of `levels` levels from `level` on.
+LevelsPrice priceOfLevels(int32_t level, int32_t levels) {
+    LevelsPrice price;
+    for (int32_t i = 0; i < levels; ++i) {
+        const DBEquipmentUpgrade row = DBHelper::GetEquipmentUpgradeByLevel(level + i);
+        price.gold += row.price;
+        price.material += row.material;
+    }
+    return price;
+}
+
+// The step is priced and capped from the stored row, not from the requirement the popup computed earlier,
+// so a requirement used twice cannot buy a level twice or past the cap; the raised row, the price and the
+// two uploads then commit together.
+std::shared_ptr<OfflineLogic::BaseResponse> upgrade(const UpgradeStep& step,
+                                                    const UpgradeEquipmentRequire& require,
+                                                    const EquipmentModel& model) {
+    using Reply = OfflineLogic::BaseResponse;
+    auto gameData = currentGameData(step.rule);
+    if (!gameData) return refused<Reply>(ErrorCode::NO_PLAYER);
+    if (!require.can_upgrade) return refused<Reply>(require.error_code);
     const auto stored = model.m_Uid ? DBHelper::GetDBPlayerEquipmentFromDB(*model.m_Uid) : nullptr;
     if (!stored) {
         engine::log::error("{}: no equipment item \"{}\"; nothing was upgraded", step.rule,
                            model.m_Uid.value_or(""));
-        return nullptr;
+        return refused<Reply>(ErrorCode::SERVER_ERROR);
     }
+    // The requirement was taken at the model's level: once the item is past it (the same requirement used
+    // twice) it describes nothing that can be bought.
+    if (stored->level != model.m_Level) {
+        engine::log::error(
+            "{}: the requirement was taken at level {}, the item is at {}; nothing was upgraded", step.rule,
+            model.m_Level, stored->level);
+        return refused<Reply>(0);
+    }
+    const int32_t cap = EquipmentUtils::GetEquipmentMaxLevel(model.m_Rarity);
+    if (step.levels < 1 || stored->level < 1 || int64_t{stored->level} + step.levels > cap)
+        return refused<Reply>(ErrorCode::EQUIPMENT_LEVEL_LIMIT);
+    const LevelsPrice price = priceOfLevels(stored->level, step.levels);
+    if (price.gold < 0 || price.material < 0) {
+        engine::log::error("{}: a negative equipment price row; nothing was upgraded", step.rule);
+        return refused<Reply>(ErrorCode::SERVER_ERROR);
+    }
+    const auto gold = static_cast<double>(price.gold);
+    if (auto refusal =
+            refusedUnlessHeld<Reply>(*gameData, Currency::Gold, gold, ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD))
+        return refusal;
+    const std::string key = model.GetTypeString();
+    const int32_t materialBefore = MyUtils::GetMaterial(*gameData, key);
+    if (materialBefore < price.material) return refused<Reply>(ErrorCode::EQUIPMENT_NOT_ENOUGH_MATERIAL);
+
     auto raised = std::make_shared<DBPlayerEquipmentItem>(*stored);
     raised->level += step.levels;
-    DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            db.AddNewItem(raised);
-            TaskCreator::AddTaskUpdateGameData();
-            TaskCreator::AddTaskUpdatePlayerEquipmentItem(*raised);
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("{}: the item row could not be stored, nothing was upgraded: {}", step.rule,
-                           e.what());
-        return nullptr;
-    }
-    DBHelper::memoryCache.SaveItem(raised);
-    return raised;
-}
-
-std::shared_ptr<OfflineLogic::BaseResponse> upgrade(const UpgradeStep& step,
-                                                    const UpgradeEquipmentRequire& require,
-                                                    const EquipmentModel& model) {
-    auto gameData = currentGameData(step.rule);
-    if (!gameData) return refused<OfflineLogic::BaseResponse>(ErrorCode::NO_PLAYER);
-    if (!require.can_upgrade) return refused<OfflineLogic::BaseResponse>(require.error_code);
-    const auto raised = storeRaisedItem(step, model);
-    if (!raised) return refused<OfflineLogic::BaseResponse>(ErrorCode::SERVER_ERROR);
-    DBHelper::DecreaseGold(gameData, step.gold, step.location);
+    DBHelper::DecreaseGold(gameData, gold, step.location);
+    const auto material = static_cast<int32_t>(price.material);
+    if (material > 0) MyUtils::AddMaterial(*gameData, key, -material);
     if (step.recordAchievement) GameAchievementUltis::RecordLevelEquipment(raised->level);
-    if (step.material > 0) {
-        const std::string key = model.GetTypeString();
-        const int32_t before = MyUtils::GetMaterial(*gameData, key);
-        MyUtils::AddMaterial(*gameData, key, -step.material);
-        GameTracking::TrackAssetChangeElementDecrease("materials_" + key, step.location, before,
-                                                      step.material);
-    }
-    DBHelper::SaveGameData(gameData, false);
-    return succeeded<OfflineLogic::BaseResponse>();
+    DBService& db = DBService::getInstance();
+    const bool saved = saveStep(step.rule, gameData, [&] {
+        db.AddNewItem(raised);
+        TaskCreator::AddTaskUpdateGameData();
+        TaskCreator::AddTaskUpdatePlayerEquipmentItem(*raised);
+    });
+    if (!saved) return refused<Reply>(ErrorCode::SERVER_ERROR);
+    DBHelper::memoryCache.SaveItem(raised);
+    if (material > 0)
+        GameTracking::TrackAssetChangeElementDecrease("materials_" + key, step.location, materialBefore,
+                                                      material);
+    return succeeded<Reply>();
 }
 
 }  // namespace
 
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoUpgradeEquipment(
     const UpgradeEquipmentRequire& require, EquipmentModel& model) {
-    const UpgradeStep step{"DoUpgradeEquipment",
-                           "upgrade_equipment",
-                           static_cast<double>(DBHelper::GetEquipmentUpgradeByLevel(model.m_Level).price),
-                           1,
-                           require.need_material,
-                           true};
-    return upgrade(step, require, model);
+    return upgrade({"DoUpgradeEquipment", "upgrade_equipment", 1, true}, require, model);
 }
 
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoUpgradeMaxEquipment(
     const UpgradeEquipmentRequire& require, EquipmentModel& model) {
-    const UpgradeStep step{
-        "DoUpgradeMaxEquipment", "upgrade_max_equipment",   static_cast<double>(require.max_need_gold),
-        require.maxlevelup,      require.max_need_material, false};
-    return upgrade(step, require, model);
+    return upgrade({"DoUpgradeMaxEquipment", "upgrade_max_equipment", require.maxlevelup, false}, require,
+                   model);
 }
 
 std::shared_ptr<LevelDownResponse> OfflineLogic::DoLevelDown(EquipmentModel& model) {
@@ -115,33 +133,34 @@ std::shared_ptr<LevelDownResponse> OfflineLogic::DoLevelDown(EquipmentModel& mod
         return refused<LevelDownResponse>(ErrorCode::SERVER_ERROR);
     }
     const std::string uid = *model.m_Uid;
-    const LevelDownEquipmentRequire refund = EquipmentUtils::GetLevelDownValue(model);
-    // The deletion is queued for the server, so the device drops the row with it and keeps the refund.
+    // An item already deleted has nothing left to refund: a second call would pay its levels again.
     const auto stored = DBHelper::GetDBPlayerEquipmentFromDB(uid);
-    DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            if (stored) db.DeleteItem(stored);
-            TaskCreator::AddTaskUpdateGameData();
-            TaskCreator::AddDeleteEquipmentItems({uid});
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("DoLevelDown: the item could not be deleted, nothing was refunded: {}", e.what());
+    if (!stored) {
+        engine::log::error("DoLevelDown: no equipment item \"{}\"; nothing was refunded", uid);
         return refused<LevelDownResponse>(ErrorCode::SERVER_ERROR);
     }
-    if (stored) DBHelper::memoryCache.DeleteId<DBPlayerEquipmentItem>(uid);
+    const LevelDownEquipmentRequire refund = EquipmentUtils::GetLevelDownValue(model);
+    const std::string key = model.GetTypeString();
+    const int32_t materialBefore = MyUtils::GetMaterial(*gameData, key);
     DBHelper::IncreaseGold(gameData, refund.total_gold, "leveldown", nullptr, false);
+    if (refund.total_material >= 1) MyUtils::AddMaterial(*gameData, key, refund.total_material);
+    // The deletion is queued for the server, so the device drops the row with it and keeps the refund; the
+    // refund commits with the deletion.
+    DBService& db = DBService::getInstance();
+    const bool saved = saveStep("DoLevelDown", gameData, [&] {
+        db.DeleteItem(stored);
+        TaskCreator::AddTaskUpdateGameData();
+        TaskCreator::AddDeleteEquipmentItems({uid});
+    });
+    if (!saved) return refused<LevelDownResponse>(ErrorCode::SERVER_ERROR);
+    DBHelper::memoryCache.DeleteId<DBPlayerEquipmentItem>(uid);
     auto data = std::make_shared<LevelDownData>();
     data->gold = refund.total_gold;
     if (refund.total_material >= 1) {
-        const std::string key = model.GetTypeString();
-        const int32_t before = MyUtils::GetMaterial(*gameData, key);
-        MyUtils::AddMaterial(*gameData, key, refund.total_material);
-        GameTracking::TrackAssetChangeElementIncrease("materials_" + key, "leveldown", before,
+        GameTracking::TrackAssetChangeElementIncrease("materials_" + key, "leveldown", materialBefore,
                                                       refund.total_material);
         data->material.set(key, refund.total_material);
     }
-    DBHelper::SaveGameData(gameData, false);
     auto reply = succeeded<LevelDownResponse>();
     reply->data = data;
     return reply;

@@ -36,6 +36,9 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::StartEvent(const DBEve
     const int32_t attempts = EventUtils::GetAttemp(nameCode);
     if (attempts >= dbEvent.daily_cap) return refused<BaseResponse>(ErrorCode::EVENT_NO_ATTEMPT_LEFT);
     const bool counted = staminaCounted(*gameData);
+    if (counted && !isChargeable(dbEvent.stamina))
+        return refusedForBadPrice<BaseResponse>("StartEvent", "stamina cost", dbEvent.stamina,
+                                                ErrorCode::EVENT_NOT_ENOUGH_STAMINA);
     if (counted && gameData->stamina->value < dbEvent.stamina)
         return refused<BaseResponse>(ErrorCode::EVENT_NOT_ENOUGH_STAMINA);
     if (counted) gameData->stamina->value -= dbEvent.stamina;

@@ -1,6 +1,6 @@
 // The gloves rules: the enhance status of a pair, its enhance with gloves material, and the dismantles of
 // one pair or every pair back into gloves material.
-#include <exception>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
 #include "game/gear/GlovesModel.h"
+#include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"
@@ -26,32 +27,27 @@ namespace {
 constexpr int32_t kMaxEnhanceLevel = 10;
 constexpr const char* kAsset = "gloves_material";
 
-// The progress record, or the refusal of reply type R when there is none.
-template <class R>
-std::shared_ptr<DBGameData> progressOf(const char* rule, std::shared_ptr<R>& refusal) {
-    auto gameData = currentGameData(rule);
-    if (!gameData) {
-        refusal = refused<R>(ErrorCode::NO_PLAYER);
-    } else if (!gameData->data) {
-        engine::log::error("{}: the game data has no progress record; nothing was applied", rule);
-        refusal = refused<R>(ErrorCode::SERVER_ERROR);
-        gameData.reset();
-    }
-    return gameData;
-}
-
-// Deletes the rows with their two uploads in one commit; false (logged) when that failed, nothing changed.
-bool deleteWithUploads(const char* rule, const std::vector<std::string>& uids) {
-    try {
-        DBHelper::DeletePlayerGlovesIds(uids, [&] {
-            TaskCreator::AddTaskUpdateGameData();
-            TaskCreator::AddDeleteGlovesItems(uids);
-        });
-        return true;
-    } catch (const std::exception& e) {
-        engine::log::error("{}: the gloves could not be deleted, nothing was dismantled: {}", rule, e.what());
-        return false;
-    }
+// Adds `refund` gloves material for the rows, then deletes them with their two uploads and the game data in
+// one commit; false (logged) when that failed, the game data put back and nothing deleted.
+bool dismantle(const char* rule, const std::shared_ptr<DBGameData>& gameData,
+               const RecordList<DBPlayerGloves>& rows, int32_t refund) {
+    std::vector<std::string> uids;
+    for (const auto& row : rows)
+        uids.push_back(row->getId());
+    DBUserProperty& data = *gameData->data;
+    const int32_t before = data.gloves_material;
+    data.gloves_material = before + refund;
+    DBService& db = DBService::getInstance();
+    const bool saved = saveStep(rule, gameData, [&] {
+        for (const auto& row : rows)
+            db.DeleteItem(row);
+        TaskCreator::AddTaskUpdateGameData();
+        TaskCreator::AddDeleteGlovesItems(uids);
+    });
+    if (!saved) return false;
+    DBHelper::memoryCache.DeleteIds<DBPlayerGloves>(uids);
+    GameTracking::TrackAssetChangeElementIncrease(kAsset, "dismantle_gloves", before, refund);
+    return true;
 }
 
 }  // namespace
@@ -79,31 +75,32 @@ std::shared_ptr<EnhanceGlovesResponse> OfflineLogic::DoEnhanceGloves(const Glove
         status.error_code == ErrorCode::GLOVES_NOT_ENOUGH_MATERIAL)
         return refused<EnhanceGlovesResponse>(status.error_code);
     std::shared_ptr<EnhanceGlovesResponse> refusal;
-    auto gameData = progressOf("DoEnhanceGloves", refusal);
+    auto gameData = gameDataWithProgress("DoEnhanceGloves", refusal);
     if (!gameData) return refusal;
     const auto stored = model.uid ? DBHelper::GetDBPlayerGlovesByUid(*model.uid) : nullptr;
     if (!stored) return refused<EnhanceGlovesResponse>(0);
-    auto raised = std::make_shared<DBPlayerGloves>(*stored);
-    raised->enhance_level += 1;
-    DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            db.AddNewItem(raised);
-            TaskCreator::AddTaskUpdateGameData();
-            TaskCreator::AddTaskUpdatePlayerGlovesItem(*raised);
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("DoEnhanceGloves: the gloves row could not be stored, nothing was enhanced: {}",
-                           e.what());
-        return refused<EnhanceGlovesResponse>(ErrorCode::SERVER_ERROR);
-    }
-    DBHelper::memoryCache.SaveItem(raised);
+    // The cap and the cost of the stored level, not of the status: a status used twice buys one level.
+    if (stored->enhance_level >= kMaxEnhanceLevel)
+        return refused<EnhanceGlovesResponse>(ErrorCode::GLOVES_MAX_ENHANCE_LEVEL);
+    const int32_t cost = DBHelper::GetGlovesUpgradeCost(stored->enhance_level, stored->rarity);
+    if (!isChargeable(cost))
+        return refusedForBadPrice<EnhanceGlovesResponse>("DoEnhanceGloves", "gloves enhance cost", cost,
+                                                         ErrorCode::GLOVES_NOT_ENOUGH_MATERIAL);
     DBUserProperty& data = *gameData->data;
     const int32_t before = data.gloves_material;
-    data.gloves_material -= status.material_enhance_cost;
-    GameTracking::TrackAssetChangeElementDecrease(kAsset, "enhance_gloves", before,
-                                                  status.material_enhance_cost);
-    DBHelper::SaveGameData(gameData, false);
+    if (before < cost) return refused<EnhanceGlovesResponse>(ErrorCode::GLOVES_NOT_ENOUGH_MATERIAL);
+    auto raised = std::make_shared<DBPlayerGloves>(*stored);
+    raised->enhance_level += 1;
+    data.gloves_material = before - cost;
+    DBService& db = DBService::getInstance();
+    const bool saved = saveStep("DoEnhanceGloves", gameData, [&] {
+        db.AddNewItem(raised);
+        TaskCreator::AddTaskUpdateGameData();
+        TaskCreator::AddTaskUpdatePlayerGlovesItem(*raised);
+    });
+    if (!saved) return refused<EnhanceGlovesResponse>(ErrorCode::SERVER_ERROR);
+    DBHelper::memoryCache.SaveItem(raised);
+    GameTracking::TrackAssetChangeElementDecrease(kAsset, "enhance_gloves", before, cost);
     auto reply = succeeded<EnhanceGlovesResponse>();
     reply->res_gloves = JsonForm::ToJson(*DBHelper::GetGlovesModelFromPlayerGloves(*raised));
     return reply;
@@ -112,44 +109,46 @@ std::shared_ptr<EnhanceGlovesResponse> OfflineLogic::DoEnhanceGloves(const Glove
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoDismantleGloves(
     const GlovesModel& model, const GlovesUpgradeStatus& status) {
     std::shared_ptr<BaseResponse> refusal;
-    auto gameData = progressOf("DoDismantleGloves", refusal);
+    auto gameData = gameDataWithProgress("DoDismantleGloves", refusal);
     if (!gameData) return refusal;
-    if (!model.uid || !DBHelper::GetDBPlayerGlovesByUid(*model.uid)) return refused<BaseResponse>(0);
-    if (!deleteWithUploads("DoDismantleGloves", {*model.uid}))
+    const auto stored = model.uid ? DBHelper::GetDBPlayerGlovesByUid(*model.uid) : nullptr;
+    if (!stored) return refused<BaseResponse>(0);
+    const int32_t refund = status.material_dismantle_cost;
+    if (!isChargeable(refund))
+        return refusedForBadPrice<BaseResponse>("DoDismantleGloves", "gloves dismantle cost", refund, 0);
+    if (!dismantle("DoDismantleGloves", gameData, {stored}, refund))
         return refused<BaseResponse>(ErrorCode::SERVER_ERROR);
-    DBUserProperty& data = *gameData->data;
-    const int32_t before = data.gloves_material;
-    data.gloves_material += status.material_dismantle_cost;
-    GameTracking::TrackAssetChangeElementIncrease(kAsset, "dismantle_gloves", before,
-                                                  status.material_dismantle_cost);
-    DBHelper::SaveGameData(gameData, false);
     auto reply = succeeded<BaseResponse>();
-    reply->resourceNeed = status.material_dismantle_cost;
+    reply->resourceNeed = refund;
     return reply;
 }
 
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoDismantleAllGloves() {
     std::shared_ptr<BaseResponse> refusal;
-    auto gameData = progressOf("DoDismantleAllGloves", refusal);
+    auto gameData = gameDataWithProgress("DoDismantleAllGloves", refusal);
     if (!gameData) return refusal;
-    const auto rows = DBHelper::GetListDBPlayerGloves();
-    if (rows.empty()) return refused<BaseResponse>(0);
-    int32_t total = 0;
-    std::vector<std::string> uids;
-    for (const auto& row : rows) {
+    RecordList<DBPlayerGloves> rows;
+    int64_t total = 0;
+    for (const auto& row : DBHelper::GetListDBPlayerGloves()) {
         if (!row) continue;
-        total += DBHelper::GetGlovesDismantleCost(row->enhance_level, row->rarity);
-        uids.push_back(row->uid.value_or(""));
+        const int32_t refund = DBHelper::GetGlovesDismantleCost(row->enhance_level, row->rarity);
+        if (!isChargeable(refund))
+            return refusedForBadPrice<BaseResponse>("DoDismantleAllGloves", "gloves dismantle cost", refund,
+                                                    0);
+        total += refund;
+        rows.push_back(row);
     }
-    if (!deleteWithUploads("DoDismantleAllGloves", uids))
+    if (rows.empty()) return refused<BaseResponse>(0);
+    if (total > INT32_MAX - int64_t{gameData->data->gloves_material}) {
+        engine::log::error(
+            "DoDismantleAllGloves: the refund would overflow the gloves material; nothing was "
+            "dismantled");
         return refused<BaseResponse>(ErrorCode::SERVER_ERROR);
-    DBUserProperty& data = *gameData->data;
-    const int32_t before = data.gloves_material;
-    data.gloves_material += total;
-    data.RemoveEquippedGloves();
-    GameTracking::TrackAssetChangeElementIncrease(kAsset, "dismantle_gloves", before, total);
-    DBHelper::SaveGameData(gameData, false);
+    }
+    gameData->data->RemoveEquippedGloves();
+    if (!dismantle("DoDismantleAllGloves", gameData, rows, static_cast<int32_t>(total)))
+        return refused<BaseResponse>(ErrorCode::SERVER_ERROR);
     auto reply = succeeded<BaseResponse>();
-    reply->resourceNeed = total;
+    reply->resourceNeed = static_cast<int32_t>(total);
     return reply;
 }

@@ -8,6 +8,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/rules/BaseRewardData.h"
+#include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"
@@ -63,8 +64,10 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoClaimAllPerksRuby(in
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyMerchant(const MerchantData& merchantData,
                                                               float /*price_reduce*/) {
-    auto gameData = currentGameData("BuyMerchant");
-    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    std::shared_ptr<BaseRewardResponse> noProgress;
+    // Without a progress record the grant would refuse after the price was paid.
+    auto gameData = gameDataWithProgress("BuyMerchant", noProgress);
+    if (!gameData) return noProgress;
     const double price = merchantData.price;
     if (merchantData.price_unit == "ruby") {
         if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Ruby, price,

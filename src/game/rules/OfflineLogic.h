@@ -213,9 +213,9 @@ public:
     static LevelUpData CheckLevelUp(int32_t level, int64_t exp);
 
     // ---- gold stat upgrades and talents ----
-    // Buys the stat from `level` up to level + u_level (lowered to max_level when that is above 0 and
-    // smaller) for the price of the target level alone. Refused with MAIN_UPGRADE_NOT_ENOUGH_GOLD when the
-    // gold held is below it, changing nothing.
+    // Buys the stat's levels from `level` + 1 up to level + u_level (lowered to max_level when above 0 and
+    // smaller), each at its own price, as far as the gold covers them. Refused, changing nothing, with
+    // MAIN_UPGRADE_NOT_ENOUGH_GOLD when it covers none or a price is impossible; error 0 for no level.
     static std::shared_ptr<DataServices::API::Response::MainUpgradeResponse> UpgradeMainStat(
         HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
     // The next talent draw: its number (the stored draw count + 1, at least 0), its price row, the rune it
@@ -232,9 +232,9 @@ public:
     static std::shared_ptr<DBUpgrade> GetNextRandomUpgrade();
     static std::shared_ptr<DBUpgrade> ForceRandomUpgrade();
     // Draws what `status` holds: raises the owned talent one level or adds it at level 1, takes the rune
-    // and the gold, stores the draw count, and stores the talent row with its upload in one commit. Refused
-    // with the status's code and the gold shortfall when it cannot draw; with SERVER_ERROR, changing
-    // nothing, when the row cannot be stored.
+    // and the gold, stores the draw count; the talent row, its upload and the game data commit together.
+    // Refused with the status's code and the gold shortfall when it cannot draw, with error 0 when it was
+    // drawn already; with SERVER_ERROR, changing nothing, when the row cannot be stored.
     static std::shared_ptr<DataServices::API::Response::UpgradeResponse> DoUpgrade(
         const UpgradeStatus& status);
 
@@ -268,7 +268,7 @@ public:
     // Only re-caches the record. Refused with 2503 when every relic is summoned, with 2500 and the price
     // when the material is short.
     static std::shared_ptr<DataServices::API::Response::RelicSummonResponse> DoSummonRelic();
-    // Stores level + 1 for the relic and takes the status's cost; trusts the caller.
+    // Stores level + 1 for the LevelUp status taken at `level` and its cost, when the material covers it.
     static void DoEnhanceRelic(const RelicUpgradeStatus& status, const std::string& namecode, int32_t level);
 
     // ---- castle research ----
@@ -278,7 +278,7 @@ public:
     static std::shared_ptr<BaseResponse> DoResearch(const std::string& type, int32_t level);
     static void CheckLocalNotiResearch(int32_t minutes);
     // Finishes the research in progress at once for 10 rubies per whole minute left (nothing once its time
-    // has run out) and records the quest-line progress. Error 0 when none is in progress.
+    // has run out) and records the quest-line progress. Error 0 when none is in progress; 26 when short.
     static std::shared_ptr<BaseResponse> DoSkipResearch();
 
     // ---- equipment ----
@@ -301,25 +301,25 @@ public:
     static bool CanFuseEquipment();
     static bool CanFuseListEquipment(const std::vector<std::shared_ptr<EquipmentModel>>& list);
 
-    // The item upgrades trust the requirement the gear detail popup computed: without can_upgrade they
-    // answer its error code and change nothing. One level: its price row's gold, the requirement's
-    // material of the item's type and the equipment-level achievement; to the maximum: maxlevelup levels
-    // for max_need_gold and max_need_material. The row and its uploads ("task_update_game_data",
-    // "task_add_player_equipment_item") are stored in one commit before anything is spent (SERVER_ERROR,
-    // changing nothing, when that fails or the item has no row).
+    // Without can_upgrade the item upgrades answer the requirement's code; one taken at another level than
+    // the stored item's answers 0. One level, or maxlevelup levels, priced from the stored level's rows in
+    // gold and material of the item's type (7, 10 when short; 11 past the cap); one level also records the
+    // equipment-level achievement. The row, the price and the uploads ("task_update_game_data",
+    // "task_add_player_equipment_item") commit together (SERVER_ERROR, changing nothing, when that fails
+    // or the item has no row).
     static std::shared_ptr<BaseResponse> DoUpgradeEquipment(const UpgradeEquipmentRequire& require,
                                                             EquipmentModel& model);
     static std::shared_ptr<BaseResponse> DoUpgradeMaxEquipment(const UpgradeEquipmentRequire& require,
                                                                EquipmentModel& model);
-    // Refunds the gold and material of the levels below the item's and deletes the item: the local row
-    // and the queued "task_delete_player_equipment_item" go in one commit with "task_update_game_data".
+    // Refunds the gold and material of the levels below the item's and deletes its row: the refund, the
+    // deletion and both uploads commit together. An item without a row refunds nothing (SERVER_ERROR).
     static std::shared_ptr<DataServices::API::Response::LevelDownResponse> DoLevelDown(EquipmentModel& model);
 
     // ---- gloves ----
     // The costs of the pair's enhance level and rarity: at enhance level 10 GLOVES_MAX_ENHANCE_LEVEL with
     // only the dismantle cost; GLOVES_NOT_ENOUGH_MATERIAL when the gloves material is short. Changes nothing.
     static std::shared_ptr<GlovesUpgradeStatus> CheckUpgradeGloves(const GlovesModel& model);
-    // One enhance level for the status's cost (its code 2700 / 2701 refuses); the reply holds the new view.
+    // One level at the stored pair's cap and cost (2700 / 2701, also the status's); the reply's new view.
     static std::shared_ptr<DataServices::API::Response::EnhanceGlovesResponse> DoEnhanceGloves(
         const GlovesModel& model, const GlovesUpgradeStatus& status);
     // The pair's row deleted for the status's dismantle cost (resourceNeed); success 0 without a row. The
@@ -476,15 +476,15 @@ public:
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetFlyingBoxCooldownReward();
 
     // ---- mail ----
-    // Grants the mail's gift under "mail" with "mail_id"; does not check or record the claim.
+    // Grants the mail's gift under "mail" with "mail_id" once: the claim commits with it (error 0 again).
     static std::shared_ptr<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> ReceiveMailReward(
         const DBMail& dbMail);
 
     // ---- grants ----
     // Applies every kind of the offer to the game data, kind by kind, under the source tag (the currency
     // increases carry `customData`), reports each increase to the asset tracking and returns what was given.
-    // New hero rows are stored at once; the equipment and gloves rows are only listed (the caller stores
-    // them and queues the uploads). The result's shard map is the offer's with the opened boxes' shards put
+    // The new hero, equipment and gloves rows are only listed (the caller's grant commit stores them
+    // and queues the uploads). The result's shard map is the offer's with the opened boxes' shards put
     // in (a box code replaces an earlier count of the same code), and its heroes are the offer's minus those
     // already owned (given as hero shards). An entry whose configuration is missing (a skin without a row,
     // gloves of a rarity without a kind) is skipped with a log line. Null without game data.

@@ -117,6 +117,9 @@ std::shared_ptr<RelicSummonResponse> OfflineLogic::DoSummonRelic() {
     const std::string code = GetNextRelicSummon();
     if (code == "FULL") return refused<RelicSummonResponse>(ErrorCode::RELIC_ALREADY_SUMMON_ALL);
     const double price = RelicUtils::GetRelicSummonCost();
+    if (!isChargeable(price))
+        return refusedForBadPrice<RelicSummonResponse>("DoSummonRelic", "summon price", price,
+                                                       ErrorCode::RELIC_NOT_ENOUGH_MATERIAL);
     if (price > progress.relic_material) {
         auto reply = refused<RelicSummonResponse>(ErrorCode::RELIC_NOT_ENOUGH_MATERIAL);
         reply->material_require = price;
@@ -147,10 +150,20 @@ void OfflineLogic::DoEnhanceRelic(const RelicUpgradeStatus& status, const std::s
     auto gameData = currentGameData("DoEnhanceRelic");
     if (!gameData || !gameData->data) return;
     DBUserProperty& progress = *gameData->data;
-    progress.SetRelicLevel(namecode, level + 1);
+    // The status was taken at `level`: once the relic is past it (the same status used twice) it buys
+    // nothing more, and a cost the material does not cover is not taken.
+    const double cost = status.material_require;
     const double before = progress.relic_material;
-    progress.relic_material = before - status.material_require;
-    GameTracking::TrackAssetChangeElementDecrease("relic_material", "enhance_relic", before,
-                                                  status.material_require);
+    if (status.relic_status != RelicStatus::LevelUp || !status.can_upgrade ||
+        progress.GetRelicLevel(namecode) != level || !isChargeable(cost) || !(before >= cost)) {
+        engine::log::error(
+            "DoEnhanceRelic: {} at level {} cannot be enhanced for {} of {} material; nothing "
+            "was applied",
+            namecode, progress.GetRelicLevel(namecode), cost, before);
+        return;
+    }
+    progress.SetRelicLevel(namecode, level + 1);
+    progress.relic_material = before - cost;
+    GameTracking::TrackAssetChangeElementDecrease("relic_material", "enhance_relic", before, cost);
     DBHelper::SaveGameData(gameData, false);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -40,6 +41,13 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoResearch(const std::
     const auto row = DBHelper::GetDBResearchByTypeAndLevel(type, level);
     if (!row) return refused<BaseResponse>(0);
     DBUserProperty& progress = *gameData->data;
+    if (!isChargeable(row->cost))
+        return refusedForBadPrice<BaseResponse>("DoResearch", "research cost", row->cost,
+                                                ErrorCode::NOT_ENOUGH_RUBY);
+    const std::optional<int32_t> minutes = wholePrice(row->research_time);
+    if (!minutes)
+        return refusedForBadPrice<BaseResponse>("DoResearch", "research time", row->research_time,
+                                                ErrorCode::NOT_ENOUGH_RUBY);
     if (progress.research_material < row->cost) return refused<BaseResponse>(ErrorCode::NOT_ENOUGH_RUBY);
 
     progress.SetResearchPerk(row->namecode.value_or(""), type, level, engine::Clock::Now(),
@@ -47,7 +55,7 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoResearch(const std::
     progress.research_material -= row->cost;
     DBHelper::SaveGameData(gameData, false);
     try {
-        CheckLocalNotiResearch(static_cast<int32_t>(row->research_time));
+        CheckLocalNotiResearch(*minutes);
     } catch (const std::exception& e) {
         SimpleLog::LogError("DoResearch: the research reminder was not scheduled:", e.what());
     }
@@ -66,6 +74,11 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoSkipResearch() {
     const ResearchingPerk perk = *progress.researching_perk;
     const double remaining = perk.GetTimeRemain(nullptr);
     const int32_t price = skipPrice(remaining);
+    // The popup checks the rubies before it asks; they are checked again, so the balance never goes below 0.
+    if (price > 0)
+        if (auto refusal =
+                refusedUnlessHeld<BaseResponse>(*gameData, Currency::Ruby, price, ErrorCode::RUBY_NOT_ENOUGH))
+            return refusal;
     if (price > 0) {
         CurrencyDetails custom;
         custom.set("namecode", perk.namecode.value_or(""));

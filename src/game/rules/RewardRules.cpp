@@ -195,7 +195,7 @@ void grantHeroes(BaseRewardData& result, DBGameData& gameData, const std::string
         hero->promotion = 1;
         hero->current_skin = 0;
         hero->hero_name_code = code;
-        DBHelper::SavePlayerHero(hero);
+        // Listed only: the caller's grant commit stores it, so a grant that fails leaves no hero behind.
         result.unlock_heros->push_back(hero);
         track("hero", location, 0, 1);
     }

@@ -38,6 +38,28 @@ void recache(const RecordList<T>& rows) {
     }
 }
 
+// `work` and the game-data row in one transaction; on failure the game data as the rule found it.
+bool commitWithGameData(const char* rule, const std::shared_ptr<DBGameData>& gameData,
+                        const std::function<void()>& work, const char* failure) {
+    DBHelper::SaveGameData(gameData, false);
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            work();
+            // As the coalesced write would store it; an unreadable stored row is never written over.
+            if (!DBHelper::IsGameDataUnreadable()) db.AddNewItem(gameData);
+        });
+    } catch (const std::exception& e) {
+        engine::log::error("{}: {}: {}", rule, failure, e.what());
+        if (!DBHelper::RestoreGameDataCopy(gameData))
+            engine::log::error(
+                "{}: no copy of the game data as the rule found it; it keeps the rule's changes", rule);
+        return false;
+    }
+    DBHelper::DropGameDataCopy();
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<DBGameData> currentGameData(const char* rule) {
@@ -50,29 +72,25 @@ std::shared_ptr<DBGameData> currentGameData(const char* rule) {
     return gameData;
 }
 
+bool saveStep(const char* rule, const std::shared_ptr<DBGameData>& gameData,
+              const std::function<void()>& store) {
+    return commitWithGameData(rule, gameData, store, "the step could not be stored, nothing was applied");
+}
+
 bool saveGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData, const BaseRewardData& grant,
                const std::function<void()>& alsoStore) {
-    DBHelper::SaveGameData(gameData, false);
     DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
+    const bool stored = commitWithGameData(
+        rule, gameData,
+        [&] {
             db.AddNewItems(grant.equipments);
             db.AddNewItems(grant.gloves);
             if (grant.unlock_heros) db.AddNewItems(*grant.unlock_heros);
             TaskCreator::UpdateReward(&grant);
             if (alsoStore) alsoStore();
-            // As the coalesced write would store it; an unreadable stored row is never written over.
-            if (!DBHelper::IsGameDataUnreadable()) db.AddNewItem(gameData);
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("{}: the grant's rows and uploads could not be saved, none of them was stored: {}",
-                           rule, e.what());
-        if (!DBHelper::RestoreGameDataCopy(gameData))
-            engine::log::error(
-                "{}: no copy of the game data as the rule found it; it keeps the rule's changes", rule);
-        return false;
-    }
-    DBHelper::DropGameDataCopy();
+        },
+        "the grant's rows and uploads could not be saved, none of them was stored");
+    if (!stored) return false;
     cacheCommitted(grant.equipments);
     cacheCommitted(grant.gloves);
     if (grant.unlock_heros) cacheCommitted(*grant.unlock_heros);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/log/Log.h"
@@ -44,9 +45,39 @@ std::shared_ptr<R> refusedForMissingConfig(const char* rule, std::string_view wh
 // copy of the row as the rule found it (DBHelper::KeepGameDataCopy), which a failed saveGrant puts back.
 std::shared_ptr<DBGameData> currentGameData(const char* rule);
 
+// Whether a price, cost, count or ratio taken from configuration can be charged: finite and not below 0
+// (a ratio above 0). A rule refuses any other value with its own error, changing nothing.
+inline bool isChargeable(double price) {
+    return std::isfinite(price) && price >= 0;
+}
+inline bool isChargeableRatio(double ratio) {
+    return std::isfinite(ratio) && ratio > 0;
+}
+
+// A chargeable price as the whole number it is paid as, cut toward zero; none when it cannot be charged or
+// does not fit an int.
+inline std::optional<int32_t> wholePrice(double price) {
+    if (!isChargeable(price) || !(price < 2147483648.0)) return std::nullopt;
+    return static_cast<int32_t>(price);
+}
+
+// A configured price that cannot be charged: one log line under `rule` and the rule's refusal, changing
+// nothing.
+template <class R>
+std::shared_ptr<R> refusedForBadPrice(const char* rule, std::string_view what, double value,
+                                      int32_t errorCode) {
+    engine::log::error("{}: the configured {} {} cannot be charged; nothing was applied", rule, what, value);
+    return refused<R>(errorCode);
+}
+
+// A holding as the shortfall checks read it: a value that is not finite holds nothing.
+inline double heldAmount(double held) {
+    return std::isfinite(held) ? held : 0;
+}
+
 // Price minus holding, cut toward zero, within 0 and the int range: 100 against 90.5 gives 9.
 inline int32_t shortfall(double price, double held) {
-    const double missing = std::trunc(price - held);
+    const double missing = std::trunc(price - heldAmount(held));
     if (!(missing < 2147483647.0)) return INT32_MAX;
     return missing > 0 ? static_cast<int32_t>(missing) : 0;
 }
@@ -63,11 +94,13 @@ enum class ShortfallForm {
 };
 
 // Null when the game data holds the price in that currency; otherwise the refusal of reply type R with the
-// error code and the shortfall in `gold_need` or `ruby_need`. Changes nothing.
+// error code and the shortfall in `gold_need` or `ruby_need`. A price that cannot be charged is refused
+// with the error code alone. Changes nothing.
 template <class R>
 std::shared_ptr<R> refusedUnlessHeld(const DBGameData& gameData, Currency currency, double price,
                                      int32_t errorCode, ShortfallForm form = ShortfallForm::PriceMinusHeld) {
-    const double held = currency == Currency::Gold ? gameData.gold : gameData.ruby;
+    if (!isChargeable(price)) return refused<R>(errorCode);
+    const double held = heldAmount(currency == Currency::Gold ? gameData.gold : gameData.ruby);
     if (!(held < price)) return nullptr;
     auto reply = refused<R>(errorCode);
     const int32_t need =
@@ -75,6 +108,14 @@ std::shared_ptr<R> refusedUnlessHeld(const DBGameData& gameData, Currency curren
     (currency == Currency::Gold ? reply->gold_need : reply->ruby_need) = need;
     return reply;
 }
+
+// The save step of a rule that spends: the rule has applied its price and changes to the cached game data;
+// `store` writes the rule's own rows and queues their uploads, and the game-data row is written in the same
+// transaction, so what was bought and what it cost reach the file together. False when the transaction
+// failed (logged under `rule`): nothing of it was stored and the game data is put back as the rule's
+// currentGameData found it. The caller hands its rows to the record cache only after a true answer.
+bool saveStep(const char* rule, const std::shared_ptr<DBGameData>& gameData,
+              const std::function<void()>& store);
 
 // The save step of a granting rule: re-caches the game data, then stores the grant's equipment, gloves and
 // hero rows, queues its uploads (TaskCreator::UpdateReward) and writes the game-data row in one transaction,

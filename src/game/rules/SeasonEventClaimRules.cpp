@@ -132,8 +132,10 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimSeasonEventChest() {
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::BuySeasonEventToken(int32_t buyCount, int32_t price) {
-    auto gameData = currentGameData("BuySeasonEventToken");
-    if (!gameData) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    std::shared_ptr<BaseRewardResponse> noProgress;
+    // Without a progress record the grant would refuse after the ruby was paid.
+    auto gameData = gameDataWithProgress("BuySeasonEventToken", noProgress);
+    if (!gameData) return noProgress;
     // Tokens are sold while an event runs; a count below 1 or a negative price buys nothing (it would pay
     // ruby back or take tokens away).
     const auto info = DBHelper::GetSeasonEventInfo();

@@ -2,6 +2,7 @@
 // shop summons, summon boxes, and the grants of shards by kind.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -198,8 +199,13 @@ OfflineLogic::RarityTable OfflineLogic::GetCumulativeRates(int32_t level) {
 std::optional<ItemRarity> OfflineLogic::RarityAt(const RarityTable& table, float r) {
     for (const auto& [rarity, cumulative] : table)
         if (r <= cumulative) return rarity;
-    // Rounding of the sum can leave r a hair above the last slot.
-    if (!table.empty()) return table.back().first;
+    // Rounding of the sum can leave r a hair above the last slot: the last rarity with a rate goes. A table
+    // where none has one (negative or not finite rates) gives nothing.
+    for (size_t i = table.size(); i-- > 0;) {
+        const float below = i > 0 ? table[i - 1].second : 0.0f;
+        const float rate = table[i].second - below;
+        if (std::isfinite(rate) && rate > 0) return table[i].first;
+    }
     return std::nullopt;
 }
 

@@ -24,6 +24,7 @@
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
+#include "game/rules/StorePurchases.h"
 #include "game/server/TaskCreator.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/GachaManager.h"
@@ -49,25 +50,30 @@ bool isFuseCard(const DBShopItem& item) {
 // `countOpening` raises the chest-opening counter of a keys payment.
 std::shared_ptr<BaseRewardResponse> pay(const std::shared_ptr<DBGameData>& gameData, const std::string& unit,
                                         float price, CurrencyDetails& customData, bool countOpening) {
+    const bool keys = unit == "key_gold" || unit == "key_silver";
+    if (unit != "ruby" && unit != "gold" && !keys) return nullptr;
+    const int32_t shortCode = unit == "ruby"   ? ErrorCode::SHOP_NOT_ENOUGH_RUBY
+                              : unit == "gold" ? ErrorCode::SHOP_NOT_ENOUGH_GOLD
+                                               : ErrorCode::SHOP_NOT_ENOUGH_KEY;
+    // The price is paid cut to a whole number, so it must fit one.
+    const std::optional<int32_t> whole = wholePrice(price);
+    if (!whole) return refusedForBadPrice<BaseRewardResponse>("shop", "price", price, shortCode);
     if (unit == "ruby") {
-        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Ruby, price,
-                                                                 ErrorCode::SHOP_NOT_ENOUGH_RUBY))
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Ruby, price, shortCode))
             return refusal;
-        DBHelper::DecreaseRuby(gameData, static_cast<int32_t>(price), "shop", &customData);
+        DBHelper::DecreaseRuby(gameData, *whole, "shop", &customData);
     } else if (unit == "gold") {
-        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Gold, price,
-                                                                 ErrorCode::SHOP_NOT_ENOUGH_GOLD))
+        if (auto refusal = refusedUnlessHeld<BaseRewardResponse>(*gameData, Currency::Gold, price, shortCode))
             return refusal;
-        DBHelper::DecreaseGold(gameData, static_cast<int32_t>(price), "shop", &customData);
-    } else if (unit == "key_gold" || unit == "key_silver") {
+        DBHelper::DecreaseGold(gameData, *whole, "shop", &customData);
+    } else {
         DBUserProperty& data = *gameData->data;
         const std::string kind = unit.substr(4);
         if (!data.keys) data.keys.emplace();
         const int32_t* stored = data.keys->get(kind);
         const int32_t held = stored != nullptr ? *stored : 0;
-        if (static_cast<double>(held) < price)
-            return refused<BaseRewardResponse>(ErrorCode::SHOP_NOT_ENOUGH_KEY);
-        data.keys->set(kind, held - static_cast<int32_t>(price));
+        if (static_cast<double>(held) < price) return refused<BaseRewardResponse>(shortCode);
+        data.keys->set(kind, held - *whole);
         if (countOpening) ++(kind == "gold" ? data.chest_gold_open_count : data.chest_silver_open_count);
     }
     return nullptr;
@@ -214,13 +220,10 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::Buy10ShopItem(const DBShopItem
     auto total = std::make_shared<OfferData>();
     for (int i = 0; i < 10; ++i)
         total->AddOffer(unitOffer(item, chooseBox(item, BoxOrder::TenPackUnit)));
-    auto reply =
-        grantPurchase("Buy10ShopItem", gameData, total, customData, purchaseRow("10_" + code, "", ""));
-    if (reply->success == 1 && StringUtils::CompareStringAlphabet(status.alt_price_unit, "ad", false)) {
+    // Set before the grant, so it commits with it (a failed grant puts it back).
+    if (StringUtils::CompareStringAlphabet(status.alt_price_unit, "ad", false))
         DBHelper::SetChestTime(code, engine::Clock::Now());
-        DBHelper::SaveGameData(gameData, false);
-    }
-    return reply;
+    return grantPurchase("Buy10ShopItem", gameData, total, customData, purchaseRow("10_" + code, "", ""));
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopItem& item,
@@ -253,15 +256,6 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopI
 
 namespace {
 
-// A store purchase is answered once: a purchase row with its product id and receipt means it was granted.
-bool alreadyGranted(const PurchaseItemData& data) {
-    if (data.receipt.empty()) return false;
-    for (const auto& row : DBHelper::GetList<DBPlayerShopItem>())
-        if (row && row->iap_id.value_or("") == data.iap_id && row->receipt.value_or("") == data.receipt)
-            return true;
-    return false;
-}
-
 // The grant of a charged purchase: its rows, the game data, the purchase row and the uploads all commit
 // together, or none does: the cached game data is put back as it was and the record cache forgets the
 // grant's rows, so the store keeps the purchase pending and a later retry cannot grant twice.
@@ -270,7 +264,7 @@ std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& d
     auto gameData = currentGameData(rule);
     if (auto refusal = refusedUnlessSellable(rule, gameData, item)) return refusal;
     if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    if (alreadyGranted(data)) {
+    if (wasGranted(data)) {
         engine::log::info("PurchaseShopItem: {} with this receipt was granted already; nothing more is given",
                           data.iap_id);
         return succeeded<BaseRewardResponse>();
@@ -285,7 +279,7 @@ std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& d
     const OrderedJson before = JsonForm::ToJson(*gameData);
     CurrencyDetails customData;
     customData.set("item_id", code);
-    auto row = purchaseRow(code, data.iap_id, data.receipt);
+    auto row = purchaseRow(code, data.iap_id, purchaseKey(data));
     std::shared_ptr<BaseRewardData> grant;
     DBService& db = DBService::getInstance();
     try {

@@ -1,7 +1,6 @@
 // The talent draw: its status and the draw rule.
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -82,14 +81,40 @@ UpgradeStatus OfflineLogic::CheckUpgradeStatus() {
     return status;
 }
 
+namespace {
+
+// Whether the status still describes the next draw: its number follows the stored draw count and its
+// talent's next level is the one it offers. A status used twice, or one whose talent reached its last
+// level meanwhile, no longer does.
+bool isCurrent(const UpgradeStatus& status) {
+    if (status.number != std::max(0, UserData::GetUpgradeNumber() + 1)) return false;
+    const auto next = nextLevelOf(status.nextUpgrade->upgrade_name);
+    return next && next->level == status.nextUpgrade->level;
+}
+
+}  // namespace
+
 std::shared_ptr<UpgradeResponse> OfflineLogic::DoUpgrade(const UpgradeStatus& status) {
     auto gameData = currentGameData("DoUpgrade");
     if (!gameData || !gameData->data) return refused<UpgradeResponse>(ErrorCode::NO_PLAYER);
     if (!status.can_upgrade || !status.nextUpgrade || !status.nextUpgrade->upgrade_name) {
         auto reply = refused<UpgradeResponse>(status.error_code);
-        reply->gold_need = shortfallOfWholeHolding(status.price_gold, gameData->gold);
+        reply->gold_need = shortfall(status.price_gold, gameData->gold);
         return reply;
     }
+    if (!isCurrent(status)) {
+        engine::log::error("DoUpgrade: the draw {} was made already or its talent changed; nothing was drawn",
+                           status.number);
+        return refused<UpgradeResponse>(0);
+    }
+    if (!isChargeable(status.price_gold))
+        return refusedForBadPrice<UpgradeResponse>("DoUpgrade", "talent price", status.price_gold,
+                                                   ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD);
+    if (status.require_rune && gameData->data->rune < status.price_rune)
+        return refused<UpgradeResponse>(ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_MATERIAL);
+    if (auto refusal = refusedUnlessHeld<UpgradeResponse>(*gameData, Currency::Gold, status.price_gold,
+                                                          ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD))
+        return refusal;
     // A copy: the cached row changes only once the new one is stored.
     const std::string& name = *status.nextUpgrade->upgrade_name;
     std::shared_ptr<DBPlayerUpgrade> row;
@@ -103,29 +128,23 @@ std::shared_ptr<UpgradeResponse> OfflineLogic::DoUpgrade(const UpgradeStatus& st
         row->upgrade_name = name;
         row->level = 1;
     }
+    const int32_t runesBefore = gameData->data->rune;
+    if (status.require_rune) gameData->data->rune = runesBefore - status.price_rune;
+    DBHelper::DecreaseGold(gameData, status.price_gold, kTalentSource);
+    DBHelper::SetUserProperty(UserData::UPGRADE_NUMBER, std::to_string(status.number));
     DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            db.AddNewItem(row);
-            TaskCreator::AddTaskPlayerUpgrade(*row);
-            TaskCreator::AddTaskUpdateGameData();
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("DoUpgrade: the talent row could not be stored, nothing was drawn: {}", e.what());
-        return refused<UpgradeResponse>(ErrorCode::SERVER_ERROR);
-    }
+    const bool saved = saveStep("DoUpgrade", gameData, [&] {
+        db.AddNewItem(row);
+        TaskCreator::AddTaskPlayerUpgrade(*row);
+        TaskCreator::AddTaskUpdateGameData();
+    });
+    if (!saved) return refused<UpgradeResponse>(ErrorCode::SERVER_ERROR);
     if (DBHelper::memoryCache.NeedReloadCache<DBPlayerUpgrade>())
         DBHelper::GetList<DBPlayerUpgrade>();
     else
         DBHelper::memoryCache.SaveItem(row);
-    if (status.require_rune) {
-        const int32_t before = gameData->data->rune;
-        gameData->data->rune = std::max(0, before - status.price_rune);
-        GameTracking::TrackAssetChangeElementDecrease("rune", kTalentSource, before, status.price_rune);
-    }
-    DBHelper::DecreaseGold(gameData, status.price_gold, kTalentSource);
-    DBHelper::SetUserProperty(UserData::UPGRADE_NUMBER, std::to_string(status.number));
-    DBHelper::SaveGameData(gameData, false);
+    if (status.require_rune)
+        GameTracking::TrackAssetChangeElementDecrease("rune", kTalentSource, runesBefore, status.price_rune);
     auto reply = succeeded<UpgradeResponse>();
     reply->data = std::make_shared<UpgradeData>();
     reply->data->player_upgrade = row;

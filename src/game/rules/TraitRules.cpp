@@ -43,6 +43,9 @@ std::shared_ptr<TraitSummonResponse> OfflineLogic::DoSummonTrait(
         return refused<TraitSummonResponse>(0);
     }
     const int32_t price = prices[index];
+    if (!isChargeable(price))
+        return refusedForBadPrice<TraitSummonResponse>("DoSummonTrait", "trait price", price,
+                                                       ErrorCode::TRAIT_NOT_ENOUGH_MATERIAL);
     DBUserProperty& progress = *gameData->data;
     if (progress.trait_material < price)
         return refused<TraitSummonResponse>(ErrorCode::TRAIT_NOT_ENOUGH_MATERIAL);

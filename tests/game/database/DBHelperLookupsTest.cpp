@@ -66,7 +66,7 @@ TEST_F(DBHelperLookupsTest, RandomMaterialsAndFragmentsNeverDrawTheFirstMember) 
     } cases[] = {
         {DBHelper::GetRandomMaterialEquipment,
          {"helmet", "gloves", "armor", "belt", "boots", "pet", "skill"}},
-        {DBHelper::GetRandomAlchemyFragment, {"archer", "assassin", "warrior", "magician"}},
+        {DBHelper::GetRandomAlchemyFragment, {"Archer", "Assassin", "Warrior", "Magician"}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.draw(0).empty());

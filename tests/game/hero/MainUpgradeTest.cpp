@@ -95,20 +95,22 @@ TEST_F(MainUpgradeConfigTest, PricesValuesAndMaximaFollowTheirFormulasAndTheConf
         EXPECT_EQ(DBHelper::GetMainUpgradeMaxLevel(m.stat), m.max) << EnumToString(m.stat);
 }
 
-TEST_F(MainUpgradeConfigTest, APurchaseChargesTheTargetLevelOnlyAndIsCappedOrRefused) {
+TEST_F(MainUpgradeConfigTest, APurchaseChargesEveryLevelItAddsAndIsCappedOrRefused) {
     auto gameData = DBHelper::GetGameData();
     gameData->gold = 10000;
     auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 1, 8, 5);
     ASSERT_EQ(reply->success, 1);
     EXPECT_EQ(reply->current_level, 5);
     EXPECT_DOUBLE_EQ(reply->stat_value, 50);
-    EXPECT_NEAR(gameData->gold, 10000 - atkLow(5), 1e-9);
+    EXPECT_NEAR(gameData->gold, 10000 - atkLow(2) - atkLow(3) - atkLow(4) - atkLow(5), 1e-9);
     EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), 5);
 
-    // A price equal to the gold held is paid; one above it is refused and nothing changes.
-    gameData->gold = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::HP, 3);
+    // Prices equal to the gold held are paid; one above it is refused and nothing changes.
+    gameData->gold = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::HP, 2) +
+                     DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::HP, 3);
     EXPECT_EQ(OfflineLogic::UpgradeMainStat(HeroMainStat::HP, 1, 2, 0)->success, 1);
-    EXPECT_DOUBLE_EQ(gameData->gold, 0);
+    EXPECT_NEAR(gameData->gold, 0, 1e-9);
+    gameData->gold = 0;
     const auto refused = OfflineLogic::UpgradeMainStat(HeroMainStat::HP, 3, 1, 0);
     EXPECT_EQ(refused->success, 0);
     EXPECT_EQ(refused->error_code, ErrorCode::MAIN_UPGRADE_NOT_ENOUGH_GOLD);
@@ -270,7 +272,7 @@ TEST_F(MainUpgradePanelTest, ThePowerReadsInOneFormBeforeAndAfterEachUpgrade) {
     }
 }
 
-TEST_F(MainUpgradePanelTest, AStepPastTheCapBuysToTheCapAtTheCappedPrice) {
+TEST_F(MainUpgradePanelTest, AStepPastTheCapBuysToTheCapPayingEachLevel) {
     setConfig({{"main_upgrade_max_level_HP", "4"}, {"main_upgrade_max_level_ATK", "0"}});
     DBHelper::GetGameData()->data->SetMainUpgradeLevel(HeroMainStat::ATK, 95000);
     ASSERT_NE(loadHome(), nullptr);
@@ -278,7 +280,7 @@ TEST_F(MainUpgradePanelTest, AStepPastTheCapBuysToTheCapAtTheCappedPrice) {
     MainUpgradeItem* hp = row(HeroMainStat::HP);
     hp->OnHoldUpgrade(8);
     EXPECT_EQ(hp->level, 4);
-    EXPECT_NEAR(DBHelper::GetGameData()->gold, 100000 - 0.65 * atkLow(4), 1e-6);
+    EXPECT_NEAR(DBHelper::GetGameData()->gold, 100000 - 0.65 * (atkLow(2) + atkLow(3) + atkLow(4)), 1e-6);
     EXPECT_TRUE(hp->IsMaxShown());
     EXPECT_EQ(panel()->listUpgradeItems.back().get(), hp);
     const double gold = DBHelper::GetGameData()->gold;
@@ -288,7 +290,7 @@ TEST_F(MainUpgradePanelTest, AStepPastTheCapBuysToTheCapAtTheCappedPrice) {
     EXPECT_FALSE(row(HeroMainStat::ATK)->IsMaxShown());
 }
 
-TEST_F(MainUpgradePanelTest, AHoldBuysStepByStepSkipsAnUnaffordableTargetAndEndsWhenGoldIsShort) {
+TEST_F(MainUpgradePanelTest, AHoldBuysStepByStepCutsAStepToTheGoldAndEndsWhenGoldIsShort) {
     ASSERT_NE(loadHome(), nullptr);
     setGold(1e9);
     MainUpgradeItem* atk = row(HeroMainStat::ATK);
@@ -305,23 +307,18 @@ TEST_F(MainUpgradePanelTest, AHoldBuysStepByStepSkipsAnUnaffordableTargetAndEnds
     EXPECT_EQ(storedLevel(HeroMainStat::ATK), held);
     EXPECT_TRUE(atk->statFX->activeSelf());
 
-    // The next level is affordable, two levels are not: the steps buy nothing and the hold goes on.
+    // A step of several levels with gold for one buys that one; the next step finds the gold short.
     button->multiplier = 2;
-    setGold((DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, held + 1) +
-             DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, held + 2)) /
-            2);
+    const double after = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, held + 2);
+    setGold(DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, held + 1) + after / 2);
     run(0.5);
-    EXPECT_TRUE(button->isHoldingButton);
-    EXPECT_EQ(atk->level, held);
-    EXPECT_EQ(storedLevel(HeroMainStat::ATK), held);
-
-    // The release buys one more level.
-    driver.release(centre);
-    run(0.1);
     EXPECT_FALSE(button->isHoldingButton);
     EXPECT_EQ(atk->level, held + 1);
-    EXPECT_FALSE(atk->statFX->activeSelf());
-    EXPECT_EQ(button->onClickCount, 0);
+    EXPECT_EQ(storedLevel(HeroMainStat::ATK), held + 1);
+    EXPECT_NEAR(DBHelper::GetGameData()->gold, after / 2, 1e-6);
+    driver.release(centre);
+    run(0.1);
+    EXPECT_EQ(atk->level, held + 1);
 
     // Gold short: the step ends the press with the toast.
     setGold(0);

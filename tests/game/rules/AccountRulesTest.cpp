@@ -1,12 +1,13 @@
 // Covers the name change after the server's check: the free first change, the ruby price of later ones (and
-// none without a configured price), a price the ruby held cannot pay refused before the server is asked, and
-// names the server refuses.
+// none without a configured price) committed with the new name, a price the ruby held cannot pay refused
+// before the server is asked, and names the server refuses.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
@@ -73,6 +74,20 @@ TEST_F(AccountRulesTest, TheSecondChangeSpendsTheRubyUnderItsOwnSource) {
     using Change = sentassets::Change;
     EXPECT_EQ(sentassets::Flush(),
               (std::vector<Change>{{"ruby", "change_name", "sink", "100", "250", "150", "1", "1_1_1"}}));
+}
+
+TEST_F(AccountRulesTest, TheNameAndItsPriceReachTheFileTogetherWithoutTheGameDataWrite) {
+    auto gameData = guestOnServer("p1");
+    gamerules::writeConfig({{"name_change_ruby", "100"}});
+    gameData->name_change_count = 1;
+    gameData->ruby = 250;
+    rulestest::holdGameDataWrites();
+    ASSERT_TRUE(changeName("Omega").ok);
+    openDatabase();  // as a process killed before the coalesced write
+    EXPECT_EQ(storedName(), "Omega");
+    ASSERT_TRUE(DBHelper::GetGameData());
+    EXPECT_EQ(DBHelper::GetGameData()->ruby, 150);
+    EXPECT_EQ(DBHelper::GetGameData()->name_change_count, 2);
 }
 
 TEST_F(AccountRulesTest, WithoutAConfiguredPriceALaterChangeIsFree) {

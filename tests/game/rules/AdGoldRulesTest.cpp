@@ -1,8 +1,10 @@
-// The ad-ruby and buy-gold rules: balances, the grant they answer with and the upload they queue.
+// The ad-ruby and buy-gold rules: balances, the grant they answer with, the upload they queue, and the ruby
+// held checked again when gold is bought.
 #include <gtest/gtest.h>
 
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
+#include "game/server/ErrorCode.h"
 
 namespace {
 
@@ -41,6 +43,18 @@ TEST_F(AdGoldRulesTest, RubyBuysTheOfferedGold) {
         EXPECT_EQ(gameData->gold, c.goldAfter);
     }
     EXPECT_EQ(queuedGameDataUploads(), 1u);
+}
+
+TEST_F(AdGoldRulesTest, GoldBoughtTwiceWithRubyForOnceIsRefusedTheSecondTime) {
+    gameData->ruby = 15;
+    gameData->gold = 100;
+    EXPECT_EQ(OfflineLogic::BuyGoldRubyPopup(10, 500)->success, 1);
+    const auto second = OfflineLogic::BuyGoldRubyPopup(10, 500);
+    EXPECT_EQ(second->success, 0);
+    EXPECT_EQ(second->error_code, ErrorCode::RUBY_NOT_ENOUGH);
+    EXPECT_EQ(second->ruby_need, 5);
+    EXPECT_EQ(gameData->ruby, 5);
+    EXPECT_EQ(gameData->gold, 600);
 }
 
 }  // namespace

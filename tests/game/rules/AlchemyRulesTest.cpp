@@ -1,5 +1,6 @@
 // Covers the alchemy rules: the daily luminous by heroes owned, the daily shop, hero stones crafted into
-// fragments of random classes, the fragment exchange and the hero craft, each refusal changing nothing.
+// fragments of random classes, the fragment exchange and the hero craft (also from granted random
+// fragments, and its failed commit), each refusal changing nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,11 +12,13 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/models/CastleRecords.h"
+#include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/rules/BaseRewardData.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 
@@ -217,6 +220,50 @@ TEST_F(AlchemyRulesTest, AnExchangeNeedsTheRatioOfTheClassGivenUp) {
             OfflineLogic::ExchangeAlchemyFragment(HeroClass::Archer, HeroClass::Warrior, count)->success, 0)
             << count;
     EXPECT_EQ(fragments("Archer"), 3);
+
+    // Within one class the ratio's fragments would turn into more of the same.
+    data().SetAlchemyFragment("Archer", 10);
+    const auto same = OfflineLogic::ExchangeAlchemyFragment(HeroClass::Archer, HeroClass::Archer, 2);
+    EXPECT_EQ(same->success, 0);
+    EXPECT_EQ(fragments("Archer"), 10);
+}
+
+TEST_F(AlchemyRulesTest, RandomFragmentsOfAGrantCanBeCraftedIntoAHero) {
+    OfferData offer;
+    offer.alchemy_fragments.set("random", 400);
+    const auto grant = OfflineLogic::GetReward(offer, gameData, "test", nullptr);
+    ASSERT_TRUE(grant);
+    int32_t held = 0;
+    for (const char* heroClass : kClasses)
+        held += fragments(heroClass);
+    EXPECT_EQ(held, 400) << "every fragment lies under a class the alchemy rules read";
+
+    HeroModel mythic;
+    mythic.m_NameCode = "Ranger";
+    mythic.m_Class = HeroClass::Archer;
+    mythic.m_Rarity = ItemRarity::Mythic;
+    ASSERT_GE(fragments("Archer"), 50);
+    EXPECT_EQ(OfflineLogic::GetCraftAlchemyHero(mythic)->success, 1);
+}
+
+TEST_F(AlchemyRulesTest, ACraftWhoseCommitFailsKeepsTheFragmentsAndLeavesNoHero) {
+    HeroModel mythic;
+    mythic.m_NameCode = "Ranger";
+    mythic.m_Class = HeroClass::Archer;
+    mythic.m_Rarity = ItemRarity::Mythic;
+    data().SetAlchemyFragment("Archer", 60);
+    std::shared_ptr<DataServices::API::Response::BaseRewardResponse> reply;
+    {
+        rulestest::FailingInserts<DBUpdateTask> fault;
+        reply = OfflineLogic::GetCraftAlchemyHero(mythic);
+    }
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, ErrorCode::SERVER_ERROR);
+    EXPECT_EQ(fragments("Archer"), 60);
+    EXPECT_EQ(DBHelper::GetDBPlayerHeroByNameCode("Ranger"), nullptr) << "the record cache";
+    for (const auto& row : DBService::getInstance().GetList<DBPlayerHero>())
+        EXPECT_NE(row->hero_name_code, "Ranger") << "the file";
+    EXPECT_EQ(queuedUploads(), 0u);
 }
 
 TEST_F(AlchemyRulesTest, AHeroIsCraftedFromFragmentsOfItsClass) {

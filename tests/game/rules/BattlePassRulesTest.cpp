@@ -103,9 +103,13 @@ protected:
         return statement.step() ? statement.columnDouble(0) : -1;
     }
 
-    static PurchaseItemData purchase(const char* productId, double price = 9.99) {
-        return PurchaseItemData(productId, "receipt-1", price, "USD", "t-1");
+    // A new store purchase on every call: receipt-1 and t-1, then receipt-2 and t-2, ...
+    PurchaseItemData purchase(const char* productId, double price = 9.99) {
+        const std::string n = std::to_string(++purchases);
+        return PurchaseItemData(productId, "receipt-" + n, price, "USD", "t-" + n);
     }
+
+    int32_t purchases = 0;
 };
 
 TEST_F(BattlePassRulesTest, ABoughtPassRaisesLevelByLevelAndAddsTheOldProgressBack) {
@@ -174,7 +178,7 @@ TEST_F(BattlePassRulesTest, ABoughtPassIsDurableWithItsPurchaseRecordBeforeTheAn
     EXPECT_EQ(storedValue("select gold from DBGameData"), 100);
     EXPECT_EQ(storedValue("select ruby from DBGameData"), 7);
     EXPECT_EQ(storedValue("select json_extract(db_data, '$.bp_purchase') from DBGameData"), 1);
-    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 0) << "queued, not stored";
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 1) << "the ledger of granted purchases";
     auto tasks = DBService::getInstance().GetPendingTaskByNameCode("task_add_shop_item", "increment", 0);
     ASSERT_EQ(tasks.size(), 1u);
     const auto record = row<DBPlayerShopItem>(tasks[0]->data.value_or("").c_str());
@@ -189,6 +193,36 @@ TEST_F(BattlePassRulesTest, ABoughtPassIsDurableWithItsPurchaseRecordBeforeTheAn
     EXPECT_EQ(queuedGameDataUploads(), 1u);
     EXPECT_EQ(gameData->data->purchase_count, 1);
     EXPECT_FLOAT_EQ(gameData->data->usd_spent, 14.99f);
+}
+
+TEST_F(BattlePassRulesTest, ThePurchaseDeliveredTwiceGrantsOnce) {
+    struct Case {
+        const char* what;
+        std::string receipt, transaction;
+    } cases[] = {{"by its receipt", "receipt-9", "t-9"},
+                 {"by its transaction id without a receipt", "", "t-10"}};
+    levels(40);
+    passes(true, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameData->data->bp_token = 250;
+        gameData->data->bp_purchase = false;
+        gameData->gold = 0;
+        const PurchaseItemData data("bp_pack", c.receipt, 9.99, "USD", c.transaction);
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        ASSERT_EQ(
+            OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(BPPurchaseType::Normal), data)->success, 1);
+        const std::string after = JsonForm::ToText(*gameData);
+        const auto again =
+            OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(BPPurchaseType::Normal), data);
+        EXPECT_EQ(again->success, 1) << "the store may complete the purchase";
+        EXPECT_FALSE(again->data);
+        EXPECT_EQ(JsonForm::ToText(*gameData), after);
+        EXPECT_EQ(gameData->data->bp_token, 1250);
+        EXPECT_EQ(
+            DBService::getInstance().GetPendingTaskByNameCode("task_add_shop_item", "increment", 0).size(),
+            1u);
+    }
 }
 
 TEST_F(BattlePassRulesTest, AnUnusablePassOrAFailedWriteChangesNothing) {

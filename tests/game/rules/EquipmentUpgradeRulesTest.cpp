@@ -1,5 +1,6 @@
-// Covers the item upgrades through the server facade (one level and to the maximum, with the requirement
-// as their only check) and the level-down that refunds and deletes the item.
+// Covers the item upgrades through the server facade (one level and to the maximum, priced and capped from
+// the stored item) and the level-down that refunds and deletes the item, each committing its row and its
+// price together.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/database/records/GearTables.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RewardPayloads.h"
 #include "game/rules/RulesTestSupport.h"
@@ -181,12 +183,95 @@ TEST_F(EquipmentUpgradeRulesTest, ALevelDownRefundsDeletesTheRowAndQueuesItsDele
     EXPECT_EQ(sentassets::CountOf("gold", "leveldown", "earn"), 1);
     EXPECT_EQ(sentassets::CountOf("materials_weapon", "leveldown", "earn"), 1);
 
+    // The item is gone: the same level-down again refunds nothing.
+    const auto again = APIHelper::DoLevelDown(model);
+    EXPECT_EQ(again->success, 0);
+    EXPECT_EQ(again->error_code, ErrorCode::SERVER_ERROR);
+    EXPECT_EQ(gameData->gold, 12100);
+    EXPECT_EQ(queued(), expected);
+
+    auto bareItem = std::make_shared<DBPlayerEquipmentItem>();
+    bareItem->uid = "item-2";
+    bareItem->playerUid = "p1";
+    bareItem->level = 1;
+    DBHelper::AddNewItem(bareItem);
     model.m_Level = 1;
     model.m_Uid = "item-2";
     const auto bare = APIHelper::DoLevelDown(model);
     EXPECT_EQ(bare->success, 1);
     EXPECT_EQ(bare->data->gold, 0);
     EXPECT_TRUE(bare->data->material.empty()) << "no material below 1";
+}
+
+TEST_F(EquipmentUpgradeRulesTest, TheRowAndItsPriceReachTheFileTogetherWithoutTheGameDataWrite) {
+    rulestest::holdGameDataWrites();
+    ASSERT_EQ(APIHelper::DoUpgradeEquipment(requirement(), model)->success, 1);
+    openDatabase();  // as a process killed before the coalesced write
+    EXPECT_EQ(storedItem()->level, 6);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 550);
+    EXPECT_EQ(MyUtils::GetMaterial(*DBHelper::GetGameData(), "weapon"), 60);
+
+    model.m_Level = 6;
+    gameData = DBHelper::GetGameData();
+    ASSERT_EQ(APIHelper::DoLevelDown(model)->success, 1);
+    openDatabase();
+    EXPECT_FALSE(storedItem());
+    // Levels 1 to 4 at their default price, then the row of level 5.
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 550 + 12100);
+}
+
+TEST_F(EquipmentUpgradeRulesTest, ARequirementUsedTwiceBuysItsLevelsOnce) {
+    struct Case {
+        const char* name;
+        bool toMaximum;
+        int32_t level;  // after the first call
+        double gold;
+        int32_t material;
+    } cases[] = {{"one level", false, 6, 550, 60}, {"to the maximum", true, 8, 50, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = DBHelper::GetDBPlayerEquipmentFromDB("item-1");
+        auto reset = std::make_shared<DBPlayerEquipmentItem>(*row);
+        reset->level = 5;
+        DBHelper::AddNewItem(reset);
+        gameData->gold = 650;
+        holdWeaponMaterial(70);
+        const UpgradeEquipmentRequire require = requirement();
+        for (int call = 0; call < 2; ++call) {
+            const auto reply = c.toMaximum ? APIHelper::DoUpgradeMaxEquipment(require, model)
+                                           : APIHelper::DoUpgradeEquipment(require, model);
+            EXPECT_EQ(reply->success, call == 0 ? 1 : 0) << call;
+        }
+        EXPECT_EQ(storedItem()->level, c.level);
+        EXPECT_EQ(gameData->gold, c.gold);
+        EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), c.material);
+    }
+}
+
+TEST_F(EquipmentUpgradeRulesTest, AnUpgradeChecksTheGoldAndMaterialHeldNow) {
+    struct Case {
+        const char* name;
+        double gold;
+        int32_t material;
+        int32_t error;
+    } cases[] = {{"gold spent since", 99, 70, ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD},
+                 {"material spent since", 650, 9, ErrorCode::EQUIPMENT_NOT_ENOUGH_MATERIAL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UpgradeEquipmentRequire require = requirement();
+        ASSERT_TRUE(require.can_upgrade);
+        gameData->gold = c.gold;
+        holdWeaponMaterial(c.material);
+        const auto reply = APIHelper::DoUpgradeEquipment(require, model);
+        EXPECT_EQ(reply->success, 0);
+        EXPECT_EQ(reply->error_code, c.error);
+        EXPECT_EQ(gameData->gold, c.gold);
+        EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), c.material);
+        EXPECT_EQ(storedItem()->level, 5);
+        gameData->gold = 650;
+        holdWeaponMaterial(70);
+    }
+    EXPECT_TRUE(queued().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Covers the gloves rules: the enhance status with its cost row and last-index rule, the enhance up to
-// level 10, the single and the all-pairs dismantle with their material, deletions and uploads.
+// level 10 priced from the stored pair, the single and the all-pairs dismantle with their material,
+// deletions and uploads, each committing its rows and its material together.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/database/records/GearTables.h"
 #include "game/gear/GlovesHelper.h"
 #include "game/gear/GlovesUtils.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/DeleteEquipmentData.h"
@@ -241,6 +243,49 @@ TEST_F(GlovesRulesTest, DismantlingAllAddsEachPairsCostClearsTheEquippedPairAndQ
     EXPECT_EQ(none->success, 0);
     EXPECT_EQ(none->error_code, 0);
     EXPECT_EQ(queued().size(), 2u);
+}
+
+TEST_F(GlovesRulesTest, TheRowAndItsMaterialReachTheFileTogetherWithoutTheGameDataWrite) {
+    const auto enhanced = ownPair(2, 0);
+    const auto dismantled = ownPair(4, 1);
+    gameData->data->gloves_material = 100;
+    rulestest::holdGameDataWrites();
+    const auto model = DBHelper::GetGlovesModelFromPlayerGloves(*enhanced);
+    ASSERT_EQ(OfflineLogic::DoEnhanceGloves(*model, *OfflineLogic::CheckUpgradeGloves(*model))->success, 1);
+    openDatabase();  // as a process killed before the coalesced write
+    EXPECT_EQ(DBHelper::GetDBPlayerGlovesByUid(*enhanced->uid)->enhance_level, 3);
+    EXPECT_EQ(DBHelper::GetGameData()->data->gloves_material, 70);
+
+    const auto other = DBHelper::GetGlovesModelFromPlayerGloves(*dismantled);
+    ASSERT_EQ(OfflineLogic::DoDismantleGloves(*other, *OfflineLogic::CheckUpgradeGloves(*other))->success, 1);
+    openDatabase();
+    EXPECT_FALSE(DBHelper::GetDBPlayerGlovesByUid(*dismantled->uid));
+    EXPECT_EQ(DBHelper::GetGameData()->data->gloves_material, 70 + 35);
+}
+
+TEST_F(GlovesRulesTest, AStatusUsedTwiceBuysOneLevelAndNeverDrivesTheMaterialBelowZero) {
+    struct Case {
+        const char* name;
+        int32_t enhanceLevel, rarity, material;
+        int32_t secondError;
+        int32_t materialLeft;
+    } cases[] = {
+        {"the last level", 9, 1, 400, ErrorCode::GLOVES_MAX_ENHANCE_LEVEL, 200},
+        {"material for one level", 2, 0, 50, ErrorCode::GLOVES_NOT_ENOUGH_MATERIAL, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pair = ownPair(c.enhanceLevel, c.rarity);
+        gameData->data->gloves_material = c.material;
+        const auto model = DBHelper::GetGlovesModelFromPlayerGloves(*pair);
+        const auto status = OfflineLogic::CheckUpgradeGloves(*model);
+        EXPECT_EQ(OfflineLogic::DoEnhanceGloves(*model, *status)->success, 1);
+        const auto second = OfflineLogic::DoEnhanceGloves(*model, *status);
+        EXPECT_EQ(second->success, 0);
+        EXPECT_EQ(second->error_code, c.secondError);
+        EXPECT_EQ(gameData->data->gloves_material, c.materialLeft);
+        EXPECT_EQ(DBHelper::GetDBPlayerGlovesByUid(*pair->uid)->enhance_level, c.enhanceLevel + 1);
+    }
 }
 
 }  // namespace

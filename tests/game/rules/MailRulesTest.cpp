@@ -1,5 +1,5 @@
 // Covers a mail's reward: the gift granted under "mail" with the mail's id, its rows stored and uploads
-// queued.
+// queued, the claim recorded with the gift so a mail pays once.
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
@@ -8,7 +8,9 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/BaseRewardData.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RewardPayloads.h"
 #include "game/rules/RulesTestSupport.h"
@@ -50,6 +52,26 @@ TEST_F(MailRulesTest, AMailGrantsItsGiftWithItsIdAndQueuesTheUploads) {
     auto none = OfflineLogic::ReceiveMailReward(empty);
     EXPECT_EQ(none->success, 1);
     EXPECT_EQ(gameData->gold, gold + 70);
+}
+
+TEST_F(MailRulesTest, AMailClaimedTwicePaysOnceAndItsClaimCommitsWithTheGift) {
+    DBMail mail;
+    mail.id = 42;
+    mail.gift = std::make_shared<OfferData>();
+    mail.gift->gold = 70;
+    const double gold = gameData->gold;
+    rulestest::holdGameDataWrites();
+    EXPECT_EQ(OfflineLogic::ReceiveMailReward(mail)->success, 1);
+    const auto again = OfflineLogic::ReceiveMailReward(mail);
+    EXPECT_EQ(again->success, 0);
+    EXPECT_EQ(again->error_code, 0);
+    EXPECT_EQ(gameData->gold, gold + 70);
+
+    openDatabase();  // as a process killed before the coalesced write
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 70);
+    EXPECT_TRUE(GamePlayerPrefs::IsMailRewardReceive(42));
+    EXPECT_EQ(OfflineLogic::ReceiveMailReward(mail)->success, 0);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 70);
 }
 
 }  // namespace

@@ -136,6 +136,27 @@ TEST_F(RelicResearchRulesTest, EnhanceStoresTheNextLevelAndTakesTheCost) {
     EXPECT_DOUBLE_EQ(spent.change_value, 6);
 }
 
+TEST_F(RelicResearchRulesTest, AnEnhanceStatusUsedTwiceRaisesOneLevelAndNeverDrivesTheMaterialBelowZero) {
+    progress().relic_material = 10;
+    progress().SetRelicLevel("mask_a", 3);
+    const auto status = OfflineLogic::CheckUpgradeRelic(model("mask_a"));
+    ASSERT_TRUE(status->can_upgrade);
+    OfflineLogic::DoEnhanceRelic(*status, "mask_a", 3);
+    OfflineLogic::DoEnhanceRelic(*status, "mask_a", 3);
+    EXPECT_EQ(progress().GetRelicLevel("mask_a"), 4);
+    EXPECT_DOUBLE_EQ(progress().relic_material, 4);
+
+    // The material was spent elsewhere since the status was taken.
+    const auto next = OfflineLogic::CheckUpgradeRelic(model("mask_a"));
+    progress().relic_material = 10;
+    const auto rich = OfflineLogic::CheckUpgradeRelic(model("mask_a"));
+    progress().relic_material = 2;
+    OfflineLogic::DoEnhanceRelic(*rich, "mask_a", 4);
+    EXPECT_EQ(progress().GetRelicLevel("mask_a"), 4);
+    EXPECT_DOUBLE_EQ(progress().relic_material, 2);
+    EXPECT_FALSE(next->can_upgrade);
+}
+
 TEST_F(RelicResearchRulesTest, SummonWalksTheClassesInOrderAndNeverGivesACore) {
     EXPECT_DOUBLE_EQ(RelicUtils::GetRelicSummonCost(), 100);
     own({"mask_a", "mask_b"});
@@ -301,6 +322,17 @@ TEST_F(ResearchRulesTest, SkipCostsTenRubiesPerWholeMinuteLeftAndAppliesTheResea
     const auto none = OfflineLogic::DoSkipResearch();
     EXPECT_EQ(none->success, 0);
     EXPECT_EQ(none->error_code, 0);
+}
+
+TEST_F(ResearchRulesTest, ASkipTheRubiesHeldCannotPayIsRefusedAndTheResearchGoesOn) {
+    gameData->ruby = 29.5;
+    startedSecondsAgo(60, 299);  // 3:59 left: 30 rubies
+    const auto reply = OfflineLogic::DoSkipResearch();
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, ErrorCode::RUBY_NOT_ENOUGH);
+    EXPECT_EQ(reply->ruby_need, 0) << "30 minus 29.5, cut toward zero";
+    EXPECT_DOUBLE_EQ(gameData->ruby, 29.5);
+    EXPECT_TRUE(progress().researching_perk);
 }
 
 }  // namespace

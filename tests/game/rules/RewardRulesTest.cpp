@@ -103,7 +103,7 @@ TEST_F(RewardRulesTest, EachKindIsGrantedAsItsCaseSays) {
              EXPECT_EQ(DBHelper::GetListPlayerHeroes().size(), heroesOwned);
              EXPECT_EQ(trackedEarn("hero_shard", "test"), 1);
          }},
-        {"a new hero gives one stored row at level 1", [](OfferData& o) { o.heroes.set("Mage", 2); }, [] {},
+        {"a new hero gives one listed row at level 1", [](OfferData& o) { o.heroes.set("Mage", 2); }, [] {},
          [](const BaseRewardData& g) {
              ASSERT_EQ(g.unlock_heros->size(), 1u);
              const auto& hero = *g.unlock_heros->front();
@@ -113,10 +113,9 @@ TEST_F(RewardRulesTest, EachKindIsGrantedAsItsCaseSays) {
              EXPECT_EQ(hero.current_skin, 0);
              EXPECT_EQ(hero.uid->size(), 36u);
              EXPECT_TRUE(g.heroes.contains("Mage"));
-             int stored = 0;
              for (const auto& row : DBService::getInstance().GetList<DBPlayerHero>())
-                 if (row->hero_name_code == "Mage") ++stored;
-             EXPECT_EQ(stored, 1) << "stored at once";
+                 EXPECT_NE(row->hero_name_code, "Mage") << "stored by the grant's commit, not here";
+             EXPECT_FALSE(DBHelper::GetDBPlayerHeroByNameCode("Mage")) << "nor cached ahead of it";
          }},
         {"skin shards reaching the requirement unlock it", [](OfferData& o) { o.skins.set("knight_red", 5); },
          [] { DBHelper::SetSkinShard("knight_red", 7); },

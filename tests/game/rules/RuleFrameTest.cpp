@@ -19,6 +19,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/rules/BaseRewardData.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"
@@ -32,6 +33,7 @@ using DataServices::API::Response::ChangeNameResponse;
 using DataServices::API::Response::RedeemGiftCodeResponse;
 using rulereplies::Currency;
 using rulereplies::ShortfallForm;
+using rulestest::FailingInserts;
 
 class RuleFrameTest : public rulestest::RulesTest {
 protected:
@@ -76,19 +78,6 @@ protected:
         };
         return {uids(DBHelper::GetList<T>()), uids(DBService::getInstance().GetList<T>())};
     }
-
-    // Makes every insert into T's table fail inside SQLite until the returned guard is reset.
-    template <class T>
-    struct FailingInserts {
-        explicit FailingInserts() {
-            DBService::getInstance().GetConnection().exec("create trigger fail_insert before insert on \"" +
-                                                          T::fields().tableName() +
-                                                          "\" begin select raise(abort, 'injected'); end");
-        }
-        ~FailingInserts() { DBService::getInstance().GetConnection().exec("drop trigger fail_insert"); }
-        FailingInserts(const FailingInserts&) = delete;
-        FailingInserts& operator=(const FailingInserts&) = delete;
-    };
 };
 
 TEST_F(RuleFrameTest, ThePriceCheckRefusesWithTheShortfallOfItsForm) {

@@ -42,6 +42,13 @@ TEST_F(ShardRulesTest, TheRollTakesTheFirstRarityWhoseRunningSumHoldsTheDraw) {
     setSummonRows({{1, {0, 0, 0, 0, 0, 0, 0}}});
     EXPECT_EQ(OfflineLogic::RollRarity(OfflineLogic::GetCumulativeRates(1)), ItemRarity::Common)
         << "an all-zero table draws Common";
+
+    // Past the last slot the last rarity with a rate goes; a table where none has one gives nothing.
+    const OfflineLogic::RarityTable topless{{ItemRarity::Common, 10}, {ItemRarity::Rare, 10}};
+    EXPECT_EQ(OfflineLogic::RarityAt(topless, 10.5f), ItemRarity::Common);
+    const OfflineLogic::RarityTable negative{{ItemRarity::Common, -5}, {ItemRarity::Mythic, -8}};
+    EXPECT_EQ(OfflineLogic::RarityAt(negative, 0), std::nullopt);
+    EXPECT_EQ(OfflineLogic::RollRarity(negative), std::nullopt);
 }
 
 TEST_F(ShardRulesTest, RandomCodesComeFromTheRowsOfTheRarityOrTheFallback) {

@@ -439,6 +439,23 @@ TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce)
     EXPECT_EQ(storedValue("select gold from DBGameData"), 2000);
 }
 
+TEST_F(StorePurchaseTest, APurchaseWithoutAReceiptIsToldApartByItsTransaction) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    platform::StorePurchase purchase = charge("iap_pack");
+    purchase.receipt.clear();
+    ASSERT_EQ(complete(purchase, item)->success, 1);
+    const auto again = complete(purchase, item);
+    EXPECT_EQ(again->success, 1);
+    EXPECT_FALSE(again->data);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 1);
+
+    platform::StorePurchase other = charge("iap_pack");
+    other.receipt.clear();
+    ASSERT_EQ(complete(other, item)->success, 1);
+    EXPECT_EQ(gameData->gold, 2000) << "another transaction is another purchase";
+}
+
 TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNothing) {
     struct Case {
         const char* what;

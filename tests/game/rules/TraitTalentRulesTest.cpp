@@ -1,6 +1,7 @@
 // Covers the trait re-roll (prices by slots kept, refusals, the slots written), the trait roll's rank
-// table, the gold stat upgrade's target price, and the talent status and purchase edges: runes by purchase
-// number, the first refusal, forced and random lines, lines at their last level and a missing price row.
+// table, the gold stat upgrade paying every level it adds, and the talent status and purchase edges: runes
+// by purchase number, the first refusal, forced and random lines, lines at their last level, a missing price
+// row, a status used twice and the talent row committed with its price.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,6 +19,7 @@
 #include "game/hero/DBHelperMainUpgrade.h"
 #include "game/loadout/TraitUtils.h"
 #include "game/player/UserData.h"
+#include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
@@ -164,22 +166,48 @@ TEST_F(TraitTalentRulesTest, TraitRollRanksFollowTheRunningTotals) {
     EXPECT_EQ(model->rank, ItemRank::SS);
 }
 
-TEST_F(TraitTalentRulesTest, GoldStatPaysTheTargetLevelOnce) {
+TEST_F(TraitTalentRulesTest, GoldStatPaysEveryLevelItAdds) {
     struct Case {
         int32_t level, add, cap, target;
     } cases[] = {{10, 5, 12, 12}, {10, 5, 0, 15}, {10, 1, 20, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cap);
-        const double price = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, c.target);
+        double price = 0;
+        for (int32_t level = c.level + 1; level <= c.target; ++level)
+            price += DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, level);
         gameData->gold = price + 7;
         const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, c.level, c.add, c.cap);
         ASSERT_EQ(reply->success, 1);
         EXPECT_EQ(reply->current_level, c.target);
         EXPECT_DOUBLE_EQ(reply->stat_value,
                          DBHelper::GetMainUpgradeValueByLevel(HeroMainStat::ATK, c.target));
-        EXPECT_DOUBLE_EQ(gameData->gold, 7);
+        EXPECT_NEAR(gameData->gold, 7, 1e-6);
         EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), c.target);
     }
+}
+
+TEST_F(TraitTalentRulesTest, AHoldStepOf256LevelsBuysTheLevelsTheGoldCovers) {
+    const double three = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 21) +
+                         DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 22) +
+                         DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 23);
+    const double fourth = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 24);
+    ASSERT_GT(fourth, 1);
+    gameData->gold = three + fourth - 1;
+    const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 20, 256, 0);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->current_level, 23);
+    EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), 23);
+    EXPECT_NEAR(gameData->gold, fourth - 1, 1e-6);
+
+    // Gold for no level, or nothing above the level to buy: refused, nothing paid.
+    const auto none = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 23, 256, 0);
+    EXPECT_EQ(none->success, 0);
+    EXPECT_EQ(none->error_code, ErrorCode::MAIN_UPGRADE_NOT_ENOUGH_GOLD);
+    const auto capped = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 23, 5, 23);
+    EXPECT_EQ(capped->success, 0);
+    EXPECT_EQ(capped->error_code, 0);
+    EXPECT_NEAR(gameData->gold, fourth - 1, 1e-6);
+    EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), 23);
 }
 
 TEST_F(TraitTalentRulesTest, TalentStatusTable) {
@@ -258,6 +286,47 @@ TEST_F(TraitTalentRulesTest, ForcedAndRandomLinesAndTheLastLevel) {
     EXPECT_EQ(refusedReply->error_code, 0);
     EXPECT_DOUBLE_EQ(gameData->gold, gold);
     EXPECT_EQ(UserData::GetUpgradeNumber(), 3);
+}
+
+TEST_F(TraitTalentRulesTest, ATalentStatusUsedTwiceDrawsAndChargesOnce) {
+    talents(1, 1, 10);  // one line of one level: the second draw would pass its last level
+    gameData->gold = 150;
+    const UpgradeStatus status = OfflineLogic::CheckUpgradeStatus();
+    ASSERT_TRUE(status.can_upgrade);
+    ASSERT_EQ(OfflineLogic::DoUpgrade(status)->success, 1);
+    const auto second = OfflineLogic::DoUpgrade(status);
+    EXPECT_EQ(second->success, 0);
+    EXPECT_EQ(second->error_code, 0);
+    EXPECT_DOUBLE_EQ(gameData->gold, 50);
+    EXPECT_EQ(DBHelper::GetPlayerUpgrade("L0")->level, 1);
+    EXPECT_EQ(UserData::GetUpgradeNumber(), status.number);
+
+    // A status whose gold was spent since: refused with the shortfall, price minus gold cut toward zero.
+    talents(2, 3, 10);
+    gameData->gold = 1000;
+    const UpgradeStatus next = OfflineLogic::CheckUpgradeStatus();
+    ASSERT_TRUE(next.can_upgrade);
+    gameData->gold = 10.5;
+    const auto shortReply = OfflineLogic::DoUpgrade(next);
+    EXPECT_EQ(shortReply->success, 0);
+    EXPECT_EQ(shortReply->error_code, ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(shortReply->gold_need, 89);
+    EXPECT_DOUBLE_EQ(gameData->gold, 10.5);
+}
+
+TEST_F(TraitTalentRulesTest, TheTalentRowAndItsPriceReachTheFileTogetherWithoutTheGameDataWrite) {
+    talents(2, 2, 10);
+    gameData->gold = 150;
+    rulestest::holdGameDataWrites();
+    const UpgradeStatus status = OfflineLogic::CheckUpgradeStatus();
+    const auto reply = OfflineLogic::DoUpgrade(status);
+    ASSERT_EQ(reply->success, 1);
+    const std::string name = reply->data->player_upgrade->upgrade_name.value_or("");
+    openDatabase();  // as a process killed before the coalesced write
+    ASSERT_TRUE(DBHelper::GetPlayerUpgrade(name));
+    EXPECT_EQ(DBHelper::GetPlayerUpgrade(name)->level, 1);
+    EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->gold, 50);
+    EXPECT_EQ(UserData::GetUpgradeNumber(), status.number);
 }
 
 }  // namespace
