@@ -56,7 +56,7 @@ TEST_F(LogCaptureTest, ReadersTakeSnapshotsWhileAnotherThreadLogs) {
     }
     writer.join();
     EXPECT_GT(reads, 0u);
-    EXPECT_EQ(capture.count("line "), static_cast<size_t>(kLines));
+    ASSERT_EQ(capture.count("line "), static_cast<size_t>(kLines));
     EXPECT_EQ(capture.lines().back(), "line 1999");
 }
 
