@@ -111,7 +111,7 @@ void ServerTest::startServer() {
     server = std::make_unique<GameServer>(options);
     int32_t port = server->start();
     client = std::make_unique<httplib::Client>("127.0.0.1", port);
-    client->set_read_timeout(std::chrono::seconds(30));
+    client->set_read_timeout(std::chrono::seconds(10));
 }
 
 Reply ServerTest::get(const std::string& path, const Query& query, const std::string& token) {

@@ -1,7 +1,9 @@
 // Engine logging implementation: one mutex guards the outputs so any thread may log.
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -125,18 +127,66 @@ void write(Level level, std::string_view message) {
         sink(level, message);
 }
 
-Capture::Capture() {
-    sinkId_ = addSink([this](Level, std::string_view line) { lines_.emplace_back(line); });
+namespace {
+std::atomic<int> testModeLogHolders{0};
+}  // namespace
+
+TestModeLog::TestModeLog() {
+    testModeLogHolders.fetch_add(1);
 }
 
+TestModeLog::~TestModeLog() {
+    testModeLogHolders.fetch_sub(1);
+}
+
+bool testModeLogOn() {
+    return testModeLogHolders.load(std::memory_order_relaxed) > 0;
+}
+
+struct Capture::Lines {
+    std::size_t count(std::string_view text) const {
+        return static_cast<std::size_t>(
+            std::count_if(all.begin(), all.end(),
+                          [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable added;
+    std::vector<std::string> all;
+};
+
+Capture::Capture() : lines_(std::make_unique<Lines>()) {
+    sinkId_ = addSink([lines = lines_.get()](Level, std::string_view line) {
+        {
+            std::lock_guard lock(lines->mutex);
+            lines->all.emplace_back(line);
+        }
+        lines->added.notify_all();
+    });
+}
+
+// Sinks run under the log lock, so once the sink is removed no line is being added.
 Capture::~Capture() {
     removeSink(sinkId_);
 }
 
+std::vector<std::string> Capture::lines() const {
+    std::lock_guard lock(lines_->mutex);
+    return lines_->all;
+}
+
 bool Capture::contains(std::string_view text) const {
-    for (const auto& line : lines_)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
+    return count(text) > 0;
+}
+
+std::size_t Capture::count(std::string_view text) const {
+    std::lock_guard lock(lines_->mutex);
+    return lines_->count(text);
+}
+
+bool Capture::waitFor(std::string_view text, std::chrono::milliseconds timeout, std::size_t atLeast) const {
+    std::unique_lock lock(lines_->mutex);
+    return lines_->added.wait_for(lock, timeout, [&] { return lines_->count(text) >= atLeast; });
 }
 
 }  // namespace engine::log

@@ -3,8 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +60,20 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     if (enabled(Level::Error)) write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Collects the lines written while it lives; for tests.
+// The lines a build writes only in its test mode (the game's test-mode log, switched off in release
+// builds) are written in every build type while a TestModeLog lives; tests whose behaviour is such a
+// line hold one for their own scope. Any thread may read the switch.
+class TestModeLog {
+public:
+    TestModeLog();
+    ~TestModeLog();
+    TestModeLog(const TestModeLog&) = delete;
+    TestModeLog& operator=(const TestModeLog&) = delete;
+};
+bool testModeLogOn();
+
+// Collects the lines written while it lives, from any thread; for tests. Readers take a snapshot under
+// the capture's own lock, so they may run while other threads log.
 class Capture {
 public:
     Capture();
@@ -65,12 +81,17 @@ public:
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    std::vector<std::string> lines() const;
     bool contains(std::string_view text) const;
+    // The number of lines holding `text`.
+    std::size_t count(std::string_view text) const;
+    // Waits until `count(text)` reaches `atLeast` (a line logged by another thread); false after `timeout`.
+    bool waitFor(std::string_view text, std::chrono::milliseconds timeout, std::size_t atLeast = 1) const;
 
 private:
+    struct Lines;
+    std::unique_ptr<Lines> lines_;
     int sinkId_;
-    std::vector<std::string> lines_;
 };
 
 }  // namespace engine::log

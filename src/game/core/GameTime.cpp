@@ -16,7 +16,7 @@ int64_t wholeSeconds(TimeSpan span) {
 }
 
 void logFrame(const DateTime& now, const DateTime& initTime, TimeSpan span, int64_t frame) {
-    if (!Constants::TEST_MODE) return;
+    if (!SimpleLog::Enabled()) return;
     SimpleLog::Log(fmt::format("game time {} {} {} {}", now.ToIsoText(), initTime.ToIsoText(),
                                span.TotalMinutes(), frame));
 }

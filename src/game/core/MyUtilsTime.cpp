@@ -155,7 +155,7 @@ TimeFrame GetTimeFrameOfYear(int daysInterval, const DateTime& time_to_check) {
     const int year = time_to_check.Year();
     const DateTime yearStart(year, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
     const int d = (time_to_check - yearStart).Days() / daysInterval;
-    if (Constants::TEST_MODE)
+    if (SimpleLog::Enabled())
         SimpleLog::Log(
             fmt::format("Day of Year: {} {} {}", d * daysInterval, daysInterval + d * daysInterval, d));
     return {shifted(yearStart, int64_t{d} * daysInterval, TimeSpan::TicksPerDay),

@@ -5,6 +5,10 @@
 
 #include "engine/log/Log.h"
 
+bool SimpleLog::Enabled() {
+    return Constants::TEST_MODE || engine::log::testModeLogOn();
+}
+
 void SimpleLog::writeInfo(const std::string& line) {
     engine::log::info("{}", line);
 }

@@ -15,28 +15,31 @@
 
 class SimpleLog {
 public:
+    // Test mode, or a test's own `engine::log::TestModeLog` (which works in release builds too).
+    static bool Enabled();
+
     // One value: its text. Several values: each text followed by one blank ("a null 3 ").
     template <class V>
     static void Log(const V& value) {
-        if (Constants::TEST_MODE) writeInfo(Text(value));
+        if (Enabled()) writeInfo(Text(value));
     }
     template <class... V>
     requires(sizeof...(V) != 1) static void Log(const V&... values) {
-        if (Constants::TEST_MODE) writeInfo(Joined(values...));
+        if (Enabled()) writeInfo(Joined(values...));
     }
     template <class... V>
     static void LogError(const V&... values) {
-        if (Constants::TEST_MODE) writeError(Joined(values...));
+        if (Enabled()) writeError(Joined(values...));
     }
     template <class... V>
     static void LogWarning(const V&... values) {
-        if (Constants::TEST_MODE) writeWarning(Joined(values...));
+        if (Enabled()) writeWarning(Joined(values...));
     }
 
     // The object in the JSON text form, or "null".
     template <class V>
     static void LogObject(const V& object) {
-        if (!Constants::TEST_MODE) return;
+        if (!Enabled()) return;
         if constexpr (std::is_pointer_v<V> || codec::IsSharedPtr<V>::value || codec::IsOptional<V>::value) {
             if (!object) {
                 writeInfo("null");
@@ -53,7 +56,7 @@ public:
     // "TRACKING: Log event:" name " ----> " then key ":" value "|" per entry in the map's order.
     template <class Map>
     static void LogEvent(std::string_view eventName, const Map* data) {
-        if (!Constants::TEST_MODE) return;
+        if (!Enabled()) return;
         std::string line = fmt::format("TRACKING: Log event:{} ----> ", eventName);
         if (data != nullptr)
             for (const auto& [key, value] : *data)

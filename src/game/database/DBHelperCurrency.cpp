@@ -47,7 +47,7 @@ CurrencyDetails& fillDetails(CurrencyDetails* customData, CurrencyDetails& own, 
     details.set("change_value", change.value);
     details.set("change_before", change.before);
     details.set("change_after", change.after);
-    if (Constants::TEST_MODE) {
+    if (SimpleLog::Enabled()) {
         std::string line = "Currency change:";
         for (const auto& [key, value] : details)
             line += " " + key + "=" + value;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBConfigVersion.h"
@@ -201,7 +200,7 @@ void APIHelper::RequestVersion(Callback<RequestVersionResponse> callback) {
     api->RequestVersion(
         CONFIG_SET_NAME, [callback = std::move(callback)](bool ok, int32_t errorCode,
                                                           std::shared_ptr<RequestVersionResponse> reply) {
-            if (Constants::TEST_MODE)
+            if (SimpleLog::Enabled())
                 SimpleLog::Log("RequestVersion", ok, reply ? JsonForm::ToText(*reply) : std::string("null"));
             if (callback) callback(ok, errorCode, std::move(reply));
         });
@@ -241,7 +240,7 @@ void APIHelper::RequestDate(Callback<RequestServerTimeResponse> callback) {
     if (!api) return AnswerNotSent(callback);
     api->RequestDate([callback = std::move(callback)](bool ok, int32_t errorCode,
                                                       std::shared_ptr<RequestServerTimeResponse> reply) {
-        if (Constants::TEST_MODE)
+        if (SimpleLog::Enabled())
             SimpleLog::Log("RequestDate", ok, reply ? JsonForm::ToText(*reply) : std::string("null"));
         if (callback) callback(ok, errorCode, std::move(reply));
     });

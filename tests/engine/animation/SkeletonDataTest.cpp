@@ -18,9 +18,7 @@ using animation_test::kTesterSkeleton;
 using animation_test::TempPackage;
 
 size_t linesContaining(const log::Capture& capture, const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(capture.lines().begin(), capture.lines().end(),
-                      [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return capture.count(text);
 }
 
 TEST(SkeletonDataTest, ReadsBonesSlotsSkinsAndAnimationsWithSortedEvents) {

@@ -23,9 +23,7 @@ protected:
     void TearDown() override { engine::log::setStderrEnabled(true); }
 
     size_t linesContaining(const engine::log::Capture& capture, const std::string& text) {
-        return static_cast<size_t>(
-            std::count_if(capture.lines().begin(), capture.lines().end(),
-                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return capture.count(text);
     }
 
     TempPackage package;

@@ -163,7 +163,7 @@ TEST(LifetimeTest, AnAbsentHandleInAnUpdateLogsOneErrorAndTheFrameGoesOn) {
     EXPECT_EQ(next->updates, 2);
     EXPECT_EQ(reader->updates, 2);
     ASSERT_EQ(capture.lines().size(), 1u);
-    const std::string& line = capture.lines().front();
+    const std::string line = capture.lines().front();
     EXPECT_NE(line.find("update of engine::(anonymous namespace)::Reader on 'Hud/Reader' threw"),
               std::string::npos)
         << line;

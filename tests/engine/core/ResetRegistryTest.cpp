@@ -17,39 +17,44 @@ std::vector<std::string>& ran() {
     return names;
 }
 
-std::vector<std::string> ranOfThisTest() {
+// Each test names its resets with a prefix of its own: the registry keeps what earlier tests added.
+std::vector<std::string> ranOfThisTest(const std::string& prefix) {
     std::vector<std::string> ours;
     for (const std::string& name : ran())
-        if (name.rfind("test:", 0) == 0) ours.push_back(name);
+        if (name.rfind(prefix, 0) == 0) ours.push_back(name);
     return ours;
 }
 
 TEST(ResetRegistryTest, ResetsRunByStageThenInTheOrderAdded) {
     ran().clear();
-    engine::addReset("test: settings", engine::ResetStage::Settings,
-                     [] { ran().push_back("test: settings"); });
-    engine::addReset("test: instance", engine::ResetStage::Instances,
-                     [] { ran().push_back("test: instance"); });
-    engine::addReset("test: service", engine::ResetStage::Services, [] { ran().push_back("test: service"); });
-    engine::addReset("test: cache", engine::ResetStage::Caches, [] { ran().push_back("test: cache"); });
-    engine::addReset("test: second instance", engine::ResetStage::Instances,
-                     [] { ran().push_back("test: second instance"); });
+    engine::addReset("order: settings", engine::ResetStage::Settings,
+                     [] { ran().push_back("order: settings"); });
+    engine::addReset("order: instance", engine::ResetStage::Instances,
+                     [] { ran().push_back("order: instance"); });
+    engine::addReset("order: service", engine::ResetStage::Services,
+                     [] { ran().push_back("order: service"); });
+    engine::addReset("order: cache", engine::ResetStage::Caches, [] { ran().push_back("order: cache"); });
+    engine::addReset("order: second instance", engine::ResetStage::Instances,
+                     [] { ran().push_back("order: second instance"); });
     EXPECT_TRUE(engine::resetProcessState());
-    EXPECT_EQ(ranOfThisTest(), (std::vector<std::string>{"test: instance", "test: second instance",
-                                                         "test: cache", "test: service", "test: settings"}));
+    EXPECT_EQ(ranOfThisTest("order:"),
+              (std::vector<std::string>{"order: instance", "order: second instance", "order: cache",
+                                        "order: service", "order: settings"}));
 
     // The same name again replaces the reset (an owner may add itself on each first use).
-    engine::addReset("test: cache", engine::ResetStage::Caches, [] { ran().push_back("test: cache again"); });
+    engine::addReset("order: cache", engine::ResetStage::Caches,
+                     [] { ran().push_back("order: cache again"); });
     ran().clear();
     engine::resetProcessState();
-    EXPECT_EQ(ranOfThisTest().size(), 5u);
-    EXPECT_EQ(ranOfThisTest()[2], "test: cache again");
+    ASSERT_EQ(ranOfThisTest("order:").size(), 5u);
+    EXPECT_EQ(ranOfThisTest("order:")[2], "order: cache again");
 }
 
 TEST(ResetRegistryTest, AThrowingResetIsReportedAndTheOthersStillRun) {
     engine::addReset("test: throws", engine::ResetStage::Instances,
                      [] { throw std::runtime_error("cannot reset"); });
-    engine::addReset("test: after", engine::ResetStage::Settings, [] { ran().push_back("test: after"); });
+    engine::addReset("throwing: after", engine::ResetStage::Settings,
+                     [] { ran().push_back("throwing: after"); });
     ran().clear();
     engine::log::setStderrEnabled(false);
     bool ok = true;
@@ -66,8 +71,8 @@ TEST(ResetRegistryTest, AThrowingResetIsReportedAndTheOthersStillRun) {
     for (const std::string& line : lines)
         reported = reported || line.find("test: throws") != std::string::npos;
     EXPECT_TRUE(reported);
-    const std::vector<std::string> ours = ranOfThisTest();
-    EXPECT_NE(std::find(ours.begin(), ours.end(), "test: after"), ours.end());
+    const std::vector<std::string> ours = ranOfThisTest("throwing:");
+    EXPECT_NE(std::find(ours.begin(), ours.end(), "throwing: after"), ours.end());
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
-// Log levels, level names and sinks.
+// Log levels, level names, sinks and the capture that tests read while other threads log.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -23,6 +29,48 @@ TEST(Log, ParsesLevelNames) {
     EXPECT_EQ(level, engine::log::Level::Error);
     EXPECT_FALSE(engine::log::parseLevel("loud", level));
     EXPECT_EQ(level, engine::log::Level::Error);
+}
+
+class LogCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::log::setStderrEnabled(false); }
+    void TearDown() override { engine::log::setStderrEnabled(true); }
+};
+
+// The thread sanitizer pass flags any read that does not take the capture's lock.
+TEST_F(LogCaptureTest, ReadersTakeSnapshotsWhileAnotherThreadLogs) {
+    constexpr int kLines = 2000;
+    engine::log::Capture capture;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < kLines; ++i)
+            engine::log::info("line {}", i);
+        done = true;
+    });
+    size_t reads = 0;
+    while (!done) {
+        const std::vector<std::string> lines = capture.lines();
+        EXPECT_LE(lines.size(), static_cast<size_t>(kLines));
+        EXPECT_LE(capture.count("line "), static_cast<size_t>(kLines));
+        ++reads;
+    }
+    writer.join();
+    EXPECT_GT(reads, 0u);
+    ASSERT_EQ(capture.count("line "), static_cast<size_t>(kLines));
+    EXPECT_EQ(capture.lines().back(), "line 1999");
+}
+
+TEST_F(LogCaptureTest, WaitForWakesOnTheLineFromAnotherThreadAndTimesOutWithoutIt) {
+    engine::log::Capture capture;
+    std::thread writer([] {
+        engine::log::info("ready 1");
+        engine::log::info("ready 2");
+    });
+    EXPECT_TRUE(capture.waitFor("ready", std::chrono::seconds(10), 2)) << "both lines came";
+    writer.join();
+    EXPECT_TRUE(capture.contains("ready 2"));
+    EXPECT_FALSE(capture.waitFor("never", std::chrono::milliseconds(10)));
+    EXPECT_FALSE(capture.waitFor("ready", std::chrono::milliseconds(10), 3));
 }
 
 }  // namespace

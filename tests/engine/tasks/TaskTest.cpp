@@ -23,7 +23,7 @@ using testing::FrameGuard;
 using testing::Trace;
 
 void waitForWorker(FrameDriver& d) {
-    ASSERT_TRUE(d.scheduler.waitForMainThreadWork(std::chrono::seconds(60)));
+    ASSERT_TRUE(d.scheduler.waitForMainThreadWork(std::chrono::seconds(10)));
 }
 
 Task<int> loadReward(CompletionSource<int>& server, Trace& trace, std::thread::id& workerThread) {

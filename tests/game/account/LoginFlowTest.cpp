@@ -204,13 +204,7 @@ TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerAndNoLocalPlayerJustPl
     ASSERT_TRUE(driver->click("btnGoogle"));
     ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
     run(0.5);
-    const auto& lines = log.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                                return line.find("No local player to keep the provider account on") !=
-                                       std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(log.count("No local player to keep the provider account on"), 1u);
     for (const auto& player : DBService::getInstance().GetList<DBPlayer>())
         EXPECT_NE(player->auth_id.value_or(""), "uid-new") << "the provider id is stored nowhere";
     EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);

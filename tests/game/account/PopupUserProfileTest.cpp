@@ -308,7 +308,13 @@ TEST_F(PopupUserProfileTest, LogOutWipesThePreferencesBeforeItWritesTheRestartFl
     GamePlayerPrefs::SaveCurHeroID("hero-7");
     GamePlayerPrefs::SetIsSaveOneSignalID(true);
     openProfile();
-    ASSERT_TRUE(driver.click("btnLogout"));
+    if (Constants::IS_RELEASE_BUILD) {
+        // Release builds refuse test mode, so the button stays hidden; its handler is what it runs.
+        EXPECT_FALSE(driver.click("btnLogout"));
+        PopupUserProfile::Instance()->OnClickLogOut();
+    } else {
+        ASSERT_TRUE(driver.click("btnLogout"));
+    }
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_show_rate", -1), -1);
     EXPECT_EQ(GamePlayerPrefs::GetInt(PopupUserProfile::kPrefClickLogout, 0), 1);
     EXPECT_TRUE(GamePlayerPrefs::IsShouldReloadPlayerData());

@@ -120,8 +120,7 @@ TEST_F(CallFuncDelayTest, ACallWhoseTargetWasDestroyedDoesNotRun) {
 }
 
 TEST_F(CallFuncDelayTest, AThrowingCallIsLoggedAndLaterCallsStillRun) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     CallFuncDelay::CallFunc(0.0f, false, [&] { calls.push_back("before"); });
     CallFuncDelay::CallFunc(0.0f, false, [] { throw std::runtime_error("no popup"); });

@@ -145,15 +145,13 @@ TEST_F(MyUtilsObjectsTest, NoticeBadgeTakesThePictureOfItsKindAlsoWhenHidden) {
 }
 
 TEST_F(MyUtilsObjectsTest, CheckExistAnimWarnsAboutAMissingAnimation) {
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     auto* knight = GameObject::create("Knight")->addComponent<engine::SkeletonAnimation>("Knight");
     engine::log::Capture capture;
     EXPECT_TRUE(MyUtils::CheckExistAnim(knight, "attack"));
     EXPECT_FALSE(MyUtils::CheckExistAnim(knight, "fly"));
     EXPECT_FALSE(MyUtils::CheckExistAnim(nullptr, "attack"));
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(capture.contains("Anim not found: fly"));
-    }
+    EXPECT_TRUE(capture.contains("Anim not found: fly"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
-#include "game/core/Constants.h"
 #include "game/core/MyUtilsTime.h"
 
 namespace {
@@ -187,13 +186,13 @@ TEST_F(MyUtilsTimeTest, FramesOfTheYear) {
 }
 
 TEST_F(MyUtilsTimeTest, YearFramesLogTheirDaysInTestBuilds) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
     engine::log::Capture log;
     MyUtils::GetTimeFrameOfYear(7, utc(2024, 1, 15, 12));
     EXPECT_FALSE(log.contains("Day of Year:"));
-    Constants::TEST_MODE = true;
-    MyUtils::GetTimeFrameOfYear(7, utc(2024, 1, 15, 12));
-    Constants::TEST_MODE = false;
+    {
+        const engine::log::TestModeLog testModeLog;
+        MyUtils::GetTimeFrameOfYear(7, utc(2024, 1, 15, 12));
+    }
     EXPECT_TRUE(log.contains("Day of Year: 14 21 2"));
 }
 

@@ -12,12 +12,8 @@ namespace {
 
 class SimpleLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::log::setStderrEnabled(false);
-        Constants::TEST_MODE = true;
-    }
+    void SetUp() override { engine::log::setStderrEnabled(false); }
     void TearDown() override {
-        Constants::TEST_MODE = false;
         Constants::SHOW_LOG = false;
         engine::log::setStderrEnabled(true);
     }
@@ -46,8 +42,23 @@ TEST_F(SimpleLogTest, WritesNothingOutsideTestMode) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
+// A test's switch writes the lines in every build type, while any holder lives.
+TEST_F(SimpleLogTest, ATestModeLogWritesTheLinesWhileItLives) {
+    engine::log::Capture capture;
+    {
+        const engine::log::TestModeLog outer;
+        {
+            const engine::log::TestModeLog inner;
+            SimpleLog::Log("both");
+        }
+        SimpleLog::LogWarning("outer");
+    }
+    SimpleLog::Log("none");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"both", "outer "}));
+}
+
 TEST_F(SimpleLogTest, JoinsValuesWithATrailingBlank) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
+    const engine::log::TestModeLog testModeLog;
     const char* absent = nullptr;
     std::optional<std::string> none;
     struct Case {
@@ -72,7 +83,7 @@ TEST_F(SimpleLogTest, JoinsValuesWithATrailingBlank) {
 }
 
 TEST_F(SimpleLogTest, EventLinesListEntriesInTheMapsOrder) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds hold test mode off";
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture capture;
     SimpleLog::LogEvent("x", std::vector<std::pair<std::string, std::string>>{{"k", "v"}, {"a", "b"}});
     SimpleLog::LogEvent("x", static_cast<const std::map<std::string, std::string>*>(nullptr));

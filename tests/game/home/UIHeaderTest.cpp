@@ -74,8 +74,7 @@ TEST_F(UIHeaderTest, TheHeaderShowsGoldRubyAndLevelAndTellsItsObservers) {
 }
 
 TEST_F(UIHeaderTest, ForceHideFlattensAndMarksALiveHeaderOnly) {
-    const bool testMode = Constants::TEST_MODE;
-    Constants::TEST_MODE = true;  // the header's log line is written only in test builds
+    const engine::log::TestModeLog testModeLog;
     {
         engine::log::Capture log;
         UIHeader::ForceHide();  // no header yet: nothing, and none is made
@@ -90,7 +89,6 @@ TEST_F(UIHeaderTest, ForceHideFlattensAndMarksALiveHeaderOnly) {
     EXPECT_FLOAT_EQ(header->transform().localScale().y, 0.0f);
     EXPECT_FLOAT_EQ(header->transform().localScale().x, 1.0f);
     EXPECT_TRUE(log.contains("UIHeader: Hide"));
-    Constants::TEST_MODE = testMode;
 }
 
 }  // namespace

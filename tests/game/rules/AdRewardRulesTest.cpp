@@ -6,7 +6,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
-#include "game/core/Constants.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/PlayerTables.h"
@@ -41,10 +40,9 @@ TEST_F(AdRewardRulesTest, AnAchievementGrantsUnderItsIdAndIsMarkedComplete) {
     ruby.item_type = "ruby";
     ruby.amount = 30;
     achievement.rewards = std::vector<ItemRewardDataConfig>{ruby};
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     auto reply = OfflineLogic::ReceiveAchievement(achievement);
-    Constants::TEST_MODE = false;
     ASSERT_EQ(reply->success, 1);
     ASSERT_TRUE(reply->data);
     EXPECT_EQ(reply->data->ruby, 30);
@@ -78,10 +76,9 @@ TEST_F(AdRewardRulesTest, AnAdRewardGrantsAtItsPlacementAndCountsTheAd) {
     OfferData offer;
     offer.gold = 80;
     offer.equipments.push_back(sword());
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     auto reply = OfflineLogic::WatchAdReward("shop_chest", offer);
-    Constants::TEST_MODE = false;
     ASSERT_EQ(reply->success, 1);
     ASSERT_TRUE(reply->data);
     EXPECT_EQ(reply->data->gold, 80);
@@ -98,10 +95,9 @@ TEST_F(AdRewardRulesTest, AnAdRewardGrantsAtItsPlacementAndCountsTheAd) {
 TEST_F(AdRewardRulesTest, AnInterstitialRewardLogsItsPlacementAndUploadsOnlyTheRowsItLists) {
     OfferData gold;
     gold.gold = 25;
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     auto reply = OfflineLogic::ReceiveInterReward(gold, "after_fight");
-    Constants::TEST_MODE = false;
     ASSERT_EQ(reply->success, 1);
     ASSERT_TRUE(reply->data);
     EXPECT_EQ(reply->data->gold, 25);
@@ -190,7 +186,7 @@ TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
         gameData->gold = 0;
         gameData->data->ad_reward_data = nullptr;  // made at step 1 on first use
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
-        Constants::TEST_MODE = true;
+        const engine::log::TestModeLog testModeLog;
         engine::log::Capture log;
         auto reply = OfflineLogic::ClaimAdRewards(step);
         EXPECT_EQ(reply->success, 0) << "the answer comes before the ad";
@@ -199,7 +195,6 @@ TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
         EXPECT_EQ(reply->data->gold, 0);
         EXPECT_EQ(gameData->gold, 0) << "nothing before the ad has closed";
         engine.runFrames(200);
-        Constants::TEST_MODE = false;
         EXPECT_TRUE(ad->shown);
         EXPECT_EQ(ad->placement, "claim_ad_reward");
         EXPECT_EQ(gameData->gold, c.gold);

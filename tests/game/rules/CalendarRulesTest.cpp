@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/GearTables.h"
@@ -168,13 +167,12 @@ TEST_F(CalendarRulesTest, EachClaimNamesItsSourceAndDay) {
         {[this] { OfflineLogic::ClaimDailyGift(*weekRow(3), false); },
          "Currency change: day=3 asset_type=gold location=weekly_gift"},
     };
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     for (const auto& c : cases) {
         engine::log::Capture log;
         c.claim();
         EXPECT_TRUE(log.contains(c.line)) << c.line;
     }
-    Constants::TEST_MODE = false;
 }
 
 TEST_F(CalendarRulesTest, TheWeeklyGiftPaysItsRowTwiceWithX2AndDatesTheClaimToday) {

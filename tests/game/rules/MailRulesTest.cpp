@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
@@ -28,10 +27,9 @@ TEST_F(MailRulesTest, AMailGrantsItsGiftWithItsIdAndQueuesTheUploads) {
     mail.gift->equipments.push_back(
         std::make_shared<EquipmentItem>(EquipmentItem{"sword", 1, ItemRarity::Rare, {}, {}}));
     const double gold = gameData->gold;
-    Constants::TEST_MODE = true;  // the currency lines carry the custom data
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     auto reply = OfflineLogic::ReceiveMailReward(mail);
-    Constants::TEST_MODE = false;
     ASSERT_EQ(reply->success, 1);
     ASSERT_TRUE(reply->data);
     EXPECT_EQ(reply->data->gold, 70);

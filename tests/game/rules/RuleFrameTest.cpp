@@ -258,11 +258,7 @@ TEST_F(RuleFrameWithoutGameDataTest, EveryRuleAnswersNoPlayerAndLeavesTheFileAsI
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.call(), std::pair(0, ErrorCode::NO_PLAYER)) << c.rule;
-        const auto lines =
-            std::count_if(capture.lines().begin(), capture.lines().end(), [&](const std::string& line) {
-                return line.find(std::string(c.rule) + ": there is no game data") != std::string::npos;
-            });
-        EXPECT_EQ(lines, 1) << c.rule;
+        EXPECT_EQ(capture.count(std::string(c.rule) + ": there is no game data"), 1u) << c.rule;
     }
 
     // The rules that ask the game server first answer at once, asking nothing.

@@ -127,10 +127,7 @@ TEST_F(APIHelperAccountTest, SocialSignInsAnswerUnchangedAndStoreNothing) {
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Guest");
 
     // Any sign-in line carries only ok and the code.
-    bool logged = false;
-    for (const std::string& line : capture->lines())
-        if (line.find("LoginWithFirebaseFirst True 0") != std::string::npos) logged = true;
-    EXPECT_TRUE(logged || Constants::IS_RELEASE_BUILD);
+    EXPECT_TRUE(capture->contains("LoginWithFirebaseFirst True 0"));
 }
 
 TEST_F(APIHelperAccountTest, AnAwaitedSignInWithoutAReplyCompletesWithNone) {

@@ -55,7 +55,6 @@ protected:
         engine::resetProcessState();
         folder = savedstate::makeTempFolder("api-service");
         engine::preferences().open(folder / "prefs.json");
-        Constants::TEST_MODE = true;  // the client's own log lines are written only in test builds
         engine::log::setLevel(engine::log::Level::Trace);
         capture = std::make_unique<engine::log::Capture>();
         engine::log::setStderrEnabled(false);
@@ -139,7 +138,8 @@ protected:
     std::unique_ptr<gameserver::GameServer> server;
     std::unique_ptr<engine::Engine> engineLoop;
     APIService* api = nullptr;
-    std::set<std::string> tokens;  // every token the test saw: none may reach a log line
+    std::set<std::string> tokens;          // every token the test saw: none may reach a log line
+    engine::log::TestModeLog testModeLog;  // the client's own log lines are test-mode lines
     std::unique_ptr<engine::log::Capture> capture;
 };
 

@@ -220,8 +220,7 @@ TEST_F(APIServiceTest, NoServerMeansNoResponse) {
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.code, -1);
     EXPECT_NE(port, 0);
-    EXPECT_EQ(capture->contains("API Request response null: /v2/info"), !Constants::IS_RELEASE_BUILD)
-        << "release builds write no test-mode log lines";
+    EXPECT_TRUE(capture->contains("API Request response null: /v2/info"));
 }
 
 }  // namespace

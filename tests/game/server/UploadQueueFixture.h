@@ -34,7 +34,6 @@ class UploadQueueTest : public savedstate::SavedStateTest {
 protected:
     void SetUp() override {
         SavedStateTest::SetUp();
-        Constants::TEST_MODE = true;  // the queue's own log lines are written only in test builds
         engine::log::setLevel(engine::log::Level::Trace);
         capture = std::make_unique<engine::log::Capture>();
         engine::log::setStderrEnabled(false);
@@ -83,7 +82,7 @@ protected:
     // false after `limit` of wall time.
     template <class F>
     bool pumpUntil(F done, double frameSeconds = 0.25,
-                   std::chrono::seconds limit = std::chrono::seconds(30)) {
+                   std::chrono::seconds limit = std::chrono::seconds(10)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -147,7 +146,8 @@ protected:
     std::unique_ptr<engine::Engine> engineLoop;
     APIService* api = nullptr;
     UpdateTaskMgr* manager = nullptr;
-    std::set<std::string> tokens;  // every token the test saw: none may reach a log line
+    std::set<std::string> tokens;          // every token the test saw: none may reach a log line
+    engine::log::TestModeLog testModeLog;  // the queue's own log lines are test-mode lines
     std::unique_ptr<engine::log::Capture> capture;
 };
 

@@ -14,10 +14,12 @@
 #include "engine/log/Log.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
+#include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/rules/RuleRecords.h"
 #include "game/services/MyAdjust.h"
@@ -26,6 +28,7 @@
 #include "game/services/TkGameLogCode.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/attribution/Attribution.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -57,7 +60,13 @@ protected:
     }
 
     static std::shared_ptr<DBGameData> guest() { return OfflineMgr::InitData("p1"); }
-    static void makeTester(DBGameData& gameData) { gameData.data->is_tester = 1; }
+    // The remote tester list names the player: a tester in every build type (release builds ignore the
+    // progress record's tester flag).
+    static void makeTester() {
+        const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+        ASSERT_TRUE(player && player->uid);
+        platform::remoteConfigStandIn().activate({{"list_tester", *player->uid}});
+    }
     static PurchaseItemData purchase(std::string iapId) {
         return PurchaseItemData(std::move(iapId), "receipt-1", 4.99, "EUR", "GPA.3381-0001");
     }
@@ -124,7 +133,7 @@ TEST_F(MyAdjustTest, TheTesterCheckUsesTheFlagTakenOnTheCallersThreadAndTheAdjus
     EXPECT_EQ(sdk().events()[0].partnerParameters, texts);
 
     // The two-argument form asks itself.
-    makeTester(*DBHelper::GetGameData());
+    makeTester();
     MyAdjust::LogEvent(TkGameLogCode::adjust_level_complete, chapter());
     EXPECT_EQ(sdk().events().size(), 1u);
 }
@@ -154,7 +163,7 @@ TEST_F(MyAdjustTest, PurchasesCarryRevenueOnlyWithAProductAndATestersGiveNothing
     EXPECT_TRUE(events[2].callbackParameters.empty());
     EXPECT_EQ(events[2].revenue, 4.99);
 
-    makeTester(*gameData);
+    makeTester();
     MyAdjust::LogPurchaseEvent(TkGameLogCode::in_app_purchase, &chapter(), &bought);
     MyAdjust::LogAdRevenue(0.0125, "USD", "AppLovin", "unit-77", "revive");
     EXPECT_EQ(sdk().events().size(), 3u) << "a tester's purchase gives no event";
@@ -199,7 +208,7 @@ TEST_F(MyAdjustTest, AnAttributionBecomesCampaignDetailsAndAppOpenWithEmptyTexts
 }
 
 TEST_F(MyAdjustTest, NoLogLineCarriesTheAppTokenTheSecretOrAnEventToken) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds have no test-mode log";
+    const engine::log::TestModeLog testModeLog;
     guest();
     engine::log::setLevel(engine::log::Level::Trace);
     engine::log::Capture log;

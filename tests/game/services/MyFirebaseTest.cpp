@@ -62,8 +62,6 @@ protected:
         std::ofstream(folder / "package" / "BuildConfig" / "BuildConfigs.json") << text;
         BuildConfigs::Reset();
     }
-    bool testModeAvailable() const { return !Constants::IS_RELEASE_BUILD; }
-
     // Starts an initialisation; the answer is filled in when it finishes.
     std::shared_ptr<std::optional<bool>> init() {
         auto result = std::make_shared<std::optional<bool>>();
@@ -138,7 +136,7 @@ TEST_F(MyFirebaseTest, CreationRegistersTheDefaultsTableInOrder) {
 }
 
 TEST_F(MyFirebaseTest, AFailedFetchSkipsTheCompletionStepsAndIsNotRepeated) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
+    const engine::log::TestModeLog testModeLog;
     Constants::TEST_MODE = true;
     // Values a fetch of an earlier run left active; only a completed initialisation applies them.
     standIn().activate({{"request_time_out", "30"}});
@@ -166,7 +164,7 @@ TEST_F(MyFirebaseTest, AFailedFetchSkipsTheCompletionStepsAndIsNotRepeated) {
 }
 
 TEST_F(MyFirebaseTest, UnavailableDependenciesLogTheFailureEventAndAreTriedAgain) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
+    const engine::log::TestModeLog testModeLog;
     Constants::TEST_MODE = true;
     standIn().dependencyCheck.answer(DependencyStatus::UnavailableUpdating);
     engine::log::Capture log;
@@ -235,7 +233,7 @@ TEST_F(MyFirebaseTest, AFetchOfTheLocalValuesFileRunsTheCompletionSteps) {
 }
 
 TEST_F(MyFirebaseTest, ReadsAndTheirFallbacks) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
+    const engine::log::TestModeLog testModeLog;
     MyFirebase::getInstance();
     standIn().activate({{"init_gold", "12abc"},
                         {"init_ruby", "1099511627776"},
@@ -279,11 +277,17 @@ TEST_F(MyFirebaseTest, ReadsAndTheirFallbacks) {
     }
 
     // In test mode the prefixed keys are read under "test_" + name only; the others keep their names.
-    EXPECT_EQ(MyFirebase::LANGUAGE_ENABLE(), "test_language_enable");
-    EXPECT_EQ(MyFirebase::GetEnableLanguages(), (std::vector<std::string>{"en", "pt"}))
-        << "the plain key's remote value is ignored";
-    standIn().activate({{"test_language_enable", "en, pt"}, {"request_time_out", "30"}});
-    EXPECT_EQ(MyFirebase::GetEnableLanguages(), (std::vector<std::string>{"en", " pt"}));
+    // Release builds refuse test mode and read every key under its own name.
+    if (!Constants::IS_RELEASE_BUILD) {
+        EXPECT_EQ(MyFirebase::LANGUAGE_ENABLE(), "test_language_enable");
+        EXPECT_EQ(MyFirebase::GetEnableLanguages(), (std::vector<std::string>{"en", "pt"}))
+            << "the plain key's remote value is ignored";
+        standIn().activate({{"test_language_enable", "en, pt"}, {"request_time_out", "30"}});
+        EXPECT_EQ(MyFirebase::GetEnableLanguages(), (std::vector<std::string>{"en", " pt"}));
+    } else {
+        EXPECT_EQ(MyFirebase::GetTestPrefix(), "");
+        standIn().activate({{"request_time_out", "30"}});
+    }
     EXPECT_EQ(MyFirebase::GetRemoteConfigInt(MyFirebase::REQUEST_TIME_OUT, 0), 30);
     EXPECT_EQ(MyFirebase::REQUEST_TIME_OUT, std::string("request_time_out"));
     Constants::TEST_MODE = false;
@@ -326,7 +330,7 @@ TEST_F(MyFirebaseTest, TheSegmentFilterIsTheRemoteJsonElseTheBuiltInOne) {
 }
 
 TEST_F(MyFirebaseTest, SceneLoadsReachTheTutorialAndPausesStoreThePlayTime) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
+    const engine::log::TestModeLog testModeLog;
     Constants::TEST_MODE = true;
     MyFirebase::getInstance();
     engine.scenes().registerScene("Home", [] {});

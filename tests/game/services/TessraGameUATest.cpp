@@ -106,7 +106,7 @@ protected:
         engine::preferences().open(folder / "prefs.json");
         platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         platform::deviceInfo().appVersion = "1.4.2";
-        Constants::TEST_MODE = true;  // the reporting's own log lines are written only in test builds
+        Constants::TEST_MODE = true;  // where the build has it: purchases go as "test"
         level = engine::log::level();
         engine::log::setLevel(engine::log::Level::Trace);
         engine::log::setStderrEnabled(false);
@@ -200,6 +200,7 @@ protected:
 
     std::filesystem::path folder;
     engine::log::Level level = engine::log::Level::Info;
+    engine::log::TestModeLog testModeLog;  // the reporting's own log lines are test-mode lines
     std::unique_ptr<engine::log::Capture> capture;
     Endpoint endpoint;
     std::unique_ptr<RawHttpServer> server;
@@ -230,12 +231,9 @@ TEST_F(TessraGameUATest, ARefusedPurchaseIsListedOnceResentEveryTenRealSecondsAn
     EXPECT_TRUE(json);
     EXPECT_EQ(idList(), R"(["GPA.1-T1"])");
     EXPECT_EQ(pref("GPA.1-T1"), body);
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(
-            logged("UATool_API: Server error - URL: " + base() +
-                   "/iap?game_id=tarn_velvet_opus&token=***&app_version=1.4.2 - error_code: E42 - Msg: "
-                   "bad receipt"));
-    }
+    EXPECT_TRUE(logged("UATool_API: Server error - URL: " + base() +
+                       "/iap?game_id=tarn_velvet_opus&token=***&app_version=1.4.2 - error_code: E42 - Msg: "
+                       "bad receipt"));
 
     // The loop runs on real time: at time scale 0 it still checks every 10 s.
     engine::Time::setTimeScale(0);
@@ -302,9 +300,7 @@ TEST_F(TessraGameUATest, WhileASlowEndpointHoldsARequestNoSecondCopyIsPosted) {
     EXPECT_EQ(requestsTo("/user-acquisition").size(), 1u);
     EXPECT_EQ(requestsTo("/iap").size(), 2u);
     EXPECT_EQ(idList(), R"(["T-3"])");
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(logged("UASDK: the last request of this record is still open: iap"));
-    }
+    EXPECT_TRUE(logged("UASDK: the last request of this record is still open: iap"));
 
     endpoint.release();
     settle();
@@ -369,9 +365,7 @@ TEST_F(TessraGameUATest, CachedIdsWithoutARecordAreDroppedAndUnreadableOnesSkipp
     EXPECT_EQ(loaded[0].transactionId, "A");
     EXPECT_EQ(loaded[0].price, "1.99");
     EXPECT_EQ(idList(), R"(["A","C","D"])");
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(logged("UASDK: the cached purchase C does not read"));
-    }
+    EXPECT_TRUE(logged("UASDK: the cached purchase C does not read"));
 
     UANetwork::RemoveTransactionFromCache("A");
     EXPECT_EQ(idList(), R"(["C","D"])");
@@ -396,9 +390,7 @@ TEST_F(TessraGameUATest, AnUnreadableIdListIsLoggedAndNeverStopsTheLoop) {
     ua->InitSDK(TessraGameUA::GAME_ID, kToken);
     settle();
     EXPECT_EQ(requestsTo("/user-acquisition").size(), 1u) << "the check went on past the list";
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(logged("UASDK: the list of unsent purchases does not read"));
-    }
+    EXPECT_TRUE(logged("UASDK: the list of unsent purchases does not read"));
 
     // A purchase refused now starts a new list rather than being lost.
     endpoint.plan("/iap", refused());
@@ -408,7 +400,10 @@ TEST_F(TessraGameUATest, AnUnreadableIdListIsLoggedAndNeverStopsTheLoop) {
 }
 
 TEST_F(TessraGameUATest, InTestModeAPurchaseGoesAsTestWithoutAnIdQuery) {
-    if (Constants::IS_RELEASE_BUILD) GTEST_SKIP() << "release builds have no test mode";
+    if (Constants::IS_RELEASE_BUILD) {
+        EXPECT_FALSE(Constants::TEST_MODE) << "release builds refuse test mode, so purchases ask for the id";
+        return;
+    }
     auto& sdk = platform::attributionStandIn();
     engine::preferences().SetString(UAConstants::UA_ADVERTISING_ID, "gaid-stored");
     ua->SendPurchase(purchase("T-6"));
@@ -547,7 +542,7 @@ TEST_F(TessraGameUATest, OnlyATwoHundredReplyWithStatusOneIsAccepted) {
         const auto [ok, text] = UANetwork::ParseServerCallback(logUrl, "{}", result);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(text, c.keepsText ? std::string(c.body) : std::string());
-        if (c.logLine && !Constants::IS_RELEASE_BUILD) {
+        if (c.logLine) {
             EXPECT_TRUE(logged(c.logLine));
         }
     }
@@ -566,10 +561,8 @@ TEST_F(TessraGameUATest, TheSampleSendsPostTheirFixedRecords) {
         testhttp::bodyOf(requestsTo("/user-acquisition")[0]),
         R"({"gameId":"quillmere","userId":"6f1c2b7e-93a4-4d0b-8e15-2c7a9d40b3f8","network":"Organic",)"
         R"("campaign":"","adgroup":"","creative":"","platform":"android","source":"Adjust","rawData":"{}"})");
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(logged("Test send ok"));
-        EXPECT_TRUE(logged("Test send failed"));
-    }
+    EXPECT_TRUE(logged("Test send ok"));
+    EXPECT_TRUE(logged("Test send failed"));
 
     UANetwork::TestSendIAP();
     settle();

@@ -233,15 +233,12 @@ TEST_F(TkGameLogEventsTest, AMissingObjectIsALoggedRefusal) {
         [] { TkGameLog::LogBuySkin(nullptr); },
         [] { TkGameLog::LogChooseSkin(nullptr); },
     };
-    const bool testMode = !Constants::IS_RELEASE_BUILD;
-    Constants::TEST_MODE = testMode;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     for (const auto& call : calls)
         EXPECT_NO_THROW(call());
     EXPECT_TRUE(sentanalytics::Events().empty());
-    if (testMode) {
-        EXPECT_TRUE(log.contains("nothing sent"));
-    }
+    EXPECT_EQ(log.count("nothing sent"), calls.size());
 }
 
 }  // namespace

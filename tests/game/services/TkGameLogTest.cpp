@@ -81,8 +81,6 @@ protected:
             out.push_back(event.name);
         return out;
     }
-
-    bool testModeAvailable() const { return !Constants::IS_RELEASE_BUILD; }
 };
 
 TEST_F(TkGameLogTest, TypedValuesArriveInMapOrderWithTheChapterAndTheCallersMapStaysUnchanged) {
@@ -157,8 +155,8 @@ TEST_F(TkGameLogTest, AttributionGetsTokenAndTesterFlagAndAMissingValueDropsTheW
     EXPECT_FALSE((*forwarded)[0].attribution.isTester);
     EXPECT_EQ((*forwarded)[0].data, (AnalyticsValues{{"level", 3}, {"world_level_chapter", "1_1_1"}}));
 
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
-    Constants::TEST_MODE = true;
+    Constants::TEST_MODE = true;  // refused by release builds
+    const engine::log::TestModeLog testModeLog;
     sentanalytics::Clear();
     forwarded->clear();
     engine::log::Capture log;
@@ -168,7 +166,8 @@ TEST_F(TkGameLogTest, AttributionGetsTokenAndTesterFlagAndAMissingValueDropsTheW
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sentanalytics::Param(sent[0], "level"), "4");
     ASSERT_EQ(forwarded->size(), 1u) << "the event without a value is not forwarded";
-    EXPECT_TRUE((*forwarded)[0].attribution.isTester) << "a test build's player is a tester";
+    EXPECT_EQ((*forwarded)[0].attribution.isTester, !Constants::IS_RELEASE_BUILD)
+        << "a test build's player is a tester";
     EXPECT_TRUE(log.contains("TkGameLog: remove failed"));
 }
 
@@ -326,8 +325,7 @@ TEST_F(TkGameLogTest, AFailingServiceNeverReachesTheCaller) {
 }
 
 TEST_F(TkGameLogTest, UserPropertiesPassTheAllowListOnly) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     Constants::SHOW_LOG = true;
     engine::log::Capture log;
     TkGameLog::SetFirebaseUserProperty("tut_status", "3");
@@ -391,8 +389,7 @@ TEST_F(TkGameLogTest, AccountSummaryAndClone) {
 }
 
 TEST_F(TkGameLogTest, TheApiTimingLoggerWritesTestModeLinesOnly) {
-    if (!testModeAvailable()) GTEST_SKIP() << "release builds have no test-mode log";
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     TkAPILogger logger;
     logger.LogTime("/v2/info", 0.25f);

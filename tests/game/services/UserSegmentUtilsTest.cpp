@@ -123,10 +123,9 @@ TEST_F(UserSegmentUtilsTest, TestModeAndTheForcedSegmentComeFirst) {
     remote({{"override_segment", "whale"}});
     EXPECT_EQ(segment(gameData), "whale") << "no offline suffix";
     EXPECT_EQ(UserSegmentUtils::GetUserSegment(nullptr), "whale");
-    if (!Constants::IS_RELEASE_BUILD) {
-        Constants::TEST_MODE = true;
-        EXPECT_EQ(segment(gameData), "test");
-    }
+    Constants::TEST_MODE = true;
+    EXPECT_EQ(segment(gameData), Constants::IS_RELEASE_BUILD ? "whale" : "test")
+        << "release builds refuse test mode";
 }
 
 TEST_F(UserSegmentUtilsTest, ConfigLookupsFallBackToDefault) {

@@ -109,15 +109,12 @@ TEST_F(GachaManagerTest, NestingStopsAtDepthSix) {
            R"({"boxId":"B5","item":"B6","min":1,"max":1})", R"({"boxId":"B5","item":"Gold","min":1,"max":1})",
            R"({"boxId":"B6","item":"B7","min":1,"max":1})", R"({"boxId":"B6","item":"Gold","min":1,"max":1})",
            R"({"boxId":"B7","item":"Gold","min":1,"max":1})"});
-    const bool testMode = Constants::TEST_MODE;
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture capture;
     auto offer = GachaManager::OpenGachaBox("B0", 1, 0);
-    Constants::TEST_MODE = testMode;
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->gold, 7);  // B0 to B6; B7 is never opened
-    EXPECT_EQ(capture.contains("Gache depth too high 6"), !Constants::IS_RELEASE_BUILD)
-        << "release builds write no test-mode log lines";
+    EXPECT_TRUE(capture.contains("Gache depth too high 6"));
 }
 
 TEST_F(GachaManagerTest, GachaRewardsOfConfiguredLists) {

@@ -15,7 +15,6 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "game/ads/AdMediationMgr.h"
-#include "game/core/Constants.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/scene/SceneConfig.h"
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override {
         platform::reachabilityStandIn().set(NetworkReachability::NotReachable);
-        Constants::TEST_MODE = false;
         SavedStateTest::TearDown();
     }
 
@@ -97,7 +95,7 @@ protected:
 };
 
 TEST_F(ScreenLoadingTest, TheScreenHoldsHalfASecondAfterTheLoad) {
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::setLevel(engine::log::Level::Trace);
     engine::log::Capture capture;
     ScreenLoading* screen = ScreenLoading::getInstance();
@@ -105,10 +103,7 @@ TEST_F(ScreenLoadingTest, TheScreenHoldsHalfASecondAfterTheLoad) {
     run(0.1);
     EXPECT_FLOAT_EQ(screen->BarProgress(), 1.0f);
     EXPECT_FALSE(screen->BarVisible());
-    int tutorialLines = 0;
-    for (const std::string& line : capture.lines())
-        tutorialLines += line.find("Tutorial update new scene") != std::string::npos;
-    EXPECT_EQ(tutorialLines, 1);
+    EXPECT_EQ(capture.count("Tutorial update new scene"), 1u);
     run(0.3);
     EXPECT_TRUE(screen->IsShowing());
     run(0.2);

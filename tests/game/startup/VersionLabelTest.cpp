@@ -116,9 +116,10 @@ TEST_F(VersionLabelTest, ReleaseLabelWithoutPlayerStartsWithTheSeparator) {
 
 TEST_F(VersionLabelTest, TestModeLabelAddsConfigurationBuildAndSegments) {
     Constants::TEST_MODE = true;
-    if (!Constants::TEST_MODE) GTEST_SKIP() << "test mode is off in release builds";
-    // No progress record: the label stays empty.
-    EXPECT_EQ(fullLabel(), "");
+    // Release builds refuse the switch: the label keeps its release form.
+    const bool testForm = !Constants::IS_RELEASE_BUILD;
+    // No progress record: the test form stays empty.
+    EXPECT_EQ(fullLabel(), testForm ? "" : "-1.2.0-alpha-Test");
 
     useEndpoint("https://live.example", "", "https://live.example");
     auto gameData = OfflineMgr::InitData("player-7");
@@ -132,7 +133,7 @@ TEST_F(VersionLabelTest, TestModeLabelAddsConfigurationBuildAndSegments) {
     const std::string expected = "G-42:Version Live-1.2.0." + std::to_string(Constants::CONFIG_VERSION) +
                                  "(" + DBHelper::GetConfigSetName().value_or("") +
                                  ") Date:" + BuildInfo::BUILD_TIME + " Map: 3 Segment: whale c:";
-    EXPECT_EQ(AppVersionLabel::BuildVersionInfo(), expected);
+    EXPECT_EQ(AppVersionLabel::BuildVersionInfo(), testForm ? expected : "G-42-1.2.0-alpha-Live");
 }
 
 TEST_F(VersionLabelTest, BuildStampsAreWritten) {

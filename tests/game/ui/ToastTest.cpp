@@ -16,6 +16,7 @@ TEST_F(ToastTest, TwoToastsInARowAreEachShownForTheirTime) {
     Toast* toast = Toast::getInstance();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(Toast::getInstance(), toast);
+    const engine::Handle<Toast> shared(toast);
     toast->showToast("first", 1.0f, ToastType::Info);
     Toast::getInstance()->showToast("second", 1.5f, ToastType::Warning);
     EXPECT_EQ(toast->WaitingCount(), 1u);
@@ -32,7 +33,11 @@ TEST_F(ToastTest, TwoToastsInARowAreEachShownForTheirTime) {
     EXPECT_EQ(shownText(), "second");
     run(0.2);
     EXPECT_EQ(driver.find("Toast"), nullptr);
-    EXPECT_EQ(Toast::getInstance() != toast || Toast::getInstance() == nullptr, true);
+    EXPECT_FALSE(shared) << "the shared toast went with the last one";
+    // By id: a new toast may be given the old one's address.
+    Toast* next = Toast::getInstance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->id() == shared.id()) << "the next toast is a new object";
 }
 
 TEST_F(ToastTest, AToastPopsInFromLargeAndComesBackAsANewObjectNextTime) {

@@ -20,7 +20,6 @@ protected:
     void TearDown() override {
         engine::log::setStderrEnabled(true);
         engine::Time::setTimeScale(1.0f);
-        Constants::TEST_MODE = false;
         Constants::SHOW_LOG = false;
     }
     void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
@@ -46,14 +45,12 @@ TEST_F(TwinklingEffectTest, TwinklesInRealTimeUntilDisabled) {
 }
 
 TEST_F(TwinklingEffectTest, AMissingGroupIsReportedWhenLogging) {
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     Constants::SHOW_LOG = true;
     engine::log::Capture capture;
     createElement("Bare", &canvas()->gameObject())->addComponent<TwinklingEffect>();
     run(kFrame);
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(capture.contains("CanvasGroup is missing"));
-    }
+    EXPECT_TRUE(capture.contains("CanvasGroup is missing"));
 }
 
 }  // namespace

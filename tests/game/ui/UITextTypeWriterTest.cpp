@@ -9,7 +9,6 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiFixture.h"
-#include "game/core/Constants.h"
 #include "game/ui/UITextTypeWriter.h"
 
 namespace {
@@ -43,7 +42,6 @@ protected:
     void TearDown() override {
         engine.removeHook(hook);
         engine::Time::setTimeScale(1.0f);
-        Constants::TEST_MODE = false;
         engine::log::setStderrEnabled(true);
     }
     UITextTypeWriter* writer(bool playOnAwake = false, float delayToStart = 0.0f) {
@@ -145,7 +143,7 @@ TEST_F(UITextTypeWriterTest, ANewTextStopsTheOldOneAtOnce) {
 }
 
 TEST_F(UITextTypeWriterTest, TypesItsLabelsOwnTextOnCreationAndHaltsWhilePaused) {
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture capture;
     label->setText("Go");
     UITextTypeWriter* typing = writer(true, 0.25f);
@@ -154,9 +152,7 @@ TEST_F(UITextTypeWriterTest, TypesItsLabelsOwnTextOnCreationAndHaltsWhilePaused)
     startClock();
     run(0.25);
     EXPECT_EQ(label->text(), "G");
-    if (!Constants::IS_RELEASE_BUILD) {
-        EXPECT_TRUE(capture.contains("Invoke play"));
-    }
+    EXPECT_TRUE(capture.contains("Invoke play"));
     engine::Time::setTimeScale(0.0f);
     run(1.0);
     EXPECT_EQ(label->text(), "G");

@@ -107,7 +107,7 @@ TEST(CurlHttpClientTest, TheDefaultCapIsEightMebibytes) {
         auto client = makeCurlHttpClient();
         Request request;
         request.url = server.url("/big");
-        request.timeout = std::chrono::seconds(30);
+        request.timeout = std::chrono::seconds(10);
         Result result = roundTrip(*client, request);
         if (size == kCap) {
             ASSERT_TRUE(result.response) << result.reason;

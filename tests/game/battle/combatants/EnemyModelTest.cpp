@@ -6,7 +6,6 @@
 #include "engine/loop/Engine.h"
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/GameRulesFixture.h"
@@ -23,9 +22,10 @@ std::shared_ptr<T> row(const char* json) {
 
 class EnemyModelTest : public gamerules::GameRulesTest {
 protected:
+    const engine::log::TestModeLog testModeLog;  // the model's warnings are test-mode lines
+
     void SetUp() override {
         GameRulesTest::SetUp();
-        Constants::TEST_MODE = true;
         DBService::getInstance().SaveEnemyConfigs(
             {row<DBEnemy>(R"({"id":1,"name_code":"orc1","atk_type":"melee","move_type":"Walk","hp":60,"atk":8,
                               "move_speed":1.4,"atk_cd":1.2,"data":{"always_anim_run":true}})"),
@@ -39,10 +39,7 @@ protected:
             row<DBEnemyWeapon>(R"({"id":2,"name_code":"rock","fire_type":"Lob","bullet_speed":5})")});
         DBHelper::memoryCache.ReplaceItems(DBService::getInstance().GetList<DBEnemyWeapon>());
     }
-    void TearDown() override {
-        Constants::TEST_MODE = false;
-        GameRulesTest::TearDown();
-    }
+    void TearDown() override { GameRulesTest::TearDown(); }
 
     // The run-state manager lives in a world.
     engine::Engine engine;

@@ -80,10 +80,7 @@ TEST_F(EnemyTemplatesTest, AMissingOrMalformedFileLeavesTheKindOnTheFallbackWith
         engine::GameObject* first = EnemyTemplates::Build(c.kind);
         engine::GameObject* second = EnemyTemplates::Build(c.kind);
         EXPECT_EQ(first->getComponent<EnemyController>()->m_EnemyData->m_EnemyNameCode, EnemyNameCode::orc1);
-        const auto lines = std::count_if(
-            capture.lines().begin(), capture.lines().end(),
-            [](const std::string& l) { return l.find("templates/enemies") != std::string::npos; });
-        EXPECT_EQ(lines, 1) << EnumToString(c.kind);
+        EXPECT_EQ(capture.count("templates/enemies"), 1u) << EnumToString(c.kind);
         EXPECT_TRUE(capture.contains(c.line)) << c.line;
         engine::destroy(first);
         engine::destroy(second);

@@ -104,10 +104,7 @@ TEST_F(HeroTemplatesTest, AMissingOrMalformedFileLeavesTheHeroOnTheCommonDefault
         auto* hero = first->getComponent<HeroController>();
         EXPECT_EQ(first->name(), c.hero);
         EXPECT_FLOAT_EQ(hero->m_HitboxCollider->size().x, defaults.hitBoxSize.x) << c.hero;
-        const auto lines = std::count_if(
-            capture.lines().begin(), capture.lines().end(),
-            [](const std::string& l) { return l.find("templates/heroes") != std::string::npos; });
-        EXPECT_EQ(lines, 1) << c.hero;
+        EXPECT_EQ(capture.count("templates/heroes"), 1u) << c.hero;
         EXPECT_TRUE(capture.contains(c.line)) << c.line;
         engine::destroy(first);
         engine::destroy(second);

@@ -28,14 +28,10 @@ const char* const kFullRoom =
     R"("m_DelayTime":1.5,"m_NumberEnemy":4,"m_DeltaTime":2.0,"m_DeltaPos":0.5,)"
     R"("m_PositionSpawn":{"x":1.0,"y":2.5,"z":-3.0}}]}]}]})";
 
-// Restores the two log switches a test turns on.
+// Restores the log switch a test turns on.
 struct LogSwitches {
-    bool testMode = Constants::TEST_MODE;
     bool showLog = Constants::SHOW_LOG;
-    ~LogSwitches() {
-        Constants::TEST_MODE = testMode;
-        Constants::SHOW_LOG = showLog;
-    }
+    ~LogSwitches() { Constants::SHOW_LOG = showLog; }
 };
 
 std::shared_ptr<EnemyGroupModel> group(EnemyNameCode enemy, int32_t count) {
@@ -312,13 +308,12 @@ TEST(RoomModelTextTest, ChildRecordsReadAndApplyTheirOwnFields) {
         EXPECT_EQ(capture.lines().size(), 2u);
     }
     LogSwitches switches;
+    const engine::log::TestModeLog testModeLog;
     for (bool showLog : {false, true}) {
-        Constants::TEST_MODE = true;
         Constants::SHOW_LOG = showLog;
         engine::log::Capture capture;
         EXPECT_FALSE(EnemyWaveModel::ParseData("{\"m_WaveType\":{}}"));
-        // The gated log is silent in release builds whatever the switches say.
-        EXPECT_EQ(capture.contains("Parse Error "), showLog && !Constants::IS_RELEASE_BUILD) << showLog;
+        EXPECT_EQ(capture.contains("Parse Error "), showLog) << showLog;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/loop/Engine.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/EnemyObserverCenter.h"
-#include "game/core/Constants.h"
 #include "game/core/NotificationKey.h"
 
 namespace {
@@ -24,13 +23,13 @@ protected:
     void SetUp() override {
         engine::resetProcessState();
         engine::log::setStderrEnabled(false);
-        Constants::TEST_MODE = true;
     }
     void TearDown() override {
-        Constants::TEST_MODE = false;
         engine::log::setStderrEnabled(true);
         engine::resetProcessState();
     }
+
+    const engine::log::TestModeLog testModeLog;  // the center's no-observer line is a test-mode line
 
     EnemyController* spawnEnemy() {
         return engine::GameObject::create("enemy")->addComponent<EnemyController>();

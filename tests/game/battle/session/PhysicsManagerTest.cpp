@@ -111,11 +111,14 @@ TEST_F(PhysicsManagerTest, GetInstanceTakesTheSceneManagerOrMakesOne) {
     EXPECT_EQ(inScene->m_LayerGround, physics.layers().mask("Ground"));
     EXPECT_EQ(placed->sceneId(), engine::World::kPersistentScene);
 
+    // Identity by id: the allocator may give the new manager the destroyed one's address.
+    const engine::Handle<PhysicsManager> destroyed(inScene);
     engine::destroy(placed);
     step();
+    EXPECT_FALSE(destroyed);
     PhysicsManager* made = PhysicsManager::getInstance();
     ASSERT_NE(made, nullptr);
-    EXPECT_NE(made, inScene);
+    EXPECT_FALSE(made->id() == destroyed.id()) << "a new manager";
     EXPECT_EQ(made->gameObject().name(), "PhysicsManager");
     EXPECT_EQ(made->m_LayerZombieBullet, physics.layers().mask("ZombieBullet"));
     EXPECT_EQ(PhysicsManager::getInstance(), made);

@@ -201,6 +201,12 @@ TEST_F(StoryChaptersTest, EventWorldRoomsTakeTheIncreaseOnce) {
 
 TEST_F(StoryChaptersTest, SavingARoomTextStaysInTheDataFolder) {
     Constants::TEST_MODE = true;
+    if (Constants::IS_RELEASE_BUILD) {
+        // Release builds refuse test mode, and with it the saving of room texts.
+        EXPECT_FALSE(DBHelper::SaveRoomModelDataToLocal("4_1_1", "{\"a\":1}", GameMode::StoryMode));
+        EXPECT_FALSE(std::filesystem::exists(engine::folders().dataDir / "RoomModel/StoryMode/4_1_1.txt"));
+        return;
+    }
     EXPECT_TRUE(DBHelper::SaveRoomModelDataToLocal("4_1_1", "{\"a\":1}", GameMode::StoryMode));
     EXPECT_EQ(engine::readWholeFile(engine::folders().dataDir / "RoomModel/StoryMode/4_1_1.txt"),
               "{\"a\":1}");

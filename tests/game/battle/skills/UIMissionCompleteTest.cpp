@@ -156,7 +156,7 @@ TEST_F(UIMissionCompleteTest, ContinueSkipsToTheEndStateOnlyWhileTheSequencePlay
 }
 
 TEST_F(UIMissionCompleteTest, TwoQuickCollectTapsCollectOnceAndGoHome) {
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture log;
     GamePlayerPrefs::SaveCurMissionStats("{\"saved\":1}");
     UIMissionComplete* screen = show(true, offer(120, 5));
@@ -165,10 +165,7 @@ TEST_F(UIMissionCompleteTest, TwoQuickCollectTapsCollectOnceAndGoHome) {
     screen->OnClickReceiveReward();
     EXPECT_FALSE(screen->canClickReward);
     EXPECT_EQ(UIMissionComplete::Instance(), nullptr) << "the screen is gone";
-    const auto homes = std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-        return line.find("Uimission complete to home") != std::string::npos;
-    });
-    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(log.count("Uimission complete to home"), 1u);
     EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), "");
     EXPECT_EQ(SceneHome::FromScene(), "StoryMode");
     EXPECT_EQ(SceneHome::ToTab(), "");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "game/core/Constants.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
@@ -59,14 +58,11 @@ TEST(ItemRewardDataTest, NormalizeReadsTheItemType) {
 }
 
 TEST(ItemRewardDataTest, UnknownItemTypeIsLogged) {
-    const bool testMode = Constants::TEST_MODE;
-    Constants::TEST_MODE = true;
+    const engine::log::TestModeLog testModeLog;
     engine::log::Capture capture;
     reward("Gold", std::nullopt, 10).Clone();
-    Constants::TEST_MODE = testMode;
-    // Release builds write no test-mode log lines.
-    EXPECT_EQ(capture.contains("Gold"), !Constants::IS_RELEASE_BUILD);
-    EXPECT_EQ(capture.contains("names no reward kind"), !Constants::IS_RELEASE_BUILD);
+    EXPECT_TRUE(capture.contains("Gold"));
+    EXPECT_TRUE(capture.contains("names no reward kind"));
 }
 
 TEST(ItemRewardDataTest, ConvertToOfferDataByKind) {
