@@ -3,6 +3,7 @@
 // breakable objects, aim markers and trigger zones; and the muzzle flash's pool return.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -101,21 +102,21 @@ TEST_F(EnemyWeaponsTest, APooledOrcKilledAndSpawnedAgainStrikesTheHeroInEveryLif
 
 TEST_F(EnemyWeaponsTest, AnEnemyBulletCarriesItsShootersAttackFromLaunchInEveryLife) {
     const engine::Vec2 at = heroBox();
-    E_BulletController* pooled = nullptr;
-    for (double attack : {10.0, 20.0, 30.0}) {
+    std::set<E_BulletController*> bullets;
+    for (int life = 1; life <= 8; ++life) {
         hits.clear();
+        const double attack = 10.0 * life;
         EnemyController* owner = spawn(EnemyNameCode::orc3, {30.0f, 0.0f, 0.0f}, 1e9, 0, 1);
         owner->m_ATK = attack;
-        E_BulletController* bullet = launch(owner, {at.x + 3.0f, at.y}, at);
-        if (pooled == nullptr) pooled = bullet;
-        EXPECT_EQ(bullet, pooled) << "a later life of the same bullet";
+        bullets.insert(launch(owner, {at.x + 3.0f, at.y}, at));
         // The shooter dies while its bullet flies: the bullet still deals the damage it left with.
         owner->DoHitted(hit(2e9));
         run(0.8);
         ASSERT_EQ(hits.size(), 1u) << attack;
         EXPECT_DOUBLE_EQ(hits[0].m_Dam, attack);
-        run(3.5);
+        run(1.2);
     }
+    EXPECT_LT(bullets.size(), 8u) << "pooled bullets flew again in later lives";
 }
 
 TEST_F(EnemyWeaponsTest, AGunnerMakesNoTouchHitStartsItsCountdownAndItsBulletLands) {

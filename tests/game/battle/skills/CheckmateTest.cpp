@@ -64,11 +64,11 @@ TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterItsFightEndedOrGaveWayToTheBoss
         const char* what;
         void (*end)(BattleController&);
     } cases[] = {
-        {"defeat", [](BattleController& battle) { battle.DoBattleFail("die"); }},
         {"attack-boss press", [](BattleController& battle) { battle.DoAttackBoss(); }},
+        {"defeat", [](BattleController& battle) { battle.DoBattleFail("die"); }},
     };
     for (const Case& c : cases) {
-        controller->StartBattle();
+        ASSERT_FALSE(controller->END_GAME) << c.what;
         EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
         fighter->SetCurrentTarget(enemy);
         const engine::Vec2 spot = enemy->transform().position().xy();
