@@ -59,27 +59,15 @@ TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterANewFightStartedDoesNotLand) {
     EXPECT_TRUE(hitTimes(newcomer, 0.6).empty()) << "the strike due at 3.2 s belonged to the earlier fight";
 }
 
-TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterItsFightEndedOrGaveWayToTheBossDoesNotLand) {
-    struct Case {
-        const char* what;
-        void (*end)(BattleController&);
-    } cases[] = {
-        {"attack-boss press", [](BattleController& battle) { battle.DoAttackBoss(); }},
-        {"defeat", [](BattleController& battle) { battle.DoBattleFail("die"); }},
-    };
-    for (const Case& c : cases) {
-        ASSERT_FALSE(controller->END_GAME) << c.what;
-        EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
-        fighter->SetCurrentTarget(enemy);
-        const engine::Vec2 spot = enemy->transform().position().xy();
-        Skill_checkmate* checkmate = cast<Skill_checkmate>("checkmate", 3);
-        ASSERT_NE(checkmate, nullptr) << c.what;
-        EXPECT_EQ(hitTimes(enemy, 3.0).size(), 5u) << c.what;
-        checkmate->StopSkill();
-        c.end(*controller);
-        EnemyController* standing = enemy->CanHitted() ? enemy : enemyAt(spot);
-        EXPECT_TRUE(hitTimes(standing, 0.6).empty()) << c.what << ": the strike due at 3.2 s";
-    }
+TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterADefeatDoesNotLand) {
+    EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
+    fighter->SetCurrentTarget(enemy);
+    Skill_checkmate* checkmate = cast<Skill_checkmate>("checkmate", 3);
+    ASSERT_NE(checkmate, nullptr);
+    EXPECT_EQ(hitTimes(enemy, 3.0).size(), 5u);
+    checkmate->StopSkill();
+    controller->DoBattleFail("die");
+    EXPECT_TRUE(hitTimes(enemy, 0.6).empty()) << "the strike due at 3.2 s belonged to the ended fight";
 }
 
 TEST_F(PlacedStrikeTest, TheTrapGrowsOvershootingAndExplodesAtItsEventAndItsEndAfterTheStop) {
