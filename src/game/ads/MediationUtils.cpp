@@ -1,7 +1,7 @@
 // Rewarded-ad offer pacing.
 #include "game/ads/MediationUtils.h"
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/GameTime.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
@@ -41,7 +41,7 @@ bool MediationUtils::GetMediationDone(const DBMediation& row) {
 bool MediationUtils::CheckShowAdBox(const std::string& placement) {
     const auto row = GetMediation(placement);
     if (!row) return false;
-    if (engine::random().gameplay().Range(0, 10000) > row->chance) return false;
+    if (EconomyRandom::Stream().Range(0, 10000) > row->chance) return false;
     if (GetMediationDone(*row)) return false;
     const int32_t count = GetMediationCount(placement);
     SimpleLog::Log("Check show ad end room current count", count);

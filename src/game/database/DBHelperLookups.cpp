@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -34,7 +34,7 @@ OrderedMap<std::string, int32_t> drawMembersAboveFirst(int32_t count, NameForm f
         if (static_cast<int32_t>(entry.value) >= 1)
             names.push_back(form == NameForm::Lower ? lowerCase(entry.name) : std::string(entry.name));
     OrderedMap<std::string, int32_t> drawn;
-    engine::Random& random = engine::random().gameplay();
+    engine::Random& random = EconomyRandom::Stream();
     for (int32_t i = 0; i < count; ++i)
         ++drawn[names[static_cast<size_t>(random.Range(0, static_cast<int>(names.size())))]];
     return drawn;
@@ -57,7 +57,7 @@ std::shared_ptr<DBGameLanguage> GetLanguageByNameCode(const std::optional<std::s
 int32_t randomLevel() {
     auto gameData = GetGameData();
     if (!gameData || gameData->level < 2) return 1;
-    return engine::random().gameplay().Range(1, 10);
+    return EconomyRandom::Stream().Range(1, 10);
 }
 
 OrderedMap<std::string, int32_t> GetRandomMaterialEquipment(int32_t count) {

@@ -1,6 +1,6 @@
 // New gloves rows of a grant.
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/Guid.h"
@@ -13,7 +13,7 @@ std::shared_ptr<DBPlayerGloves> GlovesUtils::CreatePlayerGloves(
         engine::log::error("No gloves kind of rarity {}; no gloves were made", rarity);
         return nullptr;
     }
-    const auto index = engine::random().gameplay().Range(0, static_cast<int32_t>(kinds.size()));
+    const auto index = EconomyRandom::Stream().Range(0, static_cast<int32_t>(kinds.size()));
     auto gloves = std::make_shared<DBPlayerGloves>();
     gloves->uid = Guid::NewGuidText();
     gloves->playerUid = DBHelper::GetPlayerId();

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
@@ -116,7 +116,7 @@ std::vector<TraitModel> TraitUtils::GetSummonTrait(int32_t count,
     const std::vector<std::shared_ptr<DBTrait>> rows = data.empty() ? DBHelper::GetList<DBTrait>() : data;
     const std::vector<float> rates = list_rate.empty() ? GetTraitSummonRate() : list_rate;
     if (rates.empty()) return rolled;
-    engine::Random& random = engine::random().gameplay();
+    engine::Random& random = EconomyRandom::Stream();
     for (int32_t i = 0; i < count; ++i) {
         const float draw = random.Range(0.0f, rates.back());
         size_t rank = 0;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/random/Random.h"
 #include "game/ads/MediationUtils.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/GiftTables.h"
 
@@ -18,7 +18,7 @@ std::shared_ptr<DBTreasure> TreasureUtils::CanShowTreasure() {
         total += row->weight;
     const int32_t cappedTotal =
         static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-    int64_t roll = engine::random().gameplay().Range(0, cappedTotal);
+    int64_t roll = EconomyRandom::Stream().Range(0, cappedTotal);
     // A row wins when its weight is at least what is left of the roll.
     for (const auto& row : rows) {
         if (row->weight >= roll) return row;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/random/Random.h"
 #include "engine/text/NumberFormat.h"
 #include "game/castle/DBHelperAlchemy.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/CastleRecords.h"
 #include "game/database/records/DBUserProperty.h"
@@ -34,7 +34,7 @@ constexpr int32_t kStonesPerTenCraft = 10;
 // A class after None, drawn uniformly from the gameplay stream.
 std::string drawHeroClass() {
     const int32_t members = static_cast<int32_t>(std::size(EnumNames<HeroClass>::entries));
-    return EnumToString(static_cast<HeroClass>(engine::random().gameplay().Range(1, members)));
+    return EnumToString(static_cast<HeroClass>(EconomyRandom::Stream().Range(1, members)));
 }
 
 std::shared_ptr<BaseRewardResponse> fragmentsReply(CountMap fragments) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/ui/LanguageUtils.h"
 
 namespace {
@@ -39,7 +39,7 @@ void appendShards(std::vector<ItemRewardData>& out, const OrderedMap<std::string
             units.push_back(entry);
     }
     // Units are drawn one at a time in display order only, so the cosmetic stream decides it.
-    engine::Random& random = engine::random().cosmetic();
+    engine::Random& random = EconomyRandom::Stream();
     while (!units.empty()) {
         const auto index = static_cast<size_t>(random.Range(0, static_cast<int>(units.size())));
         out.push_back(std::move(units[index]));

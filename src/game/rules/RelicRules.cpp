@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -105,7 +105,7 @@ std::string OfflineLogic::GetNextRelicSummon() {
                 !owns(*gameData->data, row->namecode))
                 unowned.push_back(*row->namecode);
         if (!unowned.empty())
-            return unowned[static_cast<size_t>(engine::random().gameplay().Below(unowned.size()))];
+            return unowned[static_cast<size_t>(EconomyRandom::Stream().Below(unowned.size()))];
     }
     return "FULL";
 }

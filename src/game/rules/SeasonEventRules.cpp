@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/LiveEventTables.h"
@@ -33,7 +33,7 @@ std::shared_ptr<DBSeasonEventItem> OfflineLogic::GetRandomSeasonEventSpinReward(
     const RecordList<DBSeasonEventItem> slots = DBHelper::GetList<DBSeasonEventItem>();
     if (slots.empty()) return nullptr;
     const float total = DBSeasonEventItem::WeightSum(slots);
-    return SeasonEventSpinRewardAt(slots, engine::random().gameplay().Range(0.0f, total));
+    return SeasonEventSpinRewardAt(slots, EconomyRandom::Stream().Range(0.0f, total));
 }
 
 std::shared_ptr<SeasonEventSpinResponse> OfflineLogic::SpinSeasonEvent() {

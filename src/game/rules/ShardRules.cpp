@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "game/ads/FlyingBoxUtils.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperRolls.h"
@@ -33,7 +33,7 @@ using ShardDict = OfflineLogic::ShardDict;
 namespace {
 
 engine::Random& draws() {
-    return engine::random().gameplay();
+    return EconomyRandom::Stream();
 }
 
 int32_t addSaturated(int32_t a, int32_t b) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperCurrency.h"
@@ -50,7 +50,7 @@ std::shared_ptr<DBUpgrade> OfflineLogic::GetNextRandomUpgrade() {
     for (const auto& talent : DBHelper::GetUniqueUpgrades())
         if (auto next = talent ? nextLevelOf(talent->upgrade_name) : nullptr) pool.push_back(std::move(next));
     if (pool.empty()) return nullptr;
-    return pool[static_cast<size_t>(engine::random().gameplay().Below(pool.size()))];
+    return pool[static_cast<size_t>(EconomyRandom::Stream().Below(pool.size()))];
 }
 
 std::shared_ptr<DBUpgrade> OfflineLogic::ForceRandomUpgrade() {

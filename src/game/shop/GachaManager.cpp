@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -24,7 +24,7 @@ struct Wrapper {
 };
 
 engine::Random& draws() {
-    return engine::random().gameplay();
+    return EconomyRandom::Stream();
 }
 
 // The count is drawn when the row is wrapped: min up to but not including max, min when max <= min.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/ShopTables.h"
@@ -45,7 +45,7 @@ void PurchaseRewardUtils::UpdatePurchase(const std::string& iap_id) {
             GetReward(iap_id, rewards.front(), row->delay, row.get());
             break;
         case 1: {
-            const int index = engine::random().gameplay().Range(0, static_cast<int>(rewards.size()));
+            const int index = EconomyRandom::Stream().Range(0, static_cast<int>(rewards.size()));
             GetReward(iap_id, rewards[static_cast<size_t>(index)], row->delay, row.get());
             break;
         }

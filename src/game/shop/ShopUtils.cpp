@@ -1,7 +1,7 @@
 // Rolling the daily deals.
 #include "game/shop/ShopUtils.h"
 
-#include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
@@ -37,7 +37,7 @@ std::shared_ptr<ShopDailyItem> ShopUtils::GenNewShopDailyItem(const std::shared_
         shop_item->data ? shop_item->data->price_unit.value_or(std::string()) : std::string();
     if (priceUnit != "free" && priceUnit != "ad")
         deal->sale = DAILY_SALES[static_cast<size_t>(
-            engine::random().gameplay().Range(0, static_cast<int>(DAILY_SALES.size())))];
+            EconomyRandom::Stream().Range(0, static_cast<int>(DAILY_SALES.size())))];
     deal->reward_data = std::move(offer);
 
     if (auto gameData = DBHelper::GetGameData(); gameData && gameData->data) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -553,14 +554,16 @@ void SceneSplash::GoToHomeScene() {
         OneSignalManager::SendTag("player_level", std::to_string(game->level));
     SceneHome::show_ads_open = show_ads_open;
     TkGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
-    GameDataManager* run = GameDataManager::getInstance();
-    if (!GameDataManager::IsSavedMission()) {
+    const std::optional<int32_t> storedWorld = GameDataManager::StoredMissionWorld();
+    if (!storedWorld) {
         DoGoToHome();
         return;
     }
     // A stored run: it stays stored unless the player drops it, and the home scene's battle resumes it.
-    const AnalyticsValues data{{"world", run->m_CurWorld}};
+    // It is loaded into the running state only once the resume is confirmed.
+    const AnalyticsValues data{{"world", *storedWorld}};
     if (MyFirebase::GetRemoteConfigInt("saved_game_start_15", 0) >= 1) {
+        GameDataManager::getInstance()->LoadSavedMission();
         SceneConfig::getInstance()->SetContinueRequest(true);
         DoGoToHome();
         return;
@@ -579,6 +582,7 @@ void SceneSplash::GoToHomeScene() {
         SceneSplash* live = self.get();
         if (live == nullptr) return;
         TkGameLog::LogEvent(TkGameLogCode::room_restart_ok, data);
+        GameDataManager::getInstance()->LoadSavedMission();
         live->DoGoToHome();
     };
     PopupMessage::Show2Btns(

@@ -108,6 +108,17 @@ void BulletController::StartCurve(engine::Vec2 targetPos, engine::Vec2 moveDirec
     m_LifeTime = (vx != 0 ? m_Range / std::abs(vx) : 0.0f) + 0.25f;
 }
 
+void BulletController::fixedUpdate() {
+    OnFixedStep();
+    EndWhenLifetimeOver();
+}
+
+void BulletController::EndWhenLifetimeOver() {
+    if (InGameManager::IS_PAUSE || !IS_ACTIVE || ended_) return;
+    const bool stalled = m_FlyType == BulletFlyType::Forward && !(m_Speed > 0);
+    if (stalled || engine::Time::time() >= m_StartTime + m_LifeTime) End();
+}
+
 void BulletController::OnFixedStep() {
     if (m_FlyType == BulletFlyType::Homing) UpdateHoming();
 }
@@ -130,8 +141,6 @@ void BulletController::OnLateStep() {
         if (const engine::Rigidbody2D* body = m_Rigidbody.get())
             transform().setRotationZ(degrees(body->velocity()));
     }
-    const bool stalled = m_FlyType == BulletFlyType::Forward && !(m_Speed > 0);
-    if (stalled || engine::Time::time() >= m_StartTime + m_LifeTime) End();
 }
 
 void BulletController::End() {

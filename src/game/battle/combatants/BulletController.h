@@ -57,7 +57,7 @@ public:
     // The physics step: homing steering while the flight is a homing one.
     virtual void OnFixedStep();
     virtual void StartMove(engine::Vec2 targetPos, engine::Vec2 moveDirect, BulletFlyType flyType);
-    // Facing of a lobbed shot and the lifetime; nothing while the battle is paused or the bullet is idle.
+    // Facing of a lobbed shot; nothing while the battle is paused or the bullet is idle.
     virtual void OnLateStep();
     // Ends the flight and returns the bullet to its pool; nothing for a bullet already ended.
     virtual void End();
@@ -69,7 +69,7 @@ public:
 
 protected:
     void onEnable() override { ended_ = false; }
-    void fixedUpdate() override { OnFixedStep(); }
+    void fixedUpdate() override;
     void lateUpdate() override { OnLateStep(); }
     void UpdateHoming();
     // An impact effect from its pool at a position, sent back after `seconds` of game time.
@@ -77,6 +77,8 @@ protected:
                                   float seconds);
 
 private:
+    // The lifetime ends on a fixed step, so a flight lasts the same whatever the frame rate.
+    void EndWhenLifetimeOver();
     void StartForward(engine::Vec2 targetPos);
     void StartHoming(engine::Vec2 moveDirect);
     void StartCurve(engine::Vec2 targetPos, engine::Vec2 moveDirect);

@@ -42,7 +42,7 @@ struct DamModel {
     // Final when sent: the receiver subtracts it unchanged.
     double m_Dam = 0;
     std::shared_ptr<std::vector<DamEffectModel>> m_ListDamEffect;
-    DamType m_DamType = DamType::Default;
+    DamType m_DamType = DamType::Bullet;
     // One id per damaging action; 0 where the receiver keeps no history of the sender's hits.
     int32_t m_InstanceID = 0;
     engine::Vec2 m_ImpactDirect{};

@@ -14,6 +14,11 @@ EnemyController* E_BulletController::Enemy() const {
     return dynamic_cast<EnemyController*>(m_Enemy.get());
 }
 
+void E_BulletController::SetShooter(EnemyController* enemy) {
+    m_Enemy = enemy;
+    m_LaunchATK = enemy != nullptr ? enemy->m_ATK : 0.0;
+}
+
 void E_BulletController::awake() {
     if (m_Impact) GamePrefabManager::CreateRecyleBin(m_Impact, kImpactPoolSize);
 }
@@ -29,7 +34,7 @@ void E_BulletController::OnHitHero(engine::Collider2D& collider) {
     if (hero == nullptr || !hero->CanHitted()) return;
     EnemyController* enemy = Enemy();
     DamModel dm;
-    dm.m_Dam = (enemy != nullptr ? enemy->m_ATK : 0.0) * m_DmgRatio;
+    dm.m_Dam = m_LaunchATK * m_DmgRatio;
     dm.m_DamType = DamType::Bullet;
     dm.m_InstanceID = m_DmgIDInstance;
     if (hero->DoHittedByEnemies(dm, enemy) && !m_IsPiercing) End();

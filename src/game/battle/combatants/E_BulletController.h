@@ -21,6 +21,8 @@ public:
 
     // The enemy that fired it (held through its base).
     engine::Handle<CharacterBase> m_Enemy;
+    // The shooter's attack at launch: the hit deals it even after the shooter died.
+    double m_LaunchATK = 0;
     std::optional<engine::Template> m_Impact;
 
     virtual void OnHitHero(engine::Collider2D& collider);
@@ -28,6 +30,8 @@ public:
     void End() override;
 
     EnemyController* Enemy() const;
+    // Links the shooter for this flight and takes its attack.
+    void SetShooter(EnemyController* enemy);
 
 protected:
     void awake() override;

@@ -53,6 +53,8 @@ void EnemyController::awake() {
         hitBox->setActive(true);
         if (!m_HitboxCollider) m_HitboxCollider = hitBox->getComponent<engine::BoxCollider2D>();
     }
+    // The box is part of this tree: a link taken while it builds holds in every pooled life.
+    if (ZombieDamBox* box = m_ZombieDamBox.get()) box->m_EnemyController = this;
     EndFreezing();
     if (engine::SkeletonAnimation* figure = skeletonAnimation.get()) {
         figure->setTimeScale(1.2f);
@@ -66,13 +68,6 @@ void EnemyController::awake() {
         }
     }
     LoadPrefabs();
-}
-
-void EnemyController::start() {
-    if (ZombieDamBox* box = m_ZombieDamBox.get()) {
-        box->m_EnemyController = this;
-        box->EndDamage();
-    }
 }
 
 void EnemyController::LoadPrefabs() {
@@ -97,7 +92,11 @@ void EnemyController::SetSpawnPosition(engine::Vec3 position) {
 
 void EnemyController::ResetData() {
     RemoveListDamFX();
-    if (ZombieDamBox* box = m_ZombieDamBox.get()) box->ResetData();
+    if (ZombieDamBox* box = m_ZombieDamBox.get()) {
+        box->m_EnemyController = this;
+        box->EndDamage();
+        box->ResetData();
+    }
     m_HP = m_EnemyData->m_HP;
     m_ATK = m_EnemyData->m_ATK;
     m_MoveSpeed = m_EnemyData->m_MoveSpeed;
@@ -400,7 +399,7 @@ void EnemyController::SpawnBullet() {
     ++m_BulletsFired;
     bullet->IS_ACTIVE = false;
     object->transform().setLocalScale(transform().localScale());
-    bullet->m_Enemy = this;
+    bullet->SetShooter(this);
     bullet->m_DmgRatio = 1;
     bullet->StartMove(aim, direction, BulletFlyType::Forward);
 }

@@ -172,7 +172,6 @@ public:
 
 protected:
     void awake() override;
-    void start() override;
     void fixedUpdate() override;
 
     void Strike();

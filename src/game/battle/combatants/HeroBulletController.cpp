@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroDamageRoll.h"
 #include "game/battle/session/GameTag.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
@@ -26,15 +26,12 @@ void HeroBulletController::OnHitEnemy(engine::Collider2D& collider) {
     HeroController* hero = m_Hero.get();
     if (enemy == nullptr || !enemy->CanHitted() || hero == nullptr || !hero->m_HeroDataCurrent) return;
     const HeroModel& stats = *hero->m_HeroDataCurrent;
-    double damage = stats.m_Dmg * m_DmgRatio * (1 + stats.CalculateDmgBonusRatio(false));
-    const int32_t roll = engine::random().gameplay().Range(0, 100);
-    const bool crit = IsCritical(stats.m_CritChance, roll);
-    if (crit) damage *= 1 + stats.m_CritDmg;
+    const HeroDamageRoll roll = HeroDamageRoll::Roll(stats, stats.m_Dmg * m_DmgRatio, false);
     DamModel dm;
-    dm.m_Dam = damage;
+    dm.m_Dam = roll.damage;
     dm.m_DamType = DamType::Bullet;
     dm.m_InstanceID = m_DmgIDInstance;
-    dm.m_IsCrit = crit;
+    dm.m_IsCrit = roll.crit;
     if (enemy->DoHitted(dm) && !m_IsPiercing) End();
 }
 

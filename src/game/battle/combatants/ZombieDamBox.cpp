@@ -71,7 +71,7 @@ void ZombieDamBox::onTriggerExit2D(engine::Collider2D& other) {
     }
 }
 
-void ZombieDamBox::update() {
+void ZombieDamBox::fixedUpdate() {
     if (InGameManager::IS_PAUSE || !m_AllowHit) return;
     if (m_Hero) HurtHero();
     if (m_Illusion) HurtIllusion();

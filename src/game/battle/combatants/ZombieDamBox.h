@@ -51,8 +51,8 @@ public:
     EnemyController* Owner() const;
 
 protected:
-    // Lands an armed hit; nothing while the battle is paused.
-    void update() override;
+    // Lands an armed hit on the next fixed step; nothing while the battle is paused.
+    void fixedUpdate() override;
 
 private:
     bool meleeBox() const;

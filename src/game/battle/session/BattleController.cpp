@@ -20,8 +20,8 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/session/PetBattleManager.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
@@ -32,6 +32,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
+#include "game/services/GameTracking.h"
 #include "game/sound/SoundConfig.h"
 #include "game/tutorial/TutorialTrigger.h"
 #include "game/ui/CountFXManager.h"
@@ -40,6 +41,22 @@
 using battleroom::groupsOf;
 using battleroom::subwavesOf;
 using battleroom::wavesOf;
+
+namespace {
+
+// The skill bar stops its skill objects and makes every slot ready.
+void resetSkillBar() {
+    if (SceneHome* home = SceneHome::Instance())
+        if (SkillController* bar = home->skillController.get()) bar->ResetAllSkill();
+}
+
+// The relics stop their casts and count their cooldowns from the start.
+void resetRelicSkills() {
+    if (SceneHome* home = SceneHome::Instance())
+        if (RelicSkillController* relics = home->relicSkillController.get()) relics->ResetAllSkill();
+}
+
+}  // namespace
 
 void BattleController::awake() {
     engine::Handle<BattleController> self(this);
@@ -84,19 +101,6 @@ std::shared_ptr<HeroModel> BattleController::heroRecord() const {
         return fighter->m_HeroData;
     GameDataManager* run = GameDataManager::GetRunning();
     return run ? run->m_CurHero : nullptr;
-}
-
-void BattleController::callLater(float delay, bool isRealTime, void (BattleController::*action)()) {
-    const engine::Handle<BattleController> self(this);
-    const int64_t fight = fightId_;
-    CallFuncDelay::CallFunc(
-        delay, isRealTime,
-        [self, fight, action] {
-            BattleController* controller = self.get();
-            if (controller == nullptr || controller->fightId_ != fight) return;
-            (controller->*action)();
-        },
-        aliveCheck());
 }
 
 void BattleController::blackFlash() {
@@ -164,6 +168,7 @@ void BattleController::StartWave(int32_t /*waveIndex*/) {
 }
 
 void BattleController::OnEndSubWave() {
+    if (END_GAME) return;
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearStage, 1);
     BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::ClearStage, 1);
     NextSubWave();
@@ -186,6 +191,9 @@ void BattleController::OnSpawnEnemy(EnemyController* enemy) {
 
 void BattleController::OnHeroDie() {
     DoBattleFail("die");
+    // Once the hero has fallen nothing of its side fights on: the skill bar's and the relics' casts stop.
+    resetSkillBar();
+    resetRelicSkills();
     if (Toast* toast = Toast::getInstance()) toast->showToast("Your hero is defeated!!!", 2, ToastType::Info);
 }
 
@@ -194,6 +202,7 @@ void BattleController::OnHeroDie() {
 void BattleController::StartBattle() {
     ++fightId_;
     if (InGameBase* root = inGameBase.get()) root->OnFightStart();
+    if (GameDataManager* run = GameDataManager::GetRunning()) run->StartFightRun(m_GameMode);
     {
         engine::RandomService& random = engine::random();
         const uint64_t fightSeed =
@@ -211,7 +220,7 @@ void BattleController::StartBattle() {
         root->HideAnimBoss();
     else if (UIBossWarning* warning = UIBossWarning::instance.get())
         warning->ForceHide();
-    callLater(0.00001f, false, &BattleController::SetupMapStartMission);
+    later(0.00001f, false, [this] { SetupMapStartMission(); });
     if (PetBattleManager* pets = petManager.get())
         pets->IS_ACTIVE = m_GameMode != GameMode::DungeonChallengeBalrog;
     total_dmg_boss = 0;
@@ -223,6 +232,7 @@ void BattleController::StartBattle() {
     UpdateUI();
     blackFlash();
     SaveBattleData();
+    GameTracking::TrackAssetChange();
     if (PetBattleManager* pets = petManager.get()) pets->ResetPet();
     ENABLE_TUT = true;
     END_GAME = false;
@@ -240,22 +250,13 @@ engine::Task<void> BattleController::IEResetBattle(float delay) {
     SoundConfig::getInstance()->PlayMusicHome();
 }
 
-namespace {
-
-// The skill bar stops its skill objects and makes every slot ready.
-void resetSkillBar() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (SkillController* bar = home->skillController.get()) bar->ResetAllSkill();
-}
-
-}  // namespace
-
 void BattleController::ClearBattle() {
     // Enemies still waiting to appear go too, so none of them shows up in the next fight.
     for (const auto& enemy : listAliveEnemy)
         if (EnemyController* live = enemy.get()) live->DoDisappear();
     listAliveEnemy.clear();
     resetSkillBar();
+    resetRelicSkills();
 }
 
 engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
@@ -329,7 +330,10 @@ void BattleController::NextSubWave() {
 void BattleController::NextWave() {
     ++current_wave_index;
     current_sub_wave_index = 0;
-    if (m_LoopNormalWave && current_wave_index == lastWaveIndex()) current_wave_index = 0;
+    if (m_LoopNormalWave && current_wave_index == lastWaveIndex()) {
+        current_wave_index = 0;
+        GameTracking::TrackAssetChange();
+    }
     if (current_wave_index > lastWaveIndex()) {
         OnWinBattle();
     } else if (m_GameMode == GameMode::StoryMode && current_wave_index == lastWaveIndex()) {
@@ -351,6 +355,7 @@ void BattleController::StartBossWave(float delay) {
 
 engine::Task<void> BattleController::IEStartBossWave(float delay) {
     co_await engine::delay(delay, engine::TimeKind::Game);
+    if (END_GAME) co_return;  // the hero fell while the boss was awaited
     UIBossWarning* warning = UIBossWarning::instance.get();
     if (isBossWave(current_wave_index) && m_GameMode == GameMode::StoryMode && warning != nullptr) {
         const EnemyNameCode boss = battleroom::firstEnemyOf(*roomModel, current_wave_index);
@@ -358,7 +363,7 @@ engine::Task<void> BattleController::IEStartBossWave(float delay) {
         const int64_t fight = fightId_;
         auto startBoss = [self, fight] {
             BattleController* controller = self.get();
-            if (controller == nullptr || controller->fightId_ != fight) return;
+            if (controller == nullptr || controller->fightId_ != fight || controller->END_GAME) return;
             controller->blackFlash();
             controller->startRoutine(controller->IEStartWave(controller->current_wave_index, 0.75f));
         };
@@ -373,12 +378,14 @@ engine::Task<void> BattleController::IEStartBossWave(float delay) {
 }
 
 void BattleController::DoAttackBoss() {
+    // The loop's fight ends here: its follow-ups (delayed strikes, map resets) must not reach the boss.
+    ++fightId_;
     resetHeroToStart();
     if (GameCameraController* camera = m_CameraController.get())
         if (engine::GameObject* at = m_CamFollow.get())
             camera->transform().setPosition(at->transform().position());
     SetupCameraStartMission();
-    callLater(0.1f, false, &BattleController::SetupMapStartMission);
+    later(0.1f, false, [this] { SetupMapStartMission(); });
     ClearBattle();
     m_LoopNormalWave = false;
     current_wave_index = lastWaveIndex();
@@ -390,6 +397,11 @@ void BattleController::DoAttackBoss() {
 }
 
 void BattleController::OnEnemyDie(EnemyController* enemy) {
+    // After the end a kill pays nothing and moves no wave on.
+    if (END_GAME) {
+        forgetAlive(enemy);
+        return;
+    }
     if (m_GameMode == GameMode::StoryMode) {
         const auto gameData = DBHelper::GetGameData();
         QuestQueueUtils::RecordAddQuestQueue(gameData, QuestQueueType::DefeatEnemy, 1);
@@ -409,13 +421,16 @@ void BattleController::OnEnemyDie(EnemyController* enemy) {
             TutorialTrigger::TriggerFirstEnemyDie();
     }
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
-    if (enemy != nullptr) {
-        const auto found = std::find_if(listAliveEnemy.begin(), listAliveEnemy.end(),
-                                        [enemy](const auto& alive) { return alive.get() == enemy; });
-        if (found != listAliveEnemy.end()) listAliveEnemy.erase(found);
-    }
+    forgetAlive(enemy);
     --enemy_die_count_in_subwave;
     if (listAliveEnemy.empty()) OnEndSubWave();
+}
+
+void BattleController::forgetAlive(EnemyController* enemy) {
+    if (enemy == nullptr) return;
+    const auto found = std::find_if(listAliveEnemy.begin(), listAliveEnemy.end(),
+                                    [enemy](const auto& alive) { return alive.get() == enemy; });
+    if (found != listAliveEnemy.end()) listAliveEnemy.erase(found);
 }
 
 void BattleController::SpawnGoldDrop(EnemyController* enemy) {

@@ -205,8 +205,6 @@ private:
     engine::Task<void> IEStartBossWave(float delay);
     engine::Task<void> IEResetBattle(float delay);
     void StartSubWave(int32_t index);
-    // The delayed call, dropped once the controller is gone or a later fight has started.
-    void callLater(float delay, bool isRealTime, void (BattleController::*action)());
     // Refills the room from scratch with the text and the mode's apply step; false when the text is empty
     // or does not parse (the room is then unchanged).
     bool refillRoom(const std::string& text, GameMode mode, int32_t level);
@@ -230,8 +228,13 @@ private:
     double failTyrantDragon();
     bool failStory(double& bossHealth);
     void showDefeatScreen();
-    // A delayed call in game time (real time when asked) that runs while the controller lives.
+    // The fight's one way to schedule a follow-up: a delayed call in game time (real time when asked),
+    // dropped once the controller is gone or a later fight has started.
     void later(float delay, bool isRealTime, std::function<void()> action);
+    // The saved story chapter again, through the scene root.
+    void setupStoryBattle();
+    // Takes a dead enemy out of the alive list.
+    void forgetAlive(EnemyController* enemy);
     // The boss raid's and gold rush's return (see OnDoneBossRaid): the reward popup of `mode`, `reopen` on
     // its close.
     void returnThroughReward(GameMode mode, double reward, std::function<void()> reopen);

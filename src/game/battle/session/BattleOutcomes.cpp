@@ -28,6 +28,7 @@
 #include "game/player/UserData.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/QuestQueueUtils.h"
+#include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
@@ -53,7 +54,16 @@ bool BattleController::onTestMap() const {
 }
 
 void BattleController::later(float delay, bool isRealTime, std::function<void()> action) {
-    CallFuncDelay::CallFunc(delay, isRealTime, std::move(action), aliveCheck());
+    const engine::Handle<BattleController> self(this);
+    const int64_t fight = fightId_;
+    CallFuncDelay::CallFunc(
+        delay, isRealTime,
+        [self, fight, action = std::move(action)] {
+            const BattleController* controller = self.get();
+            if (controller == nullptr || controller->fightId_ != fight) return;
+            action();
+        },
+        aliveCheck());
 }
 
 void BattleController::trackLastChapter(int32_t round, const std::string& status) {
@@ -70,6 +80,7 @@ void BattleController::OnWinBattle() {
     if (END_GAME) return;
     BOSS_TIMER = false;
     END_GAME = true;
+    GameTracking::TrackAssetChange();
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::StoryMode) {
         if (!winStory()) return;
@@ -290,6 +301,10 @@ engine::Task<void> BattleController::IEPlayPrevChapter(float delay) {
 
 engine::Task<void> BattleController::IESetupBattle(float delay) {
     co_await engine::delay(delay, engine::TimeKind::Game);
+    setupStoryBattle();
+}
+
+void BattleController::setupStoryBattle() {
     if (InGameBase* root = inGameBase.get())
         root->SetupBattle();
     else

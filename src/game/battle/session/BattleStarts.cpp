@@ -241,7 +241,7 @@ void BattleController::GenMap() {
     }
     std::optional<engine::Template> found;
     if (RANDOM_STORY_MODE_MAP) {
-        const int32_t variant = engine::random().gameplay().Range(1, std::max(1, pack_map_per_theme) + 1);
+        const int32_t variant = engine::random().cosmetic().Range(1, std::max(1, pack_map_per_theme) + 1);
         found = GetMapBgController(StoryMapPath(m_Level, variant));
         if (!found) found = ResourceStore::LoadTemplate(StoryMapPath(m_Level, 1));
     } else {
@@ -270,7 +270,7 @@ void BattleController::LoadNextBgMap() {
     const std::string path =
         RANDOM_STORY_MODE_MAP
             ? StoryMapPath(next->level,
-                           engine::random().gameplay().Range(1, std::max(1, pack_map_per_theme) + 1))
+                           engine::random().cosmetic().Range(1, std::max(1, pack_map_per_theme) + 1))
             : fmt::format("LevelDesign/Map/Map{}/{}", next->world_id, next_room_model->m_MapId.value_or(""));
     const auto found = GetMapBgController(path);
     if (!found) return;

@@ -167,15 +167,15 @@ void BattleController::OnDoneGoldRush(std::shared_ptr<DBGameData> /*gameData*/, 
 }
 
 void BattleController::returnThroughReward(GameMode mode, double reward, std::function<void()> reopen) {
-    startRoutine(IESetupBattle(4));
     const engine::Handle<BattleController> self(this);
     later(2, false, [self] {
         if (const BattleController* controller = self.get()) fadeToBlack(*controller, 1);
     });
     const int32_t level = m_Level;
-    later(4, false, [mode, level, reward, reopen = std::move(reopen)] {
+    later(4, false, [self, mode, level, reward, reopen = std::move(reopen)] {
         if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
             popup->Show(mode, level, reward, reopen);
+        if (BattleController* controller = self.get()) controller->setupStoryBattle();
     });
 }
 
@@ -194,15 +194,21 @@ void BattleController::OnDoneDungeon(GameMode mode, std::shared_ptr<DBGameData> 
                     entry->Show();
                 }
             });
-        if (BattleController* controller = self.get()) controller->startRoutine(controller->IESetupBattle(0));
+        if (BattleController* controller = self.get()) controller->setupStoryBattle();
     });
 }
 
 void BattleController::OnDoneTyrantDragon(float delay) {
-    startRoutine(IESetupBattle(delay));
     fadeToBlack(*this, std::max(delay - 1.0f, 0.0f));
-    later(delay + 0.25f, false, [] {
-        if (PopupTyrantDragon* popup = PopupTyrantDragon::getInstance()) popup->Show();
+    const engine::Handle<BattleController> self(this);
+    later(delay, false, [self] {
+        BattleController* controller = self.get();
+        if (controller == nullptr) return;
+        controller->setupStoryBattle();
+        // Scheduled in the story fight that has just started.
+        controller->later(0.25f, false, [] {
+            if (PopupTyrantDragon* popup = PopupTyrantDragon::getInstance()) popup->Show();
+        });
     });
 }
 

@@ -151,6 +151,16 @@ void GameDataManager::InitRoom(bool isTest) {
     GameTracking::TrackWorldStart(DBHelper::GetGameData().get(), m_CurWorld);
 }
 
+void GameDataManager::StartFightRun(GameMode mode) {
+    if (isContinueGame) {
+        isContinueGame = false;
+        m_GameMode = mode;
+        return;
+    }
+    m_GameMode = mode;
+    ResetData();
+}
+
 void GameDataManager::ResetData() {
     const auto started = std::chrono::steady_clock::now();
     InGameManager::IS_SHOWING_POPUP_PERK = false;

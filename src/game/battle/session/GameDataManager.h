@@ -214,8 +214,14 @@ public:
     // Restores the stored record. The text is read and checked in full first: a damaged one restores
     // nothing (the result is isContinueGame as it stands) and stays stored. True when a run was restored.
     bool LoadSavedMission();
-    // LoadSavedMission on the single instance: asking restores the record.
+    // Whether a stored record would restore a run; reads it without loading it into the running state
+    // (LoadSavedMission does that once the player confirms the resume).
     static bool IsSavedMission();
+    // The world of a stored record that would restore a run; none otherwise.
+    static std::optional<int32_t> StoredMissionWorld();
+    // Every fight start: the run fields start afresh for the fight's mode, unless a confirmed resume has
+    // just been loaded, whose state (coins included) becomes this fight's.
+    void StartFightRun(GameMode mode);
 
     // ---- perk pools and offers (class-level queries act on the single instance) ----
     // Builds the catalogue when it was not built yet, then the pools of the hero's weapon.

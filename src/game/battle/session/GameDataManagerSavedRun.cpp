@@ -314,6 +314,17 @@ bool GameDataManager::LoadSavedMission() {
     return true;
 }
 
+std::optional<int32_t> GameDataManager::StoredMissionWorld() {
+    const std::string text = GamePlayerPrefs::GetCurMissionStats();
+    if (text.empty()) return std::nullopt;
+    const OrderedJson json = OrderedJson::parse(text, nullptr, false);
+    SavedRun run;
+    if (json.is_discarded() || !readSavedRun(json, run)) return std::nullopt;
+    const int32_t world = readInt(member(json, "cur_act")).value_or(0);
+    if (world == 0) return std::nullopt;
+    return world;
+}
+
 bool GameDataManager::IsSavedMission() {
-    return getInstance()->LoadSavedMission();
+    return StoredMissionWorld().has_value();
 }

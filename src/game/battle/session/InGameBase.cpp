@@ -301,6 +301,9 @@ void InGameBase::OnEnemyDie(EnemyController* enemy) {
 
 void InGameBase::OnHeroDie() {
     engine::Time::setTimeScale(InGameManager::getInstance()->GAME_SPEED);
+    // The speed is back to normal: so is the double-speed state, and the next tap doubles it again.
+    IS_X2_SPEED = false;
+    showSpeedAlpha();
     startRoutine(IHeroDieAction(m_FightId));
 }
 
@@ -321,9 +324,11 @@ void InGameBase::DoMissionFail(int64_t fight) {
         IS_ENDED_GAME = true;
         m_EndGameType = EndGameType::MissionFail;
         fightTime = m_Timer;
+        settledCoins_ = GameDataManager::getInstance()->m_CoinCollected;
     } else if (fight == previousFight_.id && !previousFight_.ended) {
         previousFight_.ended = true;
         fightTime = previousFight_.timer;
+        settledCoins_ = previousFight_.coins;
     } else {
         return;
     }
@@ -347,7 +352,7 @@ void InGameBase::ShowUIMissionFail(float fightTime) {
 
 void InGameBase::payFightReward(bool isWin, float fightTime) {
     const GameDataManager* run = GameDataManager::getInstance();
-    const auto reward = GetLevelReward(isWin, run->m_CurWorld);
+    const auto reward = levelReward(isWin, run->m_CurWorld, settledCoins_);
     std::shared_ptr<OfflineLogic::BaseResponse> reply;
     if (run->m_GameMode == GameMode::GoldRush) {
         reply = OfflineLogic::FinishGoldRush(isWin, *reward);
@@ -362,9 +367,13 @@ void InGameBase::payFightReward(bool isWin, float fightTime) {
 }
 
 std::shared_ptr<OfferData> InGameBase::GetLevelReward(bool isWin, int32_t worldID) {
+    return levelReward(isWin, worldID, GameDataManager::getInstance()->m_CoinCollected);
+}
+
+std::shared_ptr<OfferData> InGameBase::levelReward(bool isWin, int32_t worldID, double coins) const {
     auto offer = std::make_shared<OfferData>();
     const GameDataManager* run = GameDataManager::getInstance();
-    offer->gold = std::trunc(run->m_CoinCollected);
+    offer->gold = std::trunc(coins);
     if (run->m_GameMode != GameMode::StoryMode) return offer;
     int32_t gold = 0, material = 0, heroMaterial = 0;
     if (const auto world = DBHelper::GetWorldByIndex(worldID)) {
@@ -398,6 +407,7 @@ bool InGameBase::DoMissionComplete() {
 
 void InGameBase::OnMissionComplete() {
     engine::log::debug("base on mission complete");
+    settledCoins_ = GameDataManager::getInstance()->m_CoinCollected;
     payFightReward(true, m_Timer);
     GamePlayerPrefs::SaveCurMissionStats("");
 }
@@ -478,7 +488,8 @@ void InGameBase::RoundingTimer(float mod) {
 }
 
 void InGameBase::OnFightStart() {
-    previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME};
+    const GameDataManager* run = GameDataManager::GetRunning();
+    previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME, run != nullptr ? run->m_CoinCollected : 0.0};
     ++m_FightId;
     IS_ENDED_GAME = false;
     InGameManager::IS_ON_GAME = true;

@@ -212,7 +212,9 @@ private:
     engine::Task<void> IShowSettingAfterPause();
     void ShowSettingAfterPause();
     void linkHero(HeroController& hero);
+    // Pays the fight being settled, with the coins it collected (settledCoins_).
     void payFightReward(bool isWin, float fightTime);
+    std::shared_ptr<OfferData> levelReward(bool isWin, int32_t worldID, double coins) const;
     engine::Task<void> ISpawnDungeon(GameMode gameMode, int32_t level,
                                      std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight);
     void linkController();
@@ -229,7 +231,11 @@ private:
         int64_t id = 0;
         float timer = 0;
         bool ended = true;
+        // The run's coins when it ended: the next fight's start resets the run.
+        double coins = 0;
     };
     PreviousFight previousFight_;
+    // The coins of the fight being settled: the running fight's, or the previous fight's.
+    double settledCoins_ = 0;
     bool prefabsLoaded_ = false;
 };

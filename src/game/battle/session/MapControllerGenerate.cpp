@@ -3,9 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -13,6 +16,13 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameManager.h"
+
+namespace {
+
+// Tiles kept around the newest one (Chebyshev distance in tiles).
+constexpr int32_t kKeptTileRadius = 4;
+
+}  // namespace
 
 // ---- tiles ----
 
@@ -98,6 +108,25 @@ void MapControllerGenerate::RequestAddTile(int32_t x, int32_t y) {
         {static_cast<float>(x) * m_ExpandDistance, static_cast<float>(y) * m_ExpandDistance, 0.0f});
     adopt(*part);
     m_PendingSpawnBoxes.erase({x, y});
+    // Tiles far from the newest one are released, so a long fight's map stays bounded; their kept
+    // neighbours ask again when the camera box next enters them. The initial tile belongs to the template.
+    const MapPart* initial = m_InitialMapPart.get();
+    std::vector<std::pair<int32_t, int32_t>> released;
+    std::erase_if(m_AllMapParts, [&](const engine::Handle<MapPart>& handle) {
+        MapPart* tile = handle.get();
+        if (tile == nullptr) return true;
+        if (tile == initial || std::max(std::abs(tile->x - x), std::abs(tile->y - y)) <= kKeptTileRadius)
+            return false;
+        released.emplace_back(tile->x, tile->y);
+        occupied_.erase({tile->x, tile->y});
+        engine::destroy(&tile->gameObject());
+        return true;
+    });
+    for (const auto& [rx, ry] : released)
+        for (const engine::Handle<MapPart>& handle : m_AllMapParts)
+            if (MapPart* tile = handle.get();
+                tile != nullptr && std::abs(tile->x - rx) <= 1 && std::abs(tile->y - ry) <= 1)
+                tile->tileGenerateRequested = false;
 }
 
 engine::Vec2 MapControllerGenerate::GetRandomLocation() {

@@ -88,7 +88,7 @@ void EagleHugBomb::SpawnBomb() {
     const double ratio = m_DmgRatio;
     const int64_t fight = SkillHit::CurrentFightId();
     CallFuncDelay::CallFunc(bomb->m_LifeTime, false, [dropped, owner, landing, radius, ratio, fight] {
-        if (SkillHit::CurrentFightId() != fight) return;
+        if (!SkillHit::FightRuns(fight)) return;
         if (HeroBulletController* live = dropped.get()) live->End();
         Burst(owner.get(), landing, radius, ratio);
     });

@@ -22,6 +22,11 @@ void HeroSkillController::ResetData() {
     ApplyHeroUniqueSkills();
 }
 
+void HeroSkillController::DeactiveSkill() {
+    for (auto& [code, skill] : m_UniqueSkills)
+        if (HeroUniqueSkill* object = skill.get()) object->StopSkill();
+}
+
 void HeroSkillController::ClearHeroUniqueSkill() {
     for (auto& [code, skill] : m_UniqueSkills) {
         HeroUniqueSkill* object = skill.get();

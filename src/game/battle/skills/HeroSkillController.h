@@ -30,8 +30,8 @@ public:
     // Creates the skill the hero's configuration row names; a missing template or a name that is no skill
     // is logged and leaves the hero without one.
     void ApplyHeroUniqueSkills();
-    // No effect: each skill checks that the hero is alive before it fires.
-    void DeactiveSkill() {}
+    // Stops every unique skill of the hero (its death).
+    void DeactiveSkill();
     void ReActivateSkill() {}
     void DeactiveAllSkill() {}
     // The live skill under the key; null when there is none.

@@ -10,9 +10,9 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroDamageRoll.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/hero/HeroModel.h"
@@ -71,16 +71,12 @@ void HeroUniqueSkill::ReadListValue(size_t index, double& field) {
 namespace UniqueSkillHit {
 
 DamModel RollHeroDamage(const HeroModel& hero, double baseDamage) {
-    double damage = baseDamage;
-    damage *= 1 + (hero.m_BonusDmg > 0 ? hero.m_BonusDmg : 0.0);
-    const int32_t roll = engine::random().gameplay().Range(0, 100);
-    const bool crit = hero.m_CritChance * 100 > roll;
-    if (crit) damage *= hero.m_CritDmg + 1;
+    const HeroDamageRoll roll = HeroDamageRoll::Roll(hero, baseDamage, false);
     DamModel dm;
-    dm.m_Dam = damage;
+    dm.m_Dam = roll.damage;
     dm.m_DamType = DamType::Bullet;
     dm.m_InstanceID = InGameManager::getInstance()->GenDamInstanceID();
-    dm.m_IsCrit = crit;
+    dm.m_IsCrit = roll.crit;
     return dm;
 }
 

@@ -52,6 +52,7 @@ void RelicActiveSkillModel::start() {
 }
 
 void RelicActiveSkillModel::fixedUpdate() {
+    tickCasts(engine::Time::fixedDeltaTime());
     if (m_Cooldown <= 0) return;
     m_CurrentCooldown -= engine::Time::fixedDeltaTime();
     if (m_CurrentCooldown > 0) return;
@@ -65,24 +66,41 @@ void RelicActiveSkillModel::SpawnSkill() {
     if (!active_skill_Pref) return;
     BattleController* battle = currentBattle();
     engine::GameObject* holder = battle != nullptr ? battle->m_SkillHolder.get() : nullptr;
+    CheckUsingSkill();
     if (SkillActiveController* skill = active_skill_Pref->Spawn(holder, battleHero(battle), 0)) {
         skill->StartSkill();
         list_skills.emplace_back(skill);
+        const float duration = skill->m_SkillModel.m_Duration;
+        castTimeLeft_.push_back(duration > 0 ? duration : m_Cooldown);
     }
 }
 
+void RelicActiveSkillModel::tickCasts(float step) {
+    castTimeLeft_.resize(list_skills.size(), 0.0f);
+    for (size_t i = 0; i < list_skills.size(); ++i) {
+        castTimeLeft_[i] -= step;
+        if (castTimeLeft_[i] > 0) continue;
+        if (SkillActiveController* skill = list_skills[i].get()) skill->StopSkill();
+        list_skills[i] = {};
+    }
+    CheckUsingSkill();
+}
+
 void RelicActiveSkillModel::CheckUsingSkill() {
+    castTimeLeft_.resize(list_skills.size(), 0.0f);
     for (size_t i = list_skills.size(); i-- > 0;)
-        if (list_skills[i].get() == nullptr)
+        if (list_skills[i].get() == nullptr) {
             list_skills.erase(list_skills.begin() + static_cast<std::ptrdiff_t>(i));
+            castTimeLeft_.erase(castTimeLeft_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
 }
 
 void RelicActiveSkillModel::RemoveSkillObj() {
     CheckUsingSkill();
-    for (size_t i = list_skills.size(); i-- > 0;) {
-        if (SkillActiveController* skill = list_skills[i].get()) skill->StopSkill();
-        list_skills.erase(list_skills.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (const auto& entry : list_skills)
+        if (SkillActiveController* skill = entry.get()) skill->StopSkill();
+    list_skills.clear();
+    castTimeLeft_.clear();
 }
 
 void RelicActiveSkillModel::ClearSkill() {

@@ -42,6 +42,12 @@ public:
 protected:
     void start() override;
     void fixedUpdate() override;
+
+private:
+    // Game time left to each cast of list_skills (same order): a cast goes back to its pool when its
+    // skill's duration has passed, or at the next cast when the skill has no duration.
+    std::vector<float> castTimeLeft_;
+    void tickCasts(float step);
 };
 
 class RelicSkillController : public engine::Component {

@@ -13,10 +13,9 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
-#include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/combatants/HeroDamageRoll.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameBase.h"
@@ -50,15 +49,12 @@ BattleController* CurrentBattle() {
 }
 
 DamModel RollDamage(const HeroModel& hero, double ratio) {
-    double damage = ratio * hero.m_Dmg * (1 + hero.CalculateDmgBonusRatio(false));
-    const int32_t roll = engine::random().gameplay().Range(0, 100);
-    const bool crit = HeroBulletController::IsCritical(hero.m_CritChance, roll);
-    if (crit) damage *= 1 + hero.m_CritDmg;
+    const HeroDamageRoll roll = HeroDamageRoll::Roll(hero, ratio * hero.m_Dmg, false);
     DamModel dm;
-    dm.m_Dam = damage;
+    dm.m_Dam = roll.damage;
     dm.m_DamType = DamType::Bullet;
     dm.m_InstanceID = InGameManager::getInstance()->GenDamInstanceID();
-    dm.m_IsCrit = crit;
+    dm.m_IsCrit = roll.crit;
     return dm;
 }
 
@@ -75,18 +71,20 @@ int32_t DamageAOE(const HeroController* hero, engine::Vec2 point, float radius, 
     const engine::LayerMask enemies = physics->layers().mask(GameTag::ENEMY);
     if (enemies == 0) return 0;
     const int32_t found = physics->overlapCircle(point, radius, *buffer, engine::QueryFilter{enemies, true});
-    // An enemy's body and its hit box both carry the tag: one area hit strikes each enemy once.
-    static std::vector<const EnemyController*> struck;
-    struck.clear();
-    int32_t taken = 0;
+    // An enemy's body and its hit box both carry the tag: one area hit strikes each enemy once. The targets
+    // are taken before any hit lands: a hit can end the fight (and reuse the buffer) inside the loop.
+    std::vector<engine::Handle<EnemyController>> targets;
     for (int32_t i = 0; i < found; ++i) {
         engine::Collider2D* collider = (*buffer)[static_cast<size_t>(i)];
         if (collider == nullptr || collider->gameObject().tag() != GameTag::ENEMY) continue;
         auto* enemy = collider->gameObject().getComponentInParent<EnemyController>();
-        if (enemy == nullptr || std::find(struck.begin(), struck.end(), enemy) != struck.end()) continue;
-        struck.push_back(enemy);
-        if (DamageEnemy(hero, enemy, ratio)) ++taken;
+        const engine::Handle<EnemyController> target(enemy);
+        if (enemy == nullptr || std::find(targets.begin(), targets.end(), target) != targets.end()) continue;
+        targets.push_back(target);
     }
+    int32_t taken = 0;
+    for (const engine::Handle<EnemyController>& target : targets)
+        if (DamageEnemy(hero, target.get(), ratio)) ++taken;
     return taken;
 }
 
@@ -102,6 +100,12 @@ engine::Vec2 AimPoint(const HeroController* hero) {
 int64_t CurrentFightId() {
     const BattleController* battle = CurrentBattle();
     return battle != nullptr ? battle->fightId() : 0;
+}
+
+bool FightRuns(int64_t fight) {
+    const BattleController* battle = CurrentBattle();
+    if (battle == nullptr) return fight == 0;
+    return battle->fightId() == fight && !battle->END_GAME;
 }
 
 }  // namespace SkillHit

@@ -38,5 +38,7 @@ engine::Vec2 AimPoint(const HeroController* hero);
 // The id of the running battle's fight, 0 without a battle: a delayed strike keeps it and lands only while
 // the same fight runs.
 int64_t CurrentFightId();
+// Whether the fight of that id still runs: the same fight, and it has not ended.
+bool FightRuns(int64_t fight);
 
 }  // namespace SkillHit

@@ -73,14 +73,14 @@ engine::Task<void> Skill_checkmate::IEChessAttack() {
                     });
             }
         }
-        // The strike lands after the stop too, but never in a later fight.
+        // The strike lands after the stop too, but only while its fight runs.
         const int64_t fight = SkillHit::CurrentFightId();
         const engine::Handle<HeroController> owner = m_Hero;
         const float radius = explosion_radius;
         const double ratio = m_DmgRatio;
         const bool hasRatio = !m_SkillModel.list_value.empty();
         CallFuncDelay::CallFunc(kStrikeDelay, false, [fight, owner, target, radius, ratio, hasRatio] {
-            if (SkillHit::CurrentFightId() != fight) return;
+            if (!SkillHit::FightRuns(fight)) return;
             InGameManager::ShakeCam(0.2f, 5, 3.0f, false);
             if (hasRatio) SkillHit::DamageAOE(owner.get(), target.xy(), radius, kAreaCapacity, ratio);
         });

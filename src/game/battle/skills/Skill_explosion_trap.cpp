@@ -32,7 +32,7 @@ struct TrapShot {
 };
 
 void explode(const TrapShot& shot) {
-    if (SkillHit::CurrentFightId() != shot.fight) return;
+    if (!SkillHit::FightRuns(shot.fight)) return;
     if (shot.hasRatio)
         SkillHit::DamageAOE(shot.hero.get(), shot.at, shot.radius, Skill_explosion_trap::kAreaCapacity,
                             shot.ratio);

@@ -98,7 +98,9 @@ engine::Task<void> Skill_ultimate_rainbow::StrikeAfterSeconds(engine::Handle<Her
     const engine::Handle<HeroController> owner = m_Hero;
     const float radius = explosionRadius;
     const double ratio = m_SkillModel.list_value.empty() ? 0.0 : m_SkillModel.list_value[0];
-    bullet->onEnd = [self, owner, target, radius, ratio] {
+    const int64_t fight = SkillHit::CurrentFightId();
+    bullet->onEnd = [self, owner, target, radius, ratio, fight] {
+        if (!SkillHit::FightRuns(fight)) return;
         SoundConfig::getInstance()->PlaySoundUltimateRainbowImpact();
         InGameManager::ShakeCam(0.2f, 5, 3.0f, false);
         if (Skill_ultimate_rainbow* live = self.get())

@@ -195,7 +195,7 @@ TEST_F(DamModelTest, AbsentAndEmptyEffectListsBehaveAlikeAndCopiesShareTheList) 
     EXPECT_EQ(character->effectsSeen, 1);
 
     const DamModel defaults;
-    EXPECT_EQ(defaults.m_DamType, DamType::Default);
+    EXPECT_EQ(defaults.m_DamType, DamType::Bullet) << "a hit not told otherwise is a bullet hit";
     EXPECT_EQ(defaults.m_InstanceID, 0);
     EXPECT_EQ(defaults.m_Knockback, 0);
     EXPECT_FALSE(defaults.m_IsCrit || defaults.m_DamBySkill || defaults.m_IsStunned || defaults.m_IsFreezing);

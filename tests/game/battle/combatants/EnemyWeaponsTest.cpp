@@ -3,6 +3,7 @@
 // breakable objects, aim markers and trigger zones; and the muzzle flash's pool return.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/Z_GunFireEffect.h"
 #include "game/battle/session/GameTag.h"
+#include "game/database/GameConfigManager.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -50,7 +52,7 @@ protected:
         EXPECT_TRUE(prefab.has_value());
         engine::GameObject* object = engine::ObjectPools::current()->spawn(*prefab, {from.x, from.y, 0.0f});
         auto* bullet = object->getComponent<E_BulletController>();
-        bullet->m_Enemy = owner;
+        bullet->SetShooter(owner);
         bullet->StartMove(to, {to.x - from.x, to.y - from.y}, BulletFlyType::Forward);
         return bullet;
     }
@@ -80,6 +82,41 @@ TEST_F(EnemyWeaponsTest, AMeleeEnemyHitsOnceOnContactThenOncePerStrikeAndNotAfte
     run(3.0);
     EXPECT_EQ(hits.size(), 3u);
     EXPECT_FALSE(enemy->m_ZombieDamBox->m_Hero);
+}
+
+TEST_F(EnemyWeaponsTest, APooledOrcKilledAndSpawnedAgainStrikesTheHeroInEveryLife) {
+    GameConfigManager::getInstance()->CF_MAX_ENEMY_TYPE = 1;  // one pre-made orc: every spawn reuses it
+    EnemyController* first = nullptr;
+    for (int life = 1; life <= 5; ++life) {
+        hits.clear();
+        EnemyController* enemy = spawn(EnemyNameCode::orc1, {3.0f, 0.0f, 0.0f}, 100, 2, 1);
+        if (first == nullptr) first = enemy;
+        ASSERT_EQ(enemy, first) << "life " << life << " is a new object";
+        ASSERT_TRUE(runUntilHits(1, 3.0)) << "no touch hit in life " << life;
+        EXPECT_TRUE(enemy->IS_ATTACKING) << "life " << life;
+        EXPECT_EQ(enemy->m_ZombieDamBox->Owner(), enemy) << "life " << life;
+        ASSERT_TRUE(enemy->DoHitted(hit(1000)));
+        ASSERT_FALSE(enemy->gameObject().activeInHierarchy()) << "back in its pool";
+    }
+}
+
+TEST_F(EnemyWeaponsTest, AnEnemyBulletCarriesItsShootersAttackFromLaunchInEveryLife) {
+    const engine::Vec2 at = heroBox();
+    std::set<E_BulletController*> bullets;
+    for (int life = 1; life <= 8; ++life) {
+        hits.clear();
+        const double attack = 10.0 * life;
+        EnemyController* owner = spawn(EnemyNameCode::orc3, {30.0f, 0.0f, 0.0f}, 1e9, 0, 1);
+        owner->m_ATK = attack;
+        bullets.insert(launch(owner, {at.x + 3.0f, at.y}, at));
+        // The shooter dies while its bullet flies: the bullet still deals the damage it left with.
+        owner->DoHitted(hit(2e9));
+        run(0.8);
+        ASSERT_EQ(hits.size(), 1u) << attack;
+        EXPECT_DOUBLE_EQ(hits[0].m_Dam, attack);
+        run(1.2);
+    }
+    EXPECT_LT(bullets.size(), 8u) << "pooled bullets flew again in later lives";
 }
 
 TEST_F(EnemyWeaponsTest, AGunnerMakesNoTouchHitStartsItsCountdownAndItsBulletLands) {

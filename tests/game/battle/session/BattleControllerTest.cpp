@@ -3,12 +3,19 @@
 // outcome guard, delayed calls of an earlier fight, the saved position and the rooms that would stall.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/loop/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "game/battle/combatants/EnemySubwaveController.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/database/DBHelperLookups.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/services/SentAnalytics.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -196,13 +203,54 @@ TEST_F(BattleControllerTest, ADelayedCallOfThePreviousFightDoesNothingAfterStart
 
     // The attack-boss press resets the map 0.1 s later; a new fight starts before that.
     controller->DoAttackBoss();
+    EXPECT_EQ(controller->fightId(), first + 1) << "the boss is a fight of its own";
     controller->StartBattle();
-    EXPECT_EQ(controller->fightId(), first + 1);
+    EXPECT_EQ(controller->fightId(), first + 2);
     run(0.5);
     EXPECT_EQ(map->resets, 2);  // the new fight's own reset alone
     EXPECT_FALSE(warning->IsShowing());
     ASSERT_TRUE(waitAndKill());
     EXPECT_EQ(controller->current_wave_index, 1);
+}
+
+TEST_F(BattleControllerTest, AKillAfterADefeatPaysNothingEndsNoSubWaveAndNeverStartsTheBoss) {
+    startStory(makeRoom(
+        {{WaveType::Normal, {{{EnemyNameCode::orc1, 1}}}}, {WaveType::Boss, {{{EnemyNameCode::orc1, 1}}}}}));
+    for (double t = 0; t < 5 && appeared().empty(); t += kFrame)
+        engine.step(kFrame);
+    ASSERT_EQ(appeared().size(), 1u);
+    const auto game = DBHelper::GetGameData();
+    const double gold = game->gold;
+    game->data->quest_queue->type = QuestQueueType::DefeatEnemy;
+    game->data->quest_queue->current_progress = 0;
+    controller->OnHeroDie();
+    ASSERT_TRUE(controller->END_GAME);
+    killAppeared();  // a lingering strike kills the last enemy of the sub-wave
+    EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->gold, gold);
+    EXPECT_EQ(DBHelper::GetGameData()->data->quest_queue->current_progress, 0) << "no quest credit";
+    EXPECT_TRUE(alive().empty());
+    EXPECT_EQ(controller->current_wave_index, 0);
+    EXPECT_EQ(controller->current_sub_wave_index, 0);
+    run(2.0);
+    EXPECT_TRUE(controller->END_GAME);
+    EXPECT_FALSE(warning->IsShowing()) << "no boss over the defeat";
+    EXPECT_TRUE(appeared().empty());
+}
+
+TEST_F(BattleControllerTest, AWinSendsOneAssetChangeHoldingTheGoldTheFightPaid) {
+    startStory(makeRoom({{WaveType::Normal, {{{EnemyNameCode::orc1, 1}}, {{EnemyNameCode::orc1, 1}}}}}));
+    sentanalytics::Clear();
+    const double gold = DBHelper::GetGameData()->gold;
+    ASSERT_TRUE(waitAndKill());
+    ASSERT_TRUE(waitAndKill());
+    ASSERT_TRUE(controller->END_GAME);
+    std::vector<sentanalytics::Event> changes;
+    for (const auto& event : sentanalytics::Events())
+        if (event.name == "asset_change_new") changes.push_back(event);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(sentanalytics::Param(changes[0], "location"), "story_mode_kill_enemy");
+    EXPECT_EQ(sentanalytics::Param(changes[0], "amount"),
+              engine::formatFixed(DBHelper::GetGameData()->gold - gold, 0));
 }
 
 TEST_F(BattleControllerTest, AOneWaveStoryRoomArmsTheTimerAtOnceAndWinsWhenCleared) {
@@ -237,6 +285,24 @@ TEST_F(BattleControllerTest, TheSameSeedGivesTheSameFightStreams) {
     other->StartBattle();
     EXPECT_EQ(engine::random().gameplay().Range(0, 1000000), draw);
     EXPECT_EQ(engine::random().cosmetic().Range(0, 1000000), coins);
+}
+
+TEST_F(BattleControllerTest, AnEconomyDrawMadeMidFightChangesNoDrawOfTheFight) {
+    // The fight's next draws (crits, spawns, targets), after the economy drew what `purchase` draws.
+    auto fightDraws = [&](const std::function<void()>& purchase) {
+        engine::random().reseed(20261227);
+        auto* fight = engine::GameObject::create("Fight")->addComponent<BattleController>();
+        *fight->roomModel = *fourWaveStoryRoom();
+        fight->StartBattle();
+        purchase();
+        std::vector<int32_t> draws;
+        for (int i = 0; i < 20; ++i)
+            draws.push_back(engine::random().gameplay().Range(0, 1000000));
+        engine::destroy(&fight->gameObject());
+        return draws;
+    };
+    const std::vector<int32_t> untouched = fightDraws([] {});
+    EXPECT_EQ(fightDraws([] { DBHelper::GetRandomMaterialEquipment(10); }), untouched) << "random gear";
 }
 
 TEST_F(BattleControllerTest, EveryWaveSavesTheStoryPositionWithTheLoopAndBossFlags) {

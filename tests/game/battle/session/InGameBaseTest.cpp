@@ -106,7 +106,8 @@ protected:
         DBHelper::SaveConfigs(rows);
     }
 
-    InGameBase* loadHome(int32_t chapter = 1) {
+    // `freshRun`: the run's coins start at 0 whatever the earlier state; false leaves the run as it loads.
+    InGameBase* loadHome(int32_t chapter = 1, bool freshRun = true) {
         auto gameData = DBHelper::GetGameData();
         gameData->data->current_story_mode_chapter = StoryModeChapterData::Make(1, 1, chapter);
         DBHelper::SaveGameData(gameData, false);
@@ -122,8 +123,21 @@ protected:
             if (HeroController* hero = root->m_Hero.get()) hero->CAN_HITTED = false;
         runState = GameDataManager::getInstance();
         runState->m_CurWorld = 1;
-        runState->m_CoinCollected = 0;
+        if (freshRun) runState->m_CoinCollected = 0;
         return root;
+    }
+
+    // A stored run of world 1 holding `coins`, as an interrupted run leaves it.
+    static void storeRun(int32_t coins) {
+        GamePlayerPrefs::SaveCurMissionStats(
+            fmt::format(R"({{"game_mode":0,"cur_act":1,"world_scale":1,"gold_collected":{}}})", coins));
+    }
+    // Dies, waits for the mission fail's payment and returns the gold it paid.
+    double dieAndGetPaid() {
+        const double before = gold();
+        killHero();
+        run(2.1);
+        return gold() - before;
     }
 
     // The hero falls as its death does: its death handler first, then its notification.
@@ -210,6 +224,33 @@ TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWith
     EXPECT_NEAR(times[0], 3.2, 0.15);
     EXPECT_NEAR(times[1], 3.6, 0.15);
     EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->gold, second + 37);
+}
+
+TEST_F(InGameBaseTest, AStoredRunPaysItsCoinsOnlyWhenItsResumeIsConfirmedAndThenOnce) {
+    struct Case {
+        const char* what;
+        bool confirmed;
+        std::vector<double> paid;  // three deaths: the chapter's loss reward of 50, plus the run's coins
+    } cases[] = {
+        {"offered and cancelled", false, {50, 50, 50}},
+        {"resumed", true, {550, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        storeRun(500);
+        ASSERT_TRUE(GameDataManager::IsSavedMission()) << c.what;
+        EXPECT_EQ(GameDataManager::getInstance()->m_CoinCollected, 0.0f) << "asking loads nothing";
+        if (c.confirmed)
+            GameDataManager::getInstance()->LoadSavedMission();
+        else
+            GameDataManager::getInstance()->ClearMissionData();
+        ASSERT_NE(loadHome(2, false), nullptr) << c.what;
+        std::vector<double> paid;
+        for (int death = 0; death < 3; ++death) {
+            paid.push_back(dieAndGetPaid());
+            run(2.5);  // the previous chapter starts 3 s after the death
+        }
+        EXPECT_EQ(paid, c.paid) << c.what;
+    }
 }
 
 TEST_F(InGameBaseTest, AReviveAndASecondDeathWithinOneFightPayOnce) {
@@ -327,6 +368,21 @@ TEST_F(InGameBaseTest, AMissionCompletePaysTheWinRewardAndClearsTheSavedRun) {
     GamePlayerPrefs::SaveCurMissionStats("{\"saved\":2}");
     root->DoMissionFail();
     EXPECT_EQ(GamePlayerPrefs::GetCurMissionStats(), "") << "the mission fail clears the saved run too";
+}
+
+TEST_F(InGameBaseTest, ADeathEndsDoubleSpeedInStateAndScaleSoOneTapDoublesItAgain) {
+    ASSERT_NE(loadHome(), nullptr);
+    root->m_ImgX2Speed = engine::GameObject::create("X2")->addComponent<engine::ui::Image>();
+    root->UpdateSwitchX2SpeedState();
+    ASSERT_TRUE(root->IS_X2_SPEED);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    killHero();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), InGameManager::getInstance()->GAME_SPEED);
+    EXPECT_FALSE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(root->m_ImgX2Speed->alpha(), 0.5f);
+    root->UpdateSwitchX2SpeedState();
+    EXPECT_TRUE(root->IS_X2_SPEED);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
 }
 
 TEST_F(InGameBaseTest, TheSpeedUpOfferUnlocksDoubleSpeedOnceItsAdIsWatched) {

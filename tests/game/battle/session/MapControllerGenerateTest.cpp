@@ -3,6 +3,7 @@
 // expansion, the stretchable field, and a camera driven up a shipped vertical map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,6 +106,27 @@ TEST_F(MapControllerGenerateTest, TheInitialTileCreatesItsEightNeighboursInOrder
     mover("Hero", {20.48f, 0.0f});
     fixedSteps(2);
     EXPECT_EQ(generator->m_AllMapParts.size(), 13u);
+}
+
+TEST_F(MapControllerGenerateTest, ACameraTravellingFarKeepsTheInfiniteMapBoundedAndCanComeBack) {
+    MapControllerGenerate* generator = buildGenerator(MapExpandType::Infinity);
+    engine::GameObject* camBox = mover(GameTag::CAM_BOX, {0.0f, 0.0f});
+    size_t most = 0;
+    for (int tile = 1; tile <= 40; ++tile) {
+        camBox->transform().setPosition({static_cast<float>(tile) * 10.24f, 0.0f, 0.0f});
+        fixedSteps(2);
+        most = std::max(most, generator->m_AllMapParts.size());
+    }
+    ASSERT_NE(generator->FindMapPart(41, 0), nullptr) << "the map followed the camera";
+    EXPECT_LE(most, 9u * 9u + 1u) << "the tiles around the newest one and the initial tile";
+    EXPECT_EQ(generator->FindMapPart(10, 0), nullptr) << "released far behind";
+    // Back again: the released tiles come back around the camera.
+    for (int tile = 39; tile >= 30; --tile) {
+        camBox->transform().setPosition({static_cast<float>(tile) * 10.24f, 0.0f, 0.0f});
+        fixedSteps(2);
+    }
+    EXPECT_NE(generator->FindMapPart(29, 0), nullptr);
+    EXPECT_LE(generator->m_AllMapParts.size(), 9u * 9u + 1u);
 }
 
 TEST_F(MapControllerGenerateTest, LimitFlagsNarrowTheRequests) {

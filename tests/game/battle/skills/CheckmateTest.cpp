@@ -59,6 +59,17 @@ TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterANewFightStartedDoesNotLand) {
     EXPECT_TRUE(hitTimes(newcomer, 0.6).empty()) << "the strike due at 3.2 s belonged to the earlier fight";
 }
 
+TEST_F(PlacedStrikeTest, ACheckmateStrikeDueAfterADefeatDoesNotLand) {
+    EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
+    fighter->SetCurrentTarget(enemy);
+    Skill_checkmate* checkmate = cast<Skill_checkmate>("checkmate", 3);
+    ASSERT_NE(checkmate, nullptr);
+    EXPECT_EQ(hitTimes(enemy, 3.0).size(), 5u);
+    checkmate->StopSkill();
+    controller->DoBattleFail("die");
+    EXPECT_TRUE(hitTimes(enemy, 0.6).empty()) << "the strike due at 3.2 s belonged to the ended fight";
+}
+
 TEST_F(PlacedStrikeTest, TheTrapGrowsOvershootingAndExplodesAtItsEventAndItsEndAfterTheStop) {
     EnemyController* enemy = enemyAt(heroAt() + engine::Vec2{4.0f, 0.0f});
     fighter->SetCurrentTarget(enemy);

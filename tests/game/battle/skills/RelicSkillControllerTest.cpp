@@ -3,14 +3,17 @@
 // operations (reload keeping the objects of relics still equipped, removal with the spawned skills).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/pool/ObjectPools.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillFixture.h"
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/RelicUtils.h"
+#include "game/loadout/SkillUtils.h"
 
 namespace {
 
@@ -109,7 +112,7 @@ TEST_F(RelicSkillControllerTest, ReloadKeepsTheCountdownOfARelicStillEquippedAnd
     equipRelic(1, "bonded_mask");
     RelicSkillController* relics = registry();
     standingEnemy();
-    run(2.0);
+    run(0.5);  // the bonded mask's cast (magic_ball, 1 s) still runs
     RelicActiveSkillModel* demons = relics->Get("demons_mask");
     RelicActiveSkillModel* bonded = relics->Get("bonded_mask");
     ASSERT_NE(bonded, nullptr);
@@ -155,6 +158,26 @@ TEST_F(RelicSkillControllerTest, ResetStopsTheCastsAndRestartsTheCountdown) {
     EXPECT_EQ(demons->m_CurrentCooldown, 0.0f);
     engine.step(kFrame);
     EXPECT_EQ(casts("magic_coin"), 2) << "the next standing step casts again";
+}
+
+TEST_F(RelicSkillControllerTest, TenMinutesOfCastsKeepEverySkillPoolBoundedAndFinishedCastsLeaveTheList) {
+    equipRelic(0, "demons_mask");  // magic_coin, 1 s
+    equipRelic(1, "bonded_mask");  // magic_ball, 1 s
+    RelicSkillController* relics = registry();
+    standingEnemy();
+    engine::ObjectPools* pools = engine::ObjectPools::current();
+    int32_t mostLive = 0;
+    size_t mostListed = 0;
+    for (int second = 0; second < 600; ++second) {
+        run(1.0);
+        for (const char* code : {"magic_coin", "magic_ball"})
+            mostLive = std::max(mostLive, pools->spawnedCount(SkillUtils::GetSkillPrefPath(code)));
+        for (const auto& [code, relic] : relics->list_skill)
+            mostListed = std::max(mostListed, relic->list_skills.size());
+    }
+    EXPECT_GE(casts("magic_coin"), 99);
+    EXPECT_LE(mostLive, 1) << "each cast goes back to its pool after its second";
+    EXPECT_LE(mostListed, 1u);
 }
 
 }  // namespace
