@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiSystem.h"
 #include "game-server/GameServer.h"
@@ -89,10 +90,15 @@ protected:
         run(0.1);
     }
 
-    // A Google sign-in record whose ID token the authentication service signed for `userId`.
-    ExternalModules::LoginManager::LoginData signedRecord(const std::string& userId) const {
+    // A Google sign-in record whose ID token the authentication service signed for `userId`, who signed in
+    // with `provider`.
+    ExternalModules::LoginManager::LoginData signedRecord(const std::string& userId,
+                                                          const std::string& provider = "") const {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = userId;
+        claims.provider = provider;
+        claims.issuedAt = engine::Clock::UnixMilliseconds() / 1000;
+        claims.audience = platform::idtoken::kGameAudience;
         ExternalModules::LoginManager::LoginData record;
         record.ftoken = platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
         record.username = "Owner";
@@ -142,6 +148,21 @@ protected:
             APIHelper::SetPlayerToken(device);
         }
         server->clearReceived();
+    }
+
+    // The player a first login with `userId`'s identity answers, as a fresh installation would ask: empty
+    // when the server answers none.
+    std::string firstLoginPlayer(const std::string& userId, const std::string& provider) {
+        bool answered = false;
+        std::string player;
+        APIService::getInstance()->LoginWithFirebaseFirst(
+            "", signedRecord(userId, provider), [&](bool ok, int32_t, auto reply) {
+                answered = true;
+                if (ok && reply && reply->data && reply->data->token)
+                    player = reply->data->token->substr(0, reply->data->token->find('|'));
+            });
+        EXPECT_TRUE(runUntil([&] { return answered; }, 10));
+        return player;
     }
 
     gameserver::TestSigningKeys keys;
