@@ -615,6 +615,9 @@ TEST_F(LoginManagerTest, KeepingTheDevicesSaveUploadsItUnderTheAccountsPlayer) {
     const auto stored = server->storedUploads("p-owner", "game_data");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(OrderedJson::parse(stored[0].second).value("playerUid", ""), "p-owner");
+    // The rest of the save goes up under the account too.
+    EXPECT_TRUE(
+        pumpUntil([&] { return server->storedUploads("p-owner", "heroes").size() == rowsOf("p-owner"); }));
 }
 
 }  // namespace
