@@ -75,6 +75,8 @@ protected:
 
     void configureServer(gameserver::GameServerOptions& options) override {
         options.authPublicKeyFile = keys.publicKey.string();
+        // The server dates ID tokens by the clock the authentication service signs them with.
+        options.clockMillis = [] { return engine::Clock::UnixMilliseconds(); };
     }
 
     // Opens the saved state with a local guest, as an earlier run of the app left it; no uploads queued.
@@ -124,14 +126,14 @@ protected:
         return token;
     }
 
-    // The identity `userId` owns the server player "p-owner" (with `save` as its save when given); the
+    // The Google identity `userId` owns the server player "p-owner" (with `save` as its save when given); the
     // client's token is put back as it was.
     void ownerOnServer(const std::string& userId, const std::shared_ptr<DBGameData>& save) {
         const std::string device = APIHelper::GetPlayerToken();
         const std::string owner = createServerPlayer("p-owner");
         ASSERT_FALSE(owner.empty());
         bool linked = false;
-        APIService::getInstance()->LoginWithFirebase(owner, signedRecord(userId),
+        APIService::getInstance()->LoginWithFirebase(owner, signedRecord(userId, "google"),
                                                      [&](bool ok, int32_t, auto) { linked = ok; });
         ASSERT_TRUE(runUntil([&] { return linked; }, 10));
         if (save) {

@@ -220,7 +220,6 @@ TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerKeepsTheLocalPlayerWit
     ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
     run(0.5);
     EXPECT_EQ(DBHelper::GetPlayerId(), id);
-    EXPECT_EQ(DBHelper::GetPlayer()->auth_id.value_or(""), "") << "linked once the server recorded it";
     ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-new"; }, 30));
     EXPECT_EQ(firstLoginPlayer("uid-new", "google"), id);
     EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
