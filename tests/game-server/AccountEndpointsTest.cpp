@@ -28,22 +28,30 @@ protected:
         options.authPublicKeyFile = keys.publicKey.string();
     }
 
-    // An ID token the authentication service signed for `subject`.
-    std::string idToken(const std::string& subject) const {
+    // An ID token the authentication service signed for `subject`, for this game, `ageSeconds` ago.
+    std::string idToken(const std::string& subject, int64_t ageSeconds = 0, const std::string& provider = "",
+                        const std::string& audience = platform::idtoken::kGameAudience) const {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = subject;
         claims.name = "Social Name";
-        claims.issuedAt = kPinnedMillis / 1000;
+        claims.provider = provider;
+        claims.issuedAt = kPinnedMillis / 1000 - ageSeconds;
+        claims.audience = audience;
         return platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
     }
 
     Json socialBody(const std::string& userId, int32_t updateType = 0) const {
         return socialBodyWith(userId, idToken(userId), updateType);
     }
-    static Json socialBodyWith(const std::string& userId, const std::string& ftoken, int32_t updateType = 0) {
-        return {{"ftoken", ftoken},         {"update_type", updateType}, {"username", "Social Name"},
-                {"avatar_url", "http://a"}, {"email", "s@example.com"},  {"f_user_id", userId},
-                {"login_provider", 1}};
+    static Json socialBodyWith(const std::string& userId, const std::string& ftoken, int32_t updateType = 0,
+                               int32_t loginProvider = 1) {
+        return {{"ftoken", ftoken},
+                {"update_type", updateType},
+                {"username", "Social Name"},
+                {"avatar_url", "http://a"},
+                {"email", "s@example.com"},
+                {"f_user_id", userId},
+                {"login_provider", loginProvider}};
     }
 
     TestSigningKeys keys;
@@ -512,7 +520,8 @@ TEST_F(AccountEndpointsTest, PlayerDataUpdateChangesColumnsAndKeepsOtherPairs) {
 
 TEST_F(AccountEndpointsTest, LoadAnswersTheUploadedSaveAndClearEmptiesIt) {
     startServer();
-    std::string token = createPlayer("p-save", "Sam");
+    const std::string created = createBody("p-save", "Sam", std::string(64, 'e')).dump();
+    std::string token = post("/v2/player/create_player", created).data().value("token", "");
     upload("/v2/game_data/update_game_data", token, R"({"uid":"g","playerUid":"p-save","level":7})");
     upload("/v2/hero/update_hero", token, R"({"uid":"h1","hero_name_code":"knight","level":3})");
     upload("/v2/equipment/add_equipment_item", token, R"({"uid":"e1","e_name_code":"sword","level":2})");
@@ -534,13 +543,121 @@ TEST_F(AccountEndpointsTest, LoadAnswersTheUploadedSaveAndClearEmptiesIt) {
 
     Reply cleared = post("/v2/player/clear_player_data", "", {{"token", token}}, token);
     ASSERT_EQ(cleared.success(), 1);
-    Reply empty = get("/v2/player/load_player_data", {}, token);
+    // The player's tokens went with the save: an upload still on its way cannot write it back.
+    EXPECT_EQ(
+        upload("/v2/game_data/update_game_data", token, R"({"uid":"g","playerUid":"p-save"})").errorCode(),
+        4);
+    EXPECT_EQ(get("/v2/player/load_player_data", {}, token).errorCode(), 4);
+    const std::string again = post("/v2/player/create_player", created).data().value("token", "");
+    ASSERT_FALSE(again.empty()) << "the installation's secret gets a new token";
+    Reply empty = get("/v2/player/load_player_data", {}, again);
     ASSERT_EQ(empty.success(), 1);
     EXPECT_EQ(empty.data()["player"]["uid"], "p-save");
     EXPECT_TRUE(empty.data()["game_data"].is_null());
     EXPECT_EQ(empty.data()["player_heros"], Json::array());
     EXPECT_EQ(empty.data()["equipment_items"], Json::array());
     EXPECT_TRUE(empty.data()["player_equipment"].is_null());
+}
+
+TEST_F(AccountEndpointsTest, AnIdTokenTooOldOrForAnotherAudienceIsRefused) {
+    startServer();
+    std::string guest = createPlayer("p-guest");
+    const struct {
+        const char* what;
+        std::string ftoken;
+        int32_t code;
+    } cases[] = {
+        {"signed a day ago", idToken("fb-1", 24 * 3600), 123},
+        {"just past ten minutes", idToken("fb-1", 10 * 60 + 1), 123},
+        {"for another application", idToken("fb-1", 0, "", "another-game"), 123},
+        {"without an audience", idToken("fb-1", 0, "", ""), 123},
+        {"nine minutes old", idToken("fb-1", 9 * 60), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reply reply = post("/auth/login_firebase", socialBodyWith("fb-1", c.ftoken).dump(), {}, guest);
+        if (c.code == 0) {
+            EXPECT_EQ(reply.success(), 1) << reply.body;
+        } else {
+            EXPECT_EQ(reply.errorCode(), c.code) << reply.body;
+        }
+    }
+}
+
+TEST_F(AccountEndpointsTest, TheIdentityIsTheVerifiedSubjectAndProviderClaimNotTheBodysProviderNumber) {
+    startServer();
+    std::string guest = createPlayer("p-guest");
+    Json link = socialBodyWith("uid-1", idToken("uid-1", 0, "google"), 0, 1);
+    ASSERT_EQ(post("/auth/login_firebase", link.dump(), {}, guest).success(), 1);
+    // The same subject and provider claim under another provider number: the same player.
+    Reply first = post("/auth/login_firebase_first",
+                       socialBodyWith("uid-1", idToken("uid-1", 0, "google"), 0, 4).dump());
+    ASSERT_EQ(first.success(), 1) << first.body;
+    EXPECT_EQ(first.data()["player"]["uid"], "p-guest");
+    EXPECT_EQ(first.data()["player"]["auth_id"], "uid-1");
+    // The same subject under another provider claim is another identity.
+    EXPECT_EQ(
+        post("/auth/login_firebase_first", socialBodyWith("uid-1", idToken("uid-1", 0, "facebook")).dump())
+            .errorCode(),
+        12);
+
+    // Linking another identity of that provider drops the player's earlier one.
+    ASSERT_EQ(
+        post("/auth/login_firebase", socialBodyWith("uid-2", idToken("uid-2", 0, "google")).dump(), {}, guest)
+            .success(),
+        1);
+    EXPECT_EQ(
+        post("/auth/login_firebase_first", socialBodyWith("uid-1", idToken("uid-1", 0, "google")).dump())
+            .errorCode(),
+        12);
+    EXPECT_EQ(
+        post("/auth/login_firebase_first", socialBodyWith("uid-2", idToken("uid-2", 0, "google")).dump())
+            .data()["player"]["uid"],
+        "p-guest");
+}
+
+TEST_F(AccountEndpointsTest, OnlyAVerifiedSignInWritesAPlayersAuthId) {
+    startServer();
+    const std::string secret(64, 'd');
+    Json body = createBody("p-claims", "Claimer", secret);
+    body["auth_id"] = "uid-victim";
+    Reply created = post("/v2/player/create_player", body.dump());
+    ASSERT_EQ(created.success(), 1) << created.body;
+    EXPECT_TRUE(created.data()["player"]["auth_id"].is_null()) << created.body;
+    const std::string token = created.data().value("token", "");
+    EXPECT_EQ(post("/auth/login_firebase_first", socialBody("uid-victim").dump()).errorCode(), 12);
+
+    // A pair naming auth_id is refused whole.
+    Reply update =
+        post("/v2/player/update_player_data", R"({"username":"Renamed","auth_id":"uid-victim"})", {}, token);
+    EXPECT_EQ(update.errorCode(), 2);
+    const Json stored = get("/auth/login_device", {}, token).data()["player"];
+    EXPECT_EQ(stored["username"], "Claimer");
+    EXPECT_TRUE(stored["auth_id"].is_null());
+
+    // A retried create of a guest whose local player carries an auth_id is not refused for it.
+    Reply retried = post("/v2/player/create_player", body.dump());
+    ASSERT_EQ(retried.success(), 1) << retried.body;
+    EXPECT_EQ(retried.data()["player"]["uid"], "p-claims");
+    // Once it has a verified identity, only its token hands it out.
+    ASSERT_EQ(post("/auth/login_firebase", socialBody("uid-own").dump(), {}, token).success(), 1);
+    EXPECT_EQ(post("/v2/player/create_player", body.dump()).errorCode(), 3);
+}
+
+TEST_F(AccountEndpointsTest, ADeviceLoginRenewsATokenPastHalfItsLifetime) {
+    auto now = std::make_shared<std::atomic<int64_t>>(kPinnedMillis);
+    options.clockMillis = [now] { return now->load(); };
+    options.tokenLifetime = std::chrono::minutes(10);
+    startServer();
+    const std::string token = createPlayer("p-renew");
+    EXPECT_EQ(get("/auth/login_device", {}, token).data()["token"], token);
+    *now += std::chrono::milliseconds(std::chrono::minutes(5)).count();
+    const std::string renewed = get("/auth/login_device", {}, token).data().value("token", "");
+    EXPECT_NE(renewed, token);
+    EXPECT_EQ(renewed.rfind("p-renew|", 0), 0u);
+    *now += std::chrono::milliseconds(std::chrono::minutes(5)).count();
+    EXPECT_EQ(get("/auth/login_device", {}, token).errorCode(), 4);
+    EXPECT_EQ(get("/auth/login_device", {}, renewed).success(), 1);
 }
 
 }  // namespace

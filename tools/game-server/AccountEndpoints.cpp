@@ -1,6 +1,7 @@
 // Account endpoints: device and social login, player creation, the name check and rename, and the player's
 // data: update, load and clear.
 #include <charconv>
+#include <chrono>
 
 #include "Endpoints.h"
 #include "ServerCrypto.h"
@@ -43,16 +44,30 @@ struct SocialLoginBody {
     }
 };
 
-// The body of a social sign-in whose ID token the authentication service signed for its `f_user_id`; none
-// for anything else (no key configured, a malformed body or token, a bad signature, another subject).
-std::shared_ptr<SocialLoginBody> vouchedBody(const EndpointContext& context, const ServerCall& call) {
+// A social sign-in as its verified ID token vouches for it: the identity is the token's provider and
+// subject, never a provider number the body names.
+struct VouchedSignIn {
+    std::shared_ptr<SocialLoginBody> body;
+    std::string provider;
+    std::string subject;
+};
+
+// The sign-in whose ID token the authentication service signed for its `f_user_id`, for this game, within
+// the options' age; none for anything else (no key configured, a malformed body or token, a bad signature,
+// another subject or audience, a token too old).
+std::optional<VouchedSignIn> vouchedSignIn(const EndpointContext& context, const ServerCall& call) {
     auto body = parseRecord<SocialLoginBody>(call.body());
-    if (!body || context.authPublicKey.empty()) return nullptr;
+    if (!body || context.authPublicKey.empty()) return std::nullopt;
     const std::string userId = body->f_user_id.value_or("");
-    if (userId.empty()) return nullptr;
+    if (userId.empty()) return std::nullopt;
     auto claims = platform::idtoken::verifyIdToken(body->ftoken.value_or(""), context.authPublicKey);
-    if (!claims || claims->subject != userId) return nullptr;
-    return body;
+    if (!claims || claims->subject != userId || claims->audience != context.options.authAudience)
+        return std::nullopt;
+    const int64_t ageMillis = context.nowMillis() - claims->issuedAt * 1000;
+    if (ageMillis >
+        std::chrono::duration_cast<std::chrono::milliseconds>(context.options.idTokenMaxAge).count())
+        return std::nullopt;
+    return VouchedSignIn{body, claims->provider, claims->subject};
 }
 
 template <class T>
@@ -70,7 +85,8 @@ std::string loginDevice(EndpointContext& context, const ServerCall& call) {
     if (!player) return refused(errors::NO_PLAYER);
     auto reply = acceptedReply<LoginResponse>();
     reply.data = std::make_shared<LoginData>();
-    reply.data->token = call.token;
+    // A token past half its lifetime is renewed here, so a device that plays keeps working.
+    reply.data->token = context.tokenNearingEnd(call.token) ? context.issueToken(*call.playerId) : call.token;
     reply.data->player = player;
     reply.data->game_data = context.loadGameData(*call.playerId);
     return replyText(reply);
@@ -95,43 +111,42 @@ std::string socialAccepted(EndpointContext& context, const std::string& playerId
     return replyText(reply);
 }
 
-void linkSocial(EndpointContext& context, const SocialLoginBody& body, const std::string& playerId) {
-    context.store.linkSocial(body.login_provider, *body.f_user_id, playerId);
-    auto player = context.loadPlayer(playerId);
-    if (!player) return;
-    player->auth_id = body.f_user_id;
-    context.savePlayer(*player);
+// The identity maps to the player and the player row carries it, in one write.
+void linkSocial(EndpointContext& context, const VouchedSignIn& signIn, DBPlayer& player) {
+    player.auth_id = signIn.subject;
+    context.store.linkSocial(signIn.provider, signIn.subject, player.getId(), JsonForm::ToText(player));
 }
 
 // First sign-in: the identity's player, with a new token; an identity no player owns is not a login.
 std::string loginFirebaseFirst(EndpointContext& context, const ServerCall& call) {
-    auto body = vouchedBody(context, call);
-    if (!body) return refused(errors::FB_TOKEN_INVALID);
+    auto signIn = vouchedSignIn(context, call);
+    if (!signIn) return refused(errors::FB_TOKEN_INVALID);
     auto guard = context.store.lock();
-    auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id);
+    auto owner = context.store.socialOwner(signIn->provider, signIn->subject);
     if (!owner || !context.loadPlayer(*owner)) return refused(errors::LOGIN_NOT_EXIST);
-    return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type, true);
+    return socialAccepted(context, *owner, context.issueToken(*owner), signIn->body->update_type, true);
 }
 
 // Link from the settings: the caller's player takes the identity, unless another player owns it. That is a
 // conflict that the device settles with update_type 1 (its save wins) or 2 (the server's save wins).
 std::string loginFirebase(EndpointContext& context, const ServerCall& call) {
-    auto body = vouchedBody(context, call);
-    if (!body) return refused(errors::FB_TOKEN_INVALID);
+    auto signIn = vouchedSignIn(context, call);
+    if (!signIn) return refused(errors::FB_TOKEN_INVALID);
     if (!call.playerId) return refused(errors::NO_PLAYER);
     auto guard = context.store.lock();
-    if (!context.loadPlayer(call.player())) return refused(errors::NO_PLAYER);
-    auto owner = context.store.socialOwner(body->login_provider, *body->f_user_id);
+    auto player = context.loadPlayer(call.player());
+    if (!player) return refused(errors::NO_PLAYER);
+    const int32_t updateType = signIn->body->update_type;
+    auto owner = context.store.socialOwner(signIn->provider, signIn->subject);
     if (!owner || *owner == call.player() || !context.loadPlayer(*owner)) {
-        linkSocial(context, *body, call.player());
-        return socialAccepted(context, call.player(), call.token, body->update_type, false);
+        linkSocial(context, *signIn, *player);
+        return socialAccepted(context, call.player(), call.token, updateType, false);
     }
-    if (body->update_type == 1 || body->update_type == 2) {
-        return socialAccepted(context, *owner, context.issueToken(*owner), body->update_type,
-                              body->update_type == 2);
+    if (updateType == 1 || updateType == 2) {
+        return socialAccepted(context, *owner, context.issueToken(*owner), updateType, updateType == 2);
     }
     FBLoginResponse conflict;
-    conflict.data = socialData(context, *owner, body->update_type);  // no token: the device has not chosen
+    conflict.data = socialData(context, *owner, updateType);  // no token: the device has not chosen
     return refusedWith(conflict, errors::ALREADY_LOGIN_ANOTHER_DEVICE);
 }
 
@@ -144,7 +159,8 @@ bool holdsSecret(EndpointContext& context, const std::string& uid, const std::st
 // A repeat of a creation whose reply was lost gets the same player back, with a token for it, but only
 // for proof that it comes from the creator: the installation secret the first create sent, or the
 // player's current token. Anyone else would take the account over, so they get nothing and change
-// nothing. A player that has signed in socially is handed out only to a holder of its own token.
+// nothing. A player with a social identity is handed out only to a holder of its own token. The body's
+// auth_id is not taken: only a verified sign-in writes a player's identity.
 std::string createPlayer(EndpointContext& context, const ServerCall& call) {
     auto data = parseRecord<CreatePlayerData>(call.body());
     if (!data) return refused(errors::SERVER_ERROR);
@@ -157,13 +173,14 @@ std::string createPlayer(EndpointContext& context, const ServerCall& call) {
     reply.data->player_uid = uid;
     bool holdsToken = call.playerId == uid;
     if (auto existing = context.loadPlayer(uid)) {
-        bool linked = !existing->auth_id.value_or("").empty();
+        bool linked = context.store.hasSocialIdentity(uid);
         if (!holdsToken && (linked || !holdsSecret(context, uid, secret))) {
             return refused(errors::ALREADY_LOGIN_ANOTHER_DEVICE);
         }
         reply.data->player = existing;
     } else {
         reply.data->player = std::make_shared<DBPlayer>(PlayerOfCreateBody(*data));
+        reply.data->player->auth_id.reset();
         std::optional<std::string> digest;
         if (!secret.empty()) digest = sha256Hex(secret);
         context.store.addPlayer(uid, JsonForm::ToText(*reply.data->player), digest);
@@ -198,7 +215,8 @@ std::string changeName(EndpointContext& context, const ServerCall& call) {
 }
 
 // Pairs naming a player column change it (numbers from their text); others are kept beside the player. A
-// new name passes the name check. Every pair is checked before any is kept, so a refusal changes nothing.
+// new name passes the name check. An "auth_id" pair is refused: only a verified sign-in writes it. Every
+// pair is checked before any is kept, so a refusal changes nothing.
 std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
     OrderedJson pairs = OrderedJson::parse(call.body(), nullptr, false);
     if (pairs.is_discarded() || !pairs.is_object()) return refused(errors::SERVER_ERROR);
@@ -210,7 +228,7 @@ std::string updatePlayerData(EndpointContext& context, const ServerCall& call) {
     std::vector<std::pair<std::string, std::string>> values;
     for (const auto& [key, value] : pairs.items()) {
         auto text = memberText(pairs, key);
-        if (!text) return refused(errors::SERVER_ERROR);
+        if (!text || key == "auth_id") return refused(errors::SERVER_ERROR);
         bool isColumn = columns.contains(key) && key != "uid" && key != "session_token";
         if (key == "username" && *text != player->username.value_or("")) {
             if (auto refusal = context.nameRefusal(*text, call.player())) return refused(*refusal);
@@ -254,9 +272,12 @@ std::string loadPlayerData(EndpointContext& context, const ServerCall& call) {
     return replyText(reply);
 }
 
-// The save goes; the account, its tokens and social sign-ins stay.
+// The save and the player's tokens go, so no upload still on its way re-creates the save; the account and
+// its social identities stay.
 std::string clearPlayerData(EndpointContext& context, const ServerCall& call) {
+    auto guard = context.store.lock();
     context.store.clearUploads(call.player());
+    context.store.revokeTokens(call.player());
     auto reply = acceptedReply<LoadAllGearsResponse>();
     reply.data = std::make_shared<GearsData>();
     reply.data->player = context.loadPlayer(call.player());

@@ -82,6 +82,11 @@ std::optional<std::string> EndpointContext::tokenOwner(const std::string& token)
     return stored->playerId;
 }
 
+bool EndpointContext::tokenNearingEnd(const std::string& token) {
+    std::optional<StoredToken> stored = store.token(sha256Hex(token));
+    return stored && nowMillis() - stored->issuedAtMillis >= options.tokenLifetime.count() / 2;
+}
+
 std::string EndpointContext::publicId(const std::string& playerId) {
     const std::string key = store.serverValue("public_id_key", [] { return randomHex(32); });
     return hmacSha256Hex(key, playerId).substr(0, 32);

@@ -84,6 +84,8 @@ public:
     std::string issueToken(const std::string& playerId);
     // The token's player, while the token is known and not older than the options' lifetime.
     std::optional<std::string> tokenOwner(const std::string& token);
+    // Whether a known token is past half its lifetime, so a login hands out a new one.
+    bool tokenNearingEnd(const std::string& token);
     // What other players see in place of a player's id: a keyed digest of it, the same on every call.
     std::string publicId(const std::string& playerId);
     // The name check of a new name: SERVER_ERROR for one of the wrong length or characters,

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/auth/IdToken.h"
+
 namespace gameserver {
 
 struct GameServerOptions {
@@ -30,6 +32,10 @@ struct GameServerOptions {
     // A token stops working this long after it was issued; the device then proves itself again with its
     // installation secret.
     std::chrono::milliseconds tokenLifetime = std::chrono::hours(24 * 365);
+    // A social sign-in's ID token is refused once it is older than this, by its issue time.
+    std::chrono::seconds idTokenMaxAge = std::chrono::minutes(10);
+    // The audience a social sign-in's ID token must name: this game.
+    std::string authAudience = platform::idtoken::kGameAudience;
     // Milliseconds since 1970-01-01 UTC; the system clock when empty (tests pin it).
     std::function<int64_t()> clockMillis;
 };

@@ -17,8 +17,8 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, issued_at INTEGER "
     "NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS install_secrets (player_id TEXT PRIMARY KEY, digest TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS social_logins (provider INTEGER NOT NULL, user_id TEXT NOT NULL, player_id "
-    "TEXT NOT NULL, PRIMARY KEY (provider, user_id))",
+    "CREATE TABLE IF NOT EXISTS social_identities (provider TEXT NOT NULL, subject TEXT NOT NULL, player_id "
+    "TEXT NOT NULL, PRIMARY KEY (provider, subject))",
     "CREATE TABLE IF NOT EXISTS uploads (player_id TEXT NOT NULL, collection TEXT NOT NULL, row_key TEXT NOT "
     "NULL, body TEXT NOT NULL, PRIMARY KEY (player_id, collection, row_key))",
     "CREATE TABLE IF NOT EXISTS player_values (player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
@@ -158,14 +158,28 @@ std::optional<std::string> ServerStore::secretDigest(const std::string& playerId
     return singleText("SELECT digest FROM install_secrets WHERE player_id = ?", {playerId});
 }
 
-std::optional<std::string> ServerStore::socialOwner(int32_t provider, const std::string& userId) {
-    return singleText("SELECT player_id FROM social_logins WHERE provider = ? AND user_id = ?",
-                      {std::to_string(provider), userId});
+std::optional<std::string> ServerStore::socialOwner(const std::string& provider, const std::string& subject) {
+    return singleText("SELECT player_id FROM social_identities WHERE provider = ? AND subject = ?",
+                      {provider, subject});
 }
 
-void ServerStore::linkSocial(int32_t provider, const std::string& userId, const std::string& playerId) {
-    run("INSERT OR REPLACE INTO social_logins (provider, user_id, player_id) VALUES (?, ?, ?)",
-        {std::to_string(provider), userId, playerId});
+bool ServerStore::hasSocialIdentity(const std::string& playerId) {
+    return singleText("SELECT 1 FROM social_identities WHERE player_id = ? LIMIT 1", {playerId}).has_value();
+}
+
+void ServerStore::linkSocial(const std::string& provider, const std::string& subject,
+                             const std::string& playerId, const std::string& playerJson) {
+    auto guard = lock();
+    SqlSavepoint transaction(connection_);
+    run("DELETE FROM social_identities WHERE player_id = ? AND provider = ?", {playerId, provider});
+    run("INSERT OR REPLACE INTO social_identities (provider, subject, player_id) VALUES (?, ?, ?)",
+        {provider, subject, playerId});
+    savePlayer(playerId, playerJson);
+    transaction.commit();
+}
+
+void ServerStore::revokeTokens(const std::string& playerId) {
+    run("DELETE FROM tokens WHERE player_id = ?", {playerId});
 }
 
 void ServerStore::putUpload(const std::string& playerId, const std::string& collection,

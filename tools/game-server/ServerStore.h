@@ -58,8 +58,15 @@ public:
     // The digest of the installation secret a player was created with; none for a player made without.
     std::optional<std::string> secretDigest(const std::string& playerId);
 
-    std::optional<std::string> socialOwner(int32_t provider, const std::string& userId);
-    void linkSocial(int32_t provider, const std::string& userId, const std::string& playerId);
+    // Social identities are keyed on the provider and subject their verified ID token names.
+    std::optional<std::string> socialOwner(const std::string& provider, const std::string& subject);
+    bool hasSocialIdentity(const std::string& playerId);
+    // In one transaction: the player's earlier identity of that provider goes, the identity maps to the
+    // player, and the player's record becomes `playerJson`.
+    void linkSocial(const std::string& provider, const std::string& subject, const std::string& playerId,
+                    const std::string& playerJson);
+    // Every token of the player stops working.
+    void revokeTokens(const std::string& playerId);
 
     // One row per (player, collection, row key): a repeat replaces, never adds.
     void putUpload(const std::string& playerId, const std::string& collection, const std::string& rowKey,

@@ -32,8 +32,17 @@ int main(int argc, char** argv) {
     app.add_option("--token-days", tokenDays, "Days a token works after it was issued")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    int64_t idTokenMinutes = std::chrono::duration_cast<std::chrono::minutes>(options.idTokenMaxAge).count();
+    app.add_option("--id-token-minutes", idTokenMinutes,
+                   "Minutes after its issue time that a social sign-in's ID token is still taken")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--auth-audience", options.authAudience,
+                   "The audience a social sign-in's ID token must name")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.tokenLifetime = std::chrono::hours(24 * tokenDays);
+    options.idTokenMaxAge = std::chrono::minutes(idTokenMinutes);
 
     // Blocked before the workers start, so that only the wait below takes the stop signals.
     sigset_t stopSignals;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/tasks/CompletionSource.h"
+#include "game/account/AccountReconcile.h"
 #include "game/account/MyAppleUtil.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/account/PlayGameServices.h"
@@ -20,7 +21,6 @@
 #include "game/database/PlayerReown.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
-#include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/startup/PopupLoading.h"
 #include "platform/facebook/Facebook.h"
@@ -113,12 +113,8 @@ LoginFirebaseResult keepDeviceSave(const Reply& reply, const LoginData& record) 
     if (reply->success != 1) return failed(reply->error_code);
     std::optional<std::string> token = tokenOf(reply);
     if (!token) return failed(kServerError);
-    const std::string playerId = playerIdOf(*token);
-    if (playerId != DBHelper::GetPlayerId()) DBHelper::ReownPlayerData(playerId);
-    APIHelper::SetPlayerToken(*token);
+    AccountReconcile::KeepDeviceSave(*token);
     savePlayer(reply, record);
-    UpdateTaskMgr::SetCreatePlayerFalse();
-    TaskCreator::AddTaskUpdateGameData();
     UpdateTaskMgr::getInstance()->ImmediatelyRunTask(nullptr);
     return {true, 0, false};
 }
@@ -151,7 +147,7 @@ engine::Task<std::optional<LoginData>> signInWith(platform::AuthCredential crede
         co_return std::nullopt;
     }
     const platform::AuthUser& user = *result.firebaseUser;
-    SimpleLog::Log("User signed in successfully:", user.displayName, user.userId);
+    SimpleLog::Log("User signed in successfully:", user.displayName);
     engine::Task<std::optional<LoginData>> record = makeRecord(user, user.displayName, true, 0);
     co_return co_await std::move(record);
 }
@@ -184,9 +180,10 @@ engine::Task<SdkLoginResult> LoginManager::DoLoginTask(platform::AuthCredential 
 engine::Task<std::optional<LoginData>> LoginManager::DoLoginFacebook() {
     engine::Task<LoginFBResult> login = MyFacebookUtil::getInstance()->DoLoginFB();
     const LoginFBResult facebook = co_await std::move(login);
-    if (!facebook.success) co_return std::nullopt;
+    if (!facebook.success || !facebook.userInfo) co_return std::nullopt;
+    // The token of the user this login answered, never one the SDK held for somebody else.
     std::optional<platform::FacebookAccessToken> access = platform::facebook().currentAccessToken();
-    if (!access) co_return std::nullopt;
+    if (!access || access->userId != facebook.userInfo->m_FBID) co_return std::nullopt;
     SimpleLog::Log("FB Token");
     platform::AuthCredential credential = platform::AuthCredential::facebook(access->tokenString);
     engine::Task<std::optional<LoginData>> record = signInWith(std::move(credential));
@@ -214,8 +211,7 @@ engine::Task<std::optional<LoginData>> LoginManager::DoLoginGoogle() {
         co_return std::nullopt;
     }
     const platform::AuthUser& user = *result.firebaseUser;
-    SimpleLog::Log(fmt::format("Login Google successfully: - DisplayName: {0}, - UserID: {1} - PhotoURL: {2}",
-                               user.displayName, user.userId, user.photoUrl.value_or("")));
+    SimpleLog::Log(fmt::format("Login Google successfully: - DisplayName: {0}", user.displayName));
     engine::Task<std::optional<LoginData>> record = makeRecord(user, user.displayName, true, kGoogleProvider);
     co_return co_await std::move(record);
 }
@@ -280,8 +276,7 @@ engine::Task<std::optional<LoginData>> LoginManager::PerformFirebaseAuthenticati
             if (std::optional<platform::AuthUser> current = platform::auth().currentUser())
                 name = current->displayName;
         }
-        SimpleLog::Log("LoginApple: User signed in successfully: firebase_user_name: " + name +
-                       " firebase_user_id: " + user.userId);
+        SimpleLog::Log("LoginApple: User signed in successfully: firebase_user_name: " + name);
         engine::Task<std::optional<LoginData>> made = makeRecord(user, name, false, 0);
         record = co_await std::move(made);
     }

@@ -78,7 +78,11 @@ engine::Task<std::optional<MyAppleUtil::LoginData>> MyAppleUtil::DoLogin(LoginCa
 
 void MyAppleUtil::OnCredential(const platform::AppleCredential& credential, const std::string& rawNonce,
                                const LoginCallback& callback) {
-    if (credential.kind != platform::AppleCredential::Kind::AppleId) return;
+    // Only an Apple ID credential can sign in; any other still ends the waiting flow, with none.
+    if (credential.kind != platform::AppleCredential::Kind::AppleId) {
+        if (callback) callback(std::nullopt);
+        return;
+    }
     startRoutine(Authenticate(credential, rawNonce, callback));
 }
 

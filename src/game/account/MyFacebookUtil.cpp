@@ -183,14 +183,15 @@ engine::Task<void> MyFacebookUtil::AwaitLogin(engine::Task<platform::FacebookLog
 }
 
 void MyFacebookUtil::OnLoginFBResult(const platform::FacebookLoginResult& result) {
-    platform::Facebook& sdk = platform::facebook();
-    const std::optional<platform::FacebookAccessToken> token = sdk.currentAccessToken();
-    if (!sdk.isLoggedIn() || !token) {
-        SimpleLog::Log(result.error);
-        if (OnLoginFail) OnLoginFail(result.error);
+    // Only this login's own token counts: a user the SDK still holds from earlier is not who just logged in.
+    const std::optional<platform::FacebookAccessToken>& token = result.accessToken;
+    if (!token) {
+        const std::string error =
+            result.error.empty() ? std::string("the login gave no token") : result.error;
+        SimpleLog::Log(error);
+        if (OnLoginFail) OnLoginFail(error);
         return;
     }
-    SimpleLog::Log(token->userId);
     FBUserInfo info = GetFBUserInfo();
     info.m_FBID = token->userId;
     SaveFBUserInfo(info);
@@ -250,7 +251,7 @@ void MyFacebookUtil::OnGetUserInfoCallback(const platform::FacebookGraphResult& 
         if (OnLoginFail) OnLoginFail(error);
         return;
     }
-    SimpleLog::Log("Get user info success: " + result.rawResult);
+    SimpleLog::Log("Get user info success");
     FBUserInfo info = GetFBUserInfo();
     info.m_FBName = *name;
     SaveFBUserInfo(info);

@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/CompletionSource.h"
+#include "game/account/AccountSignOut.h"
 #include "game/account/PopupClearData.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/database/DBHelper.h"
@@ -19,6 +20,7 @@
 #include "game/scene/SceneConfig.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorMgr.h"
+#include "game/server/UpdateTaskMgr.h"
 #include "game/sound/SoundConfig.h"
 #include "game/startup/PopupLoading.h"
 #include "game/startup/ScreenLoading.h"
@@ -26,11 +28,12 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
-#include "platform/auth/Auth.h"
 
 namespace {
 
 using LoginProvider = PopupLoginSelect::LoginProvider;
+
+constexpr float kIdleCheckSeconds = 0.1f;
 
 engine::ui::Button* addButton(engine::GameObject* body, const char* name, const char* caption,
                               engine::Vec2 position, engine::Vec2 size, engine::Color color,
@@ -63,20 +66,41 @@ void reloadThroughSplash() {
     }
 }
 
-// Leaves the account: the authentication service forgets its user, then the player, the token and every
-// stored preference go, and the game restarts as a local guest.
+// Leaves the account, and the game restarts as a local guest.
 void signOut(PopupLoginSelect* popup) {
-    platform::auth().signOut();
-    DBHelper::ClearAllPlayerData();
-    APIHelper::ClearPlayerToken();
-    GamePlayerPrefs::ClearAll();
-    GamePlayerPrefs::Save();
+    AccountSignOut::ForgetAccount();
     if (popup != nullptr) {
         popup->GoToFlashScreen();
     } else {
         SceneHome::ClearInstance();
         reloadThroughSplash();
     }
+}
+
+void resumeUploads() {
+    if (UpdateTaskMgr* queue = UpdateTaskMgr::getInstance()) queue->pauseTask = false;
+}
+
+// The wipe is asked for only once no upload is in flight: one answered after it would write the save back.
+void clearOnServerWhenIdle() {
+    UpdateTaskMgr* queue = UpdateTaskMgr::getInstance();
+    if (queue != nullptr && queue->HasTaskRunning()) {
+        CallFuncDelay::CallFunc(kIdleCheckSeconds, true, &clearOnServerWhenIdle);
+        return;
+    }
+    APIHelper::ClearPlayerData([](bool ok, int32_t errorCode) {
+        PopupLoading::Hide();
+        if (ok) {
+            signOut(PopupLoginSelect::Instance());
+            resumeUploads();  // the queue's rows went with the player tables
+            if (PopupSettings* settings = PopupSettings::Instance()) settings->RemovePopup();
+            return;
+        }
+        // Refused or unanswered: nothing local is touched.
+        resumeUploads();
+        if (PopupMessage* box = PopupMessage::getInstance())
+            box->ShowWithMsg(ErrorMgr::getErrorCodeString(errorCode), "ERROR", "OK", nullptr, false);
+    });
 }
 
 }  // namespace
@@ -162,24 +186,14 @@ void PopupLoginSelect::ClickClearData() {
 
 void PopupLoginSelect::DoClearData() {
     PopupLoading::Show("Loading");
-    CallFuncDelay::CallFunc(1.0f, true, [] {
-        APIHelper::ClearPlayerData([](bool ok, int32_t errorCode) {
-            if (ok) {
-                PopupLoading::Hide();
-                signOut(Instance());
-                if (PopupSettings* settings = PopupSettings::Instance()) settings->RemovePopup();
-                return;
-            }
-            // Refused or unanswered: nothing local is touched.
-            PopupLoading::Hide();
-            if (PopupMessage* box = PopupMessage::getInstance())
-                box->ShowWithMsg(ErrorMgr::getErrorCodeString(errorCode), "ERROR", "OK", nullptr, false);
-        });
-    });
+    // Paused before the server is asked, so no later upload re-creates the cleared save.
+    if (UpdateTaskMgr* queue = UpdateTaskMgr::getInstance()) queue->pauseTask = true;
+    CallFuncDelay::CallFunc(1.0f, true, &clearOnServerWhenIdle);
 }
 
 void PopupLoginSelect::DoSignOut() {
-    signOut(this);
+    const engine::Handle<PopupLoginSelect> self(this);
+    AccountSignOut::Confirm([self] { signOut(self.get()); });
 }
 
 void PopupLoginSelect::GoToFlashScreen() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/account/AccountSignOut.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/account/PopupChangeName.h"
 #include "game/account/PopupMedalInfo.h"
@@ -24,10 +25,12 @@
 #include "game/resources/AssetBundleManager.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/APIHelper.h"
+#include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/Toast.h"
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -97,9 +100,20 @@ engine::ui::Button* button(engine::GameObject* body, const char* name, const cha
     return made;
 }
 
-// The sign-in goes on by itself; its result is the Facebook helper's business.
+constexpr int32_t kFbTokenInvalid = 123;
+constexpr const char* kFacebookSignedIn = "Signed in to Facebook";
+constexpr float kToastSeconds = 1.5f;
+
+// The player learns how the Facebook sign-in went: a toast when it worked, the invalid-sign-in error when
+// it did not.
 engine::Task<void> runLogin(engine::Task<LoginFBResult> login) {
-    co_await std::move(login);
+    const LoginFBResult result = co_await std::move(login);
+    if (!result.success) {
+        ErrorMgr::ShowErrorCode(kFbTokenInvalid);
+        co_return;
+    }
+    if (Toast* toast = Toast::getInstance())
+        toast->showToast(kFacebookSignedIn, kToastSeconds, ToastType::Info);
 }
 
 }  // namespace
@@ -209,14 +223,17 @@ void PopupUserProfile::OnClickUpdate() {
 }
 
 void PopupUserProfile::OnClickLogOut() {
-    UIHeader::ForceHide();
-    DBHelper::ClearAllPlayerData();
-    APIHelper::ClearPlayerToken();
-    if (AssetBundleManager* bundles = AssetBundleManager::getInstance()) bundles->ClearCaches();
-    GamePlayerPrefs::ClearAll();
-    SimpleLog::Log("Log out clear data");
-    GamePlayerPrefs::SetInt(kPrefClickLogout, 1);
-    GoToFlashScreen();
+    const engine::Handle<PopupUserProfile> self(this);
+    AccountSignOut::Confirm([self] {
+        PopupUserProfile* live = self.get();
+        if (live == nullptr) return;
+        UIHeader::ForceHide();
+        AccountSignOut::ForgetAccount();
+        if (AssetBundleManager* bundles = AssetBundleManager::getInstance()) bundles->ClearCaches();
+        SimpleLog::Log("Log out clear data");
+        GamePlayerPrefs::SetInt(kPrefClickLogout, 1);
+        live->GoToFlashScreen();
+    });
 }
 
 void PopupUserProfile::GoToFlashScreen() {

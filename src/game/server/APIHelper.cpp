@@ -6,6 +6,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameConfigManager.h"
@@ -44,8 +45,11 @@ std::string APIHelper::GetPlayerToken() {
 
 void APIHelper::SetPlayerToken(const std::string& token) {
     PLAYER_TOKEN = token;
-    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, token);
-    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, token.substr(0, token.find('|')));
+    // Both keys in one save: a stop between two would leave a token naming another player than the id.
+    engine::Preferences& prefs = engine::preferences();
+    prefs.SetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN, token);
+    prefs.SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, token.substr(0, token.find('|')));
+    prefs.Save();
     SimpleLog::Log(std::string("Player token set"));
 }
 

@@ -60,6 +60,12 @@ void APIHelper::LoginDevice(Callback<LoginResponse> onFinish) {
             if (ok && reply && reply->data && reply->data->player) {
                 std::shared_ptr<DBPlayer> player = reply->data->player;
                 StoreAnswer("LoginDevice", ok, code, reply, [&] { DBHelper::SavePlayer(player); });
+                // A renewed token of the same player replaces the one nearing its end.
+                const std::string renewed = reply->data->token.value_or("");
+                const std::string current = GetPlayerToken();
+                if (!renewed.empty() && renewed != current &&
+                    renewed.substr(0, renewed.find('|')) == current.substr(0, current.find('|')))
+                    SetPlayerToken(renewed);
             }
             if (onFinish) onFinish(ok, code, std::move(reply));
         });

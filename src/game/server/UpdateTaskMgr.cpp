@@ -17,10 +17,12 @@
 #include "game/database/DBService.h"
 #include "game/server/APIService.h"
 #include "game/server/TaskConstant.h"
+#include "game/server/TokenRenewal.h"
 #include "game/server/tasks/BaseTaskRunner.h"
 #include "game/server/tasks/DataTaskRunners.h"
 #include "game/server/tasks/RecordTaskRunners.h"
 #include "game/server/tasks/TaskCreatePlayer.h"
+#include "game/server/tasks/TaskLinkAccount.h"
 #include "game/server/tasks/TaskUpdateGameData.h"
 #include "game/services/MyFirebase.h"
 
@@ -73,6 +75,7 @@ std::shared_ptr<BaseTaskRunner> makeGiftCodeRunner() {
 const RunnerEntry kRunners[] = {
     {TaskConstant::TASK_CREATE_PLAYER, make<TaskCreatePlayer>},
     {TaskConstant::TASK_UPDATE_PLAYER_DATA, make<TaskUpdatePlayerData>},
+    {TaskLinkAccount::NAME, make<TaskLinkAccount>},
     {TaskConstant::TASK_UPDATE_GAME_DATA, make<TaskUpdateGameData>},
     {TaskConstant::TASK_UPDATE_HERO_ID, make<TaskUpdateHeroId>},
     {TaskConstant::TASK_ADD_SHOP_ITEM, make<TaskAddShopItem>},
@@ -134,6 +137,9 @@ RecordList<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int32_t max_retry) {
         return a->id.value_or(std::numeric_limits<int32_t>::max()) <
                b->id.value_or(std::numeric_limits<int32_t>::max());
     });
+    // A player created again after its token was refused goes before the rows that need the new token.
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const auto& row) { return row->name_code == TaskConstant::TASK_CREATE_PLAYER; });
     return rows;
 }
 
@@ -271,17 +277,19 @@ void UpdateTaskMgr::StartRunner(const std::shared_ptr<DBUpdateTask>& task) {
 }
 
 void UpdateTaskMgr::OnTaskComplete(bool ok, int32_t error_code, std::shared_ptr<DBUpdateTask> task) {
-    (void)error_code;
     SimpleLog::Log("task complete", task ? nameOf(*task) : std::string("null"), ok);
     // No usable reply means the server may never have seen the row: counting that against the row would
     // lose rows to any outage, two checks per row. The row is tried again at the next check.
     const bool replyMissing = !ok && runningTask_ && runningTask_->ReplyMissing();
+    // A refused token is the device's fault, not the row's: the row waits for a new token.
+    const bool tokenRefused = !ok && error_code == TokenRenewal::TOKEN_INVALID;
     try {
         if (ok) {
             SetTaskComplete(task);
-        } else if (!replyMissing) {
+        } else if (!replyMissing && !tokenRefused) {
             IncreaseRetry(task);
         }
+        if (tokenRefused) TokenRenewal::OnTokenRefused();
     } catch (const std::exception& e) {
         // The row keeps its stored state and is offered again; the queue must not stop here.
         engine::log::error("Upload task {} could not be updated: {}", task ? task->getId() : "", e.what());

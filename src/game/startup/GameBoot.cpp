@@ -10,6 +10,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/account/AccountReconcile.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -65,6 +66,7 @@ GameBootResult GameBoot::Start() {
 
     // The player is whoever the file holds: a lost preferences file must not turn them into a new guest.
     try {
+        AccountReconcile::FinishInterruptedKeep();
         identity = DBHelper::CheckStoredPlayerId();
     } catch (const std::exception& e) {
         engine::log::error("The saved players could not be read: {}", e.what());

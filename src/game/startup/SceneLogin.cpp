@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Scheduler.h"
@@ -26,6 +28,8 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/ErrorMgr.h"
+#include "game/server/UpdateTaskMgr.h"
+#include "game/server/tasks/TaskLinkAccount.h"
 #include "game/startup/PopupLoading.h"
 #include "game/startup/SplashRestart.h"
 #include "game/ui/PopupBuilder.h"
@@ -40,6 +44,7 @@ using ExternalModules::LoginManager::SignInWithProvider;
 constexpr const char* kChooseLoginStatus = "pref_choose_login_status";
 constexpr int32_t kFbTokenInvalid = 123;
 constexpr int32_t kLoginNotExist = 12;
+constexpr int32_t kNoOutcome = -1;  // the flow ended without a usable outcome
 
 void logResult(const LoginFirebaseResult& result) {
     SimpleLog::Log(fmt::format("Login first result: success {} error_code {} need_reload {}", result.success,
@@ -55,6 +60,14 @@ engine::ui::Button* addButton(engine::GameObject* root, const char* name, const 
     }
     button->onClick().addListener(action);
     return button;
+}
+
+// While a sign-in runs the scene's buttons take no press: a second flow or a play-now would race it.
+void setFlowRunning(bool running) {
+    SceneLogin* scene = engine::findFirst<SceneLogin>();
+    if (scene == nullptr) return;
+    for (engine::Handle<engine::ui::Button>* handle : {&scene->btnLogin, &scene->btnPlayNow})
+        if (engine::ui::Button* button = handle->get()) button->setInteractable(!running);
 }
 
 }  // namespace
@@ -104,9 +117,13 @@ void SceneLogin::ClickLogin() {
 }
 
 engine::Task<void> SceneLogin::ClickLoginTask() {
+    setFlowRunning(true);
     engine::Task<LoginProvider> asking = LoginManager::ShowLoginSelect();
     const LoginProvider provider = co_await std::move(asking);
-    if (provider == LoginProvider::None) co_return;
+    if (provider == LoginProvider::None) {
+        setFlowRunning(false);
+        co_return;
+    }
     if (provider == LoginProvider::IOS) {
         SimpleLog::Log("Show login Apple");
         ExternalModules::LoginManager::StartAppleLoginWithTimeout(
@@ -119,11 +136,13 @@ engine::Task<void> SceneLogin::ClickLoginTask() {
     PopupLoading::Hide();
     if (!record) {
         ErrorMgr::ShowErrorCode(kFbTokenInvalid);
+        setFlowRunning(false);
         co_return;
     }
     engine::Task<void> first = LoginFirst(std::move(*record), false);
     co_await std::move(first);
     PopupLoading::Hide();
+    setFlowRunning(false);
 }
 
 engine::Task<void> SceneLogin::SynchronizeWithFireBase(std::optional<LoginData> record) {
@@ -134,12 +153,20 @@ engine::Task<void> SceneLogin::SynchronizeWithFireBase(std::optional<LoginData> 
         co_await std::move(first);
     }
     PopupLoading::Hide();
+    setFlowRunning(false);
 }
 
 engine::Task<void> SceneLogin::LoginFirst(LoginData record, bool nameWhenMissing) {
     PopupLoading::Show("Loading");
-    engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(record);
-    const LoginFirebaseResult result = co_await std::move(first);
+    LoginFirebaseResult result;
+    try {
+        engine::Task<LoginFirebaseResult> first = LoginManager::LoginToServerFirst(record);
+        result = co_await std::move(first);
+    } catch (const std::exception& failure) {
+        // Rows that could not be cleared: the flow ends here with the overlay gone and the error shown.
+        engine::log::error("The first login failed: {}", failure.what());
+        result = LoginFirebaseResult{false, kNoOutcome, false};
+    }
     logResult(result);
     if (result.success) {
         GoToFlashScreen();
@@ -158,13 +185,15 @@ void SceneLogin::KeepLocalPlayer(LoginData& record, bool nameWhenMissing) {
         ClickPlayNow();
         return;
     }
-    auto updated = std::make_shared<DBPlayer>(*player);
-    updated->auth_id = record.f_user_id;
-    if (nameWhenMissing && updated->username.value_or("").empty()) {
-        updated->username = RandomName::GetName();
-        record.username = updated->username;
+    if (nameWhenMissing && player->username.value_or("").empty()) {
+        auto named = std::make_shared<DBPlayer>(*player);
+        named->username = RandomName::GetName();
+        record.username = named->username;
+        DBHelper::SavePlayer(named);
     }
-    DBHelper::SavePlayer(updated);
+    // The identity is linked once the server has recorded it; until then the player is not shown as linked.
+    TaskLinkAccount::Queue(record);
+    if (UpdateTaskMgr* queue = UpdateTaskMgr::getInstance()) queue->ImmediatelyRunTask(nullptr);
     ClickPlayNow();
 }
 

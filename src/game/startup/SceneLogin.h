@@ -31,8 +31,8 @@ public:
     static void ClickPlayNow();
     // Starts the sign-in flow without waiting for it.
     static void ClickLogin();
-    // The sign-in: the provider choice, the provider's sign-in and the first login. A second press while a
-    // flow runs starts a second flow.
+    // The sign-in: the provider choice, the provider's sign-in and the first login. The scene's buttons take
+    // no press while it runs.
     static engine::Task<void> ClickLoginTask();
     // The end of an Apple sign-in: the first login with the record (none: the sign-in failed).
     static engine::Task<void> SynchronizeWithFireBase(std::optional<LoginData> record);

@@ -44,6 +44,7 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/MyTimeManager.h"
+#include "game/server/TokenRenewal.h"
 #include "game/services/MyAdjust.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TessraGameUA.h"
@@ -67,6 +68,8 @@ constexpr const char* kPrefUserMapSegment = "pref_user_map_segment";
 constexpr const char* kPrefLastConfig = "pref_last_config";
 constexpr const char* kPrefShouldShowTut = "pref_should_show_tut";
 constexpr float kRetrySeconds = 1.0f;
+constexpr const char* kSignInAgain =
+    "Your sign-in has expired. Sign in again to keep your save in step with the server.";
 
 std::optional<GameBootResult>& stopReason() {
     static std::optional<GameBootResult> reason;
@@ -408,15 +411,31 @@ void SceneSplash::Login(bool nextPhrase) {
         RunOfflineMission(false);
         return;
     }
+    if (loginInFlight_ || nextSceneOpened_) return;
+    loginInFlight_ = true;
     const engine::Handle<SceneSplash> self(this);
     APIHelper::LoginDevice(
         [self](bool ok, int32_t code, std::shared_ptr<DataServices::API::Response::LoginResponse> reply) {
             SceneSplash* live = self.get();
             if (live == nullptr) return;
+            live->loginInFlight_ = false;
+            if (live->nextSceneOpened_) return;  // the player went on without waiting for this reply
             if (!ok) {
                 engine::log::warn("Device login failed with code {}", code);
                 if (code == 2 || code == -1) {
                     live->AskRetryLogin(code);
+                } else if (code == TokenRenewal::TOKEN_INVALID) {
+                    // The save stays: the device gets a new token, or the player signs in again.
+                    if (TokenRenewal::OnTokenRefused()) {
+                        live->RunOfflineMission(false);
+                    } else {
+                        PopupMessage::Show(
+                            kSignInAgain, "", "OK",
+                            [self] {
+                                if (SceneSplash* still = self.get()) still->RunOfflineMission(false);
+                            },
+                            false);
+                    }
                 } else {
                     live->RunOfflineMission(true);
                 }
@@ -505,6 +524,8 @@ void SceneSplash::AskRetryLoadGears(int32_t error_code) {
 // ---- the next scene ----
 
 void SceneSplash::DoOpenNextScene() {
+    if (nextSceneOpened_) return;
+    nextSceneOpened_ = true;
     // A dialog of this road that stays open on its clicks would otherwise stay over the next scene.
     if (keptOpenDialog_) {
         keptOpenDialog_ = false;

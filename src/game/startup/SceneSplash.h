@@ -104,5 +104,9 @@ private:
 
     bool started_ = false;
     bool keptOpenDialog_ = false;
+    // A device login waits for its reply; a retry pressed meanwhile starts no second one.
+    bool loginInFlight_ = false;
+    // The next scene was asked for: a start loads it once.
+    bool nextSceneOpened_ = false;
     float phaseZeroStart_ = 0.0f;
 };

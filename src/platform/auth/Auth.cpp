@@ -174,6 +174,7 @@ engine::Task<std::string> AuthStandIn::idToken(bool /*forceRefresh*/) {
     claims.email = current_->email;
     claims.provider = currentKind_ ? kindName(*currentKind_) : "";
     claims.issuedAt = engine::Clock::UnixMilliseconds() / 1000;
+    claims.audience = AuthSettings::current().audience;
     std::string token = idtoken::signIdToken(claims, *key);
     ++tokensIssued_;
     co_return token;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "platform/auth/IdToken.h"
 
 namespace platform {
 
@@ -75,6 +76,8 @@ struct AuthSettings {
     std::filesystem::path signingKeyFile;
     // When set, an unscripted sign-in answers this user instead of failing.
     std::optional<AuthUser> localTestUser;
+    // The audience its ID tokens name: the application they are issued for.
+    std::string audience = idtoken::kGameAudience;
 
     static AuthSettings& current();
 };

@@ -55,11 +55,8 @@ std::optional<std::string> textMember(const Json& object, const char* name) {
 }  // namespace
 
 std::string signIdToken(const IdTokenClaims& claims, std::string_view privateKeyPem) {
-    Json body = {{"sub", claims.subject},
-                 {"name", claims.name},
-                 {"email", claims.email},
-                 {"provider", claims.provider},
-                 {"iat", claims.issuedAt}};
+    Json body = {{"sub", claims.subject},       {"name", claims.name},    {"email", claims.email},
+                 {"provider", claims.provider}, {"aud", claims.audience}, {"iat", claims.issuedAt}};
     const std::string claimsText = body.dump(-1, ' ', false, Json::error_handler_t::replace);
     const std::string signedPart = headerPart() + "." + base64Url(bytesOf(claimsText));
     const std::vector<uint8_t> signature = crypto::signEd25519(privateKeyPem, bytesOf(signedPart));
@@ -86,6 +83,7 @@ std::optional<IdTokenClaims> verifyIdToken(std::string_view token, std::string_v
     claims.name = textMember(body, "name").value_or("");
     claims.email = textMember(body, "email").value_or("");
     claims.provider = textMember(body, "provider").value_or("");
+    claims.audience = textMember(body, "aud").value_or("");
     if (auto it = body.find("iat"); it != body.end() && it->is_number_integer())
         claims.issuedAt = it->get<int64_t>();
     return claims;

@@ -11,11 +11,15 @@
 
 namespace platform::idtoken {
 
+// The audience this game's ID tokens name, unless a setting says otherwise.
+inline constexpr const char* kGameAudience = "vexbolt-siege";
+
 struct IdTokenClaims {
     std::string subject;  // the authentication service's user id
     std::string name;
     std::string email;
     std::string provider;  // the credential kind the user signed in with
+    std::string audience;  // the application the token was issued for
     int64_t issuedAt = 0;  // seconds since 1970-01-01 UTC
 };
 

@@ -115,6 +115,7 @@ void FacebookStandIn::reset() {
     onHide_ = nullptr;
     token_.reset();
     activations_ = 0;
+    logOuts_ = 0;
     appEvents_.clear();
 }
 

@@ -85,6 +85,8 @@ public:
     virtual engine::Task<FacebookLoginResult> logInWithReadPermissions(
         std::vector<std::string> permissions) = 0;
     virtual std::optional<FacebookAccessToken> currentAccessToken() const = 0;
+    // Forgets the logged-in user and its token.
+    virtual void logOut() = 0;
 
     // GET of a graph path such as "/me"; never throws.
     virtual engine::Task<FacebookGraphResult> graphGet(std::string query) = 0;
@@ -109,6 +111,10 @@ public:
 
     engine::Task<FacebookLoginResult> logInWithReadPermissions(std::vector<std::string> permissions) override;
     std::optional<FacebookAccessToken> currentAccessToken() const override { return token_; }
+    void logOut() override {
+        token_.reset();
+        ++logOuts_;
+    }
 
     engine::Task<FacebookGraphResult> graphGet(std::string query) override;
     engine::Task<FacebookShareResult> shareLink(std::string url, std::string title, std::string description,
@@ -124,6 +130,7 @@ public:
     // A user already logged in (as an earlier run left the SDK), or none.
     void setLoggedIn(std::optional<FacebookAccessToken> token) { token_ = std::move(token); }
     size_t activations() const { return activations_; }
+    size_t logOuts() const { return logOuts_; }
     const std::vector<FacebookAppEvent>& appEvents() const { return appEvents_; }
 
     // Back to a fresh stand-in: not initialised, nobody logged in, no script, nothing recorded.
@@ -138,6 +145,7 @@ private:
     HideHandler onHide_;
     std::optional<FacebookAccessToken> token_;
     size_t activations_ = 0;
+    size_t logOuts_ = 0;
     std::vector<FacebookAppEvent> appEvents_;
 };
 

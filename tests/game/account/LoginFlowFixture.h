@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiSystem.h"
 #include "game-server/GameServer.h"
@@ -74,6 +75,8 @@ protected:
 
     void configureServer(gameserver::GameServerOptions& options) override {
         options.authPublicKeyFile = keys.publicKey.string();
+        // The server dates ID tokens by the clock the authentication service signs them with.
+        options.clockMillis = [] { return engine::Clock::UnixMilliseconds(); };
     }
 
     // Opens the saved state with a local guest, as an earlier run of the app left it; no uploads queued.
@@ -89,10 +92,15 @@ protected:
         run(0.1);
     }
 
-    // A Google sign-in record whose ID token the authentication service signed for `userId`.
-    ExternalModules::LoginManager::LoginData signedRecord(const std::string& userId) const {
+    // A Google sign-in record whose ID token the authentication service signed for `userId`, who signed in
+    // with `provider`.
+    ExternalModules::LoginManager::LoginData signedRecord(const std::string& userId,
+                                                          const std::string& provider = "") const {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = userId;
+        claims.provider = provider;
+        claims.issuedAt = engine::Clock::UnixMilliseconds() / 1000;
+        claims.audience = platform::idtoken::kGameAudience;
         ExternalModules::LoginManager::LoginData record;
         record.ftoken = platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
         record.username = "Owner";
@@ -118,14 +126,14 @@ protected:
         return token;
     }
 
-    // The identity `userId` owns the server player "p-owner" (with `save` as its save when given); the
+    // The Google identity `userId` owns the server player "p-owner" (with `save` as its save when given); the
     // client's token is put back as it was.
     void ownerOnServer(const std::string& userId, const std::shared_ptr<DBGameData>& save) {
         const std::string device = APIHelper::GetPlayerToken();
         const std::string owner = createServerPlayer("p-owner");
         ASSERT_FALSE(owner.empty());
         bool linked = false;
-        APIService::getInstance()->LoginWithFirebase(owner, signedRecord(userId),
+        APIService::getInstance()->LoginWithFirebase(owner, signedRecord(userId, "google"),
                                                      [&](bool ok, int32_t, auto) { linked = ok; });
         ASSERT_TRUE(runUntil([&] { return linked; }, 10));
         if (save) {
@@ -142,6 +150,21 @@ protected:
             APIHelper::SetPlayerToken(device);
         }
         server->clearReceived();
+    }
+
+    // The player a first login with `userId`'s identity answers, as a fresh installation would ask: empty
+    // when the server answers none.
+    std::string firstLoginPlayer(const std::string& userId, const std::string& provider) {
+        bool answered = false;
+        std::string player;
+        APIService::getInstance()->LoginWithFirebaseFirst(
+            "", signedRecord(userId, provider), [&](bool ok, int32_t, auto reply) {
+                answered = true;
+                if (ok && reply && reply->data && reply->data->token)
+                    player = reply->data->token->substr(0, reply->data->token->find('|'));
+            });
+        EXPECT_TRUE(runUntil([&] { return answered; }, 10));
+        return player;
     }
 
     gameserver::TestSigningKeys keys;

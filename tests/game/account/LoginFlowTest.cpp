@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,7 +18,9 @@
 #include "engine/loop/Time.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/ui/Button.h"
+#include "game/account/AccountSignOut.h"
 #include "game/account/LoginFlowFixture.h"
 #include "game/account/MyAppleUtil.h"
 #include "game/account/MyFacebookUtil.h"
@@ -29,6 +33,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameUtils.h"
 #include "game/core/RandomName.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
@@ -36,6 +41,9 @@
 #include "game/server/ErrorMgr.h"
 #include "game/server/MyTimeManager.h"
 #include "game/server/TaskConstant.h"
+#include "game/server/TaskCreator.h"
+#include "game/server/UpdateTaskMgr.h"
+#include "game/server/tasks/TaskLinkAccount.h"
 #include "game/startup/PopupLoading.h"
 #include "game/startup/ScreenLoading.h"
 #include "platform/apple/AppleSignIn.h"
@@ -90,6 +98,37 @@ protected:
             (*save->data->user_property)["last_save_time"] = std::string("2026-12-01");
         }
         return save;
+    }
+    // The login select's clear-data button, confirmed.
+    void confirmWipe() {
+        PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
+        run(0.1);
+        PopupLoginSelect::Instance()->ClickClearData();
+        run(0.4);
+        ASSERT_NE(PopupClearData::Instance(), nullptr);
+        PopupClearData::Instance()->OnClickDelete();
+    }
+    bool conflictShown() {
+        return runUntil(
+            [] {
+                PopupLinkFB* popup = PopupLinkFB::Instance();
+                return popup != nullptr && popup->gameObject().activeInHierarchy();
+            },
+            10);
+    }
+    // A battle link of the identity "uid-x", whose server player holds `save`: the conflict popup is up and
+    // takes input.
+    void openBattleConflict(const std::shared_ptr<DBGameData>& save) {
+        localGuest();
+        startServer();
+        ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+        ownerOnServer("uid-x", save);
+        PlayGameServices::getInstance();
+        startBattleLink();
+        scriptGoogle("uid-x", "Owner");
+        ASSERT_TRUE(driver->click("btnGoogle"));
+        ASSERT_TRUE(conflictShown());
+        run(0.5);  // the busy overlay lets input through again
     }
     void startBattleLink() {
         PopupSettingInGame* settings = PopupSettingInGame::getInstance();
@@ -181,7 +220,8 @@ TEST_F(LoginFlowTest, AProviderAccountWithoutAServerPlayerKeepsTheLocalPlayerWit
     ASSERT_TRUE(runUntil([&] { return atHome(); }, 10)) << "play-now opens home";
     run(0.5);
     EXPECT_EQ(DBHelper::GetPlayerId(), id);
-    EXPECT_EQ(DBHelper::GetPlayer()->auth_id, "uid-new");
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-new"; }, 30));
+    EXPECT_EQ(firstLoginPlayer("uid-new", "google"), id);
     EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_choose_login_status", 0), 1);
     EXPECT_FALSE(overlayUp());
@@ -232,9 +272,8 @@ TEST_F(LoginFlowTest, OnTheApplePathAPlayerWithoutANameGetsARandomOne) {
     platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
     PopupLoginSelect::Instance()->ClickIOSLogin();
     ASSERT_TRUE(runUntil([&] { return atHome(); }, 10));
-    run(0.5);
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-apple"; }, 30));
     const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
-    EXPECT_EQ(player->auth_id, "uid-apple");
     const std::string name = player->username.value_or("");
     ASSERT_FALSE(name.empty());
     EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
@@ -280,12 +319,8 @@ TEST_F(LoginFlowTest, AnAcceptedWipeDeletesEveryPreferenceThenRestartsAsAGuest) 
     const std::string id = DBHelper::GetPlayerId();
     GamePlayerPrefs::SetInt("pref_marker", 7);
     GamePlayerPrefs::SaveCurHeroID("hero-1");
-    PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
-    run(0.1);
-    PopupLoginSelect::Instance()->ClickClearData();
-    run(0.4);
-    ASSERT_NE(PopupClearData::Instance(), nullptr);
-    PopupClearData::Instance()->OnClickDelete();
+    confirmWipe();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(runUntil(
         [] {
             ScreenLoading* loading = findLive<ScreenLoading>();
@@ -310,28 +345,195 @@ TEST_F(LoginFlowTest, AnAcceptedWipeDeletesEveryPreferenceThenRestartsAsAGuest) 
     EXPECT_TRUE(APIHelper::GetPlayerToken().empty());
 }
 
+TEST_F(LoginFlowTest, AWipeDuringAnUploadLeavesNothingOnTheServer) {
+    localGuest();
+    startServer();
+    const std::string id = DBHelper::GetPlayerId();
+    ASSERT_FALSE(createServerPlayer(id).empty());
+    // A game-data upload is on its way, and lands only after the player asked for the wipe.
+    server->injectFault(APIService::getInstance()->API_V2_UPDATE_GAME_DATA,
+                        gameserver::Fault::stallFor(std::chrono::milliseconds(1500)));
+    TaskCreator::AddTaskUpdateGameData();
+    UpdateTaskMgr::getInstance()->ImmediatelyRunTask(nullptr);
+    ASSERT_TRUE(runUntil([] { return UpdateTaskMgr::getInstance()->HasTaskRunning(); }, 5));
+    confirmWipe();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runUntil([] { return APIHelper::GetPlayerToken().empty(); }, 10));
+    EXPECT_EQ(server->receivedCount("/v2/player/clear_player_data"), 1);
+    EXPECT_TRUE(server->storedUploads(id, "game_data").empty());
+    EXPECT_FALSE(UpdateTaskMgr::getInstance()->pauseTask) << "the next guest's uploads go out";
+}
+
+TEST_F(LoginFlowTest, ASignOutThatWouldLoseTheSaveAsksThenRefusesAndKeepsEveryRow) {
+    localGuest();
+    startServer();
+    const std::string id = DBHelper::GetPlayerId();
+    const std::string token = createServerPlayer(id);
+    ASSERT_FALSE(token.empty());
+    UpdateTaskMgr::getInstance()->pauseTask = true;  // what is queued stays unsent
+    const size_t heroes = DBService::getInstance().GetList<DBPlayerHero>().size();
+    const struct {
+        const char* what;
+        bool withToken;
+        bool linked;
+        bool pendingUpload;
+        const char* refusal;
+    } cases[] = {
+        {"no token", false, true, false, AccountSignOut::kRefusedNoToken},
+        {"unlinked with a token", true, false, false, AccountSignOut::kRefusedUnlinked},
+        {"pending uploads", true, true, true, AccountSignOut::kRefusedPendingUploads},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withToken) {
+            APIHelper::SetPlayerToken(token);
+        } else {
+            APIHelper::ClearPlayerToken();
+        }
+        auto player = std::make_shared<DBPlayer>(*DBHelper::GetPlayer());
+        player->auth_id = c.linked ? "uid-linked" : "";
+        DBHelper::SavePlayer(player);
+        DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+        if (c.pendingUpload) TaskCreator::AddTaskUpdateGameData();
+        const size_t rows = DBService::getInstance().GetList<DBUpdateTask>().size();
+        for (bool confirm : {false, true}) {
+            SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+            PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
+            run(0.1);
+            ASSERT_TRUE(driver->click("BtnSignOut"));
+            run(0.1);
+            ASSERT_NE(openBox(), nullptr);
+            EXPECT_EQ(openBox()->title, AccountSignOut::kConfirmTitle);
+            EXPECT_EQ(openBox()->msg, AccountSignOut::kConfirmMessage);
+            if (confirm) {
+                PopupMessage::getInstance()->OnClickRight();
+                run(0.1);
+                ASSERT_NE(openBox(), nullptr);
+                EXPECT_EQ(openBox()->msg, c.refusal);
+                EXPECT_TRUE(PopupMessage::ClickMiddle());
+            } else {
+                PopupMessage::getInstance()->OnClickLeft();
+            }
+            run(0.5);
+            EXPECT_EQ(openBox(), nullptr);
+            EXPECT_EQ(DBHelper::GetPlayerId(), id);
+            EXPECT_EQ(DBService::getInstance().GetList<DBPlayerHero>().size(), heroes);
+            EXPECT_EQ(DBService::getInstance().GetList<DBUpdateTask>().size(), rows);
+            EXPECT_EQ(APIHelper::GetPlayerToken(), c.withToken ? token : "");
+            EXPECT_EQ(platform::authStandIn().signOuts(), 0u);
+            PopupLoginSelect::Instance()->ClickClose();
+            run(0.5);
+        }
+    }
+
+    // Linked, with a token and everything uploaded: the confirmed sign-out leaves the provider too.
+    APIHelper::SetPlayerToken(token);
+    DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
+    platform::facebookStandIn().setLoggedIn(platform::FacebookAccessToken{"41", "fb-access", {}});
+    PopupLoginSelect::getInstance()->Show([](PopupLoginSelect::LoginProvider) {});
+    run(0.1);
+    ASSERT_TRUE(driver->click("BtnSignOut"));
+    run(0.1);
+    PopupMessage::getInstance()->OnClickRight();
+    ASSERT_TRUE(runUntil([] { return DBService::getInstance().GetList<DBPlayer>().empty(); }, 5));
+    EXPECT_TRUE(APIHelper::GetPlayerToken().empty());
+    EXPECT_EQ(platform::authStandIn().signOuts(), 1u);
+    EXPECT_FALSE(platform::facebookStandIn().isLoggedIn());
+}
+
 // ---- the in-battle link ----
 
-TEST_F(LoginFlowTest, ABattleLinkWithoutAServerPlayerLinksTheLocalPlayerAndQueuesOneUpdate) {
+TEST_F(LoginFlowTest, ABattleLinkBeforeTheGuestsFirstUploadReachesTheServerOnceTheQueueDrains) {
     localGuest();
-    startServer();  // the device never reached the server: no token, no server player
+    TaskCreator::AddTaskCreatePlayer();  // the guest's first upload, not sent yet
+    startServer();                       // no token, no server player: the link answers 8
+    UpdateTaskMgr::getInstance()->pauseTask = true;
     MyFacebookUtil::getInstance();
     startBattleLink();
     platform::facebookStandIn().loginCall.answer({"42", "fb-access", {}});
     platform::authStandIn().script(
         AuthScript::signedIn({"uid-fb", "Fay Book", "fay@example.invalid", std::string("http://photo/fay")}));
     ASSERT_TRUE(driver->click("btnFacebook"));
-    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-fb"; }, 10));
+    ASSERT_TRUE(runUntil([&] { return queued(TaskLinkAccount::NAME) == 1; }, 10));
     run(0.5);
+    const std::string guest = DBHelper::GetPlayerId();
     const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
     EXPECT_EQ(player->username, "Fay Book");
     EXPECT_EQ(player->email, "fay@example.invalid");
     EXPECT_EQ(player->avatar, "http://photo/fay");
+    EXPECT_EQ(player->auth_id.value_or(""), "") << "not shown as linked before the server recorded it";
     EXPECT_EQ(queued(TaskConstant::TASK_UPDATE_PLAYER_DATA), 1u);
+    for (const auto& task : DBService::getInstance().GetList<DBUpdateTask>()) {
+        if (task->name_code != TaskLinkAccount::NAME) continue;
+        EXPECT_TRUE(OrderedJson::parse(task->data.value_or("{}")).value("ftoken", OrderedJson()).is_null())
+            << "no ID token is kept in the row";
+    }
     EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
     EXPECT_FALSE(overlayUp());
     EXPECT_EQ(openBox(), nullptr);
     EXPECT_FALSE(PopupSettingInGame::Instance()->gameObject().activeInHierarchy());
+
+    // The queue drains: the guest is created, then the link reaches the server.
+    UpdateTaskMgr::getInstance()->pauseTask = false;
+    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-fb"; }, 30));
+    EXPECT_EQ(DBHelper::GetPlayerId(), guest);
+    EXPECT_TRUE(UpdateTaskMgr::GetPendingTask(UpdateTaskMgr::MAX_QUEUE_RETRY).empty());
+    EXPECT_EQ(server->receivedCount("/v2/player/update_player_data"), 1);
+    // A fresh installation signing in with the same identity gets this player.
+    EXPECT_EQ(firstLoginPlayer("uid-fb", "facebook"), guest);
+}
+
+TEST_F(LoginFlowTest, ACancelledFacebookLoginWhileTheSdkHoldsAnotherUserSignsInNoOne) {
+    localGuest();
+    startServer();
+    const std::string token = createServerPlayer(DBHelper::GetPlayerId());
+    const std::string before = JsonForm::ToText(*DBHelper::GetPlayer());
+    MyFacebookUtil::getInstance();
+    platform::facebookStandIn().setLoggedIn(platform::FacebookAccessToken{"41", "fb-user-a", {}});
+    platform::authStandIn().script(
+        AuthScript::signedIn({"uid-a", "User A", "a@example.invalid", std::nullopt}));
+    startBattleLink();
+    platform::facebookStandIn().loginCall.fail("User cancelled login");
+    ASSERT_TRUE(driver->click("btnFacebook"));
+    ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 5));
+    EXPECT_EQ(openBox()->msg, ErrorMgr::getErrorCodeString(123));
+    run(0.5);
+    EXPECT_EQ(serverLogins(), 0u);
+    EXPECT_TRUE(platform::authStandIn().signIns().empty());
+    EXPECT_EQ(JsonForm::ToText(*DBHelper::GetPlayer()), before);
+    EXPECT_EQ(APIHelper::GetPlayerToken(), token);
+    EXPECT_EQ(queued(TaskLinkAccount::NAME), 0u);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_FALSE(overlayUp());
+}
+
+TEST_F(LoginFlowTest, ARefusedTokenAtStartGetsANewTokenAndUploadsTheGameData) {
+    localGuest();
+    TaskCreator::AddTaskCreatePlayer();
+    startServer();
+    UpdateTaskMgr::getInstance()->ImmediatelyRunTask(nullptr);
+    ASSERT_TRUE(runUntil([] { return !APIHelper::GetPlayerToken().empty(); }, 15));
+    const std::string id = DBHelper::GetPlayerId();
+    auto data = std::make_shared<DBGameData>(*DBHelper::GetGameData());
+    data->gold = 4321;
+    DBHelper::SaveGameData(data, true);
+    const std::string dead = id + "|" + std::string(32, '0');  // a token the server does not know
+    APIHelper::SetPlayerToken(dead);
+    GamePlayerPrefs::SetReloadPlayerData(0);
+    loadScene(SceneConfig::SCENE_SPLASH);
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    EXPECT_EQ(DBHelper::GetPlayerId(), id) << "the save stays";
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 4321);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const std::string now = APIHelper::GetPlayerToken();
+            return !now.empty() && now != dead;
+        },
+        30));
+    EXPECT_EQ(APIHelper::GetPlayerToken().rfind(id + "|", 0), 0u);
+    ASSERT_TRUE(runUntil([&] { return !server->storedUploads(id, "game_data").empty(); }, 30));
+    EXPECT_EQ(OrderedJson::parse(server->storedUploads(id, "game_data").front().second).value("gold", 0),
+              4321);
 }
 
 TEST_F(LoginFlowTest, AnAppleBattleLinkWithoutANameQueuesTheRandomNameItGaveThePlayer) {
@@ -347,7 +549,7 @@ TEST_F(LoginFlowTest, AnAppleBattleLinkWithoutANameQueuesTheRandomNameItGaveTheP
     platform::appleSignInStandIn().answer(credential);
     platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
     PopupLoginSelect::Instance()->ClickIOSLogin();
-    ASSERT_TRUE(runUntil([&] { return DBHelper::GetPlayer()->auth_id == "uid-apple"; }, 10));
+    ASSERT_TRUE(runUntil([&] { return queued(TaskLinkAccount::NAME) == 1; }, 10));
     run(0.5);
     const std::string name = DBHelper::GetPlayer()->username.value_or("");
     ASSERT_FALSE(name.empty());
@@ -425,12 +627,7 @@ TEST_F(LoginFlowTest, ABattleLinkTakingTheServerSaveRestartsThroughTheSplashAtSp
     InGameManager::PauseGame();
     scriptGoogle("uid-x", "Owner");
     ASSERT_TRUE(driver->click("btnGoogle"));
-    ASSERT_TRUE(runUntil(
-        [] {
-            PopupLinkFB* popup = PopupLinkFB::Instance();
-            return popup != nullptr && popup->gameObject().activeInHierarchy();
-        },
-        10));
+    ASSERT_TRUE(conflictShown());
     run(0.5);
     EXPECT_EQ(PopupLinkFB::Instance()->s_Power->text(), AbbrevationUtils::AbbreviateNumber(1234, 2, 0, 3));
     EXPECT_EQ(PopupLinkFB::Instance()->s_LastSavedTime->text(), "Last save \n2026-12-01");
@@ -459,23 +656,48 @@ TEST_F(LoginFlowTest, ABattleLinkTakingTheServerSaveRestartsThroughTheSplashAtSp
     EXPECT_EQ(openBox(), nullptr);
 }
 
-TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAndClosesQuietly) {
-    localGuest();
-    startServer();
-    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
-    ownerOnServer("uid-x", serverSave(1.0, false));
-    const std::string token = APIHelper::GetPlayerToken();
-    PlayGameServices::getInstance();
-    startBattleLink();
-    scriptGoogle("uid-x", "Owner");
-    ASSERT_TRUE(driver->click("btnGoogle"));
+TEST_F(LoginFlowTest, AKeepOfTheDeviceSaveStoppedBeforeItsRowsMovedEndsCleanlyAndTheNextStartFinishesIt) {
+    openBattleConflict(serverSave(1234, true));
+    if (HasFatalFailure()) return;
+    const std::string id = DBHelper::GetPlayerId();
+    {
+        // Keeping the device's save re-owns its rows: every write of the saved state fails now.
+        engine::ScopedFileFault full({engine::FileOp::Write, DBService::DB_FILE_NAME, ENOSPC});
+        ASSERT_TRUE(driver->click("BtnOverrideServer"));
+        ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 10));
+    }
+    run(0.5);
+    EXPECT_EQ(openBox()->title, "ERROR");
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
+    EXPECT_EQ(DBHelper::GetPlayerId(), id) << "the rows stay with the device's player";
+    PopupMessage::ClearPending();
+
+    // The next start finishes the keep: the rows move to the account's player, whose token the device takes.
+    GamePlayerPrefs::SetReloadPlayerData(0);
+    loadScene(SceneConfig::SCENE_SPLASH);
+    ASSERT_TRUE(runUntil([&] { return atHome(); }, 30));
+    const auto players = DBService::getInstance().GetList<DBPlayer>();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players.front()->getId(), "p-owner");
+    EXPECT_EQ(DBHelper::GetPlayerId(), "p-owner");
+    EXPECT_EQ(APIHelper::GetPlayerToken().rfind("p-owner|", 0), 0u);
+    for (const auto& hero : DBService::getInstance().GetList<DBPlayerHero>())
+        EXPECT_EQ(hero->playerUid, "p-owner");
+    // The next upload goes up under the account.
     ASSERT_TRUE(runUntil(
-        [] {
-            PopupLinkFB* popup = PopupLinkFB::Instance();
-            return popup != nullptr && popup->gameObject().activeInHierarchy();
+        [&] {
+            for (const auto& [key, body] : server->storedUploads("p-owner", "game_data"))
+                if (OrderedJson::parse(body).value("gold", 0) != 999) return true;
+            return false;
         },
-        10));
-    run(0.5);  // the busy overlay lets input through again
+        30));
+}
+
+TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAndClosesQuietly) {
+    openBattleConflict(serverSave(1.0, false));
+    if (HasFatalFailure()) return;
+    const std::string token = APIHelper::GetPlayerToken();
     PopupLinkFB* popup = PopupLinkFB::Instance();
     EXPECT_EQ(popup->s_Power->text(), "Unknown");
     EXPECT_EQ(popup->s_LastSavedTime->text(), "Last save \nNone");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "game-server/TestCertificates.h"
 #include "game/account/LoginManager.h"
@@ -101,6 +102,8 @@ protected:
     LoginData signedRecord(const std::string& userId, const std::string& signingKeyPem = "") {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = userId;
+        claims.issuedAt = engine::Clock::UnixMilliseconds() / 1000;
+        claims.audience = platform::idtoken::kGameAudience;
         LoginData record;
         record.ftoken =
             platform::idtoken::signIdToken(claims, signingKeyPem.empty() ? privateKey() : signingKeyPem);
@@ -612,6 +615,9 @@ TEST_F(LoginManagerTest, KeepingTheDevicesSaveUploadsItUnderTheAccountsPlayer) {
     const auto stored = server->storedUploads("p-owner", "game_data");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(OrderedJson::parse(stored[0].second).value("playerUid", ""), "p-owner");
+    // The rest of the save goes up under the account too.
+    EXPECT_TRUE(
+        pumpUntil([&] { return server->storedUploads("p-owner", "heroes").size() == rowsOf("p-owner"); }));
 }
 
 }  // namespace

@@ -202,14 +202,16 @@ TEST_F(MyFacebookUtilTest, ARefusedLoginAnswersItsErrorAndStoresNothing) {
         EXPECT_EQ(pref(GamePlayerPrefs::PREF_FB_NAME), "<unset>");
     }
 
-    // The SDK's state decides: a login that fails while an earlier user is still logged in answers with him.
+    // Only the login's own result decides: one that fails while an earlier user is still logged in fails too.
     sdk().setLoggedIn(token("41"));
     sdk().loginCall.fail("User cancelled login");
     auto stillLoggedIn = login(facebook);
     step(0.02);
     ASSERT_TRUE(*stillLoggedIn);
-    EXPECT_TRUE((*stillLoggedIn)->success);
-    EXPECT_EQ(pref(GamePlayerPrefs::PREF_FB_ID), "41");
+    EXPECT_FALSE((*stillLoggedIn)->success);
+    EXPECT_FALSE((*stillLoggedIn)->userInfo);
+    EXPECT_EQ((*stillLoggedIn)->error_msg, "User cancelled login");
+    EXPECT_EQ(pref(GamePlayerPrefs::PREF_FB_ID), "<unset>");
 }
 
 TEST_F(MyFacebookUtilTest, TheLoginStarterKeepsItsCompletionAndReportsTheOutcomeOnce) {
@@ -220,7 +222,7 @@ TEST_F(MyFacebookUtilTest, TheLoginStarterKeepsItsCompletionAndReportsTheOutcome
     } cases[] = {{"answered", true}, {"refused", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        sdk().setLoggedIn(std::nullopt);  // a refusal would otherwise answer with the earlier user
+        sdk().setLoggedIn(std::nullopt);
         if (c.answered) {
             sdk().loginCall.answer(token("42"));
         } else {

@@ -13,14 +13,18 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "game-server/GameServer.h"
+#include "game/account/AccountSignOut.h"
 #include "game/account/PopupChangeName.h"
 #include "game/account/PopupMedalInfo.h"
 #include "game/account/PopupUserProfile.h"
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsFormula.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/OfflineMgr.h"
+#include "game/database/records/DBPlayer.h"
+#include "game/database/records/DBUpdateTask.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
@@ -303,6 +307,11 @@ TEST_F(PopupUserProfileTest, TheLinkButtonLogsItsPlaceAndStartsTheFacebookSignIn
 
 TEST_F(PopupUserProfileTest, LogOutWipesThePreferencesBeforeItWritesTheRestartFlags) {
     signIn();
+    // Linked, with nothing left to upload: the server holds the whole save.
+    auto linked = std::make_shared<DBPlayer>(*DBHelper::GetPlayer());
+    linked->auth_id = "uid-linked";
+    DBHelper::SavePlayer(linked);
+    DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
     Constants::TEST_MODE = true;
     GamePlayerPrefs::SetInt("pref_show_rate", 121);
     GamePlayerPrefs::SaveCurHeroID("hero-7");
@@ -315,6 +324,10 @@ TEST_F(PopupUserProfileTest, LogOutWipesThePreferencesBeforeItWritesTheRestartFl
     } else {
         ASSERT_TRUE(driver.click("btnLogout"));
     }
+    ASSERT_FALSE(PopupMessage::Pending().empty()) << "log-out asks first";
+    EXPECT_EQ(PopupMessage::Pending().front().msg, AccountSignOut::kConfirmMessage);
+    EXPECT_EQ(GamePlayerPrefs::GetInt("pref_show_rate", -1), 121) << "nothing goes before the answer";
+    PopupMessage::getInstance()->OnClickRight();
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_show_rate", -1), -1);
     EXPECT_EQ(GamePlayerPrefs::GetInt(PopupUserProfile::kPrefClickLogout, 0), 1);
     EXPECT_TRUE(GamePlayerPrefs::IsShouldReloadPlayerData());

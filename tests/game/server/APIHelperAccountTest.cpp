@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/time/Clock.h"
 #include "game-server/TestCertificates.h"
 #include "game/database/GameDataStore.h"
 #include "game/server/APIHelper.h"
@@ -32,6 +33,8 @@ protected:
     LoginData googleSignIn(const std::string& userId) {
         platform::idtoken::IdTokenClaims claims;
         claims.subject = userId;
+        claims.issuedAt = engine::Clock::UnixMilliseconds() / 1000;
+        claims.audience = platform::idtoken::kGameAudience;
         LoginData data;
         data.ftoken = platform::idtoken::signIdToken(claims, *engine::readWholeFile(keys.privateKey));
         rememberToken(*data.ftoken);

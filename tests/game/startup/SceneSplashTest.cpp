@@ -206,6 +206,40 @@ TEST_F(SceneSplashTest, RefusedLoginKeepsThePlayerAndALostServerAsksForRetryUnti
     EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
 }
 
+TEST_F(SceneSplashTest, ARetryPressedWhileALoginIsInFlightStartsNoSecondOneAndHomeLoadsOnce) {
+    startServer();
+    loadSplash();
+    ASSERT_TRUE(reachHome(10));
+    ASSERT_TRUE(runUntil([&] { return !APIHelper::GetPlayerToken().empty(); }, 40));
+    GamePlayerPrefs::SetReloadPlayerData(0);
+    activate({{"require_online", "config0"}});
+    // The first login fails (the retry dialog), the retry's stays unanswered for a while.
+    server->injectFault("/auth/login_device", gameserver::Fault::errorCode(2));
+    server->injectFault("/auth/login_device", gameserver::Fault::stallFor(std::chrono::milliseconds(1500)));
+    server->clearReceived();
+    loadSplash();
+    ASSERT_TRUE(runUntil([&] { return openBox() != nullptr; }, 10));
+    PopupMessage* box = PopupMessage::getInstance();
+    ASSERT_TRUE(box->disableHide);
+    box->OnClickLeft();
+    run(0.2);
+    PopupMessage::getInstance()->OnClickLeft();
+    PopupMessage::getInstance()->OnClickLeft();
+    run(0.2);
+    EXPECT_EQ(server->receivedCount("/auth/login_device"), 2) << "one login, then one retry";
+    // Play Anyway while the retry is still on its way: home opens, and the late reply opens nothing more.
+    int homeLoads = 0;
+    const int listener = engineLoop->scenes().addLoadListener([&](const std::string& name) {
+        if (name == SceneConfig::SCENE_HOME) ++homeLoads;
+    });
+    PopupMessage::getInstance()->OnClickRight();
+    ASSERT_TRUE(reachHome(5));
+    run(3.0);
+    engineLoop->scenes().removeLoadListener(listener);
+    EXPECT_EQ(homeLoads, 1);
+    EXPECT_EQ(server->receivedCount("/auth/login_device"), 2);
+}
+
 TEST_F(SceneSplashTest, OnlineRequirementOfTheFirstOpenDecidesTheDialog) {
     struct Case {
         const char* require;

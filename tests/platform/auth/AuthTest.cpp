@@ -162,6 +162,7 @@ TEST_F(AuthTest, IdTokensAreSignedForTheCurrentUserWithTheSettingsKey) {
     ASSERT_TRUE(claims);
     EXPECT_EQ(claims->subject, "uid-ann");
     EXPECT_EQ(claims->provider, "google");
+    EXPECT_EQ(claims->audience, platform::idtoken::kGameAudience) << "the audience setting's default";
     EXPECT_EQ(auth().tokensIssued(), 1u);
 
     auth().signOut();

@@ -18,6 +18,7 @@ IdTokenClaims claims() {
     made.email = "ann@example.invalid";
     made.provider = "google";
     made.issuedAt = 1'700'000'000;
+    made.audience = "vexbolt-siege";
     return made;
 }
 
@@ -32,6 +33,7 @@ TEST(IdTokenTest, ASignedTokenReadsBackItsClaims) {
     EXPECT_EQ(read->email, "ann@example.invalid");
     EXPECT_EQ(read->provider, "google");
     EXPECT_EQ(read->issuedAt, 1'700'000'000);
+    EXPECT_EQ(read->audience, "vexbolt-siege");
 }
 
 TEST(IdTokenTest, DamagedOrForeignTokensAreRefused) {

@@ -3,6 +3,7 @@
 // from the press to each of the flow's ends, and every end hides the busy overlay.
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "game/server/ErrorMgr.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
+#include "game/server/tasks/TaskLinkAccount.h"
 #include "game/startup/PopupLoading.h"
 #include "game/startup/SplashRestart.h"
 #include "game/ui/PopupMessage.h"
@@ -40,6 +42,7 @@ constexpr const char* kLoggingFb = "pref_logging_fb";
 constexpr const char* kShouldShowTut = "pref_should_show_tut";
 constexpr int32_t kFbTokenInvalid = 123;
 constexpr int32_t kNoPlayer = 8;
+constexpr int32_t kNoOutcome = -1;  // the flow ended without a usable outcome
 
 void setLogging(bool running) {
     GamePlayerPrefs::SetInt(kLoggingFb, running ? 1 : 0);
@@ -68,8 +71,9 @@ void logResult(const LoginFirebaseResult& result) {
                                result.error_code, result.need_reload));
 }
 
-// The server has no player for this device: the account's identity goes onto the local player, and the
-// upload queue tells the server once the player exists there.
+// The server has no player for this device: the account's profile goes onto the local player, and the
+// upload queue links the identity once the player exists on the server; only then does the player carry
+// it.
 void linkLocally(LoginData& record, bool nameWhenMissing) {
     std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
     if (!player) {
@@ -78,17 +82,16 @@ void linkLocally(LoginData& record, bool nameWhenMissing) {
     }
     if (nameWhenMissing && record.username.value_or("").empty()) record.username = RandomName::GetName();
     auto linked = std::make_shared<DBPlayer>(*player);
-    linked->auth_id = record.f_user_id;
     linked->username = record.username;
     linked->email = record.email;
     linked->avatar = record.avatar_url;
     DBHelper::SavePlayer(linked);
     OrderedMap<std::string, std::string> data;
-    data.set("auth_id", record.f_user_id.value_or(""));
     data.set("username", record.username.value_or(""));
     data.set("email", record.email.value_or(""));
     data.set("avatar", record.avatar_url.value_or(""));
     TaskCreator::AddTaskUpdatePlayerData(data);
+    TaskLinkAccount::Queue(record);
 }
 
 void showLinkError(int32_t code) {
@@ -117,20 +120,15 @@ void handleLinkResult(const LoginFirebaseResult& result, LoginData& record, bool
     // Code 0 without success: the conflict popup was closed, nothing happened.
 }
 
-}  // namespace
-
-void PopupSettingInGame::ClickLoginCall() {
-    engine::spawn(ClickLogin());
+// A flow that failed on its way (rows that could not be re-owned or cleared) still ends: the overlay goes,
+// the flag is reset and the player sees that the link did not happen.
+void failFlow(const std::exception& failure) {
+    engine::log::error("The account link failed: {}", failure.what());
+    endFlow();
+    showLinkError(kNoOutcome);
 }
 
-engine::Task<void> PopupSettingInGame::ClickLogin() {
-    // The device's unsent changes go first, so the server compares the saves as they stand.
-    if (UpdateTaskMgr* queue = UpdateTaskMgr::getInstance()) {
-        queue->ImmediatelyRunTask([](bool) {
-            if (UpdateTaskMgr* again = UpdateTaskMgr::getInstance()) again->ImmediatelyRunTask(nullptr);
-        });
-    }
-    setLogging(true);
+engine::Task<void> signInAndLink() {
     engine::Task<LoginProvider> asking = LoginManager::ShowLoginSelect();
     const LoginProvider provider = co_await std::move(asking);
     PopupLoading::Show("Loading");
@@ -141,8 +139,9 @@ engine::Task<void> PopupSettingInGame::ClickLogin() {
     if (provider == LoginProvider::IOS) {
         SimpleLog::Log("Show login Apple");
         // The overlay and the flag stay until the completion step ends.
-        ExternalModules::LoginManager::StartAppleLoginWithTimeout(
-            [](std::optional<LoginData> data) { engine::spawn(SynchronizeWithFireBase(std::move(data))); });
+        ExternalModules::LoginManager::StartAppleLoginWithTimeout([](std::optional<LoginData> data) {
+            engine::spawn(PopupSettingInGame::SynchronizeWithFireBase(std::move(data)));
+        });
         co_return;
     }
     engine::Task<std::optional<LoginData>> login = SignInWithProvider(provider);
@@ -162,16 +161,49 @@ engine::Task<void> PopupSettingInGame::ClickLogin() {
     endFlow();
 }
 
+engine::Task<void> linkWithRecord(LoginData record) {
+    PopupLoading::Show("");
+    engine::Task<LoginFirebaseResult> link = LoginManager::LoginToServer(record);
+    const LoginFirebaseResult result = co_await std::move(link);
+    logResult(result);
+    handleLinkResult(result, record, true);
+}
+
+}  // namespace
+
+void PopupSettingInGame::ClickLoginCall() {
+    engine::spawn(ClickLogin());
+}
+
+engine::Task<void> PopupSettingInGame::ClickLogin() {
+    // The device's unsent changes go first, so the server compares the saves as they stand.
+    if (UpdateTaskMgr* queue = UpdateTaskMgr::getInstance()) {
+        queue->ImmediatelyRunTask([](bool) {
+            if (UpdateTaskMgr* again = UpdateTaskMgr::getInstance()) again->ImmediatelyRunTask(nullptr);
+        });
+    }
+    setLogging(true);
+    try {
+        engine::Task<void> flow = signInAndLink();
+        co_await std::move(flow);
+    } catch (const std::exception& failure) {
+        failFlow(failure);
+    }
+}
+
 engine::Task<void> PopupSettingInGame::SynchronizeWithFireBase(std::optional<LoginData> record) {
     if (!record) {
         PopupLoading::Hide();
         ErrorMgr::ShowErrorCode(kFbTokenInvalid);
-    } else {
-        PopupLoading::Show("");
-        engine::Task<LoginFirebaseResult> link = LoginManager::LoginToServer(*record);
-        const LoginFirebaseResult result = co_await std::move(link);
-        logResult(result);
-        handleLinkResult(result, *record, true);
+        endFlow();
+        co_return;
+    }
+    try {
+        engine::Task<void> link = linkWithRecord(std::move(*record));
+        co_await std::move(link);
+    } catch (const std::exception& failure) {
+        failFlow(failure);
+        co_return;
     }
     endFlow();
 }

@@ -57,8 +57,8 @@ std::string TaskCreatePlayer::InstallationSecret() {
 
 void TaskCreatePlayer::Run() {
     std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
-    SimpleLog::Log("Create player");
-    SimpleLog::LogObject(player);
+    // The record holds the player's e-mail and photo address: only its id is logged.
+    SimpleLog::Log("Create player", player ? player->getId() : std::string("none"));
     if (!player) {
         Complete(false, -1);
         return;
