@@ -130,6 +130,19 @@ protected:
         ASSERT_TRUE(conflictShown());
         run(0.5);  // the busy overlay lets input through again
     }
+    // Taps the login choice's own close button: the in-battle settings beneath it has one of that name too.
+    bool closeSelect() {
+        PopupLoginSelect* popup = PopupLoginSelect::Instance();
+        engine::GameObject* close = popup ? popup->gameObject().findDescendant("BtnClose") : nullptr;
+        const std::optional<engine::Vec2> centre = close ? driver->centerOf(*close) : std::nullopt;
+        if (!centre) return false;
+        bool onIt = false;
+        for (engine::GameObject* hit = driver->hitAt(*centre); hit != nullptr && !onIt;
+             hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+            onIt = hit == close;
+        if (onIt) driver->clickAt(*centre);
+        return onIt;
+    }
     void startBattleLink() {
         PopupSettingInGame* settings = PopupSettingInGame::getInstance();
         ASSERT_NE(settings, nullptr);
@@ -575,7 +588,7 @@ TEST_F(LoginFlowTest, EveryEndOfABattleLinkResetsTheFlagAndHidesTheOverlay) {
     PlayGameServices::getInstance();
     // Closed: nothing else happens.
     startBattleLink();
-    ASSERT_TRUE(driver->click("BtnClose"));
+    ASSERT_TRUE(closeSelect());
     run(0.5);
     EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
     EXPECT_FALSE(overlayUp());
