@@ -93,12 +93,14 @@ def story_room(name_code, level, chapter):
 
 
 def gold_rush():
-    # Enemies that stand still: normal ones die to a single hit, the bosses have the level row's health. Five
-    # waves, a boss wave after every two normal ones, short enough for the mode's 60 s.
+    # Enemies that stand still: normal ones die to a single hit, the bosses have the level row's health. Two
+    # normal waves and a boss wave, then one of each, short enough for the mode's 60 s.
     waves = []
-    for w in range(5):
-        if w % 3 == 2:
-            waves.append(wave(w, "boss_%d" % (w // 3 + 1), BOSS, [subwave(1, [group(BOSSES[w // 3 % len(BOSSES)], 1)])]))
+    bosses = 0
+    for w, kind in enumerate("NNBNB"):
+        if kind == "B":
+            waves.append(wave(w, "boss_%d" % (bosses + 1), BOSS, [subwave(1, [group(BOSSES[bosses % len(BOSSES)], 1)])]))
+            bosses += 1
         else:
             waves.append(wave(w, "wave_%d" % (w + 1), NORMAL, [
                 subwave(1, [group(NORMALS[w % len(NORMALS)], 4, delta_time=0.4)]),
