@@ -94,7 +94,8 @@ void registerBalanceCommand(CLI::App& cli) {
                                        "table per chapter (exit status 2 when a fight stalls)");
     command->add_option("--seed", options->seed, "Seed of the random source");
     command->add_option("--chapters", options->run.chapters, "Stop after winning this many chapters");
-    command->add_option("--tries", options->run.maxTries, "Stop when a chapter is lost this often in a row");
+    command->add_option("--tries", options->run.maxTries,
+                        "Stop when a chapter has been tried this often without a win");
     command->add_flag("--no-upgrades", options->noUpgrades, "Buy nothing between fights");
     command->add_option("--dungeons-after", options->run.dungeonsAfterChapter,
                         "After this chapter's first win fight a level-1 gold rush and boss raid (0: never)");

@@ -25,8 +25,9 @@ void BattleController::BringBackStrayEnemies() {
     const float heroX = fighter->transform().position().x;
     for (const auto& handle : listAliveEnemy) {
         EnemyController* enemy = handle.get();
+        // Only one walking on: an enemy standing still out of view (placed there, or held) stays put.
         if (enemy == nullptr || !enemy->IS_ALIVE || enemy->m_CurrentState == EnemyState::Die ||
-            enemy->IS_KNOCKING_BACK)
+            !enemy->IS_MOVING || enemy->IS_KNOCKING_BACK)
             continue;
         const engine::Vec3 at = enemy->transform().position();
         if (at.x >= heroX || at.x >= view.x - halfWidth - kOutsideMargin) continue;

@@ -18,6 +18,8 @@ protected:
         *controller->roomModel = *makeRoom({{WaveType::Normal, {{{EnemyNameCode::orc1, 1, 0, 1}}}}});
         controller->m_GameMode = GameMode::StoryMode;
         controller->StartBattle();
+        // Far from the hero the enemy walks on and never stops to attack.
+        fighter->transform().setPosition({-30.0f, 0.0f, 0.0f});
         for (double t = 0; t < 5 && appeared().empty(); t += kFrame)
             engine.step(kFrame);
     }
@@ -41,6 +43,8 @@ TEST_F(BattleStrayEnemiesTest, OnlyAnEnemyBehindTheHeroAndOutOfViewReentersAtThe
         {"behind the hero, just past the edge", viewX - halfWidth - 0.5f, viewX, false},
         {"out of view but ahead of the hero", viewX - halfWidth - 3, viewX - halfWidth - 6, false},
     };
+    engine.step(kFrame);
+    ASSERT_TRUE(enemy->IS_MOVING);
     for (const Case& c : cases) {
         fighter->transform().setPosition({c.heroX, 0.0f, 0.0f});
         enemy->SetSpawnPosition({c.enemyX, 0.1f, 0.0f});
