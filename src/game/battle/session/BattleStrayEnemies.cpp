@@ -19,15 +19,15 @@ constexpr float kReentryMargin = 0.5f;
 void BattleController::BringBackStrayEnemies() {
     const engine::Camera* camera = mainCamera.get();
     const HeroController* fighter = hero.get();
-    if (camera == nullptr || fighter == nullptr || END_GAME) return;
+    // Only while a started fight runs: enemies placed by hand outside a fight stay where they are.
+    if (camera == nullptr || fighter == nullptr || END_GAME || fightId_ == 0) return;
     const engine::Vec3 view = camera->transform().position();
     const float halfWidth = camera->orthographicSize() * engine::Camera::aspect();
     const float heroX = fighter->transform().position().x;
     for (const auto& handle : listAliveEnemy) {
         EnemyController* enemy = handle.get();
-        // Only one walking on: an enemy standing still out of view (placed there, or held) stays put.
         if (enemy == nullptr || !enemy->IS_ALIVE || enemy->m_CurrentState == EnemyState::Die ||
-            !enemy->IS_MOVING || enemy->IS_KNOCKING_BACK)
+            enemy->IS_KNOCKING_BACK)
             continue;
         const engine::Vec3 at = enemy->transform().position();
         if (at.x >= heroX || at.x >= view.x - halfWidth - kOutsideMargin) continue;

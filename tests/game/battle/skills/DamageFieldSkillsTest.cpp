@@ -88,11 +88,6 @@ TEST_F(DamageFieldSkillsTest, ThreePlanetsFallStraightDownAndBurstOnTheGroundLin
     centreAt(cases[2].enemy, yellow);
     rightEdgeAt(cases[3].enemy, black - 4.8f);
     rightEdgeAt(cases[4].enemy, black - 6.5f);
-    // Targets that stand where they were put (a walking enemy out of view behind the hero would re-enter).
-    for (Case& c : cases) {
-        c.enemy->CAN_MOVE = false;
-        c.enemy->IS_MOVING = false;
-    }
     engine.step(kFrame);
     for (Case& c : cases)
         c.hp = c.enemy->m_HP;
