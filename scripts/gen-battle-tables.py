@@ -280,8 +280,19 @@ ENEMIES = [  # name code, class, move, attack, hp, atk, speed, cooldown
     ("bat1", "bat", "Fly", "Gunner", 35, 6, 2.2, 1.8),
     ("eyebat1", "eyebat", "Fly", "Gunner", 60, 9, 1.6, 2.5),
     ("mushroom1", "mushroom", "Walk", "Melee", 80, 6, 0.9, 1.4),
-    ("troll1", "boss_troll", "Walk", "Melee", 1500, 30, 1.0, 2.0),
-    ("cyclop1", "boss_cyclop", "Walk", "Gunner", 2400, 38, 0.9, 2.4),
+    # A story boss has 20 s: its health is what a new Knight deals in about 12 s at chapter scale 1.
+    ("troll1", "boss_troll", "Walk", "Melee", 150, 12, 1.0, 2.0),
+    ("cyclop1", "boss_cyclop", "Walk", "Gunner", 220, 14, 0.9, 2.4),
+    # The boss raid and fallen warrior draw their bosses from these (a boss raid sets their health and attack
+    # from its level row); no story room uses them.
+    ("orc4", "orc", "Walk", "Melee", 110, 11, 1.3, 1.2),
+    ("orc5", "orc", "Walk", "Melee", 130, 12, 1.2, 1.2),
+    ("eyebat3", "eyebat", "Fly", "Gunner", 90, 11, 1.5, 2.5),
+    ("skeleton1", "skeleton", "Walk", "Melee", 70, 9, 1.4, 1.3),
+    ("skeleton3", "skeleton", "Walk", "Melee", 90, 10, 1.3, 1.3),
+    ("skeleton4", "skeleton", "Walk", "Melee", 100, 11, 1.3, 1.3),
+    ("skeleton5", "skeleton", "Walk", "Melee", 110, 12, 1.2, 1.3),
+    ("skeleton6", "skeleton", "Walk", "Melee", 130, 13, 1.2, 1.3),
 ]
 
 ENEMY_WEAPONS = [
@@ -312,22 +323,47 @@ HERO_WEAPONS = [  # name code, name, class, damage, rate, range, bullet speed
 ]
 
 
+# Chapter scales over the play order s = 0 .. 99: enemy health and attack grow by a fixed share per
+# chapter, faster than the gold-stat upgrades that the gold of a chapter buys, so that from about the fifteenth
+# chapter upgrades alone no longer keep up. The tenth chapter of a level has a stronger boss.
+HP_GROWTH, ATK_GROWTH, GOLD_GROWTH = 0.3, 0.24, 0.05
+LAST_CHAPTER_BOSS_HP, LAST_CHAPTER_BOSS_ATK = 1.4, 1.2
+
+
 def chapter_rows():
     rows = []
     for level in range(1, 11):
         for chapter in range(1, 11):
             step = (level - 1) * 10 + (chapter - 1)
-            hp = 1 + 0.1 * step + 0.0008 * step * step
-            atk = 1 + 0.06 * step + 0.0004 * step * step
+            hp = (1 + HP_GROWTH) ** step
+            atk = (1 + ATK_GROWTH) ** step
             rows.append({
                 "id": len(rows) + 1, "version": "1", "index": len(rows) + 1, "world": "1", "level": level,
                 "name_code": "1_%d_%d" % (level, chapter),
-                "hp_scale": "%.2f" % hp, "atk_scale": "%.2f" % atk,
-                "hp_boss_scale": "%.2f" % (hp * (1.5 if chapter == 10 else 1.0)),
-                "atk_boss_scale": "%.2f" % (atk * (1.2 if chapter == 10 else 1.0)),
-                "gold_scale": "%.2f" % (1 + 0.05 * step),
+                "hp_scale": "%.4g" % hp, "atk_scale": "%.4g" % atk,
+                "hp_boss_scale": "%.4g" % (hp * (LAST_CHAPTER_BOSS_HP if chapter == 10 else 1.0)),
+                "atk_boss_scale": "%.4g" % (atk * (LAST_CHAPTER_BOSS_ATK if chapter == 10 else 1.0)),
+                "gold_scale": "%.2f" % (1 + GOLD_GROWTH * step),
             })
     return rows
+
+
+# Side-mode levels 1 to 30. A boss raid boss has a tenth of the row's scales as health and attack whatever its
+# kind; gold rush bosses have the row's health. Level 1 is meant for the hero that has cleared chapter 5.
+DUNGEON_LEVELS = 30
+
+
+def boss_raid_rows():
+    return [{"id": level, "version": "1", "level": level,
+             "hp_scale": "%.4g" % (3000 * 1.3 ** (level - 1)), "atk_scale": "%.4g" % (100 * 1.24 ** (level - 1)),
+             "reward": 20 + 5 * (level - 1), "stat_sub": {"hp": [], "atk": []}}
+            for level in range(1, DUNGEON_LEVELS + 1)]
+
+
+def gold_rush_rows():
+    return [{"id": level, "version": "1", "level": level, "hp": "%.4g" % (400 * 1.3 ** (level - 1)),
+             "reward": "%d" % round_to(1000 * 1.15 ** (level - 1), 10)}
+            for level in range(1, DUNGEON_LEVELS + 1)]
 
 
 def room_rows():
@@ -438,6 +474,8 @@ def main():
                              for i, (c, n, k, d, r, rg, bs) in enumerate(HERO_WEAPONS)])
     write("DBRoom", room_rows())
     write("DBChapter", chapter_rows())
+    write("DBBossRaid", boss_raid_rows())
+    write("DBGoldRush", gold_rush_rows())
     write("DBMissionConfig", [{"id": n, "act_ref_id": 1, "missionId": 100 + n, "name": "mission_1_%d" % n,
                                "number": n, "desc": "", "version": 1, "data_version": 1, "hard_mode_require": 0,
                                "normal_require": n - 1, "power": 100 * n, "power_hard": 250 * n,

@@ -466,7 +466,7 @@ def config_versions():
 
 
 EMPTY = [
-    "DBChestConfig", "DBChallengeMode", "DBGoldRush", "DBBossRaid", "DBFallenWarrior",
+    "DBChestConfig", "DBChallengeMode", "DBFallenWarrior",
     "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
     "DBEvent", "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBDailyGift", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",

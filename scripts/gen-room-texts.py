@@ -38,8 +38,9 @@ VALUES = enemy_values()
 # The enemy table's kinds in table order; the "boss_" classes fight the boss waves.
 KINDS = [(code, cls) for code, cls, *_ in BATTLE.ENEMIES]
 BOSSES = [code for code, cls in KINDS if cls.startswith("boss_")]
-# Normal kinds in the order the chapters bring them in.
 NORMALS = [code for code, cls in KINDS if not cls.startswith("boss_")]
+# The normal kinds in the order the story brings them in: two at first, one more every four chapters.
+STORY_KINDS = ["slime1", "act1_orc1", "orc1", "slime2", "goblin1", "orc2", "bat1", "orc3", "mushroom1", "eyebat1"]
 
 
 def group(code, count, delay=0.0, delta_time=1.0, delta_pos=0.3):
@@ -66,40 +67,44 @@ def room(mode, room_id, waves, map_id="map1_1"):
 
 def story_room(name_code, level, chapter):
     step = (level - 1) * 10 + (chapter - 1)  # 0 .. 99, as the chapter table's curve
-    # One more normal kind every ten chapters, from three at the start to all of them.
-    pool = NORMALS[:min(len(NORMALS), 3 + step // 10)]
-    normal_waves = 2 + step // 40           # 2 to 4 normal waves
+    pool = STORY_KINDS[:min(len(STORY_KINDS), 2 + step // 4)]
+    normal_waves = 2 + step // 25           # 2 to 5 normal waves
     subs_per_wave = 2 + (step % 10) // 5    # 2 or 3 sub-waves
+    # Enemies enter one by one, 2 s apart at first: a new hero fights one or two at a time.
+    spacing = round(max(1.0, 2.0 - 0.05 * step), 2)
     waves = []
     for w in range(normal_waves):
         subs = []
         for s in range(subs_per_wave):
             first = pool[(step + 2 * w + s) % len(pool)]
             second = pool[(step * 3 + w + 2 * s + 1) % len(pool)]
-            count = 2 + (step + w + s) % 3 + step // 25
-            groups = [group(first, count)]
+            count = 2 + step // 20 + (w + s) % 2
+            groups = [group(first, count, delta_time=spacing)]
             if s > 0 or w > 0:
-                groups.append(group(second, 1 + count // 2, delay=1.0, delta_time=1.2))
+                groups.append(group(second, 1 + count // 2, delay=1.5, delta_time=spacing + 0.5))
             subs.append(subwave(s + 1, groups, delay=0.5 if s == 0 else 0.0))
         waves.append(wave(w, "wave_%d" % (w + 1), NORMAL, subs))
     boss = BOSSES[(level - 1) % len(BOSSES)]
     boss_groups = [group(boss, 1)]
     if chapter == 10:  # the level's last chapter brings an escort
-        boss_groups.append(group(pool[step % len(pool)], 3, delay=2.0))
+        boss_groups.append(group(pool[step % len(pool)], 3, delay=2.0, delta_time=spacing))
     waves.append(wave(normal_waves, "boss", BOSS, [subwave(1, boss_groups, delay=1.0)]))
     return room("StoryMode", name_code, waves)
 
 
 def gold_rush():
-    # Normal waves of many weak kinds, a boss wave after each two; only the boss health is scaled.
+    # Enemies that stand still: normal ones die to a single hit, the bosses have the level row's health. Two
+    # normal waves and a boss wave, then one of each, short enough for the mode's 60 s.
     waves = []
-    for w in range(6):
-        if w % 3 == 2:
-            waves.append(wave(w, "boss_%d" % (w // 3 + 1), BOSS, [subwave(1, [group(BOSSES[w // 3 % len(BOSSES)], 1)])]))
+    bosses = 0
+    for w, kind in enumerate("NNBNB"):
+        if kind == "B":
+            waves.append(wave(w, "boss_%d" % (bosses + 1), BOSS, [subwave(1, [group(BOSSES[bosses % len(BOSSES)], 1)])]))
+            bosses += 1
         else:
             waves.append(wave(w, "wave_%d" % (w + 1), NORMAL, [
-                subwave(1, [group(NORMALS[w % len(NORMALS)], 6, delta_time=0.6)]),
-                subwave(2, [group(NORMALS[(w + 1) % len(NORMALS)], 6, delta_time=0.6)]),
+                subwave(1, [group(NORMALS[w % len(NORMALS)], 4, delta_time=0.4)]),
+                subwave(2, [group(NORMALS[(w + 1) % len(NORMALS)], 4, delta_time=0.4)]),
             ]))
     return room("GoldRush", "goldrush", waves)
 

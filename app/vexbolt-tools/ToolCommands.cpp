@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "BalanceCommand.h"
 #include "MakeDbCommand.h"
 
 namespace {
@@ -21,4 +22,5 @@ void registerToolCommands(CLI::App& cli) {
     auto* version = cli.add_subcommand("version", "Print the tools' version");
     version->callback([] { std::puts("vexbolt-tools 0.1"); });
     registerMakeDbCommand(cli);
+    registerBalanceCommand(cli);
 }

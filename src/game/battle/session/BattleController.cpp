@@ -448,6 +448,7 @@ void BattleController::SpawnGoldDrop(EnemyController* enemy) {
 }
 
 void BattleController::fixedUpdate() {
+    BringBackStrayEnemies();
     if (!BOSS_TIMER) return;
     m_CurrentBossTime -= engine::Time::fixedDeltaTime();
     if (m_CurrentBossTime <= 0) OnBossTimeOut();

@@ -124,6 +124,9 @@ public:
     void StartBossWave(float delay);
     void OnEnemyDie(EnemyController* enemy);
     void OnBossTimeOut();
+    // An enemy that walked past the hero and out of the camera's view enters again at the view's right
+    // edge, so its sub-wave can still end (run every fixed step).
+    void BringBackStrayEnemies();
     void DoBattleFail(const std::string& reason);
     void OnHeroStartMove();
     void OnHeroStopMove();
