@@ -130,10 +130,9 @@ protected:
         ASSERT_TRUE(conflictShown());
         run(0.5);  // the busy overlay lets input through again
     }
-    // Taps the login choice's own close button: the in-battle settings beneath it has one of that name too.
-    bool closeSelect() {
-        PopupLoginSelect* popup = PopupLoginSelect::Instance();
-        engine::GameObject* close = popup ? popup->gameObject().findDescendant("BtnClose") : nullptr;
+    // Taps the close button of this popup: the in-battle settings beneath it has one of that name too.
+    bool tapCloseOf(engine::GameObject* popup) {
+        engine::GameObject* close = popup ? popup->findDescendant("BtnClose") : nullptr;
         const std::optional<engine::Vec2> centre = close ? driver->centerOf(*close) : std::nullopt;
         if (!centre) return false;
         bool onIt = false;
@@ -142,6 +141,10 @@ protected:
             onIt = hit == close;
         if (onIt) driver->clickAt(*centre);
         return onIt;
+    }
+    bool closeSelect() {
+        PopupLoginSelect* popup = PopupLoginSelect::Instance();
+        return tapCloseOf(popup ? &popup->gameObject() : nullptr);
     }
     void startBattleLink() {
         PopupSettingInGame* settings = PopupSettingInGame::getInstance();
@@ -732,7 +735,7 @@ TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAn
         PopupMessage::ClearPending();
         run(0.2);
     }
-    ASSERT_TRUE(driver->click("BtnClose"));
+    ASSERT_TRUE(tapCloseOf(PopupLinkFB::Instance() ? &PopupLinkFB::Instance()->gameObject() : nullptr));
     run(1.0);
     EXPECT_EQ(openBox(), nullptr) << "a closed conflict shows no error";
     EXPECT_EQ(PopupLinkFB::Instance(), nullptr);
