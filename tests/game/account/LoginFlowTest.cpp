@@ -91,6 +91,18 @@ protected:
         }
         return save;
     }
+    // Taps the close button of this popup: the in-battle settings beneath it has one of that name too.
+    bool tapCloseOf(engine::GameObject* popup) {
+        engine::GameObject* close = popup ? popup->findDescendant("BtnClose") : nullptr;
+        const std::optional<engine::Vec2> centre = close ? driver->centerOf(*close) : std::nullopt;
+        if (!centre) return false;
+        bool onIt = false;
+        for (engine::GameObject* hit = driver->hitAt(*centre); hit != nullptr && !onIt;
+             hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+            onIt = hit == close;
+        if (onIt) driver->clickAt(*centre);
+        return onIt;
+    }
     void startBattleLink() {
         PopupSettingInGame* settings = PopupSettingInGame::getInstance();
         ASSERT_NE(settings, nullptr);
@@ -373,7 +385,8 @@ TEST_F(LoginFlowTest, EveryEndOfABattleLinkResetsTheFlagAndHidesTheOverlay) {
     PlayGameServices::getInstance();
     // Closed: nothing else happens.
     startBattleLink();
-    ASSERT_TRUE(driver->click("BtnClose"));
+    ASSERT_TRUE(
+        tapCloseOf(PopupLoginSelect::Instance() ? &PopupLoginSelect::Instance()->gameObject() : nullptr));
     run(0.5);
     EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
     EXPECT_FALSE(overlayUp());
@@ -497,7 +510,7 @@ TEST_F(LoginFlowTest, ABattleLinkConflictShowsBothSavesNeedsTheNetworkToChooseAn
         PopupMessage::ClearPending();
         run(0.2);
     }
-    ASSERT_TRUE(driver->click("BtnClose"));
+    ASSERT_TRUE(tapCloseOf(PopupLinkFB::Instance() ? &PopupLinkFB::Instance()->gameObject() : nullptr));
     run(1.0);
     EXPECT_EQ(openBox(), nullptr) << "a closed conflict shows no error";
     EXPECT_EQ(PopupLinkFB::Instance(), nullptr);

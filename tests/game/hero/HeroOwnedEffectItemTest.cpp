@@ -57,7 +57,7 @@ TEST_F(HeroOwnedEffectItemTest, AnOrdinaryEffectShowsItsStatIconAndState) {
     } cases[] = {
         {"active", HeroMainStat::HP, true, "Images/UI/MainStat/icon_stat_HP"},
         {"locked", HeroMainStat::CritDmg, false, "Images/UI/MainStat/icon_stat_CritDmg"},
-        {"no icon of its own", HeroMainStat::BossDmg, true, "Images/UI/MainStat/icon_stat_ATK"},
+        {"boss damage", HeroMainStat::BossDmg, true, "Images/UI/MainStat/icon_stat_BossDmg"},
     };
     for (const Case& c : cases) {
         item->SetOwnedEffect(effect("HP", 0.05f, 10), c.stat, c.active);

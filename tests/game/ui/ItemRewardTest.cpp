@@ -98,7 +98,7 @@ TEST_F(ItemRewardTest, EachKindShowsItsIconFrameAndCountPlate) {
         {record(RewardType::gloves_material, 3), "", common, false, false, true},
         {record(RewardType::equipment, 1), "", common, false, false, true},
         {record(RewardType::chest, 1), "", common, false, true, false},
-        {record(RewardType::material, 5), "", common, true, true, true},  // no material icons ship yet
+        {record(RewardType::material, 5), "Images/Equipment/Icon/ic_random", common, true, true, true},
         {record(RewardType::token, 5, nullptr, "Dice"), "", common, true, true, true},
         {record(RewardType::arena_token, 2), "Images/Arena/arena_token", common, true, true, true},
         {record(RewardType::arena_ticket, 2), "Images/Arena/arena_ticket", common, true, true, true},
