@@ -116,7 +116,9 @@ void BulletController::fixedUpdate() {
 void BulletController::EndWhenLifetimeOver() {
     if (InGameManager::IS_PAUSE || !IS_ACTIVE || ended_) return;
     const bool stalled = m_FlyType == BulletFlyType::Forward && !(m_Speed > 0);
-    if (stalled || engine::Time::time() >= m_StartTime + m_LifeTime) End();
+    // Fixed steps add up to the lifetime with rounding error: the step that reaches it within a
+    // microsecond ends the flight.
+    if (stalled || engine::Time::time() + 1e-6 >= m_StartTime + m_LifeTime) End();
 }
 
 void BulletController::OnFixedStep() {

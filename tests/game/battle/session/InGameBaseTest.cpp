@@ -244,6 +244,8 @@ TEST_F(InGameBaseTest, AStoredRunPaysItsCoinsOnlyWhenItsResumeIsConfirmedAndThen
         else
             GameDataManager::getInstance()->ClearMissionData();
         ASSERT_NE(loadHome(2, false), nullptr) << c.what;
+        // Another popup is open, so no defeat popup holds the next fight.
+        SceneHome::Instance()->OnShowPopup();
         std::vector<double> paid;
         for (int death = 0; death < 3; ++death) {
             paid.push_back(dieAndGetPaid());
