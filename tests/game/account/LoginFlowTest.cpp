@@ -108,6 +108,17 @@ protected:
         ASSERT_NE(PopupClearData::Instance(), nullptr);
         PopupClearData::Instance()->OnClickDelete();
     }
+    // Frames until `done`, or until `seconds` of wall-clock time have passed: a reply the server holds back
+    // arrives in real time, while a frame of the loop takes far less time than the game time it simulates.
+    template <typename F>
+    bool runUntilWallClock(F done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            run(kFrame);
+        }
+        return done();
+    }
     bool conflictShown() {
         return runUntil(
             [] {
@@ -295,6 +306,7 @@ TEST_F(LoginFlowTest, OnTheApplePathAPlayerWithoutANameGetsARandomOne) {
     EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
               RandomName::ListName.end())
         << name;
+    run(0.5);  // the overlay goes a moment after its last hide
     EXPECT_FALSE(overlayUp());
 }
 
@@ -374,7 +386,7 @@ TEST_F(LoginFlowTest, AWipeDuringAnUploadLeavesNothingOnTheServer) {
     ASSERT_TRUE(runUntil([] { return UpdateTaskMgr::getInstance()->HasTaskRunning(); }, 5));
     confirmWipe();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(runUntil([] { return APIHelper::GetPlayerToken().empty(); }, 10));
+    ASSERT_TRUE(runUntilWallClock([] { return APIHelper::GetPlayerToken().empty(); }, 10));
     EXPECT_EQ(server->receivedCount("/v2/player/clear_player_data"), 1);
     EXPECT_TRUE(server->storedUploads(id, "game_data").empty());
     EXPECT_FALSE(UpdateTaskMgr::getInstance()->pauseTask) << "the next guest's uploads go out";
