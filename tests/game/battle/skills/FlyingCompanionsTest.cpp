@@ -101,6 +101,9 @@ TEST_F(FlyingCompanionsTest, TheFallingBombHurtsNobodyOnlyItsBurstDoes) {
     enemy->transform().setPosition(enemy->transform().position() + engine::Vec3{shift.x, shift.y, 0.0f});
     fighter->SetCurrentTarget(enemy);
     engine.step(kFrame);
+    // The fixture starts no fight and its controller reads as ended; a bomb's burst acts only while its
+    // fight runs.
+    controller->END_GAME = false;
     auto* skill = cast<Skill_eagle_hugs_bomb>("eagle_hugs_bomb", 5);
     ASSERT_NE(skill, nullptr);
     const double hp = enemy->m_HP;
