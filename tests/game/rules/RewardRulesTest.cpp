@@ -199,12 +199,25 @@ TEST_F(RewardRulesTest, ABoxCodeAlreadyInTheOfferShowsTheBoxCountWhileBothAreGiv
     OfferData offer;
     offer.shards.set("magic_coin", ShardEntry{std::string("skill"), 50, 6});
     offer.summon_box = 1;
-    auto grant = OfflineLogic::GetReward(offer, gameData, "shop", nullptr);
-    ASSERT_TRUE(grant->shards.contains("magic_coin"));
-    const int32_t boxCount = grant->shards.get("magic_coin")->Item2;
-    EXPECT_LT(boxCount, 50) << "the box's own count replaced the offer's";
-    EXPECT_EQ(gameData->data->GetSkillShard("magic_coin"), 50 + boxCount);
-    EXPECT_EQ(offer.shards.get("magic_coin")->Item2, 50) << "the caller's offer is not changed";
+    // A box of 15 draws over four kinds: most boxes hold the skill fallback, some do not.
+    int boxesWithTheCode = 0;
+    for (int grantNumber = 0; grantNumber < 10; ++grantNumber) {
+        const int32_t before = gameData->data->GetSkillShard("magic_coin");
+        auto grant = OfflineLogic::GetReward(offer, gameData, "shop", nullptr);
+        ASSERT_TRUE(grant);
+        ASSERT_TRUE(grant->shards.contains("magic_coin"));
+        const int32_t shown = grant->shards.get("magic_coin")->Item2;
+        const int32_t gained = gameData->data->GetSkillShard("magic_coin") - before;
+        if (shown == 50) {
+            EXPECT_EQ(gained, 50) << "a box without the code adds none";
+        } else {
+            ++boxesWithTheCode;
+            EXPECT_LE(shown, 15) << "the box's own count replaced the offer's";
+            EXPECT_EQ(gained, 50 + shown);
+        }
+        EXPECT_EQ(offer.shards.get("magic_coin")->Item2, 50) << "the caller's offer is not changed";
+    }
+    EXPECT_GT(boxesWithTheCode, 5);
 }
 
 TEST_F(RewardRulesTest, EntriesWithoutConfigurationAreSkippedAndTheRestArrives) {

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/GearTables.h"
@@ -45,7 +46,7 @@ TEST_F(GachaManagerTest, WeightBoxTakesTheRowTheDrawFallsOn) {
            R"({"boxId":"W","item":"HeroMaterial","min":1,"max":1,"weight":30})"});
     int gold = 0, hero = 0;
     for (int i = 0; i < 200; ++i) {
-        engine::Random next = engine::random().gameplay();
+        engine::Random next = EconomyRandom::Stream();
         const int draw = next.Range(1, 41);
         auto offer = GachaManager::OpenGachaBox("W", 1, 0);
         ASSERT_TRUE(offer);

@@ -23,6 +23,7 @@
 #include "game/quests/QuestQueueUtils.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/rules/RuleReplies.h"
 
 namespace {
 
@@ -30,6 +31,15 @@ CurrencyDetails levelDetails(int32_t level) {
     CurrencyDetails details;
     details.set("level", std::to_string(level));
     return details;
+}
+
+// The reward's rows (heroes its shards unlock among them), their uploads and the game data in one commit.
+void storeGrant(const char* rule, const std::shared_ptr<DBGameData>& gameData,
+                const std::shared_ptr<BaseRewardData>& grant) {
+    if (grant)
+        rulereplies::saveGrant(rule, gameData, *grant);
+    else
+        DBHelper::SaveGameData(gameData, false);
 }
 
 void fadeToBlack(const BattleController& controller, float seconds) {
@@ -102,9 +112,9 @@ void BattleController::winTyrantDragon() {
     ApplyBestLevelRule(GameMode::TyrantDragon, m_Level, gameData);
     if (gameData) {
         const CurrencyDetails details = levelDetails(m_Level);
-        OfflineLogic::GetReward(DBHelper::GetTyrantDragonOfferReward(m_Level), gameData, "win_tyrant_dragon",
-                                &details);
-        DBHelper::SaveGameData(gameData, false);
+        const auto granted = OfflineLogic::GetReward(DBHelper::GetTyrantDragonOfferReward(m_Level), gameData,
+                                                     "win_tyrant_dragon", &details);
+        storeGrant("win_tyrant_dragon", gameData, granted);
     }
     DungeonUtils::UseDungeonKey(GameMode::TyrantDragon, gameData);
     QuestQueueUtils::RecordSetQuestQueueTryTyrantDragon();
@@ -127,6 +137,7 @@ double BattleController::failTyrantDragon() {
         const CurrencyDetails details = levelDetails(level);
         const auto granted = OfflineLogic::GetReward(DBHelper::GetTyrantDragonOfferReward(level - 1),
                                                      gameData, "complete_tyrant_dragon", &details);
+        storeGrant("complete_tyrant_dragon", gameData, granted);
         const double damage = total_dmg_boss;
         const engine::Handle<BattleController> self(this);
         later(2, true, [self, granted, damage] {

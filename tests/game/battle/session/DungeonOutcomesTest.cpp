@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/battle/session/InGameManager.h"
+#include "game/database/DBService.h"
 #include "game/database/SqlConnection.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
@@ -269,6 +270,9 @@ TEST_F(DungeonOutcomesTest, ATyrantDragonRunPastLevelOnePaysTheLevelBeforeThroug
 
     gameData = DBHelper::GetGameData();
     EXPECT_EQ(gameData->data->trait_material, material + 200);
+    const auto stored = DBService::getInstance().GetList<DBGameData>();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->data->trait_material, material + 200) << "the pay reaches the file at once";
     EXPECT_EQ(gameData->data->GetDungeonKey(GameMode::TyrantDragon), 1);
     EXPECT_EQ(gameData->data->GetDungeonBestLevel(GameMode::TyrantDragon), 4) << "3 is below the best";
     EXPECT_EQ(gameData->data->tyrant_dragon_best_chest_reward, 2);

@@ -644,7 +644,7 @@ struct HomeRun {
 class InGameBaseDigest : public gamerules::GameRulesTest {
 protected:
     // Kills every enemy that has appeared every half second and the hero once, at 40 s, for 200 s of game
-    // time; the state of every fight start and of the end, as text.
+    // time (no strike reaches the hero); the state of every fight start and of the end, as text.
     std::string scriptedRun() {
         DBHelper::ClearHeroCaches();
         makeGuest();
@@ -664,6 +664,8 @@ protected:
             if (root->m_FightId != seenFight) {
                 seenFight = root->m_FightId;
                 ++fights;
+                // The test hero has no health: no strike reaches it, and it dies only by the script.
+                if (HeroController* hero = root->m_Hero.get()) hero->CAN_HITTED = false;
                 digest += fmt::format("fight {} at frame {}: {}-{}-{} gold {}\n", seenFight, frame,
                                       controller->m_WorldID, controller->m_Level, controller->m_Chapter,
                                       DBHelper::GetGameData()->gold);
