@@ -326,7 +326,7 @@ HERO_WEAPONS = [  # name code, name, class, damage, rate, range, bullet speed
 # Chapter scales over the play order s = 0 .. 99: enemy health and attack grow by a fixed share per
 # chapter, faster than the gold-stat upgrades that the gold of a chapter buys, so that from about the fifteenth
 # chapter upgrades alone no longer keep up. The tenth chapter of a level has a stronger boss.
-HP_GROWTH, ATK_GROWTH, GOLD_GROWTH = 0.3, 0.24, 0.05
+HP_GROWTH, ATK_GROWTH, GOLD_GROWTH = 0.3, 0.2, 0.05
 LAST_CHAPTER_BOSS_HP, LAST_CHAPTER_BOSS_ATK = 1.4, 1.2
 
 
