@@ -34,6 +34,29 @@ void Text::setFontSize(float size) {
     if (std::isfinite(size)) fontSize_ = std::max(size, 1.0f);
 }
 
+void Text::setBestFit(float minSize) {
+    bestFitMin_ = std::isfinite(minSize) && minSize > 0.0f ? std::max(minSize, 1.0f) : 0.0f;
+}
+
+float Text::drawnFontSize() const {
+    if (bestFitMin_ <= 0.0f || bestFitMin_ >= fontSize_) return fontSize_;
+    parse();
+    const Vec2 size = rectTransform().rect().size();
+    if (fitted_.fontSize == fontSize_ && fitted_.minSize == bestFitMin_ && fitted_.bold == bold_ &&
+        fitted_.wrap == wrap_ && fitted_.box.x == size.x && fitted_.box.y == size.y &&
+        fitted_.text == rich_.plain)
+        return fitted_.size;
+    float fit = fontSize_;
+    // Whole steps down from the font size; a box too small for any size gets the least one.
+    while (fit > bestFitMin_) {
+        const TextMetrics metrics = measureText(rich_.plain, fit, bold_, wrap_ ? size.x : 0.0f);
+        if (metrics.width <= size.x && metrics.height <= size.y) break;
+        fit = std::max(fit - 1.0f, bestFitMin_);
+    }
+    fitted_ = {rich_.plain, fontSize_, bestFitMin_, bold_, wrap_, size, fit};
+    return fit;
+}
+
 void Text::setRichText(bool value) {
     richText_ = value;
     parsed_ = false;
@@ -104,7 +127,7 @@ void Text::draw(DrawContext& context) const {
     if (!(base.a > 0.0f) && !rich_.hasColorTags) return;
     const DrawPlacement place = context.place();
     TextStyle style;
-    style.fontSize = fontSize_ * place.pixelsPerUnit;
+    style.fontSize = drawnFontSize() * place.pixelsPerUnit;
     style.color = base;
     style.alignment = toTextAlign(alignment_);
     style.outlineColor = outlineColor_;

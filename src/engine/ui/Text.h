@@ -41,6 +41,12 @@ public:
     float outlineWidth() const { return outlineWidth_; }
     // A width of 0 draws no outline.
     void setOutline(Color color, float width);
+    // Best fit: the text is drawn at the largest size from its font size down to `minSize` at which it fits
+    // its box (its widest line inside the width, its lines inside the height). 0 turns it off.
+    float bestFitMinSize() const { return bestFitMin_; }
+    void setBestFit(float minSize);
+    // The size the text is drawn at: the font size, or with best fit the size that fits the box.
+    float drawnFontSize() const;
 
     // Measured size of the shown text, unwrapped width and height at the current box width.
     float preferredWidth() const;
@@ -64,6 +70,7 @@ private:
     bool bold_ = false;
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 0.0f;
+    float bestFitMin_ = 0.0f;
 
     mutable bool parsed_ = false;
     mutable Color parsedBase_;
@@ -76,6 +83,16 @@ private:
         Vec2 size;
     };
     mutable Measured measured_;
+    struct Fitted {
+        std::string text;
+        float fontSize = -1.0f;
+        float minSize = -1.0f;
+        bool bold = false;
+        bool wrap = false;
+        Vec2 box;
+        float size = 0.0f;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace engine::ui

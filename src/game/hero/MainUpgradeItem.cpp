@@ -139,6 +139,11 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
                                 ? engine::ui::Alignment::MiddleLeft
                                 : engine::ui::Alignment::MiddleCenter);
     }
+    // A long stat name ("HP Recovery") narrows to its box instead of breaking into the level line below.
+    if (engine::ui::Text* name = item->txtStatName.get()) {
+        name->setWrap(false);
+        name->setBestFit(16.0f);
+    }
     engine::GameObject* fx = engine::ui::createElement("StatFX", root, ElementOptions::stretch());
     fx->setActive(false);
     item->statFX = fx;

@@ -92,5 +92,55 @@ TEST_F(TextTest, PreferredSizeIsTheMeasuredText) {
     EXPECT_FLOAT_EQ(label->preferredHeight(), 2.0f * metrics.lineHeight);
 }
 
+TEST_F(TextTest, BestFitShrinksATextToItsBoxAndNoFurtherThanTheLeastSize) {
+    struct Case {
+        const char* text;
+        bool wrap;
+        float boxWidth;
+        float minSize;
+    } cases[] = {
+        {"HP", false, 140, 12},           // fits at its own size
+        {"HP Recovery", false, 140, 12},  // one line, narrowed
+        {"HP Recovery", true, 140, 12},   // would break into two lines that the box cannot hold
+        {"A very long stat name that no size fits", false, 60, 16},
+    };
+    Text* previous = nullptr;
+    for (const Case& c : cases) {
+        if (previous != nullptr) previous->gameObject().setActive(false);
+        Text* label = createText("Fit", &canvas()->gameObject(), c.text,
+                                 ElementOptions::at({0.5f, 0.5f}, {}, {c.boxWidth, 40}));
+        label->setFontSize(24);
+        label->setWrap(c.wrap);
+        label->setBestFit(c.minSize);
+        previous = label;
+        list.clear();
+        const DrawCommand* command = drawn(c.text);
+        ASSERT_NE(command, nullptr) << c.text;
+        const float size = list.textStyle(*command).fontSize;
+        EXPECT_FLOAT_EQ(size, label->drawnFontSize()) << c.text;
+        EXPECT_GE(size, c.minSize) << c.text;
+        EXPECT_LE(size, 24.0f) << c.text;
+        const TextMetrics whole = measureText(c.text, 24, false, c.wrap ? c.boxWidth : 0.0f);
+        const bool fitsAtItsSize = whole.width <= c.boxWidth && whole.height <= 40;
+        if (fitsAtItsSize) {
+            EXPECT_FLOAT_EQ(size, 24.0f) << c.text;
+            continue;
+        }
+        const TextMetrics drawnAt = measureText(c.text, size, false, c.wrap ? c.boxWidth : 0.0f);
+        if (size > c.minSize) {
+            EXPECT_LE(drawnAt.width, c.boxWidth) << c.text;
+            EXPECT_LE(drawnAt.height, 40.0f) << c.text;
+            const TextMetrics larger = measureText(c.text, size + 1, false, c.wrap ? c.boxWidth : 0.0f);
+            EXPECT_TRUE(larger.width > c.boxWidth || larger.height > 40.0f)
+                << c.text << ": the largest size that fits";
+        }
+    }
+    // Off, the font size stands whatever the box.
+    Text* label = createText("NoFit", &canvas()->gameObject(), "HP Recovery",
+                             ElementOptions::at({0.5f, 0.5f}, {}, {20, 20}));
+    label->setFontSize(24);
+    EXPECT_FLOAT_EQ(label->drawnFontSize(), 24.0f);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "game/battle/session/GameDataManager.h"
@@ -188,6 +189,20 @@ TEST_F(MainUpgradePanelTest, RowsStandInStatOrderWithTheirTextsAndMaxedRowsLast)
     EXPECT_EQ(row(HeroMainStat::HPRecovery)->txtStatName->text(), "HP Recovery");
     EXPECT_EQ(row(HeroMainStat::ASPD)->txtStatName->text(), "Attack Speed");
     EXPECT_FALSE(panel()->txtPower->text().empty());
+}
+
+TEST_F(MainUpgradePanelTest, EveryStatNameIsDrawnWholeOnOneLineInsideItsBox) {
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_NE(panel(), nullptr);
+    for (const auto& item : panel()->listUpgradeItems) {
+        const engine::ui::Text* name = item->txtStatName.get();
+        ASSERT_NE(name, nullptr);
+        const engine::ui::Rect box = name->rectTransform().rect();
+        const engine::TextMetrics drawn = engine::measureText(name->plainText(), name->drawnFontSize());
+        EXPECT_LE(drawn.width, box.width) << name->plainText() << " runs into the value beside it";
+        EXPECT_LE(drawn.height, box.height) << name->plainText();
+        EXPECT_GE(name->drawnFontSize(), 16.0f) << name->plainText();
+    }
 }
 
 TEST_F(MainUpgradePanelTest, ThePanelLeavesTheFightAndItsSkillBarInViewOnEveryScreenShape) {
