@@ -113,6 +113,24 @@ TEST_F(UploadEndpointsTest, UploadsOfTwoPlayersAreKeptApart) {
     EXPECT_EQ(Json::parse(server->storedUploads("p-two", "heroes").at(0).second)["level"], 9);
 }
 
+TEST_F(UploadEndpointsTest, ARecordIsOwnedByTheTokensPlayerWhateverItsBodyNames) {
+    startServer();
+    const std::string token = createPlayer("p-sender");
+    createPlayer("p-victim");
+    upload("/v2/game_data/update_game_data", token, R"({"uid":"g","playerUid":"p-victim","gold":5})");
+    upload("/v2/hero/update_hero", token, R"({"uid":"h1","level":2})");
+    upload("/v2/shop/add_shop_item", token, R"([{"uid":"s1","playerUid":"p-victim"}])");
+    for (const char* collection : {"game_data", "heroes", "shop_items"}) {
+        const auto stored = server->storedUploads("p-sender", collection);
+        ASSERT_EQ(stored.size(), 1u) << collection;
+        EXPECT_EQ(Json::parse(stored[0].second)["playerUid"], "p-sender") << collection;
+        EXPECT_TRUE(server->storedUploads("p-victim", collection).empty()) << collection;
+    }
+    Reply loaded = get("/v2/player/load_player_data", {}, token);
+    EXPECT_EQ(loaded.data()["game_data"]["playerUid"], "p-sender");
+    EXPECT_EQ(loaded.data()["player_heros"][0]["playerUid"], "p-sender");
+}
+
 TEST_F(UploadEndpointsTest, ItemsThatAreNoRecordOrLackTheirKeyStoreNothing) {
     startServer();
     std::string token = createPlayer("p-bad");

@@ -72,7 +72,9 @@ std::string storeUpload(EndpointContext& context, const UploadPath& upload, cons
     }
     OrderedJson items = list && upload.keyOf != bodyDigest ? body : OrderedJson::array({body});
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& item : items) {
+    for (auto& item : items) {
+        // Every player record names its owner: the token's player, whatever the body says.
+        if (upload.keyOf != bodyDigest && item.is_object()) item["playerUid"] = call.player();
         auto key = upload.keyOf(item);
         if (!key) return refused(errors::SERVER_ERROR);
         rows.emplace_back(*key, item.dump());

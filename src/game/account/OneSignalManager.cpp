@@ -46,9 +46,10 @@ void OneSignalManager::OnPushSubscriptionChange(const platform::PushSubscription
     const std::string userId = service.currentSubscription().userId;
     const std::string& pushToken = change.current.pushToken;
     if (Constants::ENABLE_ADJUST && !pushToken.empty()) platform::attribution().setPushToken(pushToken);
-    // The token is a credential: the log says only whether there is one.
+    // The token is a credential and the user id addresses pushes to this player: the log says only whether
+    // each is there.
     SimpleLog::Log(std::string("OneSignal: push token: ") + (pushToken.empty() ? "<none>" : "<set>"));
-    SimpleLog::Log("OneSignal: push userId: " + userId);
+    SimpleLog::Log(std::string("OneSignal: push userId: ") + (userId.empty() ? "<none>" : "<set>"));
     const std::string previous = GamePlayerPrefs::GetOneSignalUserID();
     GamePlayerPrefs::SaveOneSignalUserID(userId);
     if (userId != previous) SendIdToServer(userId);

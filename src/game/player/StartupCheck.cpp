@@ -11,6 +11,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/PlayerTables.h"
@@ -45,6 +46,35 @@ void refillStamina(DBGameData& gameData, const engine::DateTime& nowUtc) {
     }
 }
 
+// The UTC day whose day change is in the game data.
+constexpr const char* kDayChangeDone = "day_change_done";
+
+// Refill, login day and reset time with the day's name, written with the game-data upload in one
+// transaction; on failure the cached game data is put back and false answered.
+bool commitDayChange(const std::shared_ptr<DBGameData>& gameData, bool countLoginDay,
+                     const std::string& today) {
+    DBHelper::KeepGameDataCopy();
+    const engine::DateTime nowUtc = engine::Clock::UtcNow();
+    refillStamina(*gameData, nowUtc);
+    if (countLoginDay) gameData->data->login_day_count += 1;
+    gameData->daily_reset_time = nowUtc;
+    UserData::SetDataString(kDayChangeDone, today);
+    DBHelper::SaveGameData(gameData, false);
+    DBService& db = DBService::getInstance();
+    try {
+        db.RunInTransaction([&] {
+            db.AddNewItem(gameData);
+            TaskCreator::AddTaskUpdateGameData();
+        });
+    } catch (const std::exception& e) {
+        SimpleLog::LogError("Day change not stored:", e.what());
+        DBHelper::RestoreGameDataCopy(gameData);
+        return false;
+    }
+    DBHelper::DropGameDataCopy();
+    return true;
+}
+
 }  // namespace
 
 void StartupCheck::CheckOnOpenGame() {
@@ -74,17 +104,18 @@ void StartupCheck::checkDayChange() {
         return;
     }
 
+    // The day's changes commit with the day's name in the progress record and the upload; the preferences
+    // follow in one save. A stop between the two finds the name there at the next start, which then stores
+    // only the preferences, so a day is neither lost nor counted twice.
+    if (UserData::GetDataString(kDayChangeDone, "") != today) {
+        if (!commitDayChange(gameData, !lastDay.empty(), today)) return;  // tried again at the next start
+    }
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE, today);
     for (const auto& row : DBHelper::GetList<DBWatchAdReward>())
         if (row)
             GamePlayerPrefs::SetInt(
                 std::string(GamePlayerPrefs::PREF_WATCH_ADS_COUNT) + row->location.value_or(""), 0);
-    const engine::DateTime nowUtc = engine::Clock::UtcNow();
-    refillStamina(*gameData, nowUtc);
-    if (!lastDay.empty()) progress.login_day_count += 1;
-    gameData->daily_reset_time = nowUtc;
-    DBHelper::SaveGameData(gameData, false);
-    TaskCreator::AddTaskUpdateGameData();
+    if (!GamePlayerPrefs::Save()) SimpleLog::LogError("Day change: the preferences were not saved");
     setLoginDayProperty(progress);
 }
 

@@ -73,7 +73,12 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::BuyAlchemyShopItem(Alc
     if (model.slot < 0 || !slots || static_cast<size_t>(model.slot) >= slots->size() ||
         !(*slots)[model.slot] || !model.rewardData)
         return refused<BaseResponse>(0);
-    if (model.is_sold) return refused<BaseResponse>(ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT);
+    // The stored slot decides too: a copy taken before the slot was bought still reads unsold.
+    if (model.is_sold || (*slots)[model.slot]->is_sold)
+        return refused<BaseResponse>(ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT);
+    if (!isChargeable(model.price))
+        return refusedForBadPrice<BaseResponse>("BuyAlchemyShopItem", "luminous price", model.price,
+                                                ErrorCode::ALCHEMY_NOT_ENOUGH_LUMINOUS);
     if (data.luminous < model.price) return refused<BaseResponse>(ErrorCode::ALCHEMY_NOT_ENOUGH_LUMINOUS);
     // Converted from a copy, so the slot keeps its stored form.
     ItemRewardDataConfig reward = *model.rewardData;

@@ -120,7 +120,7 @@ std::shared_ptr<RelicSummonResponse> OfflineLogic::DoSummonRelic() {
     if (!isChargeable(price))
         return refusedForBadPrice<RelicSummonResponse>("DoSummonRelic", "summon price", price,
                                                        ErrorCode::RELIC_NOT_ENOUGH_MATERIAL);
-    if (price > progress.relic_material) {
+    if (price > heldAmount(progress.relic_material)) {
         auto reply = refused<RelicSummonResponse>(ErrorCode::RELIC_NOT_ENOUGH_MATERIAL);
         reply->material_require = price;
         return reply;

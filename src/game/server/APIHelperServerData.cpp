@@ -3,6 +3,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,16 +62,32 @@ private:
     std::vector<std::function<void()>> publish_;
 };
 
+template <class T>
+void ownRows(std::optional<RecordList<T>>& rows, const std::string& owner) {
+    if (!rows) return;
+    for (const auto& row : *rows)
+        if (row) row->playerUid = owner;
+}
+
 // The server's save replaces the player tables all together: the file in one transaction first, the
-// caches once it has committed. A save without game data gets a new default one for its player.
+// caches once it has committed. A save without game data gets a new default one for its player. Every row
+// belongs to the token's player, whatever its uploaded body names; a save of another player is not
+// stored.
 void storeSave(GearsData& save) {
+    const std::string token = APIHelper::GetPlayerToken();
+    const std::string owner = token.substr(0, token.find('|'));
     std::shared_ptr<DBPlayer> player = save.player;
+    if (owner.empty() || player->getId() != owner)
+        throw std::runtime_error("the save answered is not the token's player's");
     player->session_token.reset();
     std::shared_ptr<DBGameData> gameData = save.game_data;
-    if (!gameData) {
-        gameData = DBGameData::NewGameData();
-        gameData->playerUid = player->uid;
-    }
+    if (!gameData) gameData = DBGameData::NewGameData();
+    gameData->playerUid = owner;
+    ownRows(save.player_heros, owner);
+    ownRows(save.equipment_items, owner);
+    if (save.player_equipment) save.player_equipment->playerUid = owner;
+    ownRows(save.player_upgrades, owner);
+    ownRows(save.player_staminas, owner);
     DBHelper::EnsureStoredGameDataReadable();
     StagedTables tables;
     DBService::getInstance().RunInTransaction([&] {

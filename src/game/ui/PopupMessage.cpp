@@ -70,6 +70,7 @@ engine::GameObject* PopupMessage::BuildTemplate() {
     title->setText("NOTICE");
     message->m_LbTitle = title;
     engine::ui::Text* text = PopupBuilder::Label("Msg", body, {0.0f, 20.0f}, {500.0f, 180.0f}, 26.0f);
+    text->setColor(Color::fromRgba8(236, 236, 242));  // the label's default dark grey is lost on the panel
     message->m_LbMsg = text;
     PopupBuilder::MessageButtons(message, body, -130.0f);
     return root;

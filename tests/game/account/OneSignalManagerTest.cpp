@@ -1,7 +1,8 @@
 // Covers the push wrapper against the push stand-in and the loopback game server: initialisation with the
 // build's app id (and its failures), the subscription handler (permission not asked, a new id stored and
-// sent once, the same id again, the push token handed to attribution and kept out of the log), the id-sent
-// flag for a guest and after a server login, a refused send, and the checks on user id, e-mail and tags.
+// sent once, the same id again, the push token handed to attribution, token and user id kept out of the
+// log), the id-sent flag for a guest and after a server login, a refused send, and the checks on user id,
+// e-mail and tags.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -95,10 +96,12 @@ TEST_F(OneSignalManagerTest, ANewIdIsStoredAndSentOnceAndTheSameIdAgainSendsNoth
     ASSERT_EQ(sent(), 1);
     EXPECT_EQ(server->received(kUpdatePlayerData).at(0).body, R"({"one_signal_key":"os-user-1"})");
     EXPECT_EQ(platform::attributionStandIn().pushTokens(), 1) << "attribution gets the push token";
-    EXPECT_TRUE(capture->contains("OneSignal: push userId: os-user-1"));
-    EXPECT_TRUE(capture->contains("OneSignal: push token: "));
-    for (const std::string& line : capture->lines())
+    EXPECT_TRUE(capture->contains("OneSignal: push userId: <set>"));
+    EXPECT_TRUE(capture->contains("OneSignal: push token: <set>"));
+    for (const std::string& line : capture->lines()) {
         EXPECT_EQ(line.find(kPushToken), std::string::npos) << line;
+        EXPECT_EQ(line.find("os-user-1"), std::string::npos) << "the push user id stays out of the log";
+    }
 
     change(subscribed("os-user-1", "os-user-1"));
     EXPECT_EQ(sent(), 1) << "the same id is not sent again";

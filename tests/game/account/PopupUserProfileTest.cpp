@@ -12,6 +12,8 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/ui/Text.h"
 #include "game-server/GameServer.h"
 #include "game/account/AccountSignOut.h"
 #include "game/account/PopupChangeName.h"
@@ -354,6 +356,46 @@ TEST_F(PopupUserProfileTest, ScreenshotShowsTheProfileAndTheRenamePopup) {
     // The bar's fill (half of 460 wide from x 90) against the unfilled rest.
     EXPECT_EQ(image->at(120, 640 - 10) >> 8, 0x50C878u);
     EXPECT_NE(image->at(520, 640 - 10) >> 8, 0x50C878u);
+}
+
+TEST_F(PopupUserProfileTest, TheSignOutConfirmationAndItsRefusalsFitTheMessageBox) {
+    struct Case {
+        const char* shot;
+        const char* msg;
+    } cases[] = {{"sign-out-confirm.png", AccountSignOut::kConfirmMessage},
+                 {"sign-out-refused-no-token.png", AccountSignOut::kRefusedNoToken},
+                 {"sign-out-refused-unlinked.png", AccountSignOut::kRefusedUnlinked},
+                 {"sign-out-refused-pending.png", AccountSignOut::kRefusedPendingUploads}};
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        if (c.msg == AccountSignOut::kConfirmMessage)
+            AccountSignOut::Confirm(nullptr);
+        else
+            PopupMessage::Show(c.msg, "", "OK", nullptr, false);
+        run(0.6);
+        engine::ui::Text* text = PopupMessage::getInstance()->m_LbMsg.get();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), c.msg);
+        const auto box = text->rectTransform().size();
+        const engine::TextMetrics drawn = engine::measureText(c.msg, text->fontSize(), text->bold(), box.x);
+        EXPECT_LE(drawn.width, box.x) << "no line runs past the box";
+        EXPECT_LE(drawn.height, box.y) << drawn.lineCount << " lines";
+        std::string error;
+        ASSERT_TRUE(engine::writeScreenshot(engine, dir / c.shot, 640, 1280, error)) << error;
+        if (engine::textFontAvailable()) {
+            std::optional<engine::Image> image = engine::readImage(dir / c.shot, error);
+            ASSERT_TRUE(image) << error;
+            // The message's light letters stand out from the panel in their band between title and buttons.
+            int lit = 0;
+            for (int y = 640 - 80; y < 640 + 40; ++y)
+                for (int x = 60; x < 580; ++x)
+                    if ((image->at(x, y) >> 8) == 0xECECF2u) ++lit;
+            EXPECT_GT(lit, 200);
+        }
+        PopupMessage::HidePopup();
+        run(0.6);
+    }
 }
 
 }  // namespace

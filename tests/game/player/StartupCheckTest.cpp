@@ -1,6 +1,6 @@
-// The start-up bookkeeping: the UTC day change (ad counters, stamina, login days), the advertising id and
-// configuration version sent until the server accepts them, the one-time migrations and the guard that
-// stops them at the first failure; against the loopback game server.
+// The start-up bookkeeping: the UTC day change (ad counters, stamina, login days; one commit, applied once
+// across a stop), the advertising id and configuration version sent until the server accepts them, the
+// one-time migrations and the guard that stops them at the first failure; against the loopback game server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "game/core/MyUtilsTime.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/records/AdTables.h"
@@ -172,6 +173,43 @@ TEST_F(StartupCheckTest, EachNewUtcDayCountsALoginDayAndRefillsWithoutLoweringSt
         EXPECT_EQ(adCount("shop"), "0");
         EXPECT_EQ(loginDayProperty(), std::to_string(loginDays + 1));
     }
+}
+
+TEST_F(StartupCheckTest, TheDayChangeReachesTheFileWithItsUploadAndIsAppliedOnceAcrossAStop) {
+    auto gameData = guest();
+    openGame();
+    const std::string firstDay = MyUtils::GetTimeFrameNow(24);
+    DBHelper::SetGameDataWriteDelay(3600);
+    setStamina(*gameData, std::pair{1, 3});
+    const int32_t loginDays = gameData->data->login_day_count;
+    auto stored = [] { return DBService::getInstance().GetList<DBGameData>().at(0); };
+
+    // A refused commit changes nothing and leaves the day to the next start.
+    clock->advance(engine::TimeSpan::FromDays(1));
+    DBService::getInstance().GetConnection().exec(
+        R"(create trigger refuse before insert on "DBGameData" begin select raise(abort, 'full'); end;)");
+    openGame();
+    EXPECT_EQ(gameData->data->login_day_count, loginDays);
+    EXPECT_EQ(gameData->stamina->value, 3);
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE), firstDay);
+    DBService::getInstance().GetConnection().exec("drop trigger refuse");
+
+    // With the coalesced write an hour away, the day's changes and their upload are in the file at once.
+    openGame();
+    EXPECT_EQ(stored()->data->login_day_count, loginDays + 1);
+    EXPECT_EQ(stored()->stamina->value, 25);
+    EXPECT_EQ(pendingRows(TaskConstant::TASK_UPDATE_GAME_DATA), 1);
+
+    // The process stopped before the preferences reached their file: the next start counts no second day.
+    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE, firstDay);
+    GamePlayerPrefs::SetInt("pref_watch_ads_count_home", 3);
+    setStamina(*gameData, std::pair{1, 4});
+    openGame();
+    EXPECT_EQ(gameData->data->login_day_count, loginDays + 1);
+    EXPECT_EQ(gameData->stamina->value, 4) << "no second refill";
+    EXPECT_EQ(adCount("home"), "0");
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE),
+              MyUtils::GetTimeFrameNow(24));
 }
 
 TEST_F(StartupCheckTest, WithoutGameDataTheDayChangeWaitsForTheFirstStartThatHasARecord) {

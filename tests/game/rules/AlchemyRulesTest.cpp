@@ -120,6 +120,7 @@ TEST_F(AlchemyRulesTest, AShopSlotIsBoughtForItsLuminousOrRefused) {
     EXPECT_FALSE(model.is_sold);
 
     data().luminous = 300;
+    const AlchemyShopModel stale = model;
     auto bought = OfflineLogic::BuyAlchemyShopItem(model);
     ASSERT_EQ(bought->success, 1);
     EXPECT_EQ(data().luminous, 0);
@@ -130,6 +131,9 @@ TEST_F(AlchemyRulesTest, AShopSlotIsBoughtForItsLuminousOrRefused) {
 
     data().luminous = 1000;
     EXPECT_EQ(OfflineLogic::BuyAlchemyShopItem(model)->error_code, ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT);
+    AlchemyShopModel copy = stale;
+    EXPECT_EQ(OfflineLogic::BuyAlchemyShopItem(copy)->error_code, ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT)
+        << "a copy taken before the purchase";
     EXPECT_EQ(data().luminous, 1000);
     EXPECT_EQ(gameData->ruby, 3);
     EXPECT_EQ(storedGameData()->data->luminous, 1000);

@@ -15,12 +15,16 @@
 #include "game/database/DBService.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
+#include "game/database/models/CastleRecords.h"
+#include "game/database/models/RelicClass.h"
 #include "game/database/records/CastleTables.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
+#include "game/database/records/ItemRewardData.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SideModeTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/gear/GlovesHelper.h"
 #include "game/gear/GlovesModel.h"
 #include "game/gear/GlovesUtils.h"
@@ -75,6 +79,28 @@ protected:
         auto gloves = GlovesUtils::CreatePlayerGloves(1, 0, {});
         DBHelper::AddNewItem(gloves);
         return *DBHelper::GetGlovesModelFromPlayerGloves(*gloves);
+    }
+
+    // Today's alchemy shop: slot 0 sells 3 ruby for `price` luminous.
+    void alchemySlotCosting(int32_t price) {
+        auto slot = std::make_shared<AlchemyShopModel>();
+        slot->rewardData = std::make_shared<ItemRewardDataConfig>();
+        slot->rewardData->item_type = "ruby";
+        slot->rewardData->amount = 3;
+        slot->price = price;
+        gameData->data->luminous = 100;
+        gameData->data->alchemy_daily_shop = std::vector<std::shared_ptr<AlchemyShopModel>>{slot};
+    }
+
+    // One mask relic to summon, at the configured unlock cost.
+    static void relicCosting(const char* cost) {
+        auto row = std::make_shared<DBRelic>();
+        row->id = 1;
+        row->namecode = "mask_a";
+        row->relic_class = static_cast<int32_t>(RelicClass::Mask);
+        row->unlock_cost = RelicUnlockCostData{};
+        row->unlock_cost->cost = cost;
+        DBHelper::SaveConfigs(RecordList<DBRelic>{row});
     }
 };
 
@@ -205,6 +231,19 @@ TEST_F(ImpossiblePricesTest, EveryRuleRefusesABadConfiguredValueAndChangesNothin
              return std::pair{r->success, r->error_code};
          },
          ErrorCode::MAIN_UPGRADE_NOT_ENOUGH_GOLD},
+        {"BuyAlchemyShopItem, a negative luminous price", [this] { alchemySlotCosting(-50); },
+         [this] {
+             AlchemyShopModel model = *(*gameData->data->alchemy_daily_shop)[0];
+             auto r = OfflineLogic::BuyAlchemyShopItem(model);
+             return std::pair{r->success, r->error_code};
+         },
+         ErrorCode::ALCHEMY_NOT_ENOUGH_LUMINOUS},
+        {"DoSummonRelic, a negative summon price", [] { relicCosting("-100"); },
+         [] {
+             auto r = OfflineLogic::DoSummonRelic();
+             return std::pair{r->success, r->error_code};
+         },
+         ErrorCode::RELIC_NOT_ENOUGH_MATERIAL},
         {"DoEnhanceGloves, a negative cost", [] {},
          [] {
              const GlovesModel model = pairCosting(-10);

@@ -208,6 +208,38 @@ TEST_F(APIHelperServerDataTest, TheServersSaveReplacesThePlayerTables) {
     EXPECT_TRUE(DBHelper::GetList<DBPlayerStamina>().empty());
 }
 
+TEST_F(APIHelperServerDataTest, TheSavesRowsBelongToTheTokensPlayerAndAnotherPlayersSaveIsNotStored) {
+    guestOnServer("p1");
+    holdLocalGear();
+    server->injectFault(api->API_V2_LOAD_PLAYER_DATA, Fault::replyBody(R"({"success":1,"data":{
+        "player":{"uid":"p1","username":"Loaded"},
+        "game_data":{"uid":"gd-9","playerUid":"p2","level":7},
+        "player_heros":[{"uid":"h-9","playerUid":"p2","hero_name_code":"Archer"}],
+        "equipment_items":[{"uid":"e-9"}],
+        "player_equipment":{"uid":"eq-9","playerUid":"p2"},
+        "player_upgrades":[{"uid":"up-9","playerUid":"p2"}],
+        "player_staminas":[{"uid":"s-1","playerUid":"p2","staminaId":1}]}})"));
+    auto owned = load();
+    ASSERT_TRUE(owned.ok) << owned.code;
+    auto& db = DBService::getInstance();
+    EXPECT_EQ(db.GetList<DBGameData>().at(0)->playerUid, "p1");
+    EXPECT_EQ(db.GetList<DBPlayerHero>().at(0)->playerUid, "p1");
+    EXPECT_EQ(db.GetList<DBPlayerEquipmentItem>().at(0)->playerUid, "p1");
+    EXPECT_EQ(db.GetList<DBPlayerEquipment>().at(0)->playerUid, "p1");
+    EXPECT_EQ(db.GetList<DBPlayerUpgrade>().at(0)->playerUid, "p1");
+    EXPECT_EQ(db.GetList<DBPlayerStamina>().at(0)->playerUid, "p1");
+
+    const std::string before = playerTables();
+    server->injectFault(api->API_V2_LOAD_PLAYER_DATA, Fault::replyBody(R"({"success":1,"data":{
+        "player":{"uid":"p2","username":"Other"},
+        "game_data":{"uid":"gd-2","playerUid":"p2","level":9}}})"));
+    auto other = load();
+    EXPECT_FALSE(other.ok);
+    EXPECT_EQ(other.code, -1);
+    EXPECT_EQ(playerTables(), before);
+    EXPECT_EQ(DBHelper::GetPlayer()->getId(), "p1");
+}
+
 TEST_F(APIHelperServerDataTest, ASaveThatFailsHalfWayLeavesEveryTableAndCacheAsItWas) {
     guestOnServer("p1");
     holdLocalGear();
