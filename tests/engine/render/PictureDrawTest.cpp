@@ -1,6 +1,7 @@
 // Sprites with pictures, drawn by the software renderer: scaled with the tint multiplied in, flipped and
 // turned; letterboxed when keeping their aspect; nine-sliced with unscaled corners; filled horizontally,
-// vertically and radially; tiled and scrolled; and the placeholder shape wherever a path has no pixels.
+// vertically and radially; tiled and scrolled; particles, trails and quads naming pictures; and the
+// placeholder shape wherever a path has no pixels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,15 @@
 
 #include "PictureTestKit.h"
 #include "RenderTestKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawPass.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpritePictures.h"
 #include "engine/storage/Folders.h"
@@ -292,6 +301,59 @@ TEST_F(PictureDrawTest, APictureFileIsReadOnceAndARuntimeSpriteDrawsItsRectangle
     EXPECT_EQ(at(16, 16), kTopRight);
     EXPECT_EQ(at(79, 79), kTopRight);
     EXPECT_EQ(spritePictures().find(path), nullptr);
+}
+
+TEST_F(PictureDrawTest, ParticlesTrailsAndQuadsWithPicturesDrawThemAndOthersKeepTheirShapes) {
+    for (const char* path : {"Fx/spark", "Fx/streak", "Map/sky"})
+        writePicture(root(), path, 8, 8, [](int, int) { return 0xffffffffu; });
+    Engine engine;
+    GameObject* eye = GameObject::create("Main Camera");
+    eye->transform().setPosition({0, 0, -10});
+    eye->addComponent<Camera>();
+    auto burst = [](const char* sprite, int32_t order) {
+        auto* particles = GameObject::create(sprite)->addComponent<ParticleSystem>();
+        particles->setSprite(sprite);
+        particles->setSortingOrder(order);
+        particles->setBurstCount(2);
+        particles->setEmissionRate(0);
+        particles->setStartColor(Color{0, 1, 0, 1});
+        particles->play();
+        particles->advance(0.01);
+    };
+    burst("Fx/spark", 1);
+    burst("Fx/no_picture", 2);
+    GameObject* mover = GameObject::create("Trail");
+    auto* trail = mover->addComponent<TrailRenderer>();
+    trail->setSprite("Fx/streak");
+    trail->setSortingOrder(3);
+    trail->setStartColor(Color::white());
+    trail->setEndColor(Color::white());
+    for (float x : {0.0f, 1.0f, 2.0f}) {
+        mover->transform().setPosition({x, 0, 0});
+        trail->advance(0.01);
+    }
+    auto* quad = GameObject::create("Sky")->addComponent<QuadRenderer>("Map/sky");
+    quad->setSortingOrder(4);
+    quad->material().properties().setTextureOffset(material_property::kMainTexture, {0.25f, 0.5f});
+
+    DrawList list;
+    FrameRenderer frames;
+    frames.buildFrame(engine.world(), {720, 1280}, list);
+    std::vector<std::string> drawn;
+    for (const DrawCommand& command : list.commands())
+        drawn.push_back(command.op == DrawOp::Sprite     ? std::string(list.string(command))
+                        : command.op == DrawOp::FillRect ? "square"
+                                                         : "other");
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Fx/spark", "Fx/spark", "square", "square", "Fx/streak",
+                                               "Fx/streak", "Map/sky"}));
+    // Each trail segment is its picture stretched from one point to the next.
+    const DrawCommand& segment = list.commands()[4];
+    const float ppu = eye->getComponent<Camera>()->pixelsPerUnit({720, 1280});
+    EXPECT_FLOAT_EQ(segment.rect.w, ppu);
+    EXPECT_NEAR(list.spriteOptions(segment).rotationDegrees, 0.0f, 1e-4f);
+    const SpriteOptions& sky = list.spriteOptions(list.commands()[6]);
+    EXPECT_TRUE(sky.tiled);
+    EXPECT_EQ(sky.tileOffset, (Vec2{0.25f, 0.5f}));
 }
 
 }  // namespace
