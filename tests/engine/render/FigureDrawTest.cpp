@@ -178,6 +178,14 @@ TEST_F(FigureDrawTest, ACanvasFigureIsDrawnByItsCanvasNotTheWorldPass) {
     for (const Drawn& d : frame())
         sprites.push_back(d.sprite);
     EXPECT_EQ(sprites, (std::vector<std::string>{"hero/torso", "hero/sword"}));
+
+    // A picture keeps one canvas point per pixel; the placeholder a share of the figure size.
+    testing::writeQuadrantPicture(root_, "hero/torso", 30);
+    spritePictures().clear();
+    const std::vector<Drawn> drawn = frame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_FLOAT_EQ(drawn[0].rect.w, 30.0f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.w, 50.0f);
 }
 
 }  // namespace
