@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,6 +60,9 @@ public:
     void setStartColor(Color color) { startColor_ = color; }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    // The picture drawn for each particle, tinted; empty, or a path without a picture, draws shapes.
+    const std::string& sprite() const { return sprite_; }
+    void setSprite(std::string spritePath) { sprite_ = std::move(spritePath); }
 
     // Starts from the first cycle (after the start delay) unless it is emitting already; the particles
     // alive stay.
@@ -108,6 +113,7 @@ private:
     bool unscaledTime_ = false;
     Color startColor_;
     int32_t sortingOrder_ = 0;
+    std::string sprite_;
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +48,9 @@ public:
     void setEndColor(Color color) { endColor_ = color; }
     int32_t sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int32_t order) { sortingOrder_ = order; }
+    // The picture drawn for each segment, tinted; empty, or a path without a picture, draws shapes.
+    const std::string& sprite() const { return sprite_; }
+    void setSprite(std::string spritePath) { sprite_ = std::move(spritePath); }
 
     // Ages the points by `deltaSeconds`, drops the expired ones and takes the object's position.
     void advance(double deltaSeconds);
@@ -64,6 +69,7 @@ private:
     Color startColor_;
     Color endColor_;
     int32_t sortingOrder_ = 0;
+    std::string sprite_;
 };
 
 }  // namespace engine

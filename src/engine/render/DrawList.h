@@ -30,6 +30,15 @@ struct SpriteOptions {
     float rotationDegrees = 0.0f;
     bool flipX = false;
     bool flipY = false;
+    // A picture with slice borders keeps its borders at this many pixels per picture pixel and stretches
+    // the rest; a placeholder ignores it.
+    bool sliced = false;
+    float sliceScale = 1.0f;
+    // A picture repeated `tiles` times across the destination, shifted by `tileOffset` (in pictures; v runs
+    // up the screen); a placeholder ignores it.
+    bool tiled = false;
+    Vec2 tiles{1.0f, 1.0f};
+    Vec2 tileOffset{0.0f, 0.0f};
 };
 
 // Unity-style anchors of a text inside its box.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -24,6 +25,7 @@
 #include "engine/render/Placeholder.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -215,11 +217,23 @@ int32_t effectOrder(const Component* component) {
     return static_cast<const ParticleSystem*>(component)->sortingOrder();
 }
 
+// A picture stretched along a segment, its width across it.
+void segmentPicture(DrawList& out, const std::string& sprite, Vec2 a, Vec2 b, float width, Color color) {
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0.0f)) return;
+    SpriteOptions options;
+    // Counter-clockwise on screen, where y runs down.
+    options.rotationDegrees = -std::atan2(b.y - a.y, b.x - a.x) * 180.0f / std::numbers::pi_v<float>;
+    const Vec2 middle{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+    out.sprite({middle.x - length * 0.5f, middle.y - width * 0.5f, length, width}, sprite, color, options);
+}
+
 void drawEffect(const Component& component, const Camera& camera, ScreenInfo screen, DrawList& out) {
     const float ppu = camera.pixelsPerUnit(screen);
     if (const auto* trail = dynamic_cast<const TrailRenderer*>(&component)) {
         const std::vector<TrailPoint>& points = trail->points();
         const size_t last = points.size() - 1;
+        const bool pictured = spritePictures().find(trail->sprite()) != nullptr;
         for (size_t i = 0; i < last; ++i) {
             // 0 at the tail, 1 at the head.
             const float t = static_cast<float>(i + 1) / static_cast<float>(last);
@@ -228,7 +242,10 @@ void drawEffect(const Component& component, const Camera& camera, ScreenInfo scr
             const Color color = Color::lerp(trail->endColor(), trail->startColor(), t);
             const Vec3 a = camera.worldToScreenPoint(points[i].position, screen);
             const Vec3 b = camera.worldToScreenPoint(points[i + 1].position, screen);
-            out.line({a.x, a.y}, {b.x, b.y}, width, color);
+            if (pictured)
+                segmentPicture(out, trail->sprite(), {a.x, a.y}, {b.x, b.y}, width, color);
+            else
+                out.line({a.x, a.y}, {b.x, b.y}, width, color);
         }
         return;
     }
@@ -249,10 +266,15 @@ void drawEffect(const Component& component, const Camera& camera, ScreenInfo scr
         return;
     }
     const auto& particles = static_cast<const ParticleSystem&>(component);
+    const bool pictured = spritePictures().find(particles.sprite()) != nullptr;
     for (const Particle& particle : particles.particles()) {
         const float side = std::max(2.0f, particle.size * ppu);
         const Vec3 centre = camera.worldToScreenPoint(particle.position, screen);
-        out.fillRect({centre.x - side * 0.5f, centre.y - side * 0.5f, side, side}, particles.startColor());
+        const RectF square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+        if (pictured)
+            out.sprite(square, particles.sprite(), particles.startColor());
+        else
+            out.fillRect(square, particles.startColor());
     }
 }
 
@@ -368,6 +390,12 @@ std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure) {
         shape.size = {std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
         const std::string own = skeleton.attachmentSprite(slot.name);
         shape.sprite = own.empty() ? figure.skeletonName() + "/" + attachment : own;
+        // A picture keeps its own size, as an attachment's image does, through the skeleton's scale.
+        if (const std::shared_ptr<const Sprite> picture = spritePictures().find(shape.sprite)) {
+            const float ppu = picture->pixelsPerUnit > 0.0f ? picture->pixelsPerUnit : 100.0f;
+            shape.size = {std::abs(picture->rect.w / ppu * skeleton.scaleX() * scale.x),
+                          std::abs(picture->rect.h / ppu * skeleton.scaleY() * scale.y)};
+        }
         shape.flipX = (skeleton.scaleX() < 0.0f) != (scale.x < 0.0f);
         shape.flipY = (skeleton.scaleY() < 0.0f) != (scale.y < 0.0f);
         shape.rotationDegrees = transform.rotationZ();
@@ -418,13 +446,20 @@ void FrameRenderer::drawQuad(const QuadRenderer& quad, const Camera& camera, Scr
     const RectF dest{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     if (!(w > 0.0f && h > 0.0f) || RectF::intersect(dest, visible).empty()) return;
 
+    const Vec2 offset = quad.material().properties().textureOffset(material_property::kMainTexture);
+    if (spritePictures().find(quad.texture()) != nullptr) {
+        SpriteOptions options;
+        options.tiled = true;
+        options.tileOffset = offset;
+        out.sprite(dest, quad.texture(), quad.color(), options);
+        return;
+    }
     const Color base = placeholderColor(quad.texture());
     const Color tint = quad.color();
     const Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
     out.fillRect(dest, fill);
     // The texture spans the quad once and repeats, so an offset of 1 moves the pattern by the whole quad.
     // Screen y runs down, texture v up.
-    const Vec2 offset = quad.material().properties().textureOffset(material_property::kMainTexture);
     const Color stripe = Color::lerp(fill, Color::black().withAlpha(fill.a), 0.25f);
     const float lineWidth = std::max(1.0f, std::min(w, h) / 40.0f);
     out.pushClip(dest);

@@ -30,8 +30,9 @@ namespace detail {
 struct PassTable;
 }
 
-// One slot of an animated figure as drawn: a placeholder shape of the slot's attachment ("<skeleton>/
-// <attachment>") at its bone, a share of the figure size, mirrored by the skeleton's and the object's scale.
+// One slot of an animated figure as drawn: the slot's attachment ("<skeleton>/<attachment>") at its bone,
+// mirrored by the skeleton's and the object's scale; a picture at its own size through those scales, a
+// placeholder shape at a share of the figure size.
 struct FigureShape {
     Vec3 centre;  // world units
     Vec2 size;    // world units

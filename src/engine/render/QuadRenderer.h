@@ -1,7 +1,7 @@
 // Draws a textured quad on a world object (a mesh renderer): a size, a drawing order and a material of its
 // own, so a change to this quad's material (its scrolling texture offset) reaches no other renderer. The
-// texture repeats; until real art exists the quad shows as a placeholder of its texture's colour with a
-// stripe pattern that moves with the main texture's offset.
+// texture's picture spans the quad and repeats, scrolled by the main texture's offset; a texture without a
+// picture shows as a placeholder of its colour with a stripe pattern that moves with the offset.
 #pragma once
 
 #include <cstdint>

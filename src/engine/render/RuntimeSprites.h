@@ -16,11 +16,22 @@
 
 namespace engine {
 
+// Nine-slice borders in picture pixels: the parts of a sliced sprite's edges that are not stretched.
+struct SliceBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    bool empty() const { return !(left > 0.0f || bottom > 0.0f || right > 0.0f || top > 0.0f); }
+};
+
 struct Sprite {
     std::shared_ptr<const Image> texture;
-    RectF rect;              // the part of the texture shown, in its pixels
+    RectF rect;              // the part of the texture shown, in its pixels from its top-left corner
     Vec2 pivot{0.5f, 0.5f};  // in the rectangle, 0..1
     float pixelsPerUnit = 100.0f;
+    SliceBorder border;
 };
 
 class RuntimeSprites {

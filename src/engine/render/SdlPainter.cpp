@@ -1,5 +1,5 @@
-// Draw list execution on SDL2: snapped rectangles, rounded placeholder sprites, fills, clips, lines and
-// SDL2_ttf texts.
+// Draw list execution on SDL2: snapped rectangles, sprite pictures, rounded placeholder sprites, fills,
+// clips, lines and SDL2_ttf texts.
 #include "engine/render/SdlPainter.h"
 
 #include <SDL_ttf.h>
@@ -10,6 +10,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Placeholder.h"
+#include "engine/render/SpritePictures.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 SdlPainter::~SdlPainter() {
     for (CacheEntry& entry : lru_)
         SDL_DestroyTexture(entry.text.texture);
+    for (PictureEntry& entry : pictureLru_)
+        SDL_DestroyTexture(entry.texture);
 }
 
 ScreenInfo SdlPainter::screen() const {
@@ -110,6 +113,7 @@ void SdlPainter::draw(const DrawList& list) {
     clippedOut_ = false;
     applyClip();
     trimCache();
+    trimPictures();
 }
 
 void SdlPainter::pushClip(RectF clip) {
@@ -186,6 +190,12 @@ void SdlPainter::sprite(const DrawList& list, const DrawCommand& command) {
     const SpriteOptions& options = list.spriteOptions(command);
     RectF dest = command.rect;
     if (!finite(dest) || dest.empty()) return;
+    if (!path.empty()) {
+        if (const std::shared_ptr<const Sprite> found = spritePictures().find(path)) {
+            picture(*found, dest, options.grey ? greyscale(command.color) : command.color, options);
+            return;
+        }
+    }
     // Placeholder art is square.
     if (options.preserveAspect && !path.empty()) {
         const float side = std::min(dest.w, dest.h);
@@ -234,8 +244,21 @@ void SdlPainter::sprite(const DrawList& list, const DrawCommand& command) {
     if (partial) popClip();
 }
 
-// Clockwise from the top: the centre and the points where rays at each angle leave the rectangle.
 void SdlPainter::radial(RectF dest, float fill, float degrees, Color color) {
+    radialFan(dest, fill);
+    if (isRotated(degrees)) {
+        const SDL_FPoint centre{dest.center().x, dest.center().y};
+        const float cs = std::cos(degrees * kDegrees);
+        const float sn = std::sin(degrees * kDegrees);
+        for (SDL_FPoint& p : points_)
+            p = rotate(p, centre, cs, sn);
+    }
+    polygon(points_, color);
+}
+
+// Clockwise from the top, into points_: the centre and the points where rays at each angle leave the
+// rectangle.
+void SdlPainter::radialFan(RectF dest, float fill) {
     const float hw = dest.w * 0.5f;
     const float hh = dest.h * 0.5f;
     const SDL_FPoint centre{dest.center().x, dest.center().y};
@@ -256,13 +279,158 @@ void SdlPainter::radial(RectF dest, float fill, float degrees, Color color) {
     for (const float at : {corner, pi - corner, pi + corner, 2.0f * pi - corner})
         if (at < end) points_.push_back(edgePoint(at));
     points_.push_back(edgePoint(end));
-    if (isRotated(degrees)) {
-        const float cs = std::cos(degrees * kDegrees);
-        const float sn = std::sin(degrees * kDegrees);
-        for (SDL_FPoint& p : points_)
-            p = rotate(p, centre, cs, sn);
+}
+
+// The picture scaled into `dest` with the tint multiplied in. Pieces are laid out unflipped, then mirrored
+// about the centre and rotated about it with the whole sprite, so a sliced or filled picture turns as one.
+void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const SpriteOptions& options) {
+    const float fill = std::isfinite(options.fillAmount) ? std::clamp(options.fillAmount, 0.0f, 1.0f) : 0.0f;
+    if (fill <= 0.0f || !(tint.a > 0.0f)) return;
+    const RectF& source = picture.rect;
+    if (options.preserveAspect) {
+        const float scale = std::min(dest.w / source.w, dest.h / source.h);
+        const float w = source.w * scale;
+        const float h = source.h * scale;
+        dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
     }
-    polygon(points_, color);
+    SDL_Texture* texture = pictureTexture(picture.texture, options.grey);
+    if (texture == nullptr) return;
+    const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
+    if (options.fillMethod == FillMethod::Radial && fill < 1.0f) {
+        radialPicture(texture, picture, dest, fill, tint, options);
+        return;
+    }
+    const SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+
+    const bool rotated = isRotated(degrees);
+    // An upright fill is a clip of the whole picture; a turned one crops its source to whole pixels.
+    const bool partial = fill < 1.0f && !options.sliced && !options.tiled;
+    picturePieces(picture, dest, options, rotated ? fill : 1.0f);
+    const Vec2 centre = dest.center();
+    bool clipped = false;
+    if (options.tiled) {
+        pushClip(dest);
+        clipped = true;
+    } else if (partial && !rotated) {
+        RectF shown = dest;
+        if (options.fillMethod == FillMethod::Horizontal) {
+            shown.w = dest.w * fill;
+            if (options.flipX) shown.x = dest.right() - shown.w;
+        } else {
+            shown.h = dest.h * fill;
+            shown.y = options.flipY ? dest.y : dest.bottom() - shown.h;
+        }
+        pushClip(shown);
+        clipped = true;
+    }
+    if (!clippedOut_) {
+        const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
+        for (const Piece& piece : pieces_) {
+            RectF at = piece.target;
+            if (options.flipX) at.x = 2.0f * centre.x - at.right();
+            if (options.flipY) at.y = 2.0f * centre.y - at.bottom();
+            const SDL_FRect to{at.x, at.y, at.w, at.h};
+            if (!rotated && flip == 0) {
+                SDL_RenderCopyF(renderer_, texture, &piece.source, &to);
+                continue;
+            }
+            const SDL_FPoint pivot{centre.x - at.x, centre.y - at.y};
+            SDL_RenderCopyExF(renderer_, texture, &piece.source, &to, rotated ? -degrees : 0.0, &pivot,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    if (clipped) popClip();
+}
+
+// Into pieces_: the whole picture, its nine slices, or its tiles; `fill` crops a single piece from its fill
+// origin.
+void SdlPainter::picturePieces(const Sprite& picture, RectF dest, const SpriteOptions& options, float fill) {
+    pieces_.clear();
+    const RectF& r = picture.rect;
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                         static_cast<int>(r.h)};
+    if (options.tiled) {
+        const float tilesX =
+            std::isfinite(options.tiles.x) ? std::clamp(options.tiles.x, 0.01f, 256.0f) : 1.0f;
+        const float tilesY =
+            std::isfinite(options.tiles.y) ? std::clamp(options.tiles.y, 0.01f, 256.0f) : 1.0f;
+        const float tw = dest.w / tilesX;
+        const float th = dest.h / tilesY;
+        auto frac = [](float value) { return std::isfinite(value) ? value - std::floor(value) : 0.0f; };
+        // The offset moves the picture left and down, as a texture offset does.
+        const float x0 = dest.x - frac(options.tileOffset.x) * tw;
+        const float y0 = dest.y + frac(options.tileOffset.y) * th - th;
+        for (float y = y0; y < dest.bottom(); y += th)
+            for (float x = x0; x < dest.right(); x += tw)
+                pieces_.push_back({whole, {x, y, tw, th}});
+        return;
+    }
+    const SliceBorder& border = picture.border;
+    if (options.sliced && !border.empty()) {
+        const float scale =
+            std::isfinite(options.sliceScale) && options.sliceScale > 0.0f ? options.sliceScale : 1.0f;
+        // Borders wider than the destination shrink together, as they would on a small panel.
+        const float across = std::min(1.0f, dest.w / std::max(1e-6f, (border.left + border.right) * scale));
+        const float down = std::min(1.0f, dest.h / std::max(1e-6f, (border.top + border.bottom) * scale));
+        const int sx[4] = {whole.x, whole.x + static_cast<int>(border.left),
+                           whole.x + whole.w - static_cast<int>(border.right), whole.x + whole.w};
+        const int sy[4] = {whole.y, whole.y + static_cast<int>(border.top),
+                           whole.y + whole.h - static_cast<int>(border.bottom), whole.y + whole.h};
+        const float dx[4] = {dest.x, dest.x + border.left * scale * across,
+                             dest.right() - border.right * scale * across, dest.right()};
+        const float dy[4] = {dest.y, dest.y + border.top * scale * down,
+                             dest.bottom() - border.bottom * scale * down, dest.bottom()};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect source{sx[column], sy[row], sx[column + 1] - sx[column],
+                                      sy[row + 1] - sy[row]};
+                const RectF target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+                if (source.w > 0 && source.h > 0 && target.w > 0.0f && target.h > 0.0f)
+                    pieces_.push_back({source, target});
+            }
+        return;
+    }
+    Piece piece{whole, dest};
+    if (fill < 1.0f && options.fillMethod == FillMethod::Horizontal) {
+        piece.source.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(whole.w) * fill)));
+        piece.target.w = dest.w * static_cast<float>(piece.source.w) / static_cast<float>(whole.w);
+    } else if (fill < 1.0f && options.fillMethod == FillMethod::Vertical) {
+        piece.source.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(whole.h) * fill)));
+        piece.source.y = whole.y + whole.h - piece.source.h;
+        piece.target.h = dest.h * static_cast<float>(piece.source.h) / static_cast<float>(whole.h);
+        piece.target.y = dest.bottom() - piece.target.h;
+    }
+    pieces_.push_back(piece);
+}
+
+// A radial fill of the picture: the placeholder's fan with texture coordinates.
+void SdlPainter::radialPicture(SDL_Texture* texture, const Sprite& picture, RectF dest, float fill,
+                               Color tint, const SpriteOptions& options) {
+    radialFan(dest, fill);
+    const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
+    const SDL_FPoint centre{dest.center().x, dest.center().y};
+    const float cs = std::cos(degrees * kDegrees);
+    const float sn = std::sin(degrees * kDegrees);
+    const auto tw = static_cast<float>(picture.texture->width);
+    const auto th = static_cast<float>(picture.texture->height);
+    const RectF& r = picture.rect;
+    auto vertex = [&](SDL_FPoint p) {
+        const SDL_FPoint uv{(r.x + (p.x - dest.x) / dest.w * r.w) / tw,
+                            (r.y + (p.y - dest.y) / dest.h * r.h) / th};
+        if (options.flipX) p.x = 2.0f * centre.x - p.x;
+        if (options.flipY) p.y = 2.0f * centre.y - p.y;
+        if (isRotated(degrees)) p = rotate(p, centre, cs, sn);
+        return SDL_Vertex{p, toSdl(tint), uv};
+    };
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    vertices_.clear();
+    for (size_t i = 1; i + 1 < points_.size(); ++i)
+        for (const SDL_FPoint& p : {points_[0], points_[i], points_[i + 1]})
+            vertices_.push_back(vertex(p));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void SdlPainter::initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped,
@@ -390,6 +558,39 @@ const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, in
     return &lru_.front().text;
 }
 
+// The texture of a picture for this renderer, made once: straight alpha, blended as the text is, so both
+// backends (which share this painter) blend pictures alike.
+SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey) {
+    const PictureKey key{image.get(), grey};
+    if (auto found = pictures_.find(key); found != pictures_.end()) {
+        pictureLru_.splice(pictureLru_.begin(), pictureLru_, found->second);
+        return found->second->texture;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                             image->width, image->height);
+    if (texture == nullptr) return nullptr;
+    const std::vector<uint32_t>* pixels = &image->pixels;
+    std::vector<uint32_t> greyPixels;
+    if (grey) {
+        greyPixels.reserve(image->pixels.size());
+        for (const uint32_t pixel : image->pixels) {
+            const Color shade = greyscale(Color::fromHex(pixel));
+            greyPixels.push_back((uint32_t{toChannel8(shade.r)} << 24) |
+                                 (uint32_t{toChannel8(shade.g)} << 16) |
+                                 (uint32_t{toChannel8(shade.b)} << 8) | (pixel & 0xffu));
+        }
+        pixels = &greyPixels;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels->data(), image->width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const size_t bytes = image->pixels.size() * sizeof(uint32_t);
+    pictureLru_.push_front({image, grey, texture, bytes});
+    pictures_.emplace(key, pictureLru_.begin());
+    pictureBytes_ += bytes;
+    return texture;
+}
+
 // Runs after a whole list, so no texture in use by the list being drawn goes away mid-draw.
 void SdlPainter::trimCache() {
     while (!lru_.empty() && (lru_.size() > kMaxCachedTexts || cacheBytes_ > kMaxCachedTextBytes)) {
@@ -398,6 +599,17 @@ void SdlPainter::trimCache() {
         cacheBytes_ -= oldest.bytes;
         cache_.erase(oldest.key);
         lru_.pop_back();
+    }
+}
+
+void SdlPainter::trimPictures() {
+    while (!pictureLru_.empty() &&
+           (pictureLru_.size() > kMaxCachedPictures || pictureBytes_ > kMaxCachedPictureBytes)) {
+        PictureEntry& oldest = pictureLru_.back();
+        SDL_DestroyTexture(oldest.texture);
+        pictureBytes_ -= oldest.bytes;
+        pictures_.erase({oldest.image.get(), oldest.grey});
+        pictureLru_.pop_back();
     }
 }
 

@@ -1,18 +1,21 @@
 // Executes draw lists on an SDL2 renderer: the software one of the headless backend and the window's.
-// Keeps a bounded cache of rendered text textures; main thread only.
+// Keeps bounded caches of rendered text textures and of sprite picture textures; main thread only.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RuntimeSprites.h"
 #include "engine/render/ScreenInfo.h"
 #include "engine/render/TextLayout.h"
 
@@ -24,6 +27,8 @@ class SdlPainter {
 public:
     static constexpr size_t kMaxCachedTexts = 1024;
     static constexpr size_t kMaxCachedTextBytes = size_t{64} << 20;
+    static constexpr size_t kMaxCachedPictures = 512;
+    static constexpr size_t kMaxCachedPictureBytes = size_t{128} << 20;
 
     explicit SdlPainter(SDL_Renderer* renderer);
     ~SdlPainter();
@@ -35,6 +40,7 @@ public:
     void draw(const DrawList& list);
 
     size_t cachedTexts() const { return cache_.size(); }
+    size_t cachedPictures() const { return pictures_.size(); }
 
 private:
     // White glyphs on transparent, tinted at draw time, so one texture serves every colour.
@@ -49,11 +55,35 @@ private:
         size_t bytes;
     };
 
+    struct PictureEntry {
+        std::shared_ptr<const Image> image;  // keeps the key's address from being reused while cached
+        bool grey = false;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+    };
+    using PictureKey = std::pair<const Image*, bool>;
+    struct PictureKeyHash {
+        size_t operator()(const PictureKey& key) const {
+            return std::hash<const Image*>()(key.first) ^ static_cast<size_t>(key.second);
+        }
+    };
+    // One piece of a picture: `source` in texture pixels, `target` on screen before flipping and rotating.
+    struct Piece {
+        SDL_Rect source;
+        RectF target;
+    };
+
     void fillRect(RectF rect, Color color);
     void roundedRect(const SDL_Rect& rect, Color color);
     void polygon(const std::vector<SDL_FPoint>& fan, Color color);
     void sprite(const DrawList& list, const DrawCommand& command);
     void radial(RectF dest, float fill, float degrees, Color color);
+    void radialFan(RectF dest, float fill);
+    void picture(const Sprite& picture, RectF dest, Color tint, const SpriteOptions& options);
+    void picturePieces(const Sprite& picture, RectF dest, const SpriteOptions& options, float fill);
+    void radialPicture(SDL_Texture* texture, const Sprite& picture, RectF dest, float fill, Color tint,
+                       const SpriteOptions& options);
+    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey);
     void initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped, RectF visible);
     void text(const DrawList& list, const DrawCommand& command);
     void drawSegment(const FontFace& face, std::string_view text, float x, float y, Color color, int outline,
@@ -66,6 +96,7 @@ private:
 
     const TextTexture* textTexture(std::string_view text, int pixelSize, bool bold, int outline);
     void trimCache();
+    void trimPictures();
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Rect> clips_;
@@ -74,6 +105,10 @@ private:
     std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;
     size_t cacheBytes_ = 0;
     std::string key_;
+    std::list<PictureEntry> pictureLru_;  // most recent first
+    std::unordered_map<PictureKey, std::list<PictureEntry>::iterator, PictureKeyHash> pictures_;
+    size_t pictureBytes_ = 0;
+    std::vector<Piece> pieces_;
     TextLayout layout_;
     std::vector<TextRunView> runs_;
     std::vector<SDL_Rect> rects_;

@@ -80,6 +80,20 @@ public:
 
     void present() override { SDL_RenderPresent(renderer_); }
 
+    std::optional<Image> readPixels(std::string& error) override {
+        const ScreenInfo screen = surface_->screen();
+        Image image;
+        image.width = screen.width;
+        image.height = screen.height;
+        image.pixels.resize(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height));
+        if (image.pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888,
+                                                         image.pixels.data(), screen.width * 4) != 0) {
+            error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+            return std::nullopt;
+        }
+        return image;
+    }
+
 private:
     SdlInputTranslator inputTranslator_;
     SDL_Window* window_;

@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input/InputQueue.h"
 #include "engine/loop/AppEvent.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ public:
     virtual Renderer& renderer() = 0;
     // Shows what was drawn on the renderer since the last present.
     virtual void present() = 0;
+    // What was drawn on the renderer since the last present, read before presenting it (tests compare it
+    // with the headless backend); nullopt with `error` set when the renderer cannot read it back.
+    virtual std::optional<Image> readPixels(std::string& error) = 0;
     // Draws the world's frame (FrameRenderer::main(): world, then canvases) and shows it.
     void presentFrame(const World& world);
 

@@ -8,18 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/PackagePath.h"
 
 namespace engine {
 namespace {
 
 Resources* currentResources = nullptr;
-
-bool insidePackage(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
-    for (const auto& part : relative)
-        if (part == "..") return false;
-    return true;
-}
 
 }  // namespace
 
@@ -76,7 +70,7 @@ GameObject* Resources::instantiate(std::string_view path, Transform* parent) con
 
 std::optional<std::string> Resources::loadText(std::string_view path) const {
     const std::filesystem::path relative(path);
-    if (!insidePackage(relative)) {
+    if (!isPackagePath(relative)) {
         log::warn("Resource path refused: {}", path);
         return std::nullopt;
     }

@@ -3,12 +3,15 @@
 // its rectangle come from its parent's, so a node costs the same at any depth.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -84,7 +87,8 @@ Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
     return {canvas.screenFromWorld() * toWorld, parent ? parent->rect() : Rect{}};
 }
 
-// A figure on the canvas: each slot's attachment as a placeholder shape at its bone, in the node's space.
+// A figure on the canvas: each slot's attachment at its bone, in the node's space; a picture at one point
+// per pixel through the skeleton's scale, a placeholder shape at a share of the figure size.
 void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawContext& context, float alpha) {
     const Skeleton& skeleton = figure.skeleton();
     const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
@@ -93,14 +97,19 @@ void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawCont
         const std::string attachment = skeleton.attachment(slot.name);
         if (attachment.empty()) continue;
         const Vec2 at = skeleton.bonePosition(slot.bone);
+        const std::string sprite = figure.skeletonName() + "/" + attachment;
+        Vec2 shown = size;
+        if (const std::shared_ptr<const Sprite> picture = spritePictures().find(sprite))
+            shown = {std::abs(picture->rect.w * skeleton.scaleX()),
+                     std::abs(picture->rect.h * skeleton.scaleY())};
         const DrawPlacement place = placeOnSurface(
-            toScreen, {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y}, context.screen);
+            toScreen, {at.x - shown.x * 0.5f, at.y - shown.y * 0.5f, shown.x, shown.y}, context.screen);
         if (place.rect.empty()) continue;
         SpriteOptions options;
         options.rotationDegrees = place.rotationDegrees;
         options.flipX = place.flipX != (skeleton.scaleX() < 0.0f);
         options.flipY = place.flipY != (skeleton.scaleY() < 0.0f);
-        context.list.sprite(place.rect, figure.skeletonName() + "/" + attachment, tint, options);
+        context.list.sprite(place.rect, sprite, tint, options);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -64,6 +65,9 @@ void Image::draw(DrawContext& context) const {
     options.fillMethod = fillMethod_;
     options.grey = grey_;
     options.preserveAspect = preserveAspect_;
+    // Borders keep their picture size in canvas points, as the canvas scales them.
+    options.sliced = type_ == Type::Sliced;
+    options.sliceScale = context.canvas.scaleFactor();
     options.rotationDegrees = place.rotationDegrees;
     options.flipX = place.flipX;
     options.flipY = place.flipY;

@@ -37,7 +37,7 @@ public:
     bool grey() const { return grey_; }
     void setGrey(bool value) { grey_ = value; }
     // The material it renders with, shared with every image given the same one; null for the default look.
-    // The placeholder drawing shows no textures, so texture values wait for a backend that draws them.
+    // Drawing reads no texture values of the material.
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 

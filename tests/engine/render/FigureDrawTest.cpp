@@ -1,6 +1,7 @@
 // Animated figures as drawn: a world figure's slots as placeholder shapes at their bones (sized by the figure
 // size, mirrored by the skeleton's x scale, sorted by layer and order among sprites, skipped when inactive),
-// the single shape of a figure without a skeleton file, and a canvas figure drawn by its canvas.
+// the single shape of a figure without a skeleton file, a slot whose attachment has a picture (drawn at its
+// own size at the bone, mirrored), and a canvas figure drawn by its canvas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "PictureTestKit.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +51,7 @@ protected:
         std::ofstream(root_ / "animation" / "hero.json") << kFigure;
         setFolders({root_, root_ / "data"});
         SkeletonData::clearCache();
+        spritePictures().clear();
         GameObject* cam = GameObject::create("Main Camera");
         cam->transform().setPosition({0, 0, -10});
         cam->addComponent<Camera>()->setOrthographicSize(5.0f);
@@ -54,6 +59,7 @@ protected:
     void TearDown() override {
         setFolders(saved_);
         SkeletonData::clearCache();
+        spritePictures().clear();
         std::filesystem::remove_all(root_);
     }
 
@@ -112,6 +118,43 @@ TEST_F(FigureDrawTest, AWorldFigureDrawsEachSlotAtItsBoneSizedAndMirroredAndSort
     EXPECT_EQ(frame().size(), 2u);
 }
 
+TEST_F(FigureDrawTest, ABodySlotWithAPictureDrawsItAtTheBoneAtItsOwnSizeMirroredByTheSkeleton) {
+    using namespace engine::testing;
+    writeQuadrantPicture(root_, "hero/torso", 50);  // half a unit at 100 pixels per unit
+    GameObject* object = GameObject::create("Hero");
+    object->transform().setPosition({1, 0, 0});
+    object->transform().setLocalScale({2, 2, 1});
+    auto* figure = object->addComponent<SkeletonAnimation>("hero");
+    figure->setFigureSize({0.2f, 0.2f});  // the sword's placeholder stays clear of the body
+    engine.step(0.02);
+    std::string error;
+    auto renderer = SoftwareRenderer::create(screen.width, screen.height, error);
+    ASSERT_TRUE(renderer) << error;
+
+    // The body bone at (0, 1) through the scale of 2: world (1, 2), screen (240, 120); one unit wide.
+    const std::vector<Drawn> drawn = frame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].sprite, "hero/torso");
+    EXPECT_FLOAT_EQ(drawn[0].rect.w, 40.0f);
+    EXPECT_FLOAT_EQ(drawn[0].rect.h, 40.0f);
+    EXPECT_FLOAT_EQ(drawn[0].rect.center().x, 240.0f);
+    EXPECT_FLOAT_EQ(drawn[0].rect.center().y, 120.0f);
+    struct Case {
+        float skeletonScaleX;
+        uint32_t left;  // the top row's colour on the left and on the right
+        uint32_t right;
+    };
+    for (const Case& c : {Case{1.0f, kTopLeft, kTopRight}, Case{-1.0f, kTopRight, kTopLeft}}) {
+        SCOPED_TRACE(c.skeletonScaleX);
+        figure->skeleton().setScaleX(c.skeletonScaleX);
+        FrameRenderer::main().render(engine.world(), *renderer);
+        EXPECT_EQ(renderer->pixelRgba8(221, 101), c.left);
+        EXPECT_EQ(renderer->pixelRgba8(258, 101), c.right);
+        EXPECT_EQ(renderer->pixelRgba8(221, 138), c.left == kTopLeft ? kBottomLeft : kBottomRight);
+        EXPECT_NE(renderer->pixelRgba8(218, 120), c.left);  // nothing of it outside its rectangle
+    }
+}
+
 TEST_F(FigureDrawTest, AFigureWithoutASkeletonFileIsOneShapeOfItsName) {
     GameObject* object = GameObject::create("Ghost");
     auto* figure = object->addComponent<SkeletonAnimation>("missing_figure");
@@ -135,6 +178,14 @@ TEST_F(FigureDrawTest, ACanvasFigureIsDrawnByItsCanvasNotTheWorldPass) {
     for (const Drawn& d : frame())
         sprites.push_back(d.sprite);
     EXPECT_EQ(sprites, (std::vector<std::string>{"hero/torso", "hero/sword"}));
+
+    // A picture keeps one canvas point per pixel; the placeholder a share of the figure size.
+    testing::writeQuadrantPicture(root_, "hero/torso", 30);
+    spritePictures().clear();
+    const std::vector<Drawn> drawn = frame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_FLOAT_EQ(drawn[0].rect.w, 30.0f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.w, 50.0f);
 }
 
 }  // namespace

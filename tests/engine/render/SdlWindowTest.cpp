@@ -1,31 +1,50 @@
-// The window backend, where a display exists (skipped headless): it draws a world frame and presents it.
+// The window backend, where a display exists (skipped headless): it draws a world frame and presents it, and
+// draws the same pixels as the headless software renderer.
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "PictureTestKit.h"
+#include "RenderTestKit.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/storage/Folders.h"
 
 namespace engine {
 namespace {
 
-TEST(SdlWindowTest, DrawsAndPresentsTheWorldFrame) {
-    if (!Window::displayAvailable()) GTEST_SKIP() << "no display";
+// Opens a 320x480 window, or skips where no display can be used.
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Window::displayAvailable()) GTEST_SKIP() << "no display";
+        std::string error;
+        WindowOptions options;
+        options.width = 320;
+        options.height = 480;
+        window = Window::open(options, error);
+        if (!window) GTEST_SKIP() << "the display cannot be used: " << error;
+    }
+
 #if defined(__SANITIZE_ADDRESS__)
     // The X11 and D-Bus libraries SDL starts keep a few blocks for the life of the process. The drawing
     // code shared with the headless backend is leak-checked by the software renderer's tests.
     __lsan::ScopedDisabler systemLibraries;
 #endif
-    std::string error;
-    WindowOptions options;
-    options.width = 320;
-    options.height = 480;
-    auto window = Window::open(options, error);
-    if (!window) GTEST_SKIP() << "the display cannot be used: " << error;
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(SdlWindowTest, DrawsAndPresentsTheWorldFrame) {
     Engine engine;
     GameObject::create("Main Camera")->addComponent<Camera>();
     GameObject::create("Hero")->addComponent<SpriteRenderer>("Heroes/FireMage");
@@ -35,6 +54,62 @@ TEST(SdlWindowTest, DrawsAndPresentsTheWorldFrame) {
     EXPECT_GT(screen.height, 0);
     window->presentFrame(engine.world());
     window->presentFrame(engine.world());
+}
+
+TEST_F(SdlWindowTest, DrawsTheSamePixelsAsTheSoftwareRenderer) {
+    std::string error;
+    EXPECT_TRUE(window->pumpEvents());
+
+    testing::TempFolder package;
+    const Folders saved = folders();
+    setFolders({package.path(), package.path() / "data"});
+    spritePictures().clear();
+    testing::writeQuadrantPicture(package.path(), "Items/quad", 16);
+    testing::writePicture(package.path(), "UI/panel", 16, 16,
+                          [](int x, int y) { return x < 4 || y < 4 ? 0x808080c0u : 0x2040ffffu; });
+    std::ofstream(package.path() / "UI/panel.slice.json")
+        << R"({"left": 4, "top": 4, "right": 4, "bottom": 4})";
+
+    DrawList list;
+    list.fillRect({0, 0, 160, 12}, Color{0.2f, 0.3f, 0.4f, 1.0f});
+    list.sprite({4, 14, 64, 64}, "Items/quad", Color{0.5f, 0.75f, 1.0f, 0.9f});
+    SpriteOptions turned;
+    turned.rotationDegrees = 30.0f;
+    turned.flipX = true;
+    list.sprite({76, 14, 40, 40}, "Items/quad", Color::white(), turned);
+    SpriteOptions radial;
+    radial.fillMethod = FillMethod::Radial;
+    radial.fillAmount = 0.6f;
+    list.sprite({120, 14, 36, 36}, "Items/quad", Color::white(), radial);
+    SpriteOptions sliced;
+    sliced.sliced = true;
+    list.sprite({76, 60, 80, 40}, "UI/panel", Color::white(), sliced);
+    list.sprite({4, 82, 34, 34}, "Items/no_picture");
+    TextStyle style;
+    style.fontSize = 12.0f;
+    list.text({40, 100, 120, 20}, "Vexbolt", style);
+
+    window->renderer().clear(Color::black());
+    window->renderer().draw(list);
+    const std::optional<Image> shown = window->readPixels(error);
+    ASSERT_TRUE(shown) << error;
+    window->present();
+    auto software = SoftwareRenderer::create(shown->width, shown->height, error);
+    ASSERT_TRUE(software) << error;
+    software->clear(Color::black());
+    software->draw(list);
+    spritePictures().clear();
+    setFolders(saved);
+
+    // The colours as shown: the surfaces keep blended alpha, which a screen does not show.
+    int different = 0;
+    for (int y = 0; y < shown->height; ++y)
+        for (int x = 0; x < shown->width; ++x)
+            if (!testing::withinOneStep(shown->at(x, y) | 0xffu, software->pixelRgba8(x, y) | 0xffu) &&
+                ++different <= 5)
+                ADD_FAILURE() << "at " << x << "," << y << ": window 0x" << std::hex << shown->at(x, y)
+                              << ", software 0x" << software->pixelRgba8(x, y);
+    EXPECT_EQ(different, 0);
 }
 
 }  // namespace
