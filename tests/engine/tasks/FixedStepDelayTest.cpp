@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ TEST(FixedStepDelay, StepCountsOfDurations) {
     for (const Case& c : cases)
         EXPECT_EQ(fixedStepsFor(c.seconds), c.steps) << c.seconds;
     EXPECT_EQ(fixedStepsFor(std::nan("")), 1);
+    EXPECT_EQ(fixedStepsFor(std::numeric_limits<double>::infinity()), int64_t{1} << 62);
+    EXPECT_EQ(fixedStepsFor(1e300), int64_t{1} << 62);
 }
 
 TEST(FixedStepDelay, HoldsWhileTimeScaleIsZero) {
