@@ -12,6 +12,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroHitboxController.h"
@@ -184,7 +185,7 @@ void EnemyController::DoAppear(float delay) {
 
 engine::Task<void> EnemyController::IAppear(float delay) {
     const double wait = delay;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     appearRoutine = {};
     Appear();
 }
@@ -526,7 +527,7 @@ void EnemyController::DoKnockBack(float knockBackForce, engine::Vec2 direct) {
 
 engine::Task<void> EnemyController::IKnockback() {
     const double wait = WeaponConstants::TIME_KNOCK_BACK;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     knockbackRoutine = {};
     DoEndKnockback();
 }
@@ -563,7 +564,7 @@ void EnemyController::SlowDown(float timeSlow) {
 engine::Task<void> EnemyController::ISlowDown(float timeSlow) {
     m_MoveSpeed *= 0.5f;
     const double wait = timeSlow;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     m_MoveSpeed = m_EnemyData->m_MoveSpeed;
     slowDownRoutine = {};
 }
@@ -652,7 +653,7 @@ void EnemyController::StartExpire(float time) {
 
 engine::Task<void> EnemyController::IExpire(float time) {
     const double wait = time;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     expireRoutine = {};
     Expire(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/resources/GamePrefabManager.h"
 
@@ -35,7 +36,7 @@ engine::Task<void> EnemySpawner::ISpawn() {
     for (;;) {
         if (static_cast<int32_t>(enemyList.size()) < limit) SpawnOne();
         const double wait = spawnDelay;
-        co_await engine::delay(wait, engine::TimeKind::Game);
+        co_await engine::fixedDelay(wait);
     }
 }
 

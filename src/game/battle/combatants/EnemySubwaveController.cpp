@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
 #include "game/core/CallFuncDelay.h"
@@ -152,7 +153,7 @@ void EnemySubwaveController::StartSpawn() {
 
 engine::Task<void> EnemySubwaveController::IStartSpawn() {
     const double wait = subWaveDelay;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     co_await ISpawnSubWaves();
 }
 
@@ -160,7 +161,7 @@ engine::Task<void> EnemySubwaveController::ISpawnSubWaves() {
     while (!m_IsCompleted) {
         Spawn();
         const double wait = subWaveDeltaTime;
-        co_await engine::delay(wait, engine::TimeKind::Game);
+        co_await engine::fixedDelay(wait);
     }
 }
 
@@ -170,7 +171,7 @@ void EnemySubwaveController::StartSpawnNonMob() {
 
 engine::Task<void> EnemySubwaveController::IStartSpawnNonMob() {
     const double wait = subWaveDelay;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     SpawnNonMobSubwaves();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/WeaponDamBox.h"
@@ -589,7 +590,7 @@ engine::Task<void> HeroController::IApplyItemHP() {
     for (int step = 0; step < 8; ++step) {
         SetHPChange(total * 0.125, true, true);
         const double wait = 0.25;
-        co_await engine::delay(wait, engine::TimeKind::Game);
+        co_await engine::fixedDelay(wait);
     }
     if (engine::ParticleSystem* fx = m_FXHPUp.get()) fx->stop();
 }

@@ -9,6 +9,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
@@ -131,7 +132,7 @@ engine::Task<void> HeroController::IKnockback() {
         if (v.y > 0) rigid->setVelocity({v.x, 0.0f});
     }
     const double wait = WeaponConstants::TIME_KNOCK_BACK;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     knockbackRoutine_ = {};
     DoEndKnockback();
 }
@@ -171,7 +172,7 @@ engine::Task<void> HeroController::IImmortal(float time) {
     IS_IMMORTAL = true;
     SetTargetCanAttack(false);
     const double wait = time;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     immortalRoutine_ = {};
     DoEndImmortal();
 }
@@ -285,7 +286,7 @@ void HeroController::DoRespawn(float timeWait, bool force, bool autoRevive) {
 engine::Task<void> HeroController::IRespawn(float timeWait, bool autoRevive) {
     if (engine::GameObject* holder = m_SpineHolder.get()) holder->setActive(false);
     const double wait = timeWait;
-    co_await engine::delay(wait, engine::TimeKind::Game);
+    co_await engine::fixedDelay(wait);
     respawnRoutine_ = {};
     DoRespawnEnd(autoRevive);
 }

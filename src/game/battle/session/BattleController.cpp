@@ -12,6 +12,7 @@
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemySubwaveController.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleRoom.h"
@@ -244,7 +245,7 @@ void BattleController::ResetBattle(float delay) {
 }
 
 engine::Task<void> BattleController::IEResetBattle(float delay) {
-    co_await engine::delay(delay, engine::TimeKind::Game);
+    co_await engine::fixedDelay(delay);
     stopAllRoutines();
     StartBattle();
     SoundConfig::getInstance()->PlayMusicHome();
@@ -265,12 +266,12 @@ engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
         co_return;
     }
     current_sub_wave_index = 0;
-    co_await engine::delay(delay, engine::TimeKind::Game);
+    co_await engine::fixedDelay(delay);
     StartWave(index);
 }
 
 engine::Task<void> BattleController::IEStartSubWave(int32_t index, float delay) {
-    co_await engine::delay(delay, engine::TimeKind::Game);
+    co_await engine::fixedDelay(delay);
     StartSubWave(index);
 }
 
@@ -354,7 +355,7 @@ void BattleController::StartBossWave(float delay) {
 }
 
 engine::Task<void> BattleController::IEStartBossWave(float delay) {
-    co_await engine::delay(delay, engine::TimeKind::Game);
+    co_await engine::fixedDelay(delay);
     if (END_GAME) co_return;  // the hero fell while the boss was awaited
     UIBossWarning* warning = UIBossWarning::instance.get();
     if (isBossWave(current_wave_index) && m_GameMode == GameMode::StoryMode && warning != nullptr) {

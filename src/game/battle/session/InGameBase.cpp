@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
@@ -308,7 +309,7 @@ void InGameBase::OnHeroDie() {
 }
 
 engine::Task<void> InGameBase::IHeroDieAction(int64_t fight) {
-    co_await engine::delay(2.0, engine::TimeKind::Game);
+    co_await engine::fixedDelay(2.0);
     DoHeroDieAction(fight);
 }
 
@@ -510,7 +511,7 @@ void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
 
 engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
                                              std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight) {
-    co_await engine::delay(1.0, engine::TimeKind::Game);
+    co_await engine::fixedDelay(1.0);
     BattleController* controller = GetBattleController();
     if (controller == nullptr) {
         engine::log::warn("InGameBase: no battle controller; the {} fight is not spawned",

@@ -12,7 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
-#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameBase.h"
@@ -28,10 +28,10 @@ class HeroForcedIllusionController;
 class ZombieTargetAttack;
 
 // A game-time wait of a fixed duration, shared by everyone asking for that duration:
-// `co_await wait->Wait()`.
+// `co_await wait->Wait()`. It counts fixed steps, so a fight's waits last alike at any frame rate.
 struct WaitForSeconds {
     double seconds = 0;
-    engine::detail::DelayAwaiter Wait() const { return engine::delay(seconds, engine::TimeKind::Game); }
+    engine::detail::ConditionAwaiter Wait() const { return engine::fixedDelay(seconds); }
 };
 
 class InGameManager : public SingletonObject<InGameManager> {

@@ -66,9 +66,9 @@ void ApocalypticTempestBatController::SpawnTempest() {
     m_CurrentTempest = tempest;
 }
 
-void ApocalypticTempestBatController::lateUpdate() {
+void ApocalypticTempestBatController::fixedUpdate() {
     if (InGameManager::IS_PAUSE || !CAN_ATTACK) return;
-    currentLifeTime -= engine::Time::deltaTime();
+    currentLifeTime -= engine::Time::fixedDeltaTime();
     if (currentLifeTime <= 0) Despawn();
 }
 

@@ -42,6 +42,6 @@ public:
     void Despawn();
 
 protected:
-    // The flight's lifetime counts down each frame after the frame's other updates.
-    void lateUpdate() override;
+    // The flight's lifetime counts down each fixed step.
+    void fixedUpdate() override;
 };

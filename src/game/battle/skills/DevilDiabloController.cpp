@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/database/DBHelperConfig.h"
@@ -39,11 +40,14 @@ void DevilDiabloController::ResetDiablo() {
 engine::Task<void> DevilDiabloController::IESetDamage() {
     SoundConfig::getInstance()->PlaySoundDevilDiablo();
     SetOverlayAlpha(0.0f);
-    float timer = 0;
+    // The charge counts fixed steps, so the strike comes on the same step at any frame rate; the overlay
+    // shows the charge once a frame.
+    const int64_t begun = engine::fixedStepsRun();
     while (true) {
         co_await engine::endOfFrame();
+        const float timer =
+            static_cast<float>(engine::fixedStepsRun() - begun) * engine::Time::fixedDeltaTime();
         if (timer <= kChargeSeconds) {
-            timer += engine::Time::deltaTime();
             SetOverlayAlpha(timer / kChargeSeconds);
             continue;
         }

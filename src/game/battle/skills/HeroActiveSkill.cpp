@@ -9,6 +9,7 @@
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 
 namespace {
 
@@ -78,8 +79,10 @@ void HeroActiveSkill::SetIncreaseStat(const ActivePerkStat& stat) {
 engine::Task<void> HeroActiveSkill::WaitToCallFunc(float time, bool isRealTime,
                                                    std::function<void()> action) {
     const double wait = time;
-    const engine::TimeKind kind = isRealTime ? engine::TimeKind::Real : engine::TimeKind::Game;
-    co_await engine::delay(wait, kind);
+    if (isRealTime)
+        co_await engine::delay(wait, engine::TimeKind::Real);
+    else
+        co_await engine::fixedDelay(wait);
     if (action) action();
 }
 
@@ -94,7 +97,7 @@ engine::Vec2 HeroActiveSkill::GetRandomDirection(engine::Random& random) const {
     return length > 0 ? direction * (1.0f / length) : direction;
 }
 
-void HeroActiveSkill::update() {
+void HeroActiveSkill::fixedUpdate() {
     HeroController* hero = m_Hero.get();
     if (hero == nullptr) return;
     if (!hero->IS_ALIVE) {
@@ -102,6 +105,6 @@ void HeroActiveSkill::update() {
         return;
     }
     if (!m_Active) return;
-    currentCooldown -= engine::Time::deltaTime();
+    currentCooldown -= engine::Time::fixedDeltaTime();
     if (currentCooldown <= 0) UseSkill();
 }

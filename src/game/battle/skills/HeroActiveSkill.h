@@ -50,8 +50,8 @@ public:
     virtual void StopSkill() = 0;
     // Copies every stat of `stat` into the current stats.
     virtual void SetIncreaseStat(const ActivePerkStat& stat);
-    // Waits `time` seconds (real time when `isRealTime`, game time otherwise), then runs `action` if it
-    // has one; run it as one of the skill's routines.
+    // Waits `time` seconds (real time when `isRealTime`, fixed steps of game time otherwise), then runs
+    // `action` if it has one; run it as one of the skill's routines.
     virtual engine::Task<void> WaitToCallFunc(float time, bool isRealTime, std::function<void()> action);
 
     // A unit vector at a random angle from the gameplay stream (or `random`).
@@ -64,10 +64,10 @@ protected:
     // The stats of level entry `number` (from 1), clamped into the entries; the perk has at least one.
     const ActivePerkStat& LevelEntry(int32_t number) const;
 
-    // The per-frame tick: nothing without a hero; the routines stop while the hero is dead; an active
-    // skill counts the frame's game time off its cooldown and uses itself once it reaches 0. The tick
-    // never restarts the cooldown.
-    void update() override;
+    // The fixed-step tick: nothing without a hero; the routines stop while the hero is dead; an active
+    // skill counts the step off its cooldown and uses itself once it reaches 0. The tick never restarts
+    // the cooldown.
+    void fixedUpdate() override;
 };
 
 // A perk skill granted by equipment; it keeps its level.

@@ -37,9 +37,9 @@ void Skill_axe::ThrowAxe() {
     current_axe_count = axe_count;
 }
 
-void Skill_axe::update() {
+void Skill_axe::fixedUpdate() {
     // The timer runs down between volleys too and a new use does not reset it.
-    current_axe_delta_time -= engine::Time::deltaTime();
+    current_axe_delta_time -= engine::Time::fixedDeltaTime();
     if (current_axe_delta_time <= 0 && IS_ACTIVE) {
         SpawnAxe();
         current_axe_delta_time = axe_delta_time;

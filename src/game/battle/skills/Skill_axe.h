@@ -30,5 +30,6 @@ public:
     void SpawnAxe();
 
 protected:
-    void update() override;
+    // The volley's spacing counts fixed steps.
+    void fixedUpdate() override;
 };

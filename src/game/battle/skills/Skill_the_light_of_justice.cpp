@@ -101,9 +101,9 @@ engine::Task<void> Skill_the_light_of_justice::SetDamageAfterSeconds(engine::Han
     if (onDone) onDone();
 }
 
-void Skill_the_light_of_justice::lateUpdate() {
+void Skill_the_light_of_justice::fixedUpdate() {
     if (!IS_ON) return;
-    currentLifeTime -= engine::Time::deltaTime();
+    currentLifeTime -= engine::Time::fixedDeltaTime();
     if (currentLifeTime <= 0) {
         DespawnSwords();
         IS_ON = false;

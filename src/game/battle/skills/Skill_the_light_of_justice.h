@@ -48,7 +48,8 @@ public:
 protected:
     // A skill object made for use takes the configured sword count.
     void awake() override;
-    void lateUpdate() override;
+    // The skill's lifetime counts fixed steps.
+    void fixedUpdate() override;
 
 private:
     float swordWait_ = 0.5f;

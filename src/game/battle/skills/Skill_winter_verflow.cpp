@@ -51,8 +51,8 @@ void Skill_winter_verflow::FollowHero() {
         particles->transform().setPosition(hero->transform().position() + particleOffset_);
 }
 
-void Skill_winter_verflow::update() {
-    OnFrame(engine::Time::deltaTime());
+void Skill_winter_verflow::fixedUpdate() {
+    OnFrame(engine::Time::fixedDeltaTime());
 }
 
 void Skill_winter_verflow::OnFrame(float deltaTime) {

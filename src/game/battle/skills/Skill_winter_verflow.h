@@ -33,8 +33,8 @@ public:
     void SetDamage();
     // Starts the sweep of `damModel` over the enemies still to be hit, ending any earlier one.
     void SetDamageEnemy(const DamModel& damModel);
-    // The storm's work for a frame of `deltaTime` game seconds: the hero check, the tick countdown and the
-    // sweep under way.
+    // The storm's work for a fixed step of `deltaTime` game seconds: the hero check, the tick countdown and
+    // the sweep under way.
     void OnFrame(float deltaTime);
 
     bool Sweeping() const { return sweeping_; }
@@ -43,7 +43,7 @@ public:
 
 protected:
     void awake() override;
-    void update() override;
+    void fixedUpdate() override;
     void onDisable() override;
 
 private:

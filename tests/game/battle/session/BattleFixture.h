@@ -164,6 +164,29 @@ protected:
         engine.step(kFrame);
     }
 
+    // A fresh controller in place of the fixture's, so a second run starts as the first did.
+    void replaceController() {
+        BattleController* old = controller;
+        old->ClearBattle();
+        engine::GameObject* root = engine::GameObject::create("BattleController");
+        auto* fresh = root->addComponent<BattleController>();
+        fresh->m_MapHolder = old->m_MapHolder;
+        fresh->m_PosStartMission = old->m_PosStartMission;
+        fresh->m_HeroParent = old->m_HeroParent;
+        fresh->m_PosSpawnEnemy = old->m_PosSpawnEnemy;
+        fresh->m_CamFollow = old->m_CamFollow;
+        fresh->followTarget = old->followTarget;
+        fresh->hero = old->hero;
+        fresh->petManager = old->petManager;
+        fresh->companionHeroManager = old->companionHeroManager;
+        status = root->addComponent<UIBattleStatus>();
+        fresh->m_UIBattleStatus = status;
+        status->m_BattleController = fresh;
+        engine::destroy(&old->gameObject());
+        controller = fresh;
+        engine.step(kFrame);
+    }
+
     // Writes a room text into the package folder of the test.
     void writeRoomText(GameMode mode, const std::string& roomId, const std::string& text) {
         const auto dir = folder / "package" / "Data" / "RoomModel" / EnumToString(mode);

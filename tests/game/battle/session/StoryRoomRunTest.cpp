@@ -81,29 +81,6 @@ protected:
             << error;
     }
 
-    // A fresh controller in place of the fixture's, so a second run starts as the first did.
-    void replaceController() {
-        BattleController* old = controller;
-        old->ClearBattle();
-        engine::GameObject* root = engine::GameObject::create("BattleController");
-        auto* fresh = root->addComponent<BattleController>();
-        fresh->m_MapHolder = old->m_MapHolder;
-        fresh->m_PosStartMission = old->m_PosStartMission;
-        fresh->m_HeroParent = old->m_HeroParent;
-        fresh->m_PosSpawnEnemy = old->m_PosSpawnEnemy;
-        fresh->m_CamFollow = old->m_CamFollow;
-        fresh->followTarget = old->followTarget;
-        fresh->hero = old->hero;
-        fresh->petManager = old->petManager;
-        fresh->companionHeroManager = old->companionHeroManager;
-        status = root->addComponent<UIBattleStatus>();
-        fresh->m_UIBattleStatus = status;
-        status->m_BattleController = fresh;
-        engine::destroy(&old->gameObject());
-        controller = fresh;
-        engine.step(kFrame);
-    }
-
     RunResult playRoom(int32_t world, int32_t level, int32_t chapter) {
         RunResult result;
         engine::random().reseed(20261227);

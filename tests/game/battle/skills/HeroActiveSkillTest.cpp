@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/RunStateFixture.h"
 #include "game/battle/skills/HeroActiveSkill.h"
 
@@ -198,20 +199,24 @@ TEST_F(PerkSkillTest, TheCooldownTickUsesTheSkillOnItsFirstFrame) {
     frames(4);
     EXPECT_EQ(skill->uses, 3);
 
-    // A use that leaves the cooldown alone is called every frame.
+    // A use that leaves the cooldown alone is called every fixed step, however many a frame holds.
     ProbeSkill* eager = makeSkill();
     eager->restartsCooldown = false;
     eager->SetSkill(perkWithLevels(1));
+    int64_t begun = engine::fixedStepsRun();
     frames(6);
-    EXPECT_EQ(eager->uses, 6);
+    EXPECT_EQ(eager->uses, engine::fixedStepsRun() - begun);
+    EXPECT_GT(eager->uses, 6);
 
     // Paused, it neither counts nor uses; resumed, it goes on.
+    const auto used = eager->uses;
     eager->DeactiveSkill();
     frames(3);
-    EXPECT_EQ(eager->uses, 6);
+    EXPECT_EQ(eager->uses, used);
     eager->ActivateSkill();
+    begun = engine::fixedStepsRun();
     frames(2);
-    EXPECT_EQ(eager->uses, 8);
+    EXPECT_EQ(eager->uses, used + engine::fixedStepsRun() - begun);
 }
 
 TEST_F(PerkSkillTest, NothingRunsWithoutALivingHero) {

@@ -1,0 +1,123 @@
+// Covers a seeded story fight played at different frame times: the same kill order, gold and outcome as
+// at one fixed step a frame, also with a gacha pull in the middle.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/battle/combatants/HeroFixture.h"
+#include "game/battle/session/EnemyObserverCenter.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/records/GearTables.h"
+#include "game/shop/GachaManager.h"
+
+namespace {
+
+struct Outcome {
+    std::vector<std::string> kills;  // enemy kinds in kill order
+    double gold = 0;
+    bool won = false;
+};
+
+class FightFrameRateTest : public battlehero::HeroBattleTest {
+protected:
+    void SetUp() override {
+        HeroBattleTest::SetUp();
+        saveShippedEnemyRows();
+        auto box = std::make_shared<DBGachaBox>();
+        box->id = 1;
+        box->boxId = "Fight";
+        box->item = "Gold";
+        box->min = 1;
+        box->max = 100;
+        box->chance = 10000;
+        DBHelper::SaveConfigs(RecordList<DBGachaBox>{box});
+        onDie = std::make_shared<const std::function<void(EnemyController*)>>(
+            [this](EnemyController* enemy) { kills.push_back(enemy->gameObject().name()); });
+        EnemyObserverCenter::DefaultCenter()->AddObserver("OnEnemyDie", onDie);
+    }
+    void TearDown() override {
+        EnemyObserverCenter::DefaultCenter()->RemoveObserver("OnEnemyDie", onDie);
+        HeroBattleTest::TearDown();
+    }
+
+    // A room of three waves fought by the hero alone, standing, each frame as long as `frame` says.
+    Outcome fight(const std::function<double(int)>& frame, bool gachaPull) {
+        kills.clear();
+        engine::random().reseed(20261229);
+        const double goldBefore = storedGold();
+        // The fight's start loads the saved hero, whose test record has no health or attack speed: in its
+        // place one that outlasts the room and fires twice a second.
+        HeroModel record;
+        record.m_NameCode = "Knight";
+        record.m_Level = 7;
+        record.m_MaxHP = 100000;
+        record.m_HP = record.m_MaxHP;
+        record.m_Dmg = 40;
+        record.m_ASPD = 2;
+        record.m_MoveSpeed = 0;
+        *controller->roomModel = *battletest::makeRoom(
+            {{WaveType::Normal, {{{EnemyNameCode::orc1, 3, 0, 0.7f}}, {{EnemyNameCode::slime1, 2, 0.5f, 1}}}},
+             {WaveType::Normal, {{{EnemyNameCode::orc1, 2, 0, 0.4f}, {EnemyNameCode::slime1, 2, 1, 0.9f}}}},
+             {WaveType::Boss, {{{EnemyNameCode::orc1, 1}}}}});
+        controller->m_GameMode = GameMode::StoryMode;
+        controller->StartBattle();
+        fighter->SetHeroData(record);
+        fighter->ResetHero();
+        Outcome outcome;
+        bool pulled = false;
+        for (int i = 0; i < 60000 && !controller->END_GAME; ++i) {
+            engine.step(frame(i));
+            if (gachaPull && !pulled && kills.size() >= 2) {
+                pulled = true;
+                for (int pull = 0; pull < 10; ++pull)
+                    GachaManager::OpenGachaBox("Fight", 1, 0);
+            }
+        }
+        outcome.kills = kills;
+        outcome.won = controller->END_GAME && status->m_VictoryPlays == 1;
+        outcome.gold = storedGold() - goldBefore;
+        return outcome;
+    }
+
+    EnemyAction onDie;
+    std::vector<std::string> kills;
+};
+
+struct FramePattern {
+    const char* name;
+    std::function<double(int)> frame;
+    bool gachaPull;
+};
+
+TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
+    const Outcome reference = fight([](int) { return kFrame; }, false);
+    ASSERT_TRUE(reference.won);
+    ASSERT_GT(reference.kills.size(), 3u);
+    ASSERT_GT(reference.gold, 0);
+
+    std::mt19937 draws(11);
+    std::uniform_real_distribution<double> jitter(1.0 / 90.0, 1.0 / 30.0);
+    std::vector<double> jittered;
+    for (int i = 0; i < 4096; ++i)
+        jittered.push_back(jitter(draws));
+    const FramePattern patterns[] = {
+        {"1/60", [](int) { return 1.0 / 60.0; }, false},
+        {"1/45", [](int) { return 1.0 / 45.0; }, false},
+        {"jittered", [&](int i) { return jittered[static_cast<size_t>(i) % jittered.size()]; }, false},
+        {"1/60 with a gacha pull", [](int) { return 1.0 / 60.0; }, true},
+    };
+    for (const FramePattern& pattern : patterns) {
+        replaceController();
+        const Outcome outcome = fight(pattern.frame, pattern.gachaPull);
+        EXPECT_EQ(outcome.won, reference.won) << pattern.name;
+        EXPECT_EQ(outcome.kills, reference.kills) << pattern.name;
+        EXPECT_DOUBLE_EQ(outcome.gold, reference.gold) << pattern.name;
+    }
+}
+
+}  // namespace
