@@ -283,17 +283,18 @@ TEST_F(UpdateTaskMgrTest, ADrainOf500RowsThroughAnOutageAndGarbageRepliesLosesNo
     int failed = 0;
     manager->ImmediatelyRunTask([&](bool ok) { ++(ok ? uploaded : failed); });
     const std::string path = api->API_V2_ADD_SHOPITEM;
+    // 500 round trips take as long as the build is slow: the drain's waits allow a minute each.
+    constexpr std::chrono::seconds kDrainLimit{60};
 
-    ASSERT_TRUE(pumpUntil([&] { return server->receivedCount(path) >= 150; }, 1.0));
+    ASSERT_TRUE(pumpUntil([&] { return server->receivedCount(path) >= 150; }, 1.0, kDrainLimit));
     server->stop();
-    for (int i = 0; i < 10; ++i)
-        frame(1.0);
-    EXPECT_GT(failed, 0) << "checks ran during the outage";
+    // A request in flight at the stop may take a while to fail: wait for the first failure itself.
+    EXPECT_TRUE(pumpUntil([&] { return failed > 0; }, 1.0)) << "checks ran during the outage";
     server->start();
-    ASSERT_TRUE(pumpUntil([&] { return uploaded >= 300; }, 1.0));
+    ASSERT_TRUE(pumpUntil([&] { return uploaded >= 300; }, 1.0, kDrainLimit));
     server->injectFault(path, Fault::garbage(), 5);
     server->injectFault(path, Fault::httpStatus(500), 2);
-    ASSERT_TRUE(pumpUntil([&] { return uploaded == kRows; }, 1.0));
+    ASSERT_TRUE(pumpUntil([&] { return uploaded == kRows; }, 1.0, kDrainLimit));
 
     for (const auto& task : rows()) {
         EXPECT_EQ(task->status, TaskConstant::TASK_STATUS_COMPLETE) << task->data.value_or("");
