@@ -16,7 +16,7 @@
 #include "game/core/WaitForThreadedTask.h"
 #include "game/database/DBService.h"
 #include "game/server/APIService.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/server/TokenRenewal.h"
 #include "game/server/tasks/BaseTaskRunner.h"
 #include "game/server/tasks/DataTaskRunners.h"

@@ -40,7 +40,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/MyTimeManager.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/server/tasks/TaskLinkAccount.h"

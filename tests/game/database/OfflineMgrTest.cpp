@@ -12,7 +12,7 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"
 #include "game/rules/RulesTestSupport.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/RequestRecords.h"
 #include "game/server/ServerSettings.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/services/MyFirebase.h"
 #include "platform/http/FormEncoding.h"

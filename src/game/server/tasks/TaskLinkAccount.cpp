@@ -15,7 +15,7 @@
 #include "game/database/records/DBPlayer.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "platform/auth/Auth.h"
 
