@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/sound/Pooling.h"
 #include "game/sound/SoundConfig.h"

@@ -14,7 +14,7 @@
 #include "game/battle/skills/BattleUiData.h"
 #include "game/database/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/database/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

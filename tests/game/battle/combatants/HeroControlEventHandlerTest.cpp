@@ -19,7 +19,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroFixture.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/player/GamePlayerPrefs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/loop/Engine.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/player/GamePlayerPrefs.h"
 
 namespace {
