@@ -5,8 +5,8 @@
 
 #include "game/account/LocalNotificationMgr.h"
 #include "game/core/SimpleLog.h"
-#include "game/ui/LanguageCategory.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/core/LanguageCategory.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/startup/PopupLoading.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/RewardShower.h"

@@ -17,7 +17,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 SceneEquipment* SceneEquipment::Create() {

@@ -10,7 +10,7 @@
 #include "game/core/MyUtilsText.h"
 #include "game/database/EnumNames.h"
 #include "game/hero/DBHelperSkins.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Skin {

@@ -24,7 +24,7 @@
 #include "game/server/ErrorMgr.h"
 #include "game/server/GearResponses.h"
 #include "game/ui/ItemPromoInfo.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 
 namespace UI::Equipment {

@@ -10,7 +10,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/ui/AnimShowUI.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/Toast.h"
 
 namespace {

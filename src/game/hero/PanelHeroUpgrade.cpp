@@ -13,7 +13,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Equipment {

@@ -36,7 +36,7 @@
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/Toast.h"

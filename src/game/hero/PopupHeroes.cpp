@@ -36,7 +36,7 @@
 #include "game/shop/PopupNotEnoughResource.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

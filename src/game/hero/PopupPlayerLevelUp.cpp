@@ -10,7 +10,7 @@
 #include "game/home/UIHeader.h"
 #include "game/shop/OfferMgr.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::GameObject* PopupPlayerLevelUp::BuildTemplate() {

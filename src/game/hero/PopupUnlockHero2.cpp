@@ -12,7 +12,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
 

@@ -10,7 +10,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

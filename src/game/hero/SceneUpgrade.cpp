@@ -30,7 +30,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

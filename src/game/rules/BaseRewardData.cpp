@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "game/core/EconomyRandom.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/server/ErrorCode.h"
 #include "game/shop/PopupBuyRuby.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

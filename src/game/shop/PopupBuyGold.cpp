@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
 

@@ -11,7 +11,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 std::function<bool(const std::vector<ItemReward*>&)>& PopupChestOpen2::FlyingRewards() {

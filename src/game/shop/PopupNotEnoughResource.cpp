@@ -5,7 +5,7 @@
 
 #include "game/database/EnumNames.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/MyTimeManager.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
 

@@ -18,7 +18,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

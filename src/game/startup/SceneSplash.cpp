@@ -57,7 +57,7 @@
 #include "game/startup/PopupLoading.h"
 #include "game/startup/SplashLoader.h"
 #include "game/tutorial/PopupStoryIntro.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/device/ScreenSleep.h"
 

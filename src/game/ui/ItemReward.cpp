@@ -18,7 +18,7 @@
 #include "game/liveops/BattlePassToken.h"
 #include "game/resources/NamePart.h"
 #include "game/ui/GameUiTemplates.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/WidgetVisibility.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Home {

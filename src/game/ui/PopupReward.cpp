@@ -19,7 +19,7 @@
 #include "game/ui/BackButton.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/WidgetVisibility.h"

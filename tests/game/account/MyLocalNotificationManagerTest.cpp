@@ -13,7 +13,7 @@
 #include "engine/time/Clock.h"
 #include "game/account/MyLocalNotificationManager.h"
 #include "game/server/UploadQueueFixture.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 #include "platform/notifications/LocalNotifications.h"
 
 namespace {

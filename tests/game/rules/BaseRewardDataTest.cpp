@@ -13,7 +13,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/rules/BaseRewardData.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/server/InternetHelper.h"
 #include "game/startup/PopupLoading.h"
 #include "game/ui/GameUiFixture.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 

@@ -25,7 +25,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/quests/UIQuestQueue.h"
 #include "game/tutorial/PopupHandTutorial.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

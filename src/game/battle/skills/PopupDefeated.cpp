@@ -14,7 +14,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupMessage.h"

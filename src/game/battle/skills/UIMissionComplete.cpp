@@ -38,7 +38,7 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 

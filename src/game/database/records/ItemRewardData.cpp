@@ -10,7 +10,7 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/shop/GachaManager.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 using namespace std::literals;
 

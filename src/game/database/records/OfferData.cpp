@@ -8,7 +8,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/JsonForm.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 using namespace std::literals;
 

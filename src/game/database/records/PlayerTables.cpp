@@ -1,7 +1,7 @@
 // Field lists and small operations of the player tables.
 #include "game/database/records/PlayerTables.h"
 
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 const RecordFields<DBPlayerEquipment>& DBPlayerEquipment::fields() {
     static const auto list = RecordFields<DBPlayerEquipment>::table("DBPlayerEquipment")

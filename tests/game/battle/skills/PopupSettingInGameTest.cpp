@@ -33,7 +33,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 #include "platform/url/UrlOpener.h"

@@ -23,7 +23,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 #include "platform/ads/AdMediation.h"
 
 namespace {

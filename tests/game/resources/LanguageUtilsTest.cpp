@@ -10,7 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/ErrorCode.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/LocalizeText.h"
 #include "game/ui/PopupLanguage.h"
 #include "platform/remoteconfig/RemoteConfig.h"

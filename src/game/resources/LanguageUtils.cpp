@@ -1,5 +1,5 @@
 // Localised text lookup over the text table, and the language choice.
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 
 namespace {
 
