@@ -15,7 +15,7 @@
 #include "game/database/records/OfferData.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 
 namespace {

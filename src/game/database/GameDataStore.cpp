@@ -20,7 +20,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 namespace DBHelper {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/ItemUpgrade.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/ui/MyScene.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -23,7 +23,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperBattlePass.h"
 #include "game/liveops/GrowthFundUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -10,7 +10,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperCalendar.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -17,7 +17,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/quests/GameAchievementUltis.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RewardPayloads.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"
 #include "game/server/TaskCreator.h"

@@ -12,7 +12,7 @@
 #include "game/modes/DailyEventUtils.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/modes/GoldMineUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"

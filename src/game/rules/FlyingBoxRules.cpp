@@ -12,7 +12,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/DBHelperPatrol.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 

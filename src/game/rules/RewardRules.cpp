@@ -21,7 +21,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/liveops/DBHelperBattlePass.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RandomItemCache.h"
 #include "game/services/GameTracking.h"

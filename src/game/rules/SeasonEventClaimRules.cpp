@@ -13,7 +13,7 @@
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/quests/AchievementUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -8,7 +8,7 @@
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/liveops/SeasonEventHelper.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"

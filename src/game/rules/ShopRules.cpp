@@ -21,7 +21,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/liveops/DBHelperPatrol.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/rules/StorePurchases.h"

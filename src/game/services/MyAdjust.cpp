@@ -13,7 +13,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/UserProperty.h"
 #include "platform/analytics/Analytics.h"

@@ -13,7 +13,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/player/UserData.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/MyTimeManager.h"
 #include "game/ui/BackButton.h"

@@ -13,7 +13,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"

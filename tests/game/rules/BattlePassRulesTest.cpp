@@ -20,7 +20,7 @@
 #include "game/database/records/ShopTables.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/GrowthFundUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 

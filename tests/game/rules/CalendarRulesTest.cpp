@@ -13,7 +13,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/ProgressRecords.h"
 #include "game/liveops/DBHelperCalendar.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"

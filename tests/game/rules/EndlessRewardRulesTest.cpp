@@ -9,7 +9,7 @@
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"

@@ -19,7 +19,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RewardPayloads.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/DeleteEquipmentData.h"

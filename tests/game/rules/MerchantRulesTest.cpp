@@ -18,7 +18,7 @@
 #include "game/database/SqlConnection.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 

@@ -14,7 +14,7 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/HeroTables.h"
 #include "game/hero/DBHelperSkins.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/RewardResponses.h"

@@ -14,7 +14,7 @@
 #include "game/database/records/OfferData.h"
 #include "game/hero/DBHelperSkins.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/services/SentAssetChanges.h"

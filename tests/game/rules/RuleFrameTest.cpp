@@ -18,7 +18,7 @@
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"

@@ -16,7 +16,7 @@
 #include "game/database/records/QuestTables.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventInfo.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"

@@ -16,7 +16,7 @@
 #include "game/database/records/OfferData.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/services/GameTracking.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/SentAssetChanges.h"

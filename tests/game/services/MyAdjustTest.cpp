@@ -21,7 +21,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/services/MyAdjust.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"

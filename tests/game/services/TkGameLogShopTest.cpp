@@ -11,7 +11,7 @@
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/ShopTables.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"

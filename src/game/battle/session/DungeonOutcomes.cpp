@@ -21,7 +21,7 @@
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 

@@ -1,5 +1,5 @@
 // What a grant result takes over from another, and the display items it shows.
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "game/database/RecordFields.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 // The field list of a payload that adds nothing to the grant result.
 template <class P>

@@ -12,7 +12,7 @@
 #include "engine/random/Random.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {
