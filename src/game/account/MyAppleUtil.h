@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "game/core/SingletonObject.h"
 #include "platform/apple/AppleSignIn.h"
 

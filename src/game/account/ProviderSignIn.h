@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "game/account/LoginManager.h"
 
 namespace ExternalModules::LoginManager {

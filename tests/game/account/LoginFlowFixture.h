@@ -25,7 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game-server/GameServer.h"
 #include "game-server/TestCertificates.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"

@@ -9,7 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"
