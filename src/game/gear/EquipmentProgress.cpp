@@ -2,7 +2,7 @@
 #include "game/gear/EquipmentProgress.h"
 
 #include "game/database/DBHelperEconomyTables.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/ShardLevels.h"
 
 namespace DBHelper {

@@ -1,7 +1,7 @@
 // Pet and skill shard levels.
 #include "game/loadout/PetSkillProgress.h"
 
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/ShardLevels.h"
 
 namespace DBHelper {

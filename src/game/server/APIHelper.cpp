@@ -9,7 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/MailTables.h"

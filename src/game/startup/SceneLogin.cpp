@@ -22,7 +22,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/player/GamePlayerPrefs.h"

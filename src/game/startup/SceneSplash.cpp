@@ -32,7 +32,7 @@
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/ShardLevels.h"
 #include "game/gear/EquipmentProgress.h"

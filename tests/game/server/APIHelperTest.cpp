@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Scheduler.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/player/GamePlayerPrefs.h"

@@ -19,7 +19,7 @@
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/database/EnumNames.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/sound/SoundConfig.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/skills/BattleUiData.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameSetting.h"
 

@@ -12,7 +12,7 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"

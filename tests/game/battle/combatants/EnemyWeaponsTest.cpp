@@ -17,7 +17,7 @@
 #include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/Z_GunFireEffect.h"
 #include "game/battle/session/GameTag.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {

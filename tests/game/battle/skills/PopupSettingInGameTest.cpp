@@ -22,7 +22,7 @@
 #include "game/battle/skills/PerkModel.h"
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/database/EnumNames.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"

@@ -11,7 +11,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/storage/Preferences.h"
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/server/APIHelper.h"
 #include "game/services/SentAnalytics.h"
