@@ -10,7 +10,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"

@@ -9,7 +9,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/OfferData.h"

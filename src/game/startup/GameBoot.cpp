@@ -14,7 +14,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/UpdateTaskMgr.h"
 

@@ -17,7 +17,7 @@
 #include "game/core/BuildConfigs.h"
 #include "game/database/DBHelperGiftCode.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/debug/UITestGame.h"
 #include "game/server/APIHelper.h"

@@ -22,7 +22,7 @@
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/player/GamePlayerPrefs.h"

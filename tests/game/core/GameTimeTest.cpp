@@ -3,7 +3,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/GameTime.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 
 namespace {

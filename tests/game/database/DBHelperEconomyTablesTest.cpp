@@ -6,7 +6,7 @@
 #include "game/ads/FavourHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBTables.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 
 namespace {
 

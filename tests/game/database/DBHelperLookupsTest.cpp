@@ -6,7 +6,7 @@
 #include "engine/random/Random.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/DBTables.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/time/Clock.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 
 namespace {

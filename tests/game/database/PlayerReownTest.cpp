@@ -7,7 +7,7 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/PlayerReown.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"

@@ -10,7 +10,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/ui/GameUiFixture.h"

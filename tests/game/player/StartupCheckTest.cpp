@@ -12,7 +12,7 @@
 #include "game/core/MyUtilsTime.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/database/records/PlayerTables.h"

@@ -12,7 +12,7 @@
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
 #include "game/player/GamePlayerPrefs.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/ServerSettings.h"

@@ -8,7 +8,7 @@
 #include "game/core/Constants.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/hero/PlayerHeroHelper.h"
