@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperRolls.h"
 #include "game/database/EnumNames.h"

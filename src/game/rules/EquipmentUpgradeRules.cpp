@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBService.h"

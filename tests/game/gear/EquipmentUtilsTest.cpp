@@ -2,7 +2,7 @@
 // levels affordable at once with their summed costs) and the refund of a level-down.
 #include <gtest/gtest.h>
 
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/gear/EquipmentProgress.h"

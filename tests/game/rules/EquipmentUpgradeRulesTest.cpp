@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/GameFeaturesUtils.h"
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"

@@ -9,7 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameUtils.h"
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/GameDataStore.h"
 #include "game/ui/BasicSlotItem.h"
 
