@@ -14,7 +14,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/GameDataStore.h"

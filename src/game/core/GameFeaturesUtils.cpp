@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"

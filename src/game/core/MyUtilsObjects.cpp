@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 
 namespace MyUtils {

@@ -1,7 +1,7 @@
 // World lookups over the cached world configuration.
 #include "game/database/DBHelperWorlds.h"
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/player/UserData.h"
 

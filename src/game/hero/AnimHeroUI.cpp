@@ -2,7 +2,7 @@
 #include "game/hero/AnimHeroUI.h"
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 
 void AnimHeroUI::ShowAnimHero(const std::string& namecode, bool show_appear_and_dance) {

@@ -2,7 +2,7 @@
 #include "game/hero/HeroShard.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/hero/HeroModel.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/EnumNames.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
 #include "game/rules/OfflineLogic.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/hero/HeroModel.h"
 
 void ItemHeroAva::start() {

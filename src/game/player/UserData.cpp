@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/text/NumberFormat.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperWorlds.h"

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFeaturesUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"

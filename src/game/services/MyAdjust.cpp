@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"

@@ -12,7 +12,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/text/NumberFormat.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelperConfig.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
 #include "game/liveops/BattlePassToken.h"

@@ -31,7 +31,7 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/RandomName.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"

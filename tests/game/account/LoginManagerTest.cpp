@@ -21,7 +21,7 @@
 #include "game/account/PopupLinkFB.h"
 #include "game/account/RawNonce.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"

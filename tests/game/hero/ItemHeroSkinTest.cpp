@@ -11,7 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/DBHelperSkins.h"

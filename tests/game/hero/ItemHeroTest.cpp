@@ -16,7 +16,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/AnimHeroUI.h"
 #include "game/hero/HeroModel.h"

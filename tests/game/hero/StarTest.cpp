@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/hero/HeroElement.h"
 #include "game/hero/HeroShard.h"
 #include "game/hero/HeroTestSupport.h"

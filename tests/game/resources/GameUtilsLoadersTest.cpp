@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"

@@ -8,7 +8,7 @@
 #include "LivePart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/MyUtilsGear.h"
 #include "game/database/GameDataStore.h"
 #include "game/ui/BasicSlotItem.h"

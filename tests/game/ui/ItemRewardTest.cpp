@@ -8,7 +8,7 @@
 #include "GameUiFixture.h"
 #include "LivePart.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/HeroTables.h"
 #include "game/liveops/BattlePassToken.h"

@@ -17,7 +17,7 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/home/SceneHome.h"

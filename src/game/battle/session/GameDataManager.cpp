@@ -13,7 +13,7 @@
 #include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"

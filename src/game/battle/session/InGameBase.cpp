@@ -34,7 +34,7 @@
 #include "game/battle/session/StoryChapters.h"
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/battle/skills/PopupSpeedUp.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/DBHelperWorlds.h"

@@ -12,7 +12,7 @@
 #include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/BattleController.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/JsonForm.h"

@@ -1,5 +1,5 @@
 // Story positions, testers, the local day and rarity tables.
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/core/MyUtilsFormula.h"
 
 namespace {
