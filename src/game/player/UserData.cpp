@@ -7,7 +7,7 @@
 #include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/database/DBHelperWorlds.h"
+#include "game/player/DBHelperWorlds.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/UserProperty.h"
 

@@ -37,7 +37,7 @@
 #include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
-#include "game/database/DBHelperWorlds.h"
+#include "game/player/DBHelperWorlds.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"

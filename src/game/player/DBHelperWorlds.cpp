@@ -1,5 +1,5 @@
 // World lookups over the cached world configuration.
-#include "game/database/DBHelperWorlds.h"
+#include "game/player/DBHelperWorlds.h"
 
 #include "game/player/GameUtils.h"
 #include "game/database/DBHelper.h"
