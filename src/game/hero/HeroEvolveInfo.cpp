@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GameUtils.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/EnumNames.h"
 #include "game/hero/DBHelperSkins.h"

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"

@@ -15,7 +15,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroStatTexts.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/rules/OfflineLogic.h"

@@ -1,7 +1,7 @@
 // The hero list panel.
 #include "game/hero/PanelListHero.h"
 
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 
 void PanelListHero::ClearHeroItems() {

@@ -14,7 +14,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PerkModel.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"

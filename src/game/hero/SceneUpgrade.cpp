@@ -13,7 +13,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"

@@ -7,7 +7,7 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"

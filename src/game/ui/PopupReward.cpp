@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/sound/SoundConfig.h"

@@ -2,7 +2,7 @@
 #include "game/battle/combatants/EnemyFormationConfig.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/database/EnumNames.h"
 #include "game/resources/GameUtilsLoaders.h"
 

@@ -24,7 +24,7 @@
 #include "game/battle/skills/HeroSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/GameEvent.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroModel.h"

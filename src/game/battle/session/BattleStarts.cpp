@@ -16,7 +16,7 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"

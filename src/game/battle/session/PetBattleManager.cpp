@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/battle/session/BattleController.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/loadout/PetModel.h"
 
 HeroController* PetBattleManager::master() const {

@@ -13,7 +13,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"

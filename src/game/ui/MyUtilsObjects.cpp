@@ -1,5 +1,5 @@
 // Object-tree helpers.
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 #include <string>
 
