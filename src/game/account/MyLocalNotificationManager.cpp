@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/account/LocalNotificationMgr.h"
-#include "game/core/SimpleLog.h"
 #include "game/core/LanguageCategory.h"
+#include "game/core/SimpleLog.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {

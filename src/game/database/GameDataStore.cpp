@@ -19,8 +19,8 @@
 #include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/database/records/BaseRewardData.h"
+#include "game/player/GamePlayerPrefs.h"
 
 namespace DBHelper {
 

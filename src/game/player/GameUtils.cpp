@@ -15,9 +15,9 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
-#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/player/GameUtils.h"
 #include "game/core/SimpleLog.h"
+#include "game/player/GameUtils.h"
 
 namespace MyUtils {
 

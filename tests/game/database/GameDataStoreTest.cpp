@@ -10,8 +10,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/FileFaults.h"
-#include "game/database/GameDataStore.h"
 #include "game/account/OfflineMgr.h"
+#include "game/database/GameDataStore.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/BaseRewardData.h"
 

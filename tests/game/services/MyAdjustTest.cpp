@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"

@@ -16,9 +16,9 @@
 #include "game/battle/skills/HeroSkillPointless.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/server/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameSetting.h"
+#include "game/server/GameConfigManager.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

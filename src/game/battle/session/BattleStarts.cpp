@@ -14,11 +14,10 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/StoryChapters.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/database/EnumNames.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/ui/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/QuestTables.h"
 #include "game/hero/HeroModel.h"
@@ -29,6 +28,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
 #include "game/startup/PopupRate.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 
