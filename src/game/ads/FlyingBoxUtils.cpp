@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/log/Log.h"
-#include "game/database/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 

@@ -2,8 +2,8 @@
 // mastery.
 #include "game/database/DBHelperConfigTables.h"
 
-#include "game/database/EnumNames.h"
 #include "game/database/DataUtils.h"
+#include "game/database/EnumNames.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/database/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperRolls.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/MyUtilsGear.h"
 #include "game/gear/EquipmentLookups.h"

@@ -5,8 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/database/EnumNames.h"
 #include "game/core/MyUtilsText.h"
+#include "game/database/EnumNames.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {

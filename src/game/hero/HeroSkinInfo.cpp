@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/database/EnumNames.h"
 #include "game/core/MyUtilsText.h"
+#include "game/database/EnumNames.h"
 #include "game/hero/DBHelperSkins.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/database/EnumNames.h"
 
 // The counters that daily-quest rows name in `variable`.
 enum class DailyQuestVariable : int32_t {

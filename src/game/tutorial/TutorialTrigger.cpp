@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/database/EnumNames.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
 
 void TutorialTrigger::TriggerGameFeatureTut(GameFeature feature) {

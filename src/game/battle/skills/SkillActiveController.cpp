@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPools.h"
 #include "game/battle/combatants/HeroController.h"
-#include "game/database/EnumNames.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/database/EnumNames.h"
 
 void SkillActiveController::StartSkill() {
     ApplyData();
