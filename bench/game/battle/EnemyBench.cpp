@@ -10,7 +10,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
 

@@ -17,7 +17,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
 

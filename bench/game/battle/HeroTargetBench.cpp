@@ -11,7 +11,7 @@
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
 

@@ -7,10 +7,10 @@
 
 #include "BenchSaveFolder.h"
 #include "engine/tasks/Scheduler.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
-#include "game/database/OfflineMgr.h"
 
 namespace {
 

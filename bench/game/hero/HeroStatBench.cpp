@@ -7,12 +7,12 @@
 
 #include "BenchSaveFolder.h"
 #include "engine/loop/Engine.h"
+#include "game/account/OfflineMgr.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"

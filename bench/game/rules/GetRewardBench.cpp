@@ -7,15 +7,15 @@
 #include "BenchSaveFolder.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Scheduler.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "BenchSaveFolder.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

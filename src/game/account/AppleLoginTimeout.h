@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 
 namespace ExternalModules::LoginManager {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "platform/apple/AppleSignIn.h"
 #include "platform/auth/Auth.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
 #include "game/core/SingletonObject.h"
+#include "game/server/LoginData.h"
 #include "platform/apple/AppleSignIn.h"
 
 // The stored Apple user.

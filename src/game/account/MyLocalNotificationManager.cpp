@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "game/account/LocalNotificationMgr.h"
+#include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
-#include "game/ui/LanguageCategory.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

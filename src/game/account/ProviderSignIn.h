@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
 #include "game/account/LoginManager.h"
+#include "game/server/LoginData.h"
 
 namespace ExternalModules::LoginManager {
 

@@ -3,9 +3,9 @@
 
 #include "engine/time/DateTime.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/player/GameFeaturesUtils.h"
 
 namespace {
 

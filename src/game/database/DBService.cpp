@@ -18,7 +18,7 @@
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/database/records/DBUpdateTask.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 
 namespace {
 

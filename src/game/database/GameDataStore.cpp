@@ -19,8 +19,8 @@
 #include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
-#include "game/player/GamePlayerPrefs.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/PlayerIdCalls.h"
+#include "game/database/records/BaseRewardData.h"
 
 namespace DBHelper {
 
@@ -117,7 +117,7 @@ const UpCallInstall storedInitTime(GameTime::StoredInitTime, []() -> std::option
 }  // namespace
 
 std::string GetPlayerId() {
-    return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, "");
+    return PlayerIdCalls::Stored.callOr(std::string());
 }
 
 PlayerIdCheck CheckStoredPlayerId() {
@@ -142,8 +142,8 @@ PlayerIdCheck CheckStoredPlayerId() {
     // player, and a new guest made here would wipe them.
     engine::log::warn("The player id {} was taken back from the saved game (the stored id was {})",
                       ids.front(), stored.empty() ? "missing" : stored);
-    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, ids.front());
-    if (!GamePlayerPrefs::Save()) engine::log::error("The recovered player id could not be saved yet");
+    if (!PlayerIdCalls::Store.callOr(false, ids.front()))
+        engine::log::error("The recovered player id could not be saved yet");
     return {PlayerIdCheck::Status::Recovered, ids.front(), {}};
 }
 

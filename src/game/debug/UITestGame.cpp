@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 

@@ -2,8 +2,8 @@
 #include "game/gear/EquipmentProgress.h"
 
 #include "game/database/DBHelperEconomyTables.h"
-#include "game/database/GameConfigManager.h"
 #include "game/database/ShardLevels.h"
+#include "game/server/GameConfigManager.h"
 
 namespace DBHelper {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/MyUtilsGear.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperRolls.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/loadout/PetModel.h"

@@ -8,6 +8,14 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
 #include "game/gear/GlovesUtils.h"
+#include "game/player/FeatureUnlockCalls.h"
+
+namespace {
+
+const UpCallInstall ownsGloves(FeatureUnlockCalls::PlayerOwnsGloves,
+                               [] { return !DBHelper::GetListDBPlayerGloves().empty(); });
+
+}  // namespace
 
 namespace DBHelper {
 

@@ -5,8 +5,8 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/hero/HeroRoster.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 SceneEquipment* SceneEquipment::Create() {

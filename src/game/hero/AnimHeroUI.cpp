@@ -2,8 +2,8 @@
 #include "game/hero/AnimHeroUI.h"
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
+#include "game/player/GameUtils.h"
 
 void AnimHeroUI::ShowAnimHero(const std::string& namecode, bool show_appear_and_dance) {
     gameObject().setActive(true);

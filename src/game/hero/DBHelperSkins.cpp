@@ -7,6 +7,7 @@
 #include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/resources/LoaderCalls.h"
 
 namespace DBHelper {
 
@@ -20,6 +21,8 @@ RecordList<DBSkin> skinsOf(int32_t type, const std::string& itemCode) {
     return filtered<DBSkin>(
         [&](const DBSkin& row) { return row.type == type && sameCode(row.item_code, itemCode); });
 }
+
+const UpCallInstall wornSkin(LoaderCalls::WornSkin, GetUserSkin);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/EnumNames.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/hero/HeroMaterialLevelUp.h"
 #include "game/hero/HeroRoster.h"
@@ -14,6 +13,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace UI::Equipment {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/PopupTooltip.h"
 
 engine::GameObject* HeroOwnedEffectItem::BuildTemplate() {

@@ -2,8 +2,8 @@
 #include "game/hero/HeroShard.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameUtils.h"
 #include "game/hero/HeroModel.h"
+#include "game/player/GameUtils.h"
 
 namespace {
 

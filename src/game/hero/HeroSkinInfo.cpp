@@ -5,12 +5,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/EnumNames.h"
 #include "game/hero/DBHelperSkins.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Skin {

@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
@@ -19,12 +18,13 @@
 #include "game/hero/PopupUnlockHero2.h"
 #include "game/quests/AchievementUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/GearResponses.h"
 #include "game/ui/ItemPromoInfo.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupMessage.h"
 
 namespace UI::Equipment {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/ui/AnimShowUI.h"
-#include "game/ui/LanguageUtils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/core/GameUtils.h"
 #include "game/hero/HeroModel.h"
+#include "game/player/GameUtils.h"
 
 void ItemHeroAva::start() {
     if (m_HeroModel != nullptr) LoadAva(m_HeroModel);

@@ -5,9 +5,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/DBHelperSkins.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 
 namespace UI::Skin {

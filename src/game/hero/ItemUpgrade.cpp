@@ -8,7 +8,7 @@
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroStatTexts.h"
 #include "game/hero/MainUpgradeItem.h"
 #include "game/home/UIHeader.h"
 #include "game/tutorial/HandTutorial.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

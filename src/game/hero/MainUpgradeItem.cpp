@@ -29,9 +29,9 @@
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/Toast.h"
 
 namespace {

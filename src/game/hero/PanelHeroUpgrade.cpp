@@ -9,11 +9,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Equipment {

@@ -1,8 +1,8 @@
 // The hero list panel.
 #include "game/hero/PanelListHero.h"
 
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
+#include "game/ui/MyUtilsObjects.h"
 
 void PanelListHero::ClearHeroItems() {
     if (engine::GameObject* holder = heroHolder.get()) MyUtils::RemoveAllChildrenObject(holder);

@@ -14,7 +14,6 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PerkModel.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"
@@ -29,6 +28,7 @@
 #include "game/hero/StageFigure.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
@@ -36,7 +36,7 @@
 #include "game/shop/PopupNotEnoughResource.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/home/UIHeader.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/shop/OfferMgr.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::GameObject* PopupPlayerLevelUp::BuildTemplate() {

@@ -10,9 +10,9 @@
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
 

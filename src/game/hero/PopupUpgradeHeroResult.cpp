@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

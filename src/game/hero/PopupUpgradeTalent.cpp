@@ -6,8 +6,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::Handle<PopupUpgradeTalent>& PopupUpgradeTalent::instance() {

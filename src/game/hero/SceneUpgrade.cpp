@@ -13,7 +13,6 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
@@ -23,6 +22,7 @@
 #include "game/home/UIHeader.h"
 #include "game/player/UserData.h"
 #include "game/quests/GameAchievementUltis.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/ErrorMgr.h"
@@ -30,7 +30,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/hero/ItemUpgrade.h"
-#include "game/rules/RuleRecords.h"
 #include "game/ui/MyScene.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include "engine/text/NumberFormat.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/text/NumberFormat.h"
 #include "game/hero/HeroUtils.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

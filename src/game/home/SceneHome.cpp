@@ -7,6 +7,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/player/FeatureUnlockCalls.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenCalls.h"
 
@@ -27,6 +28,10 @@ const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
                                 });
 const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+});
+const UpCallInstall goesToFeature(FeatureUnlockCalls::HomeGoesToFeature, [](GameFeature feature) {
+    SceneHome* home = SceneHome::Instance();
+    if (home != nullptr && home->onGoToFeature) home->onGoToFeature(feature);
 });
 const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
     if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();

@@ -13,7 +13,7 @@
 #include "game/hero/PopupChangeHero.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -10,11 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameEvent.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/BattlePassPlayerData.h"
+#include "game/player/FeatureUnlockCalls.h"
+#include "game/player/GameFeaturesUtils.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ std::shared_ptr<PlayerBattlePassRewardData> rewardRecord(DBUserProperty& data,
 void recache() {
     if (auto gameData = DBHelper::GetGameData()) DBHelper::SaveGameData(gameData, false);
 }
+
+const UpCallInstall seasonRuns(FeatureUnlockCalls::BattlePassSeasonRuns,
+                               [] { return BattlePassUtils::GetRunningSeason().first; });
 
 }  // namespace
 

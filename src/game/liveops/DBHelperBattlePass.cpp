@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/time/Clock.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/services/TkGameLog.h"
 
 namespace DBHelper {

@@ -1,8 +1,8 @@
 // Pet and skill shard levels.
 #include "game/loadout/PetSkillProgress.h"
 
-#include "game/database/GameConfigManager.h"
 #include "game/database/ShardLevels.h"
+#include "game/server/GameConfigManager.h"
 
 namespace DBHelper {
 

@@ -1,7 +1,7 @@
 // Skill shard requirements.
 #include "game/loadout/SkillHelper.h"
 
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 
 namespace DBHelper {
 

@@ -14,9 +14,18 @@
 #include "engine/time/Clock.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/PlayerIdCalls.h"
 #include "game/server/APIHelper.h"
 
 namespace {
+
+const UpCallInstall storedPlayerId(PlayerIdCalls::Stored, []() -> std::string {
+    return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, "");
+});
+const UpCallInstall storePlayerId(PlayerIdCalls::Store, [](const std::string& id) {
+    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID, id);
+    return GamePlayerPrefs::Save();
+});
 
 constexpr uint64_t kLocalMask = 0x8000'0000'0000'0000ULL;
 constexpr uint64_t kUtcFlag = 0x4000'0000'0000'0000ULL;

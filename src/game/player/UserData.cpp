@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "engine/text/NumberFormat.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/database/DBHelperWorlds.h"
+#include "game/player/DBHelperWorlds.h"
+#include "game/player/GameUtils.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/UserProperty.h"
 

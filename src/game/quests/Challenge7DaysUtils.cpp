@@ -12,13 +12,13 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameEvent.h"
-#include "game/core/GameFeaturesUtils.h"
-#include "game/core/GameUtils.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/QuestTables.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/server/MyTimeManager.h"
 
 int32_t Challenge7DaysUtils::GetCurrentDayChallenge() {

@@ -6,8 +6,8 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameEvent.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ScreenCalls.h"
 
 void DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable variable, int32_t amount,

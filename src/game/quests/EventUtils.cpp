@@ -2,7 +2,7 @@
 #include "game/quests/EventUtils.h"
 
 #include "game/player/UserData.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 std::string EventUtils::GetDifficultString(EventDifficult difficulty) {
     const char* code = "easy";

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ScreenCalls.h"
 
 void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint) {

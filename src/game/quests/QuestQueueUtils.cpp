@@ -7,11 +7,11 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameEvent.h"
-#include "game/core/GameUtils.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GameMode.h"
+#include "game/player/GameUtils.h"
 #include "game/quests/QuestQueueHelper.h"
 
 namespace {

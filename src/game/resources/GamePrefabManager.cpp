@@ -5,9 +5,9 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/resources/Resources.h"
 #include "game/core/SimpleLog.h"
-#include "game/database/GameConfigManager.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/ResourceStore.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

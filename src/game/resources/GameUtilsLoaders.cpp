@@ -20,8 +20,8 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ShopTables.h"
-#include "game/hero/DBHelperSkins.h"
 #include "game/resources/AssetBundleManager.h"
+#include "game/resources/LoaderCalls.h"
 #include "game/server/APIService.h"
 
 namespace {
@@ -452,7 +452,7 @@ PrefabTemplate GameUtilsLoaders::LoadHeroAvatar(NamePart code, NamePart heroSkin
                                                 NamePart skinNameCode) {
     std::string skin = skinNameCode.text;
     std::string skeletonSkin;
-    if (auto row = DBHelper::GetSkinByNameCode(DBHelper::GetUserSkin(code.text))) {
+    if (auto row = DBHelper::GetSkinByNameCode(LoaderCalls::WornSkin.callOr(std::string(), code.text))) {
         skin = row->name_code.value_or("");
         skeletonSkin = row->skin_name.value_or("");
     }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
@@ -15,6 +14,7 @@
 #include "game/database/DBService.h"
 #include "game/database/Guid.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/LiveEventTables.h"
@@ -23,7 +23,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperBattlePass.h"
 #include "game/liveops/GrowthFundUtils.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/time/Clock.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/ProgressRecords.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperCalendar.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"

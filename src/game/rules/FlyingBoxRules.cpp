@@ -9,10 +9,10 @@
 #include "game/ads/FlyingBoxUtils.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/EnumNames.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/DBHelperPatrol.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 

@@ -10,7 +10,7 @@
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"

@@ -2,7 +2,7 @@
 #include "game/rules/GrantSaving.h"
 
 #include "game/database/GameDataStore.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/RuleReplies.h"
 
 namespace rulereplies {

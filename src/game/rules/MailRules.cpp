@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/MailTables.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RewardPayloads.h"
 #include "game/rules/RuleReplies.h"
 
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;

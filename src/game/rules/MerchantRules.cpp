@@ -7,7 +7,7 @@
 #include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -19,7 +19,7 @@
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorCode.h"

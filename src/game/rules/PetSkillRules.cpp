@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/HeroTables.h"
 #include "game/hero/DBHelperSkins.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/rules/ShardEnhance.h"

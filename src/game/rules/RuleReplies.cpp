@@ -6,8 +6,8 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/server/TaskCreator.h"
 
 namespace rulereplies {

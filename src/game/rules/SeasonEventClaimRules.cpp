@@ -8,12 +8,12 @@
 
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/quests/AchievementUtils.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

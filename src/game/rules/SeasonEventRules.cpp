@@ -5,10 +5,10 @@
 
 #include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/liveops/SeasonEventHelper.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 
 namespace rulereplies {
 

@@ -9,13 +9,13 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/database/GameConfigManager.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/server/GameConfigManager.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;

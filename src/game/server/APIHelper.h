@@ -12,9 +12,9 @@
 
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
-#include "game/account/LoginData.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordList.h"
+#include "game/server/LoginData.h"
 #include "game/server/ReplyTypes.h"
 
 class APIService;

@@ -1,9 +1,9 @@
 // The account and player-data operations of APIService, with their replies' parsing.
 #include "engine/tasks/CompletionSource.h"
-#include "game/account/LoginData.h"
 #include "game/database/JsonForm.h"
 #include "game/server/APIServiceRequests.h"
 #include "game/server/AccountResponses.h"
+#include "game/server/LoginData.h"
 #include "game/server/RequestRecords.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/resources/LanguageUtils.h"
 #include "game/server/ErrorCode.h"
 #include "game/shop/PopupBuyRuby.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

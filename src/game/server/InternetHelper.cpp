@@ -3,11 +3,11 @@
 
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsDevice.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/startup/PopupLoading.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/database/RecordFields.h"
-#include "game/rules/BaseRewardData.h"
-#include "game/rules/RewardPayloads.h"
+#include "game/database/records/BaseRewardData.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/server/BaseResponse.h"
 
 namespace DataServices::API::Response {

@@ -2,9 +2,9 @@
 #include "game/server/TaskCreator.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/server/DeleteEquipmentData.h"
 #include "game/server/UpdateTaskMgr.h"
 

@@ -9,7 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "game/database/JsonForm.h"
 #include "game/database/OrderedMap.h"
-#include "game/server/TaskConstant.h"
+#include "game/database/records/TaskConstant.h"
 
 struct BaseRewardData;
 struct DBLeaderBoardUser;

@@ -33,9 +33,9 @@
 #include "game/services/TkAPILogger.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 #include "game/services/UserProperty.h"
 #include "game/services/UserSegmentFilter.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
@@ -250,7 +250,7 @@ void MyFirebase::OnSceneLoaded(const std::string& sceneName) {
     SimpleLog::Log("OnSceneLoaded: " + sceneName);
     // Loads always replace the loaded scene.
     SimpleLog::Log("Single");
-    TutorialMgr::UpdateScene();
+    TrackingCalls::TutorialSeesScene.callIfAny();
 }
 
 void MyFirebase::onApplicationPause(bool paused) {

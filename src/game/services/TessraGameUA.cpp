@@ -14,7 +14,7 @@
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/server/ServerSettings.h"
 #include "game/services/TessraUtils.h"
 #include "game/services/UAConstants.h"

@@ -1,5 +1,6 @@
-// What analytics reads of the story progress: the room id of the current story chapter that events carry.
-// The story code installs the answer at start-up; while the slot is empty the text is empty.
+// What analytics asks of the game above it: the room id of the current story chapter that events carry
+// (the story code answers; while the slot is empty the text is empty), and the tutorial's look at a scene
+// that finished loading (the tutorial answers; while the slot is empty nothing happens).
 #pragma once
 
 #include <string>
@@ -9,5 +10,6 @@
 namespace TrackingCalls {
 
 inline constinit UpCall<std::string()> ChapterTracking;
+inline constinit UpCall<void()> TutorialSeesScene;
 
 }  // namespace TrackingCalls

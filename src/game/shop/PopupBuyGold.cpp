@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
 

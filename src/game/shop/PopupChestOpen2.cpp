@@ -7,11 +7,11 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 std::function<bool(const std::vector<ItemReward*>&)>& PopupChestOpen2::FlyingRewards() {

@@ -15,7 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
-#include "game/rules/RewardPayloads.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/SingletonPopup.h"
 

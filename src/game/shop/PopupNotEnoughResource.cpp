@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/database/EnumNames.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameFeature.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/ui/SingletonPopup.h"
 
 struct NotEnoughResourceData {

@@ -2,9 +2,9 @@
 #include "game/shop/PopupShopToken.h"
 
 #include "engine/ui/UiBuilder.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Shop {

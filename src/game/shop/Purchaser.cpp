@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RuleRecords.h"
 #include "platform/store/Store.h"
 
 std::vector<std::string> Purchaser::getListConfig(const std::string& name) {

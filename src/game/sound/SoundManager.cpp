@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/Button.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/ResourceStore.h"
 #include "game/sound/Pooling.h"
 #include "game/sound/SoundConfig.h"

@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

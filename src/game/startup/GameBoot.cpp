@@ -11,10 +11,10 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/account/AccountReconcile.h"
+#include "game/account/OfflineMgr.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/UpdateTaskMgr.h"
 

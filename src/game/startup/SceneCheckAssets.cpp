@@ -14,11 +14,11 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/MyUtilsText.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

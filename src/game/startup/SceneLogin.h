@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "game/account/LoginData.h"
+#include "game/server/LoginData.h"
 #include "game/ui/MyScene.h"
 
 namespace engine {

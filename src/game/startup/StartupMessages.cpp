@@ -1,7 +1,7 @@
 // Start-up's message-box hooks.
 #include "game/startup/StartupMessages.h"
 
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/ui/PopupMessage.h"
 
 namespace StartupMessages {

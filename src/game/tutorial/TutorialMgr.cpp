@@ -2,6 +2,13 @@
 #include "game/tutorial/TutorialMgr.h"
 
 #include "game/core/SimpleLog.h"
+#include "game/services/TrackingCalls.h"
+
+namespace {
+
+const UpCallInstall seesScene(TrackingCalls::TutorialSeesScene, TutorialMgr::UpdateScene);
+
+}  // namespace
 
 void TutorialMgr::UpdateScene() {
     SimpleLog::Log("Tutorial update new scene");

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/core/GameFeaturesUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
+#include "game/player/GameFeaturesUtils.h"
 
 void TutorialTrigger::TriggerGameFeatureTut(GameFeature feature) {
     GameFeaturesUtils::SetUnlockFeature(feature);

@@ -8,7 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/SimpleLog.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 constexpr float kSlideFactor = 1.2f;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/WidgetVisibility.h"
 
 void BaseSlotItem::HideInfo() {

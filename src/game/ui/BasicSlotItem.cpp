@@ -2,10 +2,10 @@
 #include "game/ui/BasicSlotItem.h"
 
 #include "engine/render/Color.h"
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/server/ErrorCode.h"
 
 void BasicSlotItem::SetEquipmentModel(const EquipmentModel* model, EquipmentType defaultType) {

@@ -2,7 +2,7 @@
 #include "game/ui/ButtonTab.h"
 
 #include "engine/ui/Button.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 void ButtonTab::start() {
     auto* button = gameObject().getComponent<engine::ui::Button>();

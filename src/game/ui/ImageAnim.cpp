@@ -1,7 +1,7 @@
 // Icon or animated icon.
 #include "game/ui/ImageAnim.h"
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 namespace UI::Common {
 

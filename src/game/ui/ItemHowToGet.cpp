@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/core/GameFeaturesUtils.h"
+#include "game/player/GameFeaturesUtils.h"
 
 void ItemHowToGet::SetData(GameFeature feature, std::function<void()> onClickGoTo) {
     m_GameFeature = feature;

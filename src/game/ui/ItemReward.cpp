@@ -12,13 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
 #include "game/liveops/BattlePassToken.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/resources/NamePart.h"
 #include "game/ui/GameUiTemplates.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/WidgetVisibility.h"
 
 namespace {

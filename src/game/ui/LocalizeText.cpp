@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvent.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/UiText.h"
 
 namespace UI::Common {

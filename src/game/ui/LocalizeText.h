@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/notify/NotificationCenter.h"
-#include "game/ui/LanguageCategory.h"
+#include "game/core/LanguageCategory.h"
 
 namespace UI::Common {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Home {

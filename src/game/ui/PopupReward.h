@@ -19,8 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/SingletonPopup.h"
 

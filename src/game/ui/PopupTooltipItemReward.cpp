@@ -11,9 +11,9 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 

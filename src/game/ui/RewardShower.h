@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "game/rules/BaseRewardData.h"
-#include "game/rules/RewardPayloads.h"
+#include "game/database/records/BaseRewardData.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/ui/PopupOrder.h"
 
 class RewardShower {

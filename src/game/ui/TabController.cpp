@@ -6,8 +6,8 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

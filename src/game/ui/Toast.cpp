@@ -8,7 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SimpleLog.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 #include "game/ui/UiText.h"

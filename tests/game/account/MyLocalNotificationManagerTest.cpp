@@ -12,8 +12,8 @@
 
 #include "engine/time/Clock.h"
 #include "game/account/MyLocalNotificationManager.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/server/UploadQueueFixture.h"
-#include "game/ui/LocalizationTable.h"
 #include "platform/notifications/LocalNotifications.h"
 
 namespace {

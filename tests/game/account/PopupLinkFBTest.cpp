@@ -11,7 +11,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/account/PopupLinkFB.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/GameUiFixture.h"
 #include "platform/reachability/Reachability.h"
 

@@ -13,8 +13,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/GameUiFixture.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UiText.h"
 

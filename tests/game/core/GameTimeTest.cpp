@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Clock.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/GameTime.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/SentAssetChanges.h"
 

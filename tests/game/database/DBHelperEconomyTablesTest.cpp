@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "SavedStateFixture.h"
+#include "game/account/OfflineMgr.h"
 #include "game/ads/FavourHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBTables.h"
-#include "game/database/OfflineMgr.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "SavedStateFixture.h"
 #include "engine/random/Random.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/DBTables.h"
-#include "game/database/OfflineMgr.h"
 
 namespace {
 

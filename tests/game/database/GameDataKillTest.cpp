@@ -24,9 +24,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/FileFaults.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 namespace {
 

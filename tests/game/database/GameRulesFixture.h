@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/account/OfflineMgr.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/services/GameTracking.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/PlayerReown.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Engine.h"
-#include "game/database/GameConfigManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/ShardLevels.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/loadout/PetSkillProgress.h"
 #include "game/loadout/SkillHelper.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // levels affordable at once with their summed costs) and the refund of a level-down.
 #include <gtest/gtest.h>
 
-#include "game/core/MyUtilsGear.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/server/ErrorCode.h"

@@ -11,7 +11,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/DBHelperSkins.h"
@@ -20,6 +19,7 @@
 #include "game/hero/ItemHeroSkin.h"
 #include "game/hero/ItemSkin.h"
 #include "game/hero/SkinTestSupport.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/BuiltInResources.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBService.h"
 #include "game/hero/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 
 namespace {

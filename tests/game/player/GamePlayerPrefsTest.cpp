@@ -10,8 +10,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/MigrationMgr.h"

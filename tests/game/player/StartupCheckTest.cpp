@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/account/OfflineMgr.h"
 #include "game/core/MyUtilsTime.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/database/records/PlayerTables.h"

@@ -7,11 +7,11 @@
 
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
-#include "game/server/TaskConstant.h"
 #include "game/services/SentAssetChanges.h"
 
 namespace {

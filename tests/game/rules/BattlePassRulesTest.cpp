@@ -13,6 +13,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
 #include "game/database/models/BattlePassPlayerData.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/LiveEventTables.h"
@@ -20,7 +21,6 @@
 #include "game/database/records/ShopTables.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/GrowthFundUtils.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 

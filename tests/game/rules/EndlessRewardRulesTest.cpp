@@ -6,10 +6,10 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"

@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/GameFeaturesUtils.h"
-#include "game/core/MyUtilsGear.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
+#include "game/database/MyUtilsGear.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RewardPayloads.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/DeleteEquipmentData.h"

@@ -7,9 +7,9 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 

@@ -5,13 +5,13 @@
 #include "engine/log/Log.h"
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/database/records/RewardPayloads.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/rules/RewardPayloads.h"
 #include "game/rules/RulesTestSupport.h"
 
 namespace {

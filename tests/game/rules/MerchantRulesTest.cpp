@@ -16,9 +16,9 @@
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 

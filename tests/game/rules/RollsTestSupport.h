@@ -8,7 +8,6 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/models/BattlePassPlayerData.h"
 #include "game/database/records/GearTables.h"
@@ -16,6 +15,7 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
 #include "game/rules/RulesTestSupport.h"
 

@@ -17,14 +17,14 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleAnswers.h"
 #include "game/rules/RuleReplies.h"
 #include "game/rules/RulesTestSupport.h"
-#include "game/server/TaskConstant.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "game/database/DBHelperRolls.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestQueueType.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/RewardResponses.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/tasks/Scheduler.h"
-#include "game/database/GameConfigManager.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

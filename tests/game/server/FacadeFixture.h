@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/server/APIServiceFixture.h"
 #include "game/server/UploadQueueFixture.h"

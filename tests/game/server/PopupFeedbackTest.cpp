@@ -8,9 +8,9 @@
 #include <string>
 
 #include "game-server/GameServer.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
-#include "game/database/OfflineMgr.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"

@@ -7,10 +7,10 @@
 
 #include "engine/tasks/Awaitables.h"
 #include "game/database/SavedStateFixture.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 

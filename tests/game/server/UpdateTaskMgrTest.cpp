@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/TaskCreator.h"

@@ -7,7 +7,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/ConversionLogCheck.h"

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/services/MyAdjust.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"

@@ -27,7 +27,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/Constants.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/rules/RuleRecords.h"
+#include "game/database/records/RuleRecords.h"
 #include "game/server/ServerSettings.h"
 #include "game/services/ServiceSecrets.h"
 #include "game/services/TessraGameUA.h"

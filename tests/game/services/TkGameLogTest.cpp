@@ -15,10 +15,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/time/Clock.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBGameData.h"
 #include "game/player/GamePlayerPrefs.h"

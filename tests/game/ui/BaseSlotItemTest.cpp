@@ -5,7 +5,7 @@
 #include "GameUiFixture.h"
 #include "LivePart.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/BaseSlotItem.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "LivePart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
-#include "game/core/MyUtilsGear.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/MyUtilsGear.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/BasicSlotItem.h"
 
 namespace {

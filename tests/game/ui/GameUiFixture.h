@@ -12,8 +12,8 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiSystem.h"
 #include "game/database/SavedStateFixture.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LocalizationTable.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 

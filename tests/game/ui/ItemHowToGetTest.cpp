@@ -8,10 +8,10 @@
 #include "LivePart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/home/SceneHome.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ItemHowToGet.h"
 
 namespace {

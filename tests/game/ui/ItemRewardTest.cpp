@@ -8,10 +8,10 @@
 #include "GameUiFixture.h"
 #include "LivePart.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/HeroTables.h"
 #include "game/liveops/BattlePassToken.h"
+#include "game/player/GameUtils.h"
 #include "game/ui/ItemReward.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "GameUiFixture.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/CountDownProgress.h"
 #include "game/ui/DragableUI.h"

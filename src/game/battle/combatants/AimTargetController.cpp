@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

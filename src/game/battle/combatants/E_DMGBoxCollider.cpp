@@ -10,7 +10,7 @@
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/HeroIllusionHitboxController.h"
 #include "game/battle/session/GameTag.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 void HitFromContinuousBox(engine::Component& box, EnemyController* owner, engine::Collider2D& other,
                           double modifier, DamType type) {

@@ -23,8 +23,8 @@
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
-#include "game/home/GameSetting.h"
 #include "game/home/SceneHome.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
 

@@ -2,9 +2,9 @@
 #include "game/battle/combatants/EnemyFormationConfig.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/database/EnumNames.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/ui/MyUtilsObjects.h"
 
 bool EnemyFormationConfig::AddEnemy() {
     const EnemyNameCode code = enemyGroupData ? enemyGroupData->m_EnemyNamecode : EnemyNameCode::None;

@@ -17,11 +17,11 @@
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/core/Constants.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/database/EnumNames.h"
-#include "game/database/GameConfigManager.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/server/GameConfigManager.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/MyUtilsObjects.h"
 
 // ---- services ----
 

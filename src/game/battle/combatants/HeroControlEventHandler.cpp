@@ -12,9 +12,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/skills/BattleUiData.h"
-#include "game/database/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "game/battle/skills/HeroSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/GameEvent.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroModel.h"
@@ -33,6 +32,7 @@
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

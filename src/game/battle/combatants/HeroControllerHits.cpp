@@ -17,9 +17,9 @@
 #include "game/battle/skills/HeroSkillPointless.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/database/GameConfigManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
+#include "game/server/GameConfigManager.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

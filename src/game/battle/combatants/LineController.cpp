@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 void LineController::awake() {
     if (engine::GameObject* start = m_PointStart.get()) start->setActive(true);

@@ -17,15 +17,15 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/home/SceneHome.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameUtils.h"
 #include "game/quests/UIQuestQueue.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/tutorial/PopupHandTutorial.h"
-#include "game/ui/LanguageUtils.h"
 
 namespace {
 

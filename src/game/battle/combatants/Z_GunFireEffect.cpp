@@ -7,7 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/core/MyUtilsMotion.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 void Z_GunFireEffect::OnCreated() {
     if (engine::SkeletonAnimation* anim = m_SkeletonAnim.get()) anim->state().clearTracks();

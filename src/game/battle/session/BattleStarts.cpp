@@ -16,7 +16,6 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
@@ -29,6 +28,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
 #include "game/startup/PopupRate.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 void CameraControl::awake() {
     if (const engine::GameObject* axis = ShakeAxis.get()) {

@@ -12,6 +12,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/BattlePassUtils.h"
@@ -21,7 +22,6 @@
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 

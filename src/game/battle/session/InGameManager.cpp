@@ -12,7 +12,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroForcedIllusionController.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "platform/device/Vibration.h"
 
 bool InGameManager::IS_PAUSE = false;

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/battle/session/BattleController.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/loadout/PetModel.h"
+#include "game/ui/MyUtilsObjects.h"
 
 HeroController* PetBattleManager::master() const {
     auto* controller = dynamic_cast<BattleController*>(m_BattleController.get());

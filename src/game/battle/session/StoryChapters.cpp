@@ -12,13 +12,13 @@
 #include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/BattleController.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/player/GameUtils.h"
 #include "game/services/TrackingCalls.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

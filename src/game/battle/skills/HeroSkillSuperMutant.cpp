@@ -13,10 +13,10 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/MyUtilsObjects.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
+#include "game/ui/MyUtilsObjects.h"
 
 // ---- the bat -------------------------------------------------------------------------------------------
 

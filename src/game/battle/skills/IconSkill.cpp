@@ -1,7 +1,7 @@
 // The skill icons' taps and the passive-skill picture.
 #include "game/battle/skills/IconSkill.h"
 
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 void IconSkill::OnClick() {
     if (OnClickSkill) OnClickSkill(_HeroSkill);

@@ -15,7 +15,7 @@
 #include "game/battle/skills/DBHelperPerks.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/EnumNames.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/FavourUtils.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/battle/skills/PerkLevelInfo.h"
 #include "game/battle/skills/PopupBlackMarket.h"
 #include "game/battle/skills/UIApplyPerkInGame.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

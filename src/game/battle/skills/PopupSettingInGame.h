@@ -15,9 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/account/LoginData.h"
 #include "game/battle/skills/PerkLevelInfo.h"
 #include "game/database/records/OfferData.h"
+#include "game/server/LoginData.h"
 #include "game/ui/SingletonPopup.h"
 
 class ItemReward;

@@ -12,12 +12,12 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/core/GameEvent.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/loadout/SkillUtils.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
 
 namespace {

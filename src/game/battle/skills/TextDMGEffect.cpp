@@ -17,7 +17,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/BattleUiData.h"
 #include "game/core/NumberHelper.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/GamePrefabManager.h"
 
 namespace {

@@ -29,6 +29,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/SceneHome.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
@@ -38,7 +39,6 @@
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 

@@ -8,9 +8,9 @@
 
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/RecordTexts.h"
 #include "game/database/records/OfferData.h"
 #include "game/shop/GachaManager.h"
-#include "game/ui/LanguageUtils.h"
 
 using namespace std::literals;
 
@@ -29,7 +29,7 @@ std::string lowerAscii(std::string_view text) {
 
 // An absent key is looked up as the empty name code.
 std::string lookUp(const std::optional<std::string>& key, LanguageCategory category) {
-    return LanguageUtils::GetLocalizeShort(key.value_or(std::string()), category);
+    return RecordTexts::Short(key.value_or(std::string()), category);
 }
 
 // The name of an owned hero comes from the player's hero model; no hero roster exists to hold those models
@@ -92,7 +92,7 @@ std::string ItemRewardData::GetRewardName() const {
             if (auto owned = ownedHeroName(e_name_code))
                 name = *owned;
             else
-                name = LanguageUtils::GetLocalizeString("new_hero", "New hero", LanguageCategory::Equipment);
+                name = RecordTexts::Get("new_hero", "New hero", LanguageCategory::Equipment);
             break;
         case RewardType::equipment:
             if (!e_name_code || e_name_code->empty())
@@ -116,9 +116,8 @@ std::string ItemRewardData::GetRewardName() const {
             if (!e_name_code || e_name_code->empty())
                 name = lookUp("equipment_random_", LanguageCategory::Default);
             else
-                name = LanguageUtils::GetLocalizeString("alchemy_fragment", "Fragment",
-                                                        LanguageCategory::Currency) +
-                       " " + *e_name_code;
+                name = RecordTexts::Get("alchemy_fragment", "Fragment", LanguageCategory::Currency) + " " +
+                       *e_name_code;
             break;
         default:
             if (EnumFromName<RewardType>(EnumToString(type)))  // a member, not a number outside them

@@ -8,7 +8,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/JsonForm.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/database/RecordTexts.h"
 
 using namespace std::literals;
 
@@ -276,8 +276,7 @@ std::vector<ItemRewardData> OfferData::GetListItemRewardData(const OfferData* of
     }
     for (auto& item : out)
         if (item.display_name_code)
-            item.display_name =
-                LanguageUtils::GetLocalizeShort(*item.display_name_code, LanguageCategory::Default);
+            item.display_name = RecordTexts::Short(*item.display_name_code, LanguageCategory::Default);
     appendGrouped(out, o.gloves, RewardType::gloves,
                   [](const GlovesOfferItem& g) { return static_cast<ItemRarity>(g.rarity); });
     appendAmount(out, RewardType::luminous, "luminous", o.luminous, o.luminous);

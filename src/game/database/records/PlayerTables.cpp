@@ -1,7 +1,7 @@
 // Field lists and small operations of the player tables.
 #include "game/database/records/PlayerTables.h"
 
-#include "game/ui/LanguageUtils.h"
+#include "game/database/RecordTexts.h"
 
 const RecordFields<DBPlayerEquipment>& DBPlayerEquipment::fields() {
     static const auto list = RecordFields<DBPlayerEquipment>::table("DBPlayerEquipment")
@@ -144,7 +144,6 @@ const RecordFields<DBPlayerUpgrade>& DBPlayerUpgrade::fields() {
 
 std::string DBPlayerUpgrade::GetDesc() const {
     const std::string name = upgrade_name.value_or("");
-    return LanguageUtils::GetLocalizeString(name + "_desc",
-                                            LanguageUtils::GetLocalizeShort(name, LanguageCategory::Default),
-                                            LanguageCategory::Default);
+    return RecordTexts::Get(name + "_desc", RecordTexts::Short(name, LanguageCategory::Default),
+                            LanguageCategory::Default);
 }

@@ -9,13 +9,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/account/LoginData.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
-#include "game/server/TaskConstant.h"
+#include "game/server/LoginData.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "platform/auth/Auth.h"
 

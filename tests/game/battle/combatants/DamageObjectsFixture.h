@@ -12,7 +12,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "game/battle/combatants/HeroFixture.h"
 #include "game/battle/combatants/TemplateFields.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace damagetest {
 

@@ -14,8 +14,8 @@
 #include "game/battle/skills/BloodBar.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
-#include "game/database/GameConfigManager.h"
 #include "game/home/SceneHome.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

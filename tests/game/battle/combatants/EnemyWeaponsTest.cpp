@@ -17,8 +17,8 @@
 #include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/combatants/Z_GunFireEffect.h"
 #include "game/battle/session/GameTag.h"
-#include "game/database/GameConfigManager.h"
 #include "game/resources/ResourceStore.h"
+#include "game/server/GameConfigManager.h"
 
 namespace {
 

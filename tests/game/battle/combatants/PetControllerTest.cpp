@@ -28,7 +28,7 @@
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/HeroActiveSkill.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {

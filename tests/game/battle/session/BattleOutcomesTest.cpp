@@ -14,11 +14,11 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupDefeated.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/QuestTables.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 

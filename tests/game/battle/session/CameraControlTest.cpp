@@ -9,7 +9,7 @@
 #include "CameraRigFixture.h"
 #include "engine/random/Random.h"
 #include "game/battle/session/CameraControl.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 

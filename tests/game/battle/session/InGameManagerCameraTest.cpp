@@ -4,7 +4,7 @@
 
 #include "game/battle/session/CameraRigFixture.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/BattleFixture.h"
 #include "game/core/AbbrevationUtils.h"
-#include "game/core/GameUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameUtils.h"
 #include "game/tutorial/PopupHandTutorial.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/battle/skills/SkillFixture.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/Skill_lightning_strike.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillFixture.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
 
 namespace {

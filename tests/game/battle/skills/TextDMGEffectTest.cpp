@@ -14,7 +14,7 @@
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/battle/skills/TextEffect.h"
 #include "game/core/NumberHelper.h"
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/ui/GameUiFixture.h"
 

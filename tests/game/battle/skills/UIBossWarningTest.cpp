@@ -9,9 +9,9 @@
 #include "engine/render/Screenshot.h"
 #include "game/battle/session/HomeBattleFixture.h"
 #include "game/battle/skills/SkillController.h"
-#include "game/core/GameUtils.h"
 #include "game/database/EnumNames.h"
 #include "game/home/SceneHome.h"
+#include "game/player/GameUtils.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "game/core/Constants.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/ItemReward.h"
-#include "game/ui/LocalizationTable.h"
 #include "platform/ads/AdMediation.h"
 
 namespace {

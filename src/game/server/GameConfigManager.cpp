@@ -1,5 +1,5 @@
 // Loading of the tuning values, the frame rate, the maintenance stop and the configuration download's end.
-#include "game/database/GameConfigManager.h"
+#include "game/server/GameConfigManager.h"
 
 #include <cmath>
 #include <utility>

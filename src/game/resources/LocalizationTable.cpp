@@ -1,5 +1,5 @@
 // The keyed text table behind LanguageUtils.
-#include "game/ui/LocalizationTable.h"
+#include "game/resources/LocalizationTable.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 // The unlock rule of every feature and the order in which new features are offered.
-#include "game/core/GameFeaturesUtils.h"
+#include "game/player/GameFeaturesUtils.h"
 
 #include <fmt/format.h>
 
@@ -8,16 +8,14 @@
 #include <string_view>
 
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
-#include "game/gear/GlovesHelper.h"
-#include "game/home/SceneHome.h"
-#include "game/liveops/BattlePassUtils.h"
+#include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/LanguageUtils.h"
 
 namespace {
 
@@ -166,7 +164,7 @@ bool ruleHolds(const DBUserProperty& data, GameFeature feature) {
         case F::Pet5:
             return unlocked(F::SummonPet) && chapterCleared(feature);
         case F::BattlePass:
-            return BattlePassUtils::GetRunningSeason().first && chapterCleared(feature);
+            return FeatureUnlockCalls::BattlePassSeasonRuns.callOr(false) && chapterCleared(feature);
         case F::X2Speed:
         case F::FallenWarrior:
         case F::Favour:
@@ -188,7 +186,7 @@ bool ruleHolds(const DBUserProperty& data, GameFeature feature) {
         case F::Login7Day:
             return (unlocked(F::Defeat) && chapterTried(feature)) || chapterCleared(feature);
         case F::Gloves:
-            return unlocked(F::FallenWarrior) && !DBHelper::GetListDBPlayerGloves().empty();
+            return unlocked(F::FallenWarrior) && FeatureUnlockCalls::PlayerOwnsGloves.callOr(false);
         case F::Loadout:
             return unlocked(F::SummonGear);
         case F::Research:
@@ -296,6 +294,5 @@ bool GameFeaturesUtils::IsFeatureOnMainScreen(GameFeature feature) {
 
 void GameFeaturesUtils::GoToFeature(GameFeature feature) {
     if (!IsUnlockedFeature(feature)) return;
-    SceneHome* home = SceneHome::Instance();
-    if (home != nullptr && home->onGoToFeature) home->onGoToFeature(feature);
+    FeatureUnlockCalls::HomeGoesToFeature.callIfAny(feature);
 }

@@ -1,5 +1,5 @@
 // Settings read from and written to the stored preferences.
-#include "game/home/GameSetting.h"
+#include "game/player/GameSetting.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
 // Object-tree helpers.
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameUtils.h"
 #include "game/core/SimpleLog.h"
+#include "game/player/GameUtils.h"
 
 namespace MyUtils {
 

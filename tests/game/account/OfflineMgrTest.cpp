@@ -5,14 +5,14 @@
 #include <cerrno>
 
 #include "engine/storage/FileFaults.h"
+#include "game/account/OfflineMgr.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/database/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
+#include "game/database/records/TaskConstant.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/server/TaskConstant.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "game/database/DBHelperWorlds.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/player/DBHelperWorlds.h"
 #include "game/player/UserData.h"
 
 namespace {

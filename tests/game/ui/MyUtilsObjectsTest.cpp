@@ -12,7 +12,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiFixture.h"
 #include "game/core/Constants.h"
-#include "game/core/MyUtilsObjects.h"
+#include "game/ui/MyUtilsObjects.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "GameUiFixture.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/server/ErrorCode.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/ui/GameUiFixture.h"
 #include "game/ui/LocalizeText.h"
 #include "game/ui/PopupLanguage.h"
 #include "platform/remoteconfig/RemoteConfig.h"

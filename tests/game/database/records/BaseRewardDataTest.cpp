@@ -12,8 +12,8 @@
 #include "engine/random/Random.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/rules/BaseRewardData.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/database/records/BaseRewardData.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 

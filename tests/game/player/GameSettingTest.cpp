@@ -4,8 +4,8 @@
 
 #include "engine/loop/Engine.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/home/GameSetting.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameSetting.h"
 
 namespace {
 

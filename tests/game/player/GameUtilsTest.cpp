@@ -5,9 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/core/Constants.h"
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/player/GameUtils.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "game/database/RecordFields.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/BaseRewardData.h"
 
 // The field list of a payload that adds nothing to the grant result.
 template <class P>

@@ -1,5 +1,5 @@
 // Material and element counters.
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 
 #include <fmt/format.h>
 

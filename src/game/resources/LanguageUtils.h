@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ui/LanguageCategory.h"
+#include "game/core/LanguageCategory.h"
 
 class LanguageUtils {
 public:

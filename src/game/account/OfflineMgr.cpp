@@ -1,5 +1,5 @@
 // The new local guest and its starting state.
-#include "game/database/OfflineMgr.h"
+#include "game/account/OfflineMgr.h"
 
 #include <fmt/format.h>
 

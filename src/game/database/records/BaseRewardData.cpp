@@ -1,5 +1,5 @@
 // What a grant result takes over from another, and the display items it shows.
-#include "game/rules/BaseRewardData.h"
+#include "game/database/records/BaseRewardData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "game/core/EconomyRandom.h"
-#include "game/ui/LanguageUtils.h"
+#include "game/database/RecordTexts.h"
 
 namespace {
 
@@ -223,7 +223,6 @@ std::vector<ItemRewardData> BaseRewardData::GetListItemRewardData(bool show_shar
     }
     for (ItemRewardData& entry : out)
         if (entry.display_name_code)
-            entry.display_name =
-                LanguageUtils::GetLocalizeShort(*entry.display_name_code, LanguageCategory::Default);
+            entry.display_name = RecordTexts::Short(*entry.display_name_code, LanguageCategory::Default);
     return out;
 }

@@ -12,10 +12,10 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
-#include "game/core/GameFeaturesUtils.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // World lookups over the cached world configuration.
-#include "game/database/DBHelperWorlds.h"
+#include "game/player/DBHelperWorlds.h"
 
-#include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
+#include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
 
 namespace DBHelper {

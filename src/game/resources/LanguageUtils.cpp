@@ -1,5 +1,5 @@
 // Localised text lookup over the text table, and the language choice.
-#include "game/ui/LanguageUtils.h"
+#include "game/resources/LanguageUtils.h"
 
 #include <optional>
 
@@ -7,9 +7,10 @@
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/RecordTexts.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LocalizationTable.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ std::string trim(std::string_view text) {
         --end;
     return std::string(text.substr(begin, end - begin));
 }
+
+const UpCallInstall recordTexts(RecordTexts::Answer, [](const std::string& name_code,
+                                                        const std::string& default_value,
+                                                        LanguageCategory category) {
+    return LanguageUtils::GetLocalizeString(name_code, default_value, category);
+});
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Story positions, testers, the local day and rarity tables.
-#include "game/core/GameUtils.h"
+#include "game/player/GameUtils.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +15,9 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/LanguageUtils.h"
 
 namespace {
 

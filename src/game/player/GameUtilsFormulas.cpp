@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/core/GameUtils.h"
 #include "game/core/MyUtilsFormula.h"
+#include "game/player/GameUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "game/core/MyUtilsGear.h"
+#include "game/database/MyUtilsGear.h"
 
 namespace {
 
