@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/server/ErrorCode.h"
-#include "game/shop/PopupBuyRuby.h"
+#include "game/shop/screens/PopupBuyRuby.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"

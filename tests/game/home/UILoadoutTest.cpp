@@ -11,7 +11,7 @@
 #include "engine/ui/UiDriver.h"
 #include "game/core/GameFeaturesUtils.h"
 #include "game/database/DBService.h"
-#include "game/hero/PopupChangeHero.h"
+#include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"

@@ -9,9 +9,9 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/server/InternetHelper.h"
-#include "game/startup/PopupLoading.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LocalizationTable.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 

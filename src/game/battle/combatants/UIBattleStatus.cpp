@@ -23,7 +23,7 @@
 #include "game/home/SceneHome.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/ui/LanguageUtils.h"
 

@@ -27,7 +27,7 @@
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/records/GameMode.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 
 namespace engine {
 class Engine;

@@ -13,7 +13,7 @@
 #include "game/battle/skills/SkillController.h"
 #include "game/hero/HeroModel.h"
 #include "game/home/SceneHome.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/GameUtilsLoaders.h"
 
 engine::Handle<UIBossWarning> UIBossWarning::instance;

@@ -33,13 +33,13 @@
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/shop/OfferMgr.h"
-#include "game/startup/PopupLoading.h"
+#include "game/shop/screens/OfferMgr.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupTooltip.h"
 
 namespace {
