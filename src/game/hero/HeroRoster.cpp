@@ -2,7 +2,6 @@
 #include "game/hero/HeroRoster.h"
 
 #include "engine/log/Log.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -10,6 +9,7 @@
 #include "game/database/Guid.h"
 #include "game/database/TextPieces.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/PerkModel.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/modes/DailyEventUtils.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/modes/GoldMineUtils.h"
+#include "game/modes/RoomModel.h"
 #include "game/rules/BaseRewardData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "game/battle/combatants/EnemyNameCode.h"
 #include "game/database/JsonCodecs.h"
 #include "game/database/RecordFields.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/GameMode.h"
+#include "game/modes/EnemyNameCode.h"
 
 // A list of child records that shallow copies share: copying the owner copies the pointer, not the list.
 // Entries may be null (a JSON null in the text); readers skip them.

@@ -10,12 +10,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/core/Constants.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/SideModeTables.h"
+#include "game/modes/RoomModel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Perk levels and roll weights.
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 #include "game/database/DBHelperConfigTables.h"
 

@@ -1,6 +1,6 @@
 // Room records: their JSON text, copies, counts and the per-mode apply steps over the chapter and dungeon
 // level tables.
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 #include <algorithm>
 #include <array>
