@@ -1,9 +1,12 @@
 // Home screen: open-popup count and deferred checks.
 #include "game/home/SceneHome.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
@@ -38,6 +41,25 @@ const UpCallInstall mainArea(ScreenCalls::HomeMainArea, []() -> engine::ui::Rect
 const UpCallInstall effectsLayer(ScreenCalls::HomeEffectsLayer, []() -> engine::ui::RectTransform* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->UIFX.get() : nullptr;
+});
+
+// What the fight asks of the home screen it plays under.
+const UpCallInstall skillBar(FightCalls::SkillBar, []() -> SkillController* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->skillController.get() : nullptr;
+});
+const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->relicSkillController.get() : nullptr;
+});
+const UpCallInstall allowsTutorial(FightCalls::HomeAllowsTutorial, []() -> std::optional<bool> {
+    if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
+    return std::nullopt;
+});
+const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr &&
+           (home->tutorialMaskShowing || home->GetPopupCount() > 0 || home->m_CurHomeSubScreen != -1);
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
@@ -25,6 +26,11 @@ std::string goldText(double gold) {
     if (gold < 10000) return fmt::format("{:.0f}", std::trunc(gold));
     return AbbrevationUtils::AbbreviateNumber(gold, 0, 4, 3);
 }
+
+const UpCallInstall fightUpdates(FightCalls::HeaderUpdates, [] {
+    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+});
+const UpCallInstall fightHides(FightCalls::HeaderHides, &UIHeader::ForceHide);
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
@@ -33,6 +34,7 @@
 #include "game/battle/session/StoryChapters.h"
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/battle/skills/PopupSpeedUp.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/core/GameUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
@@ -44,7 +46,6 @@
 #include "game/database/records/OfferData.h"
 #include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/RoomModel.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
@@ -435,8 +436,7 @@ UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
 
 // The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
 void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
-    if (SceneHome* home = SceneHome::Instance())
-        if (SkillController* bar = home->skillController.get()) bar->gameObject().setActive(show);
+    if (SkillController* bar = FightCalls::SkillBar.callOr(nullptr)) bar->gameObject().setActive(show);
     if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
 }
 

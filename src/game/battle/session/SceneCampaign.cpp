@@ -15,13 +15,13 @@
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/MoveDirect.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameCameraRig.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/scene/SceneConfig.h"
 
@@ -105,7 +105,7 @@ void SceneCampaign::awake() {
 void SceneCampaign::start() {
     MyScene::start();
     if (engine::GameObject* panel = m_UIGameOver.get()) panel->setActive(false);
-    UIHeader::ForceHide();
+    FightCalls::HeaderHides.callIfAny();
 }
 
 void SceneCampaign::LoadHero() {
