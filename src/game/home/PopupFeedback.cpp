@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/core/Constants.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/database/GameDataStore.h"
@@ -107,3 +108,11 @@ void PopupFeedback::close() {
     RemovePopup();
     if (onSubmit) onSubmit();
 }
+
+namespace {
+
+const UpCallInstall feedbackOpens(FightCalls::FeedbackOpens, [] {
+    if (PopupFeedback* feedback = PopupFeedback::getInstance()) feedback->Show();
+});
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/gear/EquipmentUtils.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenCalls.h"
 
@@ -30,6 +31,9 @@ const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
                                 });
 const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+});
+const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->ShowNewNotice(EquipmentUtils::CanShowAllNew());
 });
 const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
     if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
@@ -55,6 +59,10 @@ const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
 const UpCallInstall allowsTutorial(FightCalls::HomeAllowsTutorial, []() -> std::optional<bool> {
     if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
     return std::nullopt;
+});
+const UpCallInstall maskShowing(FightCalls::HomeTutorialMaskShowing, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr && home->tutorialMaskShowing;
 });
 const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
     const SceneHome* home = SceneHome::Instance();

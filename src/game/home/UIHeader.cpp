@@ -9,12 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/battle/session/FightCalls.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ std::string goldText(double gold) {
     return AbbrevationUtils::AbbreviateNumber(gold, 0, 4, 3);
 }
 
-const UpCallInstall fightUpdates(FightCalls::HeaderUpdates, [] {
+const UpCallInstall updates(ScreenCalls::HeaderUpdates, [] {
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 });
-const UpCallInstall fightHides(FightCalls::HeaderHides, &UIHeader::ForceHide);
+const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
 
 }  // namespace
 

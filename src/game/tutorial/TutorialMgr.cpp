@@ -1,7 +1,14 @@
 // What a scene load tells the tutorial manager.
 #include "game/tutorial/TutorialMgr.h"
 
+#include "game/battle/session/FightCalls.h"
 #include "game/core/SimpleLog.h"
+
+namespace {
+
+const UpCallInstall callbackClears(FightCalls::TutorialCallbackClears, &TutorialMgr::ClearCallback);
+
+}  // namespace
 
 void TutorialMgr::UpdateScene() {
     SimpleLog::Log("Tutorial update new scene");

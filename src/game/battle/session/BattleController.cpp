@@ -35,6 +35,7 @@
 #include "game/services/GameTracking.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 using battleroom::groupsOf;
@@ -417,7 +418,7 @@ void BattleController::OnEnemyDie(EnemyController* enemy) {
         if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::MainUpgrade))
             FightCalls::FirstEnemyDied.callIfAny();
     }
-    FightCalls::HeaderUpdates.callIfAny();
+    ScreenCalls::HeaderUpdates.callIfAny();
     forgetAlive(enemy);
     --enemy_die_count_in_subwave;
     if (listAliveEnemy.empty()) OnEndSubWave();

@@ -55,7 +55,6 @@
 #include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
-#include "game/tutorial/PopupHandTutorial.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -451,7 +450,7 @@ void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()
         return;
     }
     if (const UIQuestQueue* quests = uiQuestQueue.get(); quests != nullptr && quests->IsGoalReached())
-        if (PopupHandTutorial* hand = PopupHandTutorial::Instance()) hand->Hide();
+        FightCalls::HandHides.callIfAny();
     showAroundWarning(uiQuestQueue, false);
     warning->ShowWarning(enemy_namecode,
                          [self = engine::Handle<InGameBase>(this), callback = std::move(callback)] {

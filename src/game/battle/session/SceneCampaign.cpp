@@ -15,7 +15,6 @@
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/MoveDirect.h"
-#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameCameraRig.h"
 #include "game/battle/session/GameDataManager.h"
@@ -24,6 +23,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/scene/SceneConfig.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void SceneCampaign::awake() {
 void SceneCampaign::start() {
     MyScene::start();
     if (engine::GameObject* panel = m_UIGameOver.get()) panel->setActive(false);
-    FightCalls::HeaderHides.callIfAny();
+    ScreenCalls::HeaderHides.callIfAny();
 }
 
 void SceneCampaign::LoadHero() {

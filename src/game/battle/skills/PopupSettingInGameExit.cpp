@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
@@ -17,7 +18,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/PopupFeedback.h"
 #include "game/home/SceneHome.h"
 #include "game/modes/BossRaidUtils.h"
 #include "game/modes/DailyEventUtils.h"
@@ -66,7 +66,7 @@ void PopupSettingInGame::OnClickActionButton(const std::string& action) {
     } else if (action == "language") {
         if (UI::Home::PopupLanguage* language = UI::Home::PopupLanguage::getInstance()) language->Show();
     } else if (action == "feedback") {
-        if (PopupFeedback* feedback = PopupFeedback::getInstance()) feedback->Show();
+        FightCalls::FeedbackOpens.callIfAny();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PopupPerkKinds.h"
 #include "game/core/AbbrevationUtils.h"
@@ -34,7 +35,6 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/shop/screens/OfferMgr.h"
-#include "game/tutorial/TutorialMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LanguageUtils.h"
@@ -200,7 +200,7 @@ void UIMissionComplete::BeginShow(bool isWin, float survived, int32_t round,
                                   std::shared_ptr<BaseRewardResponse> rewardResponse) {
     SingletonPopup::Show();
     forcePerkPopupsHidden();
-    TutorialMgr::ClearCallback();
+    FightCalls::TutorialCallbackClears.callIfAny();
     OnClick = nullptr;
     ++m_ShowId;
     animationSequence.kill();
