@@ -12,7 +12,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 namespace {
 

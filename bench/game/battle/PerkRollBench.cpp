@@ -8,10 +8,10 @@
 
 #include "BenchSaveFolder.h"
 #include "engine/random/Random.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/battle/skills/PerkUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/SkillTables.h"
+#include "game/hero/PerkModel.h"
 
 namespace {
 

@@ -2,18 +2,19 @@
 #include "game/ads/FlyingBoxManager.h"
 
 #include "engine/time/DateTime.h"
-#include "game/battle/session/GameDataManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/BattleRunCalls.h"
+#include "game/hero/HeroMainStatModel.h"
 #include "game/player/GameFeaturesUtils.h"
 
 namespace {
 
 void setBuff(double value) {
-    GameDataManager* manager = GameDataManager::GetRunning();
-    if (manager == nullptr) return;
-    manager->m_HeroMainStat.skillCooldownFlyingBox = value;
-    manager->m_HeroMainStat.UpdateStat({HeroMainStat::SkillCooldown});
+    HeroMainStatModel* stats = BattleRunCalls::HeroStats.callOr(nullptr);
+    if (stats == nullptr) return;
+    stats->skillCooldownFlyingBox = value;
+    stats->UpdateStat({HeroMainStat::SkillCooldown});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/shop/ShopCounters.h"
-#include "game/startup/PopupLoading.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {

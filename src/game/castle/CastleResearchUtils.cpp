@@ -1,7 +1,6 @@
 // Research stats applied to the hero stat model.
 #include "game/castle/CastleResearchUtils.h"
 
-#include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/CastleTables.h"
@@ -26,10 +25,6 @@ std::shared_ptr<DBResearch> DBHelper::GetDBResearchByTypeAndLevel(const std::str
     for (const auto& row : GetList<DBResearch>())
         if (row && row->type == type && row->level == level) return row;
     return nullptr;
-}
-
-void CastleResearchUtils::ApplyResearchStat(bool reload_all_stat) {
-    ApplyResearchStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void CastleResearchUtils::ApplyResearchStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -17,8 +17,7 @@ class CastleResearchUtils {
 public:
     // For each researched entry (type, level >= 1) of the progress record, adds the value of the research
     // row of that type and level to the slot of its boost (ATK, HP, ShovelChargeSpeed, ShovelLimit,
-    // SoulObtain, ResearchSpeed; other boosts are ignored) of the run state's stat model (or `model`);
+    // SoulObtain, ResearchSpeed; other boosts are ignored) of `model`;
     // then, with reload_all_stat, recomputes every stat.
-    static void ApplyResearchStat(bool reload_all_stat);
     static void ApplyResearchStat(HeroMainStatModel& model, bool reload_all_stat);
 };

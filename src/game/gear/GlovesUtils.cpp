@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "game/battle/session/GameDataManager.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
@@ -57,10 +56,6 @@ std::pair<double, double> GlovesUtils::GetGlovesMainStat(int32_t level, int32_t 
     if (!c.fnHp) c.fnHp = readFormula("gloves_fn_hp", "base * ratio^(level - 1)");
     return {evaluate(c.fnAtk, c.baseAtk, rarity, ratio, level),
             evaluate(c.fnHp, c.baseHp, rarity, ratio, level)};
-}
-
-void GlovesUtils::ApplyGlovesStat(bool reload_all_stat) {
-    ApplyGlovesStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
 }
 
 void GlovesUtils::ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -18,9 +18,8 @@ public:
     // a rarity without a configured base.
     static std::pair<double, double> GetGlovesMainStat(int32_t level, int32_t rarity);
     // Adds the equipped pair's ATK and HP and its ATK, HP, CritDmg and SkillDmg bonus lines (value / 100) to
-    // the run state's stat model (or `model`); then, with reload_all_stat, recomputes every stat. Without
+    // `model`; then, with reload_all_stat, recomputes every stat. Without
     // equipped gloves nothing is added.
-    static void ApplyGlovesStat(bool reload_all_stat);
     static void ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat);
     // A new gloves row, not stored: a new uid, the current player id, the level, rarity and bonus lines, and
     // the name code of a gloves kind of that rarity drawn uniformly (gameplay random stream). Null (logged)

@@ -2,7 +2,6 @@
 #include "game/hero/HeroRoster.h"
 
 #include "engine/log/Log.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -10,10 +9,11 @@
 #include "game/database/Guid.h"
 #include "game/database/TextPieces.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroRuleCalls.h"
+#include "game/hero/PerkModel.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"
-#include "game/rules/OfflineLogic.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/tasks/PlayerGearLookups.h"
 
@@ -248,7 +248,7 @@ void SaveCurrentEquipHero(const std::string& namecode) {
 
 bool CanUpgradeAnyHero() {
     for (const auto& hero : GetAllPlayersHeroModels())
-        if (hero && OfflineLogic::CheckLevelUpStatus(*hero)->can_upgrade) return true;
+        if (hero && HeroRuleCalls::CanLevelUp.callOr(false, *hero)) return true;
     return false;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/skills/HeroSkill.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/BattleTables.h"
@@ -18,6 +17,7 @@
 #include "game/database/records/ProgressionTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroSkill.h"
 
 namespace DBHelper {
 

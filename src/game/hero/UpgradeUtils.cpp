@@ -1,16 +1,17 @@
 // Talent queries over a fresh draw status and the owned talents.
 #include "game/hero/UpgradeUtils.h"
 
-#include "game/rules/OfflineLogic.h"
+#include "game/hero/HeroRuleCalls.h"
+#include "game/server/ErrorCode.h"
 #include "game/server/tasks/PlayerGearLookups.h"
 
 bool UpgradeUtils::CanUpgrade() {
-    return OfflineLogic::CheckUpgradeStatus().can_upgrade;
+    return HeroRuleCalls::NextTalentDraw.callOr(HeroRuleCalls::TalentDraw{}).canUpgrade;
 }
 
 bool UpgradeUtils::ShouldShowNotiUpgrade() {
-    const UpgradeStatus status = OfflineLogic::CheckUpgradeStatus();
-    return status.can_upgrade || status.error_code == ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD;
+    const HeroRuleCalls::TalentDraw draw = HeroRuleCalls::NextTalentDraw.callOr(HeroRuleCalls::TalentDraw{});
+    return draw.canUpgrade || draw.errorCode == ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_GOLD;
 }
 
 bool UpgradeUtils::HasStartPerk() {

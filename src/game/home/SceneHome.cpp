@@ -1,12 +1,16 @@
 // Home screen: open-popup count and deferred checks.
 #include "game/home/SceneHome.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/gear/EquipmentUtils.h"
 #include "game/player/FeatureUnlockCalls.h"
 #include "game/player/UserData.h"
 #include "game/ui/ScreenCalls.h"
@@ -33,6 +37,9 @@ const UpCallInstall goesToFeature(FeatureUnlockCalls::HomeGoesToFeature, [](Game
     SceneHome* home = SceneHome::Instance();
     if (home != nullptr && home->onGoToFeature) home->onGoToFeature(feature);
 });
+const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->ShowNewNotice(EquipmentUtils::CanShowAllNew());
+});
 const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
     if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
 });
@@ -43,6 +50,29 @@ const UpCallInstall mainArea(ScreenCalls::HomeMainArea, []() -> engine::ui::Rect
 const UpCallInstall effectsLayer(ScreenCalls::HomeEffectsLayer, []() -> engine::ui::RectTransform* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->UIFX.get() : nullptr;
+});
+
+// What the fight asks of the home screen it plays under.
+const UpCallInstall skillBar(FightCalls::SkillBar, []() -> SkillController* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->skillController.get() : nullptr;
+});
+const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->relicSkillController.get() : nullptr;
+});
+const UpCallInstall allowsTutorial(FightCalls::HomeAllowsTutorial, []() -> std::optional<bool> {
+    if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
+    return std::nullopt;
+});
+const UpCallInstall maskShowing(FightCalls::HomeTutorialMaskShowing, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr && home->tutorialMaskShowing;
+});
+const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr &&
+           (home->tutorialMaskShowing || home->GetPopupCount() > 0 || home->m_CurHomeSubScreen != -1);
 });
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/core/GameFeature.h"
-#include "game/hero/MainUpgradeController.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/hero/screens/MainUpgradeController.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/ui/MyScene.h"
 
 class InGameBase;

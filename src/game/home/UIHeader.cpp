@@ -14,6 +14,7 @@
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ std::string goldText(double gold) {
     if (gold < 10000) return fmt::format("{:.0f}", std::trunc(gold));
     return AbbrevationUtils::AbbreviateNumber(gold, 0, 4, 3);
 }
+
+const UpCallInstall updates(ScreenCalls::HeaderUpdates, [] {
+    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+});
+const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "game/core/GameEvent.h"
 #include "game/database/EnumNames.h"
 #include "game/hero/HeroRoster.h"
-#include "game/hero/PopupChangeHero.h"
+#include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/hero/HeroOwnedEffectItem.h"
+#include "game/hero/screens/HeroOwnedEffectItem.h"
 
 class UILoadoutHero : public engine::Component {
 public:

@@ -1,7 +1,6 @@
 // Mastery values summed by tree and boost kind.
 #include "game/loadout/MasteryUtils.h"
 
-#include "game/battle/session/GameDataManager.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
@@ -22,10 +21,6 @@ double valueAt(const DBMastery& row, int32_t level) {
 }
 
 }  // namespace
-
-void MasteryUtils::ApplyMasteryStat(bool reload_all_stat) {
-    ApplyMasteryStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
-}
 
 void MasteryUtils::ApplyMasteryStat(HeroMainStatModel& model, bool reload_all_stat) {
     OrderedMap<MasteryBoost, double> common;

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
+#include "game/hero/HeroMainStatModel.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/GamePrefabManager.h"
 
@@ -115,14 +115,6 @@ RelicActiveSkillModel* RelicUtils::GetRelicActiveSkillModel(const RelicModel& re
                                            RelicActiveSkillModel::kPoolSize);
     }
     return relic;
-}
-
-void RelicUtils::ApplyRelicStat(bool reload_all_stat) {
-    ApplyRelicStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
-}
-
-void RelicUtils::ApplyRelicStat(double sum_stat, bool reload_all_stat) {
-    ApplyRelicStat(GameDataManager::getInstance()->m_HeroMainStat, sum_stat, reload_all_stat);
 }
 
 void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -66,10 +66,8 @@ public:
     // casts nothing.
     static RelicActiveSkillModel* GetRelicActiveSkillModel(const RelicModel& relicModel);
 
-    // Sets the relic ATK and HP slots of the run state's stat model (or `model`) to the sum of the owned
+    // Sets the relic ATK and HP slots of `model` to the sum of the owned
     // relics' owned effects, or to `sum_stat`; then, with reload_all_stat, recomputes every stat.
-    static void ApplyRelicStat(bool reload_all_stat);
-    static void ApplyRelicStat(double sum_stat, bool reload_all_stat);
     static void ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat);
     static void ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool reload_all_stat);
 

@@ -156,10 +156,6 @@ std::vector<OrderedMap<HeroMainStat, double>> TraitUtils::GetTraitSynergyData() 
     return list;
 }
 
-void TraitUtils::ApplyTraitStat(bool reload_all_stat) {
-    ApplyTraitStat(GameDataManager::getInstance()->m_HeroMainStat, reload_all_stat);
-}
-
 void TraitUtils::ApplyTraitStat(HeroMainStatModel& model, bool reload_all_stat) {
     auto& synergies = GameDataManager::getInstance()->trait_synergy_boost;
     if (!synergies || synergies->empty()) synergies = GetTraitSynergyData();

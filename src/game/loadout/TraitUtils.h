@@ -44,6 +44,5 @@ public:
     // Adds each equipped trait's value to the trait slot of its stat and, for n equipped SSS traits, the
     // first n synergy elements to the synergy slots; then, with reload_all_stat, recomputes every stat.
     // Expects the slots zeroed by the stat model's trait update.
-    static void ApplyTraitStat(bool reload_all_stat);
     static void ApplyTraitStat(HeroMainStatModel& model, bool reload_all_stat);
 };

@@ -10,7 +10,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/rules/OfflineLogic.h"
+#include "game/modes/DungeonRuleCalls.h"
 
 namespace DBHelper {
 
@@ -171,7 +171,7 @@ OfferData GetTyrantDragonOfferReward(int32_t level) {
     counts.set(ItemRarity::Legendary, items.legendary);
     counts.set(ItemRarity::Mythic, items.mythic);
     counts.set(ItemRarity::Exotic, items.exotic);
-    offer.shards = OfflineLogic::GetRandomShardAllType(counts);
+    offer.shards = DungeonRuleCalls::RandomShards.callOr(OrderedMap<std::string, ShardEntry>(), counts);
     return offer;
 }
 

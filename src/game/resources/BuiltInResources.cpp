@@ -21,8 +21,8 @@
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
-#include "game/hero/HeroUiTemplates.h"
-#include "game/modes/DungeonPopups.h"
+#include "game/hero/screens/HeroUiTemplates.h"
+#include "game/modes/screens/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -30,11 +30,11 @@
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/PopupTransition.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/ui/GameUiTemplates.h"
+#include "game/ui/PopupLoading.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/RewardPayloads.h"
-#include "game/home/UIHeader.h"
 #include "game/quests/AchievementUtils.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
@@ -20,6 +19,7 @@
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/ui/ScreenCalls.h"
 
 using namespace DataServices::API::Response;
 using namespace rulereplies;
@@ -107,7 +107,7 @@ void payAdLadderStep(const DBAdRewards& reward) {
     gameData->data->GetAdRewards()->current_level += 1;
     if (!saveGrantRowsIfListed(rule, gameData, grant.get())) return;
     TaskCreator::AddTaskUpdateGameData();
-    if (engine::World::current() != nullptr) UIHeader::getInstance()->UpdateUI();
+    if (engine::World::current() != nullptr) ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 }  // namespace

@@ -8,13 +8,12 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/gear/EquipmentUtils.h"
-#include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/rules/GrantSaving.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"
+#include "game/ui/ScreenCalls.h"
 
 using namespace DataServices::API::Response;
 using namespace rulereplies;
@@ -68,7 +67,7 @@ std::shared_ptr<ClaimDailyGiftResponse> OfflineLogic::ClaimDailyGift(const DBDai
     gameData->data->daily_gift = state;
     if (!grant) return refused<ClaimDailyGiftResponse>(ErrorCode::NO_PLAYER);
     if (!saveGrant(rule, gameData, *grant)) return refused<ClaimDailyGiftResponse>(ErrorCode::SERVER_ERROR);
-    if (SceneHome* home = SceneHome::Instance()) home->ShowNewNotice(EquipmentUtils::CanShowAllNew());
+    ScreenCalls::HomeChecksNewGear.callIfAny();
     auto reply = succeeded<ClaimDailyGiftResponse>();
     reply->data = std::move(grant);
     return reply;

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/battle/combatants/RoomModel.h"
-#include "game/battle/session/GameDataManager.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/BattleRunCalls.h"
 #include "game/modes/DailyEventUtils.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/modes/GoldMineUtils.h"
+#include "game/modes/RoomModel.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"
@@ -50,8 +50,7 @@ std::shared_ptr<BaseRewardResponse> finishDailyModeRun(const char* rule, GameMod
         engine::log::error("{}: the game data has no progress record; nothing was applied", rule);
         return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
     }
-    const GameDataManager* run = GameDataManager::GetRunning();
-    const auto count = gameData->data->GetGamePlayCount(mode, run != nullptr ? run->m_CurWorld : 0);
+    const auto count = gameData->data->GetGamePlayCount(mode, BattleRunCalls::World.callOr(0));
     if (isWin) {
         GameTracking::TrackWinCount(gameData.get());
         ++count->m_WinCount;
@@ -66,7 +65,7 @@ std::shared_ptr<BaseRewardResponse> finishDailyModeRun(const char* rule, GameMod
     const int32_t max = gold ? GoldMineUtils::GetDailyGoldMinePlay() : DBHelper::GetDungeonDailyKey(mode);
     const int32_t used =
         max - (gold ? gameData->data->gold_mine_play_time : gameData->data->boss_raid_play_time);
-    const bool byRuby = run != nullptr && run->m_IsDailyRubyRun;
+    const bool byRuby = BattleRunCalls::PaidInRuby.callOr(false);
     DailyEventUtils::LogTrackEndDailyEvent(mode, byRuby ? "ruby" : "free", used, max, used,
                                            isWin ? "win" : "lose");
     return reply;

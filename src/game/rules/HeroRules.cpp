@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/UpCall.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ProgressionTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
+#include "game/hero/HeroRuleCalls.h"
 #include "game/rules/OfflineLogic.h"
 
 using DataServices::API::Response::LevelUpHeroResponse;
@@ -113,3 +115,11 @@ LevelUpData OfflineLogic::CheckLevelUp(int32_t level, int64_t exp) {
     }
     return result;
 }
+
+namespace {
+
+const UpCallInstall heroLevelUps(HeroRuleCalls::CanLevelUp, [](const HeroModel& hero) {
+    return OfflineLogic::CheckLevelUpStatus(hero)->can_upgrade;
+});
+
+}  // namespace

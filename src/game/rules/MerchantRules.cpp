@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
@@ -12,6 +11,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/server/TaskCreator.h"
+#include "game/shop/MerchantData.h"
 
 using DataServices::API::Response::BaseRewardResponse;
 

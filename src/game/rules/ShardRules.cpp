@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "game/ads/FlyingBoxUtils.h"
 #include "game/core/EconomyRandom.h"
+#include "game/core/UpCall.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperRolls.h"
@@ -19,6 +20,7 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/BattlePassUtils.h"
+#include "game/modes/DungeonRuleCalls.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -378,3 +380,9 @@ void OfflineLogic::GetRewardShardSkill(const ShardDict& reward) {
 void OfflineLogic::GetRewardShardPet(const ShardDict& reward) {
     grantAs(reward, ShardKind::Pet);
 }
+
+namespace {
+
+const UpCallInstall randomShards(DungeonRuleCalls::RandomShards, &OfflineLogic::GetRandomShardAllType);
+
+}  // namespace

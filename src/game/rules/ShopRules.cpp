@@ -10,6 +10,7 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/time/Clock.h"
 #include "game/core/StringUtils.h"
+#include "game/core/UpCall.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperEconomyTables.h"
@@ -29,6 +30,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferFuseMgr.h"
+#include "game/shop/PurchaseCalls.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
 
@@ -350,3 +352,9 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::GetRewardGacha(const std::stri
     reply->data = std::move(grant);
     return reply;
 }
+
+namespace {
+
+const UpCallInstall grantsPurchases(PurchaseCalls::GrantPurchase, &OfflineLogic::PurchaseShopItem);
+
+}  // namespace

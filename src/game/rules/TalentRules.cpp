@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/EconomyRandom.h"
+#include "game/core/UpCall.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperCurrency.h"
@@ -13,6 +14,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/Guid.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroRuleCalls.h"
 #include "game/player/UserData.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
@@ -150,3 +152,12 @@ std::shared_ptr<UpgradeResponse> OfflineLogic::DoUpgrade(const UpgradeStatus& st
     reply->data->player_upgrade = row;
     return reply;
 }
+
+namespace {
+
+const UpCallInstall talentDraws(HeroRuleCalls::NextTalentDraw, [] {
+    const UpgradeStatus status = OfflineLogic::CheckUpgradeStatus();
+    return HeroRuleCalls::TalentDraw{status.can_upgrade, status.error_code};
+});
+
+}  // namespace

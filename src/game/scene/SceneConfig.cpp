@@ -10,8 +10,8 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/ui/PopupLoading.h"
 
 namespace {
 

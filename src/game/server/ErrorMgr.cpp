@@ -6,7 +6,7 @@
 
 #include "game/resources/LanguageUtils.h"
 #include "game/server/ErrorCode.h"
-#include "game/shop/PopupBuyRuby.h"
+#include "game/shop/screens/PopupBuyRuby.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/UiText.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/server/BaseResponse.h"
-#include "game/shop/PopupBuyGold.h"
+#include "game/shop/screens/PopupBuyGold.h"
 
 class ErrorMgr {
 public:

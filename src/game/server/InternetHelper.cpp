@@ -7,7 +7,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/startup/PopupLoading.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Typed events of the shop, offers, the in-run merchant and stamina, and the purchase-reward grant of the
 // store purchases they report.
-#include "game/battle/skills/MerchantData.h"
 #include "game/database/records/RuleRecords.h"
 #include "game/database/records/ShopTables.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TkGameLogEvents.h"
+#include "game/shop/MerchantData.h"
 #include "game/shop/PurchaseRewardUtils.h"
 #include "game/shop/ShopSaleStatus.h"
 

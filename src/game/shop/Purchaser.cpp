@@ -8,7 +8,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/RuleRecords.h"
-#include "game/rules/OfflineLogic.h"
+#include "game/shop/PurchaseCalls.h"
 #include "platform/store/Store.h"
 
 std::vector<std::string> Purchaser::getListConfig(const std::string& name) {
@@ -68,11 +68,20 @@ void Purchaser::Init() {
     }
 }
 
+namespace {
+
+// The grant while no rule engine answers: none.
+engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> noGrant() {
+    co_return nullptr;
+}
+
+}  // namespace
+
 engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>>
 Purchaser::CompleteShopPurchase(platform::StorePurchase purchase, DBShopItem item) {
     const PurchaseItemData data(purchase.productId, purchase.receipt, purchase.price, purchase.isoCode,
                                 purchase.transactionId);
-    auto granting = OfflineLogic::PurchaseShopItem(data, item);
+    auto granting = PurchaseCalls::GrantPurchase.callOr(noGrant(), data, item);
     std::shared_ptr<DataServices::API::Response::BaseRewardResponse> reply = co_await granting;
     if (reply && reply->success == 1) {
         platform::store().confirmPurchase(purchase.transactionId);

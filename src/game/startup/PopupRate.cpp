@@ -15,6 +15,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/core/BuildConfigs.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -229,3 +230,12 @@ void PopupRate::SendEmail() {
     url += MyEscapeURL("Feedback game " + platform::deviceInfo().productName);
     openLink(url);
 }
+
+namespace {
+
+const UpCallInstall rateMayAsk(FightCalls::RateMayAsk, [](int32_t code) {
+    if (PopupRate::CheckShow(code)) return;
+    if (PopupRate* rate = PopupRate::getInstance()) rate->ShowRate(code, nullptr);
+});
+
+}  // namespace

@@ -30,9 +30,9 @@
 #include "game/server/GameConfigManager.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/server/tasks/TaskLinkAccount.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/SplashRestart.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupLoading.h"
 
 namespace {
 

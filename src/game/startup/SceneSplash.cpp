@@ -55,9 +55,9 @@
 #include "game/sound/SoundConfig.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/startup/LbVersion.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/SplashLoader.h"
 #include "game/tutorial/PopupStoryIntro.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/device/ScreenSleep.h"
 

@@ -4,11 +4,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/home/SceneHome.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace {
+
+// What the fight asks of the hand: point at a button below, or hide.
+const UpCallInstall pointsAt(FightCalls::HandPointsAt, [](engine::GameObject* target) {
+    if (!PopupHandTutorial::CanShow()) return false;
+    if (PopupHandTutorial* hand = PopupHandTutorial::getInstance()) hand->Show(target, "bottom");
+    return true;
+});
+const UpCallInstall hides(FightCalls::HandHides, [] {
+    if (PopupHandTutorial* hand = PopupHandTutorial::Instance()) hand->Hide();
+});
 
 // Another popup showing hides the hand.
 const UpCallInstall hideHand(ScreenCalls::HideHandTutorial, [](const void* showing) {

@@ -1,12 +1,19 @@
 // What a scene load tells the tutorial manager.
 #include "game/tutorial/TutorialMgr.h"
 
+#include "game/battle/session/FightCalls.h"
 #include "game/core/SimpleLog.h"
 #include "game/services/TrackingCalls.h"
 
 namespace {
 
 const UpCallInstall seesScene(TrackingCalls::TutorialSeesScene, TutorialMgr::UpdateScene);
+
+}  // namespace
+
+namespace {
+
+const UpCallInstall callbackClears(FightCalls::TutorialCallbackClears, &TutorialMgr::ClearCallback);
 
 }  // namespace
 

@@ -3,9 +3,17 @@
 
 #include <string>
 
+#include "game/battle/session/FightCalls.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
+
+namespace {
+
+const UpCallInstall firstEnemyDied(FightCalls::FirstEnemyDied, &TutorialTrigger::TriggerFirstEnemyDie);
+const UpCallInstall firstDefeat(FightCalls::FirstDefeat, &TutorialTrigger::TriggerTutDefeat);
+
+}  // namespace
 
 void TutorialTrigger::TriggerGameFeatureTut(GameFeature feature) {
     GameFeaturesUtils::SetUnlockFeature(feature);

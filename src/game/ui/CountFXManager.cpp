@@ -17,7 +17,7 @@
 #include "game/database/records/GameMode.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/shop/PopupChestOpen2.h"
+#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/SingletonPopup.h"
 

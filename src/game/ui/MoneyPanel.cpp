@@ -12,7 +12,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/hero/DBHelperSkins.h"
 #include "game/liveops/SeasonEventHelper.h"
-#include "game/shop/PopupShopToken.h"
+#include "game/shop/screens/PopupShopToken.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace UI::Mail {

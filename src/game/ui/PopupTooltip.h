@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/hero/TooltipHeroOwnedInfo.h"
+#include "game/hero/screens/TooltipHeroOwnedInfo.h"
 #include "game/ui/SingletonPopup.h"
 
 namespace TooltipPlacement {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/tasks/CompletionSource.h"
-#include "game/hero/PopupUnlockHero2.h"
-#include "game/shop/PopupChestOpen2.h"
+#include "game/hero/screens/PopupUnlockHero2.h"
+#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// What the interface toolkit asks of the screens above it: the home screen counts open popups, checks its
-// feature notices, opens the shop and lends its layers; the hand tutorial hides. Each screen installs its
-// answers at start-up; while a slot is empty its call does nothing and answers none.
+// What the interface toolkit, the rules and the fight ask of the screens above them: the home screen counts
+// open popups, checks its feature and new-gear notices, opens the shop and lends its layers; the header
+// shows the currencies or hides; the hand tutorial hides. Each screen installs its answers at start-up;
+// while a slot is empty its call does nothing and answers none.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,11 @@ inline constinit UpCall<void()> HomeOpensShop;
 // The home screen's main area and its effects layer; null without them.
 inline constinit UpCall<engine::ui::RectTransform*()> HomeMainArea;
 inline constinit UpCall<engine::ui::RectTransform*()> HomeEffectsLayer;
+// The home screen shows its new-gear notice when there is new gear.
+inline constinit UpCall<void()> HomeChecksNewGear;
+// The header shows the stored currencies again, or hides.
+inline constinit UpCall<void()> HeaderUpdates;
+inline constinit UpCall<void()> HeaderHides;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
 

@@ -15,7 +15,7 @@
 #include "game/player/UserData.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/ShopCounters.h"
-#include "game/startup/PopupLoading.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/reachability/Reachability.h"

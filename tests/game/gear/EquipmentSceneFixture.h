@@ -21,7 +21,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/gear/SceneEquipment.h"
+#include "game/gear/screens/SceneEquipment.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/resources/BuiltInResources.h"
 

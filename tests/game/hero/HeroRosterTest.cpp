@@ -6,6 +6,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/hero/HeroRuleCalls.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -182,6 +183,8 @@ TEST_F(HeroRosterTest, LevelUpCheckEndsWhereTheTableEnds) {
         EXPECT_EQ(status->require_exp, c.requireExp) << c.level;
         EXPECT_EQ(status->current_exp, 7);
         EXPECT_EQ(status->medal_require, c.level == 1 ? 4 : 0);
+        // The hero model asks the same rule through its slot (an empty slot would answer the opposite).
+        EXPECT_EQ(HeroRuleCalls::CanLevelUp.callOr(!c.can, *hero), c.can) << c.level;
     }
     EXPECT_FALSE(DBHelper::GetHeroUpgradeExpAt(4));
     EXPECT_EQ(DBHelper::GetHeroUpgradeExpAt(3), 80);

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "game/database/DBService.h"
-#include "game/hero/PopupChangeHero.h"
+#include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"

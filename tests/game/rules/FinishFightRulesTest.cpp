@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/loop/Engine.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/modes/RoomModel.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"

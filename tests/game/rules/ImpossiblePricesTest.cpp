@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/skills/MerchantData.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
@@ -32,6 +31,7 @@
 #include "game/rules/RuleReplies.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/ErrorCode.h"
+#include "game/shop/MerchantData.h"
 #include "game/shop/ShopSaleStatus.h"
 
 namespace {

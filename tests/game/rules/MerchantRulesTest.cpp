@@ -11,7 +11,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/FileFaults.h"
-#include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
@@ -21,6 +20,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
+#include "game/shop/MerchantData.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestQueueType.h"
+#include "game/modes/DungeonRuleCalls.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/RewardResponses.h"
@@ -175,6 +176,14 @@ TEST_F(ShardRulesTest, BoxesDrawTheFlaggedKindsAtThePlayersLevels) {
     const auto rolled = OfflineLogic::GetRandomShardAllType(byRarity);
     units = 0;
     for (const auto& [code, entry] : rolled) {
+        EXPECT_EQ(entry.Item3, static_cast<int32_t>(ItemRarity::Rare)) << code;
+        units += entry.Item2;
+    }
+    EXPECT_EQ(units, 4);
+    // The side modes draw through their slot: the same rarity, the same count.
+    units = 0;
+    for (const auto& [code, entry] :
+         DungeonRuleCalls::RandomShards.callOr(OfflineLogic::ShardDict(), byRarity)) {
         EXPECT_EQ(entry.Item3, static_cast<int32_t>(ItemRarity::Rare)) << code;
         units += entry.Item2;
     }

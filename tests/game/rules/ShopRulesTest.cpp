@@ -19,6 +19,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/shop/OfferFuseMgr.h"
+#include "game/shop/PurchaseCalls.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
@@ -454,6 +455,19 @@ TEST_F(StorePurchaseTest, APurchaseWithoutAReceiptIsToldApartByItsTransaction) {
     other.receipt.clear();
     ASSERT_EQ(complete(other, item)->success, 1);
     EXPECT_EQ(gameData->gold, 2000) << "another transaction is another purchase";
+}
+
+TEST_F(StorePurchaseTest, WithoutTheRuleEngineNothingIsGrantedAndThePurchaseStaysPending) {
+    struct Reinstall {
+        ~Reinstall() { PurchaseCalls::GrantPurchase.install(&OfflineLogic::PurchaseShopItem); }
+    } reinstall;
+    PurchaseCalls::GrantPurchase.install(nullptr);
+    const platform::StorePurchase purchase = charge("iap_pack");
+    EXPECT_FALSE(complete(purchase, card(R"({"name_code":"pack","category":"Chest","box":"R"})")));
+    EXPECT_EQ(storedValue("select gold from DBGameData"), 0);
+    EXPECT_TRUE(platform::storeStandIn().confirmedPurchases().empty());
+    ASSERT_FALSE(platform::storeStandIn().pendingPurchases().empty());
+    EXPECT_EQ(platform::storeStandIn().pendingPurchases().back().transactionId, purchase.transactionId);
 }
 
 TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNothing) {

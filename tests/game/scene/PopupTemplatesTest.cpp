@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
-#include "game/hero/PopupHeroes.h"
+#include "game/hero/screens/PopupHeroes.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/scene/PopupTemplates.h"
 #include "game/startup/BackKeyQuit.h"

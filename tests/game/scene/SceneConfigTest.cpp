@@ -12,8 +12,8 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/scene/SceneConfig.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/ui/PopupLoading.h"
 
 namespace {
 

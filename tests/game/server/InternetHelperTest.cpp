@@ -10,8 +10,8 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/resources/LocalizationTable.h"
 #include "game/server/InternetHelper.h"
-#include "game/startup/PopupLoading.h"
 #include "game/ui/GameUiFixture.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 

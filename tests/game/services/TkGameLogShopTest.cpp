@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/skills/MerchantData.h"
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/RuleRecords.h"
@@ -15,6 +14,7 @@
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
+#include "game/shop/MerchantData.h"
 #include "game/shop/ShopSaleStatus.h"
 #include "platform/analytics/Analytics.h"
 

@@ -15,9 +15,9 @@
 #include "game/resources/AssetBundleManager.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/SceneCheckAssets.h"
 #include "game/ui/GameUiFixture.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {

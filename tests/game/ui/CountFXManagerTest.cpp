@@ -18,7 +18,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
-#include "game/shop/PopupChestOpen2.h"
+#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundTestSupport.h"
 #include "game/ui/CountFXManager.h"

@@ -5,7 +5,7 @@
 #include "GameUiFixture.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
-#include "game/shop/PopupBuyRuby.h"
+#include "game/shop/screens/PopupBuyRuby.h"
 
 namespace {
 

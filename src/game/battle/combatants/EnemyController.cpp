@@ -18,12 +18,13 @@
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/EnemyObserverCenter.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameSetting.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -267,10 +268,9 @@ void EnemyController::AIUpdateMove() {
     if (CheckCanMove() && !IS_ATTACKING) {
         float speed = m_EnemyData->m_MoveSpeed;
         try {
-            if (SceneHome* home = SceneHome::Instance())
-                if (const RelicSkillController* relics = home->relicSkillController.get())
-                    if (const auto slow = relics->MainValue("priest_mask", 0))
-                        speed = static_cast<float>(speed * (1.0 - *slow));
+            if (const RelicSkillController* relics = FightCalls::Relics.callOr(nullptr))
+                if (const auto slow = relics->MainValue("priest_mask", 0))
+                    speed = static_cast<float>(speed * (1.0 - *slow));
         } catch (const std::exception& error) {
             logCaught("Enemy relic speed:", error);
         }

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 class EnemyFormationConfig : public engine::Component {
 public:

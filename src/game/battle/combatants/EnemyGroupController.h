@@ -16,7 +16,7 @@
 #include "engine/resources/Template.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/EnemyModel.h"
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 class EnemySubwaveController;
 class GameConfigManager;

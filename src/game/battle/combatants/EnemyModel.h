@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "game/battle/combatants/EnemyNameCode.h"
 #include "game/database/EnumNames.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/BattleTables.h"
+#include "game/modes/EnemyNameCode.h"
 
 // None never attacks, Melee hits with its attack box, Gunner fires a bullet.
 enum class EnemyAttackType : int32_t { None = 0, Melee = 1, Gunner = 2 };

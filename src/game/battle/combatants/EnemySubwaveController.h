@@ -14,7 +14,7 @@
 #include "engine/tasks/Task.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/EnemyGroupController.h"
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 class EnemyWaveController;
 

@@ -22,8 +22,8 @@
 #include "game/battle/combatants/HeroControlBtn.h"
 #include "game/battle/skills/BloodScreen.h"
 #include "game/battle/skills/BtnSkill.h"
-#include "game/battle/skills/HeroSkill.h"
 #include "game/database/EnumNames.h"
+#include "game/hero/HeroSkill.h"
 #include "game/ui/CountDownProgress.h"
 
 class HeroController;

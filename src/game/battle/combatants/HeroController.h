@@ -35,7 +35,7 @@
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/hero/MainUpgradeController.h"
+#include "game/hero/screens/MainUpgradeController.h"
 #include "game/ui/CooldownBar.h"
 
 class EnemyController;

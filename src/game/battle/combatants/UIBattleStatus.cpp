@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/core/AbbrevationUtils.h"
@@ -23,9 +24,8 @@
 #include "game/modes/DungeonHelper.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/tutorial/PopupHandTutorial.h"
 
 namespace {
 
@@ -375,13 +375,9 @@ void UIBattleStatus::DoAnimTutBtnBoss() {
 
 void UIBattleStatus::CheckNotiAttackBoss() {
     if (DBHelper::GetUserPropertyInt(kBossTutorialProperty, 0) >= 1) return;
-    const SceneHome* home = SceneHome::Instance();
-    const bool masked = home != nullptr && home->tutorialMaskShowing;
-    if (isShown(btnAttackBoss) && !masked && PopupHandTutorial::CanShow()) {
-        if (PopupHandTutorial* hand = PopupHandTutorial::getInstance())
-            hand->Show(btnAttackBoss.get(), "bottom");
+    const bool masked = FightCalls::HomeTutorialMaskShowing.callOr(false);
+    if (isShown(btnAttackBoss) && !masked && FightCalls::HandPointsAt.callOr(false, btnAttackBoss.get()))
         return;
-    }
     callDelayed(5.0, engine::TimeKind::Game, [this] { CheckNotiAttackBoss(); });
 }
 

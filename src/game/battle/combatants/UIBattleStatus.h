@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/database/records/GameMode.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 
 class UIBattleStatus : public engine::Component {
 public:

@@ -16,27 +16,27 @@
 #include "game/battle/combatants/EnemySubwaveController.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleRoom.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/skills/RelicSkillController.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/services/GameTracking.h"
 #include "game/sound/SoundConfig.h"
-#include "game/tutorial/TutorialTrigger.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 using battleroom::groupsOf;
@@ -47,14 +47,12 @@ namespace {
 
 // The skill bar stops its skill objects and makes every slot ready.
 void resetSkillBar() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (SkillController* bar = home->skillController.get()) bar->ResetAllSkill();
+    if (SkillController* bar = FightCalls::SkillBar.callOr(nullptr)) bar->ResetAllSkill();
 }
 
 // The relics stop their casts and count their cooldowns from the start.
 void resetRelicSkills() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (RelicSkillController* relics = home->relicSkillController.get()) relics->ResetAllSkill();
+    if (RelicSkillController* relics = FightCalls::Relics.callOr(nullptr)) relics->ResetAllSkill();
 }
 
 }  // namespace
@@ -419,9 +417,9 @@ void BattleController::OnEnemyDie(EnemyController* enemy) {
         DBHelper::SaveGameData(current, false);
         SpawnGoldDrop(enemy);
         if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::MainUpgrade))
-            TutorialTrigger::TriggerFirstEnemyDie();
+            FightCalls::FirstEnemyDied.callIfAny();
     }
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     forgetAlive(enemy);
     --enemy_die_count_in_subwave;
     if (listAliveEnemy.empty()) OnEndSubWave();

@@ -20,7 +20,6 @@
 #include "engine/tasks/Task.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/CompanionHeroManager.h"
 #include "game/battle/session/EnemyObserverCenter.h"
@@ -30,6 +29,7 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/GameMode.h"
+#include "game/modes/RoomModel.h"
 
 class HeroModel;
 struct DBChallengeBalrogBonus;

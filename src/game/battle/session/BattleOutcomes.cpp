@@ -3,6 +3,7 @@
 // (DungeonOutcomes.cpp) pay, spend their key and return to the story. Every outcome reports the fight.
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -12,6 +13,7 @@
 #include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/StoryChapters.h"
@@ -22,7 +24,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
@@ -32,13 +33,13 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
-#include "game/tutorial/TutorialTrigger.h"
 
 namespace {
 
 // The home screen's tutorial gate; without a home screen, the controller allowing tutorials in a story fight.
 bool mayShowTutorial(const BattleController& controller) {
-    if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
+    if (const std::optional<bool> allowed = FightCalls::HomeAllowsTutorial.callOr(std::nullopt))
+        return *allowed;
     return controller.ENABLE_TUT && controller.m_GameMode == GameMode::StoryMode;
 }
 
@@ -184,10 +185,7 @@ bool BattleController::failStory(double& bossHealth) {
 void BattleController::showDefeatScreen() {
     const bool defeatUnlocked = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat);
     if (defeatUnlocked || roomModel->m_GameMode != GameMode::StoryMode || !mayShowTutorial(*this)) {
-        const SceneHome* home = SceneHome::Instance();
-        const bool homeBusy = home != nullptr && (home->tutorialMaskShowing || home->GetPopupCount() > 0 ||
-                                                  home->m_CurHomeSubScreen != -1);
-        if (!homeBusy && m_GameMode == GameMode::StoryMode)
+        if (!FightCalls::HomeBusy.callOr(false) && m_GameMode == GameMode::StoryMode)
             if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
         return;
     }
@@ -195,7 +193,7 @@ void BattleController::showDefeatScreen() {
     later(2, true, [self] {
         const BattleController* controller = self.get();
         if (controller == nullptr || !mayShowTutorial(*controller)) return;
-        TutorialTrigger::TriggerTutDefeat();
+        FightCalls::FirstDefeat.callIfAny();
         GamePlayerPrefs::SetInt("first_defeat", 1);
     });
 }

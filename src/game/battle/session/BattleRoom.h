@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 namespace battleroom {
 

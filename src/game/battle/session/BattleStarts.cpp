@@ -10,6 +10,7 @@
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
 #include "game/battle/session/CompanionHeroManager.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/StoryChapters.h"
@@ -27,7 +28,6 @@
 #include "game/resources/ResourceStore.h"
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
-#include "game/startup/PopupRate.h"
 #include "game/ui/MyUtilsObjects.h"
 
 namespace {
@@ -345,8 +345,7 @@ void BattleController::LoadPet() {
 
 void BattleController::CheckShowRate() {
     const int32_t code = m_WorldID * 100 + m_Level * 10 + m_Chapter;
-    if (PopupRate::CheckShow(code)) return;
-    if (PopupRate* rate = PopupRate::getInstance()) rate->ShowRate(code, nullptr);
+    FightCalls::RateMayAsk.callIfAny(code);
 }
 
 void BattleController::ReCheckTryNormal() {

@@ -1,9 +1,9 @@
 // Mission row lookups over the cached table and their story room models.
 #include "game/battle/session/DBHelperMissions.h"
 
-#include "game/battle/combatants/RoomModel.h"
 #include "game/database/DataUtils.h"
 #include "game/database/records/BattleTables.h"
+#include "game/modes/RoomModel.h"
 
 namespace DBHelper {
 

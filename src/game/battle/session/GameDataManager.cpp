@@ -10,7 +10,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/EnemyModel.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
@@ -19,9 +18,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"
+#include "game/hero/BattleRunCalls.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
+#include "game/modes/RoomModel.h"
 #include "game/modes/TreasureUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
@@ -31,6 +32,20 @@
 #include "game/services/TkGameLog.h"
 
 namespace {
+
+// What the models and rules ask of the run.
+const UpCallInstall runHeroStats(BattleRunCalls::HeroStats, []() -> HeroMainStatModel* {
+    GameDataManager* run = GameDataManager::GetRunning();
+    return run != nullptr ? &run->m_HeroMainStat : nullptr;
+});
+const UpCallInstall runWorld(BattleRunCalls::World, [] {
+    const GameDataManager* run = GameDataManager::GetRunning();
+    return run != nullptr ? run->m_CurWorld : 0;
+});
+const UpCallInstall runPaidInRuby(BattleRunCalls::PaidInRuby, [] {
+    const GameDataManager* run = GameDataManager::GetRunning();
+    return run != nullptr && run->m_IsDailyRubyRun;
+});
 
 double elapsedMs(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();

@@ -12,10 +12,10 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/ValueCodecs.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/PerkModel.h"
 #include "game/player/GamePlayerPrefs.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
@@ -35,6 +35,7 @@
 #include "game/battle/session/StoryChapters.h"
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/battle/skills/PopupSpeedUp.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/EnumNames.h"
@@ -44,7 +45,7 @@
 #include "game/database/records/OfferData.h"
 #include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
+#include "game/modes/RoomModel.h"
 #include "game/player/DBHelperWorlds.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
@@ -55,7 +56,6 @@
 #include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
-#include "game/tutorial/PopupHandTutorial.h"
 
 engine::Handle<InGameBase> InGameBase::instance;
 
@@ -436,8 +436,7 @@ UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
 
 // The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
 void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
-    if (SceneHome* home = SceneHome::Instance())
-        if (SkillController* bar = home->skillController.get()) bar->gameObject().setActive(show);
+    if (SkillController* bar = FightCalls::SkillBar.callOr(nullptr)) bar->gameObject().setActive(show);
     if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
 }
 
@@ -452,7 +451,7 @@ void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()
         return;
     }
     if (const UIQuestQueue* quests = uiQuestQueue.get(); quests != nullptr && quests->IsGoalReached())
-        if (PopupHandTutorial* hand = PopupHandTutorial::Instance()) hand->Hide();
+        FightCalls::HandHides.callIfAny();
     showAroundWarning(uiQuestQueue, false);
     warning->ShowWarning(enemy_namecode,
                          [self = engine::Handle<InGameBase>(this), callback = std::move(callback)] {

@@ -20,14 +20,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/combatants/EnemyController.h"
-#include "game/battle/combatants/EnemyNameCode.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroForcedIllusionController.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/records/GameMode.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/modes/EnemyNameCode.h"
+#include "game/quests/screens/UIQuestQueue.h"
 
 namespace engine {
 class Engine;

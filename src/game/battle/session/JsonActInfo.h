@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/battle/combatants/RoomModel.h"
+#include "game/modes/RoomModel.h"
 
 class JsonActInfo {
 public:

@@ -21,9 +21,9 @@
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/scene/SceneConfig.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void SceneCampaign::awake() {
 void SceneCampaign::start() {
     MyScene::start();
     if (engine::GameObject* panel = m_UIGameOver.get()) panel->setActive(false);
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
 }
 
 void SceneCampaign::LoadHero() {

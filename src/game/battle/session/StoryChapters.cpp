@@ -9,7 +9,6 @@
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/BattleController.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfig.h"
@@ -18,6 +17,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/modes/RoomModel.h"
 #include "game/player/GameUtils.h"
 #include "game/services/TrackingCalls.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/loop/Time.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/SkillTables.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/GameUtilsLoaders.h"
 
 namespace {
@@ -79,9 +79,8 @@ void BtnEquippedSkill::OnClickSkill() {
 void BtnEquippedSkill::StartSkill() {
     if (m_SkillModel && m_SkillModel->m_NameCode == SkillNameCode::axe) {
         std::optional<double> relic;
-        if (SceneHome* home = SceneHome::Instance())
-            if (const RelicSkillController* relics = home->relicSkillController.get())
-                relic = relics->MainValue("warrior_mask", 0);
+        if (const RelicSkillController* relics = FightCalls::Relics.callOr(nullptr))
+            relic = relics->MainValue("warrior_mask", 0);
         if (relic) {
             m_SkillModel->m_Duration = static_cast<float>(*relic);
         } else if (const auto row = DBHelper::GetDBSkillByNamecode(std::string("axe"))) {

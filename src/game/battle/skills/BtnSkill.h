@@ -13,7 +13,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/battle/combatants/HeroControlBtn.h"
-#include "game/battle/skills/HeroSkill.h"
+#include "game/hero/HeroSkill.h"
 #include "game/ui/CountDownProgress.h"
 
 class BtnSkill : public HeroControlBtn {

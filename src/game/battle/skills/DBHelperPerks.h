@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/skills/PerkModel.h"
 #include "game/database/RecordList.h"
+#include "game/hero/PerkModel.h"
 
 struct DBPerk;
 struct DBPerkChance;

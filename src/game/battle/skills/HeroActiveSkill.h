@@ -12,8 +12,8 @@
 #include "engine/core/Vector.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/combatants/HeroController.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/database/records/SkillTables.h"
+#include "game/hero/PerkModel.h"
 
 namespace engine {
 class Random;

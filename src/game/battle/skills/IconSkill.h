@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/battle/skills/HeroSkill.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroSkill.h"
 
 class IconSkill : public engine::Component {
 public:

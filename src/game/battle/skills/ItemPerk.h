@@ -15,7 +15,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 #include "game/ui/AnimShowUI.h"
 
 class ItemPerk : public engine::Component {

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/skills/ItemPerk.h"
-#include "game/battle/skills/MerchantData.h"
+#include "game/shop/MerchantData.h"
 #include "game/ui/ImageAnim.h"
 
 class MerchantItem : public engine::Component {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/skills/MerchantData.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBGachaBox.h"
+#include "game/shop/MerchantData.h"
 
 struct DBRoom;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 class PerkImage : public engine::Component {
 public:

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 class PerkLevelInfo : public engine::Component {
 public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 namespace engine {
 class Random;

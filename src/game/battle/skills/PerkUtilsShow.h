@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/battle/skills/ItemPerk.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 
 namespace PerkUtils {
 

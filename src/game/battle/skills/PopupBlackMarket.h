@@ -11,9 +11,9 @@
 #include "engine/core/Handle.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/tasks/Task.h"
-#include "game/battle/skills/MerchantData.h"
 #include "game/battle/skills/MerchantItem.h"
 #include "game/battle/skills/PopupPerk.h"
+#include "game/shop/MerchantData.h"
 #include "game/ui/MoneyPanel.h"
 
 class PopupBlackMarket : public PopupPerk, public PerkPopupInstance<PopupBlackMarket> {

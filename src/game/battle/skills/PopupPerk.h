@@ -23,7 +23,7 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/ItemPerk.h"
 #include "game/battle/skills/PerkImage.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/EXPBar.h"
 

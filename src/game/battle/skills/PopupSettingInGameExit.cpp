@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
@@ -23,7 +24,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/GameConfigManager.h"
-#include "game/server/PopupFeedback.h"
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
@@ -66,7 +66,7 @@ void PopupSettingInGame::OnClickActionButton(const std::string& action) {
     } else if (action == "language") {
         if (UI::Home::PopupLanguage* language = UI::Home::PopupLanguage::getInstance()) language->Show();
     } else if (action == "feedback") {
-        if (PopupFeedback* feedback = PopupFeedback::getInstance()) feedback->Show();
+        FightCalls::FeedbackOpens.callIfAny();
     }
 }
 

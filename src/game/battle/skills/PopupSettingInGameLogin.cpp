@@ -26,8 +26,8 @@
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/server/tasks/TaskLinkAccount.h"
-#include "game/startup/PopupLoading.h"
 #include "game/startup/SplashRestart.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {

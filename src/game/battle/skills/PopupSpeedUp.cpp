@@ -12,9 +12,9 @@
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/startup/PopupLoading.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupLoading.h"
 
 engine::GameObject* PopupSpeedUp::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupSpeedUp", PopupOrder::Transparent);

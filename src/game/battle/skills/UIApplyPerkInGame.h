@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/skills/PerkModel.h"
+#include "game/hero/PerkModel.h"
 #include "game/ui/AnimShowUI.h"
 
 class UIApplyPerkInGame : public engine::Component {

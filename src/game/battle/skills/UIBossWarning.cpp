@@ -9,11 +9,11 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/GameUtilsLoaders.h"
 
 engine::Handle<UIBossWarning> UIBossWarning::instance;
@@ -40,8 +40,7 @@ engine::GameObject* pose(const std::string& name, const std::string& skeleton, b
 }
 
 void showSkillBar() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (SkillController* bar = home->skillController.get()) bar->gameObject().setActive(true);
+    if (SkillController* bar = FightCalls::SkillBar.callOr(nullptr)) bar->gameObject().setActive(true);
 }
 
 std::string battleHeroCode() {

@@ -14,7 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
-#include "game/battle/combatants/EnemyNameCode.h"
+#include "game/modes/EnemyNameCode.h"
 
 class UIBossWarning : public engine::Component {
 public:

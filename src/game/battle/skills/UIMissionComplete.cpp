@@ -17,7 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
-#include "game/battle/combatants/RoomModel.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/PopupPerkKinds.h"
 #include "game/core/AbbrevationUtils.h"
@@ -29,17 +29,17 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/SceneHome.h"
+#include "game/modes/RoomModel.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/shop/OfferMgr.h"
-#include "game/startup/PopupLoading.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/shop/screens/OfferMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/PopupTooltip.h"
 
 namespace {
@@ -200,7 +200,7 @@ void UIMissionComplete::BeginShow(bool isWin, float survived, int32_t round,
                                   std::shared_ptr<BaseRewardResponse> rewardResponse) {
     SingletonPopup::Show();
     forcePerkPopupsHidden();
-    TutorialMgr::ClearCallback();
+    FightCalls::TutorialCallbackClears.callIfAny();
     OnClick = nullptr;
     ++m_ShowId;
     animationSequence.kill();

@@ -16,7 +16,7 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/OrderedMap.h"
-#include "game/hero/MainUpgradeController.h"
+#include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/SceneHome.h"
 
 namespace {

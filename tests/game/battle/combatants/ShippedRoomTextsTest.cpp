@@ -10,11 +10,11 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/combatants/EnemyTemplates.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/StoryChapters.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/RecordsTestSupport.h"
+#include "game/modes/RoomModel.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <iterator>
 #include <string>
 
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/DBHelperMissions.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
+#include "game/modes/RoomModel.h"
 
 namespace {
 

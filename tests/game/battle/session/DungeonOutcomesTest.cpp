@@ -11,7 +11,7 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/modes/DungeonPopups.h"
+#include "game/modes/screens/DungeonPopups.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {

@@ -46,7 +46,7 @@
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/quests/UIQuestQueue.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"

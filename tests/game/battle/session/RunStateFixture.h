@@ -16,13 +16,13 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/battle/skills/PerkModel.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/SkillTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
+#include "game/hero/PerkModel.h"
 #include "game/player/GamePlayerPrefs.h"
 
 namespace runstate {

@@ -36,7 +36,7 @@
 #include "game/home/UIHeader.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
-#include "game/startup/PopupLoading.h"
+#include "game/ui/PopupLoading.h"
 
 namespace {
 

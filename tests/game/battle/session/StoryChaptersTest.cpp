@@ -8,7 +8,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "game/battle/combatants/RoomModel.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/StoryChapters.h"
 #include "game/core/Constants.h"
@@ -17,6 +16,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/modes/RoomModel.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/battle/skills/HeroSkill.h"
 #include "game/battle/skills/HeroSkillProjectiles.h"
 #include "game/battle/skills/HeroSkillSuperMutant.h"
 #include "game/battle/skills/UniqueSkillFixture.h"
 #include "game/core/Constants.h"
 #include "game/hero/HeroModel.h"
+#include "game/hero/HeroSkill.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+// What the fight asks of the screens it plays under: the home screen keeps the skill bar and the relics
+// and gates tutorials, the tutorial reacts to the first kill and the first defeat (the header's calls are
+// the toolkit's, ui/ScreenCalls.h). Each screen installs its answers at start-up; while a slot is empty its
+// call does nothing and answers none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/core/UpCall.h"
+
+namespace engine {
+class GameObject;
+}
+
+class RelicSkillController;
+class SkillController;
+
+namespace FightCalls {
+
+// The skill bar and the relics the home screen keeps; null without them.
+inline constinit UpCall<SkillController*()> SkillBar;
+inline constinit UpCall<RelicSkillController*()> Relics;
+// Whether the home screen allows a tutorial now; none without a home screen.
+inline constinit UpCall<std::optional<bool>()> HomeAllowsTutorial;
+// The home screen is taken (a tutorial mask, an open popup or a sub-screen).
+inline constinit UpCall<bool()> HomeBusy;
+// The home screen's tutorial mask shows.
+inline constinit UpCall<bool()> HomeTutorialMaskShowing;
+// The tutorial hand points at `target` when it may show now (true), else nothing happens (false).
+inline constinit UpCall<bool(engine::GameObject* target)> HandPointsAt;
+inline constinit UpCall<void()> HandHides;
+// The tutorial's pending callback is dropped.
+inline constinit UpCall<void()> TutorialCallbackClears;
+// The rate popup may ask for a rating after the chapter of `code` (world * 100 + level * 10 + chapter).
+inline constinit UpCall<void(int32_t code)> RateMayAsk;
+// The feedback popup opens.
+inline constinit UpCall<void()> FeedbackOpens;
+// The first enemy of the story died before the main upgrade unlocked; the first defeat of the story.
+inline constinit UpCall<void()> FirstEnemyDied;
+inline constinit UpCall<void()> FirstDefeat;
+
+}  // namespace FightCalls
