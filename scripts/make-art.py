@@ -116,7 +116,7 @@ def code_sprites() -> list:
     for source in pathlib.Path("src/game").rglob("*.[ch]*"):
         for line in source.read_text().splitlines():
             if not line.lstrip().startswith("//"):
-                found.update(re.findall(r'"((?:Images|LevelDesign)/[^"{}<>]*[^"{}<>/_])"', line))
+                found.update(re.findall(r'"((?:Images|LevelDesign|Characters)/[^"{}<>]*[^"{}<>/_])"', line))
     return sorted(path for path in found if not path.startswith("LevelDesign/Map/Map1/map"))
 
 
@@ -332,6 +332,31 @@ def gem(size, colour) -> Image.Image:
     return out
 
 
+def shadow(size=(128, 40)) -> Image.Image:
+    """The soft dark ellipse under a figure."""
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(out).ellipse((4, 4, w - 5, h - 5), fill=(20, 16, 28, 150))
+    return out.filter(ImageFilter.GaussianBlur(3))
+
+
+def chest(colour, size=ICON) -> Image.Image:
+    """A treasure chest: a box and a rounded lid in `colour`, gold bands and lock."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    s = size
+    draw.rounded_rectangle((s * 0.08, s * 0.22, s * 0.92, s * 0.9), 12, fill=OUTLINE)
+    draw.rounded_rectangle((s * 0.12, s * 0.26, s * 0.88, s * 0.5), 10, fill=shade(colour, 1.2) + (255,))
+    draw.rectangle((s * 0.12, s * 0.52, s * 0.88, s * 0.86), fill=tuple(colour) + (255,))
+    draw.rectangle((s * 0.12, s * 0.74, s * 0.88, s * 0.86), fill=shade(colour, 0.75) + (255,))
+    gold = (250, 204, 60, 255)
+    for x in (0.2, 0.72):
+        draw.rectangle((s * x, s * 0.26, s * (x + 0.08), s * 0.86), fill=gold)
+    draw.rounded_rectangle((s * 0.42, s * 0.42, s * 0.58, s * 0.62), 4, fill=OUTLINE)
+    draw.rounded_rectangle((s * 0.45, s * 0.45, s * 0.55, s * 0.59), 3, fill=gold)
+    return out
+
+
 def panel(colour, size=(192, 192)) -> Image.Image:
     out = rounded_tile(size, colour, radius=28, border=6)
     ImageDraw.Draw(out).rounded_rectangle((14, 14, size[0] - 15, size[1] - 15), 18,
@@ -494,7 +519,7 @@ def map_layer(path: str) -> Image.Image:
 
 KEYWORDS = [
     ("gold", "🪙"), ("coin", "🪙"), ("ruby", "💎"), ("gem", "💎"), ("stamina", "⚡"), ("energy", "⚡"),
-    ("exp", "⭐"), ("key", "🔑"), ("chest", "🧰"), ("box", "🎁"), ("ticket", "🎟️"), ("token", "🏅"),
+    ("exp", "⭐"), ("key", "🔑"), ("chest", "🧰"), ("box", "🎁"), ("ticket", "🎫"), ("token", "🏅"),
     ("medal", "🏅"), ("shovel", "⛏️"), ("tnt", "🧨"), ("sword", "⚔️"), ("atk", "⚔️"), ("attack", "⚔️"),
     ("damage", "💥"), ("dmg", "💥"), ("crit", "🎯"), ("hprecovery", "💗"), ("regen", "💗"), ("heal", "💗"),
     ("hp", "❤️"), ("health", "❤️"), ("aspd", "⏩"), ("speed", "👟"), ("move", "👟"), ("def", "🛡️"),
@@ -503,18 +528,18 @@ KEYWORDS = [
     ("offer", "🛍️"), ("pet", "🐾"), ("hero", "🦸"), ("relic", "🏺"), ("mask", "🎭"), ("trait", "🧬"),
     ("research", "🔬"), ("material", "🧪"), ("stone", "🪨"), ("alchemy", "⚗️"), ("fragment", "🧩"),
     ("shard", "🧩"), ("skin", "👕"), ("mastery", "📖"), ("talent", "🌟"), ("upgrade", "⬆️"), ("skill", "✨"),
-    ("perk", "🍀"), ("quest", "📜"), ("mission", "📜"), ("daily", "📅"), ("weekly", "🗓️"), ("season", "🎉"),
+    ("perk", "🍀"), ("quest", "📜"), ("mission", "📜"), ("daily", "☀️"), ("weekly", "🌙"), ("season", "🎉"),
     ("event", "🎉"), ("bp", "🎖️"), ("pass", "🎖️"), ("challenge", "🏆"), ("rank", "🏆"), ("leader", "🏆"),
     ("graveyard", "🪦"), ("dungeon", "🏰"), ("tower", "🗼"), ("boss", "👹"), ("campaign", "🗺️"), ("map", "🗺️"),
     ("story", "🗺️"), ("mail", "✉️"), ("inbox", "✉️"), ("friend", "🤝"), ("guild", "🛡️"), ("clan", "🛡️"),
     ("setting", "⚙️"), ("option", "⚙️"), ("ad", "📺"), ("video", "📺"), ("gift", "🎁"), ("reward", "🎁"),
-    ("login", "📆"), ("lucky", "🍀"), ("wheel", "🎡"), ("spin", "🎡"), ("luminous", "💡"), ("shining", "🌟"),
+    ("login", "🚪"), ("lucky", "🍀"), ("wheel", "🎡"), ("spin", "🎡"), ("luminous", "💡"), ("shining", "🌟"),
     ("kill", "💀"), ("luck", "🍀"), ("gear", "⚙️"), ("equip", "🗡️"), ("idle", "💤"), ("afk", "💤"),
     ("auto", "🔁"), ("revive", "💫"), ("life", "❤️"), ("magic", "🔮"), ("fire", "🔥"), ("ice", "❄️"),
     ("poison", "☠️"), ("thunder", "⚡"), ("lightning", "⚡"), ("chapter", "📘"), ("stage", "🚩"),
     ("achievement", "🏆"), ("collection", "📚"), ("book", "📚"), ("vip", "👑"), ("premium", "👑"),
     ("free", "🎁"), ("sale", "🏷️"), ("pack", "📦"), ("bundle", "📦"), ("rate", "⭐"), ("star", "⭐"),
-    ("notice", "🔔"), ("news", "📰"), ("chat", "💬"), ("profile", "👤"), ("avatar", "👤"), ("name", "👤"),
+    ("notice", "🔔"), ("news", "📣"), ("chat", "💬"), ("profile", "👤"), ("avatar", "👤"), ("name", "👤"),
 ]
 FALLBACK = "✨"
 
@@ -579,7 +604,9 @@ def figure_part(path: str) -> Image.Image:
         return slime(FIGURE, body)
     if body is not None:
         return figure(look, body)
-    return emoji(look, FIGURE if not skeleton.startswith("skill_") else 192)
+    # Pets walk beside the hero, smaller than it; skill companions are smaller still than enemies.
+    size = 144 if skeleton.startswith("pet_") else 192 if skeleton.startswith("skill_") else FIGURE
+    return emoji(look, size)
 
 
 def bullet(path: str) -> Image.Image:
@@ -690,6 +717,8 @@ FAMILIES = [
     (r"^Images/UI/Common/Item_Box/", lambda p: nine_slice(rounded_tile((ICON, ICON), colour_of(p)), 28)),
     (r"^Images/UI/HeroFrame/Frame_", lambda p: nine_slice(frame(ICON, RARITY_COLOURS[RARITIES.index(p.rsplit("_", 1)[1])]), 30)),
     (r"^Images/UI/Common/Rarity_letter/", lambda p: gem(64, RARITY_COLOURS[RARITIES.index(p.rsplit("/", 1)[1])])),
+    (r"^Images/UI/chest_(common|uncommon|rare)$",
+     lambda p: chest({"common": (176, 130, 90), "uncommon": (84, 180, 72), "rare": (58, 132, 226)}[p.rsplit("_", 1)[1]])),
     (r"^Images/UI/star_active$", lambda p: star(ICON, (250, 204, 50))),
     (r"^Images/UI/star_inactive$", lambda p: star(ICON, (110, 110, 120))),
     (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
@@ -701,6 +730,7 @@ FAMILIES = [
     (r"^Images/UI/Joystick/joystick_handle$", lambda p: disc(64, (200, 210, 230))),
     (r"^Images/UI/Joystick/btn_jump$", lambda p: on_tile("⬆️", (58, 132, 226))),
     (r"^Images/UI/arrow$", lambda p: emoji("➡️", 64)),
+    (r"^Characters/Common/shadow$", lambda p: shadow()),
     (r"^Images/UI/hand_tutorial$", lambda p: emoji("👆", ICON)),
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
     (r"^Images/Pyrewisp/Element/element_", element),
