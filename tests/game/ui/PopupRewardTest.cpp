@@ -16,6 +16,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/database/GameDataStore.h"
@@ -276,7 +277,15 @@ TEST_F(PopupRewardTest, ScreenshotShowsFiveRewardFrames) {
         return channel(rgba >> 24, expected.r) && channel(rgba >> 16, expected.g) &&
                channel(rgba >> 8, expected.b);
     };
-    // Each frame shows along its left edge, outside the icon, in its rarity's colour.
+    auto nearPixel = [](uint32_t drawn, uint32_t expected) {
+        for (int shift = 8; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((drawn >> shift) & 0xFF) -
+                         static_cast<int>((expected >> shift) & 0xFF)) > 24)
+                return false;
+        return true;
+    };
+    // Each frame shows along its left edge, outside the icon: its picture, or its rarity's placeholder
+    // colour.
     int framesSeen = 0;
     float lastX = -1.0f;
     for (ItemReward* widget : shown) {
@@ -287,8 +296,20 @@ TEST_F(PopupRewardTest, ScreenshotShowsFiveRewardFrames) {
         const float half = ItemReward::kSize * 0.7f * 0.5f;
         const int x = static_cast<int>(centre->x - half + 4.0f);
         const int y = 1280 - static_cast<int>(centre->y);
-        const engine::Color frame = engine::placeholderColor(live(widget->normalBg).sprite());
-        if (near(image->at(x, y), frame)) ++framesSeen;
+        const std::string box(live(widget->normalBg).sprite());
+        if (const std::shared_ptr<const engine::Sprite> picture = engine::spritePictures().find(box)) {
+            // A framed picture: the pixel is one of its left border's at mid-height.
+            const engine::Image& pixels = *picture->texture;
+            const int row = static_cast<int>(picture->rect.y + picture->rect.h * 0.5f);
+            const int columns = std::max(8, static_cast<int>(picture->border.left));
+            for (int column = 0; column < columns; ++column)
+                if (nearPixel(image->at(x, y), pixels.at(static_cast<int>(picture->rect.x) + column, row))) {
+                    ++framesSeen;
+                    break;
+                }
+        } else if (near(image->at(x, y), engine::placeholderColor(box))) {
+            ++framesSeen;
+        }
     }
     EXPECT_EQ(framesSeen, 5);
     EXPECT_EQ(live(shown[0]->txtCount).text(), "3");     // hero upgrades come first

@@ -1,0 +1,768 @@
+#!/usr/bin/python3
+"""Draws the picture of every sprite path the game looks up, under assets/, from one table of families.
+
+Sources: the colour emoji of Debian's fonts-noto-color-emoji and shapes, gradients and outlines drawn here
+(one style: flat colours, a dark outline, soft shading). No picture carries text. The output is the same
+bytes for the same table; only the listed paths are written. Needs Debian's python3-pil (scripts/setup);
+the game reads the committed pictures and needs neither package. Run from the repository root.
+"""
+import json
+import math
+import pathlib
+import re
+import zlib
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+OUTLINE = (34, 26, 40, 255)
+ICON = 128
+FIGURE = 256
+
+HEROES = ["Knight", "Archer", "Pirate", "Wizard"]
+RARITIES = ["Common", "UnCommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"]
+RARITY_COLOURS = [(160, 164, 170), (86, 184, 92), (64, 140, 230), (168, 84, 224), (246, 178, 40),
+                  (232, 64, 72), (40, 214, 200)]
+GEAR = ["weapon", "helmet", "gloves", "armor", "belt", "boots"]
+BOXES = ["silver", "green", "blue", "purple", "yellow", "emerald", "red"]
+BUTTONS = ["blue", "red", "green", "yellow", "orange", "purple", "gray"]
+COLOURS = {"silver": (176, 184, 196), "green": (84, 180, 72), "blue": (58, 132, 226), "purple": (150, 82, 214),
+           "yellow": (244, 196, 48), "emerald": (32, 176, 132), "red": (220, 62, 62), "orange": (240, 138, 40),
+           "gray": (132, 136, 146), "black": (60, 56, 72)}
+
+# ---------------------------------------------------------------------------------------------------------
+# The sprite paths, as the shipped tables and the code name them.
+
+SPRITES = [
+    # Fallbacks of the loaders.
+    "Images/UI/Pet/white_chicken",
+    "Images/UI/Skill/magic_coin",
+    "Images/UI/MainStat/icon_stat_ATK",
+    "Images/Characters/Heroes/HeroUniqueSkill/Pointless",
+    "Images/UI/Mastery/MasteryIcon/mastery_ATK",
+    "Images/UI/Relic/RelicIcon/Mask/relic_priest_mask",
+    "Images/UI/Relic/RelicClass/relic_class_mask",
+    "Images/UI/Alchemy/Fragments/fragment_archer",
+    "Images/Equipment/Crossbow",
+    "Images/Equipment/Weapon/Crossbow",
+    "Images/Equipment/WeaponIngame/Crossbow",
+    "Images/Shop/Offer/Icon/ic_offer_default",
+    "Images/Shop/Offer/ItemBG/chapter_banner_green",
+    "Images/Pyrewisp/Element/medal",
+    "Images/Pyrewisp/Element/hero_medal_bg",
+    "Images/UI/star_active",
+    "Images/UI/star_inactive",
+    # Notice badges of buttons.
+    "Images/UI/Icon/claimable",
+    "Images/UI/Icon/advertise",
+]
+# Reward icons.
+SPRITES += [
+    f"Images/UI/{name}"
+    for name in ["gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
+                 "graveyard_shovel", "graveyard_sword", "graveyard_TNT", "relic_material", "trait_material",
+                 "challenge_token", "daily_quest_token", "weekly_quest_token", "season_event_token",
+                 "chest_common", "chest_uncommon", "chest_rare", "orange_shining_box", "luminous", "hero_stone",
+                 "bp_token"]
+]
+SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
+SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
+SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
+SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
+SPRITES += [f"Images/UI/Common/Item_Box/itembox_{box}" for box in BOXES]
+SPRITES += [f"Images/UI/btn_{colour}" for colour in BUTTONS]
+SPRITES += [f"Images/Characters/Heroes/HeroIcon/{hero}" for hero in HEROES]
+# Element badges, one per element id.
+SPRITES += [f"Images/Pyrewisp/Element/element_{element}" for element in range(6)]
+# The shard loader spells the folder "Character"; both spellings are served.
+SPRITES += [f"Images/{folder}/Heroes/Shards/shard_{hero}" for hero in HEROES for folder in ("Character", "Characters")]
+
+
+def rows(table: str) -> list:
+    return json.loads(pathlib.Path(f"assets/db/{table}.json").read_text())
+
+
+def name_table(header: str, enum: str) -> list:
+    """The member names of an enum, read from its name table so a new member gets its picture too."""
+    return re.findall(r'\{' + enum + r'::\w+, "(\w+)"\}', pathlib.Path(header).read_text())
+
+
+SPRITES += [f"Images/GameFeatureIcon/icFeature_{feature}"
+            for feature in name_table("src/game/core/GameFeature.h", "GameFeature")]
+
+# Skill icons of the skill bar, one per skill code, and the skill effects' pictures.
+SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightning_strike", "death_calls",
+               "sun_flower", "bat_army", "comet_shower", "eagle_hugs_bomb", "explosion_trap", "checkmate",
+               "emperor_eyes", "burn", "piercing_arrow", "apocalyptic_tempest", "ultimate_rainbow",
+               "winter_verflow", "the_light_of_justice", "death_planets", "light_comes_from_dust",
+               "devil_diablo", "heart_of_hope"]
+SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
+SPRITES += [f"Images/Perk/{row['name_code']}" for row in rows("DBPerk")]
+SPRITES += [f"Images/Upgrade/{name}" for name in sorted({r["upgrade_name"] for r in rows("DBUpgrade") if r["level"] == 1})]
+SPRITES += ["Images/UI/hand_tutorial"]
+SPRITES += [f"Images/Pyrewisp/Skin/{row['name_code']}" for row in rows("DBSkin")]
+SPRITES += [f"Images/UI/MainStat/icon_stat_{stat}"
+            for stat in name_table("src/game/database/records/HeroMainStat.h", "HeroMainStat")]
+SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
+            for skill in sorted({r["unique_skill"]["skill_name"] for r in rows("DBHeroConfig")
+                                 if r.get("unique_skill") and r["unique_skill"].get("skill_name")})]
+# Material icons the code names: the hero material of the hero change popup, the unnamed material reward.
+SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
+
+
+def code_sprites() -> list:
+    """The whole sprite paths written in the game's code; route patterns, prefixes and comments left out."""
+    found = set()
+    for source in pathlib.Path("src/game").rglob("*.[ch]*"):
+        for line in source.read_text().splitlines():
+            if not line.lstrip().startswith("//"):
+                found.update(re.findall(r'"((?:Images|LevelDesign|Characters)/[^"{}<>]*[^"{}<>/_])"', line))
+    return sorted(path for path in found if not path.startswith("LevelDesign/Map/Map1/map"))
+
+
+def template_sprites() -> list:
+    """The sprite paths the templates name ("path" and "sprite" fields) and the figures' slot pictures
+    ("<skeleton>/<attachment>")."""
+    found = set()
+
+    def walk(value, key=None):
+        if isinstance(value, dict):
+            for inner_key, inner in value.items():
+                walk(inner, inner_key)
+        elif isinstance(value, list):
+            for inner in value:
+                walk(inner, key)
+        elif key in ("path", "sprite") and isinstance(value, str) and "/" in value and not value.startswith("Prefabs"):
+            found.add(value)
+
+    for template in sorted(pathlib.Path("assets/templates").rglob("*.json")):
+        walk(json.loads(template.read_text()))
+    for animation in sorted(pathlib.Path("assets/animation").glob("*.json")):
+        data = json.loads(animation.read_text())
+        walk(data)
+        shown = {slot["attachment"] for slot in data.get("slots", []) if slot.get("attachment")}
+        for skin in data.get("skins", []):
+            shown.update(v for v in (skin.get("attachments") or {}).values() if isinstance(v, str))
+        found.update(f"{animation.stem}/{attachment}" for attachment in shown)
+    return sorted(found)
+
+
+def map_sprites() -> list:
+    """Each theme's layers (scrolling maps) or its tile and wall (tile maps)."""
+    found = []
+    for theme in sorted(pathlib.Path("assets/templates/maps").glob("Map*.json")):
+        data = json.loads(theme.read_text())
+        names = [layer["name"] for layer in data.get("layers", [])] if data.get("kind") == "scroll" else ["tile", "wall"]
+        found += [f"LevelDesign/Map/Map{data['theme']}/{name}" for name in names]
+    return found
+
+
+SPRITES += code_sprites() + template_sprites() + map_sprites()
+
+# ---------------------------------------------------------------------------------------------------------
+# Drawing.
+
+_font = None
+
+
+def emoji(char: str, size: int, outline: int = 3) -> Image.Image:
+    """The colour emoji `char`, `size` pixels square, with a dark outline."""
+    global _font
+    if _font is None:
+        _font = ImageFont.truetype(EMOJI_FONT, 109)
+    canvas = Image.new("RGBA", (160, 160), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((80, 80), char, font=_font, embedded_color=True, anchor="mm")
+    canvas = canvas.crop(canvas.getbbox() or (0, 0, 160, 160))
+    inner = size - 2 * outline - 2
+    scale = inner / max(canvas.size)
+    canvas = canvas.resize((max(1, round(canvas.width * scale)), max(1, round(canvas.height * scale))), Image.LANCZOS)
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    out.paste(canvas, ((size - canvas.width) // 2, (size - canvas.height) // 2), canvas)
+    return outlined(out, outline)
+
+
+def outlined(picture: Image.Image, width: int) -> Image.Image:
+    if width <= 0:
+        return picture
+    alpha = picture.getchannel("A").point(lambda a: 255 if a > 40 else 0)
+    ring = alpha.filter(ImageFilter.MaxFilter(2 * width + 1))
+    out = Image.new("RGBA", picture.size, OUTLINE[:3] + (0,))
+    out.putalpha(ring)
+    out.alpha_composite(picture)
+    return out
+
+
+def tinted(picture: Image.Image, colour, share: float) -> Image.Image:
+    overlay = Image.new("RGBA", picture.size, tuple(colour) + (255,))
+    mixed = Image.blend(picture.convert("RGBA"), overlay, share)
+    mixed.putalpha(picture.getchannel("A"))
+    return mixed
+
+
+def shade(colour, factor: float):
+    return tuple(max(0, min(255, round(c * factor))) for c in colour[:3])
+
+
+def gradient(size, top, bottom) -> Image.Image:
+    w, h = size
+    column = Image.new("RGBA", (1, h))
+    for y in range(h):
+        t = y / max(1, h - 1)
+        column.putpixel((0, y), tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
+    return column.resize((w, h))
+
+
+def rounded_tile(size, colour, radius=None, border=4) -> Image.Image:
+    """A rounded tile in `colour`: lighter at the top, a darker rim and the dark outline."""
+    w, h = size
+    radius = radius if radius is not None else min(w, h) // 5
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=255)
+    out = Image.new("RGBA", size, OUTLINE)
+    out.putalpha(mask)
+    inner = gradient(size, shade(colour, 1.25), shade(colour, 0.8))
+    inner_mask = Image.new("L", size, 0)
+    ImageDraw.Draw(inner_mask).rounded_rectangle((border, border, w - 1 - border, h - 1 - border),
+                                                 max(1, radius - border), fill=255)
+    out.paste(inner, (0, 0), inner_mask)
+    return out
+
+
+def on_tile(char: str, colour, size=ICON) -> Image.Image:
+    out = rounded_tile((size, size), colour)
+    out.alpha_composite(emoji(char, size - 28), (14, 14))
+    return out
+
+
+def disc(size, colour, ring=None) -> Image.Image:
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.ellipse((0, 0, size - 1, size - 1), fill=OUTLINE)
+    draw.ellipse((4, 4, size - 5, size - 5), fill=tuple(ring or shade(colour, 0.75)) + (255,))
+    draw.ellipse((size // 8, size // 8, size - 1 - size // 8, size - 1 - size // 8), fill=tuple(colour) + (255,))
+    draw.ellipse((size // 4, size // 6, size // 2, size // 3), fill=shade(colour, 1.35) + (255,))
+    return out
+
+
+def glow_ball(size, colour) -> Image.Image:
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    for step in range(size // 2, 0, -1):
+        t = step / (size / 2)
+        c = tuple(round(a + (255 - a) * (1 - t) * 0.8) for a in colour)
+        draw.ellipse((size / 2 - step, size / 2 - step, size / 2 + step, size / 2 + step),
+                     fill=c + (round(255 * min(1.0, (1.2 - t) * 1.6)),))
+    return out
+
+
+def streak(size, colour) -> Image.Image:
+    """A bullet's streak: long, bright at the head."""
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), h // 2, fill=OUTLINE)
+    for x in range(2, w - 2):
+        t = x / w
+        draw.line((x, 3, x, h - 4), fill=tuple(round(c + (255 - c) * t * 0.7) for c in colour) + (round(80 + 175 * t),))
+    return out
+
+
+def arrow_shape(size) -> Image.Image:
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    mid = h // 2
+    draw.rectangle((8, mid - 3, w - 24, mid + 3), fill=OUTLINE)
+    draw.rectangle((10, mid - 1, w - 24, mid + 1), fill=(196, 140, 80, 255))
+    draw.polygon([(w - 28, 2), (w - 1, mid), (w - 28, h - 3)], fill=OUTLINE)
+    draw.polygon([(w - 25, 6), (w - 5, mid), (w - 25, h - 7)], fill=(210, 216, 226, 255))
+    draw.polygon([(0, 4), (16, mid), (0, h - 5)], fill=(226, 70, 70, 255))
+    return out
+
+
+def button(colour, size=(192, 96)) -> Image.Image:
+    """A button: rounded, a light top band, a pressed shade along the bottom."""
+    w, h = size
+    out = rounded_tile(size, colour, radius=h // 3, border=5)
+    draw = ImageDraw.Draw(out)
+    draw.rounded_rectangle((8, 8, w - 9, h // 2 - 4), h // 5, fill=shade(colour, 1.3) + (150,))
+    draw.rounded_rectangle((8, h - 22, w - 9, h - 8), h // 6, fill=shade(colour, 0.62) + (255,))
+    return out
+
+
+def frame(size, colour, thickness=14) -> Image.Image:
+    """A square frame in `colour` around a see-through middle."""
+    out = rounded_tile((size, size), colour, radius=size // 6, border=5)
+    mask = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((thickness, thickness, size - 1 - thickness, size - 1 - thickness),
+                                           size // 10, fill=255)
+    out.paste((0, 0, 0, 0), (0, 0), mask)
+    ImageDraw.Draw(out).rounded_rectangle((thickness - 3, thickness - 3, size + 2 - thickness, size + 2 - thickness),
+                                          size // 10, outline=OUTLINE, width=3)
+    return out
+
+
+def star(size, colour) -> Image.Image:
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+
+    def points(radius_out, radius_in):
+        c = size / 2
+        return [(c + (radius_out if i % 2 == 0 else radius_in) * math.sin(i * math.pi / 5),
+                 c - (radius_out if i % 2 == 0 else radius_in) * math.cos(i * math.pi / 5) + size * 0.04)
+                for i in range(10)]
+
+    draw.polygon(points(size * 0.5, size * 0.22), fill=OUTLINE)
+    draw.polygon(points(size * 0.43, size * 0.18), fill=tuple(colour) + (255,))
+    draw.polygon(points(size * 0.2, size * 0.09), fill=shade(colour, 1.3) + (255,))
+    return out
+
+
+def gem(size, colour) -> Image.Image:
+    """A cut gem in `colour` (the rarity badge)."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    s = size
+    outer = [(s * 0.5, s * 0.04), (s * 0.94, s * 0.38), (s * 0.5, s * 0.96), (s * 0.06, s * 0.38)]
+    inner = [(s * 0.5, s * 0.12), (s * 0.85, s * 0.39), (s * 0.5, s * 0.86), (s * 0.15, s * 0.39)]
+    draw.polygon(outer, fill=OUTLINE)
+    draw.polygon(inner, fill=tuple(colour) + (255,))
+    draw.polygon([(s * 0.5, s * 0.12), (s * 0.85, s * 0.39), (s * 0.5, s * 0.39)], fill=shade(colour, 1.35) + (255,))
+    draw.polygon([(s * 0.5, s * 0.86), (s * 0.15, s * 0.39), (s * 0.5, s * 0.39)], fill=shade(colour, 0.7) + (255,))
+    return out
+
+
+def shadow(size=(128, 40)) -> Image.Image:
+    """The soft dark ellipse under a figure."""
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(out).ellipse((4, 4, w - 5, h - 5), fill=(20, 16, 28, 150))
+    return out.filter(ImageFilter.GaussianBlur(3))
+
+
+def chest(colour, size=ICON) -> Image.Image:
+    """A treasure chest: a box and a rounded lid in `colour`, gold bands and lock."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    s = size
+    draw.rounded_rectangle((s * 0.08, s * 0.22, s * 0.92, s * 0.9), 12, fill=OUTLINE)
+    draw.rounded_rectangle((s * 0.12, s * 0.26, s * 0.88, s * 0.5), 10, fill=shade(colour, 1.2) + (255,))
+    draw.rectangle((s * 0.12, s * 0.52, s * 0.88, s * 0.86), fill=tuple(colour) + (255,))
+    draw.rectangle((s * 0.12, s * 0.74, s * 0.88, s * 0.86), fill=shade(colour, 0.75) + (255,))
+    gold = (250, 204, 60, 255)
+    for x in (0.2, 0.72):
+        draw.rectangle((s * x, s * 0.26, s * (x + 0.08), s * 0.86), fill=gold)
+    draw.rounded_rectangle((s * 0.42, s * 0.42, s * 0.58, s * 0.62), 4, fill=OUTLINE)
+    draw.rounded_rectangle((s * 0.45, s * 0.45, s * 0.55, s * 0.59), 3, fill=gold)
+    return out
+
+
+def panel(colour, size=(192, 192)) -> Image.Image:
+    out = rounded_tile(size, colour, radius=28, border=6)
+    ImageDraw.Draw(out).rounded_rectangle((14, 14, size[0] - 15, size[1] - 15), 18,
+                                          fill=shade(colour, 1.45) + (255,))
+    return out
+
+
+def banner(colour, size=(512, 160)) -> Image.Image:
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    for x0, x1 in ((0, 90), (w - 90, w)):
+        draw.polygon([(x0, 40), (x1, 40), (x1, h - 10), (x0, h - 10), (x0 + (30 if x0 == 0 else 60), h // 2 + 15)],
+                     fill=OUTLINE)
+        draw.polygon([(x0 + 4, 44), (x1 - 4, 44), (x1 - 4, h - 14), (x0 + 4, h - 14)], fill=shade(colour, 0.7) + (255,))
+    out.alpha_composite(rounded_tile((w - 120, h - 40), colour, radius=20, border=6), (60, 0))
+    return out
+
+
+def slime(size, colour) -> Image.Image:
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    s = size
+    draw.pieslice((s * 0.06, s * 0.2, s * 0.94, s * 1.5), 180, 360, fill=OUTLINE)
+    draw.rectangle((s * 0.06, s * 0.84, s * 0.94, s * 0.96), fill=OUTLINE)
+    draw.pieslice((s * 0.1, s * 0.24, s * 0.9, s * 1.44), 180, 360, fill=tuple(colour) + (255,))
+    draw.rectangle((s * 0.1, s * 0.83, s * 0.9, s * 0.92), fill=shade(colour, 0.8) + (255,))
+    draw.ellipse((s * 0.22, s * 0.34, s * 0.42, s * 0.46), fill=shade(colour, 1.4) + (255,))
+    for x in (0.36, 0.6):
+        draw.ellipse((s * x, s * 0.52, s * (x + 0.1), s * 0.66), fill=(255, 255, 255, 255))
+        draw.ellipse((s * (x + 0.03), s * 0.56, s * (x + 0.08), s * 0.64), fill=OUTLINE)
+    return out
+
+
+def figure(face: str, body, size=FIGURE) -> Image.Image:
+    """A whole figure: a torso and legs in `body` colours under the face emoji."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    s = size
+    for x in (0.34, 0.54):  # legs
+        draw.rounded_rectangle((s * x, s * 0.7, s * (x + 0.13), s * 0.98), 8, fill=OUTLINE)
+        draw.rounded_rectangle((s * x + 4, s * 0.7, s * (x + 0.13) - 4, s * 0.98 - 4), 6, fill=shade(body, 0.6) + (255,))
+    draw.rounded_rectangle((s * 0.26, s * 0.42, s * 0.74, s * 0.8), 26, fill=OUTLINE)
+    torso = gradient((round(s * 0.48) - 10, round(s * 0.38) - 10), shade(body, 1.2), shade(body, 0.75))
+    mask = Image.new("L", torso.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, torso.width - 1, torso.height - 1), 20, fill=255)
+    out.paste(torso, (round(s * 0.26) + 5, round(s * 0.42) + 5), mask)
+    draw.rectangle((s * 0.27, s * 0.62, s * 0.73, s * 0.66), fill=shade(body, 0.5) + (255,))  # belt
+    head = emoji(face, round(s * 0.5))
+    out.alpha_composite(head, (round(s * 0.25), 0))
+    return out
+
+
+def hills(size, colour, seed: int, height: float, bumps: int, trees=False) -> Image.Image:
+    """A row of hills (or tree tops) across the width that joins its own edges when repeated."""
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    phase = [(seed * 0.37 + k * 1.7) % (2 * math.pi) for k in range(3)]
+
+    def top(x):
+        u = x / w * 2 * math.pi
+        wave = (math.sin(u * bumps + phase[0]) * 0.5 + math.sin(u * bumps * 2 + phase[1]) * 0.3 +
+                math.sin(u * (bumps * 3 + 1) + phase[2]) * 0.2)
+        return h * (1 - height) + h * height * 0.35 * (1 - wave)
+
+    outline = [(0, h)] + [(x, top(x) - 3) for x in range(0, w + 1, 4)] + [(w, h)]
+    fill = [(0, h)] + [(x, top(x) + 2) for x in range(0, w + 1, 4)] + [(w, h)]
+    draw.polygon(outline, fill=OUTLINE)
+    draw.polygon(fill, fill=tuple(colour) + (255,))
+    if trees:
+        for k in range(bumps * 2):
+            x = (k + 0.5) * w / (bumps * 2)
+            y = top(x)
+            draw.ellipse((x - h * 0.2, y - h * 0.25, x + h * 0.2, y + h * 0.15), fill=OUTLINE)
+            draw.ellipse((x - h * 0.17, y - h * 0.22, x + h * 0.17, y + h * 0.12), fill=shade(colour, 1.15) + (255,))
+    return out
+
+
+# The palettes of the map themes: sky top and bottom, far row, near row, ground and its top; `far` is hills
+# or town roofs.
+PALETTES = {
+    "town": ((96, 150, 220), (200, 226, 250), (120, 130, 160), (90, 140, 80), (150, 150, 160), (110, 170, 90)),
+    "green": ((80, 160, 230), (210, 236, 250), (110, 160, 140), (60, 130, 60), (140, 100, 70), (100, 180, 70)),
+    "swamp": ((110, 140, 130), (200, 215, 190), (90, 110, 90), (70, 100, 60), (100, 90, 60), (110, 140, 70)),
+    "fire": ((120, 40, 50), (250, 150, 90), (90, 50, 60), (70, 40, 40), (90, 60, 55), (220, 90, 40)),
+    "rock": ((120, 160, 210), (220, 228, 236), (140, 140, 160), (110, 110, 110), (150, 130, 110), (170, 160, 140)),
+    "dark": ((50, 30, 70), (150, 110, 170), (80, 60, 100), (60, 50, 80), (90, 70, 90), (120, 90, 140)),
+    "desert": ((110, 170, 230), (250, 236, 200), (210, 170, 120), (170, 150, 80), (230, 200, 140), (240, 215, 150)),
+}
+THEME_LOOKS = {1: ("town", True), 2: ("town", True), 3: ("rock", False), 4: ("green", False), 5: ("green", False),
+               6: ("swamp", False), 7: ("fire", False), 8: ("fire", False), 9: ("rock", False), 10: ("rock", False),
+               11: ("swamp", False), 12: ("dark", False), 13: ("town", True), 14: ("rock", False),
+               15: ("desert", False), 16: ("desert", True), 17: ("rock", True), 18: ("desert", False),
+               19: ("desert", False), 20: ("desert", False)}
+
+
+def roofs(size, colour, seed: int) -> Image.Image:
+    """A row of town houses across the width, even spacing so the row repeats."""
+    w, h = size
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    count = 9
+    for k in range(count):
+        x0 = k * w // count
+        x1 = (k + 1) * w // count - 6
+        top = round(h * (0.15 + 0.45 * ((zlib.crc32(f"{seed}{k}".encode()) % 100) / 100)))
+        body = shade(colour, 0.85 + 0.3 * (k % 3) / 2)
+        draw.rectangle((x0, top, x1, h), fill=OUTLINE)
+        draw.rectangle((x0 + 3, top + 3, x1 - 3, h), fill=body + (255,))
+        for wy in range(top + 12, h - 10, 22):
+            for wx in range(x0 + 10, x1 - 14, 20):
+                draw.rectangle((wx, wy, wx + 8, wy + 10), fill=(250, 226, 140, 255))
+    return out
+
+
+def map_layer(path: str) -> Image.Image:
+    theme = int(re.search(r"Map(\d+)/", path).group(1))
+    layer = path.rsplit("/", 1)[1]
+    look, town = THEME_LOOKS.get(theme, ("green", False))
+    sky_top, sky_bottom, far, near, ground, top = PALETTES[look]
+    if layer == "sky":
+        out = gradient((512, 576), sky_top, sky_bottom)
+        draw = ImageDraw.Draw(out)
+        for k in range(3):  # clouds, inside the width so the picture repeats cleanly
+            x, y = 60 + k * 160, 100 + (theme * 74 + k * 106) % 240
+            for dx, dy, r in ((0, 0, 36), (40, -16, 44), (84, 0, 36)):
+                draw.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), fill=shade(sky_bottom, 1.1) + (255,))
+        return out
+    if layer == "far":
+        return roofs((576, 96), far, theme) if town else hills((576, 96), far, theme, 0.9, 3)
+    if layer == "near":
+        return hills((832, 64), near, theme + 5, 0.8, 6, trees=look in ("green", "swamp", "town"))
+    if layer in ("ground", "tile"):
+        w, h = (480, 256) if layer == "ground" else (256, 256)
+        out = gradient((w, h), ground, shade(ground, 0.6))
+        draw = ImageDraw.Draw(out)
+        for k in range(40):  # pebbles, placed from the path so the bytes repeat
+            x = zlib.crc32(f"{path}{k}x".encode()) % w
+            y = 24 + zlib.crc32(f"{path}{k}y".encode()) % (h - 30)
+            draw.ellipse((x - 5, y - 3, x + 5, y + 3), fill=shade(ground, 0.7) + (255,))
+        if layer == "ground":
+            draw.rectangle((0, 0, w, 16), fill=top + (255,))
+            draw.rectangle((0, 16, w, 20), fill=OUTLINE)
+        return out
+    # wall: stone blocks
+    out = gradient((128, 256), shade(ground, 0.9), shade(ground, 0.6))
+    draw = ImageDraw.Draw(out)
+    for row in range(8):
+        y = row * 32
+        offset = 32 if row % 2 else 0
+        draw.line((0, y, 128, y), fill=OUTLINE, width=3)
+        for x in range(offset, 129, 64):
+            draw.line((x, y, x, y + 32), fill=OUTLINE, width=3)
+    return out
+
+
+# ---------------------------------------------------------------------------------------------------------
+# What each name shows: the first keyword found in a name picks its emoji.
+
+KEYWORDS = [
+    ("gold", "🪙"), ("coin", "🪙"), ("ruby", "💎"), ("gem", "💎"), ("stamina", "⚡"), ("energy", "⚡"),
+    ("exp", "⭐"), ("key", "🔑"), ("chest", "🧰"), ("box", "🎁"), ("ticket", "🎫"), ("token", "🏅"),
+    ("medal", "🏅"), ("shovel", "⛏️"), ("tnt", "🧨"), ("sword", "⚔️"), ("atk", "⚔️"), ("attack", "⚔️"),
+    ("damage", "💥"), ("dmg", "💥"), ("crit", "🎯"), ("hprecovery", "💗"), ("regen", "💗"), ("heal", "💗"),
+    ("hp", "❤️"), ("health", "❤️"), ("aspd", "⏩"), ("speed", "👟"), ("move", "👟"), ("def", "🛡️"),
+    ("armor", "🛡️"), ("shield", "🛡️"), ("helmet", "🪖"), ("glove", "🧤"), ("belt", "🎗️"), ("boot", "🥾"),
+    ("weapon", "🗡️"), ("crossbow", "🏹"), ("bow", "🏹"), ("arrow", "🏹"), ("arena", "🏟️"), ("shop", "🛒"),
+    ("offer", "🛍️"), ("pet", "🐾"), ("hero", "🦸"), ("relic", "🏺"), ("mask", "🎭"), ("trait", "🧬"),
+    ("research", "🔬"), ("material", "🧪"), ("stone", "🪨"), ("alchemy", "⚗️"), ("fragment", "🧩"),
+    ("shard", "🧩"), ("skin", "👕"), ("mastery", "📖"), ("talent", "🌟"), ("upgrade", "⬆️"), ("skill", "✨"),
+    ("perk", "🍀"), ("quest", "📜"), ("mission", "📜"), ("daily", "☀️"), ("weekly", "🌙"), ("season", "🎉"),
+    ("event", "🎉"), ("bp", "🎖️"), ("pass", "🎖️"), ("challenge", "🏆"), ("rank", "🏆"), ("leader", "🏆"),
+    ("graveyard", "🪦"), ("dungeon", "🏰"), ("tower", "🗼"), ("boss", "👹"), ("campaign", "🗺️"), ("map", "🗺️"),
+    ("story", "🗺️"), ("mail", "✉️"), ("inbox", "✉️"), ("friend", "🤝"), ("guild", "🛡️"), ("clan", "🛡️"),
+    ("setting", "⚙️"), ("option", "⚙️"), ("ad", "📺"), ("video", "📺"), ("gift", "🎁"), ("reward", "🎁"),
+    ("login", "🚪"), ("lucky", "🍀"), ("wheel", "🎡"), ("spin", "🎡"), ("luminous", "💡"), ("shining", "🌟"),
+    ("kill", "💀"), ("luck", "🍀"), ("gear", "⚙️"), ("equip", "🗡️"), ("idle", "💤"), ("afk", "💤"),
+    ("auto", "🔁"), ("revive", "💫"), ("life", "❤️"), ("magic", "🔮"), ("fire", "🔥"), ("ice", "❄️"),
+    ("poison", "☠️"), ("thunder", "⚡"), ("lightning", "⚡"), ("chapter", "📘"), ("stage", "🚩"),
+    ("achievement", "🏆"), ("collection", "📚"), ("book", "📚"), ("vip", "👑"), ("premium", "👑"),
+    ("free", "🎁"), ("sale", "🏷️"), ("pack", "📦"), ("bundle", "📦"), ("rate", "⭐"), ("star", "⭐"),
+    ("notice", "🔔"), ("news", "📣"), ("chat", "💬"), ("profile", "👤"), ("avatar", "👤"), ("name", "👤"),
+]
+FALLBACK = "✨"
+
+
+def keyword_emoji(name: str) -> str:
+    lowered = name.lower()
+    for word, char in KEYWORDS:
+        if word in lowered:
+            return char
+    return FALLBACK
+
+
+SKILL_EMOJI = {"axe": "🪓", "magic_coin": "🪙", "meteorite": "☄️", "fury": "💢", "magic_ball": "🔮",
+               "lightning_strike": "⚡", "death_calls": "💀", "sun_flower": "🌻", "bat_army": "🦇",
+               "comet_shower": "🌠", "eagle_hugs_bomb": "🦅", "explosion_trap": "💣", "checkmate": "♟️",
+               "emperor_eyes": "👁️", "burn": "🔥", "piercing_arrow": "🏹", "apocalyptic_tempest": "🌪️",
+               "ultimate_rainbow": "🌈", "winter_verflow": "❄️", "the_light_of_justice": "⚔️",
+               "death_planets": "🪐", "light_comes_from_dust": "✨", "devil_diablo": "😈", "heart_of_hope": "💖"}
+UNIQUE_EMOJI = {"BountyShip": "⛵", "DemolitionGrenade": "💣", "DestructiveMagic": "🔮", "Pointless": "🤡",
+                "Snowball": "☃️", "SpiralShuriken": "🌀", "SuperMutant": "🦇"}
+# Heroes: the face and the clothes' colour; their weapons by attachment name.
+HERO_LOOK = {"Knight": ("🤴", (120, 140, 170)), "Archer": ("🧝", (70, 150, 70)),
+             "Pirate": ("🧔", (180, 50, 50)), "Wizard": ("🧙", (110, 70, 190))}
+WEAPONS = {"gun1": "🗡️", "bow1": "🏹", "bow": "🏹", "pistol1": "🔫", "staff1": "🪄", "club": "🏏", "axe": "🪓",
+           "sling": "🪃", "rock": "🪨", "shield": "🛡️", "hammer": "🔨"}
+# Enemies and pets: a whole emoji, or a face on a body of a colour, or a slime.
+CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), "orc3": ("👹", (70, 120, 120)),
+             "orc4": ("👹", (140, 80, 60)), "orc5": ("👹", (90, 70, 130)), "act1_orc1": ("👹", (90, 140, 70)),
+             "troll1": ("🧌", None), "cyclop1": ("👾", (120, 90, 160)), "goblin1": ("👺", (70, 130, 60)),
+             "skeleton1": ("💀", (220, 220, 210)), "skeleton3": ("💀", (180, 170, 150)),
+             "skeleton4": ("💀", (150, 160, 190)), "skeleton5": ("💀", (190, 150, 150)),
+             "skeleton6": ("💀", (120, 120, 130)), "bat1": ("🦇", None), "eyebat1": ("👁️", None),
+             "eyebat3": ("👁️", None), "mushroom1": ("🍄", None), "slime1": ("slime", (90, 200, 90)),
+             "slime2": ("slime", (80, 150, 230)), "pet_blue_bird": ("🐦", None), "pet_brown_snail": ("🐌", None),
+             "pet_fire_drake": ("🐲", None), "pet_red_cat": ("🐈", None), "pet_silver_wolf": ("🐺", None),
+             "pet_white_chicken": ("🐔", None), "SuperMutantBat": ("🦇", None),
+             "skill_eagle": ("🦅", None), "skill_emperor_eye": ("👁️", None), "skill_sun_flower": ("🌻", None),
+             "skill_tempest_bat": ("🦇", None), "skill_checkmate_chess": ("♟️", None),
+             "skill_death_calls": ("💀", None), "skill_devil_diablo": ("😈", None),
+             "skill_explosion_trap": ("💣", None), "skill_light_comes_from_dust": ("✨", None),
+             "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None)}
+BULLET_COLOURS = {"knight": (255, 214, 90), "pirate": (90, 90, 100), "wizard": (170, 110, 255)}
+
+
+def figure_part(path: str) -> Image.Image:
+    skeleton, attachment = path.split("/")
+    if attachment in ("banner_win", "banner_lose"):
+        return banner((240, 190, 50) if attachment == "banner_win" else (120, 120, 135))
+    if skeleton in HERO_LOOK:
+        face, clothes = HERO_LOOK[skeleton]
+        if attachment.startswith("body"):
+            return figure(face, (230, 190, 60) if attachment.endswith("_gold") else clothes)
+        if attachment.startswith("head"):
+            return Image.new("RGBA", (4, 4), (0, 0, 0, 0))  # the head is drawn on the body's picture
+        return emoji(WEAPONS.get(attachment, "🗡️"), 112)
+    look, body = CREATURES.get(skeleton, ("👾", (120, 120, 120)))
+    if attachment in WEAPONS and not skeleton.startswith("skill_") or attachment == "shield":
+        return emoji(WEAPONS[attachment], 112)
+    if attachment == "head":
+        return Image.new("RGBA", (4, 4), (0, 0, 0, 0))  # the head is drawn on the body's picture
+    if look == "slime":
+        return slime(FIGURE, body)
+    if body is not None:
+        return figure(look, body)
+    # Pets walk beside the hero, smaller than it; skill companions are smaller still than enemies.
+    size = 144 if skeleton.startswith("pet_") else 192 if skeleton.startswith("skill_") else FIGURE
+    return emoji(look, size)
+
+
+def bullet(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if name.endswith("archer") or "arrow" in name:
+        return arrow_shape((128, 32))
+    for hero, colour in BULLET_COLOURS.items():
+        if name.endswith(hero):
+            return streak((128, 32), colour) if hero == "knight" else glow_ball(64, colour)
+    if "fire_drake" in name or "meteorite" in name or "comet" in name:
+        return emoji("🔥" if "drake" in name else "☄️", 96)
+    for key, char in {"BountyShip": "⛵", "DestructiveMagic": "🔮", "Grenade": "💣", "Snowball": "❄️",
+                      "Shuriken": "🌀", "axe": "🪓", "magic_coin": "🪙", "sun_flower": "🌻", "emperor_eye": "👁️",
+                      "eagle_bomb": "🦅", "tempest": "🌪️", "burn_bomb": "💣", "planet_black": "🌑",
+                      "planet_green": "🌍", "planet_yellow": "🌕", "magic_ball": "🔮", "cyclop": "🪨"}.items():
+        if key in name:
+            return emoji(char, 96)
+    rainbow = re.search(r"rainbow_(\d)", name)
+    if rainbow:
+        return glow_ball(64, RARITY_COLOURS[int(rainbow.group(1)) % 7])
+    palette = [(240, 90, 80), (110, 210, 110), (120, 160, 255), (250, 200, 70), (200, 120, 240), (255, 150, 60)]
+    return glow_ball(48, palette[zlib.crc32(name.encode()) % len(palette)])
+
+
+def skill_effect(path: str) -> Image.Image:
+    code = path.split("/")[2]
+    name = path.rsplit("/", 1)[1]
+    for key, char in {"lightning": "⚡", "aura": "💢", "fire": "🔥", "chess": "♟️", "impact": "💥",
+                      "trap_explosion": "💥", "trap": "🪤", "justice": "⚔️", "dust": "✨", "death": "💀",
+                      "devil": "😈", "bat": "🦇", "Explode": "💥"}.items():
+        if key in name:
+            return emoji(char, ICON)
+    return emoji(SKILL_EMOJI.get(code, "✨"), ICON)
+
+
+def category_colour(path: str):
+    for word, colour in (("/Skill/", (64, 120, 220)), ("/Perk/", (70, 170, 90)), ("/Upgrade/", (230, 150, 40)),
+                         ("/MainStat/", (200, 70, 70)), ("/Mastery/", (150, 90, 210)), ("/Relic", (180, 120, 70)),
+                         ("/GameFeatureIcon/", (58, 132, 226)), ("/HeroUniqueSkill/", (210, 80, 160))):
+        if word in path:
+            return colour
+    return (110, 120, 140)
+
+
+def icon(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    return emoji(keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
+
+
+def tiled_icon(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if "/UI/Skill/" in path:
+        char = SKILL_EMOJI.get(name, FALLBACK)
+    elif "/HeroUniqueSkill/" in path:
+        char = UNIQUE_EMOJI.get(name, FALLBACK)
+    else:
+        char = keyword_emoji(name.replace("icFeature_", "").replace("icon_stat_", "").replace("mastery_", ""))
+    return on_tile(char, category_colour(path))
+
+
+def hero_portrait(path: str) -> Image.Image:
+    hero = next((h for h in HEROES if path.endswith(h)), "Knight")
+    face, clothes = HERO_LOOK[hero]
+    out = rounded_tile((ICON, ICON), clothes)
+    out.alpha_composite(emoji(face, ICON - 24), (12, 12))
+    return out
+
+
+def shard(path: str) -> Image.Image:
+    hero = next((h for h in HEROES if path.endswith(h)), "Knight")
+    out = gem(ICON, (140, 120, 220))
+    out.alpha_composite(emoji(HERO_LOOK[hero][0], 64), (32, 34))
+    return out
+
+
+def skin(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    hero = next((h for h in HEROES if h.lower() in name.lower()), HEROES[zlib.crc32(name.encode()) % 4])
+    out = rounded_tile((ICON, ICON), RARITY_COLOURS[zlib.crc32(name.encode()) % 7])
+    out.alpha_composite(emoji(HERO_LOOK[hero][0], ICON - 24), (12, 12))
+    return out
+
+
+def element(path: str) -> Image.Image:
+    index = int(path[-1])
+    colours = [(220, 80, 60), (60, 140, 230), (80, 180, 80), (240, 200, 50), (120, 80, 180), (250, 230, 150)]
+    out = disc(ICON, colours[index])
+    out.alpha_composite(emoji("🔥💧🌿⚡🌑☀️"[index] if index != 4 else "🌑", 80), (24, 24))
+    return out
+
+
+def colour_of(path: str):
+    name = path.rsplit("_", 1)[-1].lower()
+    return COLOURS.get(name, (120, 120, 140))
+
+
+def nine_slice(picture: Image.Image, border: int):
+    return picture, {"left": border, "bottom": border, "right": border, "top": border}
+
+
+# The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
+# nine-slice borders.
+FAMILIES = [
+    (r"^LevelDesign/Map/", map_layer),
+    (r"^Bullet/|/bullet_", bullet),
+    (r"^Images/Skill/|^Images/HeroUniqueSkill/", skill_effect),
+    (r"^Images/UI/btn_", lambda p: nine_slice(button(colour_of(p)), 32)),
+    (r"^Images/UI/Common/Item_Box/", lambda p: nine_slice(rounded_tile((ICON, ICON), colour_of(p)), 28)),
+    (r"^Images/UI/HeroFrame/Frame_", lambda p: nine_slice(frame(ICON, RARITY_COLOURS[RARITIES.index(p.rsplit("_", 1)[1])]), 30)),
+    (r"^Images/UI/Common/Rarity_letter/", lambda p: gem(64, RARITY_COLOURS[RARITIES.index(p.rsplit("/", 1)[1])])),
+    (r"^Images/UI/chest_(common|uncommon|rare)$",
+     lambda p: chest({"common": (176, 130, 90), "uncommon": (84, 180, 72), "rare": (58, 132, 226)}[p.rsplit("_", 1)[1]])),
+    (r"^Images/UI/star_active$", lambda p: star(ICON, (250, 204, 50))),
+    (r"^Images/UI/star_inactive$", lambda p: star(ICON, (110, 110, 120))),
+    (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
+    (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
+    (r"^Images/UI/HeroSkill/bg$", lambda p: disc(ICON, (60, 70, 100))),
+    (r"^Images/UI/HeroSkill/ring$", lambda p: frame(ICON, (250, 204, 50), 10)),
+    (r"^Images/UI/Joystick/joystick_base$|^Images/UI/Joystick/btn_jump_bg$",
+     lambda p: disc(ICON, (70, 80, 110))),
+    (r"^Images/UI/Joystick/joystick_handle$", lambda p: disc(64, (200, 210, 230))),
+    (r"^Images/UI/Joystick/btn_jump$", lambda p: on_tile("⬆️", (58, 132, 226))),
+    (r"^Images/UI/arrow$", lambda p: emoji("➡️", 64)),
+    (r"^Characters/Common/shadow$", lambda p: shadow()),
+    (r"^Images/UI/hand_tutorial$", lambda p: emoji("👆", ICON)),
+    (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
+    (r"^Images/Pyrewisp/Element/element_", element),
+    (r"^Images/Pyrewisp/Element/hero_medal_bg$", lambda p: disc(ICON, (90, 80, 130))),
+    (r"^Images/Shop/Offer/ItemBG/", lambda p: nine_slice(panel(colour_of(p), (256, 128)), 32)),
+    (r"^Images/Characters/Heroes/HeroIcon/", hero_portrait),
+    (r"^Images/Characters?/Heroes/Shards/", shard),
+    (r"^Images/Pyrewisp/Skin/", skin),
+    (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/GameFeatureIcon/|/HeroUniqueSkill/", tiled_icon),
+    (r"^Images/", icon),
+    (r"^[A-Za-z0-9_]+/[A-Za-z0-9_]+$", figure_part),
+]
+
+
+def draw(path: str):
+    for pattern, painter in FAMILIES:
+        if re.search(pattern, path):
+            made = painter(path)
+            return made if isinstance(made, tuple) else (made, None)
+    raise SystemExit(f"make-art: no family draws {path}")
+
+
+def main() -> None:
+    for path in sorted(set(SPRITES)):
+        picture, border = draw(path)
+        target = pathlib.Path("assets") / (path + ".png")
+        target.parent.mkdir(parents=True, exist_ok=True)
+        picture.save(target, optimize=True)
+        slice_file = pathlib.Path("assets") / (path + ".slice.json")
+        if border:
+            slice_file.write_text(json.dumps(border) + "\n")
+
+
+if __name__ == "__main__":
+    main()
