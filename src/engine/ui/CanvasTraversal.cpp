@@ -87,8 +87,9 @@ Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
     return {canvas.screenFromWorld() * toWorld, parent ? parent->rect() : Rect{}};
 }
 
-// A figure on the canvas: each slot's attachment at its bone, in the node's space; a picture at one point
-// per pixel through the skeleton's scale, a placeholder shape at a share of the figure size.
+// A figure on the canvas: each slot's attachment at its bone, in the node's space (skeleton units, which the
+// node's scale turns into points); a picture at its pixels per unit through the skeleton's scale, as in the
+// world, a placeholder shape at a share of the figure size.
 void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawContext& context, float alpha) {
     const Skeleton& skeleton = figure.skeleton();
     const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
@@ -99,9 +100,12 @@ void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawCont
         const Vec2 at = skeleton.bonePosition(slot.bone);
         const std::string sprite = figure.skeletonName() + "/" + attachment;
         Vec2 shown = size;
-        if (const std::shared_ptr<const Sprite> picture = spritePictures().find(sprite))
-            shown = {std::abs(picture->rect.w * skeleton.scaleX()),
-                     std::abs(picture->rect.h * skeleton.scaleY())};
+        if (const std::shared_ptr<const Sprite> picture = spritePictures().find(sprite)) {
+            // As in the world: the picture's pixels are skeleton units at its pixels per unit.
+            const float ppu = picture->pixelsPerUnit > 0.0f ? picture->pixelsPerUnit : 100.0f;
+            shown = {std::abs(picture->rect.w / ppu * skeleton.scaleX()),
+                     std::abs(picture->rect.h / ppu * skeleton.scaleY())};
+        }
         const DrawPlacement place = placeOnSurface(
             toScreen, {at.x - shown.x * 0.5f, at.y - shown.y * 0.5f, shown.x, shown.y}, context.screen);
         if (place.rect.empty()) continue;

@@ -179,13 +179,18 @@ TEST_F(FigureDrawTest, ACanvasFigureIsDrawnByItsCanvasNotTheWorldPass) {
         sprites.push_back(d.sprite);
     EXPECT_EQ(sprites, (std::vector<std::string>{"hero/torso", "hero/sword"}));
 
-    // A picture keeps one canvas point per pixel; the placeholder a share of the figure size.
+    // A picture is as large in skeleton units as in the world (100 pixels a unit), which the node's scale
+    // turns into points; the placeholder a share of the figure size.
     testing::writeQuadrantPicture(root_, "hero/torso", 30);
     spritePictures().clear();
-    const std::vector<Drawn> drawn = frame();
+    std::vector<Drawn> drawn = frame();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_FLOAT_EQ(drawn[0].rect.w, 30.0f);
+    EXPECT_FLOAT_EQ(drawn[0].rect.w, 0.3f);
     EXPECT_FLOAT_EQ(drawn[1].rect.w, 50.0f);
+    node->transform().setLocalScale({200.0f, 200.0f, 1.0f});
+    drawn = frame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[0].rect.w, 60.0f, 1e-3f);
 }
 
 }  // namespace

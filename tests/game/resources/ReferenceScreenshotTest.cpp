@@ -19,9 +19,9 @@
 #include "engine/render/SpritePictures.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/BattleController.h"
-#include "game/hero/PopupChangeHero.h"
+#include "game/database/records/BaseRewardData.h"
+#include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/rules/BaseRewardData.h"
 #include "game/ui/PopupReward.h"
 
 namespace {

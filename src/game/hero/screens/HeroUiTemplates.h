@@ -12,7 +12,7 @@ namespace HeroUiTemplates {
 inline constexpr const char* kFigureFolder = "Prefabs/UI/Character/Heroes/";
 inline constexpr const char* kKnightFigurePath = "Prefabs/UI/Character/Heroes/Knight";
 // Canvas points per skeleton unit of an interface figure.
-inline constexpr float kFigureScale = 220.0f;
+inline constexpr float kFigureScale = 120.0f;
 
 // The Knight's interface figure: the Knight skeleton drawn on the canvas, idling in real time.
 engine::GameObject* BuildKnightFigure();
