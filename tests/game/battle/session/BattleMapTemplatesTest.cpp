@@ -32,7 +32,8 @@ protected:
         camera->transform().setPosition({0.0f, 0.0f, -10.0f});
     }
 
-    // Draw commands of the map: its sprites (by path prefix) and its quads (filled rectangles).
+    // Draw commands of the map: its sprites (by path prefix) and its quads (tiled pictures, or filled
+    // rectangles where a layer has no picture).
     struct Drawn {
         int sprites = 0;
         int quads = 0;
@@ -47,6 +48,7 @@ protected:
         for (const engine::DrawCommand& command : list.commands()) {
             if (command.op == engine::DrawOp::FillRect) ++drawn.quads;
             if (command.op != engine::DrawOp::Sprite) continue;
+            if (list.spriteOptions(command).tiled) ++drawn.quads;
             const std::string path(list.string(command));
             if (path.rfind(prefix, 0) == 0) {
                 ++drawn.sprites;
