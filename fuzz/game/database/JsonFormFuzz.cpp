@@ -44,10 +44,10 @@ void checkOffer(std::string_view text) {
     try {
         again = OfferData::FromString(written);
     } catch (const JsonFormError& e) {
-        fuzz::fail(__FILE__, __LINE__, std::string("a written specification is refused: ") + e.what());
+        fuzz::fail(__FILE__, __LINE__, std::string("a written offer is refused: ") + e.what());
     }
-    FUZZ_CHECK(again == offer, "a written specification reads back to the same specification");
-    FUZZ_CHECK(again.ToString() == written, "a written specification writes the same text again");
+    FUZZ_CHECK(again == offer, "a written offer reads back to the same offer");
+    FUZZ_CHECK(again.ToString() == written, "a written offer writes the same text again");
 }
 
 }  // namespace
