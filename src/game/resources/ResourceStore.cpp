@@ -9,21 +9,13 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/PackagePath.h"
 #include "engine/tasks/Scheduler.h"
 
 namespace ResourceStore {
 namespace {
 
 constexpr std::string_view kSpriteExtensions[] = {".png", ".jpg"};
-
-// A relative path that stays inside the package folder.
-bool safeRelative(std::string_view path) {
-    const std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute() || relative.has_root_name()) return false;
-    for (const auto& part : relative)
-        if (part == "..") return false;
-    return true;
-}
 
 bool isFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -49,7 +41,7 @@ std::shared_ptr<ResourceRequest<T>> completeNextFrame(std::string_view path, Loa
 }  // namespace
 
 bool HasSprite(std::string_view path) {
-    if (!safeRelative(path)) return false;
+    if (!engine::isPackagePath(path)) return false;
     const std::filesystem::path base = engine::folders().packageDir / std::filesystem::path(path);
     for (std::string_view extension : kSpriteExtensions)
         if (isFile(base.string() + std::string(extension))) return true;
@@ -65,7 +57,7 @@ std::optional<std::string> LoadSprite(std::string_view path) {
 std::vector<std::string> LoadAllSprites(std::string_view path) {
     if (HasSprite(path)) return {std::string(path)};
     std::vector<std::string> sprites;
-    if (!safeRelative(path)) return sprites;
+    if (!engine::isPackagePath(path)) return sprites;
     std::error_code ec;
     const std::filesystem::path folder = engine::folders().packageDir / std::filesystem::path(path);
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
