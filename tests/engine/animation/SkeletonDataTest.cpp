@@ -10,6 +10,7 @@
 #include "AnimationTestPackage.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/log/Log.h"
+#include "support/TestFolders.h"
 
 namespace engine {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/resources/LocalizationTable.h"
 #include "game/server/UploadQueueFixture.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/storage/Folders.h"
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
+#include "support/TestFolders.h"
 
 namespace {
 

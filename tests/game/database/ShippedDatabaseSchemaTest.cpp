@@ -16,6 +16,7 @@
 #include "DatabaseTestSupport.h"
 #include "game/database/DBTables.h"
 #include "game/database/ShippedDatabase.h"
+#include "support/TestFolders.h"
 
 namespace {
 

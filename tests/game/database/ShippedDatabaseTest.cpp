@@ -8,6 +8,7 @@
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBUpdateTask.h"
+#include "support/TestFolders.h"
 
 namespace {
 

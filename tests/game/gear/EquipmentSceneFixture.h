@@ -24,6 +24,7 @@
 #include "game/gear/screens/SceneEquipment.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/resources/BuiltInResources.h"
+#include "support/TestFolders.h"
 
 namespace equipmenttest {
 

@@ -30,6 +30,7 @@
 #include "game/home/HomeScene.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "support/TestFolders.h"
 
 namespace hometest {
 

@@ -17,6 +17,7 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/services/SentAnalytics.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "game/ui/LocalizeText.h"
 #include "game/ui/PopupLanguage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace {
 

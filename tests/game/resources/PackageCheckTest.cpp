@@ -28,6 +28,7 @@
 #include "game/scene/PopupTemplates.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/GameUiFixture.h"
+#include "support/TestFolders.h"
 
 namespace {
 

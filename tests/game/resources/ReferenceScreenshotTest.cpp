@@ -23,6 +23,7 @@
 #include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/ui/PopupReward.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "game/server/AccountResponses.h"
 #include "game/server/RequestRecords.h"
 #include "platform/http/FormEncoding.h"
+#include "support/TestFolders.h"
 
 namespace apitest {
 

@@ -14,6 +14,7 @@
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
+#include "support/TestFolders.h"
 
 namespace {
 

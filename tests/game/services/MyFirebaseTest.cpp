@@ -31,6 +31,7 @@
 #include "game/services/UserSegmentFilter.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace {
 

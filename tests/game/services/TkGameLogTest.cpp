@@ -31,6 +31,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/facebook/Facebook.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace {
 

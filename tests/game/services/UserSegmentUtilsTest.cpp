@@ -20,6 +20,7 @@
 #include "game/server/APIHelper.h"
 #include "game/services/UserSegmentUtils.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace {
 

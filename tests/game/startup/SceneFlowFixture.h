@@ -37,6 +37,7 @@
 #include "game/ui/PopupMessage.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/reachability/Reachability.h"
+#include "support/TestFolders.h"
 
 namespace sceneflow {
 

@@ -14,6 +14,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIServiceFixture.h"
 #include "game/startup/SplashLoader.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace gameui {
 

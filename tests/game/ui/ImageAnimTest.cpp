@@ -10,6 +10,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiFixture.h"
 #include "game/ui/ImageAnim.h"
+#include "support/TestFolders.h"
 
 namespace {
 

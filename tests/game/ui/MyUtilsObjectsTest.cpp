@@ -13,6 +13,7 @@
 #include "engine/ui/UiFixture.h"
 #include "game/core/Constants.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/resources/GamePrefabManager.h"
+#include "support/TestFolders.h"
 
 namespace enemytest {
 

@@ -15,6 +15,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/battle/combatants/EnemyFixture.h"
 #include "game/battle/combatants/EnemyTemplates.h"
+#include "support/TestFolders.h"
 
 namespace {
 

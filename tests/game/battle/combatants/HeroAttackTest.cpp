@@ -19,6 +19,7 @@
 #include "game/battle/combatants/HeroPos.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameManager.h"
+#include "support/TestFolders.h"
 
 namespace {
 

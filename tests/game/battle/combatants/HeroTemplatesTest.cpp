@@ -21,6 +21,7 @@
 #include "game/battle/combatants/HeroTemplates.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/skills/HeroSkillController.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
+#include "support/TestFolders.h"
 
 namespace enemytest {
 

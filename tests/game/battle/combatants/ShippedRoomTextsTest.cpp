@@ -15,6 +15,7 @@
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/RecordsTestSupport.h"
 #include "game/modes/RoomModel.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/MapBgController.h"
 #include "game/battle/session/MapControllerGenerate.h"
+#include "support/TestFolders.h"
 
 namespace {
 

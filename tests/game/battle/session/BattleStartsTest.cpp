@@ -22,6 +22,7 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/resources/GamePrefabManager.h"
+#include "support/TestFolders.h"
 
 namespace {
 

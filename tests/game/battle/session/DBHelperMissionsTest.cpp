@@ -13,6 +13,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/modes/RoomModel.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -51,6 +51,7 @@
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/MapControllerGenerate.h"
 #include "game/battle/session/MapControllerTileSize.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "game/battle/session/PosTrigger.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/services/SentAnalytics.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/ui/PopupLoading.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "game/battle/session/BattleFixture.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/BattleTables.h"
+#include "support/TestFolders.h"
 
 namespace {
 

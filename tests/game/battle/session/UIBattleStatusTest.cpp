@@ -19,6 +19,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "support/TestFolders.h"
 
 namespace {
 

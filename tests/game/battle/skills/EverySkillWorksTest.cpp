@@ -19,6 +19,7 @@
 #include "game/database/records/SkillTables.h"
 #include "game/home/SceneHome.h"
 #include "game/loadout/SkillUtils.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "game/battle/skills/Skill_winter_verflow.h"
 #include "game/battle/skills/StrikeSkillFixture.h"
 #include "game/resources/ResourceStore.h"
+#include "support/TestFolders.h"
 
 namespace {
 

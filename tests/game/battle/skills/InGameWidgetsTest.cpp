@@ -21,6 +21,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/OfferData.h"
 #include "game/resources/BuiltInResources.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "game/database/DBService.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/RecordsTestSupport.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/battle/skills/StrikeSkillFixture.h"
+#include "support/TestFolders.h"
 
 namespace {
 

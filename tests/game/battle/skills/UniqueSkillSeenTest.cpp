@@ -20,6 +20,7 @@
 #include "game/database/JsonForm.h"
 #include "game/hero/HeroRoster.h"
 #include "game/resources/ResourceStore.h"
+#include "support/TestFolders.h"
 
 namespace {
 

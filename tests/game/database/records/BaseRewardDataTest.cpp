@@ -14,6 +14,7 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/resources/LanguageUtils.h"
+#include "support/TestFolders.h"
 
 namespace {
 

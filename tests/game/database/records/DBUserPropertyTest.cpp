@@ -8,6 +8,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUserProperty.h"
+#include "support/TestFolders.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game/database/DBHelper.h"
+#include "support/TestFolders.h"
 
 namespace fs = std::filesystem;
 

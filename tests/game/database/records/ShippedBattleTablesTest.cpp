@@ -11,6 +11,7 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/shop/GachaManager.h"
+#include "support/TestFolders.h"
 
 namespace {
 

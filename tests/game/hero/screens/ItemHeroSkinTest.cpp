@@ -21,6 +21,7 @@
 #include "game/hero/screens/ItemSkin.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/BuiltInResources.h"
+#include "support/TestFolders.h"
 
 namespace {
 

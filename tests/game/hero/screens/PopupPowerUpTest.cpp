@@ -17,6 +17,7 @@
 #include "game/hero/screens/PopupPowerUp.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
+#include "support/TestFolders.h"
 
 namespace {
 

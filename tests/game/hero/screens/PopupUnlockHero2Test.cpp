@@ -14,6 +14,7 @@
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/ui/GameUiTemplates.h"
+#include "support/TestFolders.h"
 
 namespace {
 

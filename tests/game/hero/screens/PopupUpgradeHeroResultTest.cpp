@@ -10,6 +10,7 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupUpgradeHeroResult.h"
+#include "support/TestFolders.h"
 
 namespace {
 
