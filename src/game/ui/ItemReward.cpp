@@ -14,10 +14,10 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
-#include "game/liveops/BattlePassToken.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/NamePart.h"
+#include "game/ui/BattlePassToken.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/WidgetVisibility.h"
 

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/liveops/BattlePassToken.h"
 #include "game/resources/ResourceStore.h"
+#include "game/ui/BattlePassToken.h"
 
 class ItemReward : public engine::Component {
 public:

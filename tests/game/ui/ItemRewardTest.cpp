@@ -10,7 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/HeroTables.h"
-#include "game/liveops/BattlePassToken.h"
+#include "game/ui/BattlePassToken.h"
 #include "game/player/GameUtils.h"
 #include "game/ui/ItemReward.h"
 

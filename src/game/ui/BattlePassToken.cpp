@@ -1,5 +1,5 @@
 // The battle-pass token mark.
-#include "game/liveops/BattlePassToken.h"
+#include "game/ui/BattlePassToken.h"
 
 BattlePassToken* BattlePassToken::Create(engine::GameObject* parent,
                                          const engine::ui::ElementOptions& options) {
