@@ -723,6 +723,12 @@ FAMILIES = [
     (r"^Images/UI/star_inactive$", lambda p: star(ICON, (110, 110, 120))),
     (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
     (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
+    # The currency header.
+    (r"^Images/UI/Header/btn_x2_off$", lambda p: nine_slice(button(COLOURS["blue"], (168, 64)), 24)),
+    (r"^Images/UI/Header/btn_x2_on$", lambda p: nine_slice(button(COLOURS["orange"], (168, 64)), 24)),
+    (r"^Images/UI/Header/level_badge$", lambda p: star(ICON, (250, 204, 50))),
+    (r"^Images/UI/Header/icon_setting$", lambda p: on_tile("⚙️", (90, 96, 130))),
+    (r"^Images/UI/Header/icon_speeding$", lambda p: emoji("⏩", 64)),
     (r"^Images/UI/HeroSkill/bg$", lambda p: disc(ICON, (60, 70, 100))),
     (r"^Images/UI/HeroSkill/ring$", lambda p: frame(ICON, (250, 204, 50), 10)),
     (r"^Images/UI/Joystick/joystick_base$|^Images/UI/Joystick/btn_jump_bg$",
