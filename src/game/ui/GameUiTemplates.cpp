@@ -5,6 +5,7 @@
 #include "game/battle/skills/PopupSpeedUp.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/home/PopupFeedback.h"
+#include "game/home/PopupUnlockWorld.h"
 #include "game/home/UIHeader.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
@@ -57,4 +58,6 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
     CountFXManager::RegisterTemplates(resources);
+    if (!resources.hasTemplate(PopupUnlockWorld::kTemplatePath))
+        PopupUnlockWorld::RegisterTemplates(resources);
 }
