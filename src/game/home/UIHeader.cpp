@@ -458,7 +458,7 @@ engine::GameObject* UIHeader::BuildTemplate() {
     PopupBuilder::OnClick(setting, header, &UIHeader::ClickSettings);
 
     engine::ui::Button* x2 = engine::ui::createButton(
-        "btnX2", root, ElementOptions::at({0.0f, 1.0f}, {428.0f, -16.0f}, {124.0f, 64.0f}));
+        "btnX2", root, ElementOptions::at({0.0f, 1.0f}, {426.0f, -16.0f}, {132.0f, 64.0f}));
     header->btnX2 = x2;
     header->m_Speedx2BG = x2->gameObject().getComponent<engine::ui::Image>();
     if (engine::ui::Image* bg = header->m_Speedx2BG.get()) bg->setSprite(header->m_Speedx2OffButton);

@@ -3,6 +3,7 @@
 // and the saved time left.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screenshot.h"
 #include "engine/time/DateTime.h"
 #include "game/account/OfflineMgr.h"
 #include "game/battle/session/InGameBase.h"
@@ -101,6 +103,9 @@ TEST_F(UIHeaderX2SpeedTest, TheFirstTapIsAFreeFifteenMinutesCountedDownInRealSec
     EXPECT_EQ(x2Text(), "14:58");
     run(1.0);
     EXPECT_EQ(x2Text(), "14:57");
+    const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "header-x2-running.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, shot, 640, 1280, error)) << error;
 
     const auto events = sentanalytics::Events();
     int logged = 0;
