@@ -707,6 +707,32 @@ def nine_slice(picture: Image.Image, border: int):
     return picture, {"left": border, "bottom": border, "right": border, "top": border}
 
 
+# The currency header and the world widgets (their rows stand at the top of FAMILIES): the world maps
+# named by the map templates' data, drawn in their theme's colours.
+SPRITES += [f"Images/UI/World/WorldMap/{name}"
+            for name in json.loads(pathlib.Path("assets/templates/ui/WorldMaps.json").read_text())["maps"]]
+WORLD_LOOKS = {"map_world_1": "green", "map_world_2": "desert", "map_endless": "dark"}
+
+
+def world_map(path: str) -> Image.Image:
+    """A world's map picture: its theme's sky, two rows of hills and a framed edge."""
+    name = path.rsplit("/", 1)[1]
+    sky_top, sky_bottom, far, near, ground, top = PALETTES[WORLD_LOOKS.get(name, "rock")]
+    w, h = 360, 220
+    seed = zlib.crc32(name.encode()) % 97
+    picture = gradient((w, h), sky_top, sky_bottom)
+    picture.alpha_composite(hills((w, 110), far, seed, 0.9, 2), (0, h - 150))
+    picture.alpha_composite(hills((w, 80), near, seed + 3, 0.8, 3, trees=True), (0, h - 80))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), 24, fill=255)
+    out = Image.new("RGBA", (w, h), OUTLINE)
+    out.putalpha(mask)
+    inner = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(inner).rounded_rectangle((5, 5, w - 6, h - 6), 20, fill=255)
+    out.paste(picture, (0, 0), inner)
+    return out
+
+
 # The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
 # nine-slice borders.
 FAMILIES = [
@@ -723,6 +749,15 @@ FAMILIES = [
     (r"^Images/UI/star_inactive$", lambda p: star(ICON, (110, 110, 120))),
     (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
     (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
+    # The currency header and the world widgets.
+    (r"^Images/UI/Header/btn_x2_off$", lambda p: nine_slice(button(COLOURS["blue"], (168, 64)), 24)),
+    (r"^Images/UI/Header/btn_x2_on$", lambda p: nine_slice(button(COLOURS["orange"], (168, 64)), 24)),
+    (r"^Images/UI/Header/level_badge$", lambda p: star(ICON, (250, 204, 50))),
+    (r"^Images/UI/Header/icon_setting$", lambda p: on_tile("⚙️", (90, 96, 130))),
+    (r"^Images/UI/Header/icon_speeding$", lambda p: emoji("⏩", 64)),
+    (r"^Images/UI/World/world_card$", lambda p: nine_slice(panel((74, 70, 120)), 36)),
+    (r"^Images/UI/World/icon_lock$", lambda p: emoji("🔒", ICON)),
+    (r"^Images/UI/World/WorldMap/", world_map),
     (r"^Images/UI/HeroSkill/bg$", lambda p: disc(ICON, (60, 70, 100))),
     (r"^Images/UI/HeroSkill/ring$", lambda p: frame(ICON, (250, 204, 50), 10)),
     (r"^Images/UI/Joystick/joystick_base$|^Images/UI/Joystick/btn_jump_bg$",

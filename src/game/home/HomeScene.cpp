@@ -25,10 +25,10 @@
 #include "game/hero/screens/SceneUpgrade.h"
 #include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
+#include "game/home/UIHeader.h"
 #include "game/home/UILoadout.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
-#include "game/ui/CountFXManager.h"
 #include "game/ui/PopupOrder.h"
 
 namespace {
@@ -80,16 +80,6 @@ engine::ui::RectTransform* buildEffectsLayer() {
     return &canvas->rectTransform();
 }
 
-// The home view's counters are where flying gold and ruby land.
-void registerCountTargets(const HomeView& view) {
-    CountFXManager* counts = CountFXManager::getInstance();
-    if (counts == nullptr) return;
-    if (engine::ui::Text* gold = view.m_LbGold.get())
-        counts->SetTargetTransform(engine::ui::rectOf(gold->gameObject()), CountFXManager::CountType::Gold);
-    if (engine::ui::Text* ruby = view.m_LbRuby.get())
-        counts->SetTargetTransform(engine::ui::rectOf(ruby->gameObject()), CountFXManager::CountType::Ruby);
-}
-
 }  // namespace
 
 namespace HomeScene {
@@ -104,7 +94,12 @@ void Register(engine::SceneManager& scenes) {
 
 void Build() {
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
-    registerCountTargets(*HomeView::Build());
+    HomeView::Build();
+    // The header's gold and ruby icons are where flying gold and ruby land.
+    if (UIHeader* header = UIHeader::getInstance()) {
+        header->Show();
+        header->ShowMoney();
+    }
     home->UIFX = buildEffectsLayer();
     home->panelLoadout = &UILoadout::Create()->gameObject();
     const BattleScreen screen = buildBattleScreen();

@@ -1,10 +1,6 @@
 // The least home view.
 #include "game/home/HomeView.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Canvas.h"
@@ -26,8 +22,8 @@ void setIfChanged(const engine::Handle<engine::ui::Text>& label, const std::stri
 
 engine::ui::Text* topLabel(const std::string& name, engine::GameObject* parent, float x, float y) {
     engine::ui::Text* label = engine::ui::createText(
-        name, parent, "", engine::ui::ElementOptions::at({0.0f, 1.0f}, {x, y}, {280.0f, 44.0f}));
-    label->setFontSize(30.0f);
+        name, parent, "", engine::ui::ElementOptions::at({0.0f, 1.0f}, {x, y}, {280.0f, 36.0f}));
+    label->setFontSize(26.0f);
     label->setColor(engine::Color::fromRgba8(255, 255, 255));
     label->setRaycastTarget(false);
     return label;
@@ -39,10 +35,7 @@ HomeView* HomeView::Build() {
     engine::ui::Canvas* canvas = engine::ui::createCanvas("HomeView", {.sortingOrder = kSortingOrder});
     engine::GameObject* root = &canvas->gameObject();
     auto* view = root->addComponent<HomeView>();
-    view->m_LbName = topLabel("m_LbName", root, 160.0f, -40.0f);
-    view->m_LbLevel = topLabel("m_LbLevel", root, 160.0f, -90.0f);
-    view->m_LbGold = topLabel("m_LbGold", root, 470.0f, -40.0f);
-    view->m_LbRuby = topLabel("m_LbRuby", root, 470.0f, -90.0f);
+    view->m_LbName = topLabel("m_LbName", root, 12.0f, -100.0f);
 
     engine::ui::Text* build =
         engine::ui::createText("AppVersionLabel", root, "",
@@ -56,14 +49,10 @@ HomeView* HomeView::Build() {
 
 void HomeView::UpdateLabels() {
     const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
-    const std::shared_ptr<DBGameData> game = DBHelper::GetGameData();
     std::string name;
     if (player) {
         name = player->username.value_or("");
         if (name.empty()) name = player->game_id.value_or("");
     }
     setIfChanged(m_LbName, name);
-    setIfChanged(m_LbLevel, game ? fmt::format("Lv. {}", game->level) : std::string());
-    setIfChanged(m_LbGold, game ? fmt::format("Gold {:.0f}", std::trunc(game->gold)) : std::string());
-    setIfChanged(m_LbRuby, game ? fmt::format("Ruby {:.0f}", std::trunc(game->ruby)) : std::string());
 }

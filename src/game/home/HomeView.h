@@ -1,5 +1,5 @@
-// The least home view over the story fight: the player's name, level, gold and ruby, and the build label.
-// Redraws its labels when the cached records change.
+// The least home view over the story fight: the player's name and the build label (the currency header
+// shows level, gold and ruby). Redraws the name when the cached player changes.
 #pragma once
 
 #include <string>
@@ -11,14 +11,11 @@
 class HomeView : public engine::Component {
 public:
     engine::Handle<engine::ui::Text> m_LbName;
-    engine::Handle<engine::ui::Text> m_LbLevel;
-    engine::Handle<engine::ui::Text> m_LbGold;
-    engine::Handle<engine::ui::Text> m_LbRuby;
 
-    // Builds the view's canvas: the four labels at the top and the build label at the bottom.
+    // Builds the view's canvas: the name under the header and the build label at the bottom.
     static HomeView* Build();
 
-    // Writes the current player's values into the labels; a label without a record reads empty.
+    // Writes the current player's name; empty without a record.
     void UpdateLabels();
 
 protected:

@@ -7,6 +7,10 @@
 
 namespace DBHelper {
 
+RecordList<DBWorldConfig> GetListWorlds() {
+    return GetList<DBWorldConfig>();
+}
+
 std::shared_ptr<DBWorldConfig> GetWorldByIndex(int32_t index) {
     for (auto& world : GetList<DBWorldConfig>())
         if (world && world->index == index) return world;
@@ -15,6 +19,26 @@ std::shared_ptr<DBWorldConfig> GetWorldByIndex(int32_t index) {
 
 bool CanPlayEndless() {
     return UserData::GetBestWorld() > GameUtils::GetMaxWorldAvail();
+}
+
+bool CanPlayEventEndless() {
+    return true;
+}
+
+bool CanPlayEventStory() {
+    return true;
+}
+
+bool CanPlayWorld(int32_t worldId) {
+    const auto world = GetWorldByIndex(worldId);
+    if (!world || !world->type) return false;
+    const std::string& type = *world->type;
+    if (type == "story")
+        return world->index <= GameUtils::GetMaxWorldAvail() && world->index <= UserData::GetBestWorld();
+    if (type == "endless") return CanPlayEndless();
+    if (type == "event_endless") return CanPlayEventEndless();
+    if (type == "event_story") return CanPlayEventStory();
+    return false;
 }
 
 }  // namespace DBHelper

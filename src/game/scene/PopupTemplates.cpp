@@ -29,6 +29,7 @@
 #include "game/hero/screens/PopupUpgradeTalent.h"
 #include "game/home/PopupFeedback.h"
 #include "game/home/PopupSettings.h"
+#include "game/home/PopupUnlockWorld.h"
 #include "game/modes/screens/DungeonPopups.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
@@ -93,6 +94,7 @@ constexpr Entry kEntries[] = {
     {PopupLoginSelect::kTemplatePath, Closes},
     // home/, tutorial/
     {PopupSettings::kTemplatePath, Closes},
+    {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},

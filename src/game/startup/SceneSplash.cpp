@@ -182,7 +182,7 @@ void SceneSplash::awake() {
 }
 
 void SceneSplash::start() {
-    UIHeader::Hide();
+    UIHeader::ForceHide();
     PopupLoading::Hide();
     MyScene::start();
     MyTimeManager::getInstance()->LogTimeOpenGame();

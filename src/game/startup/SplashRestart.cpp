@@ -10,7 +10,7 @@
 
 void RestartThroughSplash() {
     engine::Time::setTimeScale(1.0f);
-    UIHeader::Hide();
+    UIHeader::ForceHide();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");

@@ -5,6 +5,8 @@
 #include "game/battle/skills/PopupSpeedUp.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/home/PopupFeedback.h"
+#include "game/home/PopupUnlockWorld.h"
+#include "game/home/UIHeader.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen2.h"
@@ -51,8 +53,11 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},
         {PopupUpdate::kTemplatePath, &PopupUpdate::BuildTemplate},
         {PopupClearData::kTemplatePath, &PopupClearData::BuildTemplate},
+        {UIHeader::kTemplatePath, &UIHeader::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
     CountFXManager::RegisterTemplates(resources);
+    if (!resources.hasTemplate(PopupUnlockWorld::kTemplatePath))
+        PopupUnlockWorld::RegisterTemplates(resources);
 }

@@ -30,8 +30,8 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/home/HomeView.h"
 #include "game/home/SceneHome.h"
+#include "game/home/UIHeader.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
@@ -82,9 +82,10 @@ TEST_F(HomeSceneTest, AFallenEnemysCoinsFlyBeneathThePopupsToTheGoldCounter) {
     ASSERT_NE(enemy, nullptr);
     enemy->DoDie();
     run(0.2);
-    const HomeView* view = engine::findFirst<HomeView>();
-    ASSERT_NE(view, nullptr);
-    const auto corners = engine::ui::rectOf(view->m_LbGold->gameObject())->worldCorners();
+    const UIHeader* header = UIHeader::Instance();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->m_TransformGold.get(), nullptr);
+    const auto corners = header->m_TransformGold->worldCorners();
     const engine::Vec2 counter{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[1].y) / 2};
     engine::ui::RectTransform* layer = SceneHome::Instance()->UIFX.get();
     ASSERT_NE(layer, nullptr);

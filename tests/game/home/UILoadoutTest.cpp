@@ -92,8 +92,9 @@ TEST_F(UILoadoutTest, ThePanelSitsClearOfTheHomeWidgets) {
     ASSERT_NE(panel, nullptr);
     const engine::ui::Rect mine = screenRect(&panel->gameObject());
     ASSERT_GT(mine.width, 0.0f);
-    for (const char* name : {"m_LbName", "m_LbLevel", "m_LbGold", "m_LbRuby", "UIQuestQueue", "txt_RoomName",
-                             "ProgressBar", "BtnAttackBoss", "PanelUpgrade"}) {
+    for (const char* name :
+         {"m_LbName", "m_LbLevel", "m_LbGold", "m_LbRuby", "btnX2", "btnSetting", "UIQuestQueue",
+          "txt_RoomName", "ProgressBar", "BtnAttackBoss", "PanelUpgrade"}) {
         SCOPED_TRACE(name);
         const engine::ui::Rect other = screenRect(driver.find(name));
         const bool apart = mine.xMax() <= other.xMin() || other.xMax() <= mine.xMin() ||

@@ -1,4 +1,4 @@
-// The world lookups: the story worlds, the world of an index, and when endless opens.
+// The world lookups: the story worlds, the world of an index, when endless opens and which worlds play.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -61,6 +61,40 @@ TEST_F(DBHelperWorldsTest, EndlessOpensBeyondTheStoryWorldsAvailable) {
         UserData::SetDataInt(UserData::BEST_WORLD, c.bestWorld);
         EXPECT_EQ(DBHelper::CanPlayEndless(), c.endless)
             << (c.maxWorld ? c.maxWorld : "-") << ", " << c.bestWorld;
+    }
+}
+
+TEST_F(DBHelperWorldsTest, EachKindOfWorldPlaysByItsOwnRule) {
+    makeGuest();
+    setWorlds({{1, 4, "story"},
+               {2, 5, "story"},
+               {3, 25, "story"},
+               {4, 26, "story"},
+               {5, 1000, "endless"},
+               {6, 2001, "event_story"},
+               {7, 2002, "event_endless"},
+               {8, 3001, "Story"},
+               {9, 3002, nullptr},
+               {10, 3003, "boss"}});
+    EXPECT_EQ(DBHelper::GetListWorlds().size(), 10u);
+    EXPECT_TRUE(DBHelper::CanPlayEventStory());
+    EXPECT_TRUE(DBHelper::CanPlayEventEndless());
+    struct Case {
+        const char* maxWorld;
+        int32_t bestWorld;
+        int32_t world;
+        bool plays;
+    } cases[] = {
+        {"25", 26, 25, true},   {"25", 26, 26, false},  {"25", 26, 1000, true}, {"25", 25, 1000, false},
+        {"25", 25, 25, true},   {"30", 26, 26, false},  {"30", 26, 25, true},   {"30", 26, 1000, true},
+        {"25", 4, 4, true},     {"25", 4, 5, false},    {"25", 4, 2001, true},  {"25", 4, 2002, true},
+        {"25", 4, 3001, false}, {"25", 4, 3002, false}, {"25", 4, 3003, false}, {"25", 26, 9999, false},
+    };
+    for (const auto& c : cases) {
+        setConfig({{"max_world", c.maxWorld}});
+        UserData::SetDataInt(UserData::BEST_WORLD, c.bestWorld);
+        EXPECT_EQ(DBHelper::CanPlayWorld(c.world), c.plays)
+            << "max " << c.maxWorld << ", best " << c.bestWorld << ", world " << c.world;
     }
 }
 

@@ -31,6 +31,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/HomeScene.h"
 #include "game/home/HomeView.h"
+#include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/resources/BuiltInResources.h"
@@ -106,9 +107,12 @@ TEST_F(SceneSplashTest, FirstStartOfflinePassesTheIntroToHomeAsANewGuestAndARest
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(labelText(view->m_LbName), player->username.value_or(player->game_id.value_or("")));
     EXPECT_FALSE(labelText(view->m_LbName).empty());
-    EXPECT_EQ(labelText(view->m_LbLevel), "Lv. " + std::to_string(game->level));
-    EXPECT_EQ(labelText(view->m_LbGold), fmt::format("Gold {:.0f}", game->gold));
-    EXPECT_EQ(labelText(view->m_LbRuby), fmt::format("Ruby {:.0f}", game->ruby));
+    UIHeader* header = UIHeader::Instance();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->isShow);
+    EXPECT_EQ(labelText(header->m_LbLevel), std::to_string(game->level));
+    EXPECT_EQ(labelText(header->m_LbGold), fmt::format("{:.0f}", game->gold));
+    EXPECT_EQ(labelText(header->m_LbRuby), fmt::format("{:.0f}", game->ruby));
     // Offline nothing leaves the device: the player's first uploads wait in the queue.
     EXPECT_FALSE(DBService::getInstance().GetPendingUpdateTask(1000).empty());
     EXPECT_TRUE(APIHelper::GetPlayerToken().empty());

@@ -54,7 +54,7 @@ void hide(const engine::Handle<engine::ui::Button>& button) {
 // The restart's steps after the popup is gone: the splash scene loads the device's account afresh.
 void reloadThroughSplash() {
     engine::Time::setTimeScale(1.0f);
-    UIHeader::Hide();
+    UIHeader::ForceHide();
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->StopAllMusic();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);

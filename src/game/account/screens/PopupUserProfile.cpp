@@ -238,7 +238,7 @@ void PopupUserProfile::OnClickLogOut() {
 
 void PopupUserProfile::GoToFlashScreen() {
     GamePlayerPrefs::SetReloadPlayerData(1);
-    UIHeader::Hide();
+    UIHeader::ForceHide();
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
     if (ScreenLoading* loading = ScreenLoading::getInstance()) {

@@ -43,11 +43,14 @@ engine::Color priceColor(bool ok) {
     return ok ? engine::Color::white() : engine::Color::fromRgba8(255, 0, 0);
 }
 
-// The currency header is flattened while a draw plays, as the header's own hide does.
+// The currency header folds away while a draw plays.
 void showHeader(bool show) {
     UIHeader* header = UIHeader::getInstance();
-    header->transform().setLocalScale({1.0f, show ? 1.0f : 0.0f, 1.0f});
-    if (show) header->UpdateUI();
+    if (header == nullptr) return;
+    if (show)
+        header->Show();
+    else
+        header->Hide();
 }
 
 void playBuySound() {

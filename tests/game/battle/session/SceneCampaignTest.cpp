@@ -200,14 +200,16 @@ TEST_F(SceneCampaignTest, ReplayLoadsTheEquipmentSceneAndAHeroAlreadyThereIsRepl
 TEST_F(SceneCampaignTest, TheCurrencyHeaderIsForcedHiddenWhenTheSceneStarts) {
     UIHeader* header = UIHeader::getInstance();
     ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->m_Root.get(), nullptr);
+    header->Show();
     {
         engine::World::ConstructionScope scope(engine.world());
         SceneCampaign::Build();
     }
-    EXPECT_FALSE(header->m_IsForceHidden);
+    EXPECT_TRUE(header->isShow);
     engine.step(kFrame);
-    EXPECT_TRUE(header->m_IsForceHidden);
-    EXPECT_FLOAT_EQ(header->transform().localScale().y, 0.0f);
+    EXPECT_FALSE(header->isShow);
+    EXPECT_FLOAT_EQ(header->m_Root->transform().localScale().y, 0.0f);
 }
 
 TEST(JsonActInfoTest, AllRoomsSkipTheStartBucketAndKeepBucketOrder) {
