@@ -28,6 +28,22 @@ float KeepInside(float x, float width, float scale, float screenWidth, float rig
     return placed;
 }
 
+float ShiftIntoBand(float bottom, float top, float low, float high) {
+    if (top > high || top - bottom > high - low) return high - top;
+    if (bottom < low) return low - bottom;
+    return 0.0f;
+}
+
+void KeepInsideVertically(engine::GameObject& panel, float low, float high) {
+    engine::ui::RectTransform* rect = engine::ui::rectOf(panel);
+    const float units = panel.transform().lossyScale().y;
+    if (rect == nullptr || units <= 0.0f) return;
+    const auto corners = rect->worldCorners();
+    const float shift = ShiftIntoBand(corners[0].y, corners[1].y, low, high);
+    if (shift != 0.0f)
+        rect->setAnchoredPosition({rect->anchoredPosition().x, rect->anchoredPosition().y + shift / units});
+}
+
 void Place(engine::GameObject& objectCenter, engine::GameObject& panel, engine::Vec3 anchor,
            float rightMargin) {
     objectCenter.transform().setPosition({anchor.x, anchor.y, 1.0f});
@@ -175,6 +191,9 @@ void PopupTooltip::PlacePanel(engine::GameObject* panel) {
     const float headerBottom = static_cast<float>(engine::Screen::height()) - kHeaderHeight * scale;
     if (rect->worldCorners()[1].y > headerBottom)
         rect->setAnchoredPosition({rect->anchoredPosition().x, -kPanelOffset});
+    // Below an icon near the bottom edge, or on a short screen, it then moves up into view, still under
+    // the header.
+    TooltipPlacement::KeepInsideVertically(*panel, TooltipPlacement::kEdgeMargin * scale, headerBottom);
 }
 
 void PopupTooltip::ShowPanel(engine::GameObject* target, bool text) {

@@ -1,6 +1,6 @@
-// The tooltips: a panel placed beside the control that was tapped and kept inside the screen
-// horizontally. PopupTooltip shows a text or a hero's owned effect and closes at the next touch. Tooltips
-// belong to the scene they open in: a scene load removes them and the next getInstance builds them again.
+// The tooltips: a panel placed beside the control that was tapped and kept inside the screen. PopupTooltip
+// shows a text or a hero's owned effect and closes at the next touch. Tooltips belong to the scene they open
+// in: a scene load removes them and the next getInstance builds them again.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,8 @@ namespace TooltipPlacement {
 
 // Nearest the left screen edge a panel may reach.
 inline constexpr float kLeftMargin = 5.0f;
+// Nearest the bottom and top screen edges a panel may reach, in points.
+inline constexpr float kEdgeMargin = 5.0f;
 
 // The x a panel centred at `x`, `width` wide in its own units at horizontal world scale `scale`, moves to
 // so it stays on a screen `screenWidth` pixels wide with `rightMargin` kept free on the right.
@@ -27,6 +29,11 @@ float KeepInside(float x, float width, float scale, float screenWidth, float rig
 // The panel's height is left to the template's layout.
 void Place(engine::GameObject& objectCenter, engine::GameObject& panel, engine::Vec3 anchor,
            float rightMargin);
+// How far a panel spanning `bottom` to `top` moves up (positive) or down so it lies between `low` and
+// `high`; one taller than that band keeps its top at `high`.
+float ShiftIntoBand(float bottom, float top, float low, float high);
+// Moves `panel` (a rect) up or down so its world rectangle lies between `low` and `high`.
+void KeepInsideVertically(engine::GameObject& panel, float low, float high);
 // Run the first placement once the panel's layout exists: after this many seconds of game time.
 inline constexpr float kLayoutDelay = 0.0001f;
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -136,9 +138,19 @@ void PopupTooltipItemReward::PlacePanel() {
     engine::GameObject* center = objectCenter.get();
     engine::GameObject* panel = itemInfo.get();
     if (center == nullptr || panel == nullptr) return;
+    engine::ui::RectTransform* rect = engine::ui::rectOf(*panel);
+    if (rect == nullptr) return;
+    // Above its target as laid out, moved down under the top edge or up over the bottom one.
+    rect->setAnchoredPosition({rect->anchoredPosition().x, kPanelOffset});
     if (engine::GameObject* target = forObject.get()) {
         TooltipPlacement::Place(*center, *panel, target->transform().position(), kRightMargin);
     } else if (openedAt_) {
         TooltipPlacement::Place(*center, *panel, *openedAt_, kRightMargin);
+    } else {
+        return;
     }
+    const engine::ui::Canvas* canvas = rect->canvas();
+    const float margin = TooltipPlacement::kEdgeMargin * (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
+    TooltipPlacement::KeepInsideVertically(*panel, margin,
+                                           static_cast<float>(engine::Screen::height()) - margin);
 }

@@ -2,6 +2,8 @@
 // fractional values keep the decimals that tell one level from the next.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/hero/HeroStatTexts.h"
 
 namespace {
@@ -35,11 +37,53 @@ TEST(HeroStatTextsTest, UpgradeValuesFollowTheirStatsForm) {
         {HeroMainStat::HPRecovery, 250.4, "250"},
         {HeroMainStat::ASPD, 1.04, "1.04"},
         {HeroMainStat::CritChance, 0.05, "5.00%"},
+        // Below one percent the decimals stay: level 1's 0.1 % is not a whole 0 %.
+        {HeroMainStat::CritChance, 0.001, "0.10%"},
+        {HeroMainStat::CritChance, 0.002, "0.20%"},
+        {HeroMainStat::ASPD, 0.5, "0.50"},
+        // Crit damage is the extra share of a critical hit, written as a percentage.
         {HeroMainStat::CritDmg, 0.012, "1.20%"},
+        {HeroMainStat::CritDmg, 0.0121, "1.21%"},
         {HeroMainStat::CritDmg, 0.5, "50.0%"},
+        {HeroMainStat::CritDmg, 1.25, "125%"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MainStatValueText(c.stat, c.value), c.text) << EnumToString(c.stat) << " " << c.value;
+}
+
+// A level whose value would read like the level before gets the digits that tell the two apart.
+TEST(HeroStatTextsTest, ALevelThatWouldReadAsBeforeShowsTheDigitsThatChange) {
+    const struct {
+        HeroMainStat stat;
+        double before, after;
+        int digits;
+        const char* beforeText;
+        const char* afterText;
+    } cases[] = {
+        // Crit damage grows 0.01 % a level: from 10 % on its short form keeps one decimal.
+        {HeroMainStat::CritDmg, 0.1, 0.1001, 1, "10.00%", "10.01%"},
+        {HeroMainStat::CritDmg, 0.012, 0.0121, 0, "1.20%", "1.21%"},
+        // Attack from 10,000 on is lettered with one decimal; ten more needs two.
+        {HeroMainStat::ATK, 12340, 12350, 1, "12.34A", "12.35A"},
+        {HeroMainStat::ATK, 123400, 123410, 2, "123.40A", "123.41A"},
+        // A fraction between 1,000 and 10,000 is written whole until it needs a decimal.
+        {HeroMainStat::HPRecovery, 1001.7, 1002.4, 1, "1001.7", "1002.4"},
+        {HeroMainStat::HP, 110, 120, 0, "110", "120"},
+        {HeroMainStat::ASPD, 1.5, 1.51, 0, "1.50", "1.51"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumToString(c.stat)) + " " + std::to_string(c.before));
+        if (c.digits > 0) {
+            EXPECT_EQ(MainStatValueText(c.stat, c.before), MainStatValueText(c.stat, c.after));
+        }
+        const int digits = MainStatDigitsToTellApart(c.stat, c.before, c.after);
+        EXPECT_EQ(digits, c.digits);
+        EXPECT_EQ(MainStatValueText(c.stat, c.before, digits), c.beforeText);
+        EXPECT_EQ(MainStatValueText(c.stat, c.after, digits), c.afterText);
+    }
+    // Digits once added are kept; an unchanged value asks for none more.
+    EXPECT_EQ(MainStatDigitsToTellApart(HeroMainStat::HP, 110, 120, 2), 2);
+    EXPECT_EQ(MainStatDigitsToTellApart(HeroMainStat::CritDmg, 0.1, 0.1, 0), 0);
 }
 
 }  // namespace

@@ -89,6 +89,22 @@ TEST_F(PopupTooltipItemRewardTest, ThePanelStaysFiveUnitsInsideTheRightEdge) {
     EXPECT_NEAR(panelX() + width / 2.0f, 635.0f, 0.01f);  // the 5-unit margin, at scale 1
 }
 
+TEST_F(PopupTooltipItemRewardTest, ThePanelStaysInsideTheTopAndBottomEdges) {
+    engine::Screen::setSize(640, 1280);
+    for (const float y : {1270.0f, 640.0f, 5.0f}) {
+        engine::GameObject* item = target({320.0f, y});
+        tooltip->ShowInfo(offer(2), item);
+        driver.frames(3);
+        const auto corners = engine::ui::rectOf(*tooltip->itemInfo)->worldCorners();
+        EXPECT_LE(corners[1].y, 1280.0f - 5.0f + 0.01f) << y;
+        EXPECT_GE(corners[0].y, 5.0f - 0.01f) << y;
+        if (y == 640.0f) {
+            EXPECT_GT(corners[0].y, y) << "above its target, as laid out";
+        }
+        engine::destroy(item);
+    }
+}
+
 TEST_F(PopupTooltipItemRewardTest, AShowAtAPointIsNotPulledBackToAnEarlierTarget) {
     tooltip->ShowInfo(offer(1), target({100.0f, 300.0f}));
     driver.frames(2);

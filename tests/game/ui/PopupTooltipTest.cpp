@@ -42,6 +42,22 @@ TEST(TooltipPlacement, PanelsStayInsideTheScreen) {
             << c.name;
 }
 
+TEST(TooltipPlacement, PanelsMoveIntoTheBandBetweenTheBottomEdgeAndTheHeader) {
+    struct Case {
+        const char* name;
+        float bottom, top, low, high;
+        float shift;
+    } cases[] = {
+        {"inside", 100.0f, 240.0f, 5.0f, 1140.0f, 0.0f},
+        {"below the bottom edge", -30.0f, 110.0f, 5.0f, 180.0f, 35.0f},
+        {"into the header", 1100.0f, 1240.0f, 5.0f, 1140.0f, -100.0f},
+        {"touching both limits", 5.0f, 1140.0f, 5.0f, 1140.0f, 0.0f},
+        {"taller than the band keeps its top under the header", -50.0f, 300.0f, 5.0f, 200.0f, -100.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TooltipPlacement::ShiftIntoBand(c.bottom, c.top, c.low, c.high), c.shift) << c.name;
+}
+
 class PopupTooltipTest : public gameui::GameUiTest {
 protected:
     void SetUp() override {
@@ -97,17 +113,25 @@ TEST_F(PopupTooltipTest, TheOwnedEffectPanelIsOpaqueAndGoesBelowAnIconNearTheHea
     effect.stat = "ATK";
     effect.value = 0.1f;
     struct Case {
+        int height;
         float targetY;
         bool above;
-    } cases[] = {{640.0f, true}, {1060.0f, false}};
+    } cases[] = {{1280, 640.0f, true},
+                 {1280, 1060.0f, false},
+                 {1280, 10.0f, true},
+                 // Below an icon just under the header of a short screen: pushed up off the bottom edge.
+                 {330, 160.0f, false}};
     for (const Case& c : cases) {
+        engine::Screen::setSize(640, c.height);
         engine::GameObject* item = target("Effect", {320.0f, c.targetY});
         tooltip->ShowHeroOwnedEffect(item, effect, true, 0);
         driver.frames(2);
         const auto corners = engine::ui::rectOf(*tooltip->owned_effect_info)->worldCorners();
-        EXPECT_EQ(corners[0].y > c.targetY, c.above) << c.targetY;
-        EXPECT_LE(corners[1].y, 1280.0f - 140.0f) << c.targetY;
-        EXPECT_GE(corners[0].y, 0.0f) << c.targetY;
+        if (c.above) {
+            EXPECT_GT(corners[0].y, c.targetY) << c.targetY;
+        }
+        EXPECT_LE(corners[1].y, static_cast<float>(c.height) - 140.0f) << c.targetY;
+        EXPECT_GE(corners[0].y, 5.0f - 0.01f) << c.targetY;
         EXPECT_EQ(tooltip->owned_effect_info->getComponent<engine::ui::Image>()->color().a, 1.0f);
         engine::destroy(item);
     }
@@ -182,7 +206,7 @@ TEST_F(PopupTooltipTest, OwnedEffectsShowTheirOwnPanel) {
     driver.frames(2);
     EXPECT_FALSE(tooltip->itemInfo->activeSelf());
     EXPECT_TRUE(tooltip->owned_effect_info->activeSelf());
-    EXPECT_EQ(tooltip->heroOwnedInfo->txtStat->text(), "CritDmg + <color=lime>10.0%</color>");
+    EXPECT_EQ(tooltip->heroOwnedInfo->txtStat->text(), "Crit Damage + <color=lime>10.0%</color>");
     EXPECT_EQ(tooltip->heroOwnedInfo->txtLevelUnlock->text(), "LV 30");
     EXPECT_NEAR(x(tooltip->owned_effect_info), 320.0f, 0.01f);
 

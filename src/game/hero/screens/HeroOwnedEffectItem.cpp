@@ -40,8 +40,18 @@ engine::GameObject* HeroOwnedEffectItem::BuildTemplate() {
     star->setRaycastTarget(false);
     star->gameObject().setActive(false);
     item->promotionStar = &star->gameObject();
-    item->txtPromotion =
-        engine::ui::createText("TxtPromotion", &star->gameObject(), "", ElementOptions::stretch());
+    // The count stands beside its star, not on it; it shows and hides with the star.
+    engine::ui::Text* count = engine::ui::createText(
+        "TxtPromotion", &star->gameObject(), "",
+        ElementOptions{{0.0f, 0.5f}, {0.0f, 0.5f}, {1.0f, 0.5f}, {-2.0f, 0.0f}, {28.0f, 24.0f}});
+    count->setFontSize(20.0f);
+    count->setBold(true);
+    count->setColor(Color::white());
+    count->setOutline(Color::black(), 2.0f);
+    count->setAlignment(engine::ui::Alignment::MiddleRight);
+    count->setWrap(false);
+    count->setRaycastTarget(false);
+    item->txtPromotion = count;
     auto* grey = object->addComponent<UIEffect>();
     grey->setEnabled(false);
     item->uiEffect = grey;

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kMinCardFontSize = 16.0f;
+constexpr float kBorder = 9.0f;  // the frame picture's bottom border, in card units
 
 void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
     if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
@@ -53,21 +54,27 @@ engine::GameObject* ItemHero::BuildTemplate() {
         "ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {18.0f, -18.0f}, {28, 28}));
     letter->setRaycastTarget(false);
     item->m_ImgRarity = letter;
-    // Name and level share the strip below the avatar, one short line each, at the smallest readable size.
-    item->txtHeroName = engine::ui::createText("TxtHeroName", root, "HERO",
-                                               ElementOptions::at({0.5f, 0.0f}, {0.0f, 24.0f}, {kWidth, 20}));
-    item->txtLevel = engine::ui::createText("TxtLevel", root, "",
-                                            ElementOptions::at({0.5f, 0.0f}, {0.0f, 4.0f}, {kWidth, 20}));
-    for (engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()}) {
-        if (text == nullptr) continue;
-        text->setFontSize(kMinCardFontSize);
-        text->setAlignment(engine::ui::Alignment::MiddleCenter);
-    }
+    // The selection tint lies under the texts, so it never dims them.
     engine::ui::Image* selected = engine::ui::createImage("ImgSelected", root, ElementOptions::stretch());
     selected->setColor(Color::fromRgba8(255, 230, 90, 90));
     selected->setRaycastTarget(false);
     selected->gameObject().setActive(false);
     item->m_ImgSelected = selected;
+    // Name and level share the strip below the avatar, one short line each, at the smallest readable size,
+    // inside the frame's border; light letters with a dark outline read on every frame and tint.
+    item->txtHeroName = engine::ui::createText(
+        "TxtHeroName", root, "HERO", ElementOptions::at({0.5f, 0.0f}, {0.0f, 27.0f}, {kWidth - 12, 19}));
+    item->txtLevel = engine::ui::createText(
+        "TxtLevel", root, "", ElementOptions::at({0.5f, 0.0f}, {0.0f, kBorder}, {kWidth - 12, 19}));
+    for (engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()}) {
+        if (text == nullptr) continue;
+        text->setFontSize(kMinCardFontSize);
+        text->setAlignment(engine::ui::Alignment::MiddleCenter);
+        text->setColor(Color::white());
+        text->setOutline(Color::fromRgba8(20, 22, 34), 2.0f);
+        text->setWrap(false);
+        text->setRaycastTarget(false);
+    }
     auto* grey = root->addComponent<UIEffect>();
     grey->setEnabled(false);
     item->uiEffect = grey;

@@ -140,9 +140,10 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
                                 : engine::ui::Alignment::MiddleCenter);
     }
     // A long stat name ("HP Recovery") narrows to its box instead of breaking into the level line below.
-    if (engine::ui::Text* name = item->txtStatName.get()) {
-        name->setWrap(false);
-        name->setBestFit(16.0f);
+    // The value too, once a level needs more digits to read apart from the one before.
+    for (engine::ui::Text* narrowing : {item->txtStatName.get(), item->txtStatValue.get()}) {
+        narrowing->setWrap(false);
+        narrowing->setBestFit(16.0f);
     }
     engine::GameObject* fx = engine::ui::createElement("StatFX", root, ElementOptions::stretch());
     fx->setActive(false);
@@ -182,6 +183,8 @@ void MainUpgradeItem::onDestroy() {
 
 void MainUpgradeItem::SetStatUpgrade(HeroMainStat stat) {
     statUpgrade = stat;
+    shownValue_.reset();
+    valueDigits_ = 0;
     if (engine::ui::Image* icon = imgStat.get())
         icon->setSprite(
             GameUtilsLoaders::LoadHeroMainStatIcon(stat).value_or("Images/UI/MainStat/icon_stat_ATK"));
@@ -206,7 +209,7 @@ bool MainUpgradeItem::IsMaxShown() const {
 
 void MainUpgradeItem::UpdateUI() {
     setText(txtLevel, fmt::format("Lv {0}", level));
-    setText(txtStatValue, MainStatValueText(statUpgrade, value));
+    showValue();
     if (engine::GameObject* max = btnMax.get()) max->setActive(false);
     if (max_level >= 1 && level >= max_level) {
         if (engine::GameObject* max = btnMax.get()) max->setActive(true);
@@ -214,6 +217,14 @@ void MainUpgradeItem::UpdateUI() {
     }
     setText(txtPrice, priceText(price));
     applyAffordability(CanUpgrade());
+}
+
+void MainUpgradeItem::showValue() {
+    // A level whose value would read like the one before shows the digits that tell them apart, from then on.
+    if (shownValue_ && *shownValue_ != value)
+        valueDigits_ = MainStatDigitsToTellApart(statUpgrade, *shownValue_, value, valueDigits_);
+    shownValue_ = value;
+    setText(txtStatValue, MainStatValueText(statUpgrade, value, valueDigits_));
 }
 
 void MainUpgradeItem::applyAffordability(bool ok) {

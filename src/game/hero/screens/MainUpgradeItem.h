@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
@@ -64,9 +65,13 @@ protected:
 
 private:
     void applyAffordability(bool ok);
+    void showValue();
     engine::Task<void> ScaleTextValue();
     engine::Task<void> AnimBgLevelup();
 
+    // The value last written and the digits added to its form since a level read like the one before.
+    std::optional<double> shownValue_;
+    int valueDigits_ = 0;
     engine::RoutineId IEScaleTextValue = 0;
     engine::RoutineId IEAnimBgLevelup = 0;
     int clickListener_ = 0, holdListener_ = 0, releaseListener_ = 0;

@@ -80,6 +80,18 @@ engine::ui::Text* label(const std::string& name, engine::GameObject* parent, eng
     return text;
 }
 
+// A caption left-aligned in its box, narrowed to fit where a translation runs long.
+engine::ui::Text* caption(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                          engine::Vec2 size, const std::string& text) {
+    engine::ui::Text* made = label(name, parent, at, size, 20.0f);
+    made->setText(text);
+    made->setColor(engine::Color::fromRgba8(200, 210, 235));
+    made->setAlignment(engine::ui::Alignment::MiddleLeft);
+    made->setWrap(false);
+    made->setBestFit(14.0f);
+    return made;
+}
+
 engine::GameObject* notice(engine::GameObject* button) {
     engine::ui::Image* dot = engine::ui::createImage(
         "icon_notice", button, ElementOptions::at({1.0f, 1.0f}, {-10.0f, -10.0f}, {22.0f, 22.0f}));
@@ -101,8 +113,13 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
         "ImgRarity", body, ElementOptions::at({0.5f, 0.5f}, {-230.0f, 510.0f}, {48, 48}));
     rarity->setRaycastTarget(false);
     popup->imgRarity = rarity;
-    popup->txtHeroName = label("TxtHeroName", body, {0.0f, 510.0f}, {380.0f, 56.0f}, 36.0f);
-    popup->txtHeroLevel = label("TxtHeroLevel", body, {185.0f, 510.0f}, {90.0f, 56.0f}, 30.0f);
+    // The name and the level stand in boxes of their own; a long name narrows instead of reaching the level.
+    popup->txtHeroName = label("TxtHeroName", body, {-20.0f, 510.0f}, {300.0f, 56.0f}, 36.0f);
+    popup->txtHeroName->setWrap(false);
+    popup->txtHeroName->setBestFit(20.0f);
+    popup->txtHeroLevel = label("TxtHeroLevel", body, {185.0f, 510.0f}, {100.0f, 56.0f}, 30.0f);
+    popup->txtHeroLevel->setWrap(false);
+    popup->txtHeroLevel->setBestFit(18.0f);
     popup->txtEquipped = label("TxtEquipped", body, {0.0f, 460.0f}, {300.0f, 36.0f}, 24.0f);
     popup->txtEquipped->setText(
         LanguageUtils::GetLocalizeString("equipped", "Equipped", LanguageCategory::Hero));
@@ -125,12 +142,19 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
         "ImgHeroMaterial", body, ElementOptions::at({0.5f, 0.5f}, {-230.0f, 110.0f}, {44, 44}),
         GameUtilsLoaders::LoadMaterialIcon("hero_material").value_or(std::string()));
     popup->imgHeroMaterial = &engine::ui::ensureRect(material->gameObject());
+    // Each counter says what it counts, in a caption box beside its number.
+    caption("TxtHeroMaterialCaption", body, {-135.0f, 110.0f}, {140.0f, 40.0f},
+            LanguageUtils::GetLocalizeString("hero_material", "Hero Material", LanguageCategory::Hero));
     popup->txtHeroMaterialCount =
-        label("TxtHeroMaterialCount", body, {-150.0f, 110.0f}, {110.0f, 40.0f}, 26.0f);
-    popup->txtHeroUpgradeCount = label("TxtHeroUpgradeCount", body, {180.0f, 110.0f}, {160.0f, 40.0f}, 26.0f);
+        label("TxtHeroMaterialCount", body, {-30.0f, 110.0f}, {70.0f, 40.0f}, 26.0f);
+    caption("TxtHeroUpgradeCaption", body, {90.0f, 110.0f}, {140.0f, 40.0f},
+            LanguageUtils::GetLocalizeString("hero_upgrade", "Hero Upgrade", LanguageCategory::Hero));
+    popup->txtHeroUpgradeCount = label("TxtHeroUpgradeCount", body, {190.0f, 110.0f}, {60.0f, 40.0f}, 26.0f);
 
+    caption("TxtHeroExpCaption", body, {-235.0f, 55.0f}, {70.0f, 34.0f},
+            LanguageUtils::GetLocalizeString("EXP", "EXP", LanguageCategory::Default));
     engine::ui::Image* bar =
-        engine::ui::createImage("ExpBar", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 55.0f}, {480, 34}));
+        engine::ui::createImage("ExpBar", body, ElementOptions::at({0.5f, 0.5f}, {35.0f, 55.0f}, {440, 34}));
     bar->setColor(engine::Color::fromRgba8(30, 34, 50));
     engine::GameObject* area =
         engine::ui::createElement("Fill Area", &bar->gameObject(), ElementOptions::stretch());
@@ -141,7 +165,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
     slider->setInteractable(false);
     popup->expFillbar = slider;
-    popup->txtHeroExp = label("TxtHeroExp", &bar->gameObject(), {0.0f, 0.0f}, {480.0f, 34.0f}, 22.0f);
+    popup->txtHeroExp = label("TxtHeroExp", &bar->gameObject(), {0.0f, 0.0f}, {440.0f, 34.0f}, 22.0f);
 
     engine::GameObject* effects = engine::ui::createElement(
         "ListOwnedEffect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -25.0f}, {560, 90}));
@@ -359,7 +383,7 @@ void PopupChangeHero::ShowHero(const std::shared_ptr<HeroModel>& heroModel) {
     hero.CalcStats();
 
     setText(txtHeroName, hero.m_Name);
-    setText(txtHeroLevel, std::to_string(hero.m_Level));
+    setText(txtHeroLevel, "Lv. " + std::to_string(hero.m_Level));
     setSprite(imgRarity, GameUtilsLoaders::GetRarityLetter(EnumToString(hero.m_Rarity)));
     const auto gameData = DBHelper::GetGameData();
     const int32_t material = gameData && gameData->data ? gameData->data->hero_material : 0;

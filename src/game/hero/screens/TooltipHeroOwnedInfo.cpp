@@ -45,11 +45,12 @@ void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& d
     engine::ui::Text* apply = txtApply.get();
     // The caption and the lock label say opposite things: only the one that holds shows.
     if (apply != nullptr) apply->gameObject().setActive(is_active);
+    // The level line belongs to the effect shown, active or not, never to the one shown before.
+    const std::string level = is_promotion ? "LV 100" : "LV " + std::to_string(data ? data->level : 0);
+    if (engine::ui::Text* unlock = txtLevelUnlock.get()) unlock->setText(level);
     if (!is_active) {
         SetActive(labelLock, true);
         if (apply != nullptr) apply->setColor(colorApplyLock);
-        const std::string level = is_promotion ? "LV 100" : "LV " + std::to_string(data ? data->level : 0);
-        if (engine::ui::Text* unlock = txtLevelUnlock.get()) unlock->setText(level);
     } else if (apply != nullptr) {
         apply->setColor(colorApplyUnlock);
     }

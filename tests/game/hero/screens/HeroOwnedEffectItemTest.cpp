@@ -2,6 +2,7 @@
 // a tap opens (the promotion form, or the ordinary one once the icon is set as an ordinary effect).
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/hero/screens/HeroOwnedEffectItem.h"
 #include "game/home/SceneHome.h"
@@ -75,7 +76,7 @@ TEST_F(HeroOwnedEffectItemTest, ALockedEffectOpensItsTooltipWithTheUnlockLevel) 
     item->SetOwnedEffect(effect("CritDmg", 0.1f, 30), HeroMainStat::CritDmg, false);
     TooltipHeroOwnedInfo& info = tap();
     EXPECT_TRUE(live(PopupTooltip::getInstance()->owned_effect_info).activeSelf());
-    EXPECT_EQ(live(info.txtStat).text(), "CritDmg + <color=lime>10.0%</color>");
+    EXPECT_EQ(live(info.txtStat).text(), "Crit Damage + <color=lime>10.0%</color>");
     EXPECT_EQ(live(info.txtLevelUnlock).text(), "LV 30");
     EXPECT_TRUE(live(info.labelLock).activeSelf());
     EXPECT_FALSE(live(info.labelSpecialUnlock).activeSelf());
@@ -98,6 +99,11 @@ TEST_F(HeroOwnedEffectItemTest, ThePromotionIconShowsItsCountAndTheAttackBonus) 
         EXPECT_EQ(live(item->icon).sprite(), "Images/UI/MainStat/icon_stat_ATK") << c.name;
         EXPECT_TRUE(starShown()) << c.name;
         EXPECT_EQ(live(item->txtPromotion).text(), std::to_string(c.promotion)) << c.name;
+        // The count is a badge of its own beside the star, not drawn over it.
+        const engine::ui::Rect count = live(item->txtPromotion).rectTransform().worldRect();
+        const engine::ui::Rect star = engine::ui::rectOf(live(item->promotionStar))->worldRect();
+        EXPECT_EQ(count.intersect(star).width, 0.0f) << c.name;
+        EXPECT_TRUE(live(item->txtPromotion).gameObject().activeInHierarchy()) << c.name;
         EXPECT_EQ(background(), live(c.active ? item->bgElite : item->bgUnactive).color()) << c.name;
         EXPECT_EQ(live(item->uiEffect).enabled(), !c.active) << c.name;
         TooltipHeroOwnedInfo& info = tap();

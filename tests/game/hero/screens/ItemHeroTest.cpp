@@ -14,7 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/HeroModel.h"
@@ -29,6 +31,7 @@
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
+#include "game/ui/TextContrast.h"
 
 namespace {
 
@@ -149,6 +152,37 @@ TEST_F(ItemHeroTest, UpdateUIRepaintsOnlyOnAChangeOfOwnedStateButAlwaysTheLevel)
     shown->m_Level = 9;
     item->UpdateUI();
     EXPECT_EQ(live(item->txtLevel).text(), "Lv 9");
+}
+
+// The name and the "Unowned" or level line read on the card: drawn over the selection tint, light with a
+// dark outline, whole inside the frame's border.
+TEST_F(ItemHeroTest, TheCardTextsReadOverTheTintInsideTheFrame) {
+    for (const bool owned : {true, false}) {
+        ItemHero* item = makeItem();
+        std::shared_ptr<HeroModel> shown = hero("Pirate", ItemRarity::Epic, owned, 12);
+        shown->m_Name = "Pirate";
+        item->SetHeroData(shown);
+        item->SetSelected(true);
+        run(0.6);  // past the show animation
+        const int tint = live(item->m_ImgSelected).transform().siblingIndex();
+        const engine::ui::Rect card = engine::ui::rectOf(item->gameObject())->worldRect();
+        for (const engine::ui::Text* text : {item->txtHeroName.get(), item->txtLevel.get()}) {
+            ASSERT_NE(text, nullptr);
+            SCOPED_TRACE(text->plainText());
+            EXPECT_GT(text->transform().siblingIndex(), tint);
+            EXPECT_GE(text->drawnFontSize(), 16.0f);
+            EXPECT_GT(text->outlineWidth(), 0.0f);
+            EXPECT_GE(ContrastRatio(text->color(), text->outlineColor()), 4.5f);
+            const engine::ui::Rect box = text->rectTransform().worldRect();
+            EXPECT_GE(box.yMin(), card.yMin() + 8.0f) << "clear of the frame's bottom border";
+            EXPECT_GE(box.xMin(), card.xMin());
+            EXPECT_LE(box.xMax(), card.xMax());
+            const engine::TextMetrics drawn = engine::measureText(text->plainText(), text->drawnFontSize());
+            EXPECT_LE(drawn.width, box.width);
+            EXPECT_LE(drawn.height, box.height + 1.0f);
+        }
+        engine::destroy(&item->gameObject());
+    }
 }
 
 TEST_F(ItemHeroTest, SimpleIconsSelectionAndTheAvatarTap) {

@@ -276,6 +276,30 @@ TEST_F(MainUpgradePanelTest, ATapBuysOneLevelRecomputesThatStatAndCountsTheLevel
     EXPECT_EQ(upgradePosts, 2);
 }
 
+// Level 1's crit chance is 0.1 %, and from 10 % on crit damage grows by 0.01 % a level: each purchase
+// still changes the row's text.
+TEST_F(MainUpgradePanelTest, EveryLevelBoughtChangesTheValueShown) {
+    DBHelper::GetGameData()->data->SetMainUpgradeLevel(HeroMainStat::CritDmg, 900);
+    GameDataManager::getInstance()->LoadHeroMainStat();
+    ASSERT_NE(loadHome(), nullptr);
+    setGold(1e12);
+    for (const HeroMainStat stat :
+         {HeroMainStat::CritChance, HeroMainStat::CritDmg, HeroMainStat::HPRecovery}) {
+        MainUpgradeItem* item = row(stat);
+        ASSERT_NE(item, nullptr);
+        std::string before = item->txtStatValue->text();
+        if (stat == HeroMainStat::CritChance) {
+            EXPECT_EQ(before, "0.10%");
+        }
+        for (int i = 0; i < 3; ++i) {
+            item->OnClickUpgrade();
+            const std::string after = item->txtStatValue->text();
+            EXPECT_NE(after, before) << EnumToString(stat) << " at level " << item->level;
+            before = after;
+        }
+    }
+}
+
 TEST_F(MainUpgradePanelTest, ThePowerReadsInOneFormBeforeAndAfterEachUpgrade) {
     ASSERT_NE(loadHome(), nullptr);
     setGold(100000);

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextMetrics.h"
 #include "game/ads/ScriptedAdMediation.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/database/DBService.h"
@@ -134,7 +135,7 @@ TEST_F(PopupChangeHeroTest, ATapSpendsOneMaterialForThirtyExpAndTheEffectPlaysOn
     EXPECT_EQ(storedRow("uid-Knight")->level, 2);
     EXPECT_EQ(storedRow("uid-Knight")->exp, 20);
     EXPECT_EQ(popup->levelUpEffectsPlayed(), 1);
-    EXPECT_EQ(text(popup->txtHeroLevel), "2");
+    EXPECT_EQ(text(popup->txtHeroLevel), "Lv. 2");
     // The fighting hero is the one enhanced: it takes the new level.
     EXPECT_EQ(root->m_Hero->m_HeroData->m_Level, 2);
 }
@@ -363,6 +364,56 @@ TEST_F(PopupChangeHeroTest, TheUniqueSkillReadsItsShippedTextsAndAHeroWithoutOne
     EXPECT_FALSE(popup->imgUniqueSkill->gameObject().activeSelf()) << "no skill row";
     for (const std::string& line : capture.lines())
         EXPECT_EQ(line.find("HeroUniqueSkill"), std::string::npos) << "no icon asked for: " << line;
+}
+
+// Every figure of the popup says what it is, and no caption, name or figure runs into the one beside it.
+TEST_F(PopupChangeHeroTest, EveryFigureHasItsCaptionInABoxOfItsOwn) {
+    holdMaterial(7);
+    setHeroes(12, 30);
+    PopupChangeHero* popup = open();
+    EXPECT_EQ(text(popup->txtHeroLevel), "Lv. 12");
+    const auto textNamed = [&](const char* name) -> const engine::ui::Text* {
+        for (const engine::ui::Text* text :
+             popup->gameObject().getComponentsInChildren<engine::ui::Text>(true))
+            if (text->gameObject().name() == name) return text;
+        return nullptr;
+    };
+    const auto drawnInside = [](const engine::ui::Text& label) {
+        const engine::TextMetrics drawn = engine::measureText(label.plainText(), label.drawnFontSize());
+        return drawn.width <= label.rectTransform().rect().width;
+    };
+    const struct {
+        const char* caption;  // nullptr: the figure's own text carries its label
+        const engine::ui::Text* figure;
+        const char* reads;
+    } cases[] = {
+        {"TxtHeroMaterialCaption", popup->txtHeroMaterialCount.get(), "Hero Material"},
+        {"TxtHeroUpgradeCaption", popup->txtHeroUpgradeCount.get(), "Hero Upgrade"},
+        {"TxtHeroExpCaption", popup->txtHeroExp.get(), "EXP"},
+        {nullptr, popup->txtHeroLevel.get(), nullptr},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.figure, nullptr);
+        SCOPED_TRACE(c.figure->gameObject().name());
+        EXPECT_FALSE(c.figure->text().empty());
+        EXPECT_TRUE(drawnInside(*c.figure)) << c.figure->plainText();
+        if (c.caption == nullptr) continue;
+        const engine::ui::Text* caption = textNamed(c.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), c.reads);
+        EXPECT_TRUE(drawnInside(*caption)) << caption->plainText();
+        EXPECT_GE(caption->drawnFontSize(), 14.0f);
+        EXPECT_EQ(caption->rectTransform().worldRect().intersect(c.figure->rectTransform().worldRect()).width,
+                  0.0f);
+    }
+    // A long name narrows inside its own box and leaves the level beside it clear.
+    popup->txtHeroName->setText("Knight of the West");
+    EXPECT_TRUE(drawnInside(*popup->txtHeroName));
+    EXPECT_EQ(popup->txtHeroName->rectTransform()
+                  .worldRect()
+                  .intersect(popup->txtHeroLevel->rectTransform().worldRect())
+                  .width,
+              0.0f);
 }
 
 TEST_F(PopupChangeHeroTest, ScreenshotShowsTheSelectedHeroAndTheRoster) {

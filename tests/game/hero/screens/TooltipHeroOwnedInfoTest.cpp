@@ -44,21 +44,23 @@ TEST_F(TooltipHeroOwnedInfoTest, EffectsAndPromotionBonusesFillTheLine) {
         int32_t level;
         ItemRarity rarity;
         const char* line;
-        const char* unlock;  // shown while inactive
+        const char* unlock;  // the level it applies from
     } cases[] = {
         {"locked effect", effect("CritDmg", 0.1f, 30), false, false, 0, ItemRarity::Common,
-         "CritDmg + <color=lime>10.0%</color>", "LV 30"},
+         "Crit Damage + <color=lime>10.0%</color>", "LV 30"},
+        {"untranslated stat", effect("DmgResistance", 0.03f, 60), false, false, 0, ItemRarity::Common,
+         "DmgResistance + <color=lime>3.0%</color>", "LV 60"},
         {"active effect", effect("HP", 0.05f, 10), true, false, 0, ItemRarity::Common,
-         "HP + <color=lime>5.0%</color>", nullptr},
+         "HP + <color=lime>5.0%</color>", "LV 10"},
         {"common promotion", std::nullopt, true, true, 1, ItemRarity::Common,
-         "ATK + <color=lime>5.0%</color>", nullptr},
+         "ATK + <color=lime>5.0%</color>", "LV 100"},
         {"locked rare promotion", std::nullopt, false, true, 3, ItemRarity::Rare,
          "ATK + <color=lime>45.0%</color>", "LV 100"},
         {"missing effect", std::nullopt, false, false, 0, ItemRarity::Common, " + <color=lime>0.0%</color>",
          "LV 0"},
     };
+    // Each case follows the one before it on the same panel, as the tooltip shows one effect after another.
     for (const Case& c : cases) {
-        gameui::live(info->txtLevelUnlock).setText("");
         info->SetEffectData(c.data, c.active, c.promotion, c.level, c.rarity);
         EXPECT_EQ(gameui::live(info->txtStat).text(), c.line) << c.name;
         EXPECT_EQ(gameui::live(info->labelLock).activeSelf(), !c.active) << c.name;
@@ -68,7 +70,7 @@ TEST_F(TooltipHeroOwnedInfoTest, EffectsAndPromotionBonusesFillTheLine) {
         EXPECT_EQ(gameui::live(info->txtApply).color(),
                   c.active ? info->colorApplyUnlock : info->colorApplyLock)
             << c.name;
-        EXPECT_EQ(gameui::live(info->txtLevelUnlock).text(), c.unlock ? c.unlock : "") << c.name;
+        EXPECT_EQ(gameui::live(info->txtLevelUnlock).text(), c.unlock) << c.name;
     }
 }
 
