@@ -747,14 +747,29 @@ def category_colour(path: str):
     return (110, 120, 140)
 
 
+# Icons whose names no keyword reads, or reads wrongly ("HolyChalice" is no ice, "DmgResistance" no blow).
+ICON_LOOK = {
+    "Images/Perk/Boomerang": "🪃", "Images/Perk/HermesWings": "🪽", "Images/Perk/IronAnvil": "🔨",
+    "Images/Perk/PowerBullet": "💥", "Images/Perk/Torch": "🔥", "Images/Perk/HolyChalice": "🍷",
+    "Images/Perk/MagicalMagnet": "🧲",
+    "Images/UI/MainStat/icon_stat_DoubleShotChance": "🏹", "Images/UI/MainStat/icon_stat_TripleShotChance": "🏹",
+    "Images/UI/MainStat/icon_stat_Power": "💪", "Images/UI/MainStat/icon_stat_Range": "🔭",
+    "Images/UI/MainStat/icon_stat_SkillCooldown": "⏳", "Images/UI/MainStat/icon_stat_DmgResistance": "🛡️",
+    "Images/UI/MainStat/icon_stat_ResearchSpeed": "⏱️", "Images/UI/MainStat/icon_stat_EvasionRate": "💨",
+    "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
+}
+
+
 def icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
-    return emoji(keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
+    return emoji(ICON_LOOK.get(path) or keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
 
 
 def tiled_icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
-    if "/UI/Skill/" in path:
+    if path in ICON_LOOK:
+        char = ICON_LOOK[path]
+    elif "/UI/Skill/" in path:
         char = SKILL_EMOJI.get(name, FALLBACK)
     elif "/HeroUniqueSkill/" in path:
         char = UNIQUE_EMOJI.get(name, FALLBACK)
