@@ -258,15 +258,18 @@ def glow_ball(size, colour) -> Image.Image:
 
 
 def streak(size, colour) -> Image.Image:
-    """A bullet's streak: long, bright at the head."""
+    """A bullet's streak: long, glowing, white hot at the head. No dark outline: drawn a few pixels high in
+    the fight, an outline would be all that shows."""
     w, h = size
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     draw = ImageDraw.Draw(out)
-    draw.rounded_rectangle((0, 0, w - 1, h - 1), h // 2, fill=OUTLINE)
-    for x in range(2, w - 2):
+    glow = (236, 112, 24)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), h // 2, fill=glow + (210,))
+    for x in range(3, w - 3):
         t = x / w
-        draw.line((x, 3, x, h - 4), fill=tuple(round(c + (255 - c) * t * 0.7) for c in colour) + (round(80 + 175 * t),))
-    return out
+        draw.line((x, 5, x, h - 6), fill=tuple(colour) + (round(150 + 105 * t),))
+    draw.rounded_rectangle((w - h - 2, 6, w - 6, h - 7), h // 2, fill=(255, 250, 220, 255))
+    return out.filter(ImageFilter.SMOOTH)
 
 
 def arrow_shape(size) -> Image.Image:
