@@ -158,6 +158,8 @@ def map_sprites() -> list:
 
 
 SPRITES += code_sprites() + template_sprites() + map_sprites()
+# The popups' panel pictures (PopupBuilder).
+SPRITES += ["Images/UI/Popup/panel", "Images/UI/Popup/panel_plain", "Images/UI/Popup/box", "Images/UI/Popup/tooltip"]
 
 # ---------------------------------------------------------------------------------------------------------
 # Drawing.
@@ -256,15 +258,18 @@ def glow_ball(size, colour) -> Image.Image:
 
 
 def streak(size, colour) -> Image.Image:
-    """A bullet's streak: long, bright at the head."""
+    """A bullet's streak: long, glowing, white hot at the head. No dark outline: drawn a few pixels high in
+    the fight, an outline would be all that shows."""
     w, h = size
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     draw = ImageDraw.Draw(out)
-    draw.rounded_rectangle((0, 0, w - 1, h - 1), h // 2, fill=OUTLINE)
-    for x in range(2, w - 2):
+    glow = (236, 112, 24)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), h // 2, fill=glow + (210,))
+    for x in range(3, w - 3):
         t = x / w
-        draw.line((x, 3, x, h - 4), fill=tuple(round(c + (255 - c) * t * 0.7) for c in colour) + (round(80 + 175 * t),))
-    return out
+        draw.line((x, 5, x, h - 6), fill=tuple(colour) + (round(150 + 105 * t),))
+    draw.rounded_rectangle((w - h - 2, 6, w - 6, h - 7), h // 2, fill=(255, 250, 220, 255))
+    return out.filter(ImageFilter.SMOOTH)
 
 
 def arrow_shape(size) -> Image.Image:
@@ -361,6 +366,61 @@ def panel(colour, size=(192, 192)) -> Image.Image:
     out = rounded_tile(size, colour, radius=28, border=6)
     ImageDraw.Draw(out).rounded_rectangle((14, 14, size[0] - 15, size[1] - 15), 18,
                                           fill=shade(colour, 1.45) + (255,))
+    return out
+
+
+# Popup pictures, nine-sliced. The popup panel: a dark outline, a light rim, a header band across the top
+# border behind the title, and the body; its colours are its own (drawn untinted). The box is the panel's
+# inner section, light so that its tint gives its colour; the tooltip is a small dark panel.
+POPUP_PANEL = "Images/UI/Popup/panel"
+POPUP_PANEL_PLAIN = "Images/UI/Popup/panel_plain"
+POPUP_BOX = "Images/UI/Popup/box"
+POPUP_TOOLTIP = "Images/UI/Popup/tooltip"
+PANEL_SIDE, PANEL_TOP = 36, 92
+PANEL_RIM = (112, 126, 178)
+PANEL_BODY = ((66, 73, 106), (52, 58, 84))
+PANEL_HEADER = ((96, 110, 168), (74, 86, 136))
+
+
+def popup_panel(header: bool) -> Image.Image:
+    w, h = 160, PANEL_TOP + PANEL_SIDE + 32
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), 26, fill=OUTLINE)
+    draw.rounded_rectangle((4, 4, w - 5, h - 5), 22, fill=PANEL_RIM + (255,))
+    draw.rounded_rectangle((24, 6, w - 25, 9), 2, fill=shade(PANEL_RIM, 1.35) + (255,))  # the rim's highlight
+    draw.rounded_rectangle((11, 11, w - 12, h - 12), 16, fill=shade(PANEL_RIM, 0.45) + (255,))
+    body = gradient((w - 28, h - 28), *PANEL_BODY)
+    mask = Image.new("L", body.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, body.width - 1, body.height - 1), 13, fill=255)
+    out.paste(body, (14, 14), mask)
+    if header:
+        band = gradient((w - 28, PANEL_TOP - 22), *PANEL_HEADER)
+        band_mask = Image.new("L", band.size, 0)
+        ImageDraw.Draw(band_mask).rounded_rectangle((0, 0, band.width - 1, band.height + 12), 13, fill=255)
+        out.paste(band, (14, 14), band_mask)
+        draw.rectangle((14, PANEL_TOP - 9, w - 15, PANEL_TOP - 7), fill=shade(PANEL_HEADER[1], 0.55) + (255,))
+        draw.rectangle((14, PANEL_TOP - 6, w - 15, PANEL_TOP - 5), fill=shade(PANEL_RIM, 1.1) + (160,))
+    return out
+
+
+def popup_box() -> Image.Image:
+    w = h = 96
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), 16, fill=(120, 120, 130, 255))
+    draw.rounded_rectangle((3, 3, w - 4, h - 4), 13, fill=(190, 190, 200, 255))  # the inner shadow
+    draw.rounded_rectangle((3, 8, w - 4, h - 4), 13, fill=(255, 255, 255, 255))
+    return out
+
+
+def popup_tooltip() -> Image.Image:
+    w = h = 64
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), 12, fill=OUTLINE)
+    draw.rounded_rectangle((3, 3, w - 4, h - 4), 10, fill=(150, 162, 206, 255))
+    draw.rounded_rectangle((5, 5, w - 6, h - 6), 8, fill=(22, 25, 38, 255))
     return out
 
 
@@ -642,23 +702,77 @@ def skill_effect(path: str) -> Image.Image:
     return emoji(SKILL_EMOJI.get(code, "✨"), ICON)
 
 
+# Feature icons: what each feature is, and its tile's colour by kind (battle, gear and heroes, shop, events,
+# quests, castle). A feature missing here takes its keyword's emoji, with a warning.
+FEATURE_KINDS = {"battle": (200, 72, 64), "gear": (58, 132, 226), "shop": (232, 168, 40),
+                 "event": (150, 82, 214), "quest": (70, 160, 90), "castle": (120, 100, 150)}
+FEATURE_LOOK = {
+    "None": ("❔", "gear"), "StoryMode": ("🗺️", "battle"), "Shop": ("🛒", "shop"), "Summon": ("🔮", "shop"),
+    "SummonGear": ("⚒️", "shop"), "SummonSkill": ("🪄", "shop"), "SummonPet": ("🥚", "shop"),
+    "ShopPackage": ("📦", "shop"), "ShopDaily": ("🛍️", "shop"),
+    **{f"Skill{slot}": ("🪄", "gear") for slot in range(1, 7)}, **{f"Pet{slot}": ("🐾", "gear") for slot in range(1, 6)},
+    "Weapon": ("🗡️", "gear"), "Armor": ("🛡️", "gear"), "Skill": ("🪄", "gear"), "Pet": ("🐾", "gear"),
+    "Belt": ("🎗️", "gear"), "Helmet": ("🪖", "gear"), "Gloves": ("🧤", "gear"), "Boots": ("🥾", "gear"),
+    "Loadout": ("🎒", "gear"), "Dungeon": ("⛓️", "battle"), "Castle": ("🏰", "castle"),
+    "MainUpgrade": ("💪", "gear"), "X2Speed": ("⏩", "battle"), "GoldRush": ("💰", "battle"),
+    "BossRaid": ("👹", "battle"), "FallenWarrior": ("⚰️", "battle"), "Favour": ("💝", "event"),
+    "Graveyard": ("🪦", "castle"), "Research": ("🔬", "castle"), "Mastery": ("🎓", "gear"),
+    "Patrol": ("🧭", "event"), "BeginnerChallenge": ("🔰", "quest"), "Login7Day": ("🗓️", "quest"),
+    "HeroLevelup": ("⏫", "gear"), "HeroPromotion": ("🎖️", "gear"), "Defeat": ("💔", "battle"),
+    "Relic": ("🏺", "gear"), "TyrantDragon": ("🐉", "battle"), "Trait": ("🧬", "gear"),
+    "DungeonChallengeBalrog": ("👿", "battle"), "PiggyBank": ("🐷", "shop"), "BattlePass": ("🎟️", "quest"),
+    "DailyMission": ("📋", "quest"), "WeeklyMission": ("📝", "quest"), "Achievement": ("🏆", "quest"),
+    "GrowthFund": ("📈", "shop"), "SeasonEvent": ("🎉", "event"), "DailyEvent": ("🎪", "event"),
+    "DailyReward": ("🎁", "quest"), "MonthlyCard": ("💳", "shop"), "SpecialDiscount": ("🏷️", "shop"),
+    "Friend": ("🤝", "event"), "DailyChallenge": ("🎯", "quest"), "QuickPatrol": ("⏱️", "event"),
+    "Mail": ("✉️", "quest"), "AdRewards": ("📺", "shop"), "RemoveAds": ("🚫", "shop"),
+    "FlyingBoxRuby": ("💎", "shop"), "FlyingBoxGold": ("🪙", "shop"), "FlyingBoxCooldown": ("⏳", "shop"),
+    "GraveyardQuickMining": ("⛏️", "castle"), "SpecialEvent": ("🌟", "event"), "Monopoly": ("🎲", "event"),
+    "WhackAMole": ("🔨", "event"), "PunBall": ("⚽", "event"), "Alchemy": ("⚗️", "castle"),
+}
+
+
+def feature_icon(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1].replace("icFeature_", "")
+    if name not in FEATURE_LOOK:
+        print(f"make-art: no look for the feature {name}; its keyword picks the icon")
+        return on_tile(keyword_emoji(name), FEATURE_KINDS["gear"])
+    char, kind = FEATURE_LOOK[name]
+    return on_tile(char, FEATURE_KINDS[kind])
+
+
 def category_colour(path: str):
     for word, colour in (("/Skill/", (64, 120, 220)), ("/Perk/", (70, 170, 90)), ("/Upgrade/", (230, 150, 40)),
                          ("/MainStat/", (200, 70, 70)), ("/Mastery/", (150, 90, 210)), ("/Relic", (180, 120, 70)),
-                         ("/GameFeatureIcon/", (58, 132, 226)), ("/HeroUniqueSkill/", (210, 80, 160))):
+                         ("/HeroUniqueSkill/", (210, 80, 160))):
         if word in path:
             return colour
     return (110, 120, 140)
 
 
+# Icons whose names no keyword reads, or reads wrongly ("HolyChalice" is no ice, "DmgResistance" no blow).
+ICON_LOOK = {
+    "Images/Perk/Boomerang": "🪃", "Images/Perk/HermesWings": "🪽", "Images/Perk/IronAnvil": "🔨",
+    "Images/Perk/PowerBullet": "💥", "Images/Perk/Torch": "🔥", "Images/Perk/HolyChalice": "🍷",
+    "Images/Perk/MagicalMagnet": "🧲",
+    "Images/UI/MainStat/icon_stat_DoubleShotChance": "🏹", "Images/UI/MainStat/icon_stat_TripleShotChance": "🏹",
+    "Images/UI/MainStat/icon_stat_Power": "💪", "Images/UI/MainStat/icon_stat_Range": "🔭",
+    "Images/UI/MainStat/icon_stat_SkillCooldown": "⏳", "Images/UI/MainStat/icon_stat_DmgResistance": "🛡️",
+    "Images/UI/MainStat/icon_stat_ResearchSpeed": "⏱️", "Images/UI/MainStat/icon_stat_EvasionRate": "💨",
+    "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
+}
+
+
 def icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
-    return emoji(keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
+    return emoji(ICON_LOOK.get(path) or keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
 
 
 def tiled_icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
-    if "/UI/Skill/" in path:
+    if path in ICON_LOOK:
+        char = ICON_LOOK[path]
+    elif "/UI/Skill/" in path:
         char = SKILL_EMOJI.get(name, FALLBACK)
     elif "/HeroUniqueSkill/" in path:
         char = UNIQUE_EMOJI.get(name, FALLBACK)
@@ -770,11 +884,17 @@ FAMILIES = [
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
     (r"^Images/Pyrewisp/Element/element_", element),
     (r"^Images/Pyrewisp/Element/hero_medal_bg$", lambda p: disc(ICON, (90, 80, 130))),
+    (r"^Images/UI/Popup/panel$", lambda p: (popup_panel(True), {"left": PANEL_SIDE, "bottom": PANEL_SIDE,
+                                                                 "right": PANEL_SIDE, "top": PANEL_TOP})),
+    (r"^Images/UI/Popup/panel_plain$", lambda p: nine_slice(popup_panel(False), PANEL_SIDE)),
+    (r"^Images/UI/Popup/box$", lambda p: nine_slice(popup_box(), 24)),
+    (r"^Images/UI/Popup/tooltip$", lambda p: nine_slice(popup_tooltip(), 16)),
     (r"^Images/Shop/Offer/ItemBG/", lambda p: nine_slice(panel(colour_of(p), (256, 128)), 32)),
     (r"^Images/Characters/Heroes/HeroIcon/", hero_portrait),
     (r"^Images/Characters?/Heroes/Shards/", shard),
     (r"^Images/Pyrewisp/Skin/", skin),
-    (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/GameFeatureIcon/|/HeroUniqueSkill/", tiled_icon),
+    (r"^Images/GameFeatureIcon/", feature_icon),
+    (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^[A-Za-z0-9_]+/[A-Za-z0-9_]+$", figure_part),
 ]

@@ -378,10 +378,14 @@ void SdlPainter::picturePieces(const Sprite& picture, RectF dest, const SpriteOp
                            whole.x + whole.w - static_cast<int>(border.right), whole.x + whole.w};
         const int sy[4] = {whole.y, whole.y + static_cast<int>(border.top),
                            whole.y + whole.h - static_cast<int>(border.bottom), whole.y + whole.h};
-        const float dx[4] = {dest.x, dest.x + border.left * scale * across,
-                             dest.right() - border.right * scale * across, dest.right()};
-        const float dy[4] = {dest.y, dest.y + border.top * scale * down,
-                             dest.bottom() - border.bottom * scale * down, dest.bottom()};
+        // The seams fall on whole pixels: a renderer that rounds each piece on its own would leave a
+        // pixel's gap between neighbours at fractional places.
+        const float dx[4] = {std::round(dest.x), std::round(dest.x + border.left * scale * across),
+                             std::round(dest.right() - border.right * scale * across),
+                             std::round(dest.right())};
+        const float dy[4] = {std::round(dest.y), std::round(dest.y + border.top * scale * down),
+                             std::round(dest.bottom() - border.bottom * scale * down),
+                             std::round(dest.bottom())};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
                 const SDL_Rect source{sx[column], sy[row], sx[column + 1] - sx[column],

@@ -46,8 +46,7 @@ engine::GameObject* UITestGame::BuildTemplate() {
     using engine::Color;
     engine::GameObject* root = PopupBuilder::Root("UITestGame", PopupOrder::Loading);
     auto* panel = root->addComponent<UITestGame>();
-    engine::GameObject* body =
-        &PopupBuilder::Panel("MainPage", root, {560.0f, 420.0f}, Color::fromRgba8(40, 44, 60))->gameObject();
+    engine::GameObject* body = &PopupBuilder::Panel("MainPage", root, {560.0f, 420.0f})->gameObject();
     panel->mainPage = body;
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 160.0f}, {480.0f, 50.0f}, 32.0f);
     title->setBold(true);

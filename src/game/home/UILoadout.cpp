@@ -25,8 +25,10 @@ UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
     engine::GameObject* root = engine::ui::createElement(
         "UILoadoutHero", parent, ElementOptions::at({0.5f, 1.0f}, {0.0f, -142.0f}, {600, 112}));
     auto* panel = root->addComponent<UILoadoutHero>();
-    engine::ui::createImage("BG", root, ElementOptions::stretch())
-        ->setColor(engine::Color::fromRgba8(40, 46, 70, 230));
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
+    bg->setColor(engine::Color::fromRgba8(40, 46, 70, 230));
     panel->imgRarity =
         engine::ui::createImage("ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {8, -8}, {28, 28}));
     panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-195.0f, 30.0f}, {180.0f, 32.0f}, 24.0f);

@@ -26,9 +26,19 @@ engine::ui::Image* Dimmer(engine::GameObject* parent) {
 }
 
 engine::ui::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
-                         engine::Color color) {
+                         bool header) {
     engine::ui::Image* image =
-        engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, size));
+        engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, size),
+                                header ? kPanelSprite : kPlainPanelSprite);
+    image->setType(engine::ui::Image::Type::Sliced);
+    return image;
+}
+
+engine::ui::Image* Box(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                       engine::Color color) {
+    engine::ui::Image* image = engine::ui::createImage(
+        name, parent, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, size), kBoxSprite);
+    image->setType(engine::ui::Image::Type::Sliced);
     image->setColor(color);
     return image;
 }

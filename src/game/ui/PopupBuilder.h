@@ -20,9 +20,20 @@ namespace PopupBuilder {
 engine::GameObject* Root(const std::string& name, PopupOrder order);
 // A full-screen dimmer "BG" that takes the taps behind the popup.
 engine::ui::Image* Dimmer(engine::GameObject* parent);
-// A centred panel of this size.
+// The popup panel's pictures, nine-sliced: with a header band across the top behind the title, or plain.
+inline constexpr const char* kPanelSprite = "Images/UI/Popup/panel";
+inline constexpr const char* kPlainPanelSprite = "Images/UI/Popup/panel_plain";
+// An inner section of a panel, tinted by its colour.
+inline constexpr const char* kBoxSprite = "Images/UI/Popup/box";
+// A tooltip's small dark panel, nine-sliced.
+inline constexpr const char* kTooltipSprite = "Images/UI/Popup/tooltip";
+
+// A centred popup panel of this size, in the panel picture's own colours; `header` gives it the header band.
 engine::ui::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
-                         engine::Color color = engine::Color::fromRgba8(58, 64, 92));
+                         bool header = true);
+// A centred inner section of this size in `color`.
+engine::ui::Image* Box(const std::string& name, engine::GameObject* parent, engine::Vec2 size,
+                       engine::Color color);
 // A centred label; `position` from the parent's centre.
 engine::ui::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                         engine::Vec2 size, float fontSize);

@@ -77,8 +77,9 @@ constexpr float kHeaderHeight = 140.0f;  // the currency header's counters, from
 // A panel above the centre whose height follows its content.
 engine::GameObject* Panel(const char* name, engine::GameObject* center, float height) {
     engine::ui::Image* image = engine::ui::createImage(
-        name, center, ElementOptions::at({0.5f, 0.5f}, {0.0f, kPanelOffset}, {kPanelWidth, height}));
-    image->setColor(engine::Color{0.08f, 0.09f, 0.14f, 1.0f});
+        name, center, ElementOptions::at({0.5f, 0.5f}, {0.0f, kPanelOffset}, {kPanelWidth, height}),
+        PopupBuilder::kTooltipSprite);
+    image->setType(engine::ui::Image::Type::Sliced);
     image->setRaycastTarget(false);
     auto* column = image->gameObject().addComponent<engine::ui::VerticalLayoutGroup>();
     column->setPadding({16.0f, 16.0f, 12.0f, 12.0f});

@@ -44,8 +44,10 @@ engine::GameObject* PopupTooltipItemReward::BuildTemplate() {
         engine::ui::createElement("ObjectCenter", root, ElementOptions::at({0.5f, 0.5f}, {}, {1.0f, 1.0f}));
     popup->objectCenter = center;
     engine::ui::Image* panel = engine::ui::createImage(
-        "ItemInfo", center, ElementOptions::at({0.5f, 0.5f}, {0.0f, kPanelOffset}, {300.0f, 120.0f}));
-    panel->setColor(engine::Color{0.08f, 0.09f, 0.14f, 0.92f});
+        "ItemInfo", center, ElementOptions::at({0.5f, 0.5f}, {0.0f, kPanelOffset}, {300.0f, 120.0f}),
+        PopupBuilder::kTooltipSprite);
+    panel->setType(engine::ui::Image::Type::Sliced);
+    panel->setColor(engine::Color{1.0f, 1.0f, 1.0f, 0.92f});
     auto* grid = panel->gameObject().addComponent<engine::ui::GridLayoutGroup>();
     grid->setPadding({12.0f, 12.0f, 12.0f, 12.0f});
     grid->setCellSize({ItemReward::kSize, ItemReward::kSize});

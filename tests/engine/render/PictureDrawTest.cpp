@@ -174,6 +174,21 @@ TEST_F(PictureDrawTest, ANineSlicePanelAt3xKeepsItsCornersAtTheirScaleAndStretch
     EXPECT_EQ(at(38, 48), kBlue);
 }
 
+TEST_F(PictureDrawTest, ANineSlicePanelAtFractionalPlacesAndScaleLeavesNoSeamBetweenItsPieces) {
+    writePanel(root());
+    SpriteOptions sliced;
+    sliced.sliced = true;
+    sliced.sliceScale = 0.5625f;  // a 640-point canvas on a 360-pixel screen
+    for (const RectF& dest : {RectF{20.3f, 19.6f, 51.4f, 47.7f}, RectF{10.7f, 30.45f, 70.15f, 33.3f}}) {
+        SCOPED_TRACE(::testing::Message() << dest.x << "," << dest.y << " " << dest.w << "x" << dest.h);
+        renderer->clear(Color::black());
+        draw(dest, "UI/panel", Color::white(), sliced);
+        for (int y = static_cast<int>(dest.y) + 1; y < static_cast<int>(dest.bottom()) - 1; ++y)
+            for (int x = static_cast<int>(dest.x) + 1; x < static_cast<int>(dest.right()) - 1; ++x)
+                ASSERT_NE(at(x, y), kBlack) << "a gap at " << x << "," << y;
+    }
+}
+
 TEST_F(PictureDrawTest, BadSliceFilesDrawThePictureWithoutBorders) {
     for (const char* text : {"not json", R"({"left": "four"})", "[4, 4, 4, 4]"}) {
         SCOPED_TRACE(text);

@@ -1,27 +1,39 @@
-// Covers the shipped pictures on the game's first screens: the home screen with its story fight (the hero,
-// two enemy kinds, a pet, bullets and damage numbers), the hero change popup and a reward popup. In each
-// frame every sprite drawn has a picture (none falls back to its placeholder shape), and the frame matches
-// its reference picture under tests/game/resources/reference/ within a small tolerance.
+// Covers the shipped pictures on the game's first screens: the home screen with its story fight (the hero
+// with its shipped stats, two enemy kinds, a pet, bullets and damage numbers), the hero change popup (its
+// figure clear of the rows around it) and a reward popup. In each frame every sprite drawn has a picture
+// (none falls back to its placeholder shape), and the frame matches its reference picture under
+// tests/game/resources/reference/ within a small tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpritePictures.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/TextDMGEffect.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/BaseRewardData.h"
+#include "game/database/records/HeroTables.h"
 #include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
 #include "support/TestFolders.h"
 
@@ -51,6 +63,10 @@ double differingShare(const engine::Image& shot, const engine::Image& reference,
     return static_cast<double>(differing) / static_cast<double>(shot.pixels.size());
 }
 
+bool overlaps(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 class ReferenceScreenshotTest : public hometest::HomeSceneFixture {
 protected:
     void SetUp() override {
@@ -58,6 +74,10 @@ protected:
         gameData->data->equiped_pet.emplace();
         (*gameData->data->equiped_pet)[0] = std::string("white_chicken");
         DBHelper::SaveGameData(gameData, true);
+        // The shipped heroes, and their stats built as the start-up builds them: the hero hits for real.
+        saveShippedRows<DBHeroConfig>("DBHeroConfig");
+        DBHelper::ClearHeroCaches();
+        GameDataManager::getInstance()->LoadHeroMainStat();
         root = loadHome();
         ASSERT_NE(root, nullptr);
     }
@@ -66,10 +86,25 @@ protected:
         HomeSceneFixture::TearDown();
     }
 
-    // The sprite paths the frame draws that have no picture.
-    std::set<std::string> placeholderSprites() {
+    template <class Row>
+    static void saveShippedRows(const std::string& table) {
+        std::ifstream in(fs::path(VEXBOLT_SOURCE_DIR) / "assets" / "db" / (table + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        RecordList<Row> rows;
+        JsonForm::ReadTextInto(text, rows);
+        ASSERT_FALSE(rows.empty()) << table;
+        DBHelper::SaveConfigs(rows);
+    }
+
+    engine::DrawList drawFrame() {
         engine::DrawList frame;
         engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+        return frame;
+    }
+
+    // The sprite paths the frame draws that have no picture.
+    std::set<std::string> placeholderSprites() {
+        const engine::DrawList frame = drawFrame();
         std::set<std::string> found;
         for (const engine::DrawCommand& command : frame.commands()) {
             if (command.op != engine::DrawOp::Sprite) continue;
@@ -125,8 +160,71 @@ TEST_F(ReferenceScreenshotTest, TheStoryFightShowsTheHeroTwoEnemyKindsThePetBull
             for (const auto& enemy : controller->listAliveEnemy)
                 if (EnemyController* alive = enemy.get(); alive != nullptr && alive->IS_ALIVE) alive->DoDie();
     }
-    run(0.5);
     ASSERT_GE(kindsOnField().size(), 2u) << "two enemy kinds on the field";
+    const HeroController* hero = root->m_Hero.get();
+    ASSERT_TRUE(hero != nullptr && hero->m_HeroDataCurrent);
+    EXPECT_GT(hero->m_HeroDataCurrent->m_Dmg, 0.0) << "the hero's attack comes from its stats";
+    // The hero shoots the field: a frame shows one of its bullets in flight, clear of the hero, the number
+    // of a hit before it fades, and the pet in front of no one and behind no one.
+    const std::string petFigure = "pet_white_chicken/";
+    auto bulletsAndNumbers = [&, this] {
+        const engine::DrawList frame = drawFrame();
+        // Where each live damage number stands on the screen, with its text.
+        std::vector<std::pair<std::string, engine::Vec2>> numbers;
+        const engine::Camera* camera = engine::Camera::main(engine.world());
+        if (camera == nullptr) return false;
+        for (const TextDMGEffect* effect : engine.world().findAll<TextDMGEffect>(false))
+            if (const engine::ui::Text* label = effect->m_LbDam.get();
+                label != nullptr && !label->text().empty())
+                numbers.emplace_back(
+                    label->text(),
+                    camera->worldToScreenPoint(label->transform().position(), {kWidth, kHeight}).xy());
+        std::set<std::string> enemies;
+        for (const std::string& kind : kindsOnField())
+            enemies.insert(kind + "/");
+        std::vector<engine::RectF> heroParts;
+        std::vector<engine::RectF> others;  // the hero's and the enemies' parts
+        std::vector<engine::RectF> pet;
+        std::vector<engine::RectF> bullets;
+        bool number = false;
+        for (const engine::DrawCommand& command : frame.commands()) {
+            const std::string drawn(frame.string(command));
+            if (command.op == engine::DrawOp::Sprite) {
+                const std::string figure = drawn.substr(0, drawn.find('/') + 1);
+                if (figure == "Knight/") heroParts.push_back(command.rect);
+                if (figure == "Knight/" || enemies.contains(figure)) others.push_back(command.rect);
+                if (figure == petFigure) pet.push_back(command.rect);
+                if (drawn.starts_with("Bullet/HeroBullet/")) bullets.push_back(command.rect);
+            }
+            if (command.op == engine::DrawOp::Text && command.color.a > 0.6f)
+                for (const auto& [text, at] : numbers)
+                    number = number || (drawn == text && command.rect.contains(at));
+        }
+        auto clearOf = [](const engine::RectF& rect, const std::vector<engine::RectF>& parts) {
+            return std::none_of(parts.begin(), parts.end(),
+                                [&](const engine::RectF& part) { return overlaps(rect, part); });
+        };
+        const bool inFlight = std::any_of(bullets.begin(), bullets.end(), [&](const engine::RectF& bullet) {
+            return clearOf(bullet, heroParts);
+        });
+        // A figure's picture is see-through at its sides: its middle half across is what shows.
+        auto middle = [](const engine::RectF& r) {
+            return engine::RectF{r.x + r.w * 0.25f, r.y, r.w * 0.5f, r.h};
+        };
+        std::vector<engine::RectF> shownOthers;
+        for (const engine::RectF& part : others)
+            shownOthers.push_back(middle(part));
+        const bool petShown =
+            !pet.empty() && std::all_of(pet.begin(), pet.end(), [&](const engine::RectF& part) {
+                return clearOf(middle(part), shownOthers);
+            });
+        return inFlight && number && petShown;
+    };
+    bool shown = false;
+    for (double t = 0; t < 10.0 && !(shown = bulletsAndNumbers()); t += kFrame)
+        engine.step(kFrame);
+    ASSERT_TRUE(shown) << "no frame with the hero's bullets, a damage number and the pet in view";
+    ASSERT_GE(kindsOnField().size(), 2u) << "two enemy kinds still on the field";
     expectFrame("story-fight");
 }
 
@@ -135,6 +233,30 @@ TEST_F(ReferenceScreenshotTest, TheHeroChangePopupShowsPictures) {
     ASSERT_NE(popup, nullptr);
     popup->Show();
     run(1.0);
+    // The figure's pictures keep clear of every other picture and text of the popup drawn after its panel.
+    const engine::DrawList frame = drawFrame();
+    const engine::GameObject* panel = popup->gameObject().findDescendant("Popup");
+    ASSERT_NE(panel, nullptr);
+    size_t start = frame.commands().size();
+    std::vector<engine::RectF> figure;
+    for (size_t i = 0; i < frame.commands().size(); ++i) {
+        const engine::DrawCommand& command = frame.commands()[i];
+        const std::string drawn(frame.string(command));
+        if (command.op == engine::DrawOp::Sprite && drawn == PopupBuilder::kPanelSprite) start = i;
+        if (i > start && command.op == engine::DrawOp::Sprite && drawn.starts_with("Knight/"))
+            figure.push_back(command.rect);
+    }
+    ASSERT_LT(start, frame.commands().size()) << "the popup's panel is drawn";
+    ASSERT_FALSE(figure.empty()) << "the hero's figure is drawn";
+    for (size_t i = start + 1; i < frame.commands().size(); ++i) {
+        const engine::DrawCommand& command = frame.commands()[i];
+        const std::string drawn(frame.string(command));
+        const bool text = command.op == engine::DrawOp::Text && !drawn.empty();
+        const bool picture = command.op == engine::DrawOp::Sprite && !drawn.starts_with("Knight/");
+        if (!text && !picture) continue;
+        for (const engine::RectF& part : figure)
+            EXPECT_FALSE(overlaps(part, command.rect)) << "the figure covers " << drawn;
+    }
     expectFrame("hero-change-popup");
 }
 

@@ -22,6 +22,7 @@
 #include "game/home/UIHeader.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/PopupBuilder.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
     areaRect.setAnchorMax({0.5f, 0.5f});
     areaRect.setOffsetMin({-310.0f, kPanelBottom});
     areaRect.setOffsetMax({310.0f, -kPanelGapBelowFight});
-    engine::ui::Image* bg = engine::ui::createImage("BG", area, ElementOptions::stretch());
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", area, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
     bg->setColor(Color::fromRgba8(24, 28, 44, 220));
     bg->setRaycastTarget(false);
 

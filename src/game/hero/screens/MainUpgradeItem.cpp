@@ -32,6 +32,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/PopupBuilder.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -95,7 +96,9 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
     engine::GameObject* root = engine::ui::createElement("MainUpgradeItem", nullptr,
                                                          ElementOptions::at({0.5f, 1.0f}, {}, {600, 110}));
     auto* item = root->addComponent<MainUpgradeItem>();
-    engine::ui::Image* bg = engine::ui::createImage("BG", root, ElementOptions::stretch());
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
     bg->setColor(Color::fromRgba8(44, 50, 74));
     bg->setRaycastTarget(false);
     item->bgLevelup = engine::ui::createImage("BgLevelup", root, ElementOptions::stretch());

@@ -128,7 +128,11 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     engine::GameObject* figure = engine::ui::createElement(
         "AnimHeroUI", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {300, 300}));
     auto* anim = figure->addComponent<AnimHeroUI>();
-    anim->animHolder = engine::ui::createElement("Holder", figure, ElementOptions::stretch());
+    // A figure's picture reaches below its skeleton's feet: the holder stands it higher and a little smaller,
+    // between the "Equipped" label and the power row.
+    anim->animHolder = engine::ui::createElement(
+        "Holder", figure, ElementOptions::at({0.5f, 0.5f}, {0.0f, 128.0f}, {300, 300}));
+    anim->animHolder->transform().setLocalScale({0.9f, 0.9f, 1.0f});
     popup->animHeroUI = anim;
     engine::GameObject* effect = engine::ui::createElement(
         "LevelUpEffect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {1, 1}));

@@ -43,7 +43,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     popup->txtNotEnoughResource =
         PopupBuilder::Label("TxtNotEnoughResource", body, {0.0f, 220.0f}, {500.0f, 60.0f}, 32.0f);
     engine::GameObject* gotoBox =
-        &PopupBuilder::Panel("GotoFeatureBox", body, {480.0f, 160.0f}, engine::Color::fromRgba8(44, 50, 74))
+        &PopupBuilder::Box("GotoFeatureBox", body, {480.0f, 160.0f}, engine::Color::fromRgba8(44, 50, 74))
              ->gameObject();
     engine::ui::ensureRect(*gotoBox).setAnchoredPosition({0.0f, 70.0f});
     popup->gotoMiniGameModeBox = gotoBox;
@@ -54,7 +54,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     PopupBuilder::CaptionOf(go)->setText(LanguageUtils::GetLocalizeShort("Go", LanguageCategory::Default));
     PopupBuilder::OnClick(go, popup, &PopupNotEnoughResource2::OnClickGotoGameFeature);
     engine::GameObject* adBox =
-        &PopupBuilder::Panel("WatchAdBox", body, {480.0f, 160.0f}, engine::Color::fromRgba8(44, 50, 74))
+        &PopupBuilder::Box("WatchAdBox", body, {480.0f, 160.0f}, engine::Color::fromRgba8(44, 50, 74))
              ->gameObject();
     engine::ui::ensureRect(*adBox).setAnchoredPosition({0.0f, -110.0f});
     popup->watchAdGetRewardBox = adBox;

@@ -1,16 +1,18 @@
 // Covers the defeat popup over a running fight as it is drawn: damage numbers, health bars and flying coins
 // stay beneath it, the toast of the defeat leaves its button free, the next fight waits while it is open,
-// and a second defeat then adds nothing.
+// a second defeat then adds nothing, and its texts stand out from what is drawn beneath them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/combatants/EnemyController.h"
@@ -130,33 +132,57 @@ TEST_F(PopupDefeatedSeenTest, TheFightBehindTheOpenPopupDrawsBeneathItAndWaitsFo
     EXPECT_EQ(SceneHome::Instance()->GetPopupCount(), count - 1);
 }
 
-// Each text of the popup and of the skill bar against the opaque picture drawn last beneath its centre.
+// Each text of the popup and of the skill bar against what is drawn beneath its centre: the frame drawn
+// without its texts, so pictures show their own colours.
 TEST_F(PopupDefeatedSeenTest, EveryTextOfThePopupAndTheSkillBarStandsOutFromWhatIsBehindIt) {
     gameData->data->SetUnlockedFeature(GameFeature::Defeat);
     ASSERT_NE(loadHome(), nullptr);
     controller->DoBattleFail("die");
     run(0.5);
     const engine::DrawList list = frame();
-    const auto& commands = list.commands();
+    engine::DrawList beneath;
+    for (const engine::DrawCommand& command : list.commands()) {
+        switch (command.op) {
+            case engine::DrawOp::FillRect:
+                beneath.fillRect(command.rect, command.color);
+                break;
+            case engine::DrawOp::Sprite:
+                beneath.sprite(command.rect, list.string(command), command.color,
+                               list.spriteOptions(command));
+                break;
+            case engine::DrawOp::PushClip:
+                beneath.pushClip(command.rect);
+                break;
+            case engine::DrawOp::PopClip:
+                beneath.popClip();
+                break;
+            case engine::DrawOp::Line:
+                beneath.line({command.rect.x, command.rect.y}, {command.rect.right(), command.rect.bottom()},
+                             command.width, command.color);
+                break;
+            case engine::DrawOp::Text:
+                break;
+        }
+    }
+    std::string error;
+    const std::unique_ptr<engine::SoftwareRenderer> renderer =
+        engine::SoftwareRenderer::create(kWidth, kHeight, error);
+    ASSERT_TRUE(renderer) << error;
+    renderer->clear(engine::Color::black());
+    renderer->draw(beneath);
     int32_t checked = 0;
-    for (size_t i = 0; i < commands.size(); ++i) {
-        const engine::DrawCommand& text = commands[i];
+    for (const engine::DrawCommand& text : list.commands()) {
         const std::string drawn(list.string(text));
         if (text.op != engine::DrawOp::Text) continue;
         if (drawn != "DEFEATED" && drawn != "Grow stronger and try again!" && drawn != "OK" &&
             drawn != "AUTO OFF" && drawn != "LOCKED")
             continue;
-        const float x = text.rect.x + text.rect.w / 2;
-        const float y = text.rect.y + text.rect.h / 2;
-        for (size_t j = i; j-- > 0;) {
-            const engine::DrawCommand& under = commands[j];
-            if (under.op != engine::DrawOp::Sprite || under.color.a < 0.99f) continue;
-            if (x < under.rect.x || x > under.rect.right() || y < under.rect.y || y > under.rect.bottom())
-                continue;
-            EXPECT_GE(ContrastRatio(text.color, under.color), 4.5f) << drawn;
-            ++checked;
-            break;
-        }
+        const int x = static_cast<int>(text.rect.x + text.rect.w / 2);
+        const int y = static_cast<int>(text.rect.y + text.rect.h / 2);
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+        EXPECT_GE(ContrastRatio(text.color, engine::Color::fromHex(renderer->pixelRgba8(x, y))), 4.5f)
+            << drawn;
+        ++checked;
     }
     EXPECT_GE(checked, 3);
 }
