@@ -183,8 +183,7 @@ private:
     engine::Task<void> ISlowDown(float timeSlow);
     engine::Task<void> IExpire(float time);
     void StopRoutine(engine::RoutineId& id);
-    // Cancels the delayed call of that name.
-    // Named calls run on frames or on the fixed steps; a name cancels both.
+    // Cancels the delayed calls of that name, on frames and on the fixed steps.
     void CancelCall(const char* name) {
         cancelDelayed(name);
         engine::cancelFixedCallsByName(name, this);
