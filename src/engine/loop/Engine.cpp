@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/tasks/FixedStepDelay.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     world_.destroyAll();
+    detail::dropFixedStepWork(*this);
     currentEngine = nullptr;
 }
 
@@ -104,6 +106,8 @@ void Engine::runFixedSteps() {
         world_.runPendingStarts();
         world_.runFixedUpdate();
         runHooks(FrameHook::Physics);
+        // Still inside the step: what the step completes reads its time.
+        detail::runDueFixedStepWork(*this);
         clock_.inFixedStep = false;
     }
 }

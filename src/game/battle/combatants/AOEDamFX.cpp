@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/combatants/EnemyController.h"
@@ -21,6 +22,15 @@ namespace {
 constexpr const char* kCheck = "CheckDamAOE";
 constexpr const char* kEnd = "EndMove";
 constexpr const char* kDisappear = "DoDisappear";
+
+// The booms' timed steps decide hits and pool returns: they run on the fixed steps.
+engine::DelayedCallOptions fixedCall(const engine::Component& owner, const char* name) {
+    return engine::DelayedCallOptions().ownedBy(owner.aliveCheck()).named(name).inScope(&owner);
+}
+
+void cancelFixed(const engine::Component& owner, const char* name) {
+    engine::cancelFixedCallsByName(name, &owner);
+}
 
 void killTweens(engine::Component& owner) {
     engine::DOKill(owner.gameObject());
@@ -57,9 +67,8 @@ void AOEDamFX::UpdateRenderOrder() {
 }
 
 void AOEDamFX::CancelTimedCalls() {
-    cancelDelayed(kCheck);
-    cancelDelayed(kEnd);
-    cancelDelayed(kDisappear);
+    for (const char* name : {kCheck, kEnd, kDisappear})
+        cancelFixed(*this, name);
 }
 
 void AOEDamFX::ResetData() {
@@ -85,10 +94,10 @@ void AOEDamFX::DoBoom(float dam, engine::Vec2 pos, DamEffect damEffect) {
         if (engine::TrackEntry entry = figure->state().setAnimation(0, m_CurAnimName, false))
             entry.setMixDuration(0);
     if (engine::ParticleSystem* particles = m_ParticleFX.get()) particles->play();
-    callDelayed(
-        kCheckDelay, engine::TimeKind::Game, [this] { CheckDamAOE(); }, kCheck);
-    callDelayed(
-        m_TimeLife, engine::TimeKind::Game, [this] { EndMove(); }, kEnd);
+    engine::callAfterFixedDelay(
+        kCheckDelay, [this] { CheckDamAOE(); }, fixedCall(*this, kCheck));
+    engine::callAfterFixedDelay(
+        m_TimeLife, [this] { EndMove(); }, fixedCall(*this, kEnd));
     if (REQUIRE_SHAKE_CAM) InGameManager::ShakeCam(0.35f, 8, 9, false);
 }
 
@@ -138,12 +147,12 @@ void AOEDamFX::EndMove() {
         particles->stop();
         if (&particles->gameObject() != &gameObject()) particles->gameObject().setActive(false);
     }
-    callDelayed(
-        kDisappearDelay, engine::TimeKind::Game, [this] { DoDisappear(); }, kDisappear);
+    engine::callAfterFixedDelay(
+        kDisappearDelay, [this] { DoDisappear(); }, fixedCall(*this, kDisappear));
 }
 
 void AOEDamFX::ForceDestroy() {
-    cancelDelayed(kEnd);
+    cancelFixed(*this, kEnd);
     EndMove();
 }
 
@@ -168,10 +177,10 @@ void AOEEnemyDamFX::DoBoom(float dam) {
         particles->gameObject().setActive(true);
         particles->play();
     }
-    callDelayed(
-        AOEDamFX::kCheckDelay, engine::TimeKind::Game, [this] { CheckDamAOE(); }, kCheck);
-    callDelayed(
-        m_TimeLife, engine::TimeKind::Game, [this] { EndMove(); }, kEnd);
+    engine::callAfterFixedDelay(
+        AOEDamFX::kCheckDelay, [this] { CheckDamAOE(); }, fixedCall(*this, kCheck));
+    engine::callAfterFixedDelay(
+        m_TimeLife, [this] { EndMove(); }, fixedCall(*this, kEnd));
 }
 
 void AOEEnemyDamFX::CheckDamAOE() {
@@ -197,8 +206,8 @@ void AOEEnemyDamFX::EndMove() {
     if (!m_Personal) {
         killTweens(*this);
         stopAllRoutines();
-        cancelDelayed(kCheck);
-        cancelDelayed(kEnd);
+        cancelFixed(*this, kCheck);
+        cancelFixed(*this, kEnd);
     }
     if (engine::ParticleSystem* particles = m_ParticleFX.get()) {
         particles->stop();

@@ -7,10 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Time.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsMotion.h"
 
 namespace {
@@ -64,7 +63,7 @@ void BulletController::StartForward(engine::Vec2 targetPos) {
         body->setBodyType(engine::BodyType::Kinematic);
         body->setVelocity(direction * m_Speed);
     }
-    m_StartTime = engine::Time::time();
+    m_StartTime = engine::fixedStepTime();
     // A speed of 0 or below gives no finite lifetime: the late update ends such a flight at once.
     m_LifeTime = m_Speed > 0 ? m_Range / m_Speed : 0.0f;
 }
@@ -77,7 +76,7 @@ void BulletController::StartHoming(engine::Vec2 moveDirect) {
         body->setBodyType(engine::BodyType::Kinematic);
         body->setVelocity(direction * m_Speed);
     }
-    m_StartTime = engine::Time::time();
+    m_StartTime = engine::fixedStepTime();
 }
 
 void BulletController::StartCurve(engine::Vec2 targetPos, engine::Vec2 moveDirect) {
@@ -104,7 +103,7 @@ void BulletController::StartCurve(engine::Vec2 targetPos, engine::Vec2 moveDirec
         vx = body->velocity().x;
     }
     m_Range = std::abs(targetPos.x - p.x);
-    m_StartTime = engine::Time::time();
+    m_StartTime = engine::fixedStepTime();
     m_LifeTime = (vx != 0 ? m_Range / std::abs(vx) : 0.0f) + 0.25f;
 }
 
@@ -118,7 +117,7 @@ void BulletController::EndWhenLifetimeOver() {
     const bool stalled = m_FlyType == BulletFlyType::Forward && !(m_Speed > 0);
     // Fixed steps add up to the lifetime with rounding error: the step that reaches it within a
     // microsecond ends the flight.
-    if (stalled || engine::Time::time() + 1e-6 >= m_StartTime + m_LifeTime) End();
+    if (stalled || engine::fixedStepTime() + 1e-6 >= m_StartTime + m_LifeTime) End();
 }
 
 void BulletController::OnFixedStep() {
@@ -166,7 +165,7 @@ void BulletController::SpawnPooledImpact(const std::optional<engine::Template>& 
     engine::GameObject* object = pools->spawn(*impact, position);
     if (object == nullptr) return;
     const engine::Handle<engine::GameObject> handle(object);
-    CallFuncDelay::CallFunc(seconds, false, [handle] {
+    engine::callAfterFixedDelay(seconds, [handle] {
         engine::GameObject* spawned = handle.get();
         engine::ObjectPools* live = engine::ObjectPools::current();
         if (spawned != nullptr && live != nullptr) live->despawn(spawned);

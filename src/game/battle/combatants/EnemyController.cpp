@@ -543,8 +543,9 @@ void EnemyController::StartFreezing(float freezeTime) {
     SetVelocity({0.0f, 0.0f});
     if (engine::Rigidbody2D* rigid = m_RigidBody.get()) rigid->setBodyType(engine::BodyType::Static);
     CancelCall("EndFreezing");
-    callDelayed(
-        freezeTime, engine::TimeKind::Game, [this] { EndFreezing(); }, "EndFreezing");
+    engine::callAfterFixedDelay(
+        freezeTime, [this] { EndFreezing(); },
+        engine::DelayedCallOptions().ownedBy(aliveCheck()).named("EndFreezing").inScope(this));
 }
 
 void EnemyController::EndFreezing() {
@@ -642,8 +643,9 @@ void EnemyController::ForceDie() {
 
 void EnemyController::ForceDisappear(float time) {
     CancelCall("ForceDie");
-    callDelayed(
-        time, engine::TimeKind::Game, [this] { ForceDie(); }, "ForceDie");
+    engine::callAfterFixedDelay(
+        time, [this] { ForceDie(); },
+        engine::DelayedCallOptions().ownedBy(aliveCheck()).named("ForceDie").inScope(this));
 }
 
 void EnemyController::StartExpire(float time) {
@@ -663,8 +665,9 @@ void EnemyController::Expire(bool animDie) {
     if (BloodBar* bar = m_BloodBar.get()) bar->Hide();
     if (m_OnDie) m_OnDie(this);
     EnemyObserverCenter::DefaultCenter()->PostNotification("OnEnemyExpired", this);
-    callDelayed(
-        m_TimeWaitDisappear, engine::TimeKind::Game, [this] { DoDisappear(); }, "DoDisappear");
+    engine::callAfterFixedDelay(
+        m_TimeWaitDisappear, [this] { DoDisappear(); },
+        engine::DelayedCallOptions().ownedBy(aliveCheck()).named("DoDisappear").inScope(this));
     if (!animDie)
         if (engine::GameObject* holder = m_AnimationHolder.get()) holder->setActive(false);
     HideShadow();

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/DamHistory.h"
@@ -182,8 +183,11 @@ private:
     engine::Task<void> ISlowDown(float timeSlow);
     engine::Task<void> IExpire(float time);
     void StopRoutine(engine::RoutineId& id);
-    // Cancels the delayed call of that name.
-    void CancelCall(const char* name) { cancelDelayed(name); }
+    // Cancels the delayed calls of that name, on frames and on the fixed steps.
+    void CancelCall(const char* name) {
+        cancelDelayed(name);
+        engine::cancelFixedCallsByName(name, this);
+    }
     // The common start of death and expiry.
     bool LeavePlay();
 

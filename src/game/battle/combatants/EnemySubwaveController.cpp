@@ -12,7 +12,6 @@
 #include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
@@ -213,8 +212,8 @@ void EnemySubwaveController::Spawn() {
     }
     engine::GameObject* own = &gameObject();
     const engine::Handle<engine::GameObject> object(own);
-    CallFuncDelay::CallFunc(
-        1.0f, false,
+    engine::callAfterFixedDelay(
+        1.0,
         [object] {
             if (engine::GameObject* live = object.get()) engine::destroy(live);
         },

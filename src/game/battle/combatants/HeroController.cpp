@@ -783,7 +783,7 @@ void HeroController::DoResume() {
     if (m_CurrentState != HeroState::Die) StartControl();
     if (m_WaitRespawn) DoRespawnEnd(false);
     if (!IS_IMMORTAL) return;
-    const float remaining = m_TimeImmortal + kImmortalCap - static_cast<float>(engine::Time::time());
+    const float remaining = m_TimeImmortal + kImmortalCap - static_cast<float>(engine::fixedStepTime());
     if (remaining > 0.5f) {
         StopRoutine(immortalRoutine_);
         immortalRoutine_ = startRoutine(IImmortal(remaining));
@@ -805,8 +805,9 @@ void HeroController::StartFreezing(float freezeTime) {
         rigid->sleep();
     }
     // A second stun adds a second end; the first to run ends the freeze.
-    callDelayed(
-        freezeTime, engine::TimeKind::Game, [this] { EndFreezing(); }, "EndFreezing");
+    engine::callAfterFixedDelay(
+        freezeTime, [this] { EndFreezing(); },
+        engine::DelayedCallOptions().ownedBy(aliveCheck()).named("EndFreezing").inScope(this));
 }
 
 void HeroController::EndFreezing() {

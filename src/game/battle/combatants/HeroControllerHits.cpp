@@ -16,7 +16,6 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/HeroSkillPointless.h"
 #include "game/battle/skills/TextDMGEffect.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameSetting.h"
 #include "game/server/GameConfigManager.h"
@@ -121,7 +120,7 @@ void HeroController::DoKnockBack(float knockBackForce, engine::Vec2 direct, bool
     knockbackRoutine_ = startRoutine(IKnockback());
     CAN_HITTED_BY_ENVIRONMENT = false;
     const engine::Handle<HeroController> self(this);
-    CallFuncDelay::CallFunc(kEnvironmentHitPause, false, [self] {
+    engine::callAfterFixedDelay(kEnvironmentHitPause, [self] {
         if (HeroController* hero = self.get()) hero->CAN_HITTED_BY_ENVIRONMENT = true;
     });
 }
@@ -162,7 +161,7 @@ bool HeroController::CheckCanMove() {
 
 void HeroController::DoImmortal(float time, bool, bool) {
     DoEndImmortal();
-    m_TimeImmortal = static_cast<float>(engine::Time::time());
+    m_TimeImmortal = static_cast<float>(engine::fixedStepTime());
     m_ImmortalTimeCount = 0;
     immortalRoutine_ = startRoutine(IImmortal(time));
 }
@@ -228,8 +227,10 @@ void HeroController::DoDie() {
 
     stopAllRoutines();
     winRoutine_ = itemHpRoutine_ = immortalRoutine_ = knockbackRoutine_ = respawnRoutine_ = {};
-    for (const char* name : kNamedCalls)
+    for (const char* name : kNamedCalls) {
         cancelDelayed(name);
+        engine::cancelFixedCallsByName(name, this);
+    }
 
     DoEndImmortal();
     SetRespawnPos(transform().position(), false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/MeleeBoxHit.h"
 #include "game/core/StringUtils.h"
@@ -21,9 +22,10 @@ void MeleeDamBox::Damage(int32_t dmgInstance, const std::string& animEffectName,
     gameObject().setActive(true);
     if (m_IsAntiBullet)
         if (engine::GameObject* anti = m_AntiBulletCollider.get()) anti->setActive(true);
-    cancelDelayed(kDisable);
-    callDelayed(
-        kFallbackSeconds, engine::TimeKind::Game, [this] { DisableDmgBox(); }, kDisable);
+    engine::cancelFixedCallsByName(kDisable, this);
+    engine::callAfterFixedDelay(
+        kFallbackSeconds, [this] { DisableDmgBox(); },
+        engine::DelayedCallOptions().ownedBy(aliveCheck()).named(kDisable).inScope(this));
 }
 
 void MeleeDamBox::SpawnFX(const std::string& animName, bool isFlipY) {
@@ -44,7 +46,7 @@ void MeleeDamBox::SpawnFX(const std::string& animName, bool isFlipY) {
 }
 
 void MeleeDamBox::DisableDmgBox() {
-    cancelDelayed(kDisable);
+    engine::cancelFixedCallsByName(kDisable, this);
     if (m_IsAntiBullet)
         if (engine::GameObject* anti = m_AntiBulletCollider.get()) anti->setActive(false);
     gameObject().setActive(false);

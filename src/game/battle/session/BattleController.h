@@ -231,7 +231,7 @@ private:
     double failTyrantDragon();
     bool failStory(double& bossHealth);
     void showDefeatScreen();
-    // The fight's one way to schedule a follow-up: a delayed call in game time (real time when asked),
+    // The fight's one way to schedule a follow-up: a delayed call on the fixed steps (real time when asked),
     // dropped once the controller is gone or a later fight has started.
     void later(float delay, bool isRealTime, std::function<void()> action);
     // The saved story chapter again, through the scene root.

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/text/NumberFormat.h"
 #include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/HeroController.h"
@@ -57,14 +58,16 @@ bool BattleController::onTestMap() const {
 void BattleController::later(float delay, bool isRealTime, std::function<void()> action) {
     const engine::Handle<BattleController> self(this);
     const int64_t fight = fightId_;
-    CallFuncDelay::CallFunc(
-        delay, isRealTime,
-        [self, fight, action = std::move(action)] {
-            const BattleController* controller = self.get();
-            if (controller == nullptr || controller->fightId_ != fight) return;
-            action();
-        },
-        aliveCheck());
+    auto inThisFight = [self, fight, action = std::move(action)] {
+        const BattleController* controller = self.get();
+        if (controller == nullptr || controller->fightId_ != fight) return;
+        action();
+    };
+    // Game time is the fight's fixed steps, so what follows lands on the same step at any frame rate.
+    if (isRealTime)
+        CallFuncDelay::CallFunc(delay, true, std::move(inThisFight), aliveCheck());
+    else
+        engine::callAfterFixedDelay(delay, std::move(inThisFight), aliveCheck());
 }
 
 void BattleController::trackLastChapter(int32_t round, const std::string& status) {

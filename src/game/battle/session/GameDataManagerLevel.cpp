@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Time.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
@@ -35,8 +36,8 @@ void GameDataManager::CollectInGameEXP(float exp) {
     m_InGameEXP += exp;
     if (!isLevelingUp && m_InGameEXP >= m_EXPToLevelUp) {
         isLevelingUp = true;
-        CallFuncDelay::CallFunc(
-            kAnnounceDelay, false,
+        engine::callAfterFixedDelay(
+            kAnnounceDelay,
             [this] {
                 if (m_OnLevelUp) m_OnLevelUp(m_Level);
             },
@@ -46,8 +47,8 @@ void GameDataManager::CollectInGameEXP(float exp) {
 }
 
 void GameDataManager::CollectInGameEXP(float exp, float delay) {
-    CallFuncDelay::CallFunc(
-        delay, false,
+    engine::callAfterFixedDelay(
+        delay,
         [this, exp] {
             if (InGameManager::IS_SHOWING_POPUP_PERK)
                 CollectInGameEXP(exp, kAnnounceDelay);
@@ -86,8 +87,8 @@ void GameDataManager::DoLevelUp() {
 
 void GameDataManager::CheckLevelUp() {
     if (m_InGameEXP >= m_EXPToLevelUp) {
-        CallFuncDelay::CallFunc(
-            kAnnounceDelay, false,
+        engine::callAfterFixedDelay(
+            kAnnounceDelay,
             [this] {
                 if (m_OnLevelUp) m_OnLevelUp(m_Level);
             },

@@ -31,7 +31,7 @@ class ZombieTargetAttack;
 // `co_await wait->Wait()`. It counts fixed steps, so a fight's waits last alike at any frame rate.
 struct WaitForSeconds {
     double seconds = 0;
-    engine::detail::ConditionAwaiter Wait() const { return engine::fixedDelay(seconds); }
+    engine::detail::FixedStepAwaiter Wait() const { return engine::fixedDelay(seconds); }
 };
 
 class InGameManager : public SingletonObject<InGameManager> {

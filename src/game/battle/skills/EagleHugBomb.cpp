@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/TemplateFields.h"
@@ -15,7 +16,6 @@
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillProjectile.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/sound/SoundConfig.h"
 
@@ -87,7 +87,7 @@ void EagleHugBomb::SpawnBomb() {
     const float radius = bomb_explode_radius;
     const double ratio = m_DmgRatio;
     const int64_t fight = SkillHit::CurrentFightId();
-    CallFuncDelay::CallFunc(bomb->m_LifeTime, false, [dropped, owner, landing, radius, ratio, fight] {
+    engine::callAfterFixedDelay(bomb->m_LifeTime, [dropped, owner, landing, radius, ratio, fight] {
         if (!SkillHit::FightRuns(fight)) return;
         if (HeroBulletController* live = dropped.get()) live->End();
         Burst(owner.get(), landing, radius, ratio);

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/loop/Time.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/InGameManager.h"
@@ -44,7 +44,7 @@ void EmperorEyesController::SpawnBullet() {
     bullet->ResetData();
     bullet->IS_ACTIVE = true;
     if (engine::Rigidbody2D* body = bullet->m_Rigidbody.get()) body->setBodyType(engine::BodyType::Kinematic);
-    bullet->m_StartTime = engine::Time::time();
+    bullet->m_StartTime = engine::fixedStepTime();
     bullet->m_LifeTime = kShotLifetime;
     FireBullet(bullet);
     SoundConfig::getInstance()->PlaySoundMagicCoin();

@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -163,8 +163,8 @@ void HeroSkillSuperMutant::SummonBat() {
     const engine::Handle<SuperMutantBat> summoned(bat);
     list_BatArmy.push_back(summoned);
     const engine::Handle<HeroSkillSuperMutant> self(this);
-    CallFuncDelay::CallFunc(
-        m_Duration, false,
+    engine::callAfterFixedDelay(
+        m_Duration,
         [self, summoned] {
             HeroSkillSuperMutant* skill = self.get();
             if (skill == nullptr) return;

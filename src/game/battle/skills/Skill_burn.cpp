@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroHitboxController.h"
@@ -15,7 +16,6 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/sound/SoundConfig.h"
 
@@ -74,8 +74,8 @@ void Skill_burn::SpawnBomb() {
     }
     SoundConfig::getInstance()->PlaySoundBurn();
     // Nothing once this skill object has stopped (a new life) or gone.
-    CallFuncDelay::CallFunc(
-        throw_time, false, [this, target] { startRoutine(StartBurn(target)); }, aliveCheck());
+    engine::callAfterFixedDelay(
+        throw_time, [this, target] { startRoutine(StartBurn(target)); }, aliveCheck());
 }
 
 engine::Task<void> Skill_burn::StartBurn(engine::Vec2 pos) {

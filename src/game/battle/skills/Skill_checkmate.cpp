@@ -8,13 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/sound/SoundConfig.h"
 
@@ -79,7 +79,7 @@ engine::Task<void> Skill_checkmate::IEChessAttack() {
         const float radius = explosion_radius;
         const double ratio = m_DmgRatio;
         const bool hasRatio = !m_SkillModel.list_value.empty();
-        CallFuncDelay::CallFunc(kStrikeDelay, false, [fight, owner, target, radius, ratio, hasRatio] {
+        engine::callAfterFixedDelay(kStrikeDelay, [fight, owner, target, radius, ratio, hasRatio] {
             if (!SkillHit::FightRuns(fight)) return;
             InGameManager::ShakeCam(0.2f, 5, 3.0f, false);
             if (hasRatio) SkillHit::DamageAOE(owner.get(), target.xy(), radius, kAreaCapacity, ratio);
@@ -100,7 +100,7 @@ void Skill_checkmate::SpawnTrapImpact(float x, float y) {
         if (engine::GameObject* impact = pools->spawn(*impact_Pref, {x, y, 0.0f})) {
             impact->setActive(true);
             const engine::Handle<engine::GameObject> held(impact);
-            CallFuncDelay::CallFunc(kImpactLifetime, false, [held] {
+            engine::callAfterFixedDelay(kImpactLifetime, [held] {
                 engine::GameObject* live = held.get();
                 engine::ObjectPools* current = engine::ObjectPools::current();
                 if (live != nullptr && current != nullptr) current->despawn(live);

@@ -8,12 +8,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 
 void Skill_death_calls::ApplyTemplateData(const nlohmann::json& data) {
@@ -49,7 +49,7 @@ void Skill_death_calls::SpawnSkill() {
                 figure->state().setAnimation(0, APPEAR_ANIMATION, false);
             }
             const engine::Handle<engine::GameObject> held(effect);
-            CallFuncDelay::CallFunc(kEffectLifetime, false, [held] {
+            engine::callAfterFixedDelay(kEffectLifetime, [held] {
                 engine::GameObject* live = held.get();
                 engine::ObjectPools* current = engine::ObjectPools::current();
                 if (live != nullptr && current != nullptr) current->despawn(live);

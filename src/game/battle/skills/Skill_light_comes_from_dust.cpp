@@ -8,13 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/sound/SoundConfig.h"
 
@@ -32,7 +32,7 @@ void playAppear(engine::GameObject& effect, const char* animation) {
 
 void despawnLater(engine::GameObject* effect, float seconds) {
     const engine::Handle<engine::GameObject> held(effect);
-    CallFuncDelay::CallFunc(seconds, false, [held] {
+    engine::callAfterFixedDelay(seconds, [held] {
         engine::GameObject* live = held.get();
         engine::ObjectPools* pools = engine::ObjectPools::current();
         if (live != nullptr && pools != nullptr) pools->despawn(live);

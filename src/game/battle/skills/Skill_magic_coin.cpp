@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/random/Random.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/HeroController.h"
@@ -67,7 +68,7 @@ void Skill_magic_coin::LiftCoin(HeroController* hero) {
         body->setVelocity({0.0f, 0.0f});
         body->setAngularVelocity(0.0f);
     }
-    bullet->m_StartTime = engine::Time::time();
+    bullet->m_StartTime = engine::fixedStepTime();
     bullet->m_LifeTime = kCoinLifeTime;
     const float u = engine::random().gameplay().Range(0.0f, 1.0f);
     const float v = engine::random().gameplay().Range(0.0f, 0.5f);

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/skills/SkillCompanion.h"
 #include "game/battle/skills/SkillHit.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 
 void Skill_sun_flower::ApplyTemplateData(const nlohmann::json& data) {
@@ -45,8 +45,8 @@ void Skill_sun_flower::SpawnSkill() {
     // Bound to this use: nothing once this skill object has stopped (a new life), and never a later
     // sunflower.
     const engine::Handle<SunFlowerController> planted(flower);
-    CallFuncDelay::CallFunc(
-        kFlowerLifetime, false,
+    engine::callAfterFixedDelay(
+        kFlowerLifetime,
         [this, planted] {
             const SunFlowerController* own = planted.get();
             if (own != nullptr && cur_sun_flower.get() == own) DespawnFlower();

@@ -9,7 +9,7 @@
 #include "engine/loop/Time.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
-#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/session/InGameManager.h"
@@ -75,9 +75,10 @@ engine::Task<void> Skill_the_light_of_justice::FollowHero(engine::Handle<engine:
     const float ranX = engine::random().gameplay().Range(0.0f, 1.0f);
     const float ranY = engine::random().gameplay().Range(-0.5f, 0.5f);
     float elapsed = 0;
+    // Step by step, so where the sword stands when it strikes does not depend on the frame rate.
     while (elapsed < summonDelayTime) {
-        co_await engine::endOfFrame();
-        elapsed += engine::Time::deltaTime();
+        co_await engine::fixedDelay(0);
+        elapsed += engine::Time::fixedDeltaTime();
         engine::GameObject* live = sword.get();
         const HeroController* hero = m_Hero.get();
         if (live == nullptr || hero == nullptr) co_return;

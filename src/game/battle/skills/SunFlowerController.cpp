@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/TemplateFields.h"
@@ -12,7 +13,6 @@
 #include "game/battle/skills/SkillCompanion.h"
 #include "game/battle/skills/SkillProjectile.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/core/CallFuncDelay.h"
 #include "game/resources/GamePrefabManager.h"
 
 void SunFlowerController::ApplyTemplateData(const nlohmann::json& data) {
@@ -38,8 +38,8 @@ void SunFlowerController::StartSpawn() {
         body->state().addAnimation(0, IDLE_ANIMATION, false, 0.0f);
     }
     // Bound to this life: a sunflower already dying or back in its pool is never released.
-    CallFuncDelay::CallFunc(
-        kReleaseSeconds, false,
+    engine::callAfterFixedDelay(
+        kReleaseSeconds,
         [this] {
             if (!dying_) CAN_ATTACK = true;
         },

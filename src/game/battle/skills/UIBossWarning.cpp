@@ -3,7 +3,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -142,7 +142,9 @@ void UIBossWarning::showHeroPose(const std::string& heroNameCode) {
 }
 
 engine::Task<void> UIBossWarning::IEOnEndAnim(std::function<void()> callback) {
-    co_await engine::delay(waitForSecondsAnim, engine::TimeKind::Game);
+    // Its end starts the boss wave: counted in fixed steps, so the boss comes on the same step at any frame
+    // rate.
+    co_await engine::fixedDelay(waitForSecondsAnim);
     routine_ = {};
     OnEndAnim();
     if (callback) callback();

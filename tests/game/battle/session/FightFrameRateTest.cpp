@@ -1,5 +1,5 @@
-// Covers a seeded story fight played at different frame times: the same kill order, gold and outcome as
-// at one fixed step a frame, also with a gacha pull in the middle.
+// Covers a seeded story fight played at different frame times: the same kills on the same fixed steps, the
+// same end step, gold and outcome as at one fixed step a frame, also with a gacha pull in the middle.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Engine.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroFixture.h"
 #include "game/battle/session/EnemyObserverCenter.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -18,7 +20,8 @@
 namespace {
 
 struct Outcome {
-    std::vector<std::string> kills;  // enemy kinds in kill order
+    std::vector<std::string> kills;  // "kind at step", in kill order; steps counted from the fight's start
+    int64_t endStep = -1;            // the first fixed step that saw the fight over
     double gold = 0;
     bool won = false;
 };
@@ -36,8 +39,10 @@ protected:
         box->max = 100;
         box->chance = 10000;
         DBHelper::SaveConfigs(RecordList<DBGachaBox>{box});
-        onDie = std::make_shared<const std::function<void(EnemyController*)>>(
-            [this](EnemyController* enemy) { kills.push_back(enemy->gameObject().name()); });
+        onDie = std::make_shared<const std::function<void(EnemyController*)>>([this](EnemyController* enemy) {
+            kills.push_back(enemy->gameObject().name() + " at " +
+                            std::to_string(engine::fixedStepsRun() - startStep));
+        });
         EnemyObserverCenter::DefaultCenter()->AddObserver("OnEnemyDie", onDie);
     }
     void TearDown() override {
@@ -65,10 +70,17 @@ protected:
              {WaveType::Normal, {{{EnemyNameCode::orc1, 2, 0, 0.4f}, {EnemyNameCode::slime1, 2, 1, 0.9f}}}},
              {WaveType::Boss, {{{EnemyNameCode::orc1, 1}}}}});
         controller->m_GameMode = GameMode::StoryMode;
+        startStep = engine::fixedStepsRun();
         controller->StartBattle();
         fighter->SetHeroData(record);
         fighter->ResetHero();
         Outcome outcome;
+        // Seen at every fixed step, after its scripts and physics: when the fight ends inside one frame of
+        // several steps, the step that ends it still tells.
+        const int watch = engine.addHook(engine::FrameHook::Physics, [&] {
+            if (outcome.endStep < 0 && controller->END_GAME)
+                outcome.endStep = engine::fixedStepsRun() - startStep;
+        });
         bool pulled = false;
         for (int i = 0; i < 60000 && !controller->END_GAME; ++i) {
             engine.step(frame(i));
@@ -78,6 +90,7 @@ protected:
                     GachaManager::OpenGachaBox("Fight", 1, 0);
             }
         }
+        engine.removeHook(watch);
         outcome.kills = kills;
         outcome.won = controller->END_GAME && status->m_VictoryPlays == 1;
         outcome.gold = storedGold() - goldBefore;
@@ -86,6 +99,7 @@ protected:
 
     EnemyAction onDie;
     std::vector<std::string> kills;
+    int64_t startStep = 0;
 };
 
 struct FramePattern {
@@ -95,8 +109,10 @@ struct FramePattern {
 };
 
 TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
+    // One fixed step a frame (1/50 s).
     const Outcome reference = fight([](int) { return kFrame; }, false);
     ASSERT_TRUE(reference.won);
+    ASSERT_GT(reference.endStep, 0);
     ASSERT_GT(reference.kills.size(), 3u);
     ASSERT_GT(reference.gold, 0);
 
@@ -116,6 +132,7 @@ TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
         const Outcome outcome = fight(pattern.frame, pattern.gachaPull);
         EXPECT_EQ(outcome.won, reference.won) << pattern.name;
         EXPECT_EQ(outcome.kills, reference.kills) << pattern.name;
+        EXPECT_EQ(outcome.endStep, reference.endStep) << pattern.name;
         EXPECT_DOUBLE_EQ(outcome.gold, reference.gold) << pattern.name;
     }
 }

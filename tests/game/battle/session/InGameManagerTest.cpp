@@ -8,6 +8,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/HeroForcedIllusionController.h"

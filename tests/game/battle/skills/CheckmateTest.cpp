@@ -1,14 +1,19 @@
 // Covers the checkmate, the explosion trap and the light of justice: the chess strikes at their times and
 // after the stop but not in a later fight, the trap's growth and its explosions after the stop, and the
-// swords' configured count, pool, placement, strikes and removal.
+// swords' configured count, pool, placement, strikes, removal and their follow of the hero step by step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/random/Random.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/skills/Skill_checkmate.h"
 #include "game/battle/skills/Skill_explosion_trap.h"
 #include "game/battle/skills/Skill_the_light_of_justice.h"
@@ -156,6 +161,38 @@ TEST_F(PlacedStrikeTest, AShortLightOfJusticeCancelsTheLaterStrikes) {
     for (double t : hitTimes(enemy, 2.5))
         times.push_back(2.0 + t);
     skilltest::expectTimes(times, {1.55}, 2 * kFrame, 0);
+}
+
+// The hero is carried along a step at a time; the first sword stands where the hero was on the step its
+// follow ended, so with one seed it stands at one offset from there at any frame time.
+TEST_F(PlacedStrikeTest, ASwordFollowsTheHeroOnTheFixedStepsAtAnyFrameTime) {
+    std::map<int64_t, float> heroX;  // the hero's x after each fixed step's scripts and physics
+    const int carry = engine.addHook(engine::FrameHook::Physics, [&] {
+        engine::Transform& at = fighter->transform();
+        at.setPosition(at.position() + engine::Vec3{0.05f, 0.0f, 0.0f});
+        heroX[engine::fixedStepsRun()] = at.position().x;
+    });
+    std::vector<float> offsets;
+    for (const double frame : {kFrame, 1.0 / 25.0, 1.0 / 60.0}) {
+        engine::random().reseed(77);
+        auto* skill = cast<Skill_the_light_of_justice>("the_light_of_justice", 3);
+        ASSERT_NE(skill, nullptr);
+        const int64_t castAt = engine::fixedStepsRun();
+        const std::vector<engine::GameObject*> swords = activeNamed("fx_justice_sword");
+        ASSERT_EQ(swords.size(), 1u);
+        const engine::Handle<engine::GameObject> sword(swords[0]);
+        while (engine::fixedStepsRun() < castAt + 40)
+            engine.step(frame);
+        ASSERT_NE(sword.get(), nullptr);
+        // It follows for half a second: the 25th step after the cast is the last it moves on.
+        offsets.push_back(sword->transform().position().x - heroX.at(castAt + 25));
+        skill->StopSkill();
+    }
+    engine.removeHook(carry);
+    EXPECT_GE(offsets[0], 3.5f - 1e-4f);
+    EXPECT_LE(offsets[0], 4.5f + 1e-4f);
+    EXPECT_FLOAT_EQ(offsets[1], offsets[0]) << "two steps a frame";
+    EXPECT_FLOAT_EQ(offsets[2], offsets[0]) << "no step in some frames";
 }
 
 }  // namespace
