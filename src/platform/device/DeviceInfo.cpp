@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace platform {
 namespace {
 
@@ -66,6 +68,12 @@ DeviceInfo& deviceInfo() {
     static DeviceInfo info;
     return info;
 }
+
+namespace {
+// What a test set (language, version, screen) goes back to the values before the app sets any.
+const engine::ResetEntry kReset("device info", engine::ResetStage::Settings,
+                                [] { deviceInfo() = DeviceInfo{}; });
+}  // namespace
 
 SystemLanguage languageFromLocaleName(std::string_view localeName) {
     // "ll[_RR][.charset][@modifier]"; the language is everything before the first separator.

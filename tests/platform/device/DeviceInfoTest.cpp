@@ -1,6 +1,7 @@
-// The system language of POSIX locale names.
+// The system language of POSIX locale names, and the device description going back with the process state.
 #include <gtest/gtest.h>
 
+#include "engine/core/ResetRegistry.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace {
@@ -35,6 +36,24 @@ TEST(DeviceInfoTest, LanguageFromLocaleNames) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::languageFromLocaleName(c.locale), c.language) << c.locale;
+}
+
+// A test that sets the language, version or screen leaves no trace for the next one.
+TEST(DeviceInfoTest, TheProcessResetForgetsWhatWasSet) {
+    platform::DeviceInfo& device = platform::deviceInfo();
+    device.language = SystemLanguage::Vietnamese;
+    device.appVersionCode = 42;
+    device.appVersion = "9.9.9";
+    device.applicationIdentifier = "com.example.other";
+    device.display = {1080, 1920, 480.0f};
+    EXPECT_TRUE(engine::resetProcessState());
+    const platform::DeviceInfo fresh;
+    EXPECT_EQ(device.language, SystemLanguage::Unknown);
+    EXPECT_EQ(device.appVersionCode, 0);
+    EXPECT_EQ(device.appVersion, "");
+    EXPECT_EQ(device.applicationIdentifier, fresh.applicationIdentifier);
+    EXPECT_EQ(device.display.widthPixels, 0);
+    EXPECT_EQ(device.display.dpi, 0.0f);
 }
 
 }  // namespace
