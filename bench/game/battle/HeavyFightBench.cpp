@@ -3,9 +3,11 @@
 // packed over x = 1 to 2, strike the hero from inside their attack boxes), 3 pets at attack speed 2, the
 // skill bar in auto mode with winter_verflow and bat_army acting throughout, and 300 bullets kept in flight
 // (100 each of hero, pet and enemy bullets, half the hero ones piercing, re-launched as they end); everyone
-// at 10^12 health, so nothing dies (target: median under 0.5 ms in a release build). Beside it, the
-// draw-list build of that frame at 1280x720. Seed 42, fixed step 0.02 s, the shipped templates, 5 s of
-// warm-up before measuring.
+// at 10^12 health, so nothing dies (target: median under 1.0 ms in a release build). Beside it, the
+// draw-list build of that frame at 1280x720 (under 4 ms), and a whole 1/60 s frame of it on a 720x1280
+// screen: the engine's step (its fixed steps, update, late update, tweens), the draw list and the software
+// renderer's paint with the package's pictures (under 8 ms). Seed 42, fixed step 0.02 s, the shipped
+// templates, 5 s of warm-up before measuring.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,11 +18,13 @@
 #include <vector>
 
 #include "BenchSaveFolder.h"
+#include "PeakMemory.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPools.h"
@@ -29,6 +33,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/combatants/E_BulletController.h"
@@ -245,7 +250,7 @@ struct HeavyFight {
             engine.step(kStep);
     }
 
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state) {
         int32_t texts = 0;
         for (const TextDMGEffect* text : engine::findAll<TextDMGEffect>())
             if (text->isActiveAndEnabled()) ++texts;
@@ -256,6 +261,8 @@ struct HeavyFight {
         state.counters["bullets"] = feeder->InFlight();
         state.counters["skills_acting"] = using_;
         state.counters["has_target"] = hero->GetCurrentTarget() != nullptr ? 1 : 0;
+        state.counters["objects"] = static_cast<double>(engine.world().objectCount());
+        state.counters["peak_rss_mb"] = peakResidentMegabytes();
     }
 };
 
@@ -282,6 +289,35 @@ void BM_DrawListOfAHeavyFightFrame(benchmark::State& state) {
     fight.Report(state);
 }
 BENCHMARK(BM_DrawListOfAHeavyFightFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_WholeFrameOfAHeavyFight(benchmark::State& state) {
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 1280;
+    engine::Screen::setSize(kWidth, kHeight);
+    {
+        HeavyFight fight;
+        std::string error;
+        std::unique_ptr<engine::SoftwareRenderer> renderer =
+            engine::SoftwareRenderer::create(kWidth, kHeight, error);
+        if (!renderer) {
+            state.SkipWithError(error.c_str());
+        } else {
+            for (auto _ : state) {
+                fight.engine.step(1.0 / 60.0);
+                engine::FrameRenderer::main().render(fight.engine.world(), *renderer);
+            }
+            engine::DrawList list;
+            engine::FrameRenderer::main().buildFrame(fight.engine.world(), {kWidth, kHeight}, list);
+            state.counters["commands"] = static_cast<double>(list.size());
+            fight.Report(state);
+        }
+    }
+    engine::Screen::reset();
+}
+BENCHMARK(BM_WholeFrameOfAHeavyFight)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

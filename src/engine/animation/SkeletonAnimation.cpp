@@ -32,7 +32,9 @@ std::optional<Vec3> BoneRef::worldPosition() const {
 }
 
 SkeletonAnimation::SkeletonAnimation()
-    : skeleton_(nullptr), state_(std::make_unique<AnimationState>(skeleton_.sharedData())) {}
+    : skeleton_(nullptr), state_(std::make_unique<AnimationState>(skeleton_.sharedData())) {
+    setDrawnInWorld(true);
+}
 
 SkeletonAnimation::SkeletonAnimation(std::string skeletonName) : SkeletonAnimation() {
     setSkeletonName(std::move(skeletonName));

@@ -93,7 +93,11 @@ private:
 // The interface variant: the same figure, placed on a canvas by the UI.
 class SkeletonGraphic final : public SkeletonAnimation {
 public:
-    using SkeletonAnimation::SkeletonAnimation;
+    // Drawn by its canvas, not by the world pass.
+    SkeletonGraphic() { setDrawnInWorld(false); }
+    explicit SkeletonGraphic(std::string skeletonName) : SkeletonAnimation(std::move(skeletonName)) {
+        setDrawnInWorld(false);
+    }
 };
 
 // A bone of a figure, found by name. Reads invalid once the figure is gone or has been given other data.

@@ -25,6 +25,13 @@ void Component::setEnabled(bool enabled) {
     if (owner_ != nullptr) owner_->world().refresh(*this);
 }
 
+void Component::setStepPaused(Step step, bool paused) {
+    const auto bit = static_cast<StepMask>(1u << static_cast<int>(step));
+    if (((paused_ & bit) != 0) == paused) return;
+    paused_ = static_cast<StepMask>(paused ? paused_ | bit : paused_ & ~bit);
+    if (owner_ != nullptr) owner_->world().stepPauseChanged(*this, static_cast<int>(step));
+}
+
 RoutineId Component::startRoutine(Task<void> routine) {
     if (!live_) {
         log::error("Cannot start a routine on '{}': the component is not active", name());

@@ -67,6 +67,13 @@ public:
 protected:
     Component() = default;
 
+    // For the world's draw pass: components of this kind are kept in the world's drawn list while they are
+    // active and enabled, so a frame visits them and not every object. Called by the constructor.
+    void setDrawnInWorld(bool drawn) { drawnInWorld_ = drawn; }
+    // Takes this component out of (or back into) the per-frame list of one step while it stays enabled,
+    // for a component with nothing to do until something restarts it.
+    void setStepPaused(Step step, bool paused);
+
     // Steps. Override the ones the component needs; the bases do nothing and need not be called.
     virtual void awake() {}     // once, when the object is first active (after a template is fully built)
     virtual void onEnable() {}  // each time it becomes active and enabled
@@ -92,6 +99,8 @@ private:
     GameObject* owner_ = nullptr;
     RoutineSet routines_;
     StepMask steps_ = 0;
+    StepMask paused_ = 0;
+    bool drawnInWorld_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
@@ -99,6 +108,7 @@ private:
     bool destroyed_ = false;
     // Positions in the frame step lists and in the start queue (index kFrameStepCount); -1 when absent.
     int32_t slots_[kFrameStepCount + 1] = {-1, -1, -1, -1, -1};
+    int32_t drawnSlot_ = -1;  // position in the world's drawn list; -1 when absent
 };
 
 namespace detail {

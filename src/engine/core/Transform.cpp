@@ -204,7 +204,7 @@ void moveTo(std::vector<T*>& list, T* item, int32_t index) {
 
 int32_t Transform::siblingIndex() const {
     if (parent_ != nullptr) return indexIn(parent_->children_, this);
-    return indexIn(owner_->world().roots(), static_cast<GameObject*>(owner_));
+    return owner_->world().rootIndex(*owner_);
 }
 
 void Transform::setSiblingIndex(int32_t index) {

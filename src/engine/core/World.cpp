@@ -145,16 +145,16 @@ void World::refresh(Component& component) {
     if (live == component.live_) return;
     component.live_ = live;
     if (live) {
-        if (component.started_) {
-            for (int step = 0; step < kFrameStepCount; ++step)
-                if (component.steps_ & (1u << step)) enlist(component, step);
-        } else {
+        if (component.started_)
+            enlistSteps(component);
+        else
             enlist(component, kStartQueue);
-        }
+        if (component.drawnInWorld_) addDrawn(component);
         guarded(component, "onEnable", [&] { component.onEnable(); });
     } else {
         for (int list = 0; list <= kFrameStepCount; ++list)
             delist(component, list);
+        removeDrawn(component);
         component.routines_.stopAll();
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
@@ -164,6 +164,55 @@ void World::enlist(Component& component, int list) {
     if (component.slots_[list] >= 0) return;
     component.slots_[list] = static_cast<int32_t>(lists_[list].items.size());
     lists_[list].items.push_back(&component);
+}
+
+// The step lists of a started component: the steps it overrides and has not paused.
+void World::enlistSteps(Component& component) {
+    const StepMask steps = component.steps_ & static_cast<StepMask>(~component.paused_);
+    for (int step = 0; step < kFrameStepCount; ++step)
+        if (steps & (1u << step)) enlist(component, step);
+}
+
+void World::stepPauseChanged(Component& component, int list) {
+    if (!component.live_ || !component.started_ || !(component.steps_ & (1u << list))) return;
+    if (component.paused_ & (1u << list))
+        delist(component, list);
+    else
+        enlist(component, list);
+}
+
+void World::addDrawn(Component& component) {
+    if (component.drawnSlot_ >= 0) return;
+    component.drawnSlot_ = static_cast<int32_t>(drawn_.size());
+    drawn_.push_back(&component);
+}
+
+void World::removeDrawn(Component& component) {
+    const int32_t slot = component.drawnSlot_;
+    if (slot < 0) return;
+    drawn_[static_cast<size_t>(slot)] = nullptr;
+    component.drawnSlot_ = -1;
+    ++drawnHoles_;
+}
+
+const std::vector<Component*>& World::drawnComponents() const {
+    if (drawnHoles_ == 0) return drawn_;
+    size_t kept = 0;
+    for (Component* component : drawn_) {
+        if (component == nullptr) continue;
+        component->drawnSlot_ = static_cast<int32_t>(kept);
+        drawn_[kept++] = component;
+    }
+    drawn_.resize(kept);
+    drawnHoles_ = 0;
+    return drawn_;
+}
+
+int32_t World::rootIndex(const GameObject& root) const {
+    compactRoots();
+    return root.rootSlot_ < roots_.size() && roots_[root.rootSlot_] == &root
+               ? static_cast<int32_t>(root.rootSlot_)
+               : -1;
 }
 
 void World::delist(Component& component, int list) {
@@ -267,8 +316,7 @@ void World::runPendingStarts() {
         component->started_ = true;
         guarded(*component, "start", [&] { component->start(); });
         if (!component->live_) continue;
-        for (int step = 0; step < kFrameStepCount; ++step)
-            if (component->steps_ & (1u << step)) enlist(*component, step);
+        enlistSteps(*component);
     }
     queue.items.clear();
     queue.holes = false;

@@ -69,6 +69,13 @@ public:
         compactRoots();
         return roots_;
     }
+    // A root's place in the order of roots (constant time); equal to siblingIndex() of its transform.
+    int32_t rootIndex(const GameObject& root) const;
+    // The place of a root among the roots for comparing two of them: it grows along roots(), and reading
+    // it squeezes out nothing.
+    size_t rootOrder(const GameObject& root) const { return root.rootSlot_; }
+    // The components drawn by the world pass that are active and enabled, in no particular order.
+    const std::vector<Component*>& drawnComponents() const;
     size_t objectCount() const { return objects_.size(); }
     size_t liveStepCount(Step step) const;
 
@@ -144,6 +151,10 @@ private:
     void attached(Component& component);
     void refresh(Component& component);
     void enlist(Component& component, int list);
+    void enlistSteps(Component& component);
+    void stepPauseChanged(Component& component, int list);
+    void addDrawn(Component& component);
+    void removeDrawn(Component& component);
     void delist(Component& component, int list);
     void compact(int list);
     template <Step S>
@@ -176,6 +187,9 @@ private:
     RootSlots rootSlots_;
     mutable size_t rootHoles_ = 0;
     std::vector<GameObject*> pendingDestroys_;
+    // Live components of the drawn kinds, with null holes where some left; squeezed when read.
+    mutable std::vector<Component*> drawn_;
+    mutable size_t drawnHoles_ = 0;
     StepList lists_[kFrameStepCount + 1];  // the frame steps, then the start queue
     std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
     size_t scratchDepth_ = 0;

@@ -16,6 +16,8 @@ namespace engine {
 
 class LineRenderer : public Component {
 public:
+    LineRenderer() { setDrawnInWorld(true); }
+
     int32_t positionCount() const { return static_cast<int32_t>(positions_.size()); }
     // New points start at the origin; a negative count is refused with an error line.
     void setPositionCount(int32_t count);

@@ -64,6 +64,7 @@ void ParticleSystem::setMaxParticles(int32_t count) {
 
 void ParticleSystem::play() {
     if (emitting_) return;
+    setStepPaused(Step::LateUpdate, false);
     playing_ = true;
     emitting_ = true;
     burstDone_ = false;
@@ -170,6 +171,8 @@ void ParticleSystem::awake() {
 
 void ParticleSystem::lateUpdate() {
     advance(animationFrameDelta(unscaledTime_));
+    // Finished: nothing changes until the next play, which puts it back on the list.
+    if (!emitting_ && particles_.empty()) setStepPaused(Step::LateUpdate, true);
 }
 
 }  // namespace engine

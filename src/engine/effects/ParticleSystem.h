@@ -30,6 +30,8 @@ enum class ParticleStopBehavior : uint8_t { StopEmitting, StopEmittingAndClear }
 // directions fan out evenly by emission index, so a run with fixed steps gives the same particles.
 class ParticleSystem : public Component {
 public:
+    ParticleSystem() { setDrawnInWorld(true); }
+
     // Settings. Values that are negative or not finite are refused with an error line.
     float duration() const { return duration_; }  // seconds of one cycle; at least 0.05
     void setDuration(float seconds);

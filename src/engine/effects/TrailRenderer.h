@@ -21,6 +21,8 @@ struct TrailPoint {
 // Points are taken after the frame's scripts moved the object (late update), oldest first.
 class TrailRenderer : public Component {
 public:
+    TrailRenderer() { setDrawnInWorld(true); }
+
     // Seconds a point lives. Negative and non-finite values are refused.
     float time() const { return time_; }
     void setTime(float seconds);

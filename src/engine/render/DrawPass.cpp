@@ -92,7 +92,9 @@ struct FrameRenderer::WorldSprite {
     int32_t layer;
     int32_t order;
     float z;
-    size_t treeIndex;
+    // Where the component stands in tree order: its path from the root in treePaths_ (see drawWorld).
+    uint32_t pathStart;
+    uint32_t pathLength;
     const SpriteRenderer* renderer;
     const SkeletonAnimation* figure;    // set instead of `renderer` for an animated figure
     const QuadRenderer* quad;           // set instead of `renderer` for a textured quad
@@ -280,54 +282,76 @@ void drawEffect(const Component& component, const Camera& camera, ScreenInfo scr
 
 }  // namespace
 
+namespace {
+
+// The place of a child among its parent's children.
+uint32_t childPlace(const Transform& child) {
+    const std::vector<Transform*>& siblings = child.parent()->children();
+    return static_cast<uint32_t>(std::find(siblings.begin(), siblings.end(), &child) - siblings.begin());
+}
+
+}  // namespace
+
 void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
     sprites_.clear();
-    size_t treeIndex = 0;
-    world.forEachObject([&](const GameObject& object) {
-        if (!object.activeInHierarchy()) return true;
-        for (int32_t i = 0; i < object.componentCount(); ++i) {
-            const Component* component = object.component(i);
-            switch (worldKind(component)) {
-                case WorldKind::Sprite: {
-                    const auto* sprite = static_cast<const SpriteRenderer*>(component);
-                    if (sprite->enabled() && !sprite->sprite().empty())
-                        sprites_.push_back({sprite->sortingLayer(), sprite->sortingOrder(),
-                                            object.transform().position().z, treeIndex++, sprite, nullptr,
-                                            nullptr});
-                    break;
-                }
-                case WorldKind::Figure: {
-                    const auto* figure = static_cast<const SkeletonAnimation*>(component);
-                    if (figure->enabled())
-                        sprites_.push_back({figure->sortingLayer(), figure->sortingOrder(),
-                                            object.transform().position().z, treeIndex++, nullptr, figure,
-                                            nullptr});
-                    break;
-                }
-                case WorldKind::Quad: {
-                    const auto* quad = static_cast<const QuadRenderer*>(component);
-                    if (quad->enabled() && !quad->texture().empty())
-                        sprites_.push_back({quad->sortingLayer(), quad->sortingOrder(),
-                                            object.transform().position().z, treeIndex++, nullptr, nullptr,
-                                            quad});
-                    break;
-                }
-                case WorldKind::Effect:
-                    if (isDrawnEffect(component))
-                        sprites_.push_back({0, effectOrder(component), object.transform().position().z,
-                                            treeIndex++, nullptr, nullptr, nullptr, component});
-                    break;
-                case WorldKind::None:
-                    break;
+    treePaths_.clear();
+    // The drawn components, each with its path in the tree: sorting by it on ties keeps the depth-first
+    // order of a walk over every object, while only the drawn ones are visited.
+    auto add = [&](const Component& component, int32_t layer, int32_t order, const SpriteRenderer* sprite,
+                   const SkeletonAnimation* figure, const QuadRenderer* quad, const Component* effect) {
+        const GameObject& object = component.gameObject();
+        const auto start = static_cast<uint32_t>(treePaths_.size());
+        int32_t place = 0;
+        while (object.component(place) != &component)
+            ++place;
+        // Read from the root: the root's place, each child's place + 1 on the way down, then 0 and the
+        // component's place on its object, so an object's components come before its children's.
+        treePaths_.push_back(static_cast<uint32_t>(place));
+        treePaths_.push_back(0);
+        const Transform* node = &object.transform();
+        for (; node->parent() != nullptr; node = node->parent())
+            treePaths_.push_back(childPlace(*node) + 1);
+        treePaths_.push_back(static_cast<uint32_t>(world.rootOrder(node->gameObject())));
+        std::reverse(treePaths_.begin() + start, treePaths_.end());
+        sprites_.push_back({layer, order, object.transform().position().z, start,
+                            static_cast<uint32_t>(treePaths_.size()) - start, sprite, figure, quad, effect});
+    };
+    for (const Component* component : world.drawnComponents()) {
+        switch (worldKind(component)) {
+            case WorldKind::Sprite: {
+                const auto* sprite = static_cast<const SpriteRenderer*>(component);
+                if (!sprite->sprite().empty())
+                    add(*sprite, sprite->sortingLayer(), sprite->sortingOrder(), sprite, nullptr, nullptr,
+                        nullptr);
+                break;
             }
+            case WorldKind::Figure: {
+                const auto* figure = static_cast<const SkeletonAnimation*>(component);
+                add(*figure, figure->sortingLayer(), figure->sortingOrder(), nullptr, figure, nullptr,
+                    nullptr);
+                break;
+            }
+            case WorldKind::Quad: {
+                const auto* quad = static_cast<const QuadRenderer*>(component);
+                if (!quad->texture().empty())
+                    add(*quad, quad->sortingLayer(), quad->sortingOrder(), nullptr, nullptr, quad, nullptr);
+                break;
+            }
+            case WorldKind::Effect:
+                if (isDrawnEffect(component))
+                    add(*component, 0, effectOrder(component), nullptr, nullptr, nullptr, component);
+                break;
+            case WorldKind::None:
+                break;
         }
-        return true;
-    });
-    std::sort(sprites_.begin(), sprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    }
+    const uint32_t* paths = treePaths_.data();
+    std::sort(sprites_.begin(), sprites_.end(), [paths](const WorldSprite& a, const WorldSprite& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
-        return a.treeIndex < b.treeIndex;
+        return std::lexicographical_compare(paths + a.pathStart, paths + a.pathStart + a.pathLength,
+                                            paths + b.pathStart, paths + b.pathStart + b.pathLength);
     });
 
     const float ppu = camera.pixelsPerUnit(screen);

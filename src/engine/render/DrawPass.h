@@ -101,6 +101,7 @@ private:
 
     std::shared_ptr<detail::PassTable> table_;
     std::vector<WorldSprite> sprites_;
+    std::vector<uint32_t> treePaths_;
     DrawList list_;
 };
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 QuadRenderer::QuadRenderer(std::string texturePath) {
+    setDrawnInWorld(true);
     material_.properties().setTexture(material_property::kMainTexture, std::move(texturePath));
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 
 class QuadRenderer final : public Component {
 public:
-    QuadRenderer() = default;
+    QuadRenderer() { setDrawnInWorld(true); }
     // The main texture of its material.
     explicit QuadRenderer(std::string texturePath);
 

@@ -61,6 +61,18 @@ SdlPainter::~SdlPainter() {
         SDL_DestroyTexture(entry.text.texture);
     for (PictureEntry& entry : pictureLru_)
         SDL_DestroyTexture(entry.texture);
+    for (ScaledEntry& entry : scaledLru_)
+        SDL_DestroyTexture(entry.texture);
+}
+
+void SdlPainter::setScaledPictureCache(bool on) {
+    scaleCache_ = on;
+    if (on) return;
+    for (ScaledEntry& entry : scaledLru_)
+        SDL_DestroyTexture(entry.texture);
+    scaledLru_.clear();
+    scaled_.clear();
+    scaledBytes_ = 0;
 }
 
 ScreenInfo SdlPainter::screen() const {
@@ -114,6 +126,7 @@ void SdlPainter::draw(const DrawList& list) {
     applyClip();
     trimCache();
     trimPictures();
+    trimScaled();
 }
 
 void SdlPainter::pushClip(RectF clip) {
@@ -293,8 +306,10 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
         const float h = source.h * scale;
         dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
     }
-    SDL_Texture* texture = pictureTexture(picture.texture, options.grey);
+    bool opaque = false;
+    SDL_Texture* texture = pictureTexture(picture.texture, options.grey, &opaque);
     if (texture == nullptr) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
     if (options.fillMethod == FillMethod::Radial && fill < 1.0f) {
         radialPicture(texture, picture, dest, fill, tint, options);
@@ -333,7 +348,13 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
             if (options.flipY) at.y = 2.0f * centre.y - at.bottom();
             const SDL_FRect to{at.x, at.y, at.w, at.h};
             if (!rotated && flip == 0) {
-                SDL_RenderCopyF(renderer_, texture, &piece.source, &to);
+                // An opaque picture at full alpha blends to itself: copied without the blend, the pixels
+                // are the same and cost a plain copy.
+                const SDL_BlendMode mode = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                SDL_SetTextureBlendMode(texture, mode);
+                const bool done = !options.grey && copyScaled(picture.texture, texture, piece.source, to);
+                if (!done) SDL_RenderCopyF(renderer_, texture, &piece.source, &to);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 continue;
             }
             const SDL_FPoint pivot{centre.x - at.x, centre.y - at.y};
@@ -564,10 +585,11 @@ const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, in
 
 // The texture of a picture for this renderer, made once: straight alpha, blended as the text is, so both
 // backends (which share this painter) blend pictures alike.
-SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey) {
+SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque) {
     const PictureKey key{image.get(), grey};
     if (auto found = pictures_.find(key); found != pictures_.end()) {
         pictureLru_.splice(pictureLru_.begin(), pictureLru_, found->second);
+        if (opaque != nullptr) *opaque = found->second->opaque;
         return found->second->texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
@@ -589,10 +611,94 @@ SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& imag
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const size_t bytes = image->pixels.size() * sizeof(uint32_t);
-    pictureLru_.push_front({image, grey, texture, bytes});
+    const bool solid = std::all_of(image->pixels.begin(), image->pixels.end(),
+                                   [](uint32_t pixel) { return (pixel & 0xffu) == 0xffu; });
+    if (opaque != nullptr) *opaque = solid;
+    pictureLru_.push_front({image, grey, solid, texture, bytes});
     pictures_.emplace(key, pictureLru_.begin());
     pictureBytes_ += bytes;
     return texture;
+}
+
+// SDL's software renderer turns the target into whole pixels by truncation, then scales the source piece to
+// that size with SDL_SoftStretchLinear into a temporary surface of the texture's format and blends that
+// with the texture's colour and alpha modulation, or, for a target inside the surface, scales straight
+// through the clip rectangle, which crops the source first. Outside that last case a piece scaled once to
+// the same size and copied pixel for pixel gives the same pixels.
+bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Texture* texture,
+                            const SDL_Rect& source, const SDL_FRect& target) {
+    if (!scaleCache_ || image == nullptr) return false;
+    if (!(std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.w) &&
+          std::isfinite(target.h)))
+        return false;
+    if (std::abs(target.x) > 1e8f || std::abs(target.y) > 1e8f || target.w > 1e8f || target.h > 1e8f)
+        return false;
+    const SDL_Rect to{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                      static_cast<int>(target.h)};
+    if (to.w <= 0 || to.h <= 0 || to.w > 0xffff || to.h > 0xffff) return false;
+    if (to.w == source.w && to.h == source.h) return false;  // no scaling to spare
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > image->width || source.y + source.h > image->height)
+        return false;
+    const ScreenInfo surface = screen();
+    const bool insideSurface =
+        to.x >= 0 && to.y >= 0 && to.x + to.w <= surface.width && to.y + to.h <= surface.height;
+    if (insideSurface && !clips_.empty()) {
+        const SDL_Rect& clip = clips_.back();
+        const bool insideClip = to.x >= clip.x && to.y >= clip.y && to.x + to.w <= clip.x + clip.w &&
+                                to.y + to.h <= clip.y + clip.h;
+        if (!insideClip) return false;
+    }
+    const ScaledKey key{image.get(), source.x, source.y, source.w, source.h, to.w, to.h};
+    SDL_Texture* scaled = nullptr;
+    if (auto found = scaled_.find(key); found != scaled_.end()) {
+        scaledLru_.splice(scaledLru_.begin(), scaledLru_, found->second);
+        scaled = found->second->texture;
+    } else {
+        SDL_Surface* from =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width,
+                                               image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA8888);
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_RGBA8888);
+        const bool made =
+            from != nullptr && into != nullptr && SDL_SoftStretchLinear(from, &source, into, nullptr) == 0;
+        if (made) {
+            scaled =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, to.w, to.h);
+            if (scaled != nullptr && SDL_UpdateTexture(scaled, nullptr, into->pixels, into->pitch) != 0) {
+                SDL_DestroyTexture(scaled);
+                scaled = nullptr;
+            }
+        }
+        if (into != nullptr) SDL_FreeSurface(into);
+        if (from != nullptr) SDL_FreeSurface(from);
+        if (scaled == nullptr) return false;
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+        const size_t bytes = static_cast<size_t>(to.w) * static_cast<size_t>(to.h) * 4;
+        scaledLru_.push_front({image, key, scaled, bytes});
+        scaled_.emplace(key, scaledLru_.begin());
+        scaledBytes_ += bytes;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureColorMod(scaled, r, g, b);
+    SDL_SetTextureAlphaMod(scaled, a);
+    SDL_SetTextureBlendMode(scaled, mode);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    return true;
+}
+
+void SdlPainter::trimScaled() {
+    while (!scaledLru_.empty() &&
+           (scaledLru_.size() > kMaxScaledPictures || scaledBytes_ > kMaxScaledPictureBytes)) {
+        ScaledEntry& oldest = scaledLru_.back();
+        SDL_DestroyTexture(oldest.texture);
+        scaledBytes_ -= oldest.bytes;
+        scaled_.erase(oldest.key);
+        scaledLru_.pop_back();
+    }
 }
 
 // Runs after a whole list, so no texture in use by the list being drawn goes away mid-draw.

@@ -30,6 +30,9 @@ public:
     static constexpr size_t kMaxCachedPictures = 512;
     static constexpr size_t kMaxCachedPictureBytes = size_t{128} << 20;
 
+    static constexpr size_t kMaxScaledPictures = 512;
+    static constexpr size_t kMaxScaledPictureBytes = size_t{96} << 20;
+
     explicit SdlPainter(SDL_Renderer* renderer);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
@@ -41,6 +44,11 @@ public:
 
     size_t cachedTexts() const { return cache_.size(); }
     size_t cachedPictures() const { return pictures_.size(); }
+    // For SDL's software renderer, which scales a picture afresh through temporary surfaces at every copy:
+    // keeps pictures scaled to the sizes they are drawn at, made and blended exactly as that renderer
+    // scales and blends them, so the pixels are the same. Off by default (a GPU scales for nothing).
+    void setScaledPictureCache(bool on);
+    size_t cachedScaledPictures() const { return scaled_.size(); }
 
 private:
     // White glyphs on transparent, tinted at draw time, so one texture serves every colour.
@@ -58,6 +66,7 @@ private:
     struct PictureEntry {
         std::shared_ptr<const Image> image;  // keeps the key's address from being reused while cached
         bool grey = false;
+        bool opaque = false;  // every pixel's alpha is 255
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
     };
@@ -66,6 +75,27 @@ private:
         size_t operator()(const PictureKey& key) const {
             return std::hash<const Image*>()(key.first) ^ static_cast<size_t>(key.second);
         }
+    };
+    // A picture's source rectangle scaled to a whole-pixel size.
+    struct ScaledKey {
+        const Image* image;
+        int x, y, w, h;  // source
+        int toW, toH;    // scaled size
+        friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& key) const {
+            size_t hash = std::hash<const Image*>()(key.image);
+            for (int part : {key.x, key.y, key.w, key.h, key.toW, key.toH})
+                hash = hash * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(part));
+            return hash;
+        }
+    };
+    struct ScaledEntry {
+        std::shared_ptr<const Image> image;  // keeps the key's address from being reused while cached
+        ScaledKey key;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
     };
     // One piece of a picture: `source` in texture pixels, `target` on screen before flipping and rotating.
     struct Piece {
@@ -83,7 +113,12 @@ private:
     void picturePieces(const Sprite& picture, RectF dest, const SpriteOptions& options, float fill);
     void radialPicture(SDL_Texture* texture, const Sprite& picture, RectF dest, float fill, Color tint,
                        const SpriteOptions& options);
-    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey);
+    // `opaque` (when given) tells whether every pixel of the picture is opaque.
+    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque = nullptr);
+    // Copies a piece scaled from the cache when the result is the renderer's own; false when it is not.
+    bool copyScaled(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
+                    const SDL_FRect& target);
+    void trimScaled();
     void initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped, RectF visible);
     void text(const DrawList& list, const DrawCommand& command);
     void drawSegment(const FontFace& face, std::string_view text, float x, float y, Color color, int outline,
@@ -108,6 +143,10 @@ private:
     std::list<PictureEntry> pictureLru_;  // most recent first
     std::unordered_map<PictureKey, std::list<PictureEntry>::iterator, PictureKeyHash> pictures_;
     size_t pictureBytes_ = 0;
+    bool scaleCache_ = false;
+    std::list<ScaledEntry> scaledLru_;  // most recent first
+    std::unordered_map<ScaledKey, std::list<ScaledEntry>::iterator, ScaledKeyHash> scaled_;
+    size_t scaledBytes_ = 0;
     std::vector<Piece> pieces_;
     TextLayout layout_;
     std::vector<TextRunView> runs_;

@@ -46,6 +46,7 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int width, int height
         return nullptr;
     }
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
+    impl->painter->setScaledPictureCache(true);
     return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(std::move(impl)));
 }
 
@@ -92,6 +93,10 @@ uint32_t SoftwareRenderer::pixelRgba8(int x, int y) const {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
     return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+void SoftwareRenderer::setScaledPictureCache(bool on) {
+    impl_->painter->setScaledPictureCache(on);
 }
 
 size_t SoftwareRenderer::cachedTexts() const {

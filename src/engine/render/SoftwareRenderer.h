@@ -33,6 +33,9 @@ public:
     // The pixel as 0xRRGGBBAA, for exact comparisons.
     uint32_t pixelRgba8(int x, int y) const;
     size_t cachedTexts() const;
+    // Pictures kept scaled to the sizes they are drawn at (on by default; the pixels are the same either
+    // way, only the time differs).
+    void setScaledPictureCache(bool on);
 
 private:
     struct Impl;

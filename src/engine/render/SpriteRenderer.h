@@ -15,8 +15,10 @@ namespace engine {
 
 class SpriteRenderer final : public Component {
 public:
-    SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string spritePath) : sprite_(std::move(spritePath)) {}
+    SpriteRenderer() { setDrawnInWorld(true); }
+    explicit SpriteRenderer(std::string spritePath) : sprite_(std::move(spritePath)) {
+        setDrawnInWorld(true);
+    }
 
     // The sprite's resource path; empty draws nothing.
     const std::string& sprite() const { return sprite_; }

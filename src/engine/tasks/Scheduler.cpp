@@ -1,5 +1,6 @@
-// The main-thread scheduler: timers in two min-heaps (game and real time), coroutine waits in a
-// generation-checked slot table, the cross-thread queue, and the roots of spawned tasks and routines.
+// The main-thread scheduler: timers in queues of one clock and delay, the others in two min-heaps (game and
+// real time), coroutine waits in a generation-checked slot table, the cross-thread queue, and the roots of
+// spawned tasks and routines.
 #include "engine/tasks/Scheduler.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void Scheduler::runFrame(double gameTime, double realTime, uint64_t frame) {
     runDueTimers();
     pollConditions();
     dropCallsOfGoneOwners();
-    if (gameHeap_.size() + realHeap_.size() > 2 * liveTimers_ + 1024) compactHeaps();
+    if (gameHeap_.size() + realHeap_.size() + laneEntries() > 2 * liveTimers_ + 1024) compactHeaps();
     frameBegun_ = false;
 }
 
@@ -259,7 +260,8 @@ DelayedCallId Scheduler::addTimer(double delaySeconds, TimeKind kind, TimerSlot 
     if (!target.isWait) ++liveCalls_;
 
     const double now = kind == TimeKind::Game ? gameNow_ : realNow_;
-    incoming_.push_back({{now + delaySeconds, nextSeq_++, index, target.generation}, kind, serial_});
+    incoming_.push_back(
+        {{now + delaySeconds, nextSeq_++, index, target.generation}, kind, serial_, delaySeconds});
     return {index, target.generation};
 }
 
@@ -312,11 +314,48 @@ void Scheduler::admitIncoming() {
             incoming_[kept++] = in;
             continue;
         }
+        if (Lane* lane = laneFor(in.kind, in.delay, in.entry.due)) {
+            lane->entries.push_back(in.entry);
+            continue;
+        }
         auto& heap = in.kind == TimeKind::Game ? gameHeap_ : realHeap_;
         heap.push_back(in.entry);
         std::push_heap(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return later(a, b); });
     }
     incoming_.resize(kept);
+}
+
+Scheduler::Lane* Scheduler::laneFor(TimeKind kind, double delay, double due) {
+    if (!(delay >= 0.0)) return nullptr;
+    Lane* empty = nullptr;
+    for (Lane& lane : lanes_) {
+        if (lane.kind == kind && lane.delay == delay)
+            return lane.entries.empty() || lane.entries.back().due <= due ? &lane : nullptr;
+        if (empty == nullptr && lane.entries.empty()) empty = &lane;
+    }
+    if (empty == nullptr) {
+        if (lanes_.size() >= kMaxLanes) return nullptr;
+        empty = &lanes_.emplace_back();
+    }
+    empty->kind = kind;
+    empty->delay = delay;
+    return empty;
+}
+
+size_t Scheduler::laneEntries() const {
+    size_t count = 0;
+    for (const Lane& lane : lanes_)
+        count += lane.entries.size();
+    return count;
+}
+
+void Scheduler::collectDue(std::deque<TimerEntry>& lane, double now) {
+    constexpr double kDueSlack = 1e-9;  // as for the heaps
+    while (!lane.empty() && lane.front().due <= now + kDueSlack) {
+        const TimerEntry entry = lane.front();
+        lane.pop_front();
+        if (timerLive(entry.index, entry.generation)) batch_.push_back(entry);
+    }
 }
 
 void Scheduler::collectDue(std::vector<TimerEntry>& heap, double now) {
@@ -336,6 +375,8 @@ void Scheduler::runDueTimers() {
     batch_.clear();
     collectDue(gameHeap_, gameNow_);
     collectDue(realHeap_, realNow_);
+    for (Lane& lane : lanes_)
+        collectDue(lane.entries, lane.kind == TimeKind::Game ? gameNow_ : realNow_);
     std::sort(batch_.begin(), batch_.end(),
               [](const TimerEntry& a, const TimerEntry& b) { return a.seq < b.seq; });
     // Index loop: a call may schedule more calls, which land in incoming_, never in this batch.
@@ -382,7 +423,7 @@ void Scheduler::runRepeating(const TimerEntry& entry) {
         const double spanned = std::floor((now - entry.due) / slot.interval);
         due = entry.due + (std::max(spanned, 0.0) + 1.0) * slot.interval;
     }
-    incoming_.push_back({{due, nextSeq_++, entry.index, entry.generation}, slot.kind, serial_});
+    incoming_.push_back({{due, nextSeq_++, entry.index, entry.generation}, slot.kind, serial_, -1.0});
 }
 
 void Scheduler::runAction(const std::function<void()>& action, const std::string& name) {
@@ -421,6 +462,9 @@ void Scheduler::compactHeaps() {
         std::erase_if(*heap, [this](const TimerEntry& e) { return !timerLive(e.index, e.generation); });
         std::make_heap(heap->begin(), heap->end(), cmp);
     }
+    for (Lane& lane : lanes_)
+        std::erase_if(lane.entries,
+                      [this](const TimerEntry& e) { return !timerLive(e.index, e.generation); });
 }
 
 bool Scheduler::ownerAlive(const AliveCheck& owner, std::string_view what) {

@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -184,7 +185,16 @@ private:
         TimerEntry entry;
         TimeKind kind;
         uint64_t stamp;
+        double delay;  // as asked; negative for a repeating call's next tick
     };
+    // Calls of one clock and one delay fall due in the order they were made, so a queue holds them in due
+    // order without a heap: thousands of 3 s calls cost a push and a pop each.
+    struct Lane {
+        TimeKind kind = TimeKind::Game;
+        double delay = 0.0;
+        std::deque<TimerEntry> entries;
+    };
+    static constexpr size_t kMaxLanes = 8;
     struct WaitSlot {
         std::coroutine_handle<> handle;
         detail::RootState* root = nullptr;
@@ -214,6 +224,10 @@ private:
     bool timerLive(uint32_t index, uint32_t generation) const;
     void admitIncoming();
     void collectDue(std::vector<TimerEntry>& heap, double now);
+    void collectDue(std::deque<TimerEntry>& lane, double now);
+    // The lane for calls of this clock and delay that fall due after `due`, or null (then the heap).
+    Lane* laneFor(TimeKind kind, double delay, double due);
+    size_t laneEntries() const;
     void runDueTimers();
     void runTimer(const TimerEntry& entry);
     void compactHeaps();
@@ -251,6 +265,7 @@ private:
     uint32_t sweepCursor_ = 0;
     std::vector<TimerEntry> gameHeap_;
     std::vector<TimerEntry> realHeap_;
+    std::vector<Lane> lanes_;
     std::vector<IncomingTimer> incoming_;
     std::vector<TimerEntry> batch_;
     size_t liveTimers_ = 0;

@@ -83,6 +83,9 @@ struct alignas(64) TweenManager::Node {
     bool startGiven = false;     // from()/setFrom() fixed the start value
     bool endFixed = false;       // from() fixed the end value
     std::vector<Entry> entries;  // a sequence's timeline
+    // Entries before this one are settled for moves forward (a child at its end, a callback passed): the
+    // next forward move starts here. Any move back starts over.
+    uint32_t firstMoving = 0;
     double lastInsert = 0.0;
     TweenGetter get;
     TweenValue given;              // the end value as passed

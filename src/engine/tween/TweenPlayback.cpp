@@ -168,7 +168,8 @@ bool TweenManager::moveChildren(uint32_t index, double from, double to) {
     if (from == to) return true;
     const bool forward = to > from;
     const size_t count = node.entries.size();
-    for (size_t step = 0; step < count; ++step) {
+    if (!forward) node.firstMoving = 0;
+    for (size_t step = forward ? node.firstMoving : 0; step < count; ++step) {
         Entry& entry = node.entries[forward ? step : count - 1 - step];
         if (entry.child == kNoParent) {
             if (forward && from < entry.at && entry.at <= to && !fire(index, generation, entry.callback))
@@ -181,6 +182,15 @@ bool TweenManager::moveChildren(uint32_t index, double from, double to) {
         const uint32_t child = entry.child;
         gotoTime(child, local);
         if (!live(index, generation)) return false;
+    }
+    if (forward) {
+        // A child at its end stays there, and a passed callback never fires again, as the playhead goes on.
+        while (node.firstMoving < count) {
+            const Entry& entry = node.entries[node.firstMoving];
+            const bool settled = entry.child == kNoParent ? entry.at <= to : entry.time == entry.total;
+            if (!settled) break;
+            ++node.firstMoving;
+        }
     }
     return true;
 }

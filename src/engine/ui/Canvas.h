@@ -2,6 +2,7 @@
 // scaler that sizes a screen canvas against a reference resolution.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     bool ownsPass() const { return isRootCanvas() || overrideSorting_; }
     // The order its pass is drawn in.
     int32_t effectiveSortingOrder() const;
+    // A world-space canvas with a margin of 0 or more draws nothing while its rectangle, grown by the
+    // margin (world units) on each side, lies wholly outside the main camera's view; a negative margin
+    // (the default) draws it wherever it is. For canvases whose tree stays within that reach of their
+    // rectangle.
+    float viewMargin() const { return viewMargin_; }
+    void setViewMargin(float margin) { viewMargin_ = std::isfinite(margin) ? margin : -1.0f; }
     // Screen pixels per canvas unit (the scaler's factor on a screen canvas, else 1).
     float scaleFactor() const { return scaleFactor_; }
 
@@ -99,6 +106,7 @@ private:
     int32_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    float viewMargin_ = -1.0f;
     uint64_t fittedScreen_ = 0;
     float fittedScale_ = 0.0f;
 };

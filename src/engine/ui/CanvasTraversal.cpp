@@ -1,7 +1,9 @@
 // Walking a canvas' tree: drawing in tree order (parents under children) and hit testing in reverse, with
 // canvas groups, masks and nested canvases that draw in their own pass. Each node's map to the screen and
 // its rectangle come from its parent's, so a node costs the same at any depth.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -145,6 +147,27 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
     if (clipper != nullptr) context.list.popClip();
 }
 
+// Whether the node's rectangle, grown by `margin` world units each way, misses the draw surface. The view
+// from the canvas' world to the screen is a scale and a shift, so a world unit is |a| pixels everywhere.
+bool outsideView(const Canvas& canvas, const Place& parentPlace, float margin, ScreenInfo screen) {
+    const RectTransform& rect = canvas.rectTransform();
+    const Affine2 toScreen = parentPlace.toScreen * Affine2::local(rect.transform());
+    const Rect r = rect.rectWithin(parentPlace.rect);
+    const Vec2 corners[] = {toScreen.apply({r.x, r.y}), toScreen.apply({r.xMax(), r.y}),
+                            toScreen.apply({r.x, r.yMax()}), toScreen.apply({r.xMax(), r.yMax()})};
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    const float grow = margin * std::abs(canvas.screenFromWorld().a);
+    // Not-a-number bounds draw: only a rectangle known to be off the surface is skipped.
+    return right + grow < 0.0f || left - grow > static_cast<float>(screen.width) || top + grow < 0.0f ||
+           bottom - grow > static_cast<float>(screen.height);
+}
+
 struct HitWalk {
     const Canvas& passRoot;
     Vec2 point;
@@ -192,6 +215,9 @@ void Canvas::draw(DrawList& list, ScreenInfo screen) const {
     const Transform* parentObject = transform().parent();
     const RectTransform* parent = nullptr;
     const Place parentPlace = rootParentPlace(*this, parent);
+    if (viewMargin_ >= 0.0f && renderMode_ == RenderMode::WorldSpace &&
+        outsideView(*this, parentPlace, viewMargin_, screen))
+        return;
     drawNode(rectTransform(), context, parent, parentPlace,
              parentObject ? groupAlpha(parentObject->gameObject()) : 1.0f, true);
 }

@@ -63,6 +63,27 @@ TEST_F(ParticleSystemTest, AOneShotEmitsOnTimeAndStopsAfterItsLastParticle) {
     EXPECT_TRUE(sparks->isStopped());
 }
 
+// An idle or finished system leaves the late-update list, so thousands of spent effects cost a frame
+// nothing; play puts it back, and it emits on time again.
+TEST_F(ParticleSystemTest, AFinishedOneShotLeavesTheFrameListUntilItPlaysAgain) {
+    engine.step(kFrame);  // started, not playing
+    const size_t idle = engine.world().liveStepCount(Step::LateUpdate);
+    sparks->play();
+    EXPECT_EQ(engine.world().liveStepCount(Step::LateUpdate), idle + 1);
+    engine.runFrames(24, kFrame);  // 1.5 s: its last particle died
+    ASSERT_FALSE(sparks->isAlive());
+    EXPECT_EQ(engine.world().liveStepCount(Step::LateUpdate), idle);
+    emitter->setActive(false);
+    emitter->setActive(true);
+    EXPECT_EQ(engine.world().liveStepCount(Step::LateUpdate), idle) << "still finished";
+
+    sparks->play();
+    EXPECT_EQ(engine.world().liveStepCount(Step::LateUpdate), idle + 1);
+    engine.runFrames(8, kFrame);
+    EXPECT_EQ(sparks->totalEmitted(), 3 + 4);
+    EXPECT_EQ(sparks->particleCount(), 4);
+}
+
 TEST_F(ParticleSystemTest, ABigStepEmitsWhatFellDueWithTheRightAges) {
     sparks->play();
     engine.step(0.3);  // a long frame: burst at 0, emissions at 0.125 and 0.25

@@ -178,6 +178,39 @@ TEST_F(DrawPassTest, SpritesSortByLayerOrderDepthThenTree) {
                                                            "near", "order-1", "order-2", "layer-1"}));
 }
 
+// Only the drawn components are visited, yet equal sprites keep the order of a depth-first walk of the
+// tree: after sibling moves, a reparenting and a component switched off and on again (which lists it anew).
+TEST_F(DrawPassTest, EqualSpritesKeepTreeOrderAfterTheTreeChanges) {
+    camera();
+    SpriteRenderer* r1 = sprite("r1", {0, 0, 0});
+    SpriteRenderer* r2 = sprite("r2", {0, 0, 0});
+    SpriteRenderer* r3 = sprite("r3", {0, 0, 0});
+    SpriteRenderer* c1 = sprite("c1", {0, 0, 0}, &r1->transform());
+    sprite("g1", {0, 0, 0}, &c1->transform());
+    SpriteRenderer* c2 = sprite("c2", {0, 0, 0}, &r1->transform());
+    c2->gameObject().addComponent<SpriteRenderer>("c2-second");
+    GameObject::create("Empty root");
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"r1", "c1", "g1", "c2", "c2-second", "r2", "r3"}));
+
+    r1->setEnabled(false);
+    r1->setEnabled(true);
+    c2->transform().setSiblingIndex(0);
+    r3->transform().setAsFirstSibling();
+    r2->transform().setParent(&c2->transform(), true);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"r3", "r1", "c2", "c2-second", "r2", "c1", "g1"}));
+    EXPECT_EQ(r3->transform().siblingIndex(), 0);
+    EXPECT_EQ(r1->transform().siblingIndex(), 2);  // after r3 and the camera
+
+    c2->gameObject().setActive(false);
+    c1->setEnabled(false);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_EQ(spritePaths(list), (std::vector<std::string>{"r3", "r1", "g1"}));
+    destroyImmediate(&r3->gameObject());
+    EXPECT_EQ(r1->transform().siblingIndex(), 1);
+}
+
 TEST_F(DrawPassTest, TrailsDrawAsLineStripsAndParticlesAsSquaresInSortingOrder) {
     camera();
     sprite("below", {0, 0, 0})->setSortingOrder(0);

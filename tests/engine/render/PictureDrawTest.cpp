@@ -105,6 +105,40 @@ TEST_F(PictureDrawTest, AQuadrantPictureAt4xShowsItsTintedCornersFlippedAndTurne
     }
 }
 
+// The software renderer keeps pictures scaled to the sizes they are drawn at; the pixels are those of
+// scaling at every copy, for targets inside the surface, across its edges, inside a clip and across one,
+// tinted and translucent, whether the scaled picture was just made or is reused.
+TEST_F(PictureDrawTest, PicturesKeptScaledDrawTheSamePixelsAsScalingEachCopy) {
+    writePicture(root(), "gradient", 7, 5, [](int x, int y) {
+        return (static_cast<uint32_t>(x * 36) << 24) | (static_cast<uint32_t>(y * 60) << 16) |
+               (static_cast<uint32_t>(200 - 20 * x) << 8) | static_cast<uint32_t>(90 + 30 * y);
+    });
+    DrawList list;
+    list.sprite({3.0f, 4.5f, 40.0f, 23.7f}, "gradient", Color::white());
+    list.sprite({60.2f, 50.9f, 50.0f, 61.0f}, "gradient", {1.0f, 0.5f, 0.25f, 0.8f});  // across two edges
+    list.sprite({-11.5f, 70.0f, 33.3f, 9.0f}, "gradient", Color::white().withAlpha(0.5f));
+    list.pushClip({10.0f, 10.0f, 60.0f, 60.0f});
+    list.sprite({20.0f, 20.0f, 21.0f, 17.0f}, "gradient", {0.3f, 1.0f, 1.0f, 1.0f});  // inside the clip
+    list.sprite({50.0f, 40.0f, 30.0f, 30.0f}, "gradient", Color::white());            // across the clip
+    list.popClip();
+    list.sprite({30.0f, 30.0f, 7.0f, 5.0f}, "gradient", Color::white());  // its own size
+    std::string error;
+    std::unique_ptr<SoftwareRenderer> plain = SoftwareRenderer::create(96, 96, error);
+    ASSERT_TRUE(plain) << error;
+    plain->setScaledPictureCache(false);
+    for (int round = 0; round < 2; ++round) {
+        for (SoftwareRenderer* target : {renderer.get(), plain.get()}) {
+            target->clear(Color::fromRgba8(20, 40, 60));
+            target->draw(list);
+        }
+        int differing = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+                if (renderer->pixelRgba8(x, y) != plain->pixelRgba8(x, y)) ++differing;
+        EXPECT_EQ(differing, 0) << "round " << round;
+    }
+}
+
 TEST_F(PictureDrawTest, TintAlphaAndPictureAlphaBlendOverWhatIsBelow) {
     writePicture(root(), "Items/glass", 16, 16, [](int x, int) { return x < 8 ? 0xff000080u : 0xff0000ffu; });
     renderer->clear(Color::fromHex(kGrey));

@@ -2,6 +2,7 @@
 // every scheduler scope and scheduler teardown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -64,6 +66,69 @@ TEST(SchedulerDelayedCalls, DelayFiresOnTimeWhenFrameTimesCarryRoundingError) {
            [&] { d.scheduler.callDelayed(0.5, TimeKind::Game, [&] { firedAt.push_back(d.frame); }); });
     d.steps(31, 1.0 / 60.0);  // 30 sixtieths sum to just under 0.5
     EXPECT_EQ(firedAt, std::vector<uint64_t>{31});
+}
+
+// Many calls of a few delays (as thousands of 3 s despawns), more distinct delays than the queues for equal
+// delays hold, calls cancelled among them and a time scale change that stops game time: each call runs
+// once, in the first frame at or after its due time, and the calls of one frame in scheduling order.
+TEST(SchedulerDelayedCalls, ManyCallsOfManyDelaysRunOnceOnTimeInSchedulingOrder) {
+    FrameDriver d;
+    struct Made {
+        double due;
+        uint64_t seq;
+        TimeKind kind;
+    };
+    std::vector<Made> made;
+    std::vector<std::pair<uint64_t, uint64_t>> ran;  // (frame, seq)
+    std::vector<DelayedCallId> ids;
+    uint64_t seq = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 20) d.timeScale = 0.0;
+        if (frame == 26) d.timeScale = 1.0;
+        d.step(0.125, [&] {
+            for (int i = 0; i < 60; ++i) {
+                // Three common delays and fourteen others, on both clocks.
+                const double delay = i % 4 != 3 ? 0.25 * (i % 3 + 1) : 0.1 * (i % 14 + 1);
+                const TimeKind kind = i % 5 == 0 ? TimeKind::Real : TimeKind::Game;
+                const double now = kind == TimeKind::Game ? d.gameTime : d.realTime;
+                const uint64_t mine = seq++;
+                made.push_back({now + delay, mine, kind});
+                ids.push_back(
+                    d.scheduler.callDelayed(delay, kind, [&, mine] { ran.emplace_back(d.frame, mine); }));
+            }
+            // Every seventh call is cancelled in the frame that made it (the older ones again, for nothing).
+            for (size_t i = 0; i < ids.size(); i += 7)
+                d.scheduler.cancel(ids[i]);
+        });
+    }
+    d.timeScale = 1.0;
+    d.steps(40);
+    // What should have run, and when: replay the clocks.
+    std::vector<double> gameAt(81), realAt(81);
+    {
+        double game = 0, real = 0;
+        for (uint64_t f = 1; f <= 80; ++f) {
+            real += 0.125;
+            game += f >= 21 && f <= 26 ? 0.0 : 0.125;
+            gameAt[f] = game;
+            realAt[f] = real;
+        }
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> expected;
+    for (const Made& m : made) {
+        if (m.seq % 7 == 0) continue;  // cancelled in the frame that made it
+        const std::vector<double>& clock = m.kind == TimeKind::Game ? gameAt : realAt;
+        // Due from the next frame on (a call never runs in the frame that made it).
+        const uint64_t madeIn = m.seq / 60 + 1;
+        for (uint64_t f = madeIn + 1; f <= 80; ++f)
+            if (m.due <= clock[f] + 1e-9) {
+                expected.emplace_back(f, m.seq);
+                break;
+            }
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(d.scheduler.pendingDelayedCalls(), 0u);
 }
 
 TEST(SchedulerDelayedCalls, CallScheduledInsideACallRunsInALaterPass) {

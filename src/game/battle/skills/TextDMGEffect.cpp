@@ -27,6 +27,9 @@ constexpr float kRiseSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSkillScale = 2.5f;
 constexpr float kPvPScale = 0.75f;
+// How far (world units) the number's tree may reach past its canvas rectangle: off the camera's view by
+// more than this, it is not drawn.
+constexpr float kViewMargin = 0.5f;
 
 engine::Color opaque(engine::Color color) {
     color.a = 1.0f;
@@ -46,6 +49,7 @@ engine::GameObject* buildTemplate() {
     auto* canvas = BattleUiData::AddWorldCanvas(*root, options.sizeDelta);
     // The badge is drawn first, just beneath the label.
     canvas->setSortingOrder(kLabelOrder);
+    canvas->setViewMargin(kViewMargin);
 
     engine::ui::ElementOptions badgeOptions;
     badgeOptions.sizeDelta = data.GetVec2("badge_size", {1.0f, 0.7f});
@@ -136,7 +140,13 @@ TextDMGEffect* TextDMGEffect::Spawn(const std::optional<engine::Template>& prefa
     return text;
 }
 
+void TextDMGEffect::drawAgain() {
+    if (canvas_ == nullptr) canvas_ = gameObject().getComponent<engine::ui::Canvas>();
+    if (canvas_ != nullptr) canvas_->setEnabled(true);
+}
+
 void TextDMGEffect::ResetData() {
+    drawAgain();
     m_ColorText = opaque(m_ColorText);
     if (engine::ui::Text* label = m_LbDam.get()) label->setColor(m_ColorText);
     m_Scale = 1;
@@ -197,10 +207,17 @@ void TextDMGEffect::Show(const std::string& msg, bool isCrit, bool is_hero, bool
 
 void TextDMGEffect::DoMove() {
     textSeq.kill();
+    drawAgain();
     engine::TweenHandle seq = engine::TweenManager::current().sequence();
     seq.append(engine::DOMove(gameObject(), target_move, kRiseSeconds));
     if (engine::ui::Text* label = m_LbDam.get()) seq.append(engine::ui::DOFade(*label, 0.0f, kFadeSeconds));
     if (engine::ui::Image* badge = m_CritImg.get()) seq.join(engine::ui::DOFade(*badge, 0.0f, kFadeSeconds));
+    // Faded out, the number shows nothing until its next show: its canvas stops drawing (and costs the
+    // frame nothing) while it waits for the pool.
+    seq.onComplete([self = engine::Handle<TextDMGEffect>(this)] {
+        if (TextDMGEffect* text = self.get(); text != nullptr && text->canvas_ != nullptr)
+            text->canvas_->setEnabled(false);
+    });
     textSeq = seq.setAutoKill(false).setIgnoreTimeScale(true).setTarget(this, aliveCheck());
 }
 

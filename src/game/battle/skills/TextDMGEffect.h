@@ -81,6 +81,8 @@ protected:
 private:
     static TextDMGEffect* spawnAt(const std::optional<engine::Template>& prefab, engine::Vec3 pos);
     void prepare(bool isCrit);
+    // Turns the canvas back on after a fade turned it off.
+    void drawAgain();
     void applyColor(engine::Color color);
     float scaleFor(bool isCrit, bool isSkill) const;
 
