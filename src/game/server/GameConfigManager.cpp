@@ -71,6 +71,12 @@ int32_t GameConfigManager::GetSkillMaxLevel() {
     return configuredMaxLevel(&GameConfigManager::CF_SKILL_MAX_LEVEL, "skill_max_level");
 }
 
+std::string GameConfigManager::GetGearOwnedEffect() {
+    if (engine::World::current() != nullptr)
+        return GameConfigManager::getInstance()->CF_GEAR_OWNED_EFFECT.value_or(std::string());
+    return DBHelper::GetConfigString("gear_owned_effect", std::string()).value_or(std::string());
+}
+
 GameConfigManager* GameConfigManager::getInstance() {
     if (GameConfigManager* live = instance().get()) return live;
     if (GameConfigManager* placed = engine::findFirst<GameConfigManager>()) {
