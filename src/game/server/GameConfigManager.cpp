@@ -72,8 +72,9 @@ int32_t GameConfigManager::GetSkillMaxLevel() {
 }
 
 std::string GameConfigManager::GetGearOwnedEffect() {
+    // Unset until the first load: then the configuration is read as the load would.
     if (engine::World::current() != nullptr)
-        return GameConfigManager::getInstance()->CF_GEAR_OWNED_EFFECT.value_or(std::string());
+        if (const auto& loaded = GameConfigManager::getInstance()->CF_GEAR_OWNED_EFFECT) return *loaded;
     return DBHelper::GetConfigString("gear_owned_effect", std::string()).value_or(std::string());
 }
 
