@@ -7,7 +7,12 @@ namespace DBHelper {
 
 int32_t GetClampedLevel(TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
                         int32_t maxLevel) {
-    const auto gameData = GetGameData();
+    return GetClampedLevel(GetGameData(), levels, code, maxLevel);
+}
+
+int32_t GetClampedLevel(const std::shared_ptr<DBGameData>& gameData,
+                        TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
+                        int32_t maxLevel) {
     if (!gameData || !gameData->data) return 1;
     TextKeyMap<int32_t>& map = (*gameData->data).*levels;
     if (!map) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 
 namespace DBHelper {
@@ -13,6 +15,10 @@ namespace DBHelper {
 // re-cached; without game data the level is 1. A level above `maxLevel` is lowered to it in the record
 // (re-cached) and returned lowered.
 int32_t GetClampedLevel(TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
+                        int32_t maxLevel);
+// The same in `gameData`'s record, which a creation or a lowering saves (makes the cached row).
+int32_t GetClampedLevel(const std::shared_ptr<DBGameData>& gameData,
+                        TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
                         int32_t maxLevel);
 
 }  // namespace DBHelper

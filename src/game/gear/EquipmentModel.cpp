@@ -36,12 +36,29 @@ void EquipmentModel::CalcStat() {
     equipped_effect->HP = weapon ? 0.0 : equipped;
 }
 
+std::shared_ptr<EquipmentModel> EquipmentModel::Clone() const {
+    auto copy = std::make_shared<EquipmentModel>(*this);
+    copy->owned_effect =
+        std::make_shared<EquipmentStatEffect>(owned_effect ? *owned_effect : EquipmentStatEffect{});
+    copy->equipped_effect =
+        std::make_shared<EquipmentStatEffect>(equipped_effect ? *equipped_effect : EquipmentStatEffect{});
+    return copy;
+}
+
 double EquipmentModel::GetOwnedStat(HeroMainStat stat) const {
     return stat == HeroMainStat::ATK ? owned_effect->ATK : owned_effect->HP;
 }
 
 double EquipmentModel::GetEquippedStat(HeroMainStat stat) const {
     return stat == HeroMainStat::ATK ? equipped_effect->ATK : equipped_effect->HP;
+}
+
+double EquipmentModel::GetCompareOwnedStat(const EquipmentModel& other, HeroMainStat stat) const {
+    return GetOwnedStat(stat) - other.GetOwnedStat(stat);
+}
+
+double EquipmentModel::GetCompareEquippedStat(const EquipmentModel* other, HeroMainStat stat) const {
+    return other ? GetEquippedStat(stat) - other->GetEquippedStat(stat) : GetEquippedStat(stat);
 }
 
 std::string EquipmentModel::GetTypeString() const {

@@ -32,8 +32,9 @@ public:
     // The type's name in lower case ("weapon", ...): the key of its upgrade material.
     std::string GetTypeString() const;
 
-    // A field-by-field copy: the copy shares the two effect records.
-    std::shared_ptr<EquipmentModel> Clone() const { return std::make_shared<EquipmentModel>(*this); }
+    // A full value copy with effect records of its own, so a screen that changes a copy's numbers never
+    // changes another screen's model. No caller relies on a copy sharing them.
+    std::shared_ptr<EquipmentModel> Clone() const;
 
     // Both formulas in (level, rarity): a weapon's values go to ATK, an armor's to HP; other types keep
     // their effects. An empty or broken formula gives 0 (logged once per text).
@@ -41,4 +42,16 @@ public:
     // The ATK value for ATK, the HP value for any other stat.
     double GetOwnedStat(HeroMainStat stat) const;
     double GetEquippedStat(HeroMainStat stat) const;
+    // This model's value minus the other's, with the same ATK-or-HP choice.
+    double GetCompareOwnedStat(const EquipmentModel& other, HeroMainStat stat) const;
+    // Without another model, this model's own equipped value.
+    double GetCompareEquippedStat(const EquipmentModel* other, HeroMainStat stat) const;
+
+    // Fixed bounds shared with skills and pets, not the configured maximum level: an upgrade at level 99 or
+    // below with the next level's shards, a fuse at level 100 or above with 5 shards.
+    static constexpr int32_t kLastUpgradeLevel = 99;
+    static constexpr int32_t kFuseLevel = 100;
+    static constexpr int32_t kFuseShards = 5;
+    bool CanUpgrade() const { return m_Level <= kLastUpgradeLevel && m_Shard >= m_RequireShard; }
+    bool CanFuse() const { return m_Level >= kFuseLevel && m_Shard >= kFuseShards; }
 };

@@ -71,6 +71,13 @@ int32_t GameConfigManager::GetSkillMaxLevel() {
     return configuredMaxLevel(&GameConfigManager::CF_SKILL_MAX_LEVEL, "skill_max_level");
 }
 
+std::string GameConfigManager::GetGearOwnedEffect() {
+    // Unset until the first load: then the configuration is read as the load would.
+    if (engine::World::current() != nullptr)
+        if (const auto& loaded = GameConfigManager::getInstance()->CF_GEAR_OWNED_EFFECT) return *loaded;
+    return DBHelper::GetConfigString("gear_owned_effect", std::string()).value_or(std::string());
+}
+
 GameConfigManager* GameConfigManager::getInstance() {
     if (GameConfigManager* live = instance().get()) return live;
     if (GameConfigManager* placed = engine::findFirst<GameConfigManager>()) {

@@ -42,6 +42,9 @@ public:
     static int32_t GetEquipmentMaxLevel();
     static int32_t GetPetMaxLevel();
     static int32_t GetSkillMaxLevel();
+    // The owned-effect formula of every gear piece: CF_GEAR_OWNED_EFFECT once loaded while an engine runs,
+    // else the configuration text "gear_owned_effect" (empty when missing).
+    static std::string GetGearOwnedEffect();
 
     static bool IsUnlockHeroList() { return true; }
     static int32_t GetLevelUnlock_BattlePass();
