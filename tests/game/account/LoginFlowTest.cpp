@@ -560,8 +560,12 @@ TEST_F(LoginFlowTest, ARefusedTokenAtStartGetsANewTokenAndUploadsTheGameData) {
         30));
     EXPECT_EQ(APIHelper::GetPlayerToken().rfind(id + "|", 0), 0u);
     ASSERT_TRUE(runUntil([&] { return !server->storedUploads(id, "game_data").empty(); }, 30));
-    EXPECT_EQ(OrderedJson::parse(server->storedUploads(id, "game_data").front().second).value("gold", 0),
-              4321);
+    // The home fight runs meanwhile and may pay a kill's gold before the upload: the upload holds the save's
+    // gold of its moment, never less than the stored 4321 and never more than the save holds now.
+    const int uploaded =
+        OrderedJson::parse(server->storedUploads(id, "game_data").front().second).value("gold", 0);
+    EXPECT_GE(uploaded, 4321);
+    EXPECT_LE(uploaded, DBHelper::GetGameData()->gold);
 }
 
 TEST_F(LoginFlowTest, AnAppleBattleLinkWithoutANameQueuesTheRandomNameItGaveThePlayer) {
