@@ -1,6 +1,9 @@
 // The map section button.
 #include "game/home/ItemMapSection.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/tween/TransformTweens.h"
@@ -23,11 +26,18 @@ constexpr float kSelectTime = 0.1f;
 constexpr const char* kLockPlaceholder = "{0}";
 
 // The lock text's placeholders filled with 8; the text is data, so it is never used as a format string.
-std::string withEight(std::string text) {
-    for (auto at = text.find(kLockPlaceholder); at != std::string::npos;
-         at = text.find(kLockPlaceholder, at + 1))
-        text.replace(at, 3, "8");
-    return text;
+std::string withEight(const std::string& text) {
+    const std::string_view placeholder = kLockPlaceholder;
+    std::string filled;
+    filled.reserve(text.size());
+    size_t from = 0;
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, from)) {
+        filled.append(text, from, at - from);
+        filled += '8';
+        from = at + placeholder.size();
+    }
+    filled.append(text, from, std::string::npos);
+    return filled;
 }
 
 }  // namespace
