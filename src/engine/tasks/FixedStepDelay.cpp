@@ -18,6 +18,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/tasks/ExceptionText.h"
 
 namespace engine {
 namespace {
@@ -77,22 +78,12 @@ int64_t dueAfter(double seconds) {
     return fixedStepsRun() + fixedStepsFor(seconds);
 }
 
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 bool ownerAlive(const AliveCheck& owner, const char* what) {
     if (!owner) return true;
     try {
         return owner();
     } catch (...) {
-        log::error("{} owner check failed: {}", what, describe(std::current_exception()));
+        log::error("{} owner check failed: {}", what, describeException(std::current_exception()));
         return false;
     }
 }
@@ -133,7 +124,7 @@ void run(Pending& call) {
     try {
         call.action();
     } catch (...) {
-        log::error("Fixed-step call failed: {}", describe(std::current_exception()));
+        log::error("Fixed-step call failed: {}", describeException(std::current_exception()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/ExceptionText.h"
 #include "engine/tasks/WorkerPool.h"
 
 namespace engine {
@@ -20,16 +21,6 @@ namespace engine {
 namespace {
 
 std::atomic<Scheduler*> g_current{nullptr};
-
-std::string describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 // Earliest due first; equal due times keep scheduling order.
 bool later(const auto& a, const auto& b) {
@@ -172,7 +163,7 @@ void Scheduler::drainMainThreadQueue() {
         try {
             fn();
         } catch (...) {
-            log::error("Main-thread work failed: {}", describe(std::current_exception()));
+            log::error("Main-thread work failed: {}", describeException(std::current_exception()));
         }
     }
     draining_.clear();
@@ -431,9 +422,9 @@ void Scheduler::runAction(const std::function<void()>& action, const std::string
         action();
     } catch (...) {
         if (name.empty()) {
-            log::error("Delayed call failed: {}", describe(std::current_exception()));
+            log::error("Delayed call failed: {}", describeException(std::current_exception()));
         } else {
-            log::error("Delayed call \"{}\" failed: {}", name, describe(std::current_exception()));
+            log::error("Delayed call \"{}\" failed: {}", name, describeException(std::current_exception()));
         }
     }
 }
@@ -472,7 +463,7 @@ bool Scheduler::ownerAlive(const AliveCheck& owner, std::string_view what) {
     try {
         return owner();
     } catch (...) {
-        log::error("{} owner check failed: {}", what, describe(std::current_exception()));
+        log::error("{} owner check failed: {}", what, describeException(std::current_exception()));
         return false;
     }
 }
@@ -564,7 +555,7 @@ void Scheduler::finishRoot(detail::RootState& root) {
     root.finished = true;
     std::exchange(root.handle, {}).destroy();
     roots_.erase(root.id);
-    if (error) log::error("{} failed: {}", kind, describe(error));
+    if (error) log::error("{} failed: {}", kind, describeException(error));
 }
 
 void Scheduler::destroyRoot(detail::RootState& root) {

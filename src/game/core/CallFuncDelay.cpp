@@ -7,21 +7,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/tasks/ExceptionText.h"
 #include "game/core/SimpleLog.h"
 
 namespace {
 
 // C++ exceptions carry no stack trace; their message is the nearest thing the log line can show.
 void logFailure(std::exception_ptr error) {
-    std::string trace;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        trace = e.what();
-    } catch (...) {
-        trace = "unknown exception";
-    }
-    SimpleLog::Log(StringLoggingExtensions::Colored("CallFuncDelay error:" + trace, Colors::red));
+    SimpleLog::Log(StringLoggingExtensions::Colored("CallFuncDelay error:" + engine::describeException(error),
+                                                    Colors::red));
 }
 
 }  // namespace

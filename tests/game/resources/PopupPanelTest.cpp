@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpritePictures.h"
 #include "engine/ui/Image.h"
-#include "game/home/HomeSceneFixture.h"
+#include "game/home/HomePopupFixture.h"
 #include "game/scene/PopupTemplates.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
@@ -24,38 +23,11 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-class PopupPanelTest : public hometest::HomeSceneFixture {
+class PopupPanelTest : public hometest::HomePopupFixture {
 protected:
     void SetUp() override {
         HomeSceneFixture::SetUp();
         ASSERT_NE(loadHome(), nullptr);
-    }
-    void TearDown() override {
-        PopupMessage::ClearPending();
-        HomeSceneFixture::TearDown();
-    }
-
-    // The popup of the template shown over the home scene: a fresh object from the template, or the live
-    // single instance when one already exists (the fresh copy then removes itself).
-    engine::Handle<engine::GameObject> open(const char* path) {
-        engine::GameObject* made = engine.resources().instantiate(path);
-        if (made == nullptr) return {};
-        const std::string name = made->name();
-        engine::Handle<engine::GameObject> popup(made);
-        engine.step(kFrame);
-        if (!popup) popup = liveRoot(name);
-        if (engine::GameObject* live = popup.get()) live->setActive(true);
-        run(0.5);
-        return popup;
-    }
-    engine::Handle<engine::GameObject> liveRoot(const std::string& name) {
-        engine::Handle<engine::GameObject> found;
-        engine::World::current()->forEachObject([&](const engine::GameObject& object) {
-            if (object.transform().parent() == nullptr && object.name() == name)
-                found = const_cast<engine::GameObject*>(&object);
-            return !found;
-        });
-        return found;
     }
 };
 

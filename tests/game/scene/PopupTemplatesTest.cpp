@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/World.h"
 #include "engine/ui/UiDriver.h"
 #include "game/hero/screens/PopupHeroes.h"
-#include "game/home/HomeSceneFixture.h"
+#include "game/home/HomePopupFixture.h"
 #include "game/scene/PopupTemplates.h"
 #include "game/startup/BackKeyQuit.h"
 #include "game/ui/PopupError.h"
@@ -18,39 +17,12 @@ namespace {
 
 using PopupTemplates::BackKey;
 
-class PopupTemplatesTest : public hometest::HomeSceneFixture {
+class PopupTemplatesTest : public hometest::HomePopupFixture {
 protected:
     void SetUp() override {
         HomeSceneFixture::SetUp();
         quitter = BackKeyQuit::Install();
         ASSERT_NE(loadHome(), nullptr);
-    }
-    void TearDown() override {
-        PopupMessage::ClearPending();
-        HomeSceneFixture::TearDown();
-    }
-
-    // The popup of the template shown over the home scene: a fresh object from the template, or the live
-    // single instance when one already exists (the fresh copy then removes itself).
-    engine::Handle<engine::GameObject> open(const char* path) {
-        engine::GameObject* made = engine.resources().instantiate(path);
-        if (made == nullptr) return {};
-        const std::string name = made->name();
-        engine::Handle<engine::GameObject> popup(made);
-        engine.step(kFrame);
-        if (!popup) popup = liveRoot(name);
-        if (engine::GameObject* live = popup.get()) live->setActive(true);
-        run(0.5);
-        return popup;
-    }
-    engine::Handle<engine::GameObject> liveRoot(const std::string& name) {
-        engine::Handle<engine::GameObject> found;
-        engine::World::current()->forEachObject([&](const engine::GameObject& object) {
-            if (object.transform().parent() == nullptr && object.name() == name)
-                found = const_cast<engine::GameObject*>(&object);
-            return !found;
-        });
-        return found;
     }
     static bool closed(const engine::Handle<engine::GameObject>& popup) {
         return !popup || !popup->activeInHierarchy();
