@@ -13,6 +13,7 @@
 #include "game/quests/WorldUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ProgressSlider.h"
 
 using engine::ui::ElementOptions;
 
@@ -25,20 +26,12 @@ LevelCompleteInfo* LevelCompleteInfo::Build(engine::GameObject* parent) {
     title->setColor(engine::Color::white());
     title->setRaycastTarget(false);
     info->txtLevelComplete = title;
-    engine::ui::Image* back = engine::ui::createImage(
-        "FillBar", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -20.0f}, {360.0f, 24.0f}));
-    back->setColor(engine::Color::fromRgba8(30, 34, 50));
-    engine::GameObject* area =
-        engine::ui::createElement("Fill Area", &back->gameObject(), ElementOptions::stretch());
-    engine::ui::Image* fill = engine::ui::createImage("Fill", area, ElementOptions::stretch());
-    fill->setColor(engine::Color::fromRgba8(250, 190, 60));
-    fill->setRaycastTarget(false);
-    auto* slider = back->gameObject().addComponent<engine::ui::Slider>();
-    slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
-    slider->setInteractable(false);
-    auto* bar = back->gameObject().addComponent<FillBar>();
-    bar->slider = slider;
-    bar->imgBar = fill;
+    const ProgressSlider built =
+        ProgressSlider::Build("FillBar", root, {0.0f, -20.0f}, {360.0f, 24.0f},
+                              engine::Color::fromRgba8(30, 34, 50), engine::Color::fromRgba8(250, 190, 60));
+    auto* bar = built.back->gameObject().addComponent<FillBar>();
+    bar->slider = built.slider;
+    bar->imgBar = built.fill;
     info->fillBar = bar;
     return info;
 }

@@ -20,6 +20,7 @@
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/ProgressSlider.h"
 #include "game/ui/UiText.h"
 
 namespace {
@@ -70,18 +71,9 @@ SceneCheckAssets* SceneCheckAssets::Build() {
     tip->setColor(Color::fromRgba8(236, 236, 242));
     tip->setRaycastTarget(false);
     scene->txtTip = tip;
-    engine::ui::Image* bar = engine::ui::createImage(
-        "m_PrgBar", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -140.0f}, {520, 30}));
-    bar->setColor(Color::fromRgba8(20, 22, 34));
-    engine::GameObject* area =
-        engine::ui::createElement("Fill Area", &bar->gameObject(), ElementOptions::stretch());
-    engine::ui::Image* fill = engine::ui::createImage("Fill", area, ElementOptions::stretch());
-    fill->setColor(Color::fromRgba8(80, 170, 255));
-    fill->setRaycastTarget(false);
-    auto* slider = bar->gameObject().addComponent<engine::ui::Slider>();
-    slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
-    slider->setInteractable(false);
-    scene->m_PrgBar = slider;
+    scene->m_PrgBar = ProgressSlider::Build("m_PrgBar", root, {0.0f, -140.0f}, {520, 30},
+                                            Color::fromRgba8(20, 22, 34), Color::fromRgba8(80, 170, 255))
+                          .slider;
     return scene;
 }
 

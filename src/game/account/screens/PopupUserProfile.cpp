@@ -30,6 +30,7 @@
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ProgressSlider.h"
 #include "game/ui/Toast.h"
 
 using engine::Color;
@@ -62,18 +63,14 @@ Avatar* buildAvatar(engine::GameObject* body) {
 }
 
 FillBar* buildExpBar(engine::GameObject* body) {
-    engine::ui::Image* bar = image("fillBar", body, {0.0f, 10.0f}, {460, 40}, Color::fromRgba8(30, 34, 50));
-    engine::GameObject* area =
-        engine::ui::createElement("Fill Area", &bar->gameObject(), ElementOptions::stretch());
-    engine::ui::Image* fill = engine::ui::createImage("Fill", area, ElementOptions::stretch());
-    fill->setColor(Color::fromRgba8(80, 200, 120));
-    fill->setRaycastTarget(false);
-    auto* slider = bar->gameObject().addComponent<engine::ui::Slider>();
-    slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
-    slider->setInteractable(false);
+    const ProgressSlider built =
+        ProgressSlider::Build("fillBar", body, {0.0f, 10.0f}, {460, 40}, Color::fromRgba8(30, 34, 50),
+                              Color::fromRgba8(80, 200, 120));
+    engine::ui::Image* bar = built.back;
+    bar->setRaycastTarget(false);
     auto* fillBar = bar->gameObject().addComponent<FillBar>();
-    fillBar->slider = slider;
-    fillBar->imgBar = fill;
+    fillBar->slider = built.slider;
+    fillBar->imgBar = built.fill;
     engine::ui::Text* text =
         PopupBuilder::Label("txtExp", &bar->gameObject(), {0.0f, 0.0f}, {460.0f, 40.0f}, 24.0f);
     text->setRaycastTarget(false);

@@ -15,6 +15,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ProgressSlider.h"
 
 namespace UI::Equipment {
 
@@ -54,21 +55,13 @@ engine::ui::Button* tabButton(const std::string& name, engine::GameObject* paren
 }
 
 FillBar* fillBar(engine::GameObject* parent, engine::Vec2 at) {
-    engine::ui::Image* back =
-        engine::ui::createImage("FillBar", parent, ElementOptions::at({0.5f, 0.5f}, at, {360.0f, 30.0f}));
-    back->setColor(engine::Color::fromRgba8(30, 34, 50));
-    engine::GameObject* area =
-        engine::ui::createElement("Fill Area", &back->gameObject(), ElementOptions::stretch());
-    engine::ui::Image* fill = engine::ui::createImage("Fill", area, ElementOptions::stretch());
-    fill->setColor(engine::Color::fromRgba8(80, 170, 255));
-    fill->setRaycastTarget(false);
-    auto* slider = back->gameObject().addComponent<engine::ui::Slider>();
-    slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
-    slider->setInteractable(false);
-    auto* bar = back->gameObject().addComponent<FillBar>();
-    bar->slider = slider;
-    bar->imgBar = fill;
-    bar->displayText = label("TxtValue", &back->gameObject(), {0.0f, 0.0f}, {360.0f, 30.0f}, 18.0f);
+    const ProgressSlider built =
+        ProgressSlider::Build("FillBar", parent, at, {360.0f, 30.0f}, engine::Color::fromRgba8(30, 34, 50),
+                              engine::Color::fromRgba8(80, 170, 255));
+    auto* bar = built.back->gameObject().addComponent<FillBar>();
+    bar->slider = built.slider;
+    bar->imgBar = built.fill;
+    bar->displayText = label("TxtValue", &built.back->gameObject(), {0.0f, 0.0f}, {360.0f, 30.0f}, 18.0f);
     return bar;
 }
 

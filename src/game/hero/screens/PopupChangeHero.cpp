@@ -39,6 +39,7 @@
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
+#include "game/ui/ProgressSlider.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -157,19 +158,11 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
 
     caption("TxtHeroExpCaption", body, {-235.0f, 55.0f}, {70.0f, 34.0f},
             LanguageUtils::GetLocalizeString("EXP", "EXP", LanguageCategory::Default));
-    engine::ui::Image* bar =
-        engine::ui::createImage("ExpBar", body, ElementOptions::at({0.5f, 0.5f}, {35.0f, 55.0f}, {440, 34}));
-    bar->setColor(engine::Color::fromRgba8(30, 34, 50));
-    engine::GameObject* area =
-        engine::ui::createElement("Fill Area", &bar->gameObject(), ElementOptions::stretch());
-    engine::ui::Image* fill = engine::ui::createImage("Fill", area, ElementOptions::stretch());
-    fill->setColor(engine::Color::fromRgba8(80, 170, 255));
-    fill->setRaycastTarget(false);
-    auto* slider = bar->gameObject().addComponent<engine::ui::Slider>();
-    slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
-    slider->setInteractable(false);
-    popup->expFillbar = slider;
-    popup->txtHeroExp = label("TxtHeroExp", &bar->gameObject(), {0.0f, 0.0f}, {440.0f, 34.0f}, 22.0f);
+    const ProgressSlider bar =
+        ProgressSlider::Build("ExpBar", body, {35.0f, 55.0f}, {440, 34}, engine::Color::fromRgba8(30, 34, 50),
+                              engine::Color::fromRgba8(80, 170, 255));
+    popup->expFillbar = bar.slider;
+    popup->txtHeroExp = label("TxtHeroExp", &bar.back->gameObject(), {0.0f, 0.0f}, {440.0f, 34.0f}, 22.0f);
 
     engine::GameObject* effects = engine::ui::createElement(
         "ListOwnedEffect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -25.0f}, {560, 90}));
