@@ -75,12 +75,14 @@ elif ! grep -qF "game/unplaced: no line in layers.txt" <<<"$out"; then
   fail "the unplaced folder was not named; got: $out"
 fi
 
-# The picture names the folders that reach each other and the include lines between them.
+# The picture names the rooms (top folders, screens/ folders and overridden files) that reach each other, the
+# include lines between them, and the rooms below the screens that lie on a cycle.
 rm -rf "$tree"
 cp -r "$here/deps-fixture/src" "$tree"
 echo '#include "game/home/HomeScene.h"' >>"$tree/game/quests/QuestBoard.cpp"
 out=$("$layers" "$tree" 2>&1)
-for expected in "group 1: 2 folders, 2 include lines inside" "members: home quests" "home -> quests: 1" \
+for expected in "group 1: 3 rooms, 3 include lines inside" "members: home quests quests/QuestPopup*" \
+  "quests -> home: 1" "rooms of layers 1-6 on a cycle: 1 (quests)" \
   "1 listed exceptions covering 1 include lines" "Includes that break the table: 0"; do
   grep -qF "$expected" <<<"$out" || fail "the picture lacks '$expected'; got: $out"
 done
