@@ -1,9 +1,10 @@
 // Row selections over the cached configuration tables of enemies, rooms, chapters, worlds, progression and
-// gacha.
+// gacha (the gacha rows through an index by box id, rebuilt when the table changes).
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
-#include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DataUtils.h"
 
@@ -13,6 +14,27 @@ RecordList<DBRoom> sortedByNumber(RecordList<DBRoom> rooms) {
     std::stable_sort(rooms.begin(), rooms.end(),
                      [](const auto& a, const auto& b) { return a->room_number < b->room_number; });
     return rooms;
+}
+
+// The cached gacha rows by exact box id, each box's rows in list order, as of one revision of the table.
+struct GachaBoxIndex {
+    bool built = false;
+    uint64_t revision = 0;
+    std::unordered_map<std::string, RecordList<DBGachaBox>> byBox;
+};
+
+const GachaBoxIndex& gachaBoxIndex() {
+    static GachaBoxIndex index;
+    // An empty store reads the table first, as every list read does.
+    if (DBHelper::memoryCache.NeedReloadCache<DBGachaBox>()) (void)DBHelper::GetList<DBGachaBox>();
+    const uint64_t revision = DBHelper::memoryCache.GetCacheTable<DBGachaBox>().Revision();
+    if (index.built && index.revision == revision) return index;
+    index.byBox.clear();
+    for (const auto& row : DBHelper::GetList<DBGachaBox>())
+        if (row && row->boxId) index.byBox[*row->boxId].push_back(row);
+    index.built = true;
+    index.revision = revision;
+    return index;
 }
 
 }  // namespace
@@ -114,9 +136,9 @@ std::shared_ptr<DBTower> GetTower(const std::optional<std::string>& name_code) {
 
 RecordList<DBGachaBox> GetListGachaBox(const std::optional<std::string>& gachaBoxId) {
     if (!gachaBoxId) return {};
-    return filtered<DBGachaBox>([&](const DBGachaBox& row) {
-        return StringUtils::CompareStringAlphabet(row.boxId, gachaBoxId, false);
-    });
+    const GachaBoxIndex& index = gachaBoxIndex();
+    const auto it = index.byBox.find(*gachaBoxId);
+    return it != index.byBox.end() ? it->second : RecordList<DBGachaBox>{};
 }
 
 }  // namespace DBHelper
