@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GearTables.h"
@@ -54,4 +56,6 @@ public:
     // A gear row drawn uniformly from all rows (gameplay random stream); `special` is not read. Null when
     // the table is empty.
     static std::shared_ptr<DBEquipment> GetRandomEquipment(int32_t special);
+    // The gear row whose name code is exactly `name_code`; null when the text names no gear.
+    static std::shared_ptr<DBEquipment> IsEquipment(const std::optional<std::string>& name_code);
 };
