@@ -28,6 +28,7 @@
 #include "game/rules/RuleReplies.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/GameTracking.h"
+#include "game/shop/GachaCalls.h"
 
 using DataServices::API::Response::BaseRewardResponse;
 using ShardDict = OfflineLogic::ShardDict;
@@ -54,12 +55,12 @@ void addDraw(ShardDict& dict, const std::string& code, const std::string& kind, 
 }
 
 template <class Rows, class Code>
-std::optional<std::string> pick(const Rows& rows, Code code) {
+std::optional<std::string> pick(const Rows& rows, Code code, engine::Random& source) {
     std::vector<std::string> codes;
     for (const auto& row : rows)
         if (row && code(*row) && !code(*row)->empty()) codes.push_back(*code(*row));
     if (codes.empty()) return std::nullopt;
-    return codes[static_cast<size_t>(draws().Range(0, static_cast<int32_t>(codes.size())))];
+    return codes[static_cast<size_t>(source.Range(0, static_cast<int32_t>(codes.size())))];
 }
 
 std::optional<std::string> fallbackOr(std::optional<std::string> code, const char* fallback, const char* kind,
@@ -217,25 +218,51 @@ std::optional<ItemRarity> OfflineLogic::RollRarity(const RarityTable& table) {
     return RarityAt(table, draws().Range(0.0f, total));
 }
 
-std::optional<std::string> OfflineLogic::GetRandomEquipmentShard(EquipmentType type, ItemRarity rarity) {
+namespace {
+
+std::optional<std::string> equipmentShard(EquipmentType type, ItemRarity rarity, engine::Random& source) {
     const auto rows = DBHelper::GetEquipmentByType(EnumToString(type));
-    auto code = pick(rows, [rarity](const DBEquipment& row) -> const std::optional<std::string>& {
-        static const std::optional<std::string> none;
-        return row.rarity == static_cast<int32_t>(rarity) ? row.name_code : none;
-    });
+    auto code = pick(
+        rows,
+        [rarity](const DBEquipment& row) -> const std::optional<std::string>& {
+            static const std::optional<std::string> none;
+            return row.rarity == static_cast<int32_t>(rarity) ? row.name_code : none;
+        },
+        source);
     return fallbackOr(std::move(code), equipmentFallback(type), EnumToString(type).c_str(), rarity);
 }
 
-std::optional<std::string> OfflineLogic::GetRandomSkillShard(ItemRarity rarity) {
-    auto code = pick(DBHelper::GetListDBSkillByRarity(rarity),
-                     [](const DBSkill& row) -> const std::optional<std::string>& { return row.namecode; });
+std::optional<std::string> skillShard(ItemRarity rarity, engine::Random& source) {
+    auto code = pick(
+        DBHelper::GetListDBSkillByRarity(rarity),
+        [](const DBSkill& row) -> const std::optional<std::string>& { return row.namecode; }, source);
     return fallbackOr(std::move(code), "magic_coin", "skill", rarity);
 }
 
-std::optional<std::string> OfflineLogic::GetRandomPetShard(ItemRarity rarity) {
-    auto code = pick(DBHelper::GetListDBPetByRarity(rarity),
-                     [](const DBPet& row) -> const std::optional<std::string>& { return row.namecode; });
+std::optional<std::string> petShard(ItemRarity rarity, engine::Random& source) {
+    auto code = pick(
+        DBHelper::GetListDBPetByRarity(rarity),
+        [](const DBPet& row) -> const std::optional<std::string>& { return row.namecode; }, source);
     return fallbackOr(std::move(code), "white_chicken", "pet", rarity);
+}
+
+// The gacha engine's random shards, drawn from the stream it passes.
+const UpCallInstall gachaEquipmentShards(GachaCalls::RandomEquipmentShard, equipmentShard);
+const UpCallInstall gachaSkillShards(GachaCalls::RandomSkillShard, skillShard);
+const UpCallInstall gachaPetShards(GachaCalls::RandomPetShard, petShard);
+
+}  // namespace
+
+std::optional<std::string> OfflineLogic::GetRandomEquipmentShard(EquipmentType type, ItemRarity rarity) {
+    return equipmentShard(type, rarity, draws());
+}
+
+std::optional<std::string> OfflineLogic::GetRandomSkillShard(ItemRarity rarity) {
+    return skillShard(rarity, draws());
+}
+
+std::optional<std::string> OfflineLogic::GetRandomPetShard(ItemRarity rarity) {
+    return petShard(rarity, draws());
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonSkillShard(int32_t level, int32_t count,
