@@ -1,5 +1,5 @@
 // Building, recomputing and announcing the hero's stats.
-#include "game/hero/HeroMainStatModel.h"
+#include "game/database/models/HeroMainStatModel.h"
 
 #include <any>
 #include <array>

@@ -7,10 +7,10 @@
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/GamePrefabManager.h"
 
