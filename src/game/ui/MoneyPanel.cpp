@@ -10,8 +10,8 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/database/GameDataStore.h"
-#include "game/shop/screens/PopupShopToken.h"
 #include "game/ui/FeatureCalls.h"
+#include "game/ui/PopupCalls.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace UI::Mail {
@@ -103,8 +103,7 @@ void MoneyPanel::ShowStamina(bool isShow) {
 }
 
 void MoneyPanel::ClickShopToken() {
-    if (UI::Shop::PopupShopToken* popup = UI::Shop::PopupShopToken::getInstance())
-        popup->Show(kShopTokenIcon, kShopTokenName);
+    PopupCalls::ShopTokenOffer.callIfAny(kShopTokenIcon, kShopTokenName);
 }
 
 void MoneyPanel::goToShop() {
