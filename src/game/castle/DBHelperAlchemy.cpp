@@ -9,6 +9,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "game/castle/CastleCalls.h"
 #include "game/database/DBHelperConfig.h"
 
 namespace DBHelper {
@@ -50,10 +51,11 @@ const std::vector<int32_t>& dailyLuminousList() {
 
 }  // namespace
 
-int32_t GetAlchemyDailyLuminous(size_t ownedHeroes) {
-    if (ownedHeroes == 0) return 100;
+int32_t GetAlchemyDailyLuminous() {
+    const size_t owned = CastleCalls::OwnedHeroes.callOr(0);
+    if (owned == 0) return 100;
     const std::vector<int32_t>& amounts = dailyLuminousList();
-    return amounts[std::min(ownedHeroes, amounts.size()) - 1];
+    return amounts[std::min(owned, amounts.size()) - 1];
 }
 
 int32_t GetHeroFragmentRequire(ItemRarity rarity) {

@@ -2,18 +2,17 @@
 // craft needs and the fragment exchange ratio.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "game/database/records/ItemRewardData.h"
 
 namespace DBHelper {
 
-// 100 without an owned hero; otherwise the entry for `ownedHeroes` (from 1) of configuration
+// 100 without an owned hero; otherwise the entry for the number of heroes owned (from 1) of configuration
 // "daily_luminus_by_hero" ("|"-separated amounts, parsed once and kept), the last entry for more heroes
 // than it lists. A text with an entry that does not read as a whole number gives the built-in list
 // (logged).
-int32_t GetAlchemyDailyLuminous(size_t ownedHeroes);
+int32_t GetAlchemyDailyLuminous();
 // Exotic: "craft_hero_fragment_cost_6" (125); Mythic: "craft_hero_fragment_cost_5" (50); any other: 125.
 int32_t GetHeroFragmentRequire(ItemRarity rarity);
 // "alchemy_fragment_exchange_ratio", 5 by default.

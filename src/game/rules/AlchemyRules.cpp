@@ -53,7 +53,7 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ReceiveDailyLuminous() {
     DBUserProperty& data = *gameData->data;
     if (data.alchemy_receive_daily_luminous)
         return refused<BaseRewardResponse>(ErrorCode::ALCHEMY_ALREADY_RECEIVED_DAILY_LUMINOUS);
-    const int32_t amount = DBHelper::GetAlchemyDailyLuminous(DBHelper::GetListPlayerHeroes().size());
+    const int32_t amount = DBHelper::GetAlchemyDailyLuminous();
     data.luminous += amount;
     data.alchemy_receive_daily_luminous = true;
     DBHelper::SaveGameData(gameData, false);

@@ -72,20 +72,24 @@ TEST_F(AlchemyRulesTest, TheDailyLuminousFollowsTheHeroesOwned) {
         size_t heroes;
         int32_t luminous;
     } cases[] = {{0, 100}, {1, 100}, {2, 122}, {3, 141}, {10, 255}, {12, 255}};
-    for (const auto& c : cases)
-        EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(c.heroes), c.luminous) << c.heroes << " heroes";
+    for (const auto& c : cases) {
+        ownHeroes(c.heroes);
+        EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), c.luminous) << c.heroes << " heroes";
+    }
 }
 
 TEST_F(AlchemyRulesTest, TheLuminousListIsReadFromConfigurationOnce) {
+    ownHeroes(2);
     setConfig({{"daily_luminus_by_hero", "10|20|30"}});
-    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(2), 20);
+    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), 20);
     setConfig({{"daily_luminus_by_hero", "1|2"}});
-    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(2), 20) << "the list is parsed once and kept";
+    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), 20) << "the list is parsed once and kept";
 }
 
 TEST_F(AlchemyRulesTest, AnUnreadableLuminousListGivesTheBuiltInOne) {
+    ownHeroes(2);
     setConfig({{"daily_luminus_by_hero", "10||x"}});
-    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(2), 122);
+    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), 122);
 }
 
 TEST_F(AlchemyRulesTest, TheDailyLuminousIsTakenOncePerDay) {
