@@ -3,9 +3,9 @@
 
 #include "engine/time/DateTime.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/BattleRunCalls.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/player/GameFeaturesUtils.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/CastleTables.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/hero/HeroMainStatModel.h"
 
 namespace {
 

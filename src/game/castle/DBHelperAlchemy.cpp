@@ -9,8 +9,8 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
+#include "game/castle/CastleCalls.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/hero/PlayerHeroHelper.h"
 
 namespace DBHelper {
 
@@ -52,7 +52,7 @@ const std::vector<int32_t>& dailyLuminousList() {
 }  // namespace
 
 int32_t GetAlchemyDailyLuminous() {
-    const size_t owned = GetListPlayerHeroes().size();
+    const size_t owned = CastleCalls::OwnedHeroes.callOr(0);
     if (owned == 0) return 100;
     const std::vector<int32_t>& amounts = dailyLuminousList();
     return amounts[std::min(owned, amounts.size()) - 1];

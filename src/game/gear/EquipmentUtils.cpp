@@ -4,16 +4,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperRolls.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/MyUtilsGear.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
-#include "game/loadout/PetModel.h"
-#include "game/loadout/SkillHelper.h"
-#include "game/loadout/SkillModel.h"
 #include "game/server/ErrorCode.h"
 
 namespace {
@@ -36,40 +32,6 @@ bool EquipmentUtils::CanUpgradeEquipment(EquipmentType gear_type) {
         const auto model = DBHelper::GetEquipmentModelByNamecode(row);
         if (model && model->m_Level <= kUpgradableLevel && model->m_Shard >= model->m_RequireShard)
             return true;
-    }
-    return false;
-}
-
-bool EquipmentUtils::CanUpgradeSkill() {
-    const auto gameData = DBHelper::GetGameData();
-    DBUserProperty* data = progress(gameData);
-    if (data == nullptr || !data->list_owned_skill) return false;
-    std::vector<std::string> owned;
-    for (const auto& [namecode, level] : *data->list_owned_skill)
-        owned.push_back(namecode);
-    for (const std::string& namecode : owned) {
-        if (!DBHelper::GetSkillModelByNamecode(namecode)) continue;
-        const int32_t level = data->GetSkillLevel(namecode);
-        if (level <= kUpgradableLevel &&
-            data->GetSkillShard(namecode) >= DBHelper::GetSkillShardRequire(namecode, level))
-            return true;
-    }
-    return false;
-}
-
-bool EquipmentUtils::CanUpgradePet() {
-    const auto gameData = DBHelper::GetGameData();
-    DBUserProperty* data = progress(gameData);
-    if (data == nullptr || !data->list_owned_pet) return false;
-    const int32_t maxLevel = DBHelper::GetConfigInt("pet_max_level", 100);
-    std::vector<std::string> owned;
-    for (const auto& [namecode, level] : *data->list_owned_pet)
-        owned.push_back(namecode);
-    for (const std::string& namecode : owned) {
-        if (!DBHelper::GetPetModelByNamecode(namecode)) continue;
-        const int32_t level = data->GetPetLevel(namecode);
-        const int32_t require = level == maxLevel ? 0 : 5;
-        if (level <= kUpgradableLevel && data->GetPetShard(namecode) >= require) return true;
     }
     return false;
 }

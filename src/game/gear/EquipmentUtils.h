@@ -48,11 +48,9 @@ public:
     // Whether the home screen's new-item label shows for the equipment: no equipment item asks for it, so
     // false.
     static bool CanShowAllNew();
-    // An owned gear item of the type, a skill or a pet has its next level's shards (at level 99 or below);
-    // false without game data.
+    // An owned gear item of the type has its next level's shards (at level 99 or below); false without
+    // game data. The skill and pet checks are LoadoutNotices'.
     static bool CanUpgradeEquipment(EquipmentType gear_type);
-    static bool CanUpgradeSkill();
-    static bool CanUpgradePet();
     // A gear row drawn uniformly from all rows (gameplay random stream); `special` is not read. Null when
     // the table is empty.
     static std::shared_ptr<DBEquipment> GetRandomEquipment(int32_t special);

@@ -7,9 +7,9 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/TextPieces.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
-#include "game/hero/HeroMainStatModel.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/EquipmentModel.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/hero/SkinableItem.h"
 
 // The perk catalogue's types; the hero record only holds them.

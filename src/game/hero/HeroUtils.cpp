@@ -7,8 +7,11 @@
 #include "game/hero/HeroRoster.h"
 #include "game/resources/ResourceStore.h"
 #include "game/server/tasks/PlayerGearLookups.h"
+#include "game/ui/FeatureCalls.h"
 
 namespace {
+
+const UpCallInstall promotionBonus(FeatureCalls::HeroPromotionBonus, &HeroUtils::GetHeroPromotionValue);
 
 std::vector<std::shared_ptr<EquipmentModel>> itemsWhere(bool equipped, bool all) {
     std::vector<std::shared_ptr<EquipmentModel>> items;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/database/OrderedMap.h"
-#include "game/hero/HeroMainStatModel.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/loadout/PetModel.h"
 
 class MainGameStatModel {

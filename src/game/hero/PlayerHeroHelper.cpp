@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "game/castle/CastleCalls.h"
+#include "game/core/UpCall.h"
 #include "game/database/DBHelper.h"
 #include "game/hero/HeroRoster.h"
 
@@ -14,6 +16,9 @@ void cacheRecords(const RecordList<DBPlayerHero>& rows) {
             if (auto hero = DBHelper::GetHeroFromPlayerHero(row))
                 DBHelper::cache_ListHeroes.set(row->uid.value_or(""), std::move(hero));
 }
+
+const UpCallInstall ownedHeroes(CastleCalls::OwnedHeroes,
+                                [] { return DBHelper::GetListPlayerHeroes().size(); });
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/ui/FeatureCalls.h"
 
 namespace DBHelper {
 
@@ -20,6 +21,9 @@ std::shared_ptr<SeasonEventData> freshState(std::optional<std::string> eventCode
     state->season_event_token = 0;
     return state;
 }
+
+const UpCallInstall seasonEventTokens(FeatureCalls::SeasonEventTokens,
+                                      [] { return GetSeasonEventData(false)->season_event_token; });
 
 }  // namespace
 

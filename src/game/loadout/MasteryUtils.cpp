@@ -4,8 +4,8 @@
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/resources/ResourceEnums.h"
 
 namespace {

@@ -3,16 +3,13 @@
 
 #include <array>
 
-#include "engine/core/GameObject.h"
-#include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
-#include "game/hero/HeroMainStatModel.h"
-#include "game/loadout/SkillUtils.h"
-#include "game/resources/GamePrefabManager.h"
+#include "game/loadout/SkillFightCalls.h"
 
 namespace {
 
@@ -97,24 +94,7 @@ RelicModel RelicUtils::GetRelicModel(const std::shared_ptr<DBGameData>& gameData
 }
 
 RelicActiveSkillModel* RelicUtils::GetRelicActiveSkillModel(const RelicModel& relicModel) {
-    const std::string code = relicModel.namecode.value_or(std::string());
-    engine::GameObject* object = engine::GameObject::create("RelicSkill_" + code);
-    auto* relic = object->addComponent<RelicActiveSkillModel>();
-    relic->relicModel = relicModel;
-    std::string skill;
-    if (code == "bonded_mask") skill = "magic_ball";
-    if (code == "demons_mask") skill = "magic_coin";
-    const std::vector<double>& values = relicModel.skill_model.main_value;
-    // A relic whose skill has no value casts nothing.
-    if (skill.empty() || values.empty()) return relic;
-    relic->m_Cooldown = static_cast<float>(values[0]);
-    relic->skill_namecode = skill;
-    if (const auto prefab = SkillUtils::GetSkillPrefByNamecode(skill)) {
-        relic->active_skill_Pref = std::make_shared<SkillPrefab>(*prefab);
-        GamePrefabManager::CreateRecyleBin(relic->active_skill_Pref->prefab,
-                                           RelicActiveSkillModel::kPoolSize);
-    }
-    return relic;
+    return SkillFightCalls::RelicSkillObject.callOr(nullptr, relicModel);
 }
 
 void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat) {

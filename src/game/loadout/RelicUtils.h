@@ -63,7 +63,7 @@ public:
 
     // A new battle object (its own object, a root of the scene) with a copy of the model; "bonded_mask"
     // and "demons_mask" cast magic_ball and magic_coin every first skill value seconds, any other relic
-    // casts nothing.
+    // casts nothing. Made by the fight (SkillFightCalls); null when no fight is linked in.
     static RelicActiveSkillModel* GetRelicActiveSkillModel(const RelicModel& relicModel);
 
     // Sets the relic ATK and HP slots of `model` to the sum of the owned

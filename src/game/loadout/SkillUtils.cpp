@@ -6,10 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/battle/skills/SkillActiveController.h"
 #include "game/database/records/SkillTables.h"
+#include "game/loadout/SkillFightCalls.h"
 #include "game/loadout/SkillModel.h"
-#include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -49,10 +48,6 @@ std::shared_ptr<SkillPrefab> SkillUtils::GetSkillByNamecode(const std::string& n
                                                             const std::shared_ptr<SkillModel>& model) {
     std::optional<engine::Template> found = GetSkillPrefByNamecode(namecode);
     if (!found) return nullptr;
-    auto prefab = std::make_shared<SkillPrefab>(*found);
     std::shared_ptr<SkillModel> record = model ? model : DBHelper::GetSkillModelByNamecode(namecode);
-    if (record) prefab->m_SkillModel = *record;
-    prefab->LoadPrefab();
-    GamePrefabManager::CreateRecyleBin(prefab->prefab, kSkillPoolSize);
-    return prefab;
+    return SkillFightCalls::PrepareSkill.callOr(nullptr, *found, record);
 }

@@ -27,7 +27,8 @@ public:
     // The skill's object template, none when it is not registered.
     static std::optional<engine::Template> GetSkillPrefByNamecode(const std::string& namecode);
     // The template ready for use: carrying `model` (or, without one, the player's record of the skill),
-    // its LoadPrefab run and a pool of kSkillPoolSize registered. Null when the template is missing.
+    // its LoadPrefab run and a pool of kSkillPoolSize registered, by the fight (SkillFightCalls). Null when
+    // the template is missing or no fight is linked in.
     static std::shared_ptr<SkillPrefab> GetSkillByNamecode(
         const std::string& namecode, const std::shared_ptr<SkillModel>& model = nullptr);
 };

@@ -17,7 +17,6 @@
 #include "game/database/records/GameMode.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/SingletonPopup.h"
 
@@ -123,17 +122,22 @@ CountFXManager* CountFXManager::getInstance() {
     return made;
 }
 
+std::function<bool(const std::vector<ItemReward*>&)>& CountFXManager::RevealFlyingRewards() {
+    static std::function<bool(const std::vector<ItemReward*>&)> hook;
+    return hook;
+}
+
 void CountFXManager::awake() {
     SingletonObject::awake();
     if (instance().get() != this) return;
     answersReveals_ = true;
-    PopupChestOpen2::FlyingRewards() = [](const std::vector<ItemReward*>& widgets) {
+    RevealFlyingRewards() = [](const std::vector<ItemReward*>& widgets) {
         return ShowFXCountRewards(widgets);
     };
 }
 
 void CountFXManager::onDestroy() {
-    if (answersReveals_) PopupChestOpen2::FlyingRewards() = nullptr;
+    if (answersReveals_) RevealFlyingRewards() = nullptr;
 }
 
 void CountFXManager::RegisterTemplates(engine::Resources& resources) {

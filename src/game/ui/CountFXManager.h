@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,6 +75,10 @@ public:
     // its own object.
     static CountFXManager* getInstance();
     static CountFXManager* Instance() { return instance().get(); }
+    // What a closing chest reveal runs to start the flying icons of the widgets it shows, answering whether
+    // one started: the first manager sets it to ShowFXCountRewards while it lives. Unset, no effect starts
+    // and the reveal answers at once.
+    static std::function<bool(const std::vector<ItemReward*>&)>& RevealFlyingRewards();
     // The manager's template and the icon templates, under their resource paths.
     static void RegisterTemplates(engine::Resources& resources);
     static engine::GameObject* BuildTemplate();

@@ -13,7 +13,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/SimpleLog.h"
-#include "game/hero/HeroModel.h"
+#include "game/database/DBHelperConfigTables.h"
+#include "game/database/records/HeroTables.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/NamePart.h"
@@ -160,8 +161,8 @@ void ItemReward::applyKind() {
             break;
         case FrameFrom::HeroRarity: {
             // A name code that matches no hero has no rarity to show: it gets the common frame.
-            std::shared_ptr<HeroModel> hero = DBHelper::GetHeroByNameCode(data.e_name_code);
-            GetBgRaritySprite(hero ? hero->m_Rarity : ItemRarity::Common);
+            const std::shared_ptr<DBHeroConfig> hero = DBHelper::GetHeroConfigByNameCode(data.e_name_code);
+            GetBgRaritySprite(hero ? static_cast<ItemRarity>(hero->rarity) : ItemRarity::Common);
             break;
         }
         case FrameFrom::Unchanged:
@@ -280,8 +281,9 @@ std::string ItemReward::GetInfo() const {
     std::string key;
     switch (data.type) {
         case RewardType::hero: {
-            if (std::shared_ptr<HeroModel> hero = DBHelper::GetHeroByNameCode(data.e_name_code))
-                return hero->m_Name;
+            if (const std::shared_ptr<DBHeroConfig> hero =
+                    DBHelper::GetHeroConfigByNameCode(data.e_name_code))
+                return hero->hero_name.value_or("");
             return LanguageUtils::GetLocalizeString("hero", "Hero", LanguageCategory::Equipment);
         }
         case RewardType::equipment:

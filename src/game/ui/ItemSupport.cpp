@@ -4,9 +4,9 @@
 #include "engine/text/NumberFormat.h"
 #include "game/core/SimpleLog.h"
 #include "game/core/ValueRound.h"
-#include "game/gear/ItemUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/NamePart.h"
+#include "game/ui/ItemUtils.h"
 #include "game/ui/UiText.h"
 
 void ItemSupport::SetValue(const std::string& title, float value, const std::string& gearType) {

@@ -10,9 +10,8 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/database/GameDataStore.h"
-#include "game/hero/DBHelperSkins.h"
-#include "game/liveops/SeasonEventHelper.h"
-#include "game/shop/screens/PopupShopToken.h"
+#include "game/ui/FeatureCalls.h"
+#include "game/ui/PopupCalls.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace UI::Mail {
@@ -32,10 +31,6 @@ void SetText(const engine::Handle<engine::ui::Text>& label, const std::string& t
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* live = object.get()) live->setActive(active);
-}
-
-int32_t SeasonEventCount() {
-    return DBHelper::GetSeasonEventData(false)->season_event_token;
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ void MoneyPanel::ShowMoney() {
 void MoneyPanel::UpdateUI() {
     try {
         ShowMoney();
-        SetText(txtSkinButton, std::to_string(DBHelper::GetSkinButton()));
+        SetText(txtSkinButton, std::to_string(FeatureCalls::SkinButtons.callOr(0)));
     } catch (const std::exception& e) {
         engine::log::error("Update money panel Error: {}", e.what());
     }
@@ -90,7 +85,7 @@ void MoneyPanel::ShowEventGroup() {
 
 void MoneyPanel::UpdateEventItemCount() {
     SetActive(_GroupEvenItem, true);
-    SetText(_TxtEventItem, std::to_string(SeasonEventCount()));
+    SetText(_TxtEventItem, std::to_string(FeatureCalls::SeasonEventTokens.callOr(0)));
 }
 
 void MoneyPanel::ShowShopToken(bool isShow) {
@@ -108,8 +103,7 @@ void MoneyPanel::ShowStamina(bool isShow) {
 }
 
 void MoneyPanel::ClickShopToken() {
-    if (UI::Shop::PopupShopToken* popup = UI::Shop::PopupShopToken::getInstance())
-        popup->Show(kShopTokenIcon, kShopTokenName);
+    PopupCalls::ShopTokenOffer.callIfAny(kShopTokenIcon, kShopTokenName);
 }
 
 void MoneyPanel::goToShop() {

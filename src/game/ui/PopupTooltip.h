@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/hero/screens/TooltipHeroOwnedInfo.h"
 #include "game/ui/SingletonPopup.h"
+#include "game/ui/TooltipHeroOwnedInfo.h"
 
 namespace TooltipPlacement {
 

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "engine/tasks/CompletionSource.h"
-#include "game/hero/screens/PopupUnlockHero2.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/ui/PopupCalls.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace {
@@ -39,6 +38,10 @@ engine::Task<OpenNextAction> answerNone() {
     co_return OpenNextAction::None;
 }
 
+engine::Task<bool> answerFalse() {
+    co_return false;
+}
+
 engine::Task<OpenNextAction> runSequence(Settings settings) {
     Turn turn;
     engine::CompletionSource<void> previous = std::exchange(lastSequence(), turn.done);
@@ -50,15 +53,14 @@ engine::Task<OpenNextAction> runSequence(Settings settings) {
     record->disableGoToChest = settings.disableGoToChest;
     OpenNextAction answer = OpenNextAction::None;
     if (!settings.disableChest) {
-        engine::Task<OpenNextAction> reveal = PopupChestOpen2::ShowAnimRevealAsync(
-            RewardShower::kRevealTitle, record, settings.showAllItem, RewardShower::kRevealOrder,
-            settings.animChest, std::move(settings.onClose));
+        engine::Task<OpenNextAction> reveal = PopupCalls::ChestReveal.callOr(
+            answerNone(), RewardShower::kRevealTitle, record, settings.showAllItem,
+            RewardShower::kRevealOrder, settings.animChest, std::move(settings.onClose));
         answer = co_await reveal;
     }
     const auto& heroes = settings.data->unlock_heros;
     if (heroes && !heroes->empty()) {
-        engine::Task<bool> celebration =
-            PopupUnlockHero2::ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, *heroes, 0.0f, 0.0f);
+        engine::Task<bool> celebration = PopupCalls::HeroesUnlocked.callOr(answerFalse(), *heroes);
         co_await celebration;
     }
     ScreenCalls::HomeChecksNotices.callIfAny();

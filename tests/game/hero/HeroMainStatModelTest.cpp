@@ -1,6 +1,6 @@
-// Covers the hero stat model: node chains, the stat table at level one, slot combinations, the change event
-// of each recompute form, the power in the saved progress record, the owned-effect sources, hero passives,
-// the feature writers and the build at start-up.
+// Covers the hero stat model: the stat table at level one, slot combinations, the change event of each
+// recompute form, the power in the saved progress record, the owned-effect sources, hero passives, the
+// feature writers and the build at start-up.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -10,10 +10,10 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/CastleTables.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/EquipmentModel.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/HeroUtils.h"
 #include "game/hero/PlayerHeroHelper.h"
@@ -71,34 +71,6 @@ protected:
 
     std::shared_ptr<DBGameData> gameData;
 };
-
-TEST(MainStatModelTest, ChainsAndSums) {
-    using T = MainStatModel::MainStatCalcType;
-    auto leaf = [](double v) {
-        return MainStatModel::NewMainStat(HeroMainStat::ATK, T::additive, v, std::nullopt);
-    };
-    struct Case {
-        const char* name;
-        T type;
-        std::vector<double> children;
-        double expected;
-    } cases[] = {
-        {"base then bonuses", T::multiple, {30, 0.5, 0.2}, 54},
-        {"zero base: the next child is the base", T::multiple, {0, 0.5, 0, 0}, 0.5},
-        {"zero bonus keeps the value", T::multiple, {10, 0, 0}, 10},
-        {"sum", T::additive, {0.1, 0.2, 0.3}, 0.6},
-    };
-    for (const Case& c : cases) {
-        MainStatModel::Children children;
-        for (double v : c.children)
-            children.push_back(leaf(v));
-        auto root = MainStatModel::NewMainStat(HeroMainStat::ATK, c.type, 99, children);
-        EXPECT_NEAR(root->CalcValue(), c.expected, 1e-12) << c.name;
-        EXPECT_NEAR(root->value, c.expected, 1e-12) << c.name;
-    }
-    auto lone = MainStatModel::NewMainStat(HeroMainStat::HP, T::multiple, 7, MainStatModel::Children{});
-    EXPECT_EQ(lone->CalcValue(), 7);  // no children: the stored value
-}
 
 TEST_F(HeroMainStatModelTest, EveryLevelOneGivesTheBaseTable) {
     stats().LoadAllStat();

@@ -366,14 +366,14 @@ TEST_F(ShowFXCountRewardsTest, UnderAParentOnlyActiveWidgetsCount) {
 }
 
 TEST_F(ShowFXCountRewardsTest, TheLiveManagerAnswersAClosingChestReveal) {
-    const auto& flying = PopupChestOpen2::FlyingRewards();
+    const auto& flying = CountFXManager::RevealFlyingRewards();
     ASSERT_TRUE(flying);
     EXPECT_TRUE(flying({widget(RewardType::ruby, 30)}));
     EXPECT_FALSE(flying({widget(RewardType::hero_stone, 1)}));
     track(1.5);
     EXPECT_EQ(flights.size(), 10u);
     engine::destroyImmediate(&manager->gameObject());
-    EXPECT_FALSE(PopupChestOpen2::FlyingRewards());  // no manager, no effect to wait for
+    EXPECT_FALSE(CountFXManager::RevealFlyingRewards());  // no manager, no effect to wait for
 }
 
 }  // namespace

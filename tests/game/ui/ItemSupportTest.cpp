@@ -6,8 +6,8 @@
 #include "LivePart.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/gear/ItemUtils.h"
 #include "game/ui/ItemSupport.h"
+#include "game/ui/ItemUtils.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/home/SceneHome.h"
 #include "game/shop/screens/PopupChestOpen2.h"
+#include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/RewardShower.h"
 
@@ -26,7 +27,7 @@ protected:
         home->onCheckNotiFeatures = [this] { events.push_back("notices"); };
     }
     void TearDown() override {
-        PopupChestOpen2::FlyingRewards() = nullptr;
+        CountFXManager::RevealFlyingRewards() = nullptr;
         if (PopupChestOpen2* reveal = PopupChestOpen2::Instance()) reveal->ReleaseInstance();
         if (PopupUnlockHero2* heroes = PopupUnlockHero2::Instance()) heroes->ReleaseInstance();
         RewardUiTest::TearDown();
@@ -192,7 +193,7 @@ TEST_F(RewardShowerTest, ARevealHiddenByOtherMeansAnswersNone) {
 
 TEST_F(RewardShowerTest, AfterFlyingIconsStartTheRevealAnswersAQuarterSecondLater) {
     std::vector<RewardType> flown;
-    PopupChestOpen2::FlyingRewards() = [&](const std::vector<ItemReward*>& widgets) {
+    CountFXManager::RevealFlyingRewards() = [&](const std::vector<ItemReward*>& widgets) {
         for (ItemReward* widget : widgets)
             flown.push_back(widget->data.type);
         return true;

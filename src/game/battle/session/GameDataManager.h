@@ -21,9 +21,9 @@
 #include "game/battle/session/PopupPerkType.h"
 #include "game/core/SingletonObject.h"
 #include "game/database/OrderedMap.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/hero/HeroMainStatModel.h"
 #include "game/quests/EventUtils.h"
 
 class EnemyModel;

@@ -11,10 +11,13 @@
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/core/UpCall.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/loadout/SkillFightCalls.h"
 #include "game/loadout/SkillUtils.h"
+#include "game/resources/GamePrefabManager.h"
 
 namespace {
 
@@ -42,6 +45,30 @@ std::vector<std::string> equippedRelics() {
         if (code && !code->empty()) codes.push_back(*code);
     return codes;
 }
+
+// The battle object of a relic: see RelicUtils::GetRelicActiveSkillModel.
+RelicActiveSkillModel* newRelicSkill(const RelicModel& relicModel) {
+    const std::string code = relicModel.namecode.value_or(std::string());
+    engine::GameObject* object = engine::GameObject::create("RelicSkill_" + code);
+    auto* relic = object->addComponent<RelicActiveSkillModel>();
+    relic->relicModel = relicModel;
+    std::string skill;
+    if (code == "bonded_mask") skill = "magic_ball";
+    if (code == "demons_mask") skill = "magic_coin";
+    const std::vector<double>& values = relicModel.skill_model.main_value;
+    // A relic whose skill has no value casts nothing.
+    if (skill.empty() || values.empty()) return relic;
+    relic->m_Cooldown = static_cast<float>(values[0]);
+    relic->skill_namecode = skill;
+    if (const auto prefab = SkillUtils::GetSkillPrefByNamecode(skill)) {
+        relic->active_skill_Pref = std::make_shared<SkillPrefab>(*prefab);
+        GamePrefabManager::CreateRecyleBin(relic->active_skill_Pref->prefab,
+                                           RelicActiveSkillModel::kPoolSize);
+    }
+    return relic;
+}
+
+const UpCallInstall makesRelicSkills(SkillFightCalls::RelicSkillObject, &newRelicSkill);
 
 }  // namespace
 

@@ -8,7 +8,27 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/core/UpCall.h"
 #include "game/database/EnumNames.h"
+#include "game/loadout/SkillFightCalls.h"
+#include "game/loadout/SkillUtils.h"
+#include "game/resources/GamePrefabManager.h"
+
+namespace {
+
+// The template made ready for a fight: see SkillUtils::GetSkillByNamecode.
+std::shared_ptr<SkillPrefab> prepareSkill(const engine::Template& found,
+                                          const std::shared_ptr<SkillModel>& record) {
+    auto prefab = std::make_shared<SkillPrefab>(found);
+    if (record) prefab->m_SkillModel = *record;
+    prefab->LoadPrefab();
+    GamePrefabManager::CreateRecyleBin(prefab->prefab, SkillUtils::kSkillPoolSize);
+    return prefab;
+}
+
+const UpCallInstall preparesSkills(SkillFightCalls::PrepareSkill, &prepareSkill);
+
+}  // namespace
 
 void SkillActiveController::StartSkill() {
     ApplyData();

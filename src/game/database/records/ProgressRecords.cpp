@@ -5,7 +5,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/hero/HeroMainStatModel.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/server/MyTimeManager.h"
 
 namespace {

@@ -8,17 +8,26 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SimpleLog.h"
+#include "game/core/UpCall.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupCalls.h"
 #include "game/ui/UiText.h"
 
 namespace {
+
 using engine::ui::ElementOptions;
-}
+
+const UpCallInstall celebratesHeroes(PopupCalls::HeroesUnlocked, [](RecordList<DBPlayerHero> heroes) {
+    return PopupUnlockHero2::ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, std::move(heroes), 0.0f,
+                                       0.0f);
+});
+
+}  // namespace
 
 engine::GameObject* PopupUnlockHero2::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupUnlockHero2", PopupOrder::Noti);

@@ -7,17 +7,21 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/UpCall.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupCalls.h"
 
-std::function<bool(const std::vector<ItemReward*>&)>& PopupChestOpen2::FlyingRewards() {
-    static std::function<bool(const std::vector<ItemReward*>&)> hook;
-    return hook;
-}
+namespace {
+
+const UpCallInstall revealsChests(PopupCalls::ChestReveal, &PopupChestOpen2::ShowAnimRevealAsync);
+
+}  // namespace
 
 engine::GameObject* PopupChestOpen2::BuildTemplate() {
     using engine::ui::ElementOptions;
@@ -98,7 +102,8 @@ void PopupChestOpen2::ClickOk() {
         actionOnClose_ = nullptr;
         action();
     }
-    const bool flying = FlyingRewards() && FlyingRewards()(shownItems());
+    const auto& flyingRewards = CountFXManager::RevealFlyingRewards();
+    const bool flying = flyingRewards && flyingRewards(shownItems());
     if (!flying) {
         answer(OpenNextAction::None);
         Hide();

@@ -44,10 +44,6 @@ public:
     // The OK button: the close action, the flying icons of the shown rewards, then the answer and the close.
     void ClickOk();
 
-    // Starts the flying-icon effect for the widgets a closing reveal shows and answers whether one started;
-    // the flying-currency effect installs it. Unset, no effect starts and the reveal answers at once.
-    static std::function<bool(const std::vector<ItemReward*>&)>& FlyingRewards();
-
     engine::Handle<engine::ui::Canvas> m_Canvas;
     engine::Handle<engine::GameObject> listItems;
     std::shared_ptr<const ChestResultData> data;

@@ -2,12 +2,24 @@
 #include "game/shop/screens/PopupShopToken.h"
 
 #include "engine/ui/UiBuilder.h"
+#include "game/core/UpCall.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupCalls.h"
 
 namespace UI::Shop {
+
+namespace {
+
+const UpCallInstall opensShopTokens(PopupCalls::ShopTokenOffer,
+                                    [](const std::string& iconPath, const std::string& nameCode) {
+                                        if (PopupShopToken* popup = PopupShopToken::getInstance())
+                                            popup->Show(iconPath, nameCode);
+                                    });
+
+}  // namespace
 
 engine::GameObject* PopupShopToken::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupShopToken", PopupOrder::PopupShop);

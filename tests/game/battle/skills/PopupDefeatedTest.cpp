@@ -182,25 +182,6 @@ TEST_F(PopupDefeatedTest, UpgradeChecksNeedTheNextLevelsShardsUpToLevelNinetyNin
     EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(EquipmentType::armor)) << "another type";
     data().SetEquipmentLevel("sword", 100);
     EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon)) << "past level 99";
-
-    data().SetSkillLevel("axe", 7);
-    data().SetSkillShard("axe", 4);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill());
-    data().SetSkillShard("axe", 5);
-    EXPECT_TRUE(EquipmentUtils::CanUpgradeSkill());
-    data().SetSkillLevel("ghost_skill", 1);
-    data().SetSkillShard("ghost_skill", 50);
-    data().SetSkillShard("axe", 0);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill()) << "a skill without its row does not count";
-
-    data().SetPetLevel("white_chicken", 100);
-    data().SetPetShard("white_chicken", 0);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet())
-        << "at the maximum no shards are needed, but 99 is the bound";
-    data().SetPetLevel("white_chicken", 99);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet());
-    data().SetPetShard("white_chicken", 5);
-    EXPECT_TRUE(EquipmentUtils::CanUpgradePet());
 }
 
 TEST_F(PopupDefeatedTest, TheFavourWalkStopsAtTheFirstFavourNeverTaken) {

@@ -9,9 +9,9 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/EventItems.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/hero/HeroMainStatModel.h"
 
 namespace {
 

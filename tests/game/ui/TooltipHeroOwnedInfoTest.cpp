@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/ui/UiBuilder.h"
-#include "game/hero/screens/TooltipHeroOwnedInfo.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
+#include "game/ui/TooltipHeroOwnedInfo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Stat node values.
-#include "game/hero/MainStatModel.h"
+#include "game/database/models/MainStatModel.h"
 
 #include <utility>
 

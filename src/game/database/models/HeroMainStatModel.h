@@ -11,8 +11,8 @@
 
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/OrderedMap.h"
+#include "game/database/models/MainStatModel.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/hero/MainStatModel.h"
 
 class EquipmentModel;
 class SkillModel;

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "GameUiFixture.h"
-#include "LivePart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/MyUtilsGear.h"
+#include "game/gear/screens/BasicSlotItem.h"
 #include "game/player/GameUtils.h"
-#include "game/ui/BasicSlotItem.h"
+#include "game/ui/GameUiFixture.h"
+#include "game/ui/LivePart.h"
 
 namespace {
 

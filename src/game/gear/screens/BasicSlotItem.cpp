@@ -1,5 +1,5 @@
 // The equipment slot.
-#include "game/ui/BasicSlotItem.h"
+#include "game/gear/screens/BasicSlotItem.h"
 
 #include "engine/render/Color.h"
 #include "game/database/DBHelperEconomyTables.h"

@@ -1,11 +1,11 @@
 // Filling the owned-effect tooltip.
-#include "game/hero/screens/TooltipHeroOwnedInfo.h"
+#include "game/ui/TooltipHeroOwnedInfo.h"
 
 #include <string>
 
 #include "engine/text/NumberFormat.h"
-#include "game/hero/HeroUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/FeatureCalls.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& d
     std::string key = "owned_effect_ATK";
     std::string fallback = "ATK + {0}";
     if (is_promotion) {
-        fraction = HeroUtils::GetHeroPromotionValue(rarity, promotion_level);
+        fraction = FeatureCalls::HeroPromotionBonus.callOr(0.0f, rarity, promotion_level);
         SetActive(labelSpecialUnlock, true);
     } else {
         const std::string stat = data && data->stat ? *data->stat : std::string();

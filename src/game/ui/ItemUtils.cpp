@@ -1,5 +1,5 @@
 // The built-in maximum-stat table.
-#include "game/gear/ItemUtils.h"
+#include "game/ui/ItemUtils.h"
 
 #include <array>
 #include <string_view>
