@@ -301,6 +301,22 @@ def power_arrow(size=64) -> Image.Image:
     return out
 
 
+def speech_bubble(size=(208, 56)) -> Image.Image:
+    """A speech bubble at the bubble's own shape (2.6 x 0.7 units): white, outlined, its tail pointing down
+    at the speaker's head."""
+    w, h = size
+    tail = h // 4
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    body = (2, 2, w - 3, h - 3 - tail)
+    draw.rounded_rectangle(body, (h - tail) // 2, fill=OUTLINE)
+    draw.polygon([(w // 2 - tail, body[3] - 2), (w // 2 + tail, body[3] - 2), (w // 2, h - 1)], fill=OUTLINE)
+    draw.rounded_rectangle((5, 5, w - 6, body[3] - 3), (h - tail) // 2 - 3, fill=(255, 255, 255, 255))
+    draw.polygon([(w // 2 - tail + 4, body[3] - 4), (w // 2 + tail - 4, body[3] - 4), (w // 2, h - 6)],
+                 fill=(255, 255, 255, 255))
+    return out
+
+
 def button(colour, size=(192, 96)) -> Image.Image:
     """A button: rounded, a light top band, a pressed shade along the bottom."""
     w, h = size
@@ -895,6 +911,7 @@ FAMILIES = [
     (r"^Images/UI/Joystick/joystick_handle$", lambda p: disc(64, (200, 210, 230))),
     (r"^Images/UI/Joystick/btn_jump$", lambda p: on_tile("⬆️", (58, 132, 226))),
     (r"^Images/UI/arrow$", lambda p: power_arrow()),
+    (r"^Images/UI/InGame/bubble_chat$", lambda p: speech_bubble()),
     (r"^Characters/Common/shadow$", lambda p: shadow()),
     (r"^Images/UI/hand_tutorial$", lambda p: emoji("👆", ICON)),
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
