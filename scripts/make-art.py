@@ -285,6 +285,38 @@ def arrow_shape(size) -> Image.Image:
     return out
 
 
+def power_arrow(size=64) -> Image.Image:
+    """The power overlay's arrow: white with a dark outline on nothing, so its tint shows whole. It points
+    left: the overlay turns it a quarter clockwise for a gain (up) and counter-clockwise for a loss (down)."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    mid = size // 2
+    head = [(4, mid), (size // 2, 6), (size // 2, size - 7)]
+    shaft = (size // 2 - 2, mid - size // 8, size - 6, mid + size // 8)
+    draw.polygon(head, fill=OUTLINE)
+    draw.rectangle(shaft, fill=OUTLINE)
+    inset = [(10, mid), (size // 2 - 3, 13), (size // 2 - 3, size - 14)]
+    draw.polygon(inset, fill=(255, 255, 255, 255))
+    draw.rectangle((shaft[0] - 2, shaft[1] + 3, shaft[2] - 3, shaft[3] - 3), fill=(255, 255, 255, 255))
+    return out
+
+
+def speech_bubble(size=(208, 56)) -> Image.Image:
+    """A speech bubble at the bubble's own shape (2.6 x 0.7 units): white, outlined, its tail pointing down
+    at the speaker's head."""
+    w, h = size
+    tail = h // 4
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    body = (2, 2, w - 3, h - 3 - tail)
+    draw.rounded_rectangle(body, (h - tail) // 2, fill=OUTLINE)
+    draw.polygon([(w // 2 - tail, body[3] - 2), (w // 2 + tail, body[3] - 2), (w // 2, h - 1)], fill=OUTLINE)
+    draw.rounded_rectangle((5, 5, w - 6, body[3] - 3), (h - tail) // 2 - 3, fill=(255, 255, 255, 255))
+    draw.polygon([(w // 2 - tail + 4, body[3] - 4), (w // 2 + tail - 4, body[3] - 4), (w // 2, h - 6)],
+                 fill=(255, 255, 255, 255))
+    return out
+
+
 def button(colour, size=(192, 96)) -> Image.Image:
     """A button: rounded, a light top band, a pressed shade along the bottom."""
     w, h = size
@@ -878,7 +910,8 @@ FAMILIES = [
      lambda p: disc(ICON, (70, 80, 110))),
     (r"^Images/UI/Joystick/joystick_handle$", lambda p: disc(64, (200, 210, 230))),
     (r"^Images/UI/Joystick/btn_jump$", lambda p: on_tile("⬆️", (58, 132, 226))),
-    (r"^Images/UI/arrow$", lambda p: emoji("➡️", 64)),
+    (r"^Images/UI/arrow$", lambda p: power_arrow()),
+    (r"^Images/UI/InGame/bubble_chat$", lambda p: speech_bubble()),
     (r"^Characters/Common/shadow$", lambda p: shadow()),
     (r"^Images/UI/hand_tutorial$", lambda p: emoji("👆", ICON)),
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),

@@ -31,6 +31,8 @@ namespace {
 
 using engine::ui::ElementOptions;
 
+constexpr float kBarRowY = 20.0f;
+
 const BattleController* controllerOf(const engine::Handle<engine::Component>& handle) {
     return dynamic_cast<const BattleController*>(handle.get());
 }
@@ -105,15 +107,17 @@ void UIBattleStatus::BuildWidgets(engine::GameObject* parent) {
 
     engine::GameObject* story = panel("PanelStoryMode", root);
     m_PanelStoryMode = story;
+    // One row under the title: the clock, the bar and the countdown side by side, high enough that a boss's
+    // health bar and figure below it stay clear of them.
     engine::GameObject* back = nullptr;
     progressFiller =
-        bar("ProgressBar", story, {0.0f, 5.0f}, {400.0f, 22.0f}, {0.3f, 0.8f, 1.0f, 1.0f}, &back);
+        bar("ProgressBar", story, {0.0f, kBarRowY}, {400.0f, 22.0f}, {0.3f, 0.8f, 1.0f, 1.0f}, &back);
     progressBar = back;
     bossTimerFiller =
-        bar("BossTimer", story, {0.0f, 5.0f}, {400.0f, 22.0f}, {1.0f, 0.35f, 0.1f, 1.0f}, &back);
+        bar("BossTimer", story, {0.0f, kBarRowY}, {400.0f, 22.0f}, {1.0f, 0.35f, 0.1f, 1.0f}, &back);
     bossTimer = back;
     animClockWarning = figure("AnimClockWarning", back, "BattleStatusClock", {-230.0f, 0.0f}, {40.0f, 40.0f});
-    txt_StoryModeBossTimer = label("txt_StoryModeBossTimer", back, {0.0f, -30.0f}, {200.0f, 34.0f}, 28.0f);
+    txt_StoryModeBossTimer = label("txt_StoryModeBossTimer", back, {255.0f, 0.0f}, {100.0f, 34.0f}, 28.0f);
     engine::ui::Button* button = engine::ui::createButton(
         "BtnAttackBoss", story, ElementOptions::at({0.5f, 0.5f}, {0.0f, -20.0f}, {220.0f, 70.0f}));
     if (auto* image = button->gameObject().getComponent<engine::ui::Image>())

@@ -6,6 +6,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/skills/BattleUiData.h"
 
+namespace {
+
+constexpr const char* kBubbleSprite = "Images/UI/InGame/bubble_chat";
+constexpr float kTextLayoutScale = 10.0f;
+
+}  // namespace
+
 CharacterBubbleChat* CharacterBubbleChat::Create(engine::GameObject* character, float height) {
     engine::GameObject* root = engine::GameObject::create(
         "CharacterBubbleChat", character != nullptr ? &character->transform() : nullptr);
@@ -15,12 +22,20 @@ CharacterBubbleChat* CharacterBubbleChat::Create(engine::GameObject* character, 
     options.sizeDelta = {2.6f, 0.7f};
     engine::GameObject* bubble = engine::ui::createElement("Bubble", root, options);
     BattleUiData::AddWorldCanvas(*bubble, options.sizeDelta);
-    engine::ui::Image* back = engine::ui::createImage("BG", bubble, engine::ui::ElementOptions::stretch());
-    back->setColor({1.0f, 1.0f, 1.0f, 0.92f});
+    engine::ui::Image* back =
+        engine::ui::createImage("BG", bubble, engine::ui::ElementOptions::stretch(), kBubbleSprite);
     back->setRaycastTarget(false);
+    // A text is at least one unit high, more than the bubble: the text is laid out at ten times the size of
+    // the bubble's body (its upper three quarters, above the tail) on a node drawn at a tenth.
+    const engine::Vec2 body{options.sizeDelta.x, options.sizeDelta.y * 0.75f};
+    engine::GameObject* holder = engine::ui::createElement(
+        "TextHolder", bubble,
+        engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, (options.sizeDelta.y - body.y) * 0.5f},
+                                       body * kTextLayoutScale));
+    holder->transform().setLocalScale({1.0f / kTextLayoutScale, 1.0f / kTextLayoutScale, 1.0f});
     engine::ui::Text* text =
-        engine::ui::createText("BubbleText", bubble, "", engine::ui::ElementOptions::stretch());
-    text->setFontSize(0.28f);
+        engine::ui::createText("BubbleText", holder, "", engine::ui::ElementOptions::stretch());
+    text->setFontSize(0.28f * kTextLayoutScale);
     text->setColor({0.1f, 0.1f, 0.12f, 1.0f});
     text->setAlignment(engine::ui::Alignment::MiddleCenter);
     text->setRaycastTarget(false);

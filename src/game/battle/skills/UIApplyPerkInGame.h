@@ -27,6 +27,9 @@ public:
     engine::Color currentColor = engine::Color::white();
     std::shared_ptr<PerkModel> m_PerkData;
     engine::Handle<engine::ui::Image> m_ImgPerk;
+    // What scales in and out: the node holding the banner's panel (the root is the screen's canvas, sized by
+    // its scaler).
+    engine::Handle<engine::GameObject> m_Body;
     std::vector<engine::Handle<AnimShowUI>> m_ListAnim;
 
     // Scales in and shows the perk; after `duration` s of game time (when above 0) it goes again.
@@ -38,5 +41,7 @@ protected:
     void awake() override;
 
 private:
+    engine::GameObject& scaled();
+
     bool animsGathered_ = false;
 };

@@ -17,8 +17,13 @@ namespace {
 constexpr float kMinCardFontSize = 16.0f;
 constexpr float kBorder = 9.0f;  // the frame picture's bottom border, in card units
 
+// A picture of the card, or nothing where it has none (an image without one would be a white square). The
+// image stays a hit target: the avatar is the card's button.
 void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
+    engine::ui::Image* live = image.get();
+    if (live == nullptr) return;
+    live->setSprite(sprite.value_or(std::string()));
+    live->setAlpha(live->sprite().empty() ? 0.0f : 1.0f);
 }
 
 void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
@@ -50,9 +55,13 @@ engine::GameObject* ItemHero::BuildTemplate() {
     avatar->onClick().addListener([self] {
         if (ItemHero* live = self.get()) live->OnClickHeroAva();
     });
+    // The pictures come with the hero; until then the card draws none of them.
+    for (engine::ui::Image* picture : {frame, item->avatarHeroImg.get()})
+        picture->setAlpha(0.0f);
     engine::ui::Image* letter = engine::ui::createImage(
         "ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {18.0f, -18.0f}, {28, 28}));
     letter->setRaycastTarget(false);
+    letter->setAlpha(0.0f);
     item->m_ImgRarity = letter;
     // The selection tint lies under the texts, so it never dims them.
     engine::ui::Image* selected = engine::ui::createImage("ImgSelected", root, ElementOptions::stretch());

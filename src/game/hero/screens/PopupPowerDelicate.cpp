@@ -22,6 +22,7 @@ using engine::ui::ElementOptions;
 
 const engine::Color kGain = engine::Color::fromRgba8(90, 230, 90);
 const engine::Color kLoss = engine::Color::fromRgba8(240, 70, 70);
+constexpr float kPanelFromTop = -293.0f;
 
 double valueOf(const IngameNotificationCenter::Values& data, const char* key) {
     const auto found = data.find(key);
@@ -38,8 +39,10 @@ engine::GameObject* PopupPowerDelicate::BuildTemplate() {
     auto* popup = root->addComponent<PopupPowerDelicate>();
     // An overlay that stays shown: it never holds the home screen's deferred checks.
     popup->isPopupCount = false;
+    // In the band between the home hero panel and the fight's title, both kept at the top: at rest it
+    // covers no row of the home screen.
     engine::GameObject* anchor = engine::ui::createElement(
-        "Anchor", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 330.0f}, {420, 70}));
+        "Anchor", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, kPanelFromTop}, {420, 70}));
     engine::ui::Image* panel = engine::ui::createImage("PowerPanel", anchor, ElementOptions::stretch());
     panel->setColor(engine::Color::fromRgba8(20, 24, 40, 200));
     panel->setRaycastTarget(false);
@@ -54,14 +57,17 @@ engine::GameObject* PopupPowerDelicate::BuildTemplate() {
         engine::ui::createText("TxtPowerNew", group, "", ElementOptions::at({}, {}, {170, 60}));
     power->setFontSize(34.0f);
     power->setColor(engine::Color::white());
+    power->setAlignment(engine::ui::Alignment::MiddleRight);
     popup->txtPowerNew = power;
-    engine::ui::Image* arrow =
-        engine::ui::createImage("ImgArrow", group, ElementOptions::at({}, {}, {36, 36}), "Images/UI/arrow");
+    engine::ui::Image* arrow = engine::ui::createImage(
+        "ImgArrow", group, ElementOptions::at({0.5f, 0.5f}, {}, {36, 36}), "Images/UI/arrow");
+    // It turns about its centre, so it stays in its place in the row whichever way it points.
     arrow->setRaycastTarget(false);
     popup->imgArrow = arrow;
     engine::ui::Text* change =
         engine::ui::createText("TxtPowerChange", group, "", ElementOptions::at({}, {}, {140, 60}));
     change->setFontSize(28.0f);
+    change->setAlignment(engine::ui::Alignment::MiddleLeft);
     popup->txtPowerChange = change;
     for (engine::ui::Text* text : {power, change})
         text->setRaycastTarget(false);

@@ -1,6 +1,9 @@
 // The shop-token information popup and its template.
 #include "game/shop/screens/PopupShopToken.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/ui/UiBuilder.h"
 #include "game/core/UpCall.h"
 #include "game/resources/LanguageUtils.h"
@@ -30,10 +33,15 @@ engine::GameObject* PopupShopToken::BuildTemplate() {
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 420.0f})->gameObject();
     engine::ui::Image* picture = engine::ui::createImage(
         "Img", body, engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, 120.0f}, {120.0f, 120.0f}));
+    // Drawn once Show gives it its picture.
+    picture->setEnabled(false);
     popup->img = picture;
     popup->txtTitle = PopupBuilder::Label("TxtTitle", body, {0.0f, 30.0f}, {480.0f, 44.0f}, 32.0f);
     popup->txtSubTitle = PopupBuilder::Label("TxtSubTitle", body, {0.0f, -20.0f}, {480.0f, 36.0f}, 24.0f);
     popup->txtDesc = PopupBuilder::Label("TxtDesc", body, {0.0f, -120.0f}, {480.0f, 150.0f}, 22.0f);
+    // Light letters on the dark panel.
+    for (engine::ui::Text* text : {popup->txtTitle.get(), popup->txtSubTitle.get(), popup->txtDesc.get()})
+        text->setColor(engine::Color::fromRgba8(236, 238, 246));
     engine::Handle<PopupShopToken> self(popup);
     close->onClick().addListener([self] {
         if (PopupShopToken* live = self.get()) live->Hide();
@@ -44,8 +52,11 @@ engine::GameObject* PopupShopToken::BuildTemplate() {
 
 void PopupShopToken::Show(const std::string& iconPath, const std::string& name_code) {
     SingletonPopup::Show();
-    if (engine::ui::Image* picture = img.get())
-        picture->setSprite(ResourceStore::LoadSprite(iconPath).value_or(std::string()));
+    if (engine::ui::Image* picture = img.get()) {
+        const std::optional<std::string> sprite = ResourceStore::LoadSprite(iconPath);
+        picture->setSprite(sprite.value_or(std::string()));
+        picture->setEnabled(sprite.has_value());
+    }
     const auto shortText = [&name_code](const char* suffix) {
         return LanguageUtils::GetLocalizeShort(name_code + suffix, LanguageCategory::Default);
     };

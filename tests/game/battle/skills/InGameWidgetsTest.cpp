@@ -1,6 +1,6 @@
 // Covers the small battle widgets: the fight banner (its action after the "fight" animation and 0.25 s of
 // real time, one instance), the star quest row's marks and its own copy of the quest, and the speech
-// bubble's timed and untimed hides.
+// bubble's timed and untimed hides, and the bubble as it is drawn: its picture, its text inside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SpritePictures.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
@@ -176,6 +181,33 @@ TEST_F(InGameWidgetsTest, ABubbleCountsGameTime) {
     engine::Time::setTimeScale(1.0f);
     run(0.52);
     EXPECT_FALSE(chat->IsShowing());
+}
+
+// 64 pixels per unit on a 640x1280 screen: the bubble (2.6 x 0.7 units) is 166 x 45 pixels.
+TEST_F(InGameWidgetsTest, ABubbleIsDrawnAsItsPictureWithItsTextInsideIt) {
+    engine::GameObject* camera = engine::GameObject::create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<engine::Camera>()->setOrthographicSize(10.0f);
+    camera->transform().setPosition({0.0f, 0.0f, -10.0f});
+    CharacterBubbleChat* chat = CharacterBubbleChat::Create(engine::GameObject::create("Enemy"), 2.0f);
+    chat->ShowChatBubble("Go", 0.0f);
+    engine.step(kFrame);
+    engine::DrawList list;
+    engine::FrameRenderer::main().buildFrame(engine.world(), {640, 1280}, list);
+    const engine::DrawCommand* picture = nullptr;
+    for (const engine::DrawCommand& command : list.commands())
+        if (command.op == engine::DrawOp::Sprite && command.rect.w > 100.0f) picture = &command;
+    ASSERT_NE(picture, nullptr) << "the bubble is not drawn";
+    const std::string sprite(list.string(*picture));
+    ASSERT_FALSE(sprite.empty()) << "a plain box, not a bubble picture";
+    EXPECT_NE(engine::spritePictures().find(sprite), nullptr) << "no picture for " << sprite;
+    const engine::DrawCommand* text = list.findText("Go");
+    ASSERT_NE(text, nullptr);
+    const engine::TextMetrics ink = engine::measureText("Go", list.textStyle(*text).fontSize);
+    EXPECT_LT(ink.height, picture->rect.h) << "the text is taller than its bubble";
+    EXPECT_GT(ink.height, picture->rect.h * 0.3f) << "the text is too small to read in its bubble";
+    EXPECT_GE(text->rect.y, picture->rect.y);
+    EXPECT_LE(text->rect.bottom(), picture->rect.bottom());
 }
 
 }  // namespace

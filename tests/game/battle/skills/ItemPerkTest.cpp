@@ -285,7 +285,8 @@ TEST_F(AppliedPerkBannerTest, TheBannerShowsThePerkAndGoesAfterItsDuration) {
     EXPECT_EQ(banner->lbMsg->text(), "Throws a ball");
     EXPECT_FLOAT_EQ(banner->lbTitle->color().a, 0.0f) << "the texts fade in";
     runReal(0.4);
-    EXPECT_FLOAT_EQ(banner->gameObject().transform().localScale().x, 1.0f);
+    ASSERT_TRUE(banner->m_Body);
+    EXPECT_FLOAT_EQ(banner->m_Body->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(banner->lbTitle->color().a, 1.0f);
     runReal(0.5);
     EXPECT_TRUE(banner->gameObject().activeSelf()) << "still up during its half second";
@@ -302,7 +303,7 @@ TEST_F(AppliedPerkBannerTest, TheBannerShowsThePerkAndGoesAfterItsDuration) {
     banner->Show(shownPerk, 0.5f);
     runReal(1);
     EXPECT_TRUE(banner->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(banner->gameObject().transform().localScale().x, 0.0f) << "scaled time";
+    EXPECT_FLOAT_EQ(banner->m_Body->transform().localScale().x, 0.0f) << "scaled time";
 }
 
 TEST(ItemSupportModelTest, TheSavedRecordReadsWhatItCanAndKeepsTheRest) {
