@@ -65,6 +65,41 @@ SdlPainter::~SdlPainter() {
         SDL_DestroyTexture(entry.texture);
 }
 
+void SdlPainter::setDirectCopies(SDL_Surface* surface) {
+    const bool fits = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      surface->pitch % 4 == 0 && SDL_MUSTLOCK(surface) == 0;
+    direct_ = fits ? surface : nullptr;
+}
+
+void SdlPainter::copy(SDL_Texture* texture, const softblit::Picture* pixels, const SDL_Rect& source,
+                      const SDL_FRect& target) {
+    if (direct_ != nullptr && pixels != nullptr && !pixels->empty() && source.x >= 0 && source.y >= 0 &&
+        source.x + source.w <= pixels->width() && source.y + source.h <= pixels->height() &&
+        std::isfinite(target.x) && std::isfinite(target.y) && std::abs(target.x) < 1e8f &&
+        std::abs(target.y) < 1e8f && static_cast<int>(target.w) == source.w &&
+        static_cast<int>(target.h) == source.h) {
+        // SDL's software renderer truncates the target to whole pixels and, at the source's size, blits it
+        // unscaled inside the clip rectangle.
+        softblit::Modulation m;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureColorMod(texture, &m.r, &m.g, &m.b);
+        SDL_GetTextureAlphaMod(texture, &m.a);
+        SDL_GetTextureBlendMode(texture, &mode);
+        if ((mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) &&
+            softblit::handles(pixels->format(), m, mode == SDL_BLENDMODE_BLEND)) {
+            SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+            const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, direct_->w, direct_->h} : clips_.back();
+            const softblit::Target into{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4,
+                                        direct_->w, direct_->h};
+            if (softblit::copy(*pixels, {source.x, source.y, source.w, source.h}, into,
+                               static_cast<int>(target.x), static_cast<int>(target.y),
+                               {clip.x, clip.y, clip.w, clip.h}, m, mode == SDL_BLENDMODE_BLEND))
+                return;
+        }
+    }
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
 void SdlPainter::setScaledPictureCache(bool on) {
     scaleCache_ = on;
     if (on) return;
@@ -163,7 +198,10 @@ void SdlPainter::fillRect(RectF rect, Color color) {
     if (r.w <= 0 || r.h <= 0) return;
     const SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque colour blends to itself: filled without the blend, the pixels are the same.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::roundedRect(const SDL_Rect& rect, Color color) {
@@ -307,7 +345,8 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
         dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
     }
     bool opaque = false;
-    SDL_Texture* texture = pictureTexture(picture.texture, options.grey, &opaque);
+    PictureEntry* entry = nullptr;
+    SDL_Texture* texture = pictureTexture(picture.texture, options.grey, &opaque, &entry);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
@@ -353,7 +392,18 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
                 const SDL_BlendMode mode = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 SDL_SetTextureBlendMode(texture, mode);
                 const bool done = !options.grey && copyScaled(picture.texture, texture, piece.source, to);
-                if (!done) SDL_RenderCopyF(renderer_, texture, &piece.source, &to);
+                if (!done) {
+                    if (direct_ != nullptr && entry != nullptr && !entry->grey && entry->pixels.empty() &&
+                        static_cast<int>(to.w) == piece.source.w &&
+                        static_cast<int>(to.h) == piece.source.h) {
+                        entry->pixels = softblit::Picture(
+                            softblit::Format::Rgba8888, picture.texture->width, picture.texture->height,
+                            picture.texture->pixels.data(), picture.texture->width);
+                        entry->bytes += entry->pixels.bytes();
+                        pictureBytes_ += entry->pixels.bytes();
+                    }
+                    copy(texture, entry != nullptr ? &entry->pixels : nullptr, piece.source, to);
+                }
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 continue;
             }
@@ -477,7 +527,7 @@ void SdlPainter::initials(RectF dest, std::string_view path, Color base, float d
     if (isRotated(degrees))
         SDL_RenderCopyExF(renderer_, glyphs->texture, nullptr, &at, -degrees, nullptr, SDL_FLIP_NONE);
     else
-        SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+        copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
 }
 
 void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
@@ -523,7 +573,7 @@ void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float 
             SDL_SetTextureAlphaMod(ring->texture, c.a);
             const SDL_FRect at{x - static_cast<float>(outline), y - static_cast<float>(outline),
                                static_cast<float>(ring->w), static_cast<float>(ring->h)};
-            SDL_RenderCopyF(renderer_, ring->texture, nullptr, &at);
+            copy(ring->texture, ring->pixels, {0, 0, ring->w, ring->h}, at);
         }
     }
     const TextTexture* glyphs = textTexture(text, face.pixelSize(), face.bold(), 0);
@@ -532,7 +582,7 @@ void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float 
     SDL_SetTextureColorMod(glyphs->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyphs->texture, c.a);
     const SDL_FRect at{x, y, static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
-    SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+    copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
     advance = static_cast<float>(glyphs->w);
 }
 
@@ -572,24 +622,36 @@ const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, in
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const TextTexture made{texture, surface->w, surface->h};
+    TextTexture made{texture, surface->w, surface->h};
+    softblit::Picture pixels;
+    Uint32 format = 0;
+    // The texture holds the surface's pixels as they are when both are ARGB8888.
+    if (texture != nullptr && direct_ != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && surface->pitch % 4 == 0 && SDL_MUSTLOCK(surface) == 0)
+        pixels = softblit::Picture(softblit::Format::Argb8888, surface->w, surface->h,
+                                   static_cast<const uint32_t*>(surface->pixels), surface->pitch / 4);
     SDL_FreeSurface(surface);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const size_t bytes = static_cast<size_t>(made.w) * static_cast<size_t>(made.h) * 4u;
-    lru_.push_front({key_, made, bytes});
+    const size_t bytes = static_cast<size_t>(made.w) * static_cast<size_t>(made.h) * 4u + pixels.bytes();
+    lru_.push_front({key_, made, bytes, std::move(pixels)});
+    CacheEntry& entry = lru_.front();
+    entry.text.pixels = entry.pixels.empty() ? nullptr : &entry.pixels;
     cache_.emplace(key_, lru_.begin());
     cacheBytes_ += bytes;
-    return &lru_.front().text;
+    return &entry.text;
 }
 
 // The texture of a picture for this renderer, made once: straight alpha, blended as the text is, so both
 // backends (which share this painter) blend pictures alike.
-SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque) {
+SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque,
+                                        PictureEntry** entry) {
     const PictureKey key{image.get(), grey};
     if (auto found = pictures_.find(key); found != pictures_.end()) {
         pictureLru_.splice(pictureLru_.begin(), pictureLru_, found->second);
         if (opaque != nullptr) *opaque = found->second->opaque;
+        if (entry != nullptr) *entry = &*found->second;
         return found->second->texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
@@ -614,9 +676,10 @@ SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& imag
     const bool solid = std::all_of(image->pixels.begin(), image->pixels.end(),
                                    [](uint32_t pixel) { return (pixel & 0xffu) == 0xffu; });
     if (opaque != nullptr) *opaque = solid;
-    pictureLru_.push_front({image, grey, solid, texture, bytes});
+    pictureLru_.push_front({image, grey, solid, texture, bytes, {}});
     pictures_.emplace(key, pictureLru_.begin());
     pictureBytes_ += bytes;
+    if (entry != nullptr) *entry = &pictureLru_.front();
     return texture;
 }
 
@@ -651,9 +714,11 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
     }
     const ScaledKey key{image.get(), source.x, source.y, source.w, source.h, to.w, to.h};
     SDL_Texture* scaled = nullptr;
+    const softblit::Picture* pixels = nullptr;
     if (auto found = scaled_.find(key); found != scaled_.end()) {
         scaledLru_.splice(scaledLru_.begin(), scaledLru_, found->second);
         scaled = found->second->texture;
+        pixels = &found->second->pixels;
     } else {
         SDL_Surface* from =
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width,
@@ -661,6 +726,7 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
         SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_RGBA8888);
         const bool made =
             from != nullptr && into != nullptr && SDL_SoftStretchLinear(from, &source, into, nullptr) == 0;
+        softblit::Picture kept;
         if (made) {
             scaled =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, to.w, to.h);
@@ -668,15 +734,19 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
                 SDL_DestroyTexture(scaled);
                 scaled = nullptr;
             }
+            if (scaled != nullptr && direct_ != nullptr && into->pitch % 4 == 0)
+                kept = softblit::Picture(softblit::Format::Rgba8888, to.w, to.h,
+                                         static_cast<const uint32_t*>(into->pixels), into->pitch / 4);
         }
         if (into != nullptr) SDL_FreeSurface(into);
         if (from != nullptr) SDL_FreeSurface(from);
         if (scaled == nullptr) return false;
         SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-        const size_t bytes = static_cast<size_t>(to.w) * static_cast<size_t>(to.h) * 4;
-        scaledLru_.push_front({image, key, scaled, bytes});
+        const size_t bytes = static_cast<size_t>(to.w) * static_cast<size_t>(to.h) * 4 + kept.bytes();
+        scaledLru_.push_front({image, key, scaled, bytes, std::move(kept)});
         scaled_.emplace(key, scaledLru_.begin());
         scaledBytes_ += bytes;
+        pixels = &scaledLru_.front().pixels;
     }
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -686,7 +756,9 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
     SDL_SetTextureColorMod(scaled, r, g, b);
     SDL_SetTextureAlphaMod(scaled, a);
     SDL_SetTextureBlendMode(scaled, mode);
-    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    copy(scaled, pixels, {0, 0, to.w, to.h},
+         {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+          static_cast<float>(to.h)});
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -49,6 +50,10 @@ public:
     // scales and blends them, so the pixels are the same. Off by default (a GPU scales for nothing).
     void setScaledPictureCache(bool on);
     size_t cachedScaledPictures() const { return scaled_.size(); }
+    // For SDL's software renderer on `surface` (its target; null turns it off): unscaled copies of texts
+    // and pictures are written straight into the surface with SDL's own arithmetic for each kind of copy
+    // (softblit), skipping transparent pixels, so the pixels are the same.
+    void setDirectCopies(SDL_Surface* surface);
 
 private:
     // White glyphs on transparent, tinted at draw time, so one texture serves every colour.
@@ -56,11 +61,13 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        const softblit::Picture* pixels = nullptr;  // for direct copies
     };
     struct CacheEntry {
         std::string key;
         TextTexture text;
         size_t bytes;
+        softblit::Picture pixels;  // with direct copies
     };
 
     struct PictureEntry {
@@ -69,6 +76,7 @@ private:
         bool opaque = false;  // every pixel's alpha is 255
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        softblit::Picture pixels;  // with direct copies, made at the first unscaled copy
     };
     using PictureKey = std::pair<const Image*, bool>;
     struct PictureKeyHash {
@@ -96,6 +104,7 @@ private:
         ScaledKey key;
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        softblit::Picture pixels;  // with direct copies
     };
     // One piece of a picture: `source` in texture pixels, `target` on screen before flipping and rotating.
     struct Piece {
@@ -113,8 +122,14 @@ private:
     void picturePieces(const Sprite& picture, RectF dest, const SpriteOptions& options, float fill);
     void radialPicture(SDL_Texture* texture, const Sprite& picture, RectF dest, float fill, Color tint,
                        const SpriteOptions& options);
-    // `opaque` (when given) tells whether every pixel of the picture is opaque.
-    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque = nullptr);
+    // `opaque` (when given) tells whether every pixel of the picture is opaque; `entry` (when given) is
+    // its cache entry.
+    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque = nullptr,
+                                PictureEntry** entry = nullptr);
+    // Copies `source` of `texture` to `target` as SDL_RenderCopyF would, straight into the surface when
+    // direct copies are on and `pixels` can; otherwise through SDL.
+    void copy(SDL_Texture* texture, const softblit::Picture* pixels, const SDL_Rect& source,
+              const SDL_FRect& target);
     // Copies a piece scaled from the cache when the result is the renderer's own; false when it is not.
     bool copyScaled(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
                     const SDL_FRect& target);
@@ -134,6 +149,7 @@ private:
     void trimPictures();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* direct_ = nullptr;
     std::vector<SDL_Rect> clips_;
     bool clippedOut_ = false;
     std::list<CacheEntry> lru_;  // most recent first
