@@ -89,12 +89,14 @@ private:
         const Image* image;
         int x, y, w, h;  // source
         int toW, toH;    // scaled size
+        int flip = 0;    // SDL_RendererFlip of a mirrored copy, with the pivot it was drawn about
+        float pivotX = 0.0f, pivotY = 0.0f;
         friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& key) const {
             size_t hash = std::hash<const Image*>()(key.image);
-            for (int part : {key.x, key.y, key.w, key.h, key.toW, key.toH})
+            for (int part : {key.x, key.y, key.w, key.h, key.toW, key.toH, key.flip})
                 hash = hash * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(part));
             return hash;
         }
@@ -105,6 +107,7 @@ private:
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         softblit::Picture pixels;  // with direct copies
+        int dx = 0, dy = 0;        // a mirrored copy's offset from its target's corner
     };
     // One piece of a picture: `source` in texture pixels, `target` on screen before flipping and rotating.
     struct Piece {
@@ -133,6 +136,17 @@ private:
     // Copies a piece scaled from the cache when the result is the renderer's own; false when it is not.
     bool copyScaled(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
                     const SDL_FRect& target);
+    // A mirrored, unturned copy drawn straight into the surface from a mirrored picture kept at its drawn
+    // size, once that picture was seen to give SDL_RenderCopyExF's pixels; false when it does not.
+    bool copyFlipped(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
+                     const SDL_FRect& target, SDL_FPoint pivot, int flip);
+    // The mirrored picture as SDL's software renderer makes it, checked against it; empty when unlike.
+    softblit::Picture mirrored(const std::shared_ptr<const Image>& image, const SDL_Rect& source,
+                               const SDL_FRect& target, SDL_FPoint pivot, int flip, int& dx, int& dy);
+    // A direct copy of `pixels` at (x, y) with the modulation and blend mode of `modsFrom`; false when
+    // the kind of copy is left to SDL.
+    bool directCopy(SDL_Texture* modsFrom, const softblit::Picture& pixels, const SDL_Rect& source, int x,
+                    int y);
     void trimScaled();
     void initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped, RectF visible);
     void text(const DrawList& list, const DrawCommand& command);

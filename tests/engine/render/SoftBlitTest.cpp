@@ -223,6 +223,19 @@ TEST_F(DirectCopyDrawTest, PicturesAtTheirSizeAndKeptScaledDrawTheSamePixels) {
     list.sprite({95.0f, 45.0f, 30.0f, 30.0f}, "solid", Color::white());  // across the clip
     list.sprite({110.0f, 60.0f, 9.0f, 7.0f}, "glass", Color::white());   // inside it
     list.popClip();
+    // Mirrored, at their size and scaled, at whole and fractional places, tinted, across an edge.
+    SpriteOptions mirroredX;
+    mirroredX.flipX = true;
+    SpriteOptions mirroredY;
+    mirroredY.flipY = true;
+    SpriteOptions both = mirroredX;
+    both.flipY = true;
+    list.sprite({60.0f, 5.0f, 9.0f, 7.0f}, "glass", Color::white(), mirroredX);
+    list.sprite({70.3f, 5.6f, 27.5f, 21.2f}, "glass", {1.0f, 0.7f, 0.2f, 0.9f}, mirroredX);
+    list.sprite({101.7f, 3.2f, 18.0f, 14.0f}, "glass", Color::white(), mirroredY);
+    list.sprite({121.5f, 8.5f, 33.0f, 25.0f}, "solid", Color::white(), both);
+    list.sprite({145.2f, 90.9f, 31.0f, 40.0f}, "glass", Color::white(), mirroredX);
+    list.sprite({60.0f, 5.0f, 9.0f, 7.0f}, "glass", Color::white(), mirroredX);  // drawn again from the cache
     EXPECT_EQ(differingPixels(list), 0);
 }
 
