@@ -62,6 +62,19 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     return argb(da, r, g, b);
 }
 
+// over() for every pixel without a branch: at alpha 0 a prepared pixel is 0 and leaves `d` as it is, at
+// 255 it replaces it, and no channel carries into the next. x / 255 is (x + 1 + (x >> 8)) >> 8 for every
+// product of two bytes.
+inline uint32_t overEvery(uint32_t s, uint32_t d) {
+    const uint32_t k = 255 - (s >> 24);
+    const auto scaled = [k](uint32_t c) {
+        const uint32_t x = k * c;
+        return (x + 1 + (x >> 8)) >> 8;
+    };
+    return s + (scaled(d >> 24) << 24) + (scaled((d >> 16) & 0xffu) << 16) + (scaled((d >> 8) & 0xffu) << 8) +
+           scaled(d & 0xffu);
+}
+
 template <Format F>
 inline uint32_t mmxAlpha(uint32_t p, uint32_t d) {
     const Channels s = decode<F>(p);
@@ -384,14 +397,9 @@ bool copy(const Picture& from, Rect source, Target target, int x, int y, Rect cl
         }
         if (useReady) {
             const uint32_t* in = &from.ready_[at];
-            for (int i = 0; i < end - first; ++i) {
-                const uint32_t s = in[i];
-                const uint32_t a = s >> 24;
-                if (a == 255)
-                    out[first + i] = s;
-                else if (a != 0)
-                    out[first + i] = over(s, out[first + i]);
-            }
+            uint32_t* to = out + first;
+            for (int i = 0; i < end - first; ++i)
+                to[i] = overEvery(in[i], to[i]);
             continue;
         }
         each(&from.pixels_[at], out + first, end - first, m);
