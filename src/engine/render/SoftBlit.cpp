@@ -27,6 +27,11 @@ inline Channels decode(uint32_t p) {
         return {p & 0xffu, p >> 24, (p >> 16) & 0xffu, (p >> 8) & 0xffu};
 }
 
+// x / 255 for a product of two bytes (checked for every one), without a division.
+inline uint32_t div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 inline uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
@@ -37,15 +42,15 @@ template <Format F, bool Blend>
 inline uint32_t prepared(uint32_t p, Modulation m, bool modColor, bool modAlpha) {
     Channels s = decode<F>(p);
     if (modColor) {
-        s.r = s.r * m.r / 255;
-        s.g = s.g * m.g / 255;
-        s.b = s.b * m.b / 255;
+        s.r = div255(s.r * m.r);
+        s.g = div255(s.g * m.g);
+        s.b = div255(s.b * m.b);
     }
-    if (modAlpha) s.a = s.a * m.a / 255;
+    if (modAlpha) s.a = div255(s.a * m.a);
     if (Blend && s.a < 255) {
-        s.r = s.r * s.a / 255;
-        s.g = s.g * s.a / 255;
-        s.b = s.b * s.a / 255;
+        s.r = div255(s.r * s.a);
+        s.g = div255(s.g * s.a);
+        s.b = div255(s.b * s.a);
     }
     return argb(s.a, s.r, s.g, s.b);
 }
@@ -55,22 +60,18 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     if (a == 255) return s;
     const uint32_t k = 255 - a;
-    const uint32_t r = ((s >> 16) & 0xffu) + k * ((d >> 16) & 0xffu) / 255;
-    const uint32_t g = ((s >> 8) & 0xffu) + k * ((d >> 8) & 0xffu) / 255;
-    const uint32_t b = (s & 0xffu) + k * (d & 0xffu) / 255;
-    const uint32_t da = a + k * (d >> 24) / 255;
+    const uint32_t r = ((s >> 16) & 0xffu) + div255(k * ((d >> 16) & 0xffu));
+    const uint32_t g = ((s >> 8) & 0xffu) + div255(k * ((d >> 8) & 0xffu));
+    const uint32_t b = (s & 0xffu) + div255(k * (d & 0xffu));
+    const uint32_t da = a + div255(k * (d >> 24));
     return argb(da, r, g, b);
 }
 
 // over() for every pixel without a branch: at alpha 0 a prepared pixel is 0 and leaves `d` as it is, at
-// 255 it replaces it, and no channel carries into the next. x / 255 is (x + 1 + (x >> 8)) >> 8 for every
-// product of two bytes.
+// 255 it replaces it, and no channel carries into the next.
 inline uint32_t overEvery(uint32_t s, uint32_t d) {
     const uint32_t k = 255 - (s >> 24);
-    const auto scaled = [k](uint32_t c) {
-        const uint32_t x = k * c;
-        return (x + 1 + (x >> 8)) >> 8;
-    };
+    const auto scaled = [k](uint32_t c) { return div255(k * c); };
     return s + (scaled(d >> 24) << 24) + (scaled((d >> 16) & 0xffu) << 16) + (scaled((d >> 8) & 0xffu) << 8) +
            scaled(d & 0xffu);
 }
@@ -112,7 +113,7 @@ template <Format F>
 inline uint32_t channelAlpha(uint32_t p, uint32_t d) {
     const Channels s = decode<F>(p);
     const uint32_t da = d >> 24;
-    return argb((s.a + da - s.a * da / 255) & 0xffu, blendChannel(s.r, (d >> 16) & 0xffu, s.a),
+    return argb((s.a + da - div255(s.a * da)) & 0xffu, blendChannel(s.r, (d >> 16) & 0xffu, s.a),
                 blendChannel(s.g, (d >> 8) & 0xffu, s.a), blendChannel(s.b, d & 0xffu, s.a));
 }
 
