@@ -62,14 +62,173 @@ SdlPainter::~SdlPainter() {
     for (PictureEntry& entry : pictureLru_)
         SDL_DestroyTexture(entry.texture);
     for (ScaledEntry& entry : scaledLru_)
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+}
+
+void SdlPainter::setDirectCopies(SDL_Surface* surface) {
+    const bool fits = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                      surface->pitch % 4 == 0 && SDL_MUSTLOCK(surface) == 0;
+    direct_ = fits ? surface : nullptr;
+}
+
+void SdlPainter::copy(SDL_Texture* texture, const softblit::Picture* pixels, const SDL_Rect& source,
+                      const SDL_FRect& target) {
+    if (direct_ != nullptr && pixels != nullptr && !pixels->empty() && source.x >= 0 && source.y >= 0 &&
+        source.x + source.w <= pixels->width() && source.y + source.h <= pixels->height() &&
+        std::isfinite(target.x) && std::isfinite(target.y) && std::abs(target.x) < 1e8f &&
+        std::abs(target.y) < 1e8f && static_cast<int>(target.w) == source.w &&
+        static_cast<int>(target.h) == source.h) {
+        // SDL's software renderer truncates the target to whole pixels and, at the source's size, blits it
+        // unscaled inside the clip rectangle.
+        if (directCopy(texture, *pixels, source, static_cast<int>(target.x), static_cast<int>(target.y)))
+            return;
+    }
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+bool SdlPainter::directCopy(SDL_Texture* modsFrom, const softblit::Picture& pixels, const SDL_Rect& source,
+                            int x, int y) {
+    softblit::Modulation m;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(modsFrom, &m.r, &m.g, &m.b);
+    SDL_GetTextureAlphaMod(modsFrom, &m.a);
+    SDL_GetTextureBlendMode(modsFrom, &mode);
+    const bool blend = mode == SDL_BLENDMODE_BLEND;
+    if ((!blend && mode != SDL_BLENDMODE_NONE) || !softblit::handles(pixels.format(), m, blend)) return false;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+    const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, direct_->w, direct_->h} : clips_.back();
+    const softblit::Target into{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
+                                direct_->h};
+    return softblit::copy(pixels, {source.x, source.y, source.w, source.h}, into, x, y,
+                          {clip.x, clip.y, clip.w, clip.h}, m, blend);
+}
+
+// SDL's software renderer draws an unturned mirrored copy by scaling the piece into a surface (converted to
+// ARGB8888 unless it is the whole picture at its own size), mirroring that and blitting it with the
+// texture's modulation. The picture made here the same way is kept only once SDL's own copy of it, drawn on
+// a scratch surface, is seen to be the same (at the offset found there).
+softblit::Picture SdlPainter::mirrored(const std::shared_ptr<const Image>& image, const SDL_Rect& source,
+                                       const SDL_FRect& target, SDL_FPoint pivot, int flip, int& dx,
+                                       int& dy) {
+    const int w = static_cast<int>(target.w);
+    const int h = static_cast<int>(target.h);
+    const bool whole =
+        source.x == 0 && source.y == 0 && source.w == image->width && source.h == image->height;
+    const bool convert = !(whole && w == source.w && h == source.h);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (convert) {
+        SDL_Surface* from =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width,
+                                               image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA8888);
+        SDL_Surface* into =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA8888);
+        const bool made =
+            from != nullptr && into != nullptr && SDL_SoftStretchLinear(from, &source, into, nullptr) == 0;
+        if (into != nullptr) SDL_FreeSurface(into);
+        if (from != nullptr) SDL_FreeSurface(from);
+        if (!made) return {};
+        for (uint32_t& p : pixels)
+            p = (p >> 8) | (p << 24);
+    } else {
+        pixels = image->pixels;
+    }
+    const auto rowAt = [&](int row) { return pixels.begin() + static_cast<ptrdiff_t>(row) * w; };
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0)
+        for (int row = 0; row < h; ++row)
+            std::reverse(rowAt(row), rowAt(row + 1));
+    if ((flip & SDL_FLIP_VERTICAL) != 0)
+        for (int row = 0; row < h / 2; ++row)
+            std::swap_ranges(rowAt(row), rowAt(row + 1), rowAt(h - 1 - row));
+    softblit::Picture made(convert ? softblit::Format::Argb8888 : softblit::Format::Rgba8888, w, h,
+                           pixels.data(), w);
+    if (made.empty() || !softblit::handles(made.format(), {}, true)) return {};
+
+    constexpr int kMargin = 2;
+    const int sw = w + 2 * kMargin;
+    const int sh = h + 2 * kMargin;
+    std::vector<uint32_t> under(static_cast<size_t>(sw) * static_cast<size_t>(sh));
+    uint32_t seed = 0x2545f491u;
+    for (uint32_t& p : under) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        p = seed;
+    }
+    std::vector<uint32_t> bySdl = under;
+    SDL_Surface* scratch =
+        SDL_CreateRGBSurfaceWithFormatFrom(bySdl.data(), sw, sh, 32, sw * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = scratch != nullptr ? SDL_CreateSoftwareRenderer(scratch) : nullptr;
+    SDL_Texture* texture = renderer != nullptr
+                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
+                                                   SDL_TEXTUREACCESS_STATIC, image->width, image->height)
+                               : nullptr;
+    bool drawn = false;
+    if (texture != nullptr &&
+        SDL_UpdateTexture(texture, nullptr, image->pixels.data(), image->width * 4) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        const SDL_FRect at{static_cast<float>(kMargin), static_cast<float>(kMargin), target.w, target.h};
+        drawn = SDL_RenderCopyExF(renderer, texture, &source, &at, 0.0, &pivot,
+                                  static_cast<SDL_RendererFlip>(flip)) == 0 &&
+                SDL_RenderFlush(renderer) == 0;
+    }
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (scratch != nullptr) SDL_FreeSurface(scratch);
+    if (!drawn) return {};
+    for (int oy = -1; oy <= 1; ++oy)
+        for (int ox = -1; ox <= 1; ++ox) {
+            std::vector<uint32_t> ours = under;
+            softblit::copy(made, {0, 0, w, h}, {ours.data(), sw, sw, sh}, kMargin + ox, kMargin + oy,
+                           {0, 0, sw, sh}, {}, true);
+            if (ours == bySdl) {
+                dx = ox;
+                dy = oy;
+                return made;
+            }
+        }
+    return {};
+}
+
+bool SdlPainter::copyFlipped(const std::shared_ptr<const Image>& image, SDL_Texture* texture,
+                             const SDL_Rect& source, const SDL_FRect& target, SDL_FPoint pivot, int flip) {
+    if (direct_ == nullptr || !scaleCache_ || image == nullptr) return false;
+    if (!(std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.w) &&
+          std::isfinite(target.h) && std::isfinite(pivot.x) && std::isfinite(pivot.y)))
+        return false;
+    if (std::abs(target.x) > 1e8f || std::abs(target.y) > 1e8f || target.w > 4096.0f || target.h > 4096.0f)
+        return false;
+    const int w = static_cast<int>(target.w);
+    const int h = static_cast<int>(target.h);
+    if (w <= 0 || h <= 0) return false;
+    if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > image->width || source.y + source.h > image->height)
+        return false;
+    const ScaledKey key{image.get(), source.x, source.y, source.w, source.h, w, h, flip, pivot.x, pivot.y};
+    ScaledEntry* entry = nullptr;
+    if (auto found = scaled_.find(key); found != scaled_.end()) {
+        scaledLru_.splice(scaledLru_.begin(), scaledLru_, found->second);
+        entry = &*found->second;
+    } else {
+        int dx = 0;
+        int dy = 0;
+        softblit::Picture made = mirrored(image, source, target, pivot, flip, dx, dy);
+        const size_t bytes = made.bytes() + sizeof(ScaledEntry);
+        scaledLru_.push_front({image, key, nullptr, bytes, std::move(made), dx, dy});
+        scaled_.emplace(key, scaledLru_.begin());
+        scaledBytes_ += bytes;
+        entry = &scaledLru_.front();
+    }
+    if (entry->pixels.empty()) return false;
+    return directCopy(texture, entry->pixels, {0, 0, w, h}, static_cast<int>(target.x) + entry->dx,
+                      static_cast<int>(target.y) + entry->dy);
 }
 
 void SdlPainter::setScaledPictureCache(bool on) {
     scaleCache_ = on;
     if (on) return;
     for (ScaledEntry& entry : scaledLru_)
-        SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     scaledLru_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
@@ -163,7 +322,10 @@ void SdlPainter::fillRect(RectF rect, Color color) {
     if (r.w <= 0 || r.h <= 0) return;
     const SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque colour blends to itself: filled without the blend, the pixels are the same.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::roundedRect(const SDL_Rect& rect, Color color) {
@@ -307,7 +469,8 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
         dest = {dest.x + (dest.w - w) * 0.5f, dest.y + (dest.h - h) * 0.5f, w, h};
     }
     bool opaque = false;
-    SDL_Texture* texture = pictureTexture(picture.texture, options.grey, &opaque);
+    PictureEntry* entry = nullptr;
+    SDL_Texture* texture = pictureTexture(picture.texture, options.grey, &opaque, &entry);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const float degrees = std::isfinite(options.rotationDegrees) ? options.rotationDegrees : 0.0f;
@@ -353,11 +516,25 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
                 const SDL_BlendMode mode = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
                 SDL_SetTextureBlendMode(texture, mode);
                 const bool done = !options.grey && copyScaled(picture.texture, texture, piece.source, to);
-                if (!done) SDL_RenderCopyF(renderer_, texture, &piece.source, &to);
+                if (!done) {
+                    if (direct_ != nullptr && entry != nullptr && !entry->grey && entry->pixels.empty() &&
+                        static_cast<int>(to.w) == piece.source.w &&
+                        static_cast<int>(to.h) == piece.source.h) {
+                        entry->pixels = softblit::Picture(
+                            softblit::Format::Rgba8888, picture.texture->width, picture.texture->height,
+                            picture.texture->pixels.data(), picture.texture->width);
+                        entry->bytes += entry->pixels.bytes();
+                        pictureBytes_ += entry->pixels.bytes();
+                    }
+                    copy(texture, entry != nullptr ? &entry->pixels : nullptr, piece.source, to);
+                }
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 continue;
             }
             const SDL_FPoint pivot{centre.x - at.x, centre.y - at.y};
+            if (!rotated && !options.grey &&
+                copyFlipped(picture.texture, texture, piece.source, to, pivot, flip))
+                continue;
             SDL_RenderCopyExF(renderer_, texture, &piece.source, &to, rotated ? -degrees : 0.0, &pivot,
                               static_cast<SDL_RendererFlip>(flip));
         }
@@ -477,7 +654,7 @@ void SdlPainter::initials(RectF dest, std::string_view path, Color base, float d
     if (isRotated(degrees))
         SDL_RenderCopyExF(renderer_, glyphs->texture, nullptr, &at, -degrees, nullptr, SDL_FLIP_NONE);
     else
-        SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+        copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
 }
 
 void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
@@ -523,7 +700,7 @@ void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float 
             SDL_SetTextureAlphaMod(ring->texture, c.a);
             const SDL_FRect at{x - static_cast<float>(outline), y - static_cast<float>(outline),
                                static_cast<float>(ring->w), static_cast<float>(ring->h)};
-            SDL_RenderCopyF(renderer_, ring->texture, nullptr, &at);
+            copy(ring->texture, ring->pixels, {0, 0, ring->w, ring->h}, at);
         }
     }
     const TextTexture* glyphs = textTexture(text, face.pixelSize(), face.bold(), 0);
@@ -532,7 +709,7 @@ void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float 
     SDL_SetTextureColorMod(glyphs->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyphs->texture, c.a);
     const SDL_FRect at{x, y, static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
-    SDL_RenderCopyF(renderer_, glyphs->texture, nullptr, &at);
+    copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
     advance = static_cast<float>(glyphs->w);
 }
 
@@ -572,24 +749,36 @@ const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, in
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const TextTexture made{texture, surface->w, surface->h};
+    TextTexture made{texture, surface->w, surface->h, nullptr};
+    softblit::Picture pixels;
+    Uint32 format = 0;
+    // The texture holds the surface's pixels as they are when both are ARGB8888.
+    if (texture != nullptr && direct_ != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && surface->pitch % 4 == 0 && SDL_MUSTLOCK(surface) == 0)
+        pixels = softblit::Picture(softblit::Format::Argb8888, surface->w, surface->h,
+                                   static_cast<const uint32_t*>(surface->pixels), surface->pitch / 4);
     SDL_FreeSurface(surface);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const size_t bytes = static_cast<size_t>(made.w) * static_cast<size_t>(made.h) * 4u;
-    lru_.push_front({key_, made, bytes});
+    const size_t bytes = static_cast<size_t>(made.w) * static_cast<size_t>(made.h) * 4u + pixels.bytes();
+    lru_.push_front({key_, made, bytes, std::move(pixels)});
+    CacheEntry& entry = lru_.front();
+    entry.text.pixels = entry.pixels.empty() ? nullptr : &entry.pixels;
     cache_.emplace(key_, lru_.begin());
     cacheBytes_ += bytes;
-    return &lru_.front().text;
+    return &entry.text;
 }
 
 // The texture of a picture for this renderer, made once: straight alpha, blended as the text is, so both
 // backends (which share this painter) blend pictures alike.
-SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque) {
+SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque,
+                                        PictureEntry** entry) {
     const PictureKey key{image.get(), grey};
     if (auto found = pictures_.find(key); found != pictures_.end()) {
         pictureLru_.splice(pictureLru_.begin(), pictureLru_, found->second);
         if (opaque != nullptr) *opaque = found->second->opaque;
+        if (entry != nullptr) *entry = &*found->second;
         return found->second->texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
@@ -614,9 +803,10 @@ SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& imag
     const bool solid = std::all_of(image->pixels.begin(), image->pixels.end(),
                                    [](uint32_t pixel) { return (pixel & 0xffu) == 0xffu; });
     if (opaque != nullptr) *opaque = solid;
-    pictureLru_.push_front({image, grey, solid, texture, bytes});
+    pictureLru_.push_front({image, grey, solid, texture, bytes, {}});
     pictures_.emplace(key, pictureLru_.begin());
     pictureBytes_ += bytes;
+    if (entry != nullptr) *entry = &pictureLru_.front();
     return texture;
 }
 
@@ -649,11 +839,13 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
                                 to.y + to.h <= clip.y + clip.h;
         if (!insideClip) return false;
     }
-    const ScaledKey key{image.get(), source.x, source.y, source.w, source.h, to.w, to.h};
+    const ScaledKey key{image.get(), source.x, source.y, source.w, source.h, to.w, to.h, 0, 0.0f, 0.0f};
     SDL_Texture* scaled = nullptr;
+    const softblit::Picture* pixels = nullptr;
     if (auto found = scaled_.find(key); found != scaled_.end()) {
         scaledLru_.splice(scaledLru_.begin(), scaledLru_, found->second);
         scaled = found->second->texture;
+        pixels = &found->second->pixels;
     } else {
         SDL_Surface* from =
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image->pixels.data()), image->width,
@@ -661,6 +853,7 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
         SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_RGBA8888);
         const bool made =
             from != nullptr && into != nullptr && SDL_SoftStretchLinear(from, &source, into, nullptr) == 0;
+        softblit::Picture kept;
         if (made) {
             scaled =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, to.w, to.h);
@@ -668,15 +861,19 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
                 SDL_DestroyTexture(scaled);
                 scaled = nullptr;
             }
+            if (scaled != nullptr && direct_ != nullptr && into->pitch % 4 == 0)
+                kept = softblit::Picture(softblit::Format::Rgba8888, to.w, to.h,
+                                         static_cast<const uint32_t*>(into->pixels), into->pitch / 4);
         }
         if (into != nullptr) SDL_FreeSurface(into);
         if (from != nullptr) SDL_FreeSurface(from);
         if (scaled == nullptr) return false;
         SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-        const size_t bytes = static_cast<size_t>(to.w) * static_cast<size_t>(to.h) * 4;
-        scaledLru_.push_front({image, key, scaled, bytes});
+        const size_t bytes = static_cast<size_t>(to.w) * static_cast<size_t>(to.h) * 4 + kept.bytes();
+        scaledLru_.push_front({image, key, scaled, bytes, std::move(kept), 0, 0});
         scaled_.emplace(key, scaledLru_.begin());
         scaledBytes_ += bytes;
+        pixels = &scaledLru_.front().pixels;
     }
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -686,7 +883,9 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
     SDL_SetTextureColorMod(scaled, r, g, b);
     SDL_SetTextureAlphaMod(scaled, a);
     SDL_SetTextureBlendMode(scaled, mode);
-    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    copy(scaled, pixels, {0, 0, to.w, to.h},
+         {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+          static_cast<float>(to.h)});
     return true;
 }
 
@@ -694,7 +893,7 @@ void SdlPainter::trimScaled() {
     while (!scaledLru_.empty() &&
            (scaledLru_.size() > kMaxScaledPictures || scaledBytes_ > kMaxScaledPictureBytes)) {
         ScaledEntry& oldest = scaledLru_.back();
-        SDL_DestroyTexture(oldest.texture);
+        if (oldest.texture != nullptr) SDL_DestroyTexture(oldest.texture);
         scaledBytes_ -= oldest.bytes;
         scaled_.erase(oldest.key);
         scaledLru_.pop_back();

@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/ScreenInfo.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -49,6 +50,10 @@ public:
     // scales and blends them, so the pixels are the same. Off by default (a GPU scales for nothing).
     void setScaledPictureCache(bool on);
     size_t cachedScaledPictures() const { return scaled_.size(); }
+    // For SDL's software renderer on `surface` (its target; null turns it off): unscaled copies of texts
+    // and pictures are written straight into the surface with SDL's own arithmetic for each kind of copy
+    // (softblit), skipping transparent pixels, so the pixels are the same.
+    void setDirectCopies(SDL_Surface* surface);
 
 private:
     // White glyphs on transparent, tinted at draw time, so one texture serves every colour.
@@ -56,11 +61,13 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        const softblit::Picture* pixels = nullptr;  // for direct copies
     };
     struct CacheEntry {
         std::string key;
         TextTexture text;
         size_t bytes;
+        softblit::Picture pixels;  // with direct copies
     };
 
     struct PictureEntry {
@@ -69,6 +76,7 @@ private:
         bool opaque = false;  // every pixel's alpha is 255
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        softblit::Picture pixels;  // with direct copies, made at the first unscaled copy
     };
     using PictureKey = std::pair<const Image*, bool>;
     struct PictureKeyHash {
@@ -81,12 +89,14 @@ private:
         const Image* image;
         int x, y, w, h;  // source
         int toW, toH;    // scaled size
+        int flip = 0;    // SDL_RendererFlip of a mirrored copy, with the pivot it was drawn about
+        float pivotX = 0.0f, pivotY = 0.0f;
         friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& key) const {
             size_t hash = std::hash<const Image*>()(key.image);
-            for (int part : {key.x, key.y, key.w, key.h, key.toW, key.toH})
+            for (int part : {key.x, key.y, key.w, key.h, key.toW, key.toH, key.flip})
                 hash = hash * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(part));
             return hash;
         }
@@ -96,6 +106,8 @@ private:
         ScaledKey key;
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
+        softblit::Picture pixels;  // with direct copies
+        int dx = 0, dy = 0;        // a mirrored copy's offset from its target's corner
     };
     // One piece of a picture: `source` in texture pixels, `target` on screen before flipping and rotating.
     struct Piece {
@@ -113,11 +125,28 @@ private:
     void picturePieces(const Sprite& picture, RectF dest, const SpriteOptions& options, float fill);
     void radialPicture(SDL_Texture* texture, const Sprite& picture, RectF dest, float fill, Color tint,
                        const SpriteOptions& options);
-    // `opaque` (when given) tells whether every pixel of the picture is opaque.
-    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque = nullptr);
+    // `opaque` (when given) tells whether every pixel of the picture is opaque; `entry` (when given) is
+    // its cache entry.
+    SDL_Texture* pictureTexture(const std::shared_ptr<const Image>& image, bool grey, bool* opaque = nullptr,
+                                PictureEntry** entry = nullptr);
+    // Copies `source` of `texture` to `target` as SDL_RenderCopyF would, straight into the surface when
+    // direct copies are on and `pixels` can; otherwise through SDL.
+    void copy(SDL_Texture* texture, const softblit::Picture* pixels, const SDL_Rect& source,
+              const SDL_FRect& target);
     // Copies a piece scaled from the cache when the result is the renderer's own; false when it is not.
     bool copyScaled(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
                     const SDL_FRect& target);
+    // A mirrored, unturned copy drawn straight into the surface from a mirrored picture kept at its drawn
+    // size, once that picture was seen to give SDL_RenderCopyExF's pixels; false when it does not.
+    bool copyFlipped(const std::shared_ptr<const Image>& image, SDL_Texture* texture, const SDL_Rect& source,
+                     const SDL_FRect& target, SDL_FPoint pivot, int flip);
+    // The mirrored picture as SDL's software renderer makes it, checked against it; empty when unlike.
+    softblit::Picture mirrored(const std::shared_ptr<const Image>& image, const SDL_Rect& source,
+                               const SDL_FRect& target, SDL_FPoint pivot, int flip, int& dx, int& dy);
+    // A direct copy of `pixels` at (x, y) with the modulation and blend mode of `modsFrom`; false when
+    // the kind of copy is left to SDL.
+    bool directCopy(SDL_Texture* modsFrom, const softblit::Picture& pixels, const SDL_Rect& source, int x,
+                    int y);
     void trimScaled();
     void initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped, RectF visible);
     void text(const DrawList& list, const DrawCommand& command);
@@ -134,6 +163,7 @@ private:
     void trimPictures();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* direct_ = nullptr;
     std::vector<SDL_Rect> clips_;
     bool clippedOut_ = false;
     std::list<CacheEntry> lru_;  // most recent first

@@ -47,6 +47,7 @@ std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create(int width, int height
     }
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
     impl->painter->setScaledPictureCache(true);
+    impl->painter->setDirectCopies(impl->surface);
     return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(std::move(impl)));
 }
 
@@ -97,6 +98,10 @@ uint32_t SoftwareRenderer::pixelRgba8(int x, int y) const {
 
 void SoftwareRenderer::setScaledPictureCache(bool on) {
     impl_->painter->setScaledPictureCache(on);
+}
+
+void SoftwareRenderer::setDirectCopies(bool on) {
+    impl_->painter->setDirectCopies(on ? impl_->surface : nullptr);
 }
 
 size_t SoftwareRenderer::cachedTexts() const {

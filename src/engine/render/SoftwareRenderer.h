@@ -36,6 +36,9 @@ public:
     // Pictures kept scaled to the sizes they are drawn at (on by default; the pixels are the same either
     // way, only the time differs).
     void setScaledPictureCache(bool on);
+    // Unscaled copies written straight into the surface with SDL's arithmetic (on by default; the pixels
+    // are the same either way, only the time differs).
+    void setDirectCopies(bool on);
 
 private:
     struct Impl;

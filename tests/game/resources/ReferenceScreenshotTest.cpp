@@ -23,6 +23,7 @@
 #include "engine/render/DrawPass.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpritePictures.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/BattleController.h"
@@ -120,6 +121,7 @@ protected:
     void expectFrame(const std::string& name) {
         for (const std::string& path : placeholderSprites())
             ADD_FAILURE() << name << ": drawn as a placeholder: " << path;
+        expectSdlPixels(name);
         const fs::path shotFile = fs::path(::testing::TempDir()) / (name + ".png");
         std::string error;
         ASSERT_TRUE(engine::writeScreenshot(engine, shotFile, kWidth, kHeight, error)) << error;
@@ -133,6 +135,29 @@ protected:
         ASSERT_EQ(shot->height, reference->height) << name;
         EXPECT_LT(differingShare(*shot, *reference, 24), 0.02)
             << name << ": the frame differs from its reference; it is " << shotFile;
+    }
+
+    // The software backend's direct copies draw the frame with SDL's own pixels, every one.
+    void expectSdlPixels(const std::string& name) {
+        engine::DrawList frame;
+        const engine::Color background =
+            engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+        std::string error;
+        std::unique_ptr<engine::SoftwareRenderer> direct =
+            engine::SoftwareRenderer::create(kWidth, kHeight, error);
+        std::unique_ptr<engine::SoftwareRenderer> plain =
+            engine::SoftwareRenderer::create(kWidth, kHeight, error);
+        ASSERT_TRUE(direct && plain) << error;
+        plain->setDirectCopies(false);
+        for (engine::SoftwareRenderer* renderer : {direct.get(), plain.get()}) {
+            renderer->clear(background);
+            renderer->draw(frame);
+        }
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                differing += direct->pixelRgba8(x, y) != plain->pixelRgba8(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << name;
     }
 
     InGameBase* root = nullptr;
