@@ -74,6 +74,7 @@ const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
     return home != nullptr &&
            (home->tutorialMaskShowing || home->GetPopupCount() > 0 || home->m_CurHomeSubScreen != -1);
 });
+const UpCallInstall homeOpens(FightCalls::HomeOpens, &SceneHome::Open);
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 // What the fight asks of the screens it plays under: the home screen keeps the skill bar and the relics
-// and gates tutorials, the tutorial reacts to the first kill and the first defeat (the header's calls are
-// the toolkit's, ui/ScreenCalls.h). Each screen installs its answers at start-up; while a slot is empty its
-// call does nothing and answers none.
+// and gates tutorials, the tutorial reacts to the first kill and the first defeat, and the scene flow loads
+// the next scene (the header's calls are the toolkit's, ui/ScreenCalls.h). Each screen installs its answers
+// at start-up; while a slot is empty its call does nothing and answers none.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/core/UpCall.h"
 
@@ -39,5 +40,12 @@ inline constinit UpCall<void()> FeedbackOpens;
 // The first enemy of the story died before the main upgrade unlocked; the first defeat of the story.
 inline constinit UpCall<void()> FirstEnemyDied;
 inline constinit UpCall<void()> FirstDefeat;
+
+// The scene flow: a scene loads by name (with the loading popup when `showLoading`); the home scene opens,
+// remembering the scene the player comes from and the tab to open; the game restarts through the splash
+// scene, reloading the player's data.
+inline constinit UpCall<void(const std::string& scene, bool showLoading)> LoadsScene;
+inline constinit UpCall<void(const std::string& fromScene, const std::string& toTab)> HomeOpens;
+inline constinit UpCall<void()> RestartsThroughSplash;
 
 }  // namespace FightCalls
