@@ -1,18 +1,21 @@
-// What the fight asks of the screens it plays under: the home screen keeps the skill bar and the relics
-// and gates tutorials, the tutorial reacts to the first kill and the first defeat, and the scene flow loads
-// the next scene (the header's calls are the toolkit's, ui/ScreenCalls.h). Each screen installs its answers
-// at start-up; while a slot is empty its call does nothing and answers none.
+// What the fight asks of the screens it plays under: the home screen keeps the skill bar, the relics, the
+// quest-line widget and the stat upgrade panel and gates tutorials, the tutorial reacts to the first kill
+// and the first defeat, and the scene flow loads the next scene (the header's calls are the toolkit's,
+// ui/ScreenCalls.h). Each screen installs its answers at start-up; while a slot is empty its call does
+// nothing and answers none.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "game/core/UpCall.h"
 
 namespace engine {
+class Component;
 class GameObject;
-}
+}  // namespace engine
 
 class RelicSkillController;
 class SkillController;
@@ -22,6 +25,14 @@ namespace FightCalls {
 // The skill bar and the relics the home screen keeps; null without them.
 inline constinit UpCall<SkillController*()> SkillBar;
 inline constinit UpCall<RelicSkillController*()> Relics;
+// The home screen's quest-line widget shows or hides; the index of the row it shows (0 without one) and
+// whether the progress it shows has reached that row's goal (false without a row).
+inline constinit UpCall<void(bool show)> QuestLineShows;
+inline constinit UpCall<int32_t()> QuestLineIndex;
+inline constinit UpCall<bool()> QuestLineGoalReached;
+// The home screen's stat upgrade panel, or none; while it is there the hero's stat events also set the
+// hero's combat numbers.
+inline constinit UpCall<engine::Handle<engine::Component>()> UpgradePanel;
 // Whether the home screen allows a tutorial now; none without a home screen.
 inline constinit UpCall<std::optional<bool>()> HomeAllowsTutorial;
 // The home screen is taken (a tutorial mask, an open popup or a sub-screen).
