@@ -1,5 +1,5 @@
 // The offer layout.
-#include "game/shop/screens/OfferMgr.h"
+#include "game/ui/OfferMgr.h"
 
 #include <utility>
 #include <vector>
