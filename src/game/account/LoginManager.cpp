@@ -9,12 +9,12 @@
 
 #include "engine/tasks/CompletionSource.h"
 #include "game/account/AccountReconcile.h"
+#include "game/account/LinkFBInfo.h"
+#include "game/account/LoginCalls.h"
 #include "game/account/MyAppleUtil.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/account/PlayGameServices.h"
 #include "game/account/RawNonce.h"
-#include "game/account/screens/PopupLinkFB.h"
-#include "game/account/screens/PopupLoginSelect.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -53,6 +53,15 @@ std::string playerIdOf(const std::string& token) {
 std::optional<std::string> tokenOf(const Reply& reply) {
     if (!reply || !reply->data || !reply->data->token || reply->data->token->empty()) return std::nullopt;
     return reply->data->token;
+}
+
+// What the login flow reads while its popups are missing: nothing was picked.
+engine::Task<LoginProvider> noProvider() {
+    co_return LoginProvider::None;
+}
+
+engine::Task<LinkFBResult> noChoice() {
+    co_return LinkFBResult::None;
 }
 
 // The record of a signed-in user: its ID token (never forced to refresh) and profile.
@@ -288,7 +297,7 @@ engine::Task<std::optional<LoginData>> LoginManager::PerformFirebaseAuthenticati
 // ---- server logins ----
 
 engine::Task<LoginProvider> LoginManager::ShowLoginSelect() {
-    engine::Task<LoginProvider> choice = PopupLoginSelect::ShowAsync();
+    engine::Task<LoginProvider> choice = LoginCalls::ProviderChosen.callOr(noProvider());
     co_return co_await std::move(choice);
 }
 
@@ -332,7 +341,7 @@ engine::Task<LoginFirebaseResult> LoginManager::LoginToServer(LoginData record) 
     }
     const LinkFBInfo info = LinkInfoOf(reply->data.get());
     PopupLoading::Hide();
-    engine::Task<LinkFBResult> asking = PopupLinkFB::ShowAsync(info);
+    engine::Task<LinkFBResult> asking = LoginCalls::LinkConflictSettled.callOr(noChoice(), info);
     const LinkFBResult choice = co_await std::move(asking);
     if (choice == LinkFBResult::None) co_return LoginFirebaseResult{false, 0, false};
     const int32_t updateType = choice == LinkFBResult::SyncServer ? kLinkServerSave : kLinkDeviceSave;

@@ -151,7 +151,6 @@ void Build() {
     root->uiBattleStatus = status;
     root->m_UIBossWarning = warning;
     root->m_AnimAttackBoss = &warning->m_AnimAttackBoss->gameObject();
-    root->uiQuestQueue = screen.questQueue;
     root->m_BlackSplash = screen.blackSplash;
     root->m_LoadingAnim = screen.loading;
     // The power overlay comes back with every home screen and stays shown; its panel shows by itself.

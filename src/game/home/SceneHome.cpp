@@ -61,6 +61,25 @@ const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->relicSkillController.get() : nullptr;
 });
+const UpCallInstall questLineShows(FightCalls::QuestLineShows, [](bool show) {
+    const SceneHome* home = SceneHome::Instance();
+    if (UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr)
+        quests->gameObject().setActive(show);
+});
+const UpCallInstall questLineIndex(FightCalls::QuestLineIndex, []() -> int32_t {
+    const SceneHome* home = SceneHome::Instance();
+    const UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr;
+    return quests != nullptr ? quests->CurrentQuestIndex() : 0;
+});
+const UpCallInstall questLineGoalReached(FightCalls::QuestLineGoalReached, [] {
+    const SceneHome* home = SceneHome::Instance();
+    const UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr;
+    return quests != nullptr && quests->IsGoalReached();
+});
+const UpCallInstall upgradePanel(FightCalls::UpgradePanel, []() -> engine::Handle<engine::Component> {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? engine::Handle<engine::Component>(home->mainUpgradeController) : nullptr;
+});
 const UpCallInstall allowsTutorial(FightCalls::HomeAllowsTutorial, []() -> std::optional<bool> {
     if (const SceneHome* home = SceneHome::Instance()) return home->CanShowTut();
     return std::nullopt;
@@ -74,6 +93,7 @@ const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
     return home != nullptr &&
            (home->tutorialMaskShowing || home->GetPopupCount() > 0 || home->m_CurHomeSubScreen != -1);
 });
+const UpCallInstall homeOpens(FightCalls::HomeOpens, &SceneHome::Open);
 
 }  // namespace
 

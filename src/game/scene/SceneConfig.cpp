@@ -8,12 +8,16 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/PopupLoading.h"
 
 namespace {
+
+// The fight leaves for another scene through the plain load.
+const UpCallInstall loadsScene(FightCalls::LoadsScene, &SceneConfig::LoadScene);
 
 std::shared_ptr<const engine::SceneLoad> requestLoad(const std::string& sceneName) {
     engine::SceneManager* scenes = engine::SceneManager::current();

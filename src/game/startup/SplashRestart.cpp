@@ -3,10 +3,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/scene/SceneConfig.h"
 #include "game/startup/ScreenLoading.h"
+
+namespace {
+// The fight's settings restart the game after an account link.
+const UpCallInstall restarts(FightCalls::RestartsThroughSplash, RestartThroughSplash);
+}  // namespace
 
 void RestartThroughSplash() {
     engine::Time::setTimeScale(1.0f);

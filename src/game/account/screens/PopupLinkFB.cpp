@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/account/LoginCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
@@ -114,6 +115,8 @@ void rebuild(const engine::Handle<engine::ui::HorizontalLayoutGroup>& holder) {
         MyUtils::ForceRebuildLayoutImmediate(*rect);
 }
 
+// The login flow asks this popup which save a linked account keeps.
+const UpCallInstall linkConflictSettled(LoginCalls::LinkConflictSettled, &PopupLinkFB::ShowAsync);
 }  // namespace
 
 PopupLinkFB* PopupLinkFB::getInstance() {

@@ -13,19 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/account/LinkFBInfo.h"
 #include "game/ui/SingletonPopup.h"
-
-// The summary of the server's save.
-struct LinkFBInfo {
-    int32_t world = 0;
-    int32_t level = 0;
-    int32_t chapter = 0;
-    double power = 0;
-    std::optional<std::string> lastSavedTime;  // "yyyy-MM-dd" as the upload wrote it
-    std::optional<std::string> heroNamecode;
-};
-
-enum class LinkFBResult : int32_t { None = 0, SyncServer = 1, OverrideServer = 2 };
 
 class PopupLinkFB : public SingletonPopup<PopupLinkFB> {
 public:

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tasks/CompletionSource.h"
 #include "game/account/AccountSignOut.h"
+#include "game/account/LoginCalls.h"
 #include "game/account/screens/PopupClearData.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/database/DBHelper.h"
@@ -103,6 +104,8 @@ void clearOnServerWhenIdle() {
     });
 }
 
+// The login flow asks this popup for the provider.
+const UpCallInstall providerChosen(LoginCalls::ProviderChosen, &PopupLoginSelect::ShowAsync);
 }  // namespace
 
 PopupLoginSelect* PopupLoginSelect::getInstance() {

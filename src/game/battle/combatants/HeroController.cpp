@@ -19,6 +19,7 @@
 #include "game/battle/combatants/HeroBulletController.h"
 #include "game/battle/combatants/WeaponDamBox.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameBase.h"
@@ -28,7 +29,6 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroModel.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
 #include "game/sound/SoundConfig.h"
@@ -83,7 +83,7 @@ void HeroController::awake() {
         m_EnemiesLayer = physics->layers().mask(GameTag::ENEMY);
     enemyContactFilter = engine::QueryFilter{m_EnemiesLayer, true};
 
-    if (SceneHome* home = SceneHome::Instance()) m_UpgradeController = home->mainUpgradeController;
+    m_UpgradeController = FightCalls::UpgradePanel.callOr(nullptr);
     m_Scale = 1;
     m_MoveDirection = {1.0f, 0.0f, 0.0f};
 

@@ -35,7 +35,6 @@
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/hero/screens/MainUpgradeController.h"
 #include "game/ui/CooldownBar.h"
 
 class EnemyController;
@@ -99,7 +98,7 @@ public:
     // The auto-attack bullet; none until its template is registered.
     std::optional<engine::Template> m_Bullet_Pref;
     // The home screen's upgrade panel; stat events reach the combat numbers only while it exists.
-    engine::Handle<MainUpgradeController> m_UpgradeController;
+    engine::Handle<engine::Component> m_UpgradeController;
     // Seconds between two shots; m_CanShoot is off while the attack speed gives no usable cooldown.
     float m_AtkCooldown = 1;
     float m_CurrentAtkCooldown = 0;

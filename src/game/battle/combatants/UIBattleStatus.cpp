@@ -20,11 +20,9 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
-#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {
@@ -172,11 +170,6 @@ void UIBattleStatus::BuildWidgets(engine::GameObject* parent) {
     btnAttackBoss->setActive(false);
 }
 
-void UIBattleStatus::awake() {
-    if (!uiQuestQueue)
-        if (SceneHome* home = SceneHome::Instance()) uiQuestQueue = home->uiQuestQueue;
-}
-
 void UIBattleStatus::onEnable() {
     canShowBossTut = DBHelper::GetUserPropertyInt(kBossTutorialProperty, 0) < 1;
 }
@@ -187,12 +180,12 @@ void UIBattleStatus::InitUI(GameMode mode, int32_t world, int32_t level, int32_t
          {&m_PanelStoryMode, &m_PanelBossRaid, &m_PanelGoldRush, &m_PanelFallenWarrior, &m_PanelTyrantDragon,
           &m_PanelChallengeBalrog, &uiTopLeftPanel, &uiTopRightPanel, &groupTimer})
         setActive(*each, false);
-    setActive(uiQuestQueue, false);
+    FightCalls::QuestLineShows.callIfAny(false);
     setActive(tyrantDragonBloodBar, false);
     const std::string number = std::to_string(level);
     switch (mode) {
         case GameMode::StoryMode:
-            setActive(uiQuestQueue, true);
+            FightCalls::QuestLineShows.callIfAny(true);
             setActive(uiTopLeftPanel, true);
             setActive(uiTopRightPanel, true);
             setActive(m_PanelStoryMode, true);

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/database/records/GameMode.h"
-#include "game/quests/screens/UIQuestQueue.h"
 
 class UIBattleStatus : public engine::Component {
 public:
@@ -38,7 +37,6 @@ public:
     engine::Handle<engine::GameObject> clockFallenWarrior, uiTopLeftPanel, uiTopRightPanel;
     engine::Handle<engine::ui::Image> progressFiller, bossTimerFiller;
     engine::Handle<engine::SkeletonGraphic> animBtnBoss, animClockWarning, animVictory;
-    engine::Handle<UIQuestQueue> uiQuestQueue;
     engine::Handle<BloodBar> tyrantDragonBloodBar;
 
     engine::Vec3 btnBossPos{};
@@ -95,7 +93,6 @@ public:
     static std::string CountdownText(float seconds);
 
 protected:
-    void awake() override;
     void onEnable() override;
     void update() override;
 

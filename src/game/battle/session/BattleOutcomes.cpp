@@ -217,10 +217,7 @@ void BattleController::reportFightEnd(bool win, double bossHealth, const std::st
     if (GameCameraController* camera = m_CameraController.get()) camera->StopFollow();
     time_mission = static_cast<float>(engine::Time::time()) - time_chapter_start;
     postMissionEnd(win, bossHealth, reason);
-    const InGameBase* root = inGameBase.get();
-    const UIQuestQueue* quests = root != nullptr ? root->uiQuestQueue.get() : nullptr;
-    TrackingEndStorymode(m_WorldID, m_Level, m_Chapter, win,
-                         quests != nullptr ? quests->CurrentQuestIndex() : 0);
+    TrackingEndStorymode(m_WorldID, m_Level, m_Chapter, win, FightCalls::QuestLineIndex.callOr(0));
 }
 
 void BattleController::postMissionEnd(bool win, double bossHealth, const std::string& reason) {

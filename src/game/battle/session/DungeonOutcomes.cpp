@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
@@ -18,7 +19,6 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/modes/DungeonHelper.h"
 #include "game/modes/DungeonUtils.h"
-#include "game/modes/screens/DungeonPopups.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -143,14 +143,11 @@ double BattleController::failTyrantDragon() {
         later(2, true, [self, granted, damage] {
             BattleController* controller = self.get();
             if (controller == nullptr || controller->m_GameMode != GameMode::TyrantDragon) return;
-            PopupRewardTyrantDragon* popup = PopupRewardTyrantDragon::getInstance();
-            if (popup == nullptr) {
-                controller->OnDoneTyrantDragon(0);
-                return;
-            }
-            popup->ShowAnimRevealAsync(granted, damage, 1000, [self] {
-                if (BattleController* live = self.get()) live->OnDoneTyrantDragon(0);
-            });
+            const bool shown =
+                FightCalls::TyrantDragonRevealShows.callOr(false, granted, damage, 1000, [self] {
+                    if (BattleController* live = self.get()) live->OnDoneTyrantDragon(0);
+                });
+            if (!shown) controller->OnDoneTyrantDragon(0);
         });
     } else {
         OnDoneTyrantDragon(2);
@@ -164,17 +161,13 @@ double BattleController::failTyrantDragon() {
 // ---- returns ----
 
 void BattleController::OnDoneBossRaid(std::shared_ptr<DBGameData> /*gameData*/, double reward) {
-    returnThroughReward(GameMode::BossRaid, reward, [] {
-        if (PopupBossRaid* entry = PopupBossRaid::getInstance())
-            entry->Show(DBHelper::GetBossRaidBestLevel());
-    });
+    returnThroughReward(GameMode::BossRaid, reward,
+                        [] { FightCalls::DungeonEntryOpens.callIfAny(GameMode::BossRaid); });
 }
 
 void BattleController::OnDoneGoldRush(std::shared_ptr<DBGameData> /*gameData*/, double reward) {
-    returnThroughReward(GameMode::GoldRush, reward, [] {
-        if (PopupGoldRush* entry = PopupGoldRush::getInstance())
-            entry->Show(DBHelper::GetGoldRushBestLevel());
-    });
+    returnThroughReward(GameMode::GoldRush, reward,
+                        [] { FightCalls::DungeonEntryOpens.callIfAny(GameMode::GoldRush); });
 }
 
 void BattleController::returnThroughReward(GameMode mode, double reward, std::function<void()> reopen) {
@@ -184,8 +177,7 @@ void BattleController::returnThroughReward(GameMode mode, double reward, std::fu
     });
     const int32_t level = m_Level;
     later(4, false, [self, mode, level, reward, reopen = std::move(reopen)] {
-        if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
-            popup->Show(mode, level, reward, reopen);
+        FightCalls::DungeonRewardShows.callIfAny(mode, level, reward, reopen);
         if (BattleController* controller = self.get()) controller->setupStoryBattle();
     });
 }
@@ -197,14 +189,10 @@ void BattleController::OnDoneDungeon(GameMode mode, std::shared_ptr<DBGameData> 
     });
     const int32_t level = m_Level;
     later(4, false, [self, mode, level, reward] {
-        if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
-            popup->Show(mode, level, reward, [mode] {
-                if (mode == GameMode::FallenWarrior) {
-                    if (PopupFallenWarrior* entry = PopupFallenWarrior::getInstance()) entry->Show();
-                } else if (PopupTyrantDragon* entry = PopupTyrantDragon::getInstance()) {
-                    entry->Show();
-                }
-            });
+        FightCalls::DungeonRewardShows.callIfAny(mode, level, reward, [mode] {
+            FightCalls::DungeonEntryOpens.callIfAny(mode == GameMode::FallenWarrior ? GameMode::FallenWarrior
+                                                                                    : GameMode::TyrantDragon);
+        });
         if (BattleController* controller = self.get()) controller->setupStoryBattle();
     });
 }
@@ -217,18 +205,16 @@ void BattleController::OnDoneTyrantDragon(float delay) {
         if (controller == nullptr) return;
         controller->setupStoryBattle();
         // Scheduled in the story fight that has just started.
-        controller->later(0.25f, false, [] {
-            if (PopupTyrantDragon* popup = PopupTyrantDragon::getInstance()) popup->Show();
-        });
+        controller->later(0.25f, false,
+                          [] { FightCalls::DungeonEntryOpens.callIfAny(GameMode::TyrantDragon); });
     });
 }
 
 void BattleController::OnDoneChallengeBalrog(float /*delay*/, std::shared_ptr<DBGameData> gameData) {
     const int32_t grade = challengeBalerogBonusModel ? challengeBalerogBonusModel->grade : 0;
     const int32_t bonusLevel = challengeBalerogBonusModel ? challengeBalerogBonusModel->level : 0;
-    if (PopupChallengeBalrogResult* popup = PopupChallengeBalrogResult::getInstance())
-        popup->Show(current_wave_index, m_Level + bonusLevel, grade, challengeBalerogGloveBonusModel);
-    else
+    if (!FightCalls::ChallengeResultShows.callOr(false, current_wave_index, m_Level + bonusLevel, grade,
+                                                 challengeBalerogGloveBonusModel))
         engine::log::warn("BattleController: no challenge result popup; the result is not shown");
     DungeonUtils::UseDungeonKey(GameMode::DungeonChallengeBalrog, std::move(gameData));
 }

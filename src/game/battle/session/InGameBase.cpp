@@ -435,9 +435,9 @@ UIBossWarning* bossWarning(const engine::Handle<UIBossWarning>& own) {
 }
 
 // The home screen's skill bar and the quest-line widget step aside while the boss warning shows.
-void showAroundWarning(const engine::Handle<UIQuestQueue>& questQueue, bool show) {
+void showAroundWarning(bool show) {
     if (SkillController* bar = FightCalls::SkillBar.callOr(nullptr)) bar->gameObject().setActive(show);
-    if (UIQuestQueue* quests = questQueue.get()) quests->gameObject().setActive(show);
+    FightCalls::QuestLineShows.callIfAny(show);
 }
 
 }  // namespace
@@ -450,12 +450,11 @@ void InGameBase::ShowAnimBoss(EnemyNameCode enemy_namecode, std::function<void()
         if (callback) callback();
         return;
     }
-    if (const UIQuestQueue* quests = uiQuestQueue.get(); quests != nullptr && quests->IsGoalReached())
-        FightCalls::HandHides.callIfAny();
-    showAroundWarning(uiQuestQueue, false);
+    if (FightCalls::QuestLineGoalReached.callOr(false)) FightCalls::HandHides.callIfAny();
+    showAroundWarning(false);
     warning->ShowWarning(enemy_namecode,
                          [self = engine::Handle<InGameBase>(this), callback = std::move(callback)] {
-                             if (InGameBase* root = self.get()) showAroundWarning(root->uiQuestQueue, true);
+                             if (self) showAroundWarning(true);
                              if (callback) callback();
                          });
 }
@@ -464,7 +463,7 @@ void InGameBase::HideAnimBoss() {
     UIBossWarning* warning = bossWarning(m_UIBossWarning);
     if (warning == nullptr || !warning->IsShowing()) return;
     warning->ForceHide();
-    showAroundWarning(uiQuestQueue, true);
+    showAroundWarning(true);
 }
 
 void InGameBase::UpdateTimer() {

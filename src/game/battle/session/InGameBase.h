@@ -27,7 +27,6 @@
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/database/records/GameMode.h"
 #include "game/modes/EnemyNameCode.h"
-#include "game/quests/screens/UIQuestQueue.h"
 
 namespace engine {
 class Engine;
@@ -155,8 +154,7 @@ public:
     virtual void StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero);
 
-    // ---- screen fades, the quest-line widget and the last-chapter report ----
-    engine::Handle<UIQuestQueue> uiQuestQueue;
+    // ---- screen fades and the last-chapter report ----
     // A full-screen image, and the loading indicator shown while the screen fades to black.
     engine::Handle<engine::ui::Image> m_BlackSplash;
     engine::Handle<engine::GameObject> m_LoadingAnim;

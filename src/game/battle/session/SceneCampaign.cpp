@@ -15,14 +15,15 @@
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/combatants/MoveDirect.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameCameraRig.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/PhysicsManager.h"
+#include "game/core/SceneNames.h"
 #include "game/hero/HeroModel.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/scene/SceneConfig.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace {
@@ -169,11 +170,11 @@ void SceneCampaign::OnHeroDie() {
 }
 
 void SceneCampaign::OnClickHome() {
-    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+    FightCalls::LoadsScene.callIfAny(SceneNames::SCENE_HOME, true);
 }
 
 void SceneCampaign::OnClickReplay() {
-    SceneConfig::LoadScene(SceneConfig::SCENE_EQUIPMENT, true);
+    FightCalls::LoadsScene.callIfAny(SceneNames::SCENE_EQUIPMENT, true);
 }
 
 void SceneCampaign::onTriggerEnter2D(engine::Collider2D& other) {

@@ -15,7 +15,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/NumberHelper.h"
-#include "game/shop/screens/OfferMgr.h"
+#include "game/shop/OfferMgr.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"

@@ -13,16 +13,15 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
+#include "game/core/SceneNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/BossRaidUtils.h"
 #include "game/modes/DailyEventUtils.h"
 #include "game/modes/GoldMineUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/scene/SceneConfig.h"
 #include "game/server/GameConfigManager.h"
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
@@ -110,7 +109,7 @@ void PopupSettingInGame::DoExit() {
     } catch (const std::exception& error) {
         engine::log::error("Leaving the run failed ({}); going home", error.what());
         if (GameDataManager* run = GameDataManager::GetRunning()) run->ClearMissionData();
-        SceneHome::Open(SceneConfig::SCENE_STORY_MODE, "");
+        FightCalls::HomeOpens.callIfAny(SceneNames::SCENE_STORY_MODE, "");
         RemovePopup();
     }
 }
@@ -139,6 +138,6 @@ void PopupSettingInGame::ExitSteps() {
     }
     run->stopAllRoutines();
     run->ClearMissionData();
-    SceneHome::Open(SceneConfig::SCENE_STORY_MODE, "");
+    FightCalls::HomeOpens.callIfAny(SceneNames::SCENE_STORY_MODE, "");
     RemovePopup();
 }

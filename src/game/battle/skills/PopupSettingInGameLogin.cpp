@@ -13,6 +13,7 @@
 #include "game/account/AppleLoginTimeout.h"
 #include "game/account/LoginManager.h"
 #include "game/account/ProviderSignIn.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
@@ -26,7 +27,6 @@
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/server/tasks/TaskLinkAccount.h"
-#include "game/startup/SplashRestart.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 
@@ -213,5 +213,5 @@ void PopupSettingInGame::GoToFlashScreen() {
     removeSettings();
     if (InGameManager* manager = InGameManager::Instance()) manager->GAME_SPEED = 1.0f;
     GamePlayerPrefs::SetInt(kShouldShowTut, 0);
-    RestartThroughSplash();
+    FightCalls::RestartsThroughSplash.callIfAny();
 }

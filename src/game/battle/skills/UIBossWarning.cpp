@@ -13,7 +13,6 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/hero/HeroModel.h"
-#include "game/quests/screens/UIQuestQueue.h"
 #include "game/resources/GameUtilsLoaders.h"
 
 engine::Handle<UIBossWarning> UIBossWarning::instance;
@@ -151,8 +150,7 @@ engine::Task<void> UIBossWarning::IEOnEndAnim(std::function<void()> callback) {
 }
 
 void UIBossWarning::OnEndAnim() {
-    if (InGameBase* root = InGameBase::instance.get())
-        if (UIQuestQueue* quests = root->uiQuestQueue.get()) quests->gameObject().setActive(true);
+    FightCalls::QuestLineShows.callIfAny(true);
     showSkillBar();
     setBannerShown(false);
     showing_ = false;

@@ -9,7 +9,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/scene/SceneConfig.h"
+#include "game/battle/session/FightCalls.h"
+#include "game/core/SceneNames.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -104,12 +105,12 @@ void UIGameOver::Hide() {
 
 void UIGameOver::OnClickHome() {
     TkGameLog::LogScreen("StoryMode", "SceneHome");
-    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
+    FightCalls::LoadsScene.callIfAny(SceneNames::SCENE_HOME, true);
     Hide();
 }
 
 void UIGameOver::LevelUpHero() {
     Hide();
     TkGameLog::LogScreen("StoryMode", "SceneEquipment");
-    SceneConfig::LoadScene("SceneEquipment", true);
+    FightCalls::LoadsScene.callIfAny(SceneNames::SCENE_EQUIPMENT, true);
 }

@@ -23,19 +23,18 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsTime.h"
+#include "game/core/SceneNames.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/RoomModel.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/scene/SceneConfig.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/shop/screens/OfferMgr.h"
+#include "game/shop/OfferMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
@@ -441,7 +440,7 @@ void UIMissionComplete::GoHome() {
     }
     forcePerkPopupsHidden();
     engine::Time::setTimeScale(1.0f);
-    SceneHome::Open(SceneConfig::SCENE_STORY_MODE, "");
+    FightCalls::HomeOpens.callIfAny(SceneNames::SCENE_STORY_MODE, "");
 }
 
 void UIMissionComplete::OnClickDoubleGold() {

@@ -19,11 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/combatants/HeroController.h"
-#include "game/gear/screens/UIEquipment.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/screens/HeroBonusRows.h"
 #include "game/hero/screens/ItemHero.h"
 #include "game/hero/screens/StageFigure.h"
+#include "game/hero/screens/UIEquipment.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/SingletonPopup.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/shop/screens/OfferMgr.h"
+#include "game/shop/OfferMgr.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 

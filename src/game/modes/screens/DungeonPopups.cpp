@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/AbbrevationUtils.h"
@@ -40,6 +41,52 @@ engine::GameObject* buildInfoPopup(const char* name, const char* button) {
 std::string abbreviated(double value) {
     return AbbrevationUtils::AbbreviateNumber(value, 0, 4, 3);
 }
+
+// What the fight asks of the dungeon screens at the end of a run.
+const UpCallInstall rewardShows(FightCalls::DungeonRewardShows,
+                                [](GameMode mode, int32_t level, double reward,
+                                   std::function<void()> onClose) {
+                                    if (PopupDungeonReward* popup = PopupDungeonReward::getInstance())
+                                        popup->Show(mode, level, reward, std::move(onClose));
+                                });
+const UpCallInstall entryOpens(FightCalls::DungeonEntryOpens, [](GameMode mode) {
+    switch (mode) {
+        case GameMode::BossRaid:
+            if (PopupBossRaid* entry = PopupBossRaid::getInstance())
+                entry->Show(DBHelper::GetBossRaidBestLevel());
+            break;
+        case GameMode::GoldRush:
+            if (PopupGoldRush* entry = PopupGoldRush::getInstance())
+                entry->Show(DBHelper::GetGoldRushBestLevel());
+            break;
+        case GameMode::FallenWarrior:
+            if (PopupFallenWarrior* entry = PopupFallenWarrior::getInstance()) entry->Show();
+            break;
+        case GameMode::TyrantDragon:
+            if (PopupTyrantDragon* entry = PopupTyrantDragon::getInstance()) entry->Show();
+            break;
+        default:
+            break;
+    }
+});
+const UpCallInstall revealShows(FightCalls::TyrantDragonRevealShows,
+                                [](std::shared_ptr<BaseRewardData> granted, double damage, int32_t sortOrder,
+                                   std::function<void()> onClose) {
+                                    PopupRewardTyrantDragon* popup = PopupRewardTyrantDragon::getInstance();
+                                    if (popup == nullptr) return false;
+                                    popup->ShowAnimRevealAsync(std::move(granted), damage, sortOrder,
+                                                               std::move(onClose));
+                                    return true;
+                                });
+const UpCallInstall challengeResultShows(FightCalls::ChallengeResultShows,
+                                         [](int32_t wave, int32_t level, int32_t rarity,
+                                            std::vector<std::shared_ptr<DBChallengeBalrogBonus>> bonuses) {
+                                             PopupChallengeBalrogResult* popup =
+                                                 PopupChallengeBalrogResult::getInstance();
+                                             if (popup == nullptr) return false;
+                                             popup->Show(wave, level, rarity, std::move(bonuses));
+                                             return true;
+                                         });
 
 }  // namespace
 

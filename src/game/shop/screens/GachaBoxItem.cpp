@@ -8,7 +8,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/shop/GachaManager.h"
-#include "game/shop/screens/OfferMgr.h"
+#include "game/shop/OfferMgr.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupTooltip.h"
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Time.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
+#include "game/quests/screens/UIQuestQueue.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {
@@ -18,8 +20,13 @@ TEST_F(InGameBaseScreenTest, TheHomeSceneLinksTheSplashTheIndicatorAndTheQuestWi
     ASSERT_NE(root, nullptr);
     ASSERT_NE(root->m_BlackSplash.get(), nullptr);
     ASSERT_NE(root->m_LoadingAnim.get(), nullptr);
-    ASSERT_NE(root->uiQuestQueue.get(), nullptr);
-    EXPECT_EQ(SceneHome::Instance()->uiQuestQueue.get(), root->uiQuestQueue.get());
+    UIQuestQueue* quests = SceneHome::Instance()->uiQuestQueue.get();
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(FightCalls::QuestLineIndex.callOr(-1), quests->CurrentQuestIndex());
+    FightCalls::QuestLineShows.callIfAny(false);
+    EXPECT_FALSE(quests->gameObject().activeSelf()) << "the fight reaches the home screen's quest widget";
+    FightCalls::QuestLineShows.callIfAny(true);
+    EXPECT_TRUE(quests->gameObject().activeSelf());
     EXPECT_FALSE(root->m_BlackSplash->raycastTarget())
         << "a clear splash must not take the home screen's taps";
     EXPECT_FALSE(root->m_LoadingAnim->activeSelf());

@@ -479,7 +479,7 @@ TEST_F(InGameBaseTest, TheBossWarningNeedsItsAnimationAndStepsTheSkillBarAside) 
 
 TEST_F(InGameBaseTest, TheBossWarningHidesTheQuestLineAndTheHandOnceTheQuestIsDone) {
     ASSERT_NE(loadHome(), nullptr);
-    UIQuestQueue* quests = root->uiQuestQueue.get();
+    UIQuestQueue* quests = SceneHome::Instance()->uiQuestQueue.get();
     ASSERT_NE(quests, nullptr) << "the home scene sets the quest-line widget";
     auto* hand = engine::GameObject::create("PopupHandTutorial")->addComponent<PopupHandTutorial>();
     run(0.1);

@@ -9,7 +9,7 @@
 
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Slider.h"
-#include "game/gear/EquipmentSceneFixture.h"
+#include "game/hero/screens/EquipmentSceneFixture.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/ui/ItemPromoInfo.h"

@@ -17,7 +17,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/gear/EquipmentSceneFixture.h"
+#include "game/hero/screens/EquipmentSceneFixture.h"
 #include "game/hero/screens/PopupHeroes.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/player/GamePlayerPrefs.h"

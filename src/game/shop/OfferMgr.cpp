@@ -1,5 +1,5 @@
 // The reward icon layout of bundles and grant results.
-#include "game/shop/screens/OfferMgr.h"
+#include "game/shop/OfferMgr.h"
 
 #include <cmath>
 #include <optional>

@@ -1,5 +1,5 @@
 // The equipment scene's hero panels and their wiring.
-#include "game/gear/screens/SceneEquipment.h"
+#include "game/hero/screens/SceneEquipment.h"
 
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"

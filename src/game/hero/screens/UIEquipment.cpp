@@ -1,10 +1,10 @@
 // The equipment screen's hero-side reloads and its hero tab.
-#include "game/gear/screens/UIEquipment.h"
+#include "game/hero/screens/UIEquipment.h"
 
 #include "engine/core/World.h"
 #include "game/battle/session/GameDataManager.h"
-#include "game/gear/screens/SceneEquipment.h"
 #include "game/hero/screens/PopupHeroes.h"
+#include "game/hero/screens/SceneEquipment.h"
 #include "game/home/UILoadout.h"
 
 void UIEquipment::OnReloadEquipment() {

@@ -21,8 +21,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/gear/screens/SceneEquipment.h"
 #include "game/hero/HeroTestSupport.h"
+#include "game/hero/screens/SceneEquipment.h"
 #include "game/resources/BuiltInResources.h"
 #include "support/TestFolders.h"
 

@@ -8,9 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/gear/screens/UIEquipment.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/screens/PanelHeroUpgrade.h"
+#include "game/hero/screens/UIEquipment.h"
 
 class SceneEquipment : public engine::Component {
 public:

@@ -18,8 +18,8 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/shop/GachaManager.h"
+#include "game/shop/OfferMgr.h"
 #include "game/shop/screens/GachaBoxItem.h"
-#include "game/shop/screens/OfferMgr.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/RewardUiFixture.h"
 
