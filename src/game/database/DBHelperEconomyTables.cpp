@@ -6,7 +6,6 @@
 #include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBDungeon.h"
-#include "game/modes/MiniEventUtils.h"
 
 namespace DBHelper {
 
@@ -144,8 +143,7 @@ RecordList<DBAdBoost> GetListAdBoost() {
 }
 
 RecordList<DBMiniEventReward> GetListMiniEventRewards(MiniEventType type, MiniEventRewardCategory category) {
-    return DBMiniEventReward::GetByCategory(GetList<DBMiniEventReward>(),
-                                            MiniEventUtils::GetMiniEventNameCode(type), category);
+    return DBMiniEventReward::GetByCategory(GetList<DBMiniEventReward>(), MiniEventNameCode(type), category);
 }
 
 RecordList<DBMiniEventReward> GetListWhackAMoleSmashRewards() {
