@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/time/Clock.h"
-#include "game/battle/session/GameDataManager.h"
+#include "game/database/models/RunState.h"
 #include "game/hero/HeroMainStatModel.h"
 #include "game/server/MyTimeManager.h"
 
@@ -110,8 +110,7 @@ const RecordFields<SeasonEventData>& SeasonEventData::fields() {
 
 // ---- PatrolData ----
 
-PatrolData::PatrolData()
-    : last_receive(serverCorrectedNow()), last_receive_bonus_patrol(serverCorrectedNow()) {}
+PatrolData::PatrolData() : last_receive(serverCorrectedNow()), last_receive_bonus_patrol(serverCorrectedNow()) {}
 
 void PatrolData::SetReceiveTime() {
     last_receive = serverCorrectedNow();
@@ -283,9 +282,12 @@ const RecordFields<FavourData>& FavourData::fields() {
 
 double ResearchingPerk::GetTimeRemain(const HeroMainStatModel* heroMainStat) const {
     // Without a model: the running game's; without an engine there is none, and no research speed bonus.
-    if (heroMainStat == nullptr)
-        if (GameDataManager* running = GameDataManager::GetRunning()) heroMainStat = &running->m_HeroMainStat;
-    double speedFactor = 1.0 + (heroMainStat ? heroMainStat->research_spd_total->value : 0.0);
+    double bonus = 0.0;
+    if (heroMainStat != nullptr)
+        bonus = heroMainStat->research_spd_total->value;
+    else if (const RunState* running = RunState::Running())
+        bonus = running->RunResearchSpeedBonus();
+    double speedFactor = 1.0 + bonus;
     if (!(speedFactor > 0.0) || !std::isfinite(speedFactor)) speedFactor = 1.0;
     const double elapsed = (engine::Clock::Now() - start_time).TotalSeconds();
     return duration.TotalSeconds() / speedFactor - elapsed;
