@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "engine/time/Clock.h"
+#include "game/core/ServerClock.h"
 #include "game/database/models/RunState.h"
 #include "game/hero/HeroMainStatModel.h"
-#include "game/server/MyTimeManager.h"
-
-namespace {
-engine::DateTime serverCorrectedNow() {
-    return MyTimeManager::GetTimeNow().second;
-}
-}  // namespace
 
 // ---- StoryModeChapterData ----
 
@@ -110,10 +104,10 @@ const RecordFields<SeasonEventData>& SeasonEventData::fields() {
 
 // ---- PatrolData ----
 
-PatrolData::PatrolData() : last_receive(serverCorrectedNow()), last_receive_bonus_patrol(serverCorrectedNow()) {}
+PatrolData::PatrolData() : last_receive(ServerClock::Now()), last_receive_bonus_patrol(ServerClock::Now()) {}
 
 void PatrolData::SetReceiveTime() {
-    last_receive = serverCorrectedNow();
+    last_receive = ServerClock::Now();
 }
 
 void PatrolData::SetReceiveTime(engine::DateTime time) {
@@ -121,7 +115,7 @@ void PatrolData::SetReceiveTime(engine::DateTime time) {
 }
 
 void PatrolData::ResetBonusPatrol() {
-    last_receive_bonus_patrol = serverCorrectedNow();
+    last_receive_bonus_patrol = ServerClock::Now();
 }
 
 void PatrolData::ResetPatrol() {
@@ -153,7 +147,7 @@ const RecordFields<PatrolData>& PatrolData::fields() {
 Challenge7Days::Challenge7Days() : active_time(engine::Clock::Now()) {}
 
 void Challenge7Days::SetActiveTime() {
-    active_time = serverCorrectedNow();
+    active_time = ServerClock::Now();
 }
 
 void Challenge7Days::SetChallengePoint(const std::string& uid, int32_t point) {
