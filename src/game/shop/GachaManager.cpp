@@ -11,11 +11,16 @@
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperRolls.h"
+#include "game/database/ShopCalls.h"
 #include "game/database/TextPieces.h"
 
 using namespace std::literals;
 
 namespace {
+
+const UpCallInstall openBoxes(ShopCalls::OpenGachaBox, [](const std::optional<std::string>& boxId) {
+    return GachaManager::OpenGachaBox(boxId, 1, 0);
+});
 
 struct Wrapper {
     std::shared_ptr<DBGachaBox> gachaBox;

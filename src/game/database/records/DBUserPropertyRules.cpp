@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/FavourHelper.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperEconomyTables.h"
@@ -15,7 +16,6 @@
 #include "game/loadout/RelicUtils.h"
 #include "game/loadout/SkillHelper.h"
 #include "game/quests/QuestQueueHelper.h"
-#include "game/services/TkGameLog.h"
 #include "game/shop/ShopUtils.h"
 
 namespace {
@@ -147,7 +147,8 @@ void DBUserProperty::UpdateChallengeMissions(const std::shared_ptr<PlayerChallen
         stored->UpdateMission(mission.get());
     else
         setMapValue(challenge_missions, key, mission);
-    TkGameLog::SetFirebaseUserProperty("best_chapter_challenge", std::to_string(challenge_missions->size()));
+    AnalyticsCalls::SetUserProperty.callIfAny("best_chapter_challenge",
+                                              std::to_string(challenge_missions->size()));
 }
 
 std::shared_ptr<PlayerChallengeMission> DBUserProperty::GetChallengeMission(int32_t chapNumber,
