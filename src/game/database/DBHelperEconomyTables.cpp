@@ -188,4 +188,16 @@ RecordList<DBGloves> GetListGlovesByRarity(int32_t rarity) {
     return filtered<DBGloves>([&](const DBGloves& row) { return row.rarity == rarity; });
 }
 
+std::shared_ptr<DBDungeon> GetDungeonRow(GameMode mode) {
+    const std::string name = EnumToString(mode);
+    for (const auto& dungeon : GetList<DBDungeon>())
+        if (dungeon->name_code == name) return dungeon;
+    return nullptr;
+}
+
+int32_t GetDungeonDailyKey(GameMode gamemode) {
+    const auto row = GetDungeonRow(gamemode);
+    return row ? row->daily_key : 2;
+}
+
 }  // namespace DBHelper

@@ -7,6 +7,7 @@
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ProgressCalls.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
@@ -15,6 +16,11 @@
 #include "game/resources/GamePrefabManager.h"
 
 namespace {
+
+const UpCallInstall relicOwnedAttack(ProgressCalls::RelicOwnedAttack,
+                                     [](const std::shared_ptr<DBRelic>& row, int32_t level) {
+                                         return RelicUtils::GetRelicModel(row, level).ATK;
+                                     });
 
 struct RelicFormula {
     const char* key;

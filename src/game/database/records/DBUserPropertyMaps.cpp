@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/models/RunState.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/modes/DungeonHelper.h"
 
 // ---- typed map accessors ----
 
