@@ -4,16 +4,73 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <variant>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
-#include "game/database/JsonForm.h"
+#include "game/core/JsonValueCodecs.h"
+#include "game/core/StringCase.h"
 
 namespace {
 
 std::mutex instanceMutex;
 std::shared_ptr<const BuildConfigs> cached;
+
+struct Field {
+    const char* name;
+    std::variant<std::string BuildConfigs::*, std::vector<int32_t> BuildConfigs::*> member;
+};
+
+const Field fields[] = {
+    {"MaxInterAndroid", &BuildConfigs::MaxInterAndroid},
+    {"MaxRewardAndroid", &BuildConfigs::MaxRewardAndroid},
+    {"MaxInterIOS", &BuildConfigs::MaxInterIOS},
+    {"MaxRewardIOS", &BuildConfigs::MaxRewardIOS},
+    {"IronSrcKeyAndroid", &BuildConfigs::IronSrcKeyAndroid},
+    {"IronSrcKeyIOS", &BuildConfigs::IronSrcKeyIOS},
+    {"OneSignalKey", &BuildConfigs::OneSignalKey},
+    {"AdjustKey", &BuildConfigs::AdjustKey},
+    {"AdjustSecrets", &BuildConfigs::AdjustSecrets},
+    {"AdjustIAPToken", &BuildConfigs::AdjustIAPToken},
+    {"AdjustIAPValidatedToken", &BuildConfigs::AdjustIAPValidatedToken},
+    {"AdjustDeeplinkToken", &BuildConfigs::AdjustDeeplinkToken},
+    {"AdjustDeeplinkSeasonEventToken", &BuildConfigs::AdjustDeeplinkSeasonEventToken},
+    {"AdjustLevelCompleteToken", &BuildConfigs::AdjustLevelCompleteToken},
+    {"URL_DISCORD", &BuildConfigs::URL_DISCORD},
+    {"URL_FANPAGE", &BuildConfigs::URL_FANPAGE},
+    {"AppsFlyerKey", &BuildConfigs::AppsFlyerKey},
+    {"MailFeedback", &BuildConfigs::MailFeedback},
+    {"FacebookAppId", &BuildConfigs::FacebookAppId},
+    {"FacebookGraphUrl", &BuildConfigs::FacebookGraphUrl},
+    {"CountryLookupUrl", &BuildConfigs::CountryLookupUrl},
+    {"UAToken", &BuildConfigs::UAToken},
+    {"TesterAccessCode", &BuildConfigs::TesterAccessCode},
+};
+
+// The field a file member names: exactly, else ignoring letter case; null for none.
+const Field* findField(std::string_view name) {
+    for (const Field& field : fields)
+        if (name == field.name) return &field;
+    for (const Field& field : fields)
+        if (equalsIgnoringCase(name, field.name)) return &field;
+    return nullptr;
+}
+
+// Reads the file's JSON form into `configs`: absent members keep their values and unknown ones are skipped;
+// null gives the defaults. Fails with JsonFormError on anything else than an object, or a value that does
+// not fit its field.
+void readInto(const OrderedJson& json, BuildConfigs& configs) {
+    if (json.is_null()) {
+        configs = BuildConfigs();
+        return;
+    }
+    if (!json.is_object()) codec::jsonMismatch(json, "an object");
+    for (const auto& [name, value] : json.items())
+        if (const Field* field = findField(name))
+            std::visit([&](auto member) { codec::readMemberJson(value, configs.*member); }, field->member);
+}
 
 std::shared_ptr<const BuildConfigs> load() {
     const auto file = engine::folders().packageDir / (std::string(BuildConfigs::RESOURCE_PATH) + ".json");
@@ -29,7 +86,7 @@ std::shared_ptr<const BuildConfigs> load() {
         if (json.is_object())
             for (const auto& [name, value] : json.items())
                 if (equalsIgnoringCase(name, "AdjustSecrets")) configs->AdjustSecrets.clear();
-        JsonForm::ReadInto(json, *configs);
+        readInto(json, *configs);
     } catch (const std::exception&) {
         // The reason is left out: it could quote a key.
         engine::log::error("The build settings {} do not read", file.string());
@@ -51,33 +108,4 @@ std::shared_ptr<const BuildConfigs> BuildConfigs::NullableInstance() {
 void BuildConfigs::Reset() {
     std::lock_guard lock(instanceMutex);
     cached.reset();
-}
-
-const RecordFields<BuildConfigs>& BuildConfigs::fields() {
-    static const auto list =
-        RecordFields<BuildConfigs>::plain()
-            .field("MaxInterAndroid", &BuildConfigs::MaxInterAndroid)
-            .field("MaxRewardAndroid", &BuildConfigs::MaxRewardAndroid)
-            .field("MaxInterIOS", &BuildConfigs::MaxInterIOS)
-            .field("MaxRewardIOS", &BuildConfigs::MaxRewardIOS)
-            .field("IronSrcKeyAndroid", &BuildConfigs::IronSrcKeyAndroid)
-            .field("IronSrcKeyIOS", &BuildConfigs::IronSrcKeyIOS)
-            .field("OneSignalKey", &BuildConfigs::OneSignalKey)
-            .field("AdjustKey", &BuildConfigs::AdjustKey)
-            .field("AdjustSecrets", &BuildConfigs::AdjustSecrets)
-            .field("AdjustIAPToken", &BuildConfigs::AdjustIAPToken)
-            .field("AdjustIAPValidatedToken", &BuildConfigs::AdjustIAPValidatedToken)
-            .field("AdjustDeeplinkToken", &BuildConfigs::AdjustDeeplinkToken)
-            .field("AdjustDeeplinkSeasonEventToken", &BuildConfigs::AdjustDeeplinkSeasonEventToken)
-            .field("AdjustLevelCompleteToken", &BuildConfigs::AdjustLevelCompleteToken)
-            .field("URL_DISCORD", &BuildConfigs::URL_DISCORD)
-            .field("URL_FANPAGE", &BuildConfigs::URL_FANPAGE)
-            .field("AppsFlyerKey", &BuildConfigs::AppsFlyerKey)
-            .field("MailFeedback", &BuildConfigs::MailFeedback)
-            .field("FacebookAppId", &BuildConfigs::FacebookAppId)
-            .field("FacebookGraphUrl", &BuildConfigs::FacebookGraphUrl)
-            .field("CountryLookupUrl", &BuildConfigs::CountryLookupUrl)
-            .field("UAToken", &BuildConfigs::UAToken)
-            .field("TesterAccessCode", &BuildConfigs::TesterAccessCode);
-    return list;
 }

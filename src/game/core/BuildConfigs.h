@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/database/RecordFields.h"
-
 class BuildConfigs {
 public:
     std::string MaxInterAndroid;
@@ -45,6 +43,4 @@ public:
     static std::shared_ptr<const BuildConfigs> NullableInstance();
     // Forgets the loaded settings (the package folder changed).
     static void Reset();
-
-    static const RecordFields<BuildConfigs>& fields();
 };

@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "game/core/Constants.h"
-#include "game/database/JsonForm.h"
+#include "game/core/JsonValueCodecs.h"
 
 class SimpleLog {
 public:
@@ -45,11 +45,11 @@ public:
                 writeInfo("null");
                 return;
             }
-            writeInfo(JsonForm::ToText(*object));
+            writeInfo(JsonText(*object));
         } else if constexpr (std::is_same_v<V, OrderedJson> || std::is_same_v<V, nlohmann::json>) {
             writeInfo(object.dump(-1, ' ', false, OrderedJson::error_handler_t::replace));
         } else {
-            writeInfo(JsonForm::ToText(object));
+            writeInfo(JsonText(object));
         }
     }
 
@@ -97,6 +97,14 @@ private:
     struct IsVariant : std::false_type {};
     template <class... A>
     struct IsVariant<std::variant<A...>> : std::true_type {};
+
+    // The JSON form's text: no indentation, invalid UTF-8 written with replacement characters.
+    template <class V>
+    static std::string JsonText(const V& value) {
+        OrderedJson json;
+        codec::writeJsonValue(value, json);
+        return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
 
     template <class... V>
     static std::string Joined(const V&... values) {

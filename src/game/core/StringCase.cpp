@@ -1,4 +1,5 @@
-// First-letter capitalisation over the simple upper-case mapping of the scripts the game's languages use.
+// First-letter capitalisation over the simple upper-case mapping of the scripts the game's languages use,
+// and names compared ignoring letter case.
 #include "game/core/StringCase.h"
 
 #include <cstdint>
@@ -117,4 +118,15 @@ std::string StringCase::FirstCharToUpper(std::optional<std::string_view> input) 
     encode(toUpper(first), out);
     out.append(input->substr(length));
     return out;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
 }

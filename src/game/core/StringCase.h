@@ -1,4 +1,4 @@
-// Capitalisation of the first letter of a UTF-8 text.
+// Capitalisation of the first letter of a UTF-8 text, and names compared ignoring letter case.
 #pragma once
 
 #include <optional>
@@ -13,3 +13,6 @@ public:
     // kept as they are.
     static std::string FirstCharToUpper(std::optional<std::string_view> input);
 };
+
+// True when the two names are equal ignoring the case of A to Z.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);

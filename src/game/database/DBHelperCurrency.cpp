@@ -7,10 +7,8 @@
 #include "engine/text/NumberFormat.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/AnalyticsCalls.h"
+#include "game/database/CurrencyCalls.h"
 #include "game/database/GameDataStore.h"
-#include "game/liveops/SeasonEventHelper.h"
-#include "game/modes/MiniEventUtils.h"
-#include "game/quests/GameAchievementUltis.h"
 
 namespace DBHelper {
 
@@ -59,7 +57,7 @@ CurrencyDetails& fillDetails(CurrencyDetails* customData, CurrencyDetails& own, 
 void changeToken(const std::shared_ptr<DBGameData>& gameData, MiniEventType type, int64_t valueChange,
                  const std::string& location, CurrencyDetails* customData, bool earn) {
     if (!gameData || !gameData->data || !gameData->data->mini_event_data) return;
-    const std::string nameCode = MiniEventUtils::GetMiniEventNameCode(type);
+    const std::string nameCode = MiniEventNameCode(type);
     auto* entry = gameData->data->mini_event_data->get(nameCode);
     if (entry == nullptr || !*entry) return;
     MiniEventData& event = **entry;
@@ -129,7 +127,7 @@ void DecreaseRuby(const std::shared_ptr<DBGameData>& gameData, int32_t value_cha
         AnalyticsCalls::SetUserProperty.callIfAny("ruby_spent", std::to_string(gameData->data->ruby_spent));
     }
     AnalyticsCalls::SetUserProperty.callIfAny("ruby", engine::formatGeneral(gameData->ruby));
-    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, value_change);
+    CurrencyCalls::RubySpent.callIfAny(value_change);
     CurrencyDetails own;
     fillDetails(customData, own,
                 {"ruby", location, false, std::to_string(value_change), engine::formatGeneral(before),
@@ -145,10 +143,6 @@ void IncreaseMiniEventToken(const std::shared_ptr<DBGameData>& gameData, MiniEve
 void DecreaseMiniEventToken(const std::shared_ptr<DBGameData>& gameData, MiniEventType type,
                             int64_t valueChange, const std::string& location, CurrencyDetails* customData) {
     changeToken(gameData, type, valueChange, location, customData, false);
-}
-
-int32_t GetUserEventToken() {
-    return GetSeasonEventData(false)->season_event_token;
 }
 
 void ClearUserProperty(const std::string& key) {

@@ -1,6 +1,7 @@
 // Every change of gold, ruby and mini-event tokens, with its bookkeeping (spent totals, analytics user
-// properties, the detail map, asset-change tracking); and the small key/value stores of the progress
-// record: user properties, custom values and key counts.
+// properties, the detail map, asset-change tracking, ruby spent told to the features that count it through
+// CurrencyCalls); and the small key/value stores of the progress record: user properties, custom values and
+// key counts.
 //
 // The currency operations never refuse a change: callers check funds first and save afterwards. Amounts
 // are never cut to 32 bits; a 32-bit counter (ruby spent, token balances) stops at the end of its range.
@@ -37,9 +38,6 @@ void IncreaseMiniEventToken(const std::shared_ptr<DBGameData>& gameData, MiniEve
 void DecreaseMiniEventToken(const std::shared_ptr<DBGameData>& gameData, MiniEventType type,
                             int64_t valueChange, const std::string& location,
                             CurrencyDetails* customData = nullptr);
-
-// The season-event token balance of the current season-event state.
-int32_t GetUserEventToken();
 
 // The user-property map of the cached game data; writes hand the record back to the cache (no file write).
 void ClearUserProperty(const std::string& key);

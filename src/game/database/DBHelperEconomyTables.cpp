@@ -6,7 +6,6 @@
 #include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBDungeon.h"
-#include "game/modes/MiniEventUtils.h"
 
 namespace DBHelper {
 
@@ -144,8 +143,7 @@ RecordList<DBAdBoost> GetListAdBoost() {
 }
 
 RecordList<DBMiniEventReward> GetListMiniEventRewards(MiniEventType type, MiniEventRewardCategory category) {
-    return DBMiniEventReward::GetByCategory(GetList<DBMiniEventReward>(),
-                                            MiniEventUtils::GetMiniEventNameCode(type), category);
+    return DBMiniEventReward::GetByCategory(GetList<DBMiniEventReward>(), MiniEventNameCode(type), category);
 }
 
 RecordList<DBMiniEventReward> GetListWhackAMoleSmashRewards() {
@@ -188,6 +186,18 @@ std::shared_ptr<DBGlovesUpgrade> GetGlovesUpgrade(int32_t level) {
 
 RecordList<DBGloves> GetListGlovesByRarity(int32_t rarity) {
     return filtered<DBGloves>([&](const DBGloves& row) { return row.rarity == rarity; });
+}
+
+std::shared_ptr<DBDungeon> GetDungeonRow(GameMode mode) {
+    const std::string name = EnumToString(mode);
+    for (const auto& dungeon : GetList<DBDungeon>())
+        if (dungeon->name_code == name) return dungeon;
+    return nullptr;
+}
+
+int32_t GetDungeonDailyKey(GameMode gamemode) {
+    const auto row = GetDungeonRow(gamemode);
+    return row ? row->daily_key : 2;
 }
 
 }  // namespace DBHelper

@@ -11,6 +11,8 @@
 #include "game/database/TableMapper.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/CastleTables.h"
+#include "game/database/records/DBDungeon.h"
+#include "game/database/records/GameMode.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/MiniEventTables.h"
 #include "game/database/records/ShopTables.h"
@@ -88,5 +90,10 @@ std::shared_ptr<DBEquipmentUpgrade> GetEquipmentUpgrade(int32_t level);
 std::shared_ptr<DBGlovesUpgrade> GetGlovesUpgrade(int32_t level);
 // The gloves kinds of a rarity, in list order.
 RecordList<DBGloves> GetListGlovesByRarity(int32_t rarity);
+
+// The dungeon row of the mode (whose name code is the mode's member name); null when the mode has none.
+std::shared_ptr<DBDungeon> GetDungeonRow(GameMode mode);
+// The daily keys of the mode's dungeon row; 2 when the mode has no row.
+int32_t GetDungeonDailyKey(GameMode gamemode);
 
 }  // namespace DBHelper

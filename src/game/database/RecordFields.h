@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/StringCase.h"
 #include "game/database/ValueCodecs.h"
 
 enum class FieldRole {
@@ -244,9 +245,6 @@ private:
 };
 
 }  // namespace fieldaccess
-
-// True when the two names are equal ignoring the case of A to Z.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 template <class T>
 class RecordFields {

@@ -1,4 +1,4 @@
-// Gloves rows through the record cache, their costs and their view.
+// Gloves costs and views.
 #include "game/gear/GlovesHelper.h"
 
 #include "game/core/MyUtilsFormula.h"
@@ -18,16 +18,6 @@ const UpCallInstall ownsGloves(FeatureUnlockCalls::PlayerOwnsGloves,
 }  // namespace
 
 namespace DBHelper {
-
-RecordList<DBPlayerGloves> GetListDBPlayerGloves() {
-    return GetList<DBPlayerGloves>();
-}
-
-std::shared_ptr<DBPlayerGloves> GetDBPlayerGlovesByUid(const std::string& uid) {
-    for (const auto& gloves : GetList<DBPlayerGloves>())
-        if (gloves->uid == uid) return gloves;
-    return nullptr;
-}
 
 int32_t GetGlovesUpgradeCost(int32_t enhance_level, int32_t rarity) {
     const auto row = GetGlovesUpgrade(enhance_level);

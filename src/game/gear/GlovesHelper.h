@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/database/DBHelperPlayerGloves.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/GlovesModel.h"
 
 namespace DBHelper {
-
-// The player's gloves rows through the record cache.
-RecordList<DBPlayerGloves> GetListDBPlayerGloves();
-// The first cached row whose uid equals `uid` exactly; null when none.
-std::shared_ptr<DBPlayerGloves> GetDBPlayerGlovesByUid(const std::string& uid);
 
 // Gloves material to enhance a pair from `enhance_level` / returned when it is dismantled at that enhance
 // level: the entry of the rarity in that level's cost row (the last entry for a rarity past the end), 1

@@ -38,4 +38,8 @@ std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset) {
     return stored;
 }
 
+int32_t GetUserEventToken() {
+    return GetSeasonEventData(false)->season_event_token;
+}
+
 }  // namespace DBHelper

@@ -1,4 +1,4 @@
-// The player's season-event state as the facade hands it out.
+// The player's season-event state as the facade hands it out, and its token balance.
 #pragma once
 
 #include <memory>
@@ -11,5 +11,8 @@ namespace DBHelper {
 // no tokens) is stored when there is none, when the configured season event's code differs from the stored
 // one, or when `forceReset` is set. Never null: a state made without game data is not stored.
 std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset);
+
+// The season-event token balance of the current season-event state.
+int32_t GetUserEventToken();
 
 }  // namespace DBHelper

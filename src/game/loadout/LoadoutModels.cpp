@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/battle/session/GameDataManager.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/models/RunState.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/SkillModel.h"
@@ -64,9 +64,9 @@ double PetModel::CalcAtkRatio() const {
 void PetModel::CalcStat() {
     m_AtkRatio = CalcAtkRatio();
     m_OwnedAtk = CalcOwnedEffect();
-    const GameDataManager* run = GameDataManager::GetRunning();
+    const RunState* run = RunState::Running();
     if (run == nullptr) return;
-    const auto& stats = run->m_HeroMainStat.hero_main_stat;
+    const auto& stats = run->RunHeroMainStats();
     if (const double* atk = stats.get(HeroMainStat::ATK)) m_Atk = *atk * m_AtkRatio;
 }
 

@@ -6,12 +6,18 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/HeroMainStatModel.h"
+#include "game/database/ProgressCalls.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/SkillFightCalls.h"
 
 namespace {
+
+const UpCallInstall relicOwnedAttack(ProgressCalls::RelicOwnedAttack,
+                                     [](const std::shared_ptr<DBRelic>& row, int32_t level) {
+                                         return RelicUtils::GetRelicModel(row, level).ATK;
+                                     });
 
 struct RelicFormula {
     const char* key;

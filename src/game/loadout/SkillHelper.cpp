@@ -1,7 +1,14 @@
 // Skill shard requirements.
 #include "game/loadout/SkillHelper.h"
 
+#include "game/database/ProgressCalls.h"
 #include "game/server/GameConfigManager.h"
+
+namespace {
+
+const UpCallInstall skillShardRequire(ProgressCalls::SkillShardRequire, &DBHelper::GetSkillShardRequire);
+
+}  // namespace
 
 namespace DBHelper {
 

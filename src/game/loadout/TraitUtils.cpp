@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
-#include "game/battle/session/GameDataManager.h"
 #include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/TextPieces.h"
 #include "game/database/models/HeroMainStatModel.h"
+#include "game/database/models/RunState.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 
@@ -157,7 +157,10 @@ std::vector<OrderedMap<HeroMainStat, double>> TraitUtils::GetTraitSynergyData() 
 }
 
 void TraitUtils::ApplyTraitStat(HeroMainStatModel& model, bool reload_all_stat) {
-    auto& synergies = GameDataManager::getInstance()->trait_synergy_boost;
+    // Without a running game the synergies are read afresh for this application only.
+    std::optional<std::vector<OrderedMap<HeroMainStat, double>>> unkept;
+    RunState* run = RunState::Running();
+    auto& synergies = run != nullptr ? run->trait_synergy_boost : unkept;
     if (!synergies || synergies->empty()) synergies = GetTraitSynergyData();
     const auto gameData = DBHelper::GetGameData();
     size_t sssCount = 0;

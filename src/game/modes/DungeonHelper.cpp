@@ -16,13 +16,6 @@ namespace DBHelper {
 
 namespace {
 
-std::shared_ptr<DBDungeon> dungeonRow(GameMode mode) {
-    const std::string name = EnumToString(mode);
-    for (const auto& dungeon : GetList<DBDungeon>())
-        if (dungeon->name_code == name) return dungeon;
-    return nullptr;
-}
-
 template <class Row>
 std::shared_ptr<Row> levelRow(int32_t level) {
     for (const auto& row : GetList<Row>())
@@ -80,18 +73,13 @@ std::shared_ptr<DBTyrantDragon> GetDBTyrantDragonByLevel(int32_t level) {
     return levelRow<DBTyrantDragon>(level);
 }
 
-int32_t GetDungeonDailyKey(GameMode gamemode) {
-    const auto row = dungeonRow(gamemode);
-    return row ? row->daily_key : 2;
-}
-
 float GetDungeonTime(GameMode mode) {
-    const auto row = dungeonRow(mode);
+    const auto row = GetDungeonRow(mode);
     return row ? row->time : 0;
 }
 
 int32_t GetDungeonMaxLevel(GameMode mode) {
-    const auto row = dungeonRow(mode);
+    const auto row = GetDungeonRow(mode);
     return row ? row->max_level : 1;
 }
 

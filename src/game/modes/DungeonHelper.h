@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/OfferData.h"
 
@@ -48,8 +49,6 @@ std::optional<ChallengeBalrogModel> GetChallengeBalrogModel(int32_t level);
 std::shared_ptr<DBGoldRush> GetDBGoldRushByLevel(int32_t level);
 std::shared_ptr<DBTyrantDragon> GetDBTyrantDragonByLevel(int32_t level);
 
-// The daily keys of the mode's dungeon row (by the mode's member name); 2 when the mode has no row.
-int32_t GetDungeonDailyKey(GameMode gamemode);
 // The time column of the mode's dungeon row (by the mode's member name); 0 when the mode has no row.
 float GetDungeonTime(GameMode mode);
 // The max_level column of the mode's dungeon row; 1 when the mode has no row.

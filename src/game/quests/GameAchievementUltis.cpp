@@ -4,9 +4,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/database/CurrencyCalls.h"
 #include "game/database/GameDataStore.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ScreenCalls.h"
+
+namespace {
+
+const UpCallInstall countRubySpent(CurrencyCalls::RubySpent, [](int32_t amount) {
+    GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable::SpentRuby, amount);
+});
+
+}  // namespace
 
 void GameAchievementUltis::RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint) {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;

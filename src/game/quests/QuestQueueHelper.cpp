@@ -3,16 +3,20 @@
 
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ProgressCalls.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/QuestQueueType.h"
 
-namespace DBHelper {
+namespace {
 
-std::shared_ptr<DBQuestQueue> GetDBQuestQueueByIndex(int32_t index) {
-    for (const auto& row : GetList<DBQuestQueue>())
-        if (row->index == index) return row;
-    return nullptr;
-}
+const UpCallInstall questQueueProgress(ProgressCalls::QuestQueueProgress,
+                                       [](const std::shared_ptr<DBQuestQueue>& row) {
+                                           return DBHelper::LoadCurrentProgressQuestQueue(row, nullptr);
+                                       });
+
+}  // namespace
+
+namespace DBHelper {
 
 std::shared_ptr<DBQuestQueue> GetCurrentDBQuestQueue() {
     const auto gameData = GetGameData();

@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/database/DBHelperQuestQueue.h"
 #include "game/database/records/QuestTables.h"
 
 struct DBGameData;
 
 namespace DBHelper {
-
-// The first quest-line row with that index, or null.
-std::shared_ptr<DBQuestQueue> GetDBQuestQueueByIndex(int32_t index);
 
 // The row of the player's current quest-line index (null once the line is finished). Without a current
 // index above 0 the row of index 1 becomes current in the cached record (type, index, goal, progress 0),

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/server/APIHelper.h"

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/core/MyUtilsTime.h"
+#include "game/core/ServerClock.h"
 #include "game/core/SimpleLog.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
@@ -25,6 +26,8 @@ std::optional<int64_t> parseMillis(const std::optional<std::string>& text) {
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
+
+const UpCallInstall serverClock(ServerClock::Answer, [] { return MyTimeManager::GetTimeNow().second; });
 
 }  // namespace
 

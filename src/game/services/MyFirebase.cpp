@@ -26,6 +26,7 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/RemoteConfigCalls.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
@@ -40,6 +41,8 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
+
+const UpCallInstall remoteInts(RemoteConfigCalls::Int, &MyFirebase::GetRemoteConfigInt);
 
 const engine::ResetEntry resetAvailability("remote configuration availability", engine::ResetStage::Settings,
                                            [] { MyFirebase::m_FirebaseAvailable = false; });

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "game/battle/combatants/HeroController.h"
-#include "game/battle/session/GameDataManager.h"
+#include "game/database/models/RunState.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TkGameLogEvents.h"
@@ -102,7 +102,7 @@ void TkGameLog::LogRunStart(int32_t world) {
 }
 
 void TkGameLog::LogRunComplete(const RoomModel* room, bool win, const PerkTrackIds& perks) {
-    const GameDataManager* run = GameDataManager::GetRunning();
+    const RunState* run = RunState::Running();
     if (!Present(run, "LogRunComplete", "battle-run state")) return;
     AnalyticsValues data = GetMissionData(room, perks);
     data.set("win", win ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "game/core/StringUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperRolls.h"
+#include "game/database/ShopCalls.h"
 #include "game/database/TextPieces.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentUtils.h"
@@ -21,6 +22,10 @@ using namespace std::literals;
 namespace {
 
 engine::Random* previewSource = nullptr;
+
+const UpCallInstall openBoxes(ShopCalls::OpenGachaBox, [](const std::optional<std::string>& boxId) {
+    return GachaManager::OpenGachaBox(boxId, 1, 0);
+});
 
 std::shared_ptr<OfferData> single(auto fill) {
     auto offer = std::make_shared<OfferData>();

@@ -71,6 +71,38 @@ TEST_F(BuildConfigsTest, UnreadableSettingsAreNullAndTheLogQuotesNoValue) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
+// The reader's rules: a member matches its field exactly, else ignoring letter case; unknown members are
+// skipped; numbers and truth values read as texts; anything but an object (or null) does not read.
+TEST_F(BuildConfigsTest, MembersMatchTheirFieldsAndValuesReadAsTheJsonFormReadsThem) {
+    engine::log::setStderrEnabled(false);
+    struct Case {
+        std::string file;
+        bool reads;
+        std::string oneSignalKey;
+        std::vector<int32_t> secrets;
+    } cases[] = {
+        {R"({"onesignalkey": "lower", "Unknown": [1]})", true, "lower", std::vector<int32_t>(5, 0)},
+        {R"({"OneSignalKey": "exact", "ONESIGNALKEY": "upper"})", true, "upper", std::vector<int32_t>(5, 0)},
+        {R"({"OneSignalKey": 12, "adjustsecrets": [1, "2", 3.0]})", true, "12", {1, 2, 3}},
+        {R"({"OneSignalKey": null, "AdjustSecrets": null})", true, "", {}},
+        {"null", true, "", std::vector<int32_t>(5, 0)},
+        {"[]", false, "", {}},
+        {R"({"OneSignalKey": {"nested": 1}})", false, "", {}},
+        {R"({"AdjustSecrets": [1.5e300]})", false, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        write(c.file);
+        BuildConfigs::Reset();
+        const auto configs = BuildConfigs::NullableInstance();
+        ASSERT_EQ(configs != nullptr, c.reads);
+        if (!configs) continue;
+        EXPECT_EQ(configs->OneSignalKey, c.oneSignalKey);
+        EXPECT_EQ(configs->AdjustSecrets, c.secrets);
+    }
+    engine::log::setStderrEnabled(true);
+}
+
 TEST_F(BuildConfigsTest, TheShippedAssetReads) {
     engine::setFolders(engine::Folders{fs::path(VEXBOLT_SOURCE_DIR) / "assets", root_});
     EXPECT_TRUE(BuildConfigs::NullableInstance());

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/SimpleLog.h"
+#include "game/database/RecordFields.h"
 
 namespace {
 

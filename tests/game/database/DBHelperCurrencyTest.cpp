@@ -6,7 +6,6 @@
 
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/database/records/LiveEventTables.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/SentAssetChanges.h"
@@ -154,24 +153,6 @@ TEST_F(DBHelperCurrencyTest, TokenChangesNeedTheEventsStateAndPostAssetChange) {
     DBHelper::DecreaseMiniEventToken(gameData, MiniEventType::WhackAMole, std::numeric_limits<int64_t>::min(),
                                      "odd", nullptr);
     EXPECT_EQ(state->mini_event_token, std::numeric_limits<int32_t>::max());
-}
-
-TEST_F(DBHelperCurrencyTest, SeasonEventTokens) {
-    gameData->data->season_event_data->season_event_token = 12;
-    EXPECT_EQ(DBHelper::GetUserEventToken(), 12);
-    // A new season event starts from no tokens; the same event keeps them.
-    auto event = std::make_shared<DBSeasonEventConfig>();
-    event->id = 1;
-    event->event_code = "spring";
-    DBHelper::SaveConfigs(RecordList<DBSeasonEventConfig>{event});
-    EXPECT_EQ(DBHelper::GetUserEventToken(), 0);
-    EXPECT_EQ(gameData->data->season_event_data->event_code, "spring");
-    EXPECT_EQ(gameData->data->season_event_data->last_day_login, -1);
-    gameData->data->season_event_data->season_event_token = 5;
-    EXPECT_EQ(DBHelper::GetUserEventToken(), 5);
-    gameData->data->season_event_data = nullptr;
-    EXPECT_EQ(DBHelper::GetUserEventToken(), 0);
-    EXPECT_TRUE(gameData->data->season_event_data);
 }
 
 TEST_F(DBHelperCurrencyTest, UserPropertiesCustomValuesAndKeys) {

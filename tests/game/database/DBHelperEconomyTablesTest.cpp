@@ -4,8 +4,8 @@
 
 #include "SavedStateFixture.h"
 #include "game/account/OfflineMgr.h"
-#include "game/ads/FavourHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/database/DBHelperFavour.h"
 #include "game/database/DBTables.h"
 
 namespace {

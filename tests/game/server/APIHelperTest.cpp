@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Scheduler.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/OfferData.h"
 #include "game/player/GamePlayerPrefs.h"

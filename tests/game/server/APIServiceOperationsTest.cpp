@@ -2,6 +2,7 @@
 // in its order, the token header and the body.
 #include <strings.h>
 
+#include "game/database/JsonForm.h"
 #include "game/database/records/DBConfigVersion.h"
 #include "game/server/APIServiceFixture.h"
 #include "game/server/AccountResponses.h"

@@ -11,6 +11,7 @@
 
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"

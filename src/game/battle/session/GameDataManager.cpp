@@ -34,6 +34,8 @@
 namespace {
 
 // What the models and rules ask of the run.
+const UpCallInstall runState(RunStateCalls::Running,
+                             []() -> RunState* { return GameDataManager::GetRunning(); });
 const UpCallInstall runHeroStats(BattleRunCalls::HeroStats, []() -> HeroMainStatModel* {
     GameDataManager* run = GameDataManager::GetRunning();
     return run != nullptr ? &run->m_HeroMainStat : nullptr;
@@ -144,6 +146,18 @@ void GameDataManager::LoadPlayerLevel() {
     if (!gameData) return;
     gameData->level = sum;
     DBHelper::SaveGameData(gameData, false);
+}
+
+const OrderedMap<HeroMainStat, double>& GameDataManager::RunHeroMainStats() const {
+    return m_HeroMainStat.hero_main_stat;
+}
+
+double GameDataManager::RunResearchSpeedBonus() const {
+    return m_HeroMainStat.research_spd_total->value;
+}
+
+void GameDataManager::RunResearchLevelChanged() {
+    m_HeroMainStat.UpdateResearchStat(true);
 }
 
 float GameDataManager::GetHeroAttackBonus() {

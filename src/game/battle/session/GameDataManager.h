@@ -1,6 +1,7 @@
 // The run state: the single, process-long holder of the current battle run and of the hero that fights it
 // (mode and world, the selected hero with the one hero stat model, the mission room, enemy definitions,
-// run counters), made from the template "Prefabs/Manager/GameDataManager" and kept across scene loads.
+// run counters), made from the template "Prefabs/Manager/GameDataManager" and kept across scene loads. It is
+// the RunState that code below the fight reads.
 // Main thread only.
 #pragma once
 
@@ -22,6 +23,7 @@
 #include "game/core/SingletonObject.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/models/HeroMainStatModel.h"
+#include "game/database/models/RunState.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/quests/EventUtils.h"
@@ -42,7 +44,7 @@ namespace engine {
 class Resources;
 }
 
-class GameDataManager : public SingletonObject<GameDataManager> {
+class GameDataManager : public SingletonObject<GameDataManager>, public RunState {
 public:
     using PerkList = std::vector<std::shared_ptr<PerkModel>>;
     static constexpr const char* kTemplatePath = "Prefabs/Manager/GameDataManager";
@@ -58,8 +60,7 @@ public:
     // same path, until real art replaces it.
     static void RegisterPerkImages(engine::Resources& resources);
 
-    // ---- run ----
-    GameMode m_GameMode = GameMode::StoryMode;
+    // ---- run (the mode and the trait synergy cache are the RunState's) ----
     // 0: no run to save.
     int32_t m_CurWorld = 0;
     int32_t m_WorldScale = 1;
@@ -85,8 +86,6 @@ public:
     // Created with the manager, owned by it and never replaced.
     HeroMainStatModel m_HeroMainStat;
     std::optional<OrderedMap<HeroMainStat, int32_t>> m_listMainUpgrade;
-    // Filled from the configuration by the first trait stat application that finds it empty.
-    std::optional<std::vector<OrderedMap<HeroMainStat, double>>> trait_synergy_boost{std::in_place};
     std::shared_ptr<Challenge7DaysRewardConfig> challenge7DaysRewardConfig;
     // A pending skin change, applied by the next LoadHeroData.
     bool m_ChangeSkinRequest = false;
@@ -186,6 +185,10 @@ public:
     // The sum of the player's hero levels as the game data's level, when above 0 (saved without a write).
     void LoadPlayerLevel();
     float GetHeroAttackBonus();
+    // The RunState's view of m_HeroMainStat.
+    const OrderedMap<HeroMainStat, double>& RunHeroMainStats() const override;
+    double RunResearchSpeedBonus() const override;
+    void RunResearchLevelChanged() override;
 
     // ---- in-run experience, level and coins ----
     // Adds EXP; when it reaches the requirement and no level-up is pending, announces one after 0.25 s of

@@ -3,7 +3,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/database/Guid.h"
-#include "game/services/MyFirebase.h"
+#include "game/database/RemoteConfigCalls.h"
 
 std::shared_ptr<DBGameData> DBGameData::NewGameData() {
     auto row = std::make_shared<DBGameData>();
@@ -12,9 +12,9 @@ std::shared_ptr<DBGameData> DBGameData::NewGameData() {
     row->exp = 0;
     row->name_change_count = 0;
     row->total_gold = 0;
-    row->gold = MyFirebase::GetRemoteConfigInt(MyFirebase::INIT_GOLD, 0);
-    row->ruby = MyFirebase::GetRemoteConfigInt(MyFirebase::INIT_RUBY, 150);
-    row->revive = MyFirebase::GetRemoteConfigInt(MyFirebase::INIT_REVIVE, 0);
+    row->gold = RemoteConfigCalls::GetInt("init_gold", 0);
+    row->ruby = RemoteConfigCalls::GetInt("init_ruby", 150);
+    row->revive = RemoteConfigCalls::GetInt("init_revive", 0);
 
     auto data = std::make_shared<DBUserProperty>();
     data->gold_spent = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
-#include "game/battle/session/GameDataManager.h"
+#include "game/database/DBHelperEconomyTables.h"
+#include "game/database/models/RunState.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/modes/DungeonHelper.h"
 
 // ---- typed map accessors ----
 
@@ -140,8 +140,7 @@ int32_t DBUserProperty::GetResearchLevel(const std::string& namecode) const {
 void DBUserProperty::SetResearchLevel(const std::string& namecode, int32_t level) {
     setMapValue(research_level, namecode, level);
     // Without an engine there is no running game whose stats follow.
-    if (GameDataManager* running = GameDataManager::GetRunning())
-        running->m_HeroMainStat.UpdateResearchStat(true);
+    if (RunState* running = RunState::Running()) running->RunResearchLevelChanged();
 }
 
 int32_t DBUserProperty::GetMasteryLevel(const std::string& namecode) const {

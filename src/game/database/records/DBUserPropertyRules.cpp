@@ -2,20 +2,19 @@
 // deals, favours, research, mastery points, relics and relic loadouts.
 #include <algorithm>
 
-#include "game/ads/FavourHelper.h"
+#include "game/database/AnalyticsCalls.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/database/DBHelperFavour.h"
+#include "game/database/DBHelperPlayerGloves.h"
+#include "game/database/DBHelperQuestQueue.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ProgressCalls.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/gear/GlovesHelper.h"
-#include "game/loadout/RelicUtils.h"
-#include "game/loadout/SkillHelper.h"
-#include "game/quests/QuestQueueHelper.h"
-#include "game/services/TkGameLog.h"
 #include "game/shop/ShopUtils.h"
 
 namespace {
@@ -103,7 +102,9 @@ void DBUserProperty::SetTraitLock(int32_t index, bool is_locked) {
 bool DBUserProperty::CanEnhanceAllSkill() {
     if (!shard_skill) return false;
     for (const auto& [namecode, shards] : *shard_skill) {
-        const int32_t require = DBHelper::GetSkillShardRequire(namecode, GetSkillLevel(namecode));
+        // Without an answer no requirement is known, and nothing counts as enhanceable.
+        const int32_t require =
+            ProgressCalls::SkillShardRequire.callOr(-1, namecode, GetSkillLevel(namecode));
         if ((require >= 1 && require <= shards) || (require == 0 && shards >= 5)) return true;
     }
     return false;
@@ -125,7 +126,7 @@ void DBUserProperty::SetNewQuestQueue(int32_t id) {
     quest_queue->type =
         EnumFromName<QuestQueueType>(row->quest_type.value_or("")).value_or(QuestQueueType::None);
     quest_queue->current_quest_index = id;
-    quest_queue->current_progress = DBHelper::LoadCurrentProgressQuestQueue(row, nullptr);
+    quest_queue->current_progress = ProgressCalls::QuestQueueProgress.callOr(0, row);
     quest_queue->quest_goal = row->goal;
 }
 
@@ -147,7 +148,8 @@ void DBUserProperty::UpdateChallengeMissions(const std::shared_ptr<PlayerChallen
         stored->UpdateMission(mission.get());
     else
         setMapValue(challenge_missions, key, mission);
-    TkGameLog::SetFirebaseUserProperty("best_chapter_challenge", std::to_string(challenge_missions->size()));
+    AnalyticsCalls::SetUserProperty.callIfAny("best_chapter_challenge",
+                                              std::to_string(challenge_missions->size()));
 }
 
 std::shared_ptr<PlayerChallengeMission> DBUserProperty::GetChallengeMission(int32_t chapNumber,
@@ -312,7 +314,8 @@ double DBUserProperty::GetSumRelicOwnedEffect() const {
     const auto rows = DBHelper::GetListDBRelic();
     double sum = 0;
     for (const auto& [namecode, level] : *list_owned_relic)
-        sum += RelicUtils::GetRelicModel(DBHelper::GetDBRelicByNamecode(namecode, rows), level).ATK;
+        sum += ProgressCalls::RelicOwnedAttack.callOr(0.0, DBHelper::GetDBRelicByNamecode(namecode, rows),
+                                                      level);
     return sum;
 }
 

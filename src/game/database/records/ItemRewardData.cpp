@@ -9,8 +9,8 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/RecordTexts.h"
+#include "game/database/ShopCalls.h"
 #include "game/database/records/OfferData.h"
-#include "game/shop/GachaManager.h"
 
 using namespace std::literals;
 
@@ -244,9 +244,9 @@ std::shared_ptr<OfferData> ItemRewardDataConfig::ConvertToOfferData() {
             break;
         }
         case RewardType::gacha_box:
-            return GachaManager::OpenGachaBox(name_code, 1, 0);
+            return ShopCalls::OpenGachaBox.callOr(nullptr, name_code);
         case RewardType::orange_shining_box:
-            return GachaManager::OpenGachaBox("Orange_Shining_Box", 1, 0);
+            return ShopCalls::OpenGachaBox.callOr(nullptr, std::optional<std::string>("Orange_Shining_Box"));
         default:
             break;  // exp, chest, tokens, tickets, skins and challenge tokens grant nothing here
     }

@@ -6,6 +6,13 @@
 #include "game/database/RecordFields.h"
 #include "game/database/TextPieces.h"
 
+std::string MiniEventNameCode(MiniEventType type) {
+    std::string name = "mini_event_" + EnumToString(type);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
 bool DBMiniEventReward::IsProgressChest() const {
     return category && equalsIgnoringCase(*category, "Progress");
 }

@@ -36,6 +36,10 @@ struct EnumNames<MiniEventType> {
     };
 };
 
+// The name code of a mini event, as its rows and the progress record key it: "mini_event_" + the member
+// name in lower case ("mini_event_whackamole").
+std::string MiniEventNameCode(MiniEventType type);
+
 template <>
 struct EnumNames<MiniEventRewardCategory> {
     static constexpr EnumName<MiniEventRewardCategory> entries[] = {

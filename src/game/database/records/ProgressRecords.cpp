@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "engine/time/Clock.h"
-#include "game/battle/session/GameDataManager.h"
+#include "game/core/ServerClock.h"
+#include "game/database/models/RunState.h"
 #include "game/database/models/HeroMainStatModel.h"
-#include "game/server/MyTimeManager.h"
-
-namespace {
-engine::DateTime serverCorrectedNow() {
-    return MyTimeManager::GetTimeNow().second;
-}
-}  // namespace
 
 // ---- StoryModeChapterData ----
 
@@ -110,11 +104,10 @@ const RecordFields<SeasonEventData>& SeasonEventData::fields() {
 
 // ---- PatrolData ----
 
-PatrolData::PatrolData()
-    : last_receive(serverCorrectedNow()), last_receive_bonus_patrol(serverCorrectedNow()) {}
+PatrolData::PatrolData() : last_receive(ServerClock::Now()), last_receive_bonus_patrol(ServerClock::Now()) {}
 
 void PatrolData::SetReceiveTime() {
-    last_receive = serverCorrectedNow();
+    last_receive = ServerClock::Now();
 }
 
 void PatrolData::SetReceiveTime(engine::DateTime time) {
@@ -122,7 +115,7 @@ void PatrolData::SetReceiveTime(engine::DateTime time) {
 }
 
 void PatrolData::ResetBonusPatrol() {
-    last_receive_bonus_patrol = serverCorrectedNow();
+    last_receive_bonus_patrol = ServerClock::Now();
 }
 
 void PatrolData::ResetPatrol() {
@@ -154,7 +147,7 @@ const RecordFields<PatrolData>& PatrolData::fields() {
 Challenge7Days::Challenge7Days() : active_time(engine::Clock::Now()) {}
 
 void Challenge7Days::SetActiveTime() {
-    active_time = serverCorrectedNow();
+    active_time = ServerClock::Now();
 }
 
 void Challenge7Days::SetChallengePoint(const std::string& uid, int32_t point) {
@@ -283,9 +276,12 @@ const RecordFields<FavourData>& FavourData::fields() {
 
 double ResearchingPerk::GetTimeRemain(const HeroMainStatModel* heroMainStat) const {
     // Without a model: the running game's; without an engine there is none, and no research speed bonus.
-    if (heroMainStat == nullptr)
-        if (GameDataManager* running = GameDataManager::GetRunning()) heroMainStat = &running->m_HeroMainStat;
-    double speedFactor = 1.0 + (heroMainStat ? heroMainStat->research_spd_total->value : 0.0);
+    double bonus = 0.0;
+    if (heroMainStat != nullptr)
+        bonus = heroMainStat->research_spd_total->value;
+    else if (const RunState* running = RunState::Running())
+        bonus = running->RunResearchSpeedBonus();
+    double speedFactor = 1.0 + bonus;
     if (!(speedFactor > 0.0) || !std::isfinite(speedFactor)) speedFactor = 1.0;
     const double elapsed = (engine::Clock::Now() - start_time).TotalSeconds();
     return duration.TotalSeconds() / speedFactor - elapsed;

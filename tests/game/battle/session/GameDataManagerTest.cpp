@@ -13,6 +13,7 @@
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/database/JsonForm.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GiftTables.h"

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Engine.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBFavour.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/database/Guid.h"
+#include "game/database/JsonForm.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/PlayerHeroHelper.h"

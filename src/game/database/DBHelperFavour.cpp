@@ -1,5 +1,5 @@
 // Favour rows through the record cache.
-#include "game/ads/FavourHelper.h"
+#include "game/database/DBHelperFavour.h"
 
 #include <algorithm>
 
