@@ -8,6 +8,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LoaderCalls.h"
+#include "game/services/TrackingCalls.h"
 
 namespace DBHelper {
 
@@ -23,6 +24,7 @@ RecordList<DBSkin> skinsOf(int32_t type, const std::string& itemCode) {
 }
 
 const UpCallInstall wornSkin(LoaderCalls::WornSkin, GetUserSkin);
+const UpCallInstall skinPrice(TrackingCalls::SkinPrice, GetSkinPrice);
 
 }  // namespace
 
