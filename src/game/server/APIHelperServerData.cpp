@@ -18,6 +18,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/player/GamePlayerPrefsCalls.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
@@ -30,6 +31,9 @@ using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_GetMailResponse;
 
 namespace {
+
+const UpCallInstall mailsRead(GamePlayerPrefsCalls::MailsRead, &APIHelper::ReadMail);
+const UpCallInstall mailsDeleted(GamePlayerPrefsCalls::MailsDeleted, &APIHelper::DeleteMail);
 
 // The answer handler of a call whose answer is only logged.
 APIService::Callback<APIHelper::BaseResponse> logOnly(const char* call) {
