@@ -19,6 +19,7 @@
 #include "game/server/GearResponses.h"
 #include "game/server/OfflineRuleCalls.h"
 #include "game/server/RewardResponses.h"
+#include "game/services/TrackingCalls.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
@@ -29,6 +30,8 @@ const engine::ResetEntry tokenReset("player token", engine::ResetStage::Settings
     APIHelper::PLAYER_TOKEN.clear();
     APIHelper::CONFIG_SET_NAME = "main";
 });
+
+const UpCallInstall loggedIn(TrackingCalls::LoggedIn, APIHelper::IsLoggedIn);
 
 template <class R>
 engine::Task<std::shared_ptr<R>> settled(std::shared_ptr<R> reply, std::exception_ptr failure) {

@@ -13,6 +13,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/RemoteConfigCalls.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ std::optional<int64_t> parseMillis(const std::optional<std::string>& text) {
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
+
+double secondsSinceOpen() {
+    return MyTimeManager::getInstance()->GetTimeFromOpenGame();
+}
+
+const UpCallInstall sinceOpen(RemoteConfigCalls::SecondsSinceOpen, secondsSinceOpen);
 
 }  // namespace
 

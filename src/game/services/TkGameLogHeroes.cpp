@@ -2,10 +2,10 @@
 #include <exception>
 
 #include "engine/time/Clock.h"
+#include "game/database/DBHelperCurrency.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/HeroTables.h"
-#include "game/player/UserData.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TkGameLogEvents.h"
@@ -71,11 +71,11 @@ void TkGameLog::LogUnlockSkin(const DBGameData* gameData) {
         if (gameData == nullptr) throw std::invalid_argument("no game data");
         if (!gameData->data) throw std::invalid_argument("no progress record");
         const double minutes = (engine::Clock::UtcNow() - gameData->data->init_time).TotalMinutes();
-        const AnalyticsValues data{
-            {"time_elapse", minutes},
-            {"level", gameData->level},
-            {"best_world", UserData::GetDataString(UserData::BEST_WORLD, "")},
-            {"best_world_room", UserData::GetDataString(UserData::BEST_WORLD_TIME, "")}};
+        const AnalyticsValues data{{"time_elapse", minutes},
+                                   {"level", gameData->level},
+                                   // the user data keys of the best world and its time
+                                   {"best_world", DBHelper::GetUserProperty("best_world", "")},
+                                   {"best_world_room", DBHelper::GetUserProperty("best_world_time", "")}};
         Send(TkGameLogCode::unlock_skin, data);
     } catch (const std::exception& e) {
         SimpleLog::LogError("LogUnlockSkin:", e.what());

@@ -19,5 +19,9 @@ inline constinit UpCall<void()> RewardAdWatched;
 inline constinit UpCall<int32_t(int32_t rarity)> SkinPrice;
 // The purchase rewards of a bought product (the shop's purchases).
 inline constinit UpCall<void(const std::string& iapId)> PurchaseRewarded;
+// Whether the player is a tester, whose attribution is marked and not sent (the player; false).
+inline constinit UpCall<bool()> PlayerIsTester;
+// Whether the game-server client holds a login (the client; false).
+inline constinit UpCall<bool()> LoggedIn;
 
 }  // namespace TrackingCalls
