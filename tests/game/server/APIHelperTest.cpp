@@ -15,6 +15,7 @@
 #include "game/server/GameConfigManager.h"
 #include "game/server/OfflineRuleCalls.h"
 #include "game/server/RewardResponses.h"
+#include "game/services/TrackingCalls.h"
 
 namespace {
 
@@ -238,11 +239,13 @@ TEST_F(APIHelperTest, TheTokenAndThePlayerIdTakenFromIt) {
         APIHelper::SetPlayerToken(c.token);
         EXPECT_EQ(APIHelper::GetPlayerToken(), c.token);
         EXPECT_TRUE(APIHelper::IsLoggedIn());
+        EXPECT_TRUE(TrackingCalls::LoggedIn.callOr(false)) << "what tracking asks";
         EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN), c.token);
         EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), c.playerId);
     }
     APIHelper::ClearPlayerToken();
     EXPECT_FALSE(APIHelper::IsLoggedIn());
+    EXPECT_FALSE(TrackingCalls::LoggedIn.callOr(true));
     EXPECT_EQ(APIHelper::GetPlayerToken(), "");
     EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), "p1")
         << "the player id stays";
