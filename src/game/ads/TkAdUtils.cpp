@@ -20,6 +20,7 @@
 #include "game/quests/DailyQuestUtils.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 #include "game/shop/ShopCounters.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
@@ -157,3 +158,9 @@ void TkAdUtils::LogIntersCloseTime() {
 void TkAdUtils::LogIntersFinish(int32_t value) {
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_CHECK_INTERS_FINISH, value);
 }
+
+namespace {
+
+const UpCallInstall notesRewardTime(TrackingCalls::RewardAdWatched, &TkAdUtils::LogWatchRewardTime);
+
+}  // namespace

@@ -9,11 +9,13 @@
 #include "game/database/records/GearTables.h"
 #include "game/gear/GlovesUtils.h"
 #include "game/player/FeatureUnlockCalls.h"
+#include "game/server/tasks/UploadCalls.h"
 
 namespace {
 
 const UpCallInstall ownsGloves(FeatureUnlockCalls::PlayerOwnsGloves,
                                [] { return !DBHelper::GetListDBPlayerGloves().empty(); });
+const UpCallInstall glovesForUpload(UploadCalls::PlayerGlovesByUid, &DBHelper::GetDBPlayerGlovesByUid);
 
 }  // namespace
 

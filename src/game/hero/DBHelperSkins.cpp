@@ -9,6 +9,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LoaderCalls.h"
 #include "game/ui/FeatureCalls.h"
+#include "game/services/TrackingCalls.h"
 
 namespace DBHelper {
 
@@ -25,6 +26,7 @@ RecordList<DBSkin> skinsOf(int32_t type, const std::string& itemCode) {
 
 const UpCallInstall wornSkin(LoaderCalls::WornSkin, GetUserSkin);
 const UpCallInstall skinButtons(FeatureCalls::SkinButtons, GetSkinButton);
+const UpCallInstall skinPrice(TrackingCalls::SkinPrice, GetSkinPrice);
 
 }  // namespace
 

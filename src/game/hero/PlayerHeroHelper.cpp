@@ -7,8 +7,11 @@
 #include "game/core/UpCall.h"
 #include "game/database/DBHelper.h"
 #include "game/hero/HeroRoster.h"
+#include "game/server/tasks/UploadCalls.h"
 
 namespace {
+
+const UpCallInstall heroForUpload(UploadCalls::PlayerHeroById, &DBHelper::GetDBPlayerHeroById);
 
 void cacheRecords(const RecordList<DBPlayerHero>& rows) {
     for (const auto& row : rows)

@@ -15,7 +15,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/PlayerIdCalls.h"
-#include "game/server/APIHelper.h"
+#include "game/player/GamePlayerPrefsCalls.h"
 
 namespace {
 
@@ -295,7 +295,7 @@ bool GamePlayerPrefs::IsMailRead(int32_t mailId) {
 
 void GamePlayerPrefs::SetMailRead(int32_t mailId) {
     SetList(PREF_MAIL_READ, std::to_string(mailId));
-    APIHelper::ReadMail({mailId});
+    GamePlayerPrefsCalls::MailsRead.callIfAny({mailId});
 }
 
 bool GamePlayerPrefs::IsMailRewardReceive(int32_t mailId) {
@@ -322,7 +322,7 @@ void GamePlayerPrefs::SetMailDelete(int32_t mailId) {
     if (!gameData) return;
     if (!gameData->data) gameData->data = std::make_shared<DBUserProperty>();
     gameData->data->mail_delete = withMailId(gameData->data->mail_delete, std::to_string(mailId));
-    APIHelper::DeleteMail({mailId});
+    GamePlayerPrefsCalls::MailsDeleted.callIfAny({mailId});
     DBHelper::SaveGameData(gameData, false);
     SimpleLog::Log(std::string("Mail delete ") + gameData->data->mail_delete.value_or(""));
 }

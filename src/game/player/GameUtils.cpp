@@ -18,6 +18,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/TrackingCalls.h"
 
 namespace {
 
@@ -144,6 +145,12 @@ bool GameUtils::IsTester() {
         rest.remove_prefix(comma + 1);
     }
 }
+
+namespace {
+
+const UpCallInstall tester(TrackingCalls::PlayerIsTester, GameUtils::IsTester);
+
+}  // namespace
 
 engine::DateTime GameUtils::GetDailyTime() {
     const std::string stored = DBHelper::GetUserProperty(kDailyTimeKey, "");

@@ -6,8 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "game/core/SimpleLog.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LoaderCalls.h"
 #include "game/resources/ResourceStore.h"
-#include "game/server/GameConfigManager.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ GamePrefabManager::PrefabTemplate GamePrefabManager::GetPrefabEnemy(int32_t enem
     PrefabTemplate loaded = GameUtilsLoaders::LoadPrefabZombie(enemyName);
     if (!loaded) return std::nullopt;
     listPrefabEnemy.insert_or_assign(enemyKind, *loaded);
-    CreateRecyleBin(loaded, GameConfigManager::getInstance()->CF_MAX_ENEMY_TYPE);
+    CreateRecyleBin(loaded, LoaderCalls::EnemyPoolSize.callOr(30));
     return loaded;
 }
 

@@ -22,7 +22,6 @@
 #include "game/database/records/ShopTables.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/LoaderCalls.h"
-#include "game/server/APIService.h"
 
 namespace {
 
@@ -500,8 +499,7 @@ LocalOrUrl paths(std::string local, std::string remote) {
 namespace {
 
 std::string assetsEndpoint() {
-    APIService* service = APIService::getInstance();
-    return service != nullptr ? service->ASSETS_ENDPOINT : std::string();
+    return LoaderCalls::AssetsEndpoint.callOr(std::string());
 }
 
 std::string menuIcon(const DBShopItem& item) {

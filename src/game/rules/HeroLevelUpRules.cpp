@@ -117,8 +117,8 @@ std::shared_ptr<LevelUpHeroResponse> OfflineLogic::LevelUp(const HeroLevelUpStat
         GameTracking::TrackAssetChangeElementIncrease("mastery_common_point", kSource, masteryBefore,
                                                       after.level - levelBefore);
     }
-    TkGameLog::LogLevelUpHero(&hero, consumed, levelBefore, expBefore, after.need, material_exp, row->level,
-                              row->exp);
+    TkGameLog::LogLevelUpHero(hero.m_NameCode, consumed, levelBefore, expBefore, after.need, material_exp,
+                              row->level, row->exp);
     SimpleLog::Log("LevelUp", hero.m_NameCode, levelBefore, "->", row->level, "exp", row->exp);
 
     auto reply = succeeded<LevelUpHeroResponse>();

@@ -78,7 +78,7 @@ std::shared_ptr<UnlockHeroResponse> OfflineLogic::UnlockHero(const HeroLevelUpSt
         return refused<UnlockHeroResponse>(ErrorCode::SERVER_ERROR);
     }
     GameTracking::TrackAssetChangeElementDecrease("hero_shard", "unlock_hero", held, require);
-    TkGameLog::LogUnlockhero(&hero);
+    TkGameLog::LogUnlockhero(hero.m_NameCode);
 
     auto reply = succeeded<UnlockHeroResponse>();
     reply->data = std::make_shared<UnlockHeroData>();
@@ -114,6 +114,6 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::Evolve(const HeroEvolv
         return refused<BaseResponse>(ErrorCode::SERVER_ERROR);
     }
     GameTracking::TrackAssetChangeElementDecrease("hero_shard", "evolve_hero", held, status.need_shard);
-    TkGameLog::LogEvolveHero(&hero, status.need_shard);
+    TkGameLog::LogEvolveHero(hero.m_NameCode, hero.m_Promotion, status.need_shard);
     return succeeded<BaseResponse>();
 }

@@ -8,6 +8,8 @@
 #include "game/database/DBService.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/PlayerTables.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/server/OfflineRuleCalls.h"
 #include "game/server/TaskCreator.h"
 
 namespace rulereplies {
@@ -104,3 +106,38 @@ void recacheGrantRows(const BaseRewardData& grant) {
 }
 
 }  // namespace rulereplies
+
+// The rules the server facade forwards to. Installed from this file, which every rule links through
+// currentGameData, so the answers are linked in with any rule (a rule file that only the facade reached
+// would otherwise be left out of the program).
+namespace {
+
+const UpCallInstall answersWatchAdReward(OfflineRuleCalls::WatchAdReward, &OfflineLogic::WatchAdReward);
+const UpCallInstall answersBuyGoldRubyPopup(OfflineRuleCalls::BuyGoldRubyPopup,
+                                            &OfflineLogic::BuyGoldRubyPopup);
+const UpCallInstall answersBuyGoldAdPopup(OfflineRuleCalls::BuyGoldAdPopup, &OfflineLogic::BuyGoldAdPopup);
+const UpCallInstall answersClaimDailyGift(OfflineRuleCalls::ClaimDailyGift, &OfflineLogic::ClaimDailyGift);
+const UpCallInstall answersClaimDailyReward(OfflineRuleCalls::ClaimDailyReward,
+                                            &OfflineLogic::ClaimDailyReward);
+const UpCallInstall answersClaimDailyRewardChest(OfflineRuleCalls::ClaimDailyRewardChest,
+                                                 &OfflineLogic::ClaimDailyRewardChest);
+const UpCallInstall answersClaimLogin7DaysReward(OfflineRuleCalls::ClaimLogin7DaysReward,
+                                                 &OfflineLogic::ClaimLogin7DaysReward);
+const UpCallInstall answersWatchAdsRuby(OfflineRuleCalls::WatchAdsRuby, &OfflineLogic::WatchAdsRuby);
+const UpCallInstall answersUsingRevive(OfflineRuleCalls::UsingRevive, &OfflineLogic::UsingRevive);
+const UpCallInstall answersUsingReviveRuby(OfflineRuleCalls::UsingReviveRuby, &OfflineLogic::UsingReviveRuby);
+const UpCallInstall answersStartMission(OfflineRuleCalls::StartMission, &OfflineLogic::StartMission);
+const UpCallInstall answersReceiveMailReward(OfflineRuleCalls::ReceiveMailReward,
+                                             &OfflineLogic::ReceiveMailReward);
+const UpCallInstall answersLevelUpHero(OfflineRuleCalls::LevelUpHero, &OfflineLogic::LevelUpHero);
+const UpCallInstall answersDoUpgradeEquipment(OfflineRuleCalls::DoUpgradeEquipment,
+                                              &OfflineLogic::DoUpgradeEquipment);
+const UpCallInstall answersDoUpgradeMaxEquipment(OfflineRuleCalls::DoUpgradeMaxEquipment,
+                                                 &OfflineLogic::DoUpgradeMaxEquipment);
+const UpCallInstall answersDoLevelDown(OfflineRuleCalls::DoLevelDown, &OfflineLogic::DoLevelDown);
+const UpCallInstall answersReceiveAchievement(OfflineRuleCalls::ReceiveAchievement,
+                                              &OfflineLogic::ReceiveAchievement);
+const UpCallInstall answersCheckName(OfflineRuleCalls::CheckName, &OfflineLogic::CheckName);
+const UpCallInstall answersRedeemGiftCode(OfflineRuleCalls::RedeemGiftCode, &OfflineLogic::RedeemGiftCode);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "game/server/APIHelper.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
@@ -14,8 +15,11 @@
 #include "game/database/records/MailTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/rules/OfflineLogic.h"
 #include "game/server/GameConfigManager.h"
+#include "game/server/GearResponses.h"
+#include "game/server/OfflineRuleCalls.h"
+#include "game/server/RewardResponses.h"
+#include "game/services/TrackingCalls.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
@@ -27,10 +31,20 @@ const engine::ResetEntry tokenReset("player token", engine::ResetStage::Settings
     APIHelper::CONFIG_SET_NAME = "main";
 });
 
+const UpCallInstall loggedIn(TrackingCalls::LoggedIn, APIHelper::IsLoggedIn);
+
 template <class R>
 engine::Task<std::shared_ptr<R>> settled(std::shared_ptr<R> reply, std::exception_ptr failure) {
     if (failure) std::rethrow_exception(failure);
     co_return reply;
+}
+
+// The answer of the installed offline rule; without one, a logged refusal with the server-error code.
+template <class R, class... Params, class... Args>
+std::shared_ptr<R> offline(const char* rule, const UpCall<std::shared_ptr<R>(Params...)>& slot,
+                           Args&&... args) {
+    if (slot) return slot.callOr(nullptr, std::forward<Args>(args)...);
+    return OfflineRuleCalls::NoRule<R>(rule);
 }
 
 }  // namespace
@@ -66,44 +80,44 @@ bool APIHelper::IsLoggedIn() {
 
 void APIHelper::WatchAdReward(const std::string& location, const OfferData& data,
                               Callback<WatchAdRewardResponse> callback) {
-    Answer(callback, OfflineLogic::WatchAdReward(location, data));
+    Answer(callback, offline("WatchAdReward", OfflineRuleCalls::WatchAdReward, location, data));
 }
 
 void APIHelper::BuyGoldRubyPopup(int32_t ruby, int32_t gold, Callback<BuyGoldPopupResponse> callback) {
-    Answer(callback, OfflineLogic::BuyGoldRubyPopup(ruby, gold));
+    Answer(callback, offline("BuyGoldRubyPopup", OfflineRuleCalls::BuyGoldRubyPopup, ruby, gold));
 }
 
 void APIHelper::BuyGoldAdPopup(int32_t gold, Callback<BuyGoldPopupResponse> callback) {
-    Answer(callback, OfflineLogic::BuyGoldAdPopup(gold));
+    Answer(callback, offline("BuyGoldAdPopup", OfflineRuleCalls::BuyGoldAdPopup, gold));
 }
 
 void APIHelper::ClaimDailyGift(const DBDailyGift& dailyGift, bool x2,
                                Callback<ClaimDailyGiftResponse> callBack) {
-    Answer(callBack, OfflineLogic::ClaimDailyGift(dailyGift, x2));
+    Answer(callBack, offline("ClaimDailyGift", OfflineRuleCalls::ClaimDailyGift, dailyGift, x2));
 }
 
 void APIHelper::ClaimDailyReward(int32_t day, Callback<ClaimDailyRewardResponse> callBack) {
-    Answer(callBack, OfflineLogic::ClaimDailyReward(day));
+    Answer(callBack, offline("ClaimDailyReward", OfflineRuleCalls::ClaimDailyReward, day));
 }
 
 void APIHelper::ClaimDailyRewardChest(int32_t day, Callback<ClaimDailyRewardChestResponse> callBack) {
-    Answer(callBack, OfflineLogic::ClaimDailyRewardChest(day));
+    Answer(callBack, offline("ClaimDailyRewardChest", OfflineRuleCalls::ClaimDailyRewardChest, day));
 }
 
 void APIHelper::ClaimLogin7DaysReward(int32_t day, Callback<ClaimLogin7DaysRewardResponse> callBack) {
-    Answer(callBack, OfflineLogic::ClaimLogin7DaysReward(day));
+    Answer(callBack, offline("ClaimLogin7DaysReward", OfflineRuleCalls::ClaimLogin7DaysReward, day));
 }
 
 void APIHelper::WatchAdsRuby(int32_t ruby, Callback<WatchAdsRubyResponse> callback) {
-    Answer(callback, OfflineLogic::WatchAdsRuby(ruby));
+    Answer(callback, offline("WatchAdsRuby", OfflineRuleCalls::WatchAdsRuby, ruby));
 }
 
 void APIHelper::UsingRevive(const std::string& location, Callback<UsingReviveResponse> callback) {
-    Answer(callback, OfflineLogic::UsingRevive(location));
+    Answer(callback, offline("UsingRevive", OfflineRuleCalls::UsingRevive, location));
 }
 
 void APIHelper::UsingReviveRuby(int32_t ruby, int32_t revive_count, Callback<UsingReviveResponse> callback) {
-    Answer(callback, OfflineLogic::UsingReviveRuby(ruby, revive_count));
+    Answer(callback, offline("UsingReviveRuby", OfflineRuleCalls::UsingReviveRuby, ruby, revive_count));
 }
 
 int32_t APIHelper::MissionStaminaCost(const std::optional<std::string>& MissionStaminaCode) {
@@ -119,29 +133,30 @@ void APIHelper::StartMission(const DBWorldConfig& worldConfig, Callback<BaseResp
 void APIHelper::StartMission(const DBWorldConfig& /*worldConfig*/,
                              const std::optional<std::string>& MissionStaminaCode,
                              Callback<BaseResponse> callback) {
-    Answer(callback, OfflineLogic::StartMission(MissionStaminaCost(MissionStaminaCode)));
+    Answer(callback,
+           offline("StartMission", OfflineRuleCalls::StartMission, MissionStaminaCost(MissionStaminaCode)));
 }
 
 void APIHelper::ReceiveMailReward(const DBMail& dbMail, Callback<V2_MailReceiveRewardResponse> callback) {
-    Answer(callback, OfflineLogic::ReceiveMailReward(dbMail));
+    Answer(callback, offline("ReceiveMailReward", OfflineRuleCalls::ReceiveMailReward, dbMail));
 }
 
 std::shared_ptr<LevelUpHeroResponse> APIHelper::LevelUpHero(const HeroModel& heroModel) {
-    return OfflineLogic::LevelUpHero(heroModel);
+    return offline("LevelUpHero", OfflineRuleCalls::LevelUpHero, heroModel);
 }
 
 std::shared_ptr<APIHelper::BaseResponse> APIHelper::DoUpgradeEquipment(const UpgradeEquipmentRequire& require,
                                                                        EquipmentModel& model) {
-    return OfflineLogic::DoUpgradeEquipment(require, model);
+    return offline("DoUpgradeEquipment", OfflineRuleCalls::DoUpgradeEquipment, require, model);
 }
 
 std::shared_ptr<APIHelper::BaseResponse> APIHelper::DoUpgradeMaxEquipment(
     const UpgradeEquipmentRequire& require, EquipmentModel& model) {
-    return OfflineLogic::DoUpgradeMaxEquipment(require, model);
+    return offline("DoUpgradeMaxEquipment", OfflineRuleCalls::DoUpgradeMaxEquipment, require, model);
 }
 
 std::shared_ptr<LevelDownResponse> APIHelper::DoLevelDown(EquipmentModel& model) {
-    return OfflineLogic::DoLevelDown(model);
+    return offline("DoLevelDown", OfflineRuleCalls::DoLevelDown, model);
 }
 
 engine::Task<std::shared_ptr<BaseRewardResponse>> APIHelper::ReceiveAchievement(
@@ -149,7 +164,7 @@ engine::Task<std::shared_ptr<BaseRewardResponse>> APIHelper::ReceiveAchievement(
     std::shared_ptr<BaseRewardResponse> reply;
     std::exception_ptr failure;
     try {
-        reply = OfflineLogic::ReceiveAchievement(dbAchievement);
+        reply = offline("ReceiveAchievement", OfflineRuleCalls::ReceiveAchievement, dbAchievement);
     } catch (...) {
         failure = std::current_exception();
     }

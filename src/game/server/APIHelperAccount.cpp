@@ -7,11 +7,10 @@
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
-#include "game/rules/OfflineLogic.h"
-#include "game/rules/RuleReplies.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
+#include "game/server/OfflineRuleCalls.h"
 #include "game/server/RequestRecords.h"
 
 using DataServices::API::Response::ChangeNameResponse;
@@ -90,6 +89,13 @@ engine::Task<std::shared_ptr<FBLoginResponse>> APIHelper::LoginWithFirebaseFirst
 void APIHelper::ChangeName(const std::string& name, Callback<ChangeNameResponse> callback) {
     const std::string token = GetPlayerToken();
     // Like every other answer of the name change, this one carries a reply.
-    if (token.empty()) return AnswerNotSent(callback, rulereplies::refused<ChangeNameResponse>(-1));
-    OfflineLogic::CheckName(token, name, std::move(callback));
+    if (token.empty()) {
+        auto refused = std::make_shared<ChangeNameResponse>();
+        refused->success = 0;
+        refused->error_code = -1;
+        return AnswerNotSent(callback, std::move(refused));
+    }
+    if (!OfflineRuleCalls::CheckName)
+        return Answer(callback, OfflineRuleCalls::NoRule<ChangeNameResponse>("CheckName"));
+    OfflineRuleCalls::CheckName.callIfAny(token, name, std::move(callback));
 }

@@ -18,17 +18,22 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/rules/OfflineLogic.h"
+#include "game/player/GamePlayerPrefsCalls.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
+#include "game/server/OfflineRuleCalls.h"
 #include "game/server/RequestRecords.h"
+#include "game/server/RewardResponses.h"
 #include "game/server/ServerResponses.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_GetMailResponse;
 
 namespace {
+
+const UpCallInstall mailsRead(GamePlayerPrefsCalls::MailsRead, &APIHelper::ReadMail);
+const UpCallInstall mailsDeleted(GamePlayerPrefsCalls::MailsDeleted, &APIHelper::DeleteMail);
 
 // The answer handler of a call whose answer is only logged.
 APIService::Callback<APIHelper::BaseResponse> logOnly(const char* call) {
@@ -159,7 +164,9 @@ void APIHelper::DeleteMail(const std::vector<int32_t>& mail_ids) {
 // ---- gift codes and rankings ----
 
 void APIHelper::RedeemGiftCode(const std::string& name_code, Callback<RedeemGiftCodeResponse> callback) {
-    OfflineLogic::RedeemGiftCode(name_code, std::move(callback));
+    if (!OfflineRuleCalls::RedeemGiftCode)
+        return Answer(callback, OfflineRuleCalls::NoRule<RedeemGiftCodeResponse>("RedeemGiftCode"));
+    OfflineRuleCalls::RedeemGiftCode.callIfAny(name_code, std::move(callback));
 }
 
 void APIHelper::GetTopEndless(const std::string& time_frame, Callback<GetTopEndlessResponse> callback) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/tasks/Scheduler.h"
@@ -12,10 +14,13 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
+#include "game/resources/LoaderCalls.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIServiceRequests.h"
 #include "game/server/BaseResponse.h"
+#include "game/server/TkAPILogger.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/RemoteConfigCalls.h"
 
 namespace {
 
@@ -37,6 +42,21 @@ bool holdsToken(const APIHeaders& headers) {
         if (header.name == "token") return true;
     return false;
 }
+
+void takeConfigSet(const std::string& configSetName) {
+    APIHelper::CONFIG_SET_NAME = configSetName;
+    APIService::getInstance()->logger = std::make_shared<TkAPILogger>();
+}
+
+std::string assetsEndpoint() {
+    APIService* service = APIService::getInstance();
+    return service != nullptr ? service->ASSETS_ENDPOINT : std::string();
+}
+
+const UpCallInstall configSetChosen(RemoteConfigCalls::ConfigSetChosen, takeConfigSet);
+const UpCallInstall timeOutsFetched(RemoteConfigCalls::TimeOutsFetched,
+                                    APIService::UpdateTimeOutsFromRemoteConfig);
+const UpCallInstall assetsHost(LoaderCalls::AssetsEndpoint, assetsEndpoint);
 
 }  // namespace
 

@@ -6,9 +6,7 @@
 
 #include "game/resources/LanguageUtils.h"
 #include "game/server/ErrorCode.h"
-#include "game/shop/screens/PopupBuyRuby.h"
-#include "game/ui/PopupMessage.h"
-#include "game/ui/UiText.h"
+#include "game/server/NoticeCalls.h"
 
 namespace {
 
@@ -78,24 +76,22 @@ void ErrorMgr::ShowError(const std::shared_ptr<BaseResponse>& response, std::fun
     saved_error_code = code;
     callbackAction = callback;
     const std::string text = getErrorCodeString(code);
-    const std::string title = UiText::ToUpper(noticeTitle());
     if (ShouldBuyGold(code)) {
-        if (PopupBuyGold* popup = PopupBuyGold::getInstance())
-            popup->Show(response ? response->gold_need : 0, std::move(buyGoldCallback));
+        NoticeCalls::OffersGold.callIfAny(response ? response->gold_need : 0, std::move(buyGoldCallback));
         return;
     }
     if (ShouldBuyRuby(code)) {
-        if (PopupBuyRuby* popup = PopupBuyRuby::getInstance())
-            popup->Show(response ? response->ruby_need : 0, isIngame, callbackAction);
+        NoticeCalls::OffersRuby.callIfAny(response ? response->ruby_need : 0, isIngame, callbackAction);
         return;
     }
-    PopupMessage::Show(text, title, "OK", okFor(code, std::move(callback)), false);
+    // The message box shows its title upper-cased.
+    NoticeCalls::ShowsMessage.callIfAny(text, noticeTitle(), "OK", okFor(code, std::move(callback)), false);
 }
 
 void ErrorMgr::ShowErrorCode(int32_t error_code) {
     const std::string text = getErrorCodeString(error_code);
     callbackAction = nullptr;
-    PopupMessage::Show(text, UiText::ToUpper(noticeTitle()), "OK", okFor(error_code, nullptr), false);
+    NoticeCalls::ShowsMessage.callIfAny(text, noticeTitle(), "OK", okFor(error_code, nullptr), false);
 }
 
 void ErrorMgr::ShowWithRetry(const std::shared_ptr<BaseResponse>& response,
@@ -106,7 +102,7 @@ void ErrorMgr::ShowWithRetry(const std::shared_ptr<BaseResponse>& response,
         return;
     }
     const std::string text = getErrorCodeString(code);
-    PopupMessage::Show2Btns(
+    NoticeCalls::ShowsChoice.callIfAny(
         text, noticeTitle(), LanguageUtils::GetLocalizeShort("exit", LanguageCategory::Default),
         std::move(okCallBack), LanguageUtils::GetLocalizeShort("retry", LanguageCategory::Default),
         std::move(retryCallBack), false);

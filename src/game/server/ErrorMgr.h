@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/server/BaseResponse.h"
-#include "game/shop/screens/PopupBuyGold.h"
+#include "game/server/NoticeCalls.h"
 
 class ErrorMgr {
 public:

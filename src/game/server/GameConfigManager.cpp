@@ -13,6 +13,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/resources/LoaderCalls.h"
 #include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
@@ -56,6 +57,12 @@ int32_t configuredMaxLevel(int32_t GameConfigManager::*field, const char* key) {
     if (engine::World::current() != nullptr) return GameConfigManager::getInstance()->*field;
     return DBHelper::GetGameConfigInt(key, 100).second;
 }
+
+int32_t enemyPoolSize() {
+    return GameConfigManager::getInstance()->CF_MAX_ENEMY_TYPE;
+}
+
+const UpCallInstall enemyPool(LoaderCalls::EnemyPoolSize, enemyPoolSize);
 
 }  // namespace
 

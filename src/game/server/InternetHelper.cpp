@@ -4,11 +4,10 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/server/NoticeCalls.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
-#include "game/ui/PopupLoading.h"
-#include "game/ui/PopupMessage.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ bool InternetHelper::CanPlayWithNoInternet(const std::string& configKey) {
 }
 
 void InternetHelper::CheckInternet() {
-    PopupLoading::Hide();
+    NoticeCalls::HidesLoading.callIfAny();
     if (require_type < 1 || MyUtils::CheckInternet()) {
         PlayAnyway();
         return;
@@ -45,12 +44,12 @@ void InternetHelper::AskActiveInternet(int32_t requireType) {
     if (ShowAskMessage) {
         ShowAskMessage(message);
     } else if (message.buttons.size() == 1) {
-        PopupMessage::Show(message.text, message.title, message.buttons[0].label, message.buttons[0].action,
-                           message.disableHide);
+        NoticeCalls::ShowsMessage.callIfAny(message.text, message.title, message.buttons[0].label,
+                                            message.buttons[0].action, message.disableHide);
     } else {
-        PopupMessage::Show2Btns(message.text, message.title, message.buttons[0].label,
-                                message.buttons[0].action, message.buttons[1].label,
-                                message.buttons[1].action, message.disableHide);
+        NoticeCalls::ShowsChoice.callIfAny(message.text, message.title, message.buttons[0].label,
+                                           message.buttons[0].action, message.buttons[1].label,
+                                           message.buttons[1].action, message.disableHide);
     }
 }
 
@@ -81,7 +80,7 @@ void InternetHelper::PlayAnyway() {
 }
 
 void InternetHelper::RetryInternet() {
-    PopupLoading::Show("Loading...");
+    NoticeCalls::ShowsLoading.callIfAny("Loading...");
     CallFuncDelay::CallFunc(
         1.0f, true, [this] { CheckInternet(); }, aliveCheck());
 }

@@ -28,7 +28,7 @@ public:
     // What runs when play may go on; may be empty.
     std::function<void()> ByPassRequireAction;
 
-    // A screen may show the ask message its own way through this; otherwise it goes to PopupMessage.
+    // A screen may show the ask message its own way through this; otherwise it goes to the message box.
     static inline std::function<void(const AskInternetMessage&)> ShowAskMessage;
 
     void Init(int32_t type, std::function<void()> byPassAction);

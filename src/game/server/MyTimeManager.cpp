@@ -14,6 +14,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/RemoteConfigCalls.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ std::optional<int64_t> parseMillis(const std::optional<std::string>& text) {
 }
 
 const UpCallInstall serverClock(ServerClock::Answer, [] { return MyTimeManager::GetTimeNow().second; });
+
+double secondsSinceOpen() {
+    return MyTimeManager::getInstance()->GetTimeFromOpenGame();
+}
+
+const UpCallInstall sinceOpen(RemoteConfigCalls::SecondsSinceOpen, secondsSinceOpen);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/World.h"
 #include "engine/text/NumberFormat.h"
-#include "game/ads/TkAdUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/SimpleLog.h"
@@ -19,6 +18,7 @@
 #include "game/database/records/RuleRecords.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 #include "game/services/UserProperty.h"
 
 using namespace std::literals;
@@ -83,7 +83,7 @@ void GameTracking::TrackRewardAds(DBGameData* gameData, const std::string& actio
             GameConstants::GameEvent::EVENT_UPDATE_ADS_WATCHED);
     SimpleLog::Log("Track reward"sv, action, progress->ad_watched);
     setProperty(UserProperty::AD_WATCHED, progress->ad_watched);
-    TkAdUtils::LogWatchRewardTime();
+    TrackingCalls::RewardAdWatched.callIfAny();
 }
 
 void GameTracking::TrackInterAds(DBGameData* gameData, const std::string& action,

@@ -13,8 +13,8 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/RuleRecords.h"
-#include "game/player/GameUtils.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/services/TrackingCalls.h"
 #include "game/services/UserProperty.h"
 #include "platform/analytics/Analytics.h"
 
@@ -70,7 +70,7 @@ void MyAdjust::LogEvent(const std::string& eventName, const AnalyticsValues& dat
 
 void MyAdjust::LogEvent(const std::string& eventName, const AnalyticsValues& data) {
     TkGameLog::AttributionEvent attribution;
-    attribution.isTester = GameUtils::IsTester();
+    attribution.isTester = TrackingCalls::PlayerIsTester.callOr(false);
     if (!attribution.isTester) attribution.token = TkGameLogCode::GetAdjustToken(eventName);
     LogEvent(eventName, data, attribution);
 }
@@ -78,7 +78,7 @@ void MyAdjust::LogEvent(const std::string& eventName, const AnalyticsValues& dat
 void MyAdjust::LogPurchaseEvent(const std::string& eventName, const AnalyticsValues* data,
                                 const PurchaseItemData* purchase) {
     if (purchase == nullptr || !Constants::ENABLE_ADJUST) return;
-    if (GameUtils::IsTester()) return;
+    if (TrackingCalls::PlayerIsTester.callOr(false)) return;
     const std::string token = TkGameLogCode::GetAdjustToken(eventName);
     if (token.empty()) return;
     engine::log::debug("IAP: Adjust log purchase event: {}", eventName);

@@ -28,10 +28,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/RemoteConfigCalls.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/server/APIHelper.h"
-#include "game/server/APIService.h"
-#include "game/server/MyTimeManager.h"
-#include "game/services/TkAPILogger.h"
+#include "game/services/RemoteConfigCalls.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TrackingCalls.h"
@@ -69,7 +66,7 @@ engine::Task<void> registerWithoutWaiting(platform::RemoteValues values) {
 }
 
 void logTimedEvent(const std::string& eventName) {
-    const double seconds = MyTimeManager::getInstance()->GetTimeFromOpenGame();
+    const double seconds = RemoteConfigCalls::SecondsSinceOpen.callOr(0.0);
     TkGameLog::LogEvent(eventName, AnalyticsParams{{"time", engine::formatGeneral(seconds)}});
 }
 
@@ -307,13 +304,13 @@ void MyFirebase::OnFirebaseInitComplete() {
     TkGameLog::SetFirebaseUserProperty(UserProperty::PREDICTION_TYPE,
                                        GetRemoteConfigString(PREDICTION_TYPE, "none"));
     GamePlayerPrefs::SetInt("pref_last_config", Constants::CONFIG_VERSION);
-    APIHelper::CONFIG_SET_NAME = GetConfigSetName();
-    SimpleLog::Log("Splash: Config set name: " + APIHelper::CONFIG_SET_NAME);
-    APIService::getInstance()->logger = std::make_shared<TkAPILogger>();
-    TkGameLog::SetFirebaseUserProperty(UserProperty::CONFIG_SET_NAME, APIHelper::CONFIG_SET_NAME);
+    const std::string configSetName = GetConfigSetName();
+    RemoteConfigCalls::ConfigSetChosen.callIfAny(configSetName);
+    SimpleLog::Log("Splash: Config set name: " + configSetName);
+    TkGameLog::SetFirebaseUserProperty(UserProperty::CONFIG_SET_NAME, configSetName);
     TkGameLog::SetFirebaseUserProperty(UserProperty::VERSION_CODE, std::to_string(Constants::CONFIG_VERSION));
     TkGameLog::MAX_LAST_EVENT = GetRemoteConfigInt(LOG_LAST_EVENT, 3);
-    APIService::UpdateTimeOutsFromRemoteConfig();
+    RemoteConfigCalls::TimeOutsFetched.callIfAny();
     logTimedEvent(TkGameLogCode::load_firebase_remote_success);
 }
 

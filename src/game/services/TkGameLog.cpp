@@ -18,7 +18,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/player/GameUtils.h"
 #include "game/services/AnalyticsSender.h"
 #include "game/services/ConversionLogCheck.h"
 #include "game/services/MyFirebase.h"
@@ -132,7 +131,7 @@ void handOver(const std::string& eventName, std::shared_ptr<const AnalyticsValue
     if (sendAdjust && forwarder()) {
         attribution.token = TkGameLogCode::GetAdjustToken(eventName);
         if (!attribution.token.empty()) {
-            attribution.isTester = GameUtils::IsTester();
+            attribution.isTester = TrackingCalls::PlayerIsTester.callOr(false);
             forward = forwarder();
         }
     }

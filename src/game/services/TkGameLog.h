@@ -20,8 +20,6 @@
 #include "game/database/EnumNames.h"
 #include "game/database/OrderedMap.h"
 
-class HeroController;
-class HeroModel;
 class OfferData;
 class RoomModel;
 struct DBBattlePassReward;
@@ -30,10 +28,7 @@ struct DBGameData;
 struct DBPlayer;
 struct DBShopItem;
 struct DBSkin;
-struct MerchantData;
 struct PurchaseItemData;
-struct ShopDailyStatus;
-struct ShopSaleStatus;
 
 // The text form of an event's data.
 using AnalyticsParams = OrderedMap<std::string, std::string>;
@@ -102,7 +97,6 @@ struct fmt::formatter<AnalyticsValue> : fmt::formatter<std::string> {
 // The event data of the features.
 using AnalyticsValues = OrderedMap<std::string, AnalyticsValue>;
 
-class HeroController;
 class RoomModel;
 
 class TkGameLog {
@@ -194,12 +188,13 @@ public:
     static void ClickEmail(int32_t mailId);
 
     // Heroes and gear; the experience gained is not sent.
-    static void LogLevelUpHero(const HeroModel* hero, int32_t heroMaterial, int32_t levelBefore,
+    static void LogLevelUpHero(const std::string& heroNameCode, int32_t heroMaterial, int32_t levelBefore,
                                int32_t expBefore, int32_t expRequire, int32_t expGained, int32_t levelAfter,
                                int32_t expAfter);
-    static void LogEvolveHero(const HeroModel* hero, int32_t shards);
-    static void LogUnlockhero(const HeroModel* hero);
-    static void LogAutoEquip(const HeroModel* hero);
+    // `promotion` is the hero's evolve count.
+    static void LogEvolveHero(const std::string& heroNameCode, int32_t promotion, int32_t shards);
+    static void LogUnlockhero(const std::string& heroNameCode);
+    static void LogAutoEquip(const std::string& heroNameCode);
     static void LogErrorCode(int32_t errorCode);
 
     // Home, start-up and session
@@ -224,17 +219,23 @@ public:
 
     // Battle rooms and runs: the room and hero-death events carry the run perk data and set "last_perks"
     // after sending.
-    static void LogRoomStart(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
-    static void LogRoomClear(const RoomModel* room, const HeroController* hero, float seconds,
+    // The hero's health in the room, as the fight keeps it.
+    struct RoomHealth {
+        double start = 0;           // "hp_start"
+        double change = 0;          // "hp_change": lost in the room
+        double end = 0;             // "hp_end": at the room's clear
+        double damageReceived = 0;  // "dmg_receive"
+    };
+    static void LogRoomStart(const RoomModel* room, const RoomHealth& health, const PerkTrackIds& perks);
+    static void LogRoomClear(const RoomModel* room, const RoomHealth& health, float seconds,
                              const PerkTrackIds& perks);
-    static void LogRoomEnd(const RoomModel* room, const HeroController* hero, float seconds,
+    static void LogRoomEnd(const RoomModel* room, const RoomHealth& health, float seconds,
                            const PerkTrackIds& perks);
-    static void LogHeroDie(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
+    static void LogHeroDie(const RoomModel* room, const RoomHealth& health, const PerkTrackIds& perks);
     static void LogRunStart(int32_t world);
     // "game_mode" is the battle-run state's current mode.
     static void LogRunComplete(const RoomModel* room, bool win, const PerkTrackIds& perks);
-    // The hero is not read.
-    static void LogRunQuit(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks);
+    static void LogRunQuit(const RoomModel* room, const PerkTrackIds& perks);
     static void LogShowTreasure(const RoomModel* room, const PerkTrackIds& perks);
     static void LogSpinTreasure(const RoomModel* room, const PerkTrackIds& perks);
     // Through LogEvent.
@@ -247,13 +248,15 @@ public:
     static void LogOfferPurchase(const std::string& offerNameCode);
     static void LogShowShop();
     static void LogShopItemClick(const DBShopItem* item);
-    static void LogShopBuyItem(const DBShopItem* item, const ShopSaleStatus* status);
-    static void LogShopBuyItem(const DBShopItem* item, const ShopDailyStatus* status);
+    // The price and its unit as the card's sale or daily status shows them.
+    static void LogShopBuyItem(const DBShopItem* item, float price, const std::string& priceUnit);
     static void LogShopPurchase(const std::string& offerNameCode);
     // Sends nothing: grants the bought product's purchase rewards.
     static void LogPurchaseEvent(const std::string& eventName, const AnalyticsValues* data,
                                  const PurchaseItemData* purchase);
-    static void LogMerchantBuy(const MerchantData* item);
+    // A good of the in-run merchant: its type, name code, price unit, rarity, amount and full price.
+    static void LogMerchantBuy(const std::string& itemType, const std::string& itemId,
+                               const std::string& priceUnit, int32_t rarity, int32_t count, int32_t price);
 
     // Stamina
     static void ShowStaminaPopup(const std::string& location);

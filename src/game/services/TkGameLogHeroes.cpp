@@ -2,15 +2,14 @@
 #include <exception>
 
 #include "engine/time/Clock.h"
+#include "game/database/DBHelperCurrency.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/HeroTables.h"
-#include "game/hero/DBHelperSkins.h"
-#include "game/hero/HeroModel.h"
-#include "game/player/UserData.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TkGameLogEvents.h"
+#include "game/services/TrackingCalls.h"
 
 using tkgamelog::Present;
 using tkgamelog::Send;
@@ -18,9 +17,8 @@ using tkgamelog::Text;
 
 namespace {
 
-void logHero(const char* eventName, const char* operation, const HeroModel* hero) {
-    if (!Present(hero, operation, "hero")) return;
-    Send(eventName, AnalyticsValues{{"hero_namecode", hero->m_NameCode}});
+void logHero(const char* eventName, const std::string& heroNameCode) {
+    Send(eventName, AnalyticsValues{{"hero_namecode", heroNameCode}});
 }
 
 AnalyticsValues skinData(const DBSkin& skin) {
@@ -31,11 +29,10 @@ AnalyticsValues skinData(const DBSkin& skin) {
 
 }  // namespace
 
-void TkGameLog::LogLevelUpHero(const HeroModel* hero, int32_t heroMaterial, int32_t levelBefore,
+void TkGameLog::LogLevelUpHero(const std::string& heroNameCode, int32_t heroMaterial, int32_t levelBefore,
                                int32_t expBefore, int32_t expRequire, int32_t, int32_t levelAfter,
                                int32_t expAfter) {
-    if (!Present(hero, "LogLevelUpHero", "hero")) return;
-    Send(TkGameLogCode::level_up_hero, AnalyticsValues{{"hero_namecode", hero->m_NameCode},
+    Send(TkGameLogCode::level_up_hero, AnalyticsValues{{"hero_namecode", heroNameCode},
                                                        {"level_before", levelBefore},
                                                        {"exp_before", expBefore},
                                                        {"exp_require", expRequire},
@@ -44,19 +41,18 @@ void TkGameLog::LogLevelUpHero(const HeroModel* hero, int32_t heroMaterial, int3
                                                        {"hero_material", heroMaterial}});
 }
 
-void TkGameLog::LogEvolveHero(const HeroModel* hero, int32_t shards) {
-    if (!Present(hero, "LogEvolveHero", "hero")) return;
-    Send(TkGameLogCode::evolve_hero, AnalyticsValues{{"hero_namecode", hero->m_NameCode},
-                                                     {"hero_evolve", hero->m_Promotion},
-                                                     {"hero_shard", shards}});
+void TkGameLog::LogEvolveHero(const std::string& heroNameCode, int32_t promotion, int32_t shards) {
+    Send(
+        TkGameLogCode::evolve_hero,
+        AnalyticsValues{{"hero_namecode", heroNameCode}, {"hero_evolve", promotion}, {"hero_shard", shards}});
 }
 
-void TkGameLog::LogUnlockhero(const HeroModel* hero) {
-    logHero(TkGameLogCode::unlock_hero, "LogUnlockhero", hero);
+void TkGameLog::LogUnlockhero(const std::string& heroNameCode) {
+    logHero(TkGameLogCode::unlock_hero, heroNameCode);
 }
 
-void TkGameLog::LogAutoEquip(const HeroModel* hero) {
-    logHero(TkGameLogCode::auto_equip, "LogAutoEquip", hero);
+void TkGameLog::LogAutoEquip(const std::string& heroNameCode) {
+    logHero(TkGameLogCode::auto_equip, heroNameCode);
 }
 
 void TkGameLog::LogErrorCode(int32_t errorCode) {
@@ -66,7 +62,7 @@ void TkGameLog::LogErrorCode(int32_t errorCode) {
 void TkGameLog::LogBuySkin(const DBSkin* skin) {
     if (!Present(skin, "LogBuySkin", "skin")) return;
     AnalyticsValues data = skinData(*skin);
-    data.set("price", DBHelper::GetSkinPrice(skin->rarity));
+    data.set("price", TrackingCalls::SkinPrice.callOr(-1, skin->rarity));
     Send(TkGameLogCode::buy_skin, data);
 }
 
@@ -75,11 +71,11 @@ void TkGameLog::LogUnlockSkin(const DBGameData* gameData) {
         if (gameData == nullptr) throw std::invalid_argument("no game data");
         if (!gameData->data) throw std::invalid_argument("no progress record");
         const double minutes = (engine::Clock::UtcNow() - gameData->data->init_time).TotalMinutes();
-        const AnalyticsValues data{
-            {"time_elapse", minutes},
-            {"level", gameData->level},
-            {"best_world", UserData::GetDataString(UserData::BEST_WORLD, "")},
-            {"best_world_room", UserData::GetDataString(UserData::BEST_WORLD_TIME, "")}};
+        const AnalyticsValues data{{"time_elapse", minutes},
+                                   {"level", gameData->level},
+                                   // the user data keys of the best world and its time
+                                   {"best_world", DBHelper::GetUserProperty("best_world", "")},
+                                   {"best_world_room", DBHelper::GetUserProperty("best_world_time", "")}};
         Send(TkGameLogCode::unlock_skin, data);
     } catch (const std::exception& e) {
         SimpleLog::LogError("LogUnlockSkin:", e.what());

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/battle/combatants/HeroController.h"
 #include "game/database/models/RunState.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
@@ -26,19 +25,18 @@ std::string joined(std::vector<std::string>::const_iterator first,
     return text;
 }
 
-void addHealth(AnalyticsValues& data, const HeroController& hero) {
-    data.set("hp_start", hero.m_StartRoomHP);
-    data.set("hp_change", hero.m_InRoomHPLoss);
-    data.set("hp_end", hero.m_ClearRoomHP);
-    data.set("dmg_receive", hero.m_OriginDamReceive);
+void addHealth(AnalyticsValues& data, const TkGameLog::RoomHealth& health) {
+    data.set("hp_start", health.start);
+    data.set("hp_change", health.change);
+    data.set("hp_end", health.end);
+    data.set("dmg_receive", health.damageReceived);
 }
 
-void logRoomTimed(const char* eventName, const char* operation, const RoomModel* room,
-                  const HeroController* hero, float seconds, const TkGameLog::PerkTrackIds& perks) {
-    if (!Present(hero, operation, "hero")) return;
+void logRoomTimed(const char* eventName, const RoomModel* room, const TkGameLog::RoomHealth& health,
+                  float seconds, const TkGameLog::PerkTrackIds& perks) {
     AnalyticsValues data = TkGameLog::GetMissionData(room, perks);
     data.set("run_time", seconds);
-    addHealth(data, *hero);
+    addHealth(data, health);
     Send(eventName, data);
     TkGameLog::SetPropertyLastPerks(perks);
 }
@@ -71,28 +69,26 @@ void TkGameLog::SetPropertyLastPerks(const PerkTrackIds& perks) {
     SetFirebaseUserProperty(UserProperty::LAST_PERKS, joined(ids.begin(), ids.end()));
 }
 
-void TkGameLog::LogRoomStart(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks) {
-    if (!Present(hero, "LogRoomStart", "hero")) return;
+void TkGameLog::LogRoomStart(const RoomModel* room, const RoomHealth& health, const PerkTrackIds& perks) {
     AnalyticsValues data = GetMissionData(room, perks);
-    data.set("hp_start", hero->m_StartRoomHP);
+    data.set("hp_start", health.start);
     Send(TkGameLogCode::room_start, data);
     SetPropertyLastPerks(perks);
 }
 
-void TkGameLog::LogRoomClear(const RoomModel* room, const HeroController* hero, float seconds,
+void TkGameLog::LogRoomClear(const RoomModel* room, const RoomHealth& health, float seconds,
                              const PerkTrackIds& perks) {
-    logRoomTimed(TkGameLogCode::room_clear, "LogRoomClear", room, hero, seconds, perks);
+    logRoomTimed(TkGameLogCode::room_clear, room, health, seconds, perks);
 }
 
-void TkGameLog::LogRoomEnd(const RoomModel* room, const HeroController* hero, float seconds,
+void TkGameLog::LogRoomEnd(const RoomModel* room, const RoomHealth& health, float seconds,
                            const PerkTrackIds& perks) {
-    logRoomTimed(TkGameLogCode::room_end, "LogRoomEnd", room, hero, seconds, perks);
+    logRoomTimed(TkGameLogCode::room_end, room, health, seconds, perks);
 }
 
-void TkGameLog::LogHeroDie(const RoomModel* room, const HeroController* hero, const PerkTrackIds& perks) {
-    if (!Present(hero, "LogHeroDie", "hero")) return;
+void TkGameLog::LogHeroDie(const RoomModel* room, const RoomHealth& health, const PerkTrackIds& perks) {
     AnalyticsValues data = GetMissionData(room, perks);
-    addHealth(data, *hero);
+    addHealth(data, health);
     Send(TkGameLogCode::hero_die_, data);
     SetPropertyLastPerks(perks);
 }
@@ -110,7 +106,7 @@ void TkGameLog::LogRunComplete(const RoomModel* room, bool win, const PerkTrackI
     Send(TkGameLogCode::run_complete, data);
 }
 
-void TkGameLog::LogRunQuit(const RoomModel* room, const HeroController*, const PerkTrackIds& perks) {
+void TkGameLog::LogRunQuit(const RoomModel* room, const PerkTrackIds& perks) {
     Send(TkGameLogCode::run_quit, GetMissionData(room, perks));
 }
 

@@ -5,9 +5,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/services/TkGameLogEvents.h"
-#include "game/shop/MerchantData.h"
-#include "game/shop/PurchaseRewardUtils.h"
-#include "game/shop/ShopSaleStatus.h"
+#include "game/services/TrackingCalls.h"
 
 using tkgamelog::Present;
 using tkgamelog::Send;
@@ -55,16 +53,9 @@ void TkGameLog::LogShopItemClick(const DBShopItem* item) {
          AnalyticsValues{{"item_id", Text(item->name_code)}, {"item_price", item->data->price}});
 }
 
-void TkGameLog::LogShopBuyItem(const DBShopItem* item, const ShopSaleStatus* status) {
-    if (!Present(item, "LogShopBuyItem", "shop item") || !Present(status, "LogShopBuyItem", "sale status"))
-        return;
-    logBuyItem(*item, status->price, status->price_unit);
-}
-
-void TkGameLog::LogShopBuyItem(const DBShopItem* item, const ShopDailyStatus* status) {
-    if (!Present(item, "LogShopBuyItem", "shop item") || !Present(status, "LogShopBuyItem", "daily status"))
-        return;
-    logBuyItem(*item, status->price, status->price_unit);
+void TkGameLog::LogShopBuyItem(const DBShopItem* item, float price, const std::string& priceUnit) {
+    if (!Present(item, "LogShopBuyItem", "shop item")) return;
+    logBuyItem(*item, price, priceUnit);
 }
 
 void TkGameLog::LogShopPurchase(const std::string& offerNameCode) {
@@ -74,17 +65,17 @@ void TkGameLog::LogShopPurchase(const std::string& offerNameCode) {
 void TkGameLog::LogPurchaseEvent(const std::string&, const AnalyticsValues*,
                                  const PurchaseItemData* purchase) {
     if (!Present(purchase, "LogPurchaseEvent", "purchase")) return;
-    PurchaseRewardUtils::UpdatePurchase(purchase->iap_id);
+    TrackingCalls::PurchaseRewarded.callIfAny(purchase->iap_id);
 }
 
-void TkGameLog::LogMerchantBuy(const MerchantData* item) {
-    if (!Present(item, "LogMerchantBuy", "merchant item")) return;
-    Send(TkGameLogCode::merchant_buy, AnalyticsValues{{"merchant_type", item->item_type},
-                                                      {"merchant_id", item->item_id},
-                                                      {"price_unit", item->price_unit},
-                                                      {"rarity", item->rarity},
-                                                      {"amount", item->count},
-                                                      {"price", item->price}});
+void TkGameLog::LogMerchantBuy(const std::string& itemType, const std::string& itemId,
+                               const std::string& priceUnit, int32_t rarity, int32_t count, int32_t price) {
+    Send(TkGameLogCode::merchant_buy, AnalyticsValues{{"merchant_type", itemType},
+                                                      {"merchant_id", itemId},
+                                                      {"price_unit", priceUnit},
+                                                      {"rarity", rarity},
+                                                      {"amount", count},
+                                                      {"price", price}});
 }
 
 void TkGameLog::ShowStaminaPopup(const std::string& location) {
@@ -97,5 +88,5 @@ void TkGameLog::BuyStamina(const std::string& type, const PurchaseItemData* purc
     const AnalyticsValues data{{"type", type}};
     BaseLog(TkGameLogCode::stamina_buy, &data, !paid, !paid);
     // The grant belongs to the purchase, not to the event: it runs here whatever became of the send.
-    if (paid) PurchaseRewardUtils::UpdatePurchase(purchase->iap_id);
+    if (paid) TrackingCalls::PurchaseRewarded.callIfAny(purchase->iap_id);
 }

@@ -15,8 +15,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/TrackingCalls.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ UserSegmentFilter UserSegmentUtils::GetFilter() {
 
 std::string UserSegmentUtils::GetDefaultUserSegment(const DBGameData* record) {
     const UserSegmentFilter filter = GetFilter();
-    if (record == nullptr || !APIHelper::IsLoggedIn() || !record->data) return "reward";
+    if (record == nullptr || !TrackingCalls::LoggedIn.callOr(false) || !record->data) return "reward";
     const DBUserProperty& progress = *record->data;
     if (progress.purchase_count >= filter.purchase_count) return "iap";
     if (!filter.ad_watch_func || filter.ad_watch_func->empty()) {

@@ -8,8 +8,17 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/RuleRecords.h"
+#include "game/services/TrackingCalls.h"
 #include "game/shop/PurchaseCalls.h"
+#include "game/shop/PurchaseRewardUtils.h"
 #include "platform/store/Store.h"
+
+namespace {
+
+// Installed with the store purchases, which every program with a shop links, so the grant is linked in.
+const UpCallInstall rewardsPurchases(TrackingCalls::PurchaseRewarded, &PurchaseRewardUtils::UpdatePurchase);
+
+}  // namespace
 
 std::vector<std::string> Purchaser::getListConfig(const std::string& name) {
     std::vector<std::string> list;

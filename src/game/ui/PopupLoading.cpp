@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RotateLoop.h"
 
@@ -128,3 +129,10 @@ std::string PopupLoading::Message() const {
     const engine::ui::Text* label = m_LbMsg.get();
     return label != nullptr ? label->text() : std::string();
 }
+
+namespace {
+
+const UpCallInstall showsLoading(NoticeCalls::ShowsLoading, &PopupLoading::Show);
+const UpCallInstall hidesLoading(NoticeCalls::HidesLoading, &PopupLoading::Hide);
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 #include "game/ui/UiText.h"
@@ -205,3 +206,10 @@ void PopupMessage::ClearPending() {
     if (PopupMessage* box = instance().get()) engine::destroyImmediate(&box->gameObject());
     instance().reset();
 }
+
+namespace {
+
+const UpCallInstall showsMessage(NoticeCalls::ShowsMessage, &PopupMessage::Show);
+const UpCallInstall showsChoice(NoticeCalls::ShowsChoice, &PopupMessage::Show2Btns);
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/player/GameUtils.h"
+#include "game/services/TrackingCalls.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -90,6 +91,8 @@ TEST_F(GameUtilsTest, TestersAreListedByPlayerIdNeverByName) {
     for (const auto& c : cases) {
         platform::remoteConfigStandIn().activate({{"list_tester", c.list}});
         EXPECT_EQ(GameUtils::IsTester(), c.tester) << c.list;
+        EXPECT_EQ(TrackingCalls::PlayerIsTester.callOr(!c.tester), c.tester)
+            << "what tracking asks, " << c.list;
     }
 }
 

@@ -212,7 +212,8 @@ TEST_F(GameUtilsLoadersTest, TheChosenSkinGoesOnInstancesNeverOnTheStoredTemplat
 }
 
 TEST_F(GameUtilsLoadersTest, LocalOrDownloadAddresses) {
-    const std::string host = APIService::getInstance()->ASSETS_ENDPOINT;
+    const std::string host = "https://assets.test";
+    APIService::getInstance()->ASSETS_ENDPOINT = host;
     DBShopItem item;
     item.name_code = "starter";
     item.data = ShopItemData{};

@@ -12,6 +12,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
@@ -161,6 +162,21 @@ TEST_F(APIHelperServerDataTest, TheMailMarksSendTheirIdsWithTheToken) {
         auto sent = server->received(c.path)[0];
         EXPECT_EQ(sent.body, c.body) << c.path;
         EXPECT_EQ(sent.header("token"), APIHelper::GetPlayerToken()) << c.path;
+    }
+}
+
+TEST_F(APIHelperServerDataTest, TheStoredMailFlagsTellTheServer) {
+    guestOnServer("p1");
+    GamePlayerPrefs::SetMailRead(4);
+    GamePlayerPrefs::SetMailDelete(9);
+    struct Case {
+        std::string path;
+        const char* body;
+    } cases[] = {{api->API_V2_READ_MAIL, R"({"email_ids":[4]})"},
+                 {api->API_V2_DELETE_MAIL, R"({"email_ids":[9]})"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pumpUntil([&] { return server->receivedCount(c.path) == 1; }, 0.0)) << c.path;
+        EXPECT_EQ(server->received(c.path)[0].body, c.body) << c.path;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/tasks/Scheduler.h"
 #include "game/database/JsonForm.h"
@@ -13,6 +14,9 @@
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/GameConfigManager.h"
+#include "game/server/OfflineRuleCalls.h"
+#include "game/server/RewardResponses.h"
+#include "game/services/TrackingCalls.h"
 
 namespace {
 
@@ -165,6 +169,68 @@ TEST_F(APIHelperTest, AReplyOfNoRuleIsAFailureWithoutAReply) {
     EXPECT_EQ(answer.reply, nullptr);
 }
 
+TEST_F(APIHelperTest, EveryForwardedRuleIsInstalled) {
+    const std::pair<const char*, bool> slots[] = {
+        {"WatchAdReward", bool(OfflineRuleCalls::WatchAdReward)},
+        {"BuyGoldRubyPopup", bool(OfflineRuleCalls::BuyGoldRubyPopup)},
+        {"BuyGoldAdPopup", bool(OfflineRuleCalls::BuyGoldAdPopup)},
+        {"ClaimDailyGift", bool(OfflineRuleCalls::ClaimDailyGift)},
+        {"ClaimDailyReward", bool(OfflineRuleCalls::ClaimDailyReward)},
+        {"ClaimDailyRewardChest", bool(OfflineRuleCalls::ClaimDailyRewardChest)},
+        {"ClaimLogin7DaysReward", bool(OfflineRuleCalls::ClaimLogin7DaysReward)},
+        {"WatchAdsRuby", bool(OfflineRuleCalls::WatchAdsRuby)},
+        {"UsingRevive", bool(OfflineRuleCalls::UsingRevive)},
+        {"UsingReviveRuby", bool(OfflineRuleCalls::UsingReviveRuby)},
+        {"StartMission", bool(OfflineRuleCalls::StartMission)},
+        {"ReceiveMailReward", bool(OfflineRuleCalls::ReceiveMailReward)},
+        {"LevelUpHero", bool(OfflineRuleCalls::LevelUpHero)},
+        {"DoUpgradeEquipment", bool(OfflineRuleCalls::DoUpgradeEquipment)},
+        {"DoUpgradeMaxEquipment", bool(OfflineRuleCalls::DoUpgradeMaxEquipment)},
+        {"DoLevelDown", bool(OfflineRuleCalls::DoLevelDown)},
+        {"ReceiveAchievement", bool(OfflineRuleCalls::ReceiveAchievement)},
+        {"CheckName", bool(OfflineRuleCalls::CheckName)},
+        {"RedeemGiftCode", bool(OfflineRuleCalls::RedeemGiftCode)},
+    };
+    for (const auto& [name, installed] : slots)
+        EXPECT_TRUE(installed) << name;
+}
+
+// Empties a slot for one test and puts the rule back afterwards.
+template <class Signature>
+class EmptiedSlot {
+public:
+    EmptiedSlot(UpCall<Signature>& slot, typename UpCall<Signature>::Answer rule) : slot_(slot), rule_(rule) {
+        slot_.install(nullptr);
+    }
+    ~EmptiedSlot() { slot_.install(rule_); }
+
+private:
+    UpCall<Signature>& slot_;
+    typename UpCall<Signature>::Answer rule_;
+};
+
+TEST_F(APIHelperTest, WithoutAnInstalledRuleTheCallIsRefusedAndChangesNothing) {
+    gameData->revive = 2;
+    {
+        EmptiedSlot revive(OfflineRuleCalls::UsingRevive, &OfflineLogic::UsingRevive);
+        Answer<UsingReviveResponse> answer;
+        APIHelper::UsingRevive("battle", answer.callback());
+        ASSERT_TRUE(answer.called);
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.code, ErrorCode::SERVER_ERROR);
+        EXPECT_TRUE(answer.reply);
+    }
+    EXPECT_EQ(gameData->revive, 2);
+    {
+        EmptiedSlot giftCode(OfflineRuleCalls::RedeemGiftCode, &OfflineLogic::RedeemGiftCode);
+        Answer<RedeemGiftCodeResponse> answer;
+        APIHelper::RedeemGiftCode("CODE", answer.callback());
+        ASSERT_TRUE(answer.called);
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.code, ErrorCode::SERVER_ERROR);
+    }
+}
+
 TEST_F(APIHelperTest, TheTokenAndThePlayerIdTakenFromIt) {
     struct Case {
         const char* token;
@@ -174,11 +240,13 @@ TEST_F(APIHelperTest, TheTokenAndThePlayerIdTakenFromIt) {
         APIHelper::SetPlayerToken(c.token);
         EXPECT_EQ(APIHelper::GetPlayerToken(), c.token);
         EXPECT_TRUE(APIHelper::IsLoggedIn());
+        EXPECT_TRUE(TrackingCalls::LoggedIn.callOr(false)) << "what tracking asks";
         EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_TOKEN), c.token);
         EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), c.playerId);
     }
     APIHelper::ClearPlayerToken();
     EXPECT_FALSE(APIHelper::IsLoggedIn());
+    EXPECT_FALSE(TrackingCalls::LoggedIn.callOr(true));
     EXPECT_EQ(APIHelper::GetPlayerToken(), "");
     EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_GAME_PLAYER_ID), "p1")
         << "the player id stays";

@@ -13,6 +13,7 @@
 #include "game/server/MyTimeManager.h"
 #include "game/server/ServerClockFixture.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/RemoteConfigCalls.h"
 
 namespace {
 
@@ -263,6 +264,8 @@ TEST_F(MyTimeManagerTest, TheTimeSinceOpeningIsCutToHundredths) {
         manager()->LogTimeOpenGame();
         clock->advanceSeconds(c.elapsed);
         EXPECT_DOUBLE_EQ(manager()->GetTimeFromOpenGame(), c.expected) << c.elapsed;
+        EXPECT_DOUBLE_EQ(RemoteConfigCalls::SecondsSinceOpen.callOr(-1.0), c.expected)
+            << "what analytics asks";
     }
 }
 

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
-#include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/services/SentAnalytics.h"
@@ -30,11 +28,6 @@ protected:
     void SetUp() override {
         GameRulesTest::SetUp();
         makeGuest();
-        hero = engine::GameObject::create("hero")->addComponent<HeroController>();
-        hero->m_StartRoomHP = 500;
-        hero->m_InRoomHPLoss = 120.5;
-        hero->m_ClearRoomHP = 379.5;
-        hero->m_OriginDamReceive = 140.25;
     }
 
     static Event only() {
@@ -44,7 +37,7 @@ protected:
     }
 
     engine::Engine engine;
-    HeroController* hero = nullptr;
+    const TkGameLog::RoomHealth hero{500, 120.5, 379.5, 140.25};
 };
 
 // "p00", "p01", ... in a shuffled order, with empty ids between them.
@@ -153,7 +146,7 @@ TEST_F(TkGameLogRunsTest, RunEventsWithoutHealth) {
         Params params;
     } cases[] = {
         {"run_start", [] { TkGameLog::LogRunStart(4); }, {{"world", int64_t{4}}, kChapter}},
-        {"run_quit", [&] { TkGameLog::LogRunQuit(nullptr, nullptr, perks); }, {perk1, kChapter}},
+        {"run_quit", [&] { TkGameLog::LogRunQuit(nullptr, perks); }, {perk1, kChapter}},
         {"show_treasure", [&] { TkGameLog::LogShowTreasure(nullptr, perks); }, {perk1, kChapter}},
         {"treasure", [&] { TkGameLog::LogSpinTreasure(nullptr, perks); }, {perk1, kChapter}},
         {"change_best_room",
@@ -169,14 +162,6 @@ TEST_F(TkGameLogRunsTest, RunEventsWithoutHealth) {
         EXPECT_EQ(event.parameters, c.params);
         EXPECT_EQ(sentanalytics::Property("last_perks"), "<unset>");
     }
-}
-
-TEST_F(TkGameLogRunsTest, AMissingHeroIsALoggedRefusal) {
-    EXPECT_NO_THROW(TkGameLog::LogRoomStart(nullptr, nullptr, {"a"}));
-    EXPECT_NO_THROW(TkGameLog::LogRoomClear(nullptr, nullptr, 1, {"a"}));
-    EXPECT_NO_THROW(TkGameLog::LogHeroDie(nullptr, nullptr, {"a"}));
-    EXPECT_TRUE(sentanalytics::Events().empty());
-    EXPECT_EQ(sentanalytics::Property("last_perks"), "<unset>");
 }
 
 }  // namespace

@@ -92,14 +92,14 @@ TEST_F(TkGameLogShopTest, ShopOfferAndMerchantEvents) {
          "shop_item_click",
          {{"item_id", std::string("Chest1")}, {"item_price", 300.0}}},
         {"bought on sale",
-         [&] { TkGameLog::LogShopBuyItem(&item, &sale); },
+         [&] { TkGameLog::LogShopBuyItem(&item, sale.price, sale.price_unit); },
          "S2",
          {{"item_id", std::string("Chest1")},
           {"item_price", 250.0},
           {"price_unit", std::string("ruby")},
           {"box", std::string("box_chest1")}}},
         {"bought daily",
-         [&] { TkGameLog::LogShopBuyItem(&item, &daily); },
+         [&] { TkGameLog::LogShopBuyItem(&item, daily.price, daily.price_unit); },
          "S2",
          {{"item_id", std::string("Chest1")},
           {"item_price", 40.0},
@@ -110,7 +110,10 @@ TEST_F(TkGameLogShopTest, ShopOfferAndMerchantEvents) {
          "S4",
          {{"offer_id", std::string("starter")}}},
         {"merchant",
-         [&] { TkGameLog::LogMerchantBuy(&good); },
+         [&] {
+             TkGameLog::LogMerchantBuy(good.item_type, good.item_id, good.price_unit, good.rarity, good.count,
+                                       good.price);
+         },
          "merchant_buy",
          {{"merchant_type", std::string("Equipment")},
           {"merchant_id", std::string("iron_sword")},
@@ -169,9 +172,7 @@ TEST_F(TkGameLogShopTest, AMissingObjectIsALoggedRefusal) {
     ShopSaleStatus sale;
     EXPECT_NO_THROW(TkGameLog::LogShopItemClick(nullptr));
     EXPECT_NO_THROW(TkGameLog::LogShopItemClick(&withoutData));
-    EXPECT_NO_THROW(TkGameLog::LogShopBuyItem(nullptr, &sale));
-    EXPECT_NO_THROW(TkGameLog::LogShopBuyItem(&item, static_cast<const ShopSaleStatus*>(nullptr)));
-    EXPECT_NO_THROW(TkGameLog::LogMerchantBuy(nullptr));
+    EXPECT_NO_THROW(TkGameLog::LogShopBuyItem(nullptr, sale.price, sale.price_unit));
     EXPECT_NO_THROW(TkGameLog::LogPurchaseEvent("iap", nullptr, nullptr));
     EXPECT_NO_THROW(TkGameLog::BuyStamina("usd", nullptr));
     EXPECT_TRUE(sentanalytics::Events().empty());

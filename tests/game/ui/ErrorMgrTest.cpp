@@ -5,6 +5,7 @@
 #include "GameUiFixture.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
+#include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
 
 namespace {

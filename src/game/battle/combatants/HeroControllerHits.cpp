@@ -252,7 +252,7 @@ void HeroController::DoDie() {
 
     const GameDataManager* run = GameDataManager::GetRunning();
     const std::shared_ptr<RoomModel> mission = run != nullptr ? run->GetCurMission() : nullptr;
-    TkGameLog::LogHeroDie(mission.get(), this,
+    TkGameLog::LogHeroDie(mission.get(), {m_StartRoomHP, m_InRoomHPLoss, m_ClearRoomHP, m_OriginDamReceive},
                           run != nullptr ? run->HeldPerkTrackIds() : TkGameLog::PerkTrackIds{});
     if (vibrationOn()) InGameManager::VibrateDevice();
     InGameManager::ShakeCamSmall();

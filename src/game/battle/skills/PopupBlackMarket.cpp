@@ -170,5 +170,6 @@ engine::Task<void> PopupBlackMarket::BuyMerchantItem(MerchantData good) {
             co_await shown;
         }
     }
-    TkGameLog::LogMerchantBuy(&good);
+    TkGameLog::LogMerchantBuy(good.item_type, good.item_id, good.price_unit, good.rarity, good.count,
+                              good.price);
 }

@@ -125,7 +125,7 @@ void PopupSettingInGame::ExitSteps() {
     engine::Time::setTimeScale(1.0f);
     GameDataManager* run = GameDataManager::getInstance();
     if (run == nullptr) throw std::runtime_error("no run state to leave");
-    TkGameLog::LogRunQuit(run->GetCurMission().get(), hero, run->HeldPerkTrackIds());
+    TkGameLog::LogRunQuit(run->GetCurMission().get(), run->HeldPerkTrackIds());
     GameTracking::ClearCurrentMission();
     const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
     const DBUserProperty* progress = gameData && gameData->data ? gameData->data.get() : nullptr;

@@ -2,10 +2,9 @@
 #include "game/server/tasks/RecordTaskRunners.h"
 
 #include "game/database/JsonForm.h"
-#include "game/gear/GlovesHelper.h"
-#include "game/hero/PlayerHeroHelper.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/tasks/PlayerGearLookups.h"
+#include "game/server/tasks/UploadCalls.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ std::optional<std::string> bodyOf(const std::shared_ptr<R>& record) {
 
 void TaskUpdateHeroId::Run() {
     SendLookedUp(&APIService::V2_UpdateHero,
-                 [this] { return bodyOf(DBHelper::GetDBPlayerHeroById(Data())); });
+                 [this] { return bodyOf(UploadCalls::PlayerHeroById.callOr(nullptr, Data())); });
 }
 
 void TaskUpdatePlayerEquipment::Run() {
@@ -40,10 +39,10 @@ void TaskUpdatePlayerUpgrade::Run() {
 
 void TaskUpdatePlayerGloves::Run() {
     SendLookedUp(&APIService::V2_UpdatePlayerGloves,
-                 [this] { return bodyOf(DBHelper::GetDBPlayerGlovesByUid(Data())); });
+                 [this] { return bodyOf(UploadCalls::PlayerGlovesByUid.callOr(nullptr, Data())); });
 }
 
 void TaskAddPlayerGlovesItem::Run() {
     SendLookedUp(&APIService::V2_AddGlovesItem,
-                 [this] { return bodyOf(DBHelper::GetDBPlayerGlovesByUid(Data())); });
+                 [this] { return bodyOf(UploadCalls::PlayerGlovesByUid.callOr(nullptr, Data())); });
 }

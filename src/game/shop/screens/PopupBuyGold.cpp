@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/resources/LanguageUtils.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
@@ -44,3 +45,13 @@ void PopupBuyGold::OnClickCancel() {
     Hide();
     if (callback) callback(BuyGoldResult::Cancel);
 }
+
+namespace {
+
+const UpCallInstall offersGold(NoticeCalls::OffersGold,
+                               [](int32_t goldNeed, std::function<void(BuyGoldResult)> onChoice) {
+                                   if (PopupBuyGold* popup = PopupBuyGold::getInstance())
+                                       popup->Show(goldNeed, std::move(onChoice));
+                               });
+
+}  // namespace

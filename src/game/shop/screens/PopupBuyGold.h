@@ -9,14 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/SingletonPopup.h"
-
-enum class BuyGoldResult : int32_t {
-    Ruby = 0,
-    Ads = 1,
-    Shop = 2,
-    Cancel = 3,
-};
 
 class PopupBuyGold : public SingletonPopup<PopupBuyGold> {
 public:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/resources/LanguageUtils.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
@@ -50,3 +51,13 @@ void PopupBuyRuby::Show(int32_t rubyNeedValue, bool ingameValue, std::function<v
     if (engine::ui::Button* shop = m_BtnShopIngame.get()) shop->gameObject().setActive(ingame);
     SingletonPopup::Show();
 }
+
+namespace {
+
+const UpCallInstall offersRuby(NoticeCalls::OffersRuby,
+                               [](int32_t rubyNeed, bool ingame, std::function<void()> callback) {
+                                   if (PopupBuyRuby* popup = PopupBuyRuby::getInstance())
+                                       popup->Show(rubyNeed, ingame, std::move(callback));
+                               });
+
+}  // namespace

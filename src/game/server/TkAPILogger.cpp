@@ -1,5 +1,5 @@
 // Request timings into the test-mode log.
-#include "game/services/TkAPILogger.h"
+#include "game/server/TkAPILogger.h"
 
 #include "game/core/SimpleLog.h"
 #include "game/services/TkGameLog.h"
