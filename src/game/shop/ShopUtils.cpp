@@ -4,6 +4,7 @@
 #include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ShopCalls.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ShopTables.h"
 #include "game/shop/GachaManager.h"
@@ -17,6 +18,8 @@ int32_t itemCount(const OfferData& offer) {
     if (!offer.material.empty()) return offer.material.begin()->second;
     return 1;
 }
+
+const UpCallInstall newDailyDeal(ShopCalls::NewDailyDeal, ShopUtils::GenNewShopDailyItem);
 
 }  // namespace
 

@@ -11,11 +11,11 @@
 #include "game/database/DBHelperQuestQueue.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/ProgressCalls.h"
+#include "game/database/ShopCalls.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/shop/ShopUtils.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ std::shared_ptr<PlayerGameAchievementModel> DBUserProperty::GetPlayerGameAchieve
 std::shared_ptr<ShopDailyItem> DBUserProperty::GetShopDailyItem(const std::string& name_code) {
     if (auto stored = storedValue(shop_daily_item, name_code)) return stored;
     for (const auto& row : DBHelper::GetListShopItems())
-        if (row && row->name_code == name_code) return ShopUtils::GenNewShopDailyItem(row);
+        if (row && row->name_code == name_code) return ShopCalls::NewDailyDeal.callOr(nullptr, row);
     return nullptr;
 }
 
