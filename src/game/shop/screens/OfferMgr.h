@@ -21,4 +21,9 @@ public:
     static std::vector<ItemReward*> ShowReturnList(const std::shared_ptr<OfferData>& data,
                                                    engine::GameObject* gridItemList, bool hide_text,
                                                    std::function<void(ItemReward*)> clickItemAction);
+
+    // The update message of a new configuration version and the home offer buttons are not built yet:
+    // both have nothing to show.
+    static void CheckNewVersionMessage() {}
+    static void UpdateOfferList() {}
 };
