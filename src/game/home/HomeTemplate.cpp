@@ -71,7 +71,7 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     item->btnBG->setColor(Color::fromRgba8(58, 66, 100));
     item->btnBG->setRaycastTarget(false);
     item->icon = engine::ui::createImage("icon", &button->gameObject(),
-                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -26.0f}, {40.0f, 40.0f}));
+                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -8.0f}, {32.0f, 32.0f}));
     item->icon->setColor(Color::fromRgba8(255, 214, 90));
     item->icon->setRaycastTarget(false);
     engine::GameObject* label =
@@ -120,7 +120,7 @@ UIBottomHome* buildBottomBar(SceneHome& home) {
     const float width = kWidth / static_cast<float>(kTabs.size());
     for (size_t i = 0; i < kTabs.size(); ++i)
         bottom->listBtn.emplace_back(
-            buildTabButton(bar, kTabs[i], width * (static_cast<float>(i) + 0.5f), width));
+            buildTabButton(bar, kTabs[i], width * static_cast<float>(i) + 3.0f, width));
     home.m_BtnLoadout = bottom->listBtn[0];
     home.m_BtnPet = bottom->listBtn[1];
     home.m_BtnDungeon = bottom->listBtn[2];
