@@ -24,6 +24,9 @@ protected:
     void SetUp() override {
         RewardUiTest::SetUp();
         home = SceneHome::getInstance();
+        // The home screen's wake-up makes the count effects, which fly a reveal's currencies before it
+        // answers; these cases reveal without flying icons unless they install their own.
+        PopupChestOpen2::FlyingRewards() = nullptr;
         live() = this;
         recordNotices();
     }
