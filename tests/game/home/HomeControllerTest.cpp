@@ -2,7 +2,9 @@
 // bottom bar's tabs, close mark and locks, and the run starts with their refusals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "game/server/MyTimeManager.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
+#include "platform/reachability/Reachability.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -209,6 +213,109 @@ TEST_F(HomeControllerTest, OfflineTheDungeonStartsShowTheNoInternetMessageAndCou
     EXPECT_EQ(clicks(), 0);
     EXPECT_EQ(plays(GameMode::GoldRush, 1) + plays(GameMode::GoldRush, 2) + plays(GameMode::GoldRush, 3), 0);
     EXPECT_EQ(plays(GameMode::BossRaid, 1), 0);
+}
+
+TEST_F(HomeControllerTest, OnlineOrWithoutTheRequirementEveryStartWorksAndOfflineAStoryWorldStillDoes) {
+    enum class Start { Story, Challenge, GoldRush, BossRaid };
+    struct Case {
+        const char* name;
+        bool online;
+        const char* requireInternet;  // "endless_require_internet"
+        Start start;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"online: story", true, "1", Start::Story, true},
+        {"online: challenge", true, "1", Start::Challenge, true},
+        {"online: gold rush", true, "1", Start::GoldRush, true},
+        {"online: boss raid", true, "1", Start::BossRaid, true},
+        {"offline, not required: story", false, "0", Start::Story, true},
+        {"offline, not required: challenge", false, "0", Start::Challenge, true},
+        {"offline, not required: gold rush", false, "0", Start::GoldRush, true},
+        {"offline, not required: boss raid", false, "0", Start::BossRaid, true},
+        {"offline, required: story", false, "1", Start::Story, true},
+        {"offline, required: gold rush", false, "1", Start::GoldRush, false},
+    };
+    UserData::SaveCurWorldID(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupMessage::ClearPending();
+        if (PopupMessage* box = PopupMessage::getInstance()) box->gameObject().setActive(false);
+        platform::reachabilityStandIn().set(c.online
+                                                ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : platform::NetworkReachability::NotReachable);
+        platform::remoteConfigStandIn().activate({{"endless_require_internet", c.requireInternet}});
+        setStamina(12);
+        GameDataManager* run = GameDataManager::getInstance();
+        run->m_GameMode = GameMode::FallenWarrior;
+        run->m_CurrentChallengeModel = nullptr;
+        const int32_t before = clicks();
+        switch (c.start) {
+            case Start::Story:
+                home->ClickStart();
+                break;
+            case Start::Challenge:
+                home->DoStartChallenge(7);
+                break;
+            case Start::GoldRush:
+                home->DoStartGoldRush();
+                break;
+            case Start::BossRaid:
+                home->DoStartBossRaid();
+                break;
+        }
+        this->run(0.1);
+        EXPECT_EQ(clicks(), before + (c.starts ? 1 : 0));
+        EXPECT_EQ(PopupMessage::Pending().empty(), c.starts);
+        if (!c.starts) {
+            EXPECT_EQ(run->m_GameMode, GameMode::FallenWarrior);
+            continue;
+        }
+        switch (c.start) {
+            case Start::Story:
+                EXPECT_EQ(stamina(), 7);
+                EXPECT_EQ(run->m_GameMode, GameMode::StoryMode);
+                break;
+            case Start::Challenge:
+                // A challenge keeps the game mode of the run before it.
+                EXPECT_EQ(run->m_GameMode, GameMode::FallenWarrior);
+                ASSERT_NE(run->m_CurrentChallengeModel, nullptr);
+                EXPECT_EQ(run->m_CurrentChallengeModel->m_ChapNumber, 1);
+                EXPECT_EQ(run->m_CurrentChallengeModel->m_MissionNumber, 2);
+                EXPECT_EQ(run->m_CurWorld, 1);
+                break;
+            case Start::GoldRush:
+                EXPECT_EQ(run->m_GameMode, GameMode::GoldRush);
+                break;
+            case Start::BossRaid:
+                EXPECT_EQ(run->m_GameMode, GameMode::BossRaid);
+                EXPECT_EQ(run->m_CurWorld, 1);
+                EXPECT_EQ(run->m_WorldScale, 1);
+                break;
+        }
+        if (c.start != Start::Story) {
+            EXPECT_EQ(stamina(), 12) << "only a story mission costs stamina";
+        }
+    }
+}
+
+TEST_F(HomeControllerTest, TheGoldRushWorldStaysWithinOneToThreeAndItsScaleIsTheBestWorld) {
+    platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    UserData::SetDataInt("best_world", 4);
+    std::set<int32_t> worlds;
+    int32_t counted = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::random().reseed(seed);
+        home->DoStartGoldRush();
+        const GameDataManager* run = GameDataManager::getInstance();
+        worlds.insert(run->m_CurWorld);
+        EXPECT_EQ(run->m_WorldScale, 4);
+    }
+    for (int32_t world = 1; world <= 3; ++world)
+        counted += plays(GameMode::GoldRush, world);
+    EXPECT_EQ(worlds, (std::set<int32_t>{1, 2, 3}));
+    EXPECT_EQ(counted, 200);
+    EXPECT_EQ(clicks(), 200);
 }
 
 }  // namespace
