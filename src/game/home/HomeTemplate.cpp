@@ -17,6 +17,7 @@
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
 #include "game/home/UILoadout.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
@@ -186,6 +187,35 @@ UIBattle* buildBattlePanel() {
     return battle;
 }
 
+// The tester controls, down the right edge under the start button; laid out for testers only.
+void buildTesterButtons(SceneHome& home) {
+    if (!GameUtils::IsTester()) return;
+    engine::GameObject* root = &home.panelBattle->gameObject();
+    const engine::Handle<SceneHome> self(&home);
+    struct Control {
+        const char* name;
+        const char* caption;
+        void (SceneHome::*click)();
+    };
+    const Control controls[] = {{"BtnTest1", "Test box", &SceneHome::ClickTest1},
+                                {"BtnTest", "Test log", &SceneHome::ClickTest}};
+    float top = -184.0f;
+    for (const Control& control : controls) {
+        engine::ui::Button* button = PopupBuilder::CaptionButton(
+            control.name, root, {0.0f, 0.0f}, {120.0f, 44.0f}, Color::fromRgba8(120, 90, 160));
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
+        rect.setAnchorMin({1.0f, 1.0f});
+        rect.setAnchorMax({1.0f, 1.0f});
+        rect.setPivot({1.0f, 1.0f});
+        rect.setAnchoredPosition({-16.0f, top});
+        PopupBuilder::CaptionOf(button)->setText(control.caption);
+        button->onClick().addListener([self, click = control.click] {
+            if (SceneHome* live = self.get()) (live->*click)();
+        });
+        top -= 52.0f;
+    }
+}
+
 void placeFightWidgets(SceneHome& home) {
     if (SkillController* skills = home.skillController.get())
         engine::ui::ensureRect(skills->gameObject()).setAnchoredPosition({0.0f, kSkillBarCentre});
@@ -207,6 +237,7 @@ void Build(SceneHome& home) {
     home.panelBattle->btnStart->onClick().addListener([self] {
         if (SceneHome* live = self.get()) live->ClickStart();
     });
+    buildTesterButtons(home);
     home.panelBottom = buildBottomBar(home);
     home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());
 

@@ -143,6 +143,12 @@ public:
     // Sets _ShowableEventStory; the season-event button is not built yet.
     void OpenSeasonEventStoryMode();
 
+    // ---- tester controls (laid out for testers only) ----
+    // Rolls the box "CmpBoxW5" once, grants the roll with source "test" and shows the reward.
+    void ClickTest1();
+    // Logs "Test" and the current 10-minute time frame, in test mode only.
+    void ClickTest();
+
     // ---- the scene's objects (the home template sets them) ----
     engine::Handle<engine::GameObject> btnDisableTab;
     engine::Handle<ButtonBottomHome> m_BtnLoadout, m_BtnPet, m_BtnDungeon, m_BtnCastle, m_BtnShop;

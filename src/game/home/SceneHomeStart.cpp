@@ -4,10 +4,16 @@
 #include <string>
 
 #include "engine/random/Random.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tasks/Task.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/core/Constants.h"
+#include "game/core/GameTime.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/BaseRewardData.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
@@ -16,18 +22,23 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/quests/DBHelperChallengeMode.h"
+#include "game/rules/GrantSaving.h"
+#include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/InternetHelper.h"
 #include "game/services/TkGameLog.h"
+#include "game/shop/GachaManager.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/RewardShower.h"
 
 namespace {
 
 constexpr const char* kRequireInternet = "endless_require_internet";
 constexpr const char* kClickPlayCount = "pref_click_play_count";
 constexpr int32_t kGoldRushWorlds = 3;
+constexpr const char* kTestBox = "CmpBoxW5";
 
 bool isWorldOfType(const std::shared_ptr<DBWorldConfig>& world, const char* type) {
     return world != nullptr && world->type.value_or("") == type;
@@ -40,6 +51,11 @@ void updateHeader() {
 void countPlay(const std::shared_ptr<DBGameData>& gameData, GameMode mode, int32_t world) {
     if (gameData == nullptr || gameData->data == nullptr) return;
     if (const auto count = gameData->data->GetGamePlayCount(mode, world)) ++count->m_PlayCount;
+}
+
+engine::Task<void> showTestReward(std::shared_ptr<BaseRewardData> grant) {
+    const RewardShower shower(std::move(grant), true);
+    co_await shower.ShowReward(true, nullptr);
 }
 
 }  // namespace
@@ -174,4 +190,27 @@ void SceneHome::ShowMsgRequireInternet() {
 
 void SceneHome::OpenSeasonEventStoryMode() {
     _ShowableEventStory = true;
+}
+
+void SceneHome::ClickTest1() {
+    const std::shared_ptr<OfferData> roll = GachaManager::OpenGachaBox(std::string(kTestBox), 1, 0);
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    if (roll == nullptr || gameData == nullptr || gameData->data == nullptr) {
+        SimpleLog::LogWarning(std::string("Test box ") + kTestBox + " gave nothing");
+        return;
+    }
+    const std::shared_ptr<BaseRewardData> grant = OfflineLogic::GetReward(*roll, gameData, "test", nullptr);
+    if (grant == nullptr || !rulereplies::saveGrantRowsIfListed("ClickTest1", gameData, grant.get())) return;
+    if (Constants::TEST_MODE) {
+        SimpleLog::Log("Test roll: " + JsonForm::ToText(*roll));
+        SimpleLog::Log("Test grant: " + JsonForm::ToText(*grant));
+    }
+    updateHeader();
+    engine::spawn(showTestReward(grant), aliveCheck());
+}
+
+void SceneHome::ClickTest() {
+    if (!Constants::TEST_MODE) return;
+    SimpleLog::Log("Test");
+    SimpleLog::Log("Time frame now " + GameTime::GetTimeFrameNowString(10));
 }

@@ -12,6 +12,8 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/BattleTables.h"
+#include "game/database/records/DBGachaBox.h"
+#include "game/database/records/DBPlayer.h"
 #include "game/database/records/QuestTables.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
@@ -19,6 +21,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/server/MyTimeManager.h"
+#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
 #include "platform/reachability/Reachability.h"
@@ -316,6 +319,35 @@ TEST_F(HomeControllerTest, TheGoldRushWorldStaysWithinOneToThreeAndItsScaleIsThe
     EXPECT_EQ(worlds, (std::set<int32_t>{1, 2, 3}));
     EXPECT_EQ(counted, 200);
     EXPECT_EQ(clicks(), 200);
+}
+
+TEST_F(HomeControllerTest, TheTesterControlsAreLaidOutOnlyForTestersAndTheTestBoxIsGrantedAndShown) {
+    EXPECT_EQ(engine.world().findObject("BtnTest1"), nullptr);
+    EXPECT_EQ(engine.world().findObject("BtnTest"), nullptr);
+
+    auto box = std::make_shared<DBGachaBox>();
+    box->id = 1;
+    box->boxId = "CmpBoxW5";
+    box->item = "Gold";
+    box->min = box->max = 75;
+    DBHelper::SaveConfigs(RecordList<DBGachaBox>{box});
+    const std::string uid = DBHelper::GetPlayer()->uid.value_or("");
+    ASSERT_FALSE(uid.empty());
+    platform::remoteConfigStandIn().activate({{"list_tester", "someone-else," + uid}});
+    ASSERT_NE(loadHome(), nullptr);
+    engine::GameObject* test1 = engine.world().findObject("BtnTest1");
+    ASSERT_NE(test1, nullptr);
+    EXPECT_NE(engine.world().findObject("BtnTest"), nullptr);
+
+    const double gold = DBHelper::GetGameData()->gold;
+    ASSERT_TRUE(test1->getComponent<engine::ui::Button>()->press());
+    run(0.2);
+    EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->gold, gold + 75);
+    const PopupChestOpen2* reveal = PopupChestOpen2::Instance();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->gameObject().activeInHierarchy());
+    ASSERT_NE(reveal->data, nullptr);
+    EXPECT_TRUE(reveal->data->disableGoToChest);
 }
 
 }  // namespace
