@@ -81,9 +81,10 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     caption("Caption", label, LanguageUtils::GetLocalizeShort(tab.caption, LanguageCategory::Default), 20.0f);
 
     // The close mark: a button of its own over the selected tab, bound to the back key.
-    engine::ui::Button* close = engine::ui::createButton("btnX", &button->gameObject(),
-                                                         ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    engine::ui::Button* close =
+        engine::ui::createButton("btnX", &button->gameObject(), ElementOptions::stretch());
     item->btnX = close->gameObject().getComponent<engine::ui::Image>();
+    item->btnX->setSprite(PopupBuilder::kBoxSprite);
     item->btnX->setType(engine::ui::Image::Type::Sliced);
     item->btnX->setColor(Color::fromRgba8(196, 72, 60));
     caption("Text", &close->gameObject(), "X", 40.0f);
@@ -92,9 +93,10 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     close->gameObject().setActive(false);
 
     // The lock lies over the button and takes its taps, so a locked tab never opens.
-    engine::ui::Button* lock = engine::ui::createButton("m_ImgLock", &button->gameObject(),
-                                                        ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    engine::ui::Button* lock =
+        engine::ui::createButton("m_ImgLock", &button->gameObject(), ElementOptions::stretch());
     item->m_ImgLock = lock->gameObject().getComponent<engine::ui::Image>();
+    item->m_ImgLock->setSprite(PopupBuilder::kBoxSprite);
     item->m_ImgLock->setType(engine::ui::Image::Type::Sliced);
     item->m_ImgLock->setColor(Color::fromRgba8(30, 30, 36, 220));
     caption("Text", &lock->gameObject(), "LOCKED", 18.0f);

@@ -1,7 +1,7 @@
 // Covers the home screen's layout in a headless screenshot: the currency header, the battle panel's start
 // button, the bottom bar's five tabs and the fight are drawn; the fight shows between the header and the
-// gold stat panel over a good part of the screen, with the hero inside it; and neither the gold stat panel,
-// the bottom bar nor the battle panel covers the skill bar.
+// gold stat panel over a good part of the screen, with the hero inside it; neither the gold stat panel,
+// the bottom bar nor the battle panel covers the skill bar; and an open tab shows its close mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,17 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
     };
     for (const Panel& panel : panels)
         EXPECT_FALSE(overlaps(panel.area, skillBar)) << panel.name << " covers the skill bar";
+
+    // With a tab open its close mark shows "X", and no label on screen is a sprite's path.
+    bar->listBtn[2]->OnClick();
+    run(0.2);
+    frame = engine::DrawList();
+    engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+    EXPECT_TRUE(drawnText("X"));
+    for (const engine::DrawCommand& command : frame.commands())
+        if (command.op == engine::DrawOp::Text) {
+            EXPECT_FALSE(frame.string(command).starts_with("Images/")) << frame.string(command);
+        }
 }
 
 }  // namespace
