@@ -72,12 +72,12 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     item->btnBG->setColor(Color::fromRgba8(58, 66, 100));
     item->btnBG->setRaycastTarget(false);
     item->icon = engine::ui::createImage("icon", &button->gameObject(),
-                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -8.0f}, {32.0f, 32.0f}));
+                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -4.0f}, {24.0f, 24.0f}));
     item->icon->setColor(Color::fromRgba8(255, 214, 90));
     item->icon->setRaycastTarget(false);
     engine::GameObject* label =
         engine::ui::createElement("Text", &button->gameObject(),
-                                  ElementOptions::at({0.5f, 0.0f}, {0.0f, 18.0f}, {width - 8.0f, 28.0f}));
+                                  ElementOptions::at({0.5f, 0.0f}, {0.0f, 14.0f}, {width - 8.0f, 26.0f}));
     caption("Caption", label, LanguageUtils::GetLocalizeShort(tab.caption, LanguageCategory::Default), 20.0f);
 
     // The close mark: a button of its own over the selected tab, bound to the back key.

@@ -9,12 +9,12 @@ class SceneHome;
 
 namespace HomeTemplate {
 
-inline constexpr float kBottomBarHeight = 104.0f;
-inline constexpr float kBuildLabelCentre = 116.0f;
+inline constexpr float kBottomBarHeight = 84.0f;
+inline constexpr float kBuildLabelCentre = 95.0f;
 // The skill bar's slots are 84 high; its auto button stands up to 56 over their top.
-inline constexpr float kSkillBarCentre = 176.0f;
+inline constexpr float kSkillBarCentre = 150.0f;
 // The gold stat panel's lower edge, clear of the skill bar's auto button.
-inline constexpr float kGoldPanelBottom = 300.0f;
+inline constexpr float kGoldPanelBottom = 276.0f;
 
 // Builds the battle panel, the bottom bar, the five sub-screen panels (the loadout's hidden), the blocker
 // over the bar and the dungeon cover, sets them on `home`, and moves the skill bar and the gold stat panel
