@@ -23,10 +23,9 @@
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/hero/screens/PopupPowerDelicate.h"
 #include "game/hero/screens/SceneUpgrade.h"
-#include "game/home/HomeView.h"
+#include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
-#include "game/home/UILoadout.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
 #include "game/ui/PopupOrder.h"
@@ -93,22 +92,19 @@ void Register(engine::SceneManager& scenes) {
 }
 
 void Build() {
+    // The header is kept across scenes; the home screen shows it when it wakes.
+    UIHeader::getInstance();
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
-    HomeView::Build();
-    // The header's gold and ruby icons are where flying gold and ruby land.
-    if (UIHeader* header = UIHeader::getInstance()) {
-        header->Show();
-        header->ShowMoney();
-    }
     home->UIFX = buildEffectsLayer();
-    home->panelLoadout = &UILoadout::Create()->gameObject();
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
+    home->uiQuestQueueHolder = &screen.questQueue->gameObject();
     home->skillController = screen.skillBar;
     home->relicSkillController = home->gameObject().addComponent<RelicSkillController>();
     // Before the fight: the battle hero takes the panel when it is made.
     home->mainUpgradeController =
         MainUpgradeController::BuildTemplate()->getComponent<MainUpgradeController>();
+    HomeTemplate::Build(*home);
     GameCameraController* camera = BuildGameCameraRig();
     PhysicsManager::getInstance();
     InGameManager::getInstance();
@@ -153,6 +149,7 @@ void Build() {
     root->m_AnimAttackBoss = &warning->m_AnimAttackBoss->gameObject();
     root->m_BlackSplash = screen.blackSplash;
     root->m_LoadingAnim = screen.loading;
+    home->uiBattleStatus = status;
     // The power overlay comes back with every home screen and stays shown; its panel shows by itself.
     if (PopupPowerDelicate* power = PopupPowerDelicate::getInstance()) power->Show();
 }

@@ -1,22 +1,54 @@
-// Home screen: open-popup count and deferred checks.
+// Home screen controller: wake-up and start steps, sub-screens, the popup counter and the tutorial gate.
 #include "game/home/SceneHome.h"
 
+#include <exception>
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
+#include "game/account/OneSignalManager.h"
+#include "game/ads/AdMediationMgr.h"
+#include "game/ads/FavourManager.h"
+#include "game/ads/FlyingBoxManager.h"
+#include "game/ads/TkAdUtils.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
+#include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/PopupPerkKinds.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/core/GameEvent.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBPlayer.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/gear/EquipmentUtils.h"
-#include "game/player/FeatureUnlockCalls.h"
+#include "game/home/UIBattle.h"
+#include "game/home/UIHeader.h"
+#include "game/liveops/BattlePassUtils.h"
+#include "game/liveops/DBHelperPatrol.h"
+#include "game/modes/MiniEventManager.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
+#include "game/server/MyTimeManager.h"
+#include "game/services/MyFirebase.h"
+#include "game/shop/Purchaser.h"
+#include "game/shop/OfferMgr.h"
+#include "game/startup/ATTUtils.h"
+#include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/TutorialTrigger.h"
+#include "game/ui/CountFXManager.h"
+#include "game/ui/Popup.h"
 #include "game/ui/ScreenCalls.h"
 
 namespace {
 constexpr float kDeferredCheckDelay = 0.5f;
+constexpr double kOnesignalResendDelay = 2.0;
 
 // What the interface toolkit asks of the home screen, while there is one.
 const UpCallInstall popupShown(ScreenCalls::HomePopupShown, []() -> engine::Handle<engine::Component> {
@@ -32,10 +64,6 @@ const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
                                 });
 const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
-});
-const UpCallInstall goesToFeature(FeatureUnlockCalls::HomeGoesToFeature, [](GameFeature feature) {
-    SceneHome* home = SceneHome::Instance();
-    if (home != nullptr && home->onGoToFeature) home->onGoToFeature(feature);
 });
 const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
     if (SceneHome* home = SceneHome::Instance()) home->ShowNewNotice(EquipmentUtils::CanShowAllNew());
@@ -85,17 +113,44 @@ const UpCallInstall allowsTutorial(FightCalls::HomeAllowsTutorial, []() -> std::
     return std::nullopt;
 });
 const UpCallInstall maskShowing(FightCalls::HomeTutorialMaskShowing, [] {
-    const SceneHome* home = SceneHome::Instance();
-    return home != nullptr && home->tutorialMaskShowing;
+    return SceneHome::Instance() != nullptr && PopupTutorialMask::m_IsShowing;
 });
 const UpCallInstall homeBusy(FightCalls::HomeBusy, [] {
     const SceneHome* home = SceneHome::Instance();
-    return home != nullptr &&
-           (home->tutorialMaskShowing || home->GetPopupCount() > 0 || home->m_CurHomeSubScreen != -1);
+    return home != nullptr && (PopupTutorialMask::m_IsShowing || home->GetPopupCount() > 0 ||
+                               home->m_CurHomeSubScreen != HomeSubScreen::None);
 });
 const UpCallInstall homeOpens(FightCalls::HomeOpens, &SceneHome::Open);
 
+// The tutorial mask flag starts cleared with the game's state.
+const engine::ResetEntry maskReset("tutorial mask", engine::ResetStage::Instances,
+                                   [] { PopupTutorialMask::m_IsShowing = false; });
+
+const BattleController* battleController() {
+    const InGameBase* root = InGameBase::instance.get();
+    return root != nullptr ? root->GetBattleController() : nullptr;
+}
+
+// An active object of the older message-box popup class exists.
+bool anyMessageBoxShows() {
+    engine::World* world = engine::World::current();
+    if (world == nullptr) return false;
+    bool found = false;
+    world->forEachObject([&](const engine::GameObject& object) {
+        found = object.activeInHierarchy() && object.getComponent<Popup>() != nullptr;
+        return !found;
+    });
+    return found;
+}
+
+void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.get()) live->setActive(shown);
+}
+
 }  // namespace
+
+const std::vector<std::string> SceneHome::HOME_EVENTS = {
+    std::string(GameConstants::GameEvent::EVENT_SHOP_CLOSE)};
 
 engine::Handle<SceneHome>& SceneHome::instance() {
     static engine::Handle<SceneHome> live;
@@ -126,84 +181,280 @@ SceneHome* SceneHome::getInstance() {
 }
 
 void SceneHome::ShowNewNotice(bool show) {
-    if (engine::GameObject* label = newNotice.get()) label->setActive(show);
-}
-
-void SceneHome::awake() {
-    if (!instance()) instance() = this;
-    // Entering home ends the opening: later starts go straight here.
-    if (!UserData::GetIsFinishTut()) UserData::SaveIsFinishTut(true);
-}
-
-int32_t SceneHome::OnShowPopup() {
-    return ++popupCount_;
-}
-
-int32_t SceneHome::OnHidePopup() {
-    popupCount_ = popupCount_ > 0 ? popupCount_ - 1 : 0;
-    if (mayRunDeferred()) scheduleDeferredChecks();
-    return popupCount_;
-}
-
-void SceneHome::CheckNotiFeatures() {
-    if (onCheckNotiFeatures) {
-        std::function<void()> refresh = onCheckNotiFeatures;  // a refresh may install another
-        refresh();
-    }
-}
-
-void SceneHome::scheduleDeferredChecks() {
-    engine::Handle<SceneHome> self(this);
-    const engine::AliveCheck alive = aliveCheck();
-    CallFuncDelay::CallFunc(
-        kDeferredCheckDelay, true,
-        [self] {
-            SceneHome* home = self.get();
-            if (home == nullptr || !home->mayRunDeferred()) return;
-            ++home->unlockChecksRun_;
-            if (home->onCheckUnlockFeatures) home->onCheckUnlockFeatures();
-        },
-        alive);
-    CallFuncDelay::CallFunc(
-        kDeferredCheckDelay, true,
-        [self] {
-            SceneHome* home = self.get();
-            if (home == nullptr || !home->mayRunDeferred()) return;
-            ++home->forceChecksRun_;
-            if (home->onCheckForcePopups) home->onCheckForcePopups();
-        },
-        alive);
-}
-
-void SceneHome::OnClickShop() {
-    if (onClickShopTab) onClickShopTab();
+    setShown(newNotice, show);
 }
 
 InGameBase* SceneHome::inGameBase() const {
     return InGameBase::instance.get();
 }
 
-bool SceneHome::CanShowTut() const {
-    if (tutorialMaskShowing || popupCount_ > 0) return false;
-    if (m_CurHomeSubScreen != -1 && m_CurHomeSubScreen != 2) return false;
-    const InGameBase* root = inGameBase();
-    if (const BattleController* controller = root != nullptr ? root->GetBattleController() : nullptr)
-        return controller->ENABLE_TUT && controller->m_GameMode == GameMode::StoryMode;
-    const GameDataManager* run = GameDataManager::GetRunning();
-    return run == nullptr || run->m_GameMode == GameMode::StoryMode;
+// ---- start-up ----
+
+void SceneHome::awake() {
+    _internetHelper = gameObject().getComponent<InternetHelper>();
+    if (!_internetHelper) _internetHelper = gameObject().addComponent<InternetHelper>();
+    instance() = this;
+    UIDungeonCover::instance = panelDungeonCover;
+    m_CurHomeSubScreen = HomeSubScreen::None;
+    // Entering home ends the opening: later starts go straight here.
+    if (!UserData::GetIsFinishTut()) UserData::SaveIsFinishTut(true);
+    MyTimeManager::getInstance()->LoadServerTime(nullptr);
+    InGameManager* battle = InGameManager::getInstance();
+    battle->ResetColliderArrayCache();
+    battle->ResetWaitCache();
+    ShowUIHeader();
+    CheckShowAdsOpen();
+    PopupPerkStart::ForceDestroy();
+    PopupPerkInstant::ForceDestroy();
+    PopupPerkLevelUp::ForceDestroy();
+    Purchaser::getInstance()->Init();
+    battle->GAME_SPEED = 1;
+    LoadUI();
+    _FirstLoad = true;
+    const engine::Handle<SceneHome> self(this);
+    _internetHelper->Init(MyFirebase::GetRemoteConfigInt("endless_require_internet", 1), [self] {
+        if (SceneHome* home = self.get()) home->DoStartMission();
+    });
 }
 
-void SceneHome::CheckNewFeaturesUnlock() {
-    if (onCheckUnlockFeatures) {
-        std::function<void()> check = onCheckUnlockFeatures;  // a check may install another
-        check();
+void SceneHome::LoadUI() {
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    CountFXManager::getInstance();
+    AdMediationMgr::CheckReloadRewardVideo();
+    OfferMgr::CheckNewVersionMessage();
+    try {
+        const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+        const std::string uid = player != nullptr ? player->getId() : std::string();
+        if (!uid.empty()) OneSignalManager::SetUserID(uid);
+        const engine::Handle<SceneHome> self(this);
+        callDelayed(
+            kOnesignalResendDelay, engine::TimeKind::Game,
+            [self] {
+                if (SceneHome* home = self.get()) home->CheckOnesignalId();
+            },
+            "CheckOnesignalId");
+    } catch (const std::exception& e) {
+        SimpleLog::LogError("SceneHome push id:", e.what());
+    }
+    ATTUtils::CheckAndShowATT("home");
+    if (PatrolUtils::IsUnlockPatrol() && !DBHelper::CanGetPatrol()) ShowPatrolButtonDelay();
+    CheckGameFeaturesUnlockStatus();
+    CheckForceShowPopup();
+}
+
+void SceneHome::onEnable() {
+    const engine::Handle<SceneHome> self(this);
+    homeEvents_.clear();
+    for (const std::string& name : HOME_EVENTS) {
+        if (name != GameConstants::GameEvent::EVENT_SHOP_CLOSE) continue;
+        homeEvents_.push_back(engine::notifications().AddObserver(name, [self](const engine::Notification&) {
+            if (SceneHome* home = self.get()) home->OnShopClose();
+        }));
     }
 }
 
-void SceneHome::CloseAllTab() {
-    if (onCloseAllTab) onCloseAllTab();
+void SceneHome::onDisable() {
+    homeEvents_.clear();
+}
+
+void SceneHome::start() {
+    MyScene::start();
+    GameUtils::CheckNewDay();
+    BattlePassUtils::CheckAndResetBattlePass();
+    FavourManager::UpdateFavourStatus();
+    FlyingBoxManager::getInstance()->UpdateCooldownBuff();
+    DBHelper::CheckNewDayAllMiniEvent();
+    MiniEventManager::StartRefillAllMiniEventToken();
+    CheckNotiFeatures();
+}
+
+void SceneHome::CheckShowAdsOpen() {
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    const int32_t purchases =
+        gameData != nullptr && gameData->data != nullptr ? gameData->data->purchase_count : 0;
+    show_ads_open = show_ads_open && purchases == 0;
+    if (!show_ads_open) return;
+    show_ads_open = false;
+    TkAdUtils::ShowInterstitial("home", nullptr);
+}
+
+void SceneHome::SyncTimeWithServer() {
+    const engine::Handle<SceneHome> self(this);
+    MyTimeManager::getInstance()->LoadServerTime([self](bool ok, engine::DateTime now) {
+        if (SceneHome* home = self.get()) home->OnSyncTimeWithFinish(ok, now);
+    });
+}
+
+void SceneHome::OnSyncTimeWithFinish(bool isSuccess, engine::DateTime /*timeNow*/) {
+    if (isSuccess) CheckNotiFeatures();
+}
+
+void SceneHome::CheckOnesignalId() {
+    OneSignalManager::ReSendIdToServer();
+}
+
+void SceneHome::OnShopClose() {
+    CheckNotiFeatures();
+    if (UIHeader* header = UIHeader::Instance()) header->UpdateCountFx();
+    OfferMgr::UpdateOfferList();
+}
+
+void SceneHome::ShowUIHeader() {
+    if (UIHeader* header = UIHeader::Instance()) {
+        header->Show();
+        header->ShowMoney();
+    }
+}
+
+void SceneHome::SetShowUIBattle(bool is_show) {
+    setShown(uiQuestQueueHolder, is_show);
+    setShown(uiTop, is_show);
+}
+
+void SceneHome::ShowUIDungeonCover(bool is_show) {
+    if (UIDungeonCover* cover = panelDungeonCover.get()) cover->gameObject().setActive(is_show);
 }
 
 void SceneHome::SetBlockTabMenu(bool is_block) {
-    if (engine::GameObject* blocker = tabMenuBlocker.get()) blocker->setActive(is_block);
+    setShown(btnDisableTab, is_block);
+}
+
+// ---- the checks other screens build ----
+
+void SceneHome::CheckNotiFeatures() {
+    // The notices read the server-corrected clock: sync first and come back once it is known.
+    if (!MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
+        SyncTimeWithServer();
+        return;
+    }
+    checksRun_.push_back(HomeCheck::Notices);
+}
+
+void SceneHome::CheckGameFeaturesUnlockStatus() {
+    checksRun_.push_back(HomeCheck::FeatureStatus);
+}
+
+void SceneHome::CheckNewFeaturesUnlock() {
+    checksRun_.push_back(HomeCheck::NewFeatures);
+}
+
+void SceneHome::CheckForceShowPopup() {
+    checksRun_.push_back(HomeCheck::ForcePopups);
+}
+
+int32_t SceneHome::ChecksRunOf(HomeCheck check) const {
+    int32_t count = 0;
+    for (const HomeCheck ran : checksRun_)
+        count += ran == check ? 1 : 0;
+    return count;
+}
+
+// ---- the popup counter ----
+
+int32_t SceneHome::OnShowPopup() {
+    return ++m_PopupShowCount;
+}
+
+bool SceneHome::mayRunDeferred() const {
+    return m_PopupShowCount == 0 && !PopupTutorialMask::m_IsShowing;
+}
+
+int32_t SceneHome::OnHidePopup() {
+    m_PopupShowCount = m_PopupShowCount > 0 ? m_PopupShowCount - 1 : 0;
+    if (m_PopupShowCount == 0) {
+        if (UIQuestQueue* quests = uiQuestQueue.get()) quests->UpdateUI();
+        const BattleController* controller = battleController();
+        if (controller != nullptr && controller->m_LoopNormalWave &&
+            !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat))
+            scheduleDefeatTutorial();
+    }
+    if (UIQuestQueue* quests = uiQuestQueue.get()) quests->UpdateUI();
+    CheckNotiFeatures();
+    if (mayRunDeferred()) scheduleDeferredChecks();
+    return m_PopupShowCount;
+}
+
+void SceneHome::scheduleDefeatTutorial() {
+    const engine::Handle<SceneHome> self(this);
+    CallFuncDelay::CallFunc(
+        kDeferredCheckDelay, true,
+        [self] {
+            SceneHome* home = self.get();
+            if (home == nullptr || !home->CanShowTut()) return;
+            TutorialTrigger::TriggerTutDefeat();
+            GamePlayerPrefs::SetInt("first_defeat", 1);
+        },
+        aliveCheck());
+}
+
+void SceneHome::scheduleDeferredChecks() {
+    const engine::Handle<SceneHome> self(this);
+    CallFuncDelay::CallFunc(
+        kDeferredCheckDelay, true,
+        [self] {
+            SceneHome* home = self.get();
+            if (home != nullptr && home->mayRunDeferred()) home->CheckNewFeaturesUnlock();
+        },
+        aliveCheck());
+    CallFuncDelay::CallFunc(
+        kDeferredCheckDelay, true,
+        [self] {
+            SceneHome* home = self.get();
+            if (home != nullptr && home->mayRunDeferred()) home->CheckForceShowPopup();
+        },
+        aliveCheck());
+}
+
+bool SceneHome::CanShowTut() const {
+    if (PopupTutorialMask::m_IsShowing) return false;
+    const BattleController* controller = battleController();
+    if (controller == nullptr || !controller->ENABLE_TUT) return false;
+    if (m_CurHomeSubScreen != HomeSubScreen::Dungeon && m_CurHomeSubScreen != HomeSubScreen::None)
+        return false;
+    if (anyMessageBoxShows()) return false;
+    if (m_PopupShowCount > 0) return false;
+    return controller->m_GameMode == GameMode::StoryMode;
+}
+
+// ---- sub-screens ----
+
+void SceneHome::openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel) {
+    if (m_CurHomeSubScreen == subScreen) return;
+    m_CurHomeSubScreen = subScreen;
+    CloseAllHomePanel();
+    setShown(panel, true);
+}
+
+void SceneHome::OnClickLoadOut() {
+    openSubScreen(HomeSubScreen::Loadout, panelLoadout);
+}
+
+void SceneHome::OnClickPet() {
+    openSubScreen(HomeSubScreen::Pet, panelPet);
+}
+
+void SceneHome::OnClickDungeon() {
+    openSubScreen(HomeSubScreen::Dungeon, panelDungeon);
+}
+
+void SceneHome::OnClickCastle() {
+    openSubScreen(HomeSubScreen::Castle, panelCastle);
+}
+
+void SceneHome::OnClickShop() {
+    openSubScreen(HomeSubScreen::Shop, panelShop);
+}
+
+void SceneHome::OnChangeHomeTab(HomeSubScreen subScreen) {
+    m_CurHomeSubScreen = subScreen;
+    CloseAllHomePanel();
+}
+
+void SceneHome::CloseAllHomePanel() {
+    for (const auto* panel : {&panelLoadout, &panelPet, &panelDungeon, &panelShop, &panelCastle})
+        setShown(*panel, false);
+}
+
+void SceneHome::CloseAllTab() {
+    if (UIBottomHome* bar = panelBottom.get()) bar->ForceCloseTab();
 }

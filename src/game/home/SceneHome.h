@@ -1,26 +1,59 @@
-// The home screen controller, as far as the popups and effects need it: the open-popup count, the deferred
-// checks that wait until the last counted popup has closed, its main area and effects layer, and the way
-// to the shop tab. The rest of the home screen builds on this.
+// The home screen controller: its wake-up and start steps, the five sub-screens over the fight, the count of
+// open popups with the checks deferred until the last one closes, the tutorial gate, the server-time sync,
+// and the preparation of story, challenge, gold-rush and boss-raid runs.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
-#include "game/core/GameFeature.h"
 #include "game/hero/screens/MainUpgradeController.h"
+#include "game/home/UIBattle.h"
+#include "game/home/UIBottomHome.h"
+#include "game/modes/screens/UIDungeonCover.h"
 #include "game/quests/screens/UIQuestQueue.h"
+#include "game/server/InternetHelper.h"
 #include "game/ui/MyScene.h"
 
 class InGameBase;
 
+// The sub-screens of the home screen; the values are also the tab ids of the bottom bar.
+enum class HomeSubScreen : int32_t {
+    None = -1,
+    Loadout = 0,
+    Pet = 1,
+    Dungeon = 2,
+    Castle = 3,
+    Shop = 4,
+};
+
+// The checks the home screen runs, in the order ChecksRun records them.
+enum class HomeCheck : int32_t {
+    Notices,        // CheckNotiFeatures
+    NewFeatures,    // CheckNewFeaturesUnlock
+    ForcePopups,    // CheckForceShowPopup
+    FeatureStatus,  // CheckGameFeaturesUnlockStatus
+};
+
 class SceneHome : public MyScene {
 public:
+    // Where the player came from and the tab asked for, as the last Open (or the shop and equipment scenes)
+    // wrote them; home takes no decision on either.
+    static inline std::string FROM_SCENE;
+    static inline std::string TO_TAB;
+    // Set by the splash scene before it opens home: an interstitial is due when home opens.
+    static inline bool show_ads_open = false;
+    // The named notifications the controller observes while enabled.
+    static const std::vector<std::string> HOME_EVENTS;
+
     // The live home screen or null; the popup base reads this and never creates one.
     static SceneHome* Instance();
     // The live home screen; otherwise the first in the loaded objects; otherwise a new bare object
@@ -29,91 +62,142 @@ public:
     // Forgets the single-instance reference (a restart through the splash scene); the object is untouched.
     static void ClearInstance();
 
+    // FROM_SCENE = from_scene, TO_TAB = toTab (empty stays empty), then loads the home scene: from
+    // "StoryMode" behind the loading screen with ads allowed, otherwise with the busy popup.
+    static void Open(const std::string& from_scene, const std::string& toTab);
+    static const std::string& FromScene() { return FROM_SCENE; }
+    static const std::string& ToTab() { return TO_TAB; }
+    // Reloads the home scene with the busy popup.
+    static void OpenEventStoryMode();
+
+    // ---- the popup counter ----
     // A counted popup opened; returns the new count.
     int32_t OnShowPopup();
-    // A counted popup closed; returns the count, never below 0. Once it is below 1 and the tutorial mask
-    // is not showing, the new-feature check and then the forced-popup check run 0.5 s of real time later,
-    // each only if by then no counted popup has opened and the mask is still not showing.
+    // A counted popup closed: the count falls (never below 0); at 0 the quest line refreshes and, when the
+    // fight loops its normal waves and Defeat is locked, the defeat tutorial is asked for 0.5 s of real time
+    // later; every call refreshes the quest line and the notices; at 0 with no tutorial mask the new-feature
+    // check and then the forced-popup check run 0.5 s of real time later, each only if the count is still 0
+    // and no mask shows. Returns the count.
     int32_t OnHidePopup();
-    int32_t GetPopupCount() const { return popupCount_; }
+    int32_t GetPopupCount() const { return m_PopupShowCount; }
 
-    // Remembers where the player comes from and the tab to open, then loads the home scene: from
-    // "StoryMode" behind the loading screen, otherwise with the loading popup.
-    static void Open(const std::string& from_scene, const std::string& toTab);
-    // What the last Open remembered; empty before the first.
-    static const std::string& FromScene();
-    static const std::string& ToTab();
+    // No tutorial mask, the fight allows tutorials, no sub-screen but the dungeon's, no message box, no
+    // counted popup, and a story fight.
+    bool CanShowTut() const;
 
-    // Set by the splash scene before it opens home: whether home opens with an ad.
-    static inline bool show_ads_open = false;
+    // ---- sub-screens ----
+    // Each opens its sub-screen unless it is open already: all five panels hide, then its own shows.
+    void OnClickLoadOut();
+    void OnClickPet();
+    void OnClickDungeon();
+    void OnClickCastle();
+    void OnClickShop();
+    // m_CurHomeSubScreen = subScreen, then all five panels hide.
+    void OnChangeHomeTab(HomeSubScreen subScreen);
+    // Hides the loadout, pet, dungeon, shop and castle panels, in this order.
+    void CloseAllHomePanel();
+    // Closes the open tab through the bottom bar, which then runs the unlock and forced-popup checks.
+    void CloseAllTab();
+    // Shows or hides the blocker over the bottom bar.
+    void SetBlockTabMenu(bool is_block);
+    void ShowUIHeader();
+    // Shows or hides the quest-line holder and the top of the battle interface.
+    void SetShowUIBattle(bool is_show);
+    void ShowUIDungeonCover(bool is_show);
 
-    // Whether the tutorial mask covers the screen (the tutorial sets it).
-    bool tutorialMaskShowing = false;
+    // ---- start-up and refreshes ----
+    // The home interface's load: game data, count effects, ads, push id, patrol, then the unlock status and
+    // the forced popups. The battle panel runs it again when it is enabled before the wake-up has finished.
+    void LoadUI();
+    // Consumes show_ads_open: an interstitial at "home" for a player who never bought anything.
+    void CheckShowAdsOpen();
+    void SyncTimeWithServer();
+    void OnSyncTimeWithFinish(bool isSuccess, engine::DateTime timeNow);
+    void CheckGameFeaturesStatus() { CheckNotiFeatures(); }
+    void CheckOnesignalId();
+    // The shop closed: the notices, the header's count targets and the offer buttons refresh.
+    void OnShopClose();
 
-    // The two deferred checks; the screens that own them install what they do.
-    std::function<void()> onCheckUnlockFeatures;
-    std::function<void()> onCheckForcePopups;
-    // Refreshes the notice badges of the home screen's entries; the screens that own badges install what
-    // that refreshes in onCheckNotiFeatures.
+    // The home notices and feature buttons, the unlock flow and the forced popups. Not built yet: each only
+    // records in ChecksRun that it ran; the notices first sync the server clock.
     void CheckNotiFeatures();
-    std::function<void()> onCheckNotiFeatures;
-    // How many times each deferred check actually ran.
-    int32_t unlockChecksRun() const { return unlockChecksRun_; }
-    int32_t forceChecksRun() const { return forceChecksRun_; }
+    void CheckGameFeaturesUnlockStatus();
+    void CheckNewFeaturesUnlock();
+    void CheckForceShowPopup();
+    void ShowPatrolButtonDelay() {}
+    const std::vector<HomeCheck>& ChecksRun() const { return checksRun_; }
+    int32_t ChecksRunOf(HomeCheck check) const;
 
-    // The main screen area and the full-screen effects layer (the home template sets them): flying icons
-    // read their widths, and icons of a battle fly on the effects layer.
+    // ---- starting runs ----
+    // The start button: an endless world goes through the connection gate, any other straight to
+    // DoStartMission.
+    void ClickStart();
+    // Spends the mission's stamina and prepares a story run of the chosen world.
+    void DoStartMission();
+    void DoStartChallenge(int32_t challengeIndex);
+    void DoStartGoldRush();
+    void DoStartBossRaid();
+    // Checks the connection rule of the dungeon starts and looks the world up; prepares nothing.
+    void ClickStartEvent(int32_t WorldID);
+    void ShowMsgRequireInternet();
+    // Sets _ShowableEventStory; the season-event button is not built yet.
+    void OpenSeasonEventStoryMode();
+
+    // ---- tester controls (laid out for testers only) ----
+    // Rolls the box "CmpBoxW5" once, grants the roll with source "test" and shows the reward.
+    void ClickTest1();
+    // Logs "Test" and the current 10-minute time frame, in test mode only.
+    void ClickTest();
+
+    // ---- the scene's objects (the home template sets them) ----
+    engine::Handle<engine::GameObject> btnDisableTab;
+    engine::Handle<ButtonBottomHome> m_BtnLoadout, m_BtnPet, m_BtnDungeon, m_BtnCastle, m_BtnShop;
+    engine::Handle<UIBattleStatus> uiBattleStatus;
+    engine::Handle<MainUpgradeController> mainUpgradeController;
+    engine::Handle<UIBattle> panelBattle;
+    engine::Handle<UIBottomHome> panelBottom;
+    engine::Handle<engine::GameObject> panelLoadout, panelPet, panelDungeon, panelCastle, panelShop;
+    engine::Handle<UIDungeonCover> panelDungeonCover;
+    engine::Handle<SkillController> skillController;
+    engine::Handle<RelicSkillController> relicSkillController;
+    engine::Handle<UIQuestQueue> uiQuestQueue;
+    // The main screen area and the full-screen effects layer: flying icons read their widths, and icons of
+    // a battle fly on the effects layer.
     engine::Handle<engine::ui::RectTransform> UIHome;
     engine::Handle<engine::ui::RectTransform> UIFX;
-
-    // The new-item label of the home screen (the home template sets it), shown or hidden; nothing without it.
+    engine::Handle<engine::GameObject> uiQuestQueueHolder;
+    engine::Handle<engine::GameObject> uiTop;
+    // The new-item label of the loadout button, shown or hidden; nothing without it.
     engine::Handle<engine::GameObject> newNotice;
     void ShowNewNotice(bool show);
 
-    // Switches to the shop tab unless it shows already; the tab bar installs how.
-    void OnClickShop();
-    std::function<void()> onClickShopTab;
-    // Opens an unlocked feature's tab or screen; the home screen's navigation installs it.
-    std::function<void(GameFeature)> onGoToFeature;
-
-    // The quest-line widget (the home template sets it).
-    engine::Handle<UIQuestQueue> uiQuestQueue;
-
-    // The battle's relic skills; empty until the relic skills are loaded.
-    engine::Handle<RelicSkillController> relicSkillController;
-    // The gold stat upgrade panel, or none; the hero takes it at creation.
-    engine::Handle<MainUpgradeController> mainUpgradeController;
-
     // The battle scene root behind the home screen; null when there is none.
     InGameBase* inGameBase() const;
-    // The battle's skill bar; the dungeon panel and the loadout panel of the home screen, as objects (the
-    // screens that own them set them); absent until then.
-    engine::Handle<SkillController> skillController;
-    engine::Handle<engine::GameObject> panelDungeon;
-    engine::Handle<engine::GameObject> panelLoadout;
-    // The sub-screen shown over the home screen; -1 when none.
-    int32_t m_CurHomeSubScreen = -1;
-    // Tutorials are held while the fight asks it, a sub-screen other than 2 or a popup shows, or the fight
-    // is not a story fight.
-    bool CanShowTut() const;
-    // Runs the new-feature check now (what onCheckUnlockFeatures installs).
-    void CheckNewFeaturesUnlock();
-    // Closes the open bottom-bar tab; the tab bar installs how.
-    void CloseAllTab();
-    std::function<void()> onCloseAllTab;
-    // Shows or hides the blocker over the tab menu (the home template sets it).
-    void SetBlockTabMenu(bool is_block);
-    engine::Handle<engine::GameObject> tabMenuBlocker;
+
+    HomeSubScreen m_CurHomeSubScreen = HomeSubScreen::None;
+    // The connection gate of the start button.
+    engine::Handle<InternetHelper> _internetHelper;
+    bool _AllowShowPopup = false;
+    bool _ShowableEventStory = false;
+    // The wake-up step has finished.
+    bool _FirstLoad = false;
 
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
 
 private:
     static engine::Handle<SceneHome>& instance();
-    bool mayRunDeferred() const { return popupCount_ < 1 && !tutorialMaskShowing; }
+    bool mayRunDeferred() const;
     void scheduleDeferredChecks();
+    void scheduleDefeatTutorial();
+    void openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel);
+    // Counts a prepared run of any kind and saves the game data.
+    static void countPreparedRun();
 
-    int32_t popupCount_ = 0;
-    int32_t unlockChecksRun_ = 0;
-    int32_t forceChecksRun_ = 0;
+    int32_t m_PopupShowCount = 0;
+    std::vector<HomeCheck> checksRun_;
+    std::vector<engine::Subscription> homeEvents_;
 };

@@ -6,23 +6,16 @@
 #include "game/scene/SceneConfig.h"
 
 namespace {
-
-struct OpenRequest {
-    std::string fromScene;
-    std::string toTab;
-};
-
-OpenRequest& lastOpen() {
-    static OpenRequest request;
-    static const engine::ResetEntry reset("home open request", engine::ResetStage::Instances,
-                                          [] { request = {}; });
-    return request;
-}
-
+const engine::ResetEntry reset("home open request", engine::ResetStage::Instances, [] {
+    SceneHome::FROM_SCENE.clear();
+    SceneHome::TO_TAB.clear();
+    SceneHome::show_ads_open = false;
+});
 }  // namespace
 
 void SceneHome::Open(const std::string& from_scene, const std::string& toTab) {
-    lastOpen() = {from_scene, toTab};
+    FROM_SCENE = from_scene;
+    TO_TAB = toTab;
     if (from_scene == SceneConfig::SCENE_STORY_MODE) {
         SceneConfig::LoadSceneWithLoadingScreen(SceneConfig::SCENE_HOME, false);
     } else {
@@ -30,10 +23,6 @@ void SceneHome::Open(const std::string& from_scene, const std::string& toTab) {
     }
 }
 
-const std::string& SceneHome::FromScene() {
-    return lastOpen().fromScene;
-}
-
-const std::string& SceneHome::ToTab() {
-    return lastOpen().toTab;
+void SceneHome::OpenEventStoryMode() {
+    SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
 }

@@ -55,4 +55,7 @@ public:
     static int32_t GetCurrentBPLevel();
     // The running season's last level; 0 without rows.
     static int32_t GetBPMaxLevel();
+    // The season reset and the renewal of the season's rewards and tasks are not built yet: nothing is
+    // reset.
+    static void CheckAndResetBattlePass() {}
 };

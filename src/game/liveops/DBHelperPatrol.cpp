@@ -9,8 +9,13 @@
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/GameDataStore.h"
 #include "game/database/records/BattleTables.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
+#include "game/server/MyTimeManager.h"
 
 namespace PatrolUtils {
 
@@ -40,6 +45,21 @@ std::vector<int32_t> GetListPatrolGold() {
         start = bar + 1;
     }
     return list;
+}
+
+bool IsUnlockPatrol() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Patrol)) return false;
+    if (UserData::GetDataInt("patrol_unlock", 0) == 0) {
+        if (const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+            gameData != nullptr && gameData->data != nullptr && gameData->data->patrol_data != nullptr) {
+            const engine::DateTime anHourAgo =
+                MyTimeManager::GetTimeNow().second - engine::TimeSpan::FromHours(1);
+            gameData->data->patrol_data->last_receive = anHourAgo;
+            gameData->data->patrol_data->last_receive_bonus_patrol = anHourAgo;
+        }
+        UserData::SetDataInt("patrol_unlock", 1);
+    }
+    return true;
 }
 
 }  // namespace PatrolUtils
@@ -72,6 +92,15 @@ int32_t GetGoldPatrolHourly() {
 double GetChapterGoldScale(int32_t world, int32_t level, int32_t chapter) {
     auto row = GetChapterByPosition(world, level, chapter);
     return row ? AbbrevationUtils::StringToNumber(row->gold_scale) : 0;
+}
+
+bool CanGetPatrol() {
+    const std::shared_ptr<DBGameData> gameData = GetGameData();
+    if (gameData == nullptr || gameData->data == nullptr || gameData->data->patrol_data == nullptr)
+        return false;
+    const engine::TimeSpan since =
+        MyTimeManager::GetTimeNow().second - gameData->data->patrol_data->last_receive;
+    return since.TotalMinutes() > 14;
 }
 
 }  // namespace DBHelper

@@ -12,6 +12,10 @@ namespace PatrolUtils {
 // "|"; an entry that is no decimal integer reads 0.
 std::vector<int32_t> GetListPatrolGold();
 
+// Whether Patrol is unlocked. The first call after the unlock (user data "patrol_unlock" 0) starts both
+// patrol times an hour ago and stores "patrol_unlock" 1.
+bool IsUnlockPatrol();
+
 }  // namespace PatrolUtils
 
 namespace DBHelper {
@@ -23,5 +27,9 @@ int32_t GetGoldPatrolHourly();
 
 // The `gold_scale` of the chapter row "world_level_chapter", read with its letter suffix; 0 without a row.
 double GetChapterGoldScale(int32_t world, int32_t level, int32_t chapter);
+
+// More than 14 minutes of patrol since the last claim, by the server-corrected clock; false without game
+// data.
+bool CanGetPatrol();
 
 }  // namespace DBHelper

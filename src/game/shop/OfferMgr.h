@@ -38,4 +38,9 @@ public:
                                 const std::shared_ptr<const ChestResultData>& data, ClickAction callback);
     // The reveal's next step: there is none here, and `nextAction` is not run.
     static void NextShowReward(const std::function<void()>& nextAction);
+
+    // The update message of a new configuration version and the home offer buttons are not built yet:
+    // both have nothing to show.
+    static void CheckNewVersionMessage() {}
+    static void UpdateOfferList() {}
 };

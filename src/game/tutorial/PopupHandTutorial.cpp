@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/home/SceneHome.h"
+#include "game/tutorial/PopupTutorialMask.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ScreenCalls.h"
 
@@ -52,7 +53,8 @@ void PopupHandTutorial::RegisterTemplate(engine::Resources& resources) {
 bool PopupHandTutorial::CanShow() {
     const SceneHome* home = SceneHome::Instance();
     if (home == nullptr) return true;
-    return !home->tutorialMaskShowing && home->GetPopupCount() <= 0 && home->m_CurHomeSubScreen == -1;
+    return !PopupTutorialMask::m_IsShowing && home->GetPopupCount() <= 0 &&
+           home->m_CurHomeSubScreen == HomeSubScreen::None;
 }
 
 void PopupHandTutorial::Show(engine::GameObject* target, const std::string& pos) {

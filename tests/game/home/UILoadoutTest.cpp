@@ -63,6 +63,8 @@ TEST_F(UILoadoutTest, ThePanelShowsTheCurrentHeroAndItsButtonOpensTheHeroChangeP
     SceneHome* home = SceneHome::Instance();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->panelLoadout.get(), nullptr);
+    home->OnClickLoadOut();
+    engine.step(kFrame);
     UILoadoutHero* panel = UILoadout::HeroPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(text(panel->txtHeroName), "Knight name");
@@ -87,14 +89,14 @@ TEST_F(UILoadoutTest, ThePanelShowsTheCurrentHeroAndItsButtonOpensTheHeroChangeP
     EXPECT_EQ(text(panel->txtHeroLevel), "Lv 5");
 }
 
-TEST_F(UILoadoutTest, ThePanelSitsClearOfTheHomeWidgets) {
+TEST_F(UILoadoutTest, ThePanelSitsClearOfTheHeader) {
+    SceneHome::Instance()->OnClickLoadOut();
+    engine.step(kFrame);
     UILoadoutHero* panel = UILoadout::HeroPanel();
     ASSERT_NE(panel, nullptr);
     const engine::ui::Rect mine = screenRect(&panel->gameObject());
     ASSERT_GT(mine.width, 0.0f);
-    for (const char* name :
-         {"m_LbName", "m_LbLevel", "m_LbGold", "m_LbRuby", "btnX2", "btnSetting", "UIQuestQueue",
-          "txt_RoomName", "ProgressBar", "BtnAttackBoss", "PanelUpgrade"}) {
+    for (const char* name : {"m_LbLevel", "m_LbGold", "m_LbRuby", "btnX2", "btnSetting"}) {
         SCOPED_TRACE(name);
         const engine::ui::Rect other = screenRect(driver.find(name));
         const bool apart = mine.xMax() <= other.xMin() || other.xMax() <= mine.xMin() ||

@@ -30,7 +30,8 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/HomeScene.h"
-#include "game/home/HomeView.h"
+#include "game/home/UIBattle.h"
+#include "game/home/UIBottomHome.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
@@ -103,10 +104,8 @@ TEST_F(SceneSplashTest, FirstStartOfflinePassesTheIntroToHomeAsANewGuestAndARest
     EXPECT_EQ(game->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount, 1);
     EXPECT_TRUE(UserData::GetIsFinishTut());
     run(0.2);
-    HomeView* view = findLive<HomeView>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(labelText(view->m_LbName), player->username.value_or(player->game_id.value_or("")));
-    EXPECT_FALSE(labelText(view->m_LbName).empty());
+    EXPECT_NE(findLive<UIBattle>(), nullptr);
+    EXPECT_NE(findLive<UIBottomHome>(), nullptr);
     UIHeader* header = UIHeader::Instance();
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->isShow);

@@ -10,7 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/SceneHome.h"
+#include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ItemHowToGet.h"
 
@@ -28,12 +28,19 @@ protected:
         engine::ui::Text* label = engine::ui::createText("FeatureName", &canvas->gameObject(), "");
         row = label->gameObject().addComponent<ItemHowToGet>();
         row->m_LbFeatureName = label;
-        home = SceneHome::getInstance();
-        home->onGoToFeature = [this](GameFeature feature) { visited.push_back(feature); };
+        visited().clear();
+        FeatureUnlockCalls::HomeGoesToFeature.install(
+            [](GameFeature feature) { visited().push_back(feature); });
+    }
+    void TearDown() override {
+        FeatureUnlockCalls::HomeGoesToFeature.install(nullptr);
+        GameUiTest::TearDown();
+    }
+    static std::vector<GameFeature>& visited() {
+        static std::vector<GameFeature> features;
+        return features;
     }
     ItemHowToGet* row = nullptr;
-    SceneHome* home = nullptr;
-    std::vector<GameFeature> visited;
 };
 
 TEST_F(ItemHowToGetTest, ShowsTheFeatureNameAndGoesOnlyToUnlockedFeatures) {
@@ -43,16 +50,16 @@ TEST_F(ItemHowToGetTest, ShowsTheFeatureNameAndGoesOnlyToUnlockedFeatures) {
     ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Pet));
     row->OnClickGoTo();
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(visited.empty());
+    EXPECT_TRUE(visited().empty());
 
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Pet);
     row->OnClickGoTo();
     EXPECT_EQ(closed, 2);
-    EXPECT_EQ(visited, std::vector<GameFeature>{GameFeature::Pet});
+    EXPECT_EQ(visited(), std::vector<GameFeature>{GameFeature::Pet});
 
     row->SetData(GameFeature::Pet, nullptr);  // a row without a callback still goes
     row->OnClickGoTo();
-    EXPECT_EQ(visited.size(), 2u);
+    EXPECT_EQ(visited().size(), 2u);
 }
 
 }  // namespace

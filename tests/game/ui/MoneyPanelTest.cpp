@@ -143,11 +143,9 @@ TEST_F(MoneyPanelTest, ShortcutsOpenTheShopTabAndTheShopTokenOffer) {
     MoneyPanel* panel = MoneyPanel::Create(&canvas->gameObject());
     panel->goToShop();  // no home screen: nothing to switch
     SceneHome* home = SceneHome::getInstance();
-    int shopTabs = 0;
-    home->onClickShopTab = [&] { ++shopTabs; };
     engine.runFrames(1);
     EXPECT_TRUE(driver.click("BtnShop"));
-    EXPECT_EQ(shopTabs, 1);
+    EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Shop);
 
     panel->ShowShopToken(true);
     engine.runFrames(1);

@@ -16,6 +16,7 @@
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -24,9 +25,27 @@ protected:
     void SetUp() override {
         RewardUiTest::SetUp();
         home = SceneHome::getInstance();
-        home->onCheckNotiFeatures = [this] { events.push_back("notices"); };
+        // The home screen's wake-up makes the count effects, which fly a reveal's currencies before it
+        // answers; these cases reveal without flying icons unless they install their own.
+        CountFXManager::RevealFlyingRewards() = nullptr;
+        live() = this;
+        recordNotices();
+    }
+    // The home screen's notice check, noted in `events` where the sequence asks for it.
+    static RewardShowerTest*& live() {
+        static RewardShowerTest* test = nullptr;
+        return test;
+    }
+    static void recordNotices() {
+        ScreenCalls::HomeChecksNotices.install([] {
+            if (RewardShowerTest* test = live()) test->events.push_back("notices");
+        });
     }
     void TearDown() override {
+        ScreenCalls::HomeChecksNotices.install([] {
+            if (SceneHome* live = SceneHome::Instance()) live->CheckNotiFeatures();
+        });
+        live() = nullptr;
         CountFXManager::RevealFlyingRewards() = nullptr;
         if (PopupChestOpen2* reveal = PopupChestOpen2::Instance()) reveal->ReleaseInstance();
         if (PopupUnlockHero2* heroes = PopupUnlockHero2::Instance()) heroes->ReleaseInstance();
@@ -215,7 +234,7 @@ TEST_F(RewardShowerTest, AfterFlyingIconsStartTheRevealAnswersAQuarterSecondLate
 }
 
 TEST_F(RewardShowerTest, AFaultInsideTheSequenceFaultsItsTaskAndFreesTheTurn) {
-    home->onCheckNotiFeatures = [] { throw std::runtime_error("notices failed"); };
+    ScreenCalls::HomeChecksNotices.install([] { throw std::runtime_error("notices failed"); });
     auto grant = std::make_shared<BaseRewardData>();
     grant->gold = 5;
     grant->unlock_heros = RecordList<DBPlayerHero>{};
@@ -233,7 +252,7 @@ TEST_F(RewardShowerTest, AFaultInsideTheSequenceFaultsItsTaskAndFreesTheTurn) {
     run(0.2);
     EXPECT_TRUE(faulted);
 
-    home->onCheckNotiFeatures = nullptr;
+    recordNotices();
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(grant, true), true, answer));
     run(0.2);

@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "game/home/SceneHome.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialMask.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupManager.h"
@@ -43,11 +44,21 @@ protected:
         engine.resources().registerTemplate(LowPopup::kPath, &LowPopup::Build);
         engine.resources().registerTemplate(HighPopup::kPath, &HighPopup::Build);
         home = SceneHome::getInstance();
-        home->onCheckUnlockFeatures = [this] { order.push_back("unlock"); };
-        home->onCheckForcePopups = [this] { order.push_back("force"); };
+        before = home->ChecksRun().size();
+    }
+    // The deferred checks that ran since the set-up, in order.
+    std::vector<std::string> order() const {
+        std::vector<std::string> ran;
+        const std::vector<HomeCheck>& all = home->ChecksRun();
+        for (size_t i = before; i < all.size(); ++i) {
+            const HomeCheck check = all[i];
+            if (check == HomeCheck::NewFeatures) ran.emplace_back("unlock");
+            if (check == HomeCheck::ForcePopups) ran.emplace_back("force");
+        }
+        return ran;
     }
     SceneHome* home = nullptr;
-    std::vector<std::string> order;
+    size_t before = 0;
 };
 
 TEST_F(SingletonPopupTest, OneInstancePerClassAndALaterCopyDestroysItself) {
@@ -91,22 +102,22 @@ TEST_F(SingletonPopupTest, DeferredChecksRunHalfASecondAfterTheLastCloseUnlessSo
     run(0.3);
     popup->Show();  // reopened before the checks were due
     run(1.0);
-    EXPECT_TRUE(order.empty());
-    EXPECT_EQ(home->unlockChecksRun(), 0);
+    EXPECT_TRUE(order().empty());
 
     engine::Time::setTimeScale(0.0f);  // real time: a paused game still gets its checks
     popup->Hide();
     run(0.4);
-    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(order().empty());
     run(0.2);
-    EXPECT_EQ(order, (std::vector<std::string>{"unlock", "force"}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"unlock", "force"}));
     engine::Time::setTimeScale(1.0f);
 
-    home->tutorialMaskShowing = true;
+    PopupTutorialMask::m_IsShowing = true;
     popup->Show();
     popup->Hide();
     run(1.0);
-    EXPECT_EQ(order.size(), 2u);
+    EXPECT_EQ(order().size(), 2u);
+    PopupTutorialMask::m_IsShowing = false;
 }
 
 TEST_F(SingletonPopupTest, UncountedPopupsAndPopupsWithoutAHomeScreenLeaveTheCountAlone) {
@@ -125,7 +136,8 @@ TEST_F(SingletonPopupTest, UncountedPopupsAndPopupsWithoutAHomeScreenLeaveTheCou
     popup->Hide();
     EXPECT_EQ(fresh->GetPopupCount(), 0);
     run(1.0);
-    EXPECT_EQ(fresh->unlockChecksRun(), 0);  // a hide it never counted does not release its checks
+    EXPECT_EQ(fresh->ChecksRunOf(HomeCheck::NewFeatures),
+              0);  // a hide it never counted does not release its checks
 }
 
 TEST_F(SingletonPopupTest, RemovedPopupsReadAbsentAndAreBuiltAnew) {

@@ -21,6 +21,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
+#include "game/tutorial/PopupTutorialMask.h"
 
 namespace {
 
@@ -258,8 +259,8 @@ TEST_P(DefeatScreenTest, TheDefeatPopupOrTheDefeatTutorial) {
     ASSERT_NE(loadHome(), nullptr);
     SceneHome* home = SceneHome::Instance();
     if (c.popupOpen) home->OnShowPopup();
-    home->tutorialMaskShowing = c.maskShowing;
-    home->m_CurHomeSubScreen = c.subScreen;
+    PopupTutorialMask::m_IsShowing = c.maskShowing;
+    home->m_CurHomeSubScreen = static_cast<HomeSubScreen>(c.subScreen);
     controller->DoBattleFail("die");
     const PopupDefeated* popup = PopupDefeated::Instance();
     EXPECT_EQ(popup != nullptr && popup->gameObject().activeSelf(), c.expectPopup);

@@ -1,0 +1,264 @@
+// The home interface's objects.
+#include "game/home/HomeTemplate.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/home/SceneHome.h"
+#include "game/home/UIBattle.h"
+#include "game/home/UIBottomHome.h"
+#include "game/home/UILoadout.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/startup/AppVersionLabel.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/PopupBuilder.h"
+
+namespace HomeTemplate {
+
+namespace {
+
+using engine::Color;
+using engine::ui::ElementOptions;
+
+// Over the fight's screen layer (50) and the gold stat panel (60), under the effects layer and every popup.
+constexpr int32_t kPanelOrder = 62;
+constexpr int32_t kBarOrder = 64;
+constexpr float kWidth = 640.0f;
+
+struct Tab {
+    const char* name;
+    const char* caption;
+    GameFeature feature;
+};
+constexpr std::array<Tab, 5> kTabs = {{
+    {"BtnLoadout", "Loadout", GameFeature::Loadout},
+    {"BtnPet", "Pets", GameFeature::Pet},
+    {"BtnDungeon", "Dungeon", GameFeature::Dungeon},
+    {"BtnCastle", "Castle", GameFeature::Castle},
+    {"BtnShop", "Shop", GameFeature::Shop},
+}};
+
+engine::ui::Text* caption(const std::string& name, engine::GameObject* parent, const std::string& text,
+                          float size) {
+    engine::ui::Text* label = engine::ui::createText(name, parent, text, ElementOptions::stretch());
+    label->setFontSize(size);
+    label->setColor(Color::white());
+    label->setAlignment(engine::ui::Alignment::MiddleCenter);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float x, float width) {
+    engine::ui::Button* button = engine::ui::createButton(
+        tab.name, bar, ElementOptions::at({0.0f, 0.5f}, {x, 0.0f}, {width - 6.0f, kBottomBarHeight - 12.0f}));
+    auto* face = button->gameObject().getComponent<engine::ui::Image>();
+    if (face != nullptr) face->setColor(Color::fromRgba8(0, 0, 0, 0));
+    auto* item = button->gameObject().addComponent<ButtonBottomHome>();
+    item->gameFeature = tab.feature;
+
+    item->btnBG = engine::ui::createImage("btnBG", &button->gameObject(), ElementOptions::stretch(),
+                                          PopupBuilder::kBoxSprite);
+    item->btnBG->setType(engine::ui::Image::Type::Sliced);
+    item->btnBG->setColor(Color::fromRgba8(58, 66, 100));
+    item->btnBG->setRaycastTarget(false);
+    item->icon = engine::ui::createImage("icon", &button->gameObject(),
+                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -4.0f}, {24.0f, 24.0f}));
+    item->icon->setColor(Color::fromRgba8(255, 214, 90));
+    item->icon->setRaycastTarget(false);
+    engine::GameObject* label =
+        engine::ui::createElement("Text", &button->gameObject(),
+                                  ElementOptions::at({0.5f, 0.0f}, {0.0f, 14.0f}, {width - 8.0f, 26.0f}));
+    caption("Caption", label, LanguageUtils::GetLocalizeShort(tab.caption, LanguageCategory::Default), 20.0f);
+
+    // The close mark: a button of its own over the selected tab, bound to the back key.
+    engine::ui::Button* close =
+        engine::ui::createButton("btnX", &button->gameObject(), ElementOptions::stretch());
+    item->btnX = close->gameObject().getComponent<engine::ui::Image>();
+    item->btnX->setSprite(PopupBuilder::kBoxSprite);
+    item->btnX->setType(engine::ui::Image::Type::Sliced);
+    item->btnX->setColor(Color::fromRgba8(196, 72, 60));
+    caption("Text", &close->gameObject(), "X", 40.0f);
+    close->gameObject().addComponent<Utils::BackButton>();
+    PopupBuilder::OnClick(close, item, &ButtonBottomHome::OnClickClose);
+    close->gameObject().setActive(false);
+
+    // The lock lies over the button and takes its taps, so a locked tab never opens.
+    engine::ui::Button* lock =
+        engine::ui::createButton("m_ImgLock", &button->gameObject(), ElementOptions::stretch());
+    item->m_ImgLock = lock->gameObject().getComponent<engine::ui::Image>();
+    item->m_ImgLock->setSprite(PopupBuilder::kBoxSprite);
+    item->m_ImgLock->setType(engine::ui::Image::Type::Sliced);
+    item->m_ImgLock->setColor(Color::fromRgba8(30, 30, 36, 220));
+    caption("Text", &lock->gameObject(), "LOCKED", 18.0f);
+    PopupBuilder::OnClick(lock, item, &ButtonBottomHome::OnClickLock);
+    lock->gameObject().setActive(false);
+
+    PopupBuilder::OnClick(button, item, &ButtonBottomHome::OnClick);
+    return item;
+}
+
+UIBottomHome* buildBottomBar(SceneHome& home) {
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIBottomHome", {.sortingOrder = kBarOrder});
+    engine::GameObject* bar = engine::ui::createElement("PanelBottom", &canvas->gameObject());
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*bar);
+    rect.setAnchorMin({0.0f, 0.0f});
+    rect.setAnchorMax({1.0f, 0.0f});
+    rect.setPivot({0.5f, 0.0f});
+    rect.setAnchoredPosition({0.0f, 0.0f});
+    rect.setSizeDelta({0.0f, kBottomBarHeight});
+    engine::ui::Image* bg = engine::ui::createImage("BG", bar, ElementOptions::stretch());
+    bg->setColor(Color::fromRgba8(20, 22, 36, 240));
+    auto* bottom = bar->addComponent<UIBottomHome>();
+    bottom->sceneHome = &home;
+    const float width = kWidth / static_cast<float>(kTabs.size());
+    for (size_t i = 0; i < kTabs.size(); ++i)
+        bottom->listBtn.emplace_back(
+            buildTabButton(bar, kTabs[i], width * static_cast<float>(i) + 3.0f, width));
+    home.m_BtnLoadout = bottom->listBtn[0];
+    home.m_BtnPet = bottom->listBtn[1];
+    home.m_BtnDungeon = bottom->listBtn[2];
+    home.m_BtnCastle = bottom->listBtn[3];
+    home.m_BtnShop = bottom->listBtn[4];
+
+    // Laid over the bar while a flow must keep the player from switching tabs.
+    engine::ui::Image* blocker = engine::ui::createImage("btnDisableTab", bar, ElementOptions::stretch());
+    blocker->setColor(Color::fromRgba8(0, 0, 0, 96));
+    blocker->gameObject().setActive(false);
+    home.btnDisableTab = &blocker->gameObject();
+    return bottom;
+}
+
+// Everything above the bottom bar, under the header.
+engine::GameObject* fullPanel(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* panel = engine::ui::createElement(name, parent);
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
+    rect.setAnchorMin({0.0f, 0.0f});
+    rect.setAnchorMax({1.0f, 1.0f});
+    rect.setOffsetMin({0.0f, kBottomBarHeight});
+    rect.setOffsetMax({0.0f, -96.0f});
+    return panel;
+}
+
+// A named panel whose screen is not built yet: its title on the panel's background.
+engine::GameObject* leastPanel(const std::string& name, const std::string& title) {
+    engine::ui::Canvas* canvas = engine::ui::createCanvas(name, {.sortingOrder = kPanelOrder});
+    engine::GameObject* panel = fullPanel("Panel", &canvas->gameObject());
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
+    bg->setColor(Color::fromRgba8(36, 40, 64, 245));
+    engine::ui::Text* label = PopupBuilder::Label("TxtTitle", panel, {0.0f, 0.0f}, {560.0f, 60.0f}, 40.0f);
+    label->setColor(Color::white());
+    label->setText(LanguageUtils::GetLocalizeShort(title, LanguageCategory::Default));
+    canvas->gameObject().setActive(false);
+    return &canvas->gameObject();
+}
+
+UIBattle* buildBattlePanel() {
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIBattle", {.sortingOrder = kPanelOrder});
+    engine::GameObject* root = &canvas->gameObject();
+    auto* battle = root->addComponent<UIBattle>();
+    battle->btnStart = PopupBuilder::CaptionButton("BtnStart", root, {0.0f, 0.0f}, {150.0f, 64.0f},
+                                                   Color::fromRgba8(74, 168, 84));
+    engine::ui::RectTransform& start = engine::ui::ensureRect(battle->btnStart->gameObject());
+    start.setAnchorMin({1.0f, 1.0f});
+    start.setAnchorMax({1.0f, 1.0f});
+    start.setPivot({1.0f, 1.0f});
+    start.setAnchoredPosition({-16.0f, -108.0f});
+    PopupBuilder::CaptionOf(battle->btnStart.get())
+        ->setText(LanguageUtils::GetLocalizeShort("start", LanguageCategory::Default));
+
+    engine::ui::Text* build =
+        engine::ui::createText("AppVersionLabel", root, "",
+                               ElementOptions::at({0.5f, 0.0f}, {0.0f, kBuildLabelCentre}, {620.0f, 22.0f}));
+    build->setFontSize(16.0f);
+    build->setColor(Color::fromRgba8(220, 220, 220));
+    build->setAlignment(engine::ui::Alignment::MiddleCenter);
+    build->setRaycastTarget(false);
+    build->gameObject().addComponent<AppVersionLabel>()->text = build;
+    return battle;
+}
+
+// The tester controls, down the right edge under the start button; laid out for testers only.
+void buildTesterButtons(SceneHome& home) {
+    if (!GameUtils::IsTester()) return;
+    engine::GameObject* root = &home.panelBattle->gameObject();
+    const engine::Handle<SceneHome> self(&home);
+    struct Control {
+        const char* name;
+        const char* caption;
+        void (SceneHome::*click)();
+    };
+    const Control controls[] = {{"BtnTest1", "Test box", &SceneHome::ClickTest1},
+                                {"BtnTest", "Test log", &SceneHome::ClickTest}};
+    float top = -184.0f;
+    for (const Control& control : controls) {
+        engine::ui::Button* button = PopupBuilder::CaptionButton(
+            control.name, root, {0.0f, 0.0f}, {120.0f, 44.0f}, Color::fromRgba8(120, 90, 160));
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
+        rect.setAnchorMin({1.0f, 1.0f});
+        rect.setAnchorMax({1.0f, 1.0f});
+        rect.setPivot({1.0f, 1.0f});
+        rect.setAnchoredPosition({-16.0f, top});
+        PopupBuilder::CaptionOf(button)->setText(control.caption);
+        button->onClick().addListener([self, click = control.click] {
+            if (SceneHome* live = self.get()) (live->*click)();
+        });
+        top -= 52.0f;
+    }
+}
+
+void placeFightWidgets(SceneHome& home) {
+    if (SkillController* skills = home.skillController.get())
+        engine::ui::ensureRect(skills->gameObject()).setAnchoredPosition({0.0f, kSkillBarCentre});
+    if (MainUpgradeController* upgrade = home.mainUpgradeController.get())
+        if (engine::GameObject* area = upgrade->gameObject().findDescendant("PanelUpgrade")) {
+            engine::ui::RectTransform& rect = engine::ui::ensureRect(*area);
+            rect.setOffsetMin({rect.offsetMin().x, kGoldPanelBottom});
+        }
+    // The quest line sits under the header now that the loadout panel shows on its tab only.
+    if (engine::GameObject* quests = home.uiQuestQueueHolder.get())
+        engine::ui::ensureRect(*quests).setAnchoredPosition({170.0f, -150.0f});
+}
+
+}  // namespace
+
+void Build(SceneHome& home) {
+    home.panelBattle = buildBattlePanel();
+    const engine::Handle<SceneHome> self(&home);
+    home.panelBattle->btnStart->onClick().addListener([self] {
+        if (SceneHome* live = self.get()) live->ClickStart();
+    });
+    buildTesterButtons(home);
+    home.panelBottom = buildBottomBar(home);
+    home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());
+
+    UILoadout* loadout = UILoadout::Create();
+    if (auto* canvas = loadout->gameObject().getComponent<engine::ui::Canvas>())
+        canvas->setSortingOrder(kPanelOrder);
+    if (UILoadoutHero* hero = loadout->m_PanelHero.get())
+        engine::ui::ensureRect(hero->gameObject()).setAnchoredPosition({0.0f, -110.0f});
+    loadout->gameObject().setActive(false);
+    home.panelLoadout = &loadout->gameObject();
+    home.panelPet = leastPanel("UIPet", "Pets");
+    home.panelDungeon = leastPanel("UIDungeon", "Dungeon");
+    home.panelCastle = leastPanel("UICastle", "Castle");
+    home.panelShop = leastPanel("UIShop", "Shop");
+
+    engine::GameObject* cover = leastPanel("UIDungeonCover", "Dungeon");
+    home.panelDungeonCover = cover->addComponent<UIDungeonCover>();
+
+    placeFightWidgets(home);
+}
+
+}  // namespace HomeTemplate

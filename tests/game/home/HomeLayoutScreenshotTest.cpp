@@ -1,0 +1,154 @@
+// Covers the home screen's layout in a headless screenshot: the currency header, the battle panel's start
+// button, the bottom bar's five tabs and the fight are drawn; the fight shows between the header and the
+// gold stat panel over a good part of the screen, with the hero inside it; neither the gold stat panel,
+// the bottom bar nor the battle panel covers the skill bar; and an open tab shows its close mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RectF.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/skills/SkillController.h"
+#include "game/hero/screens/MainUpgradeController.h"
+#include "game/home/HomeSceneFixture.h"
+#include "game/home/SceneHome.h"
+#include "game/home/UIBattle.h"
+#include "game/home/UIBottomHome.h"
+#include "game/home/UIHeader.h"
+#include "game/ui/PopupBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+
+using HomeLayoutScreenshotTest = hometest::HomeSceneFixture;
+
+// Screen rectangles with y growing downwards, as the frame's draw commands are.
+engine::RectF drawnRect(const engine::ui::RectTransform& rect) {
+    const engine::ui::Rect screen = rect.screenRect();
+    return {screen.x, static_cast<float>(kHeight) - screen.y - screen.height, screen.width, screen.height};
+}
+
+// The bounds of every active rectangle at or under `object`.
+engine::RectF boundsOf(const engine::GameObject& object) {
+    std::optional<engine::RectF> bounds;
+    for (const engine::ui::RectTransform* rect :
+         object.getComponentsInChildren<engine::ui::RectTransform>(false)) {
+        const engine::RectF part = drawnRect(*rect);
+        if (part.w <= 0 || part.h <= 0) continue;
+        if (!bounds) {
+            bounds = part;
+            continue;
+        }
+        const float left = std::min(bounds->x, part.x);
+        const float top = std::min(bounds->y, part.y);
+        const float right = std::max(bounds->right(), part.right());
+        const float bottom = std::max(bounds->bottom(), part.bottom());
+        bounds = engine::RectF{left, top, right - left, bottom - top};
+    }
+    return bounds.value_or(engine::RectF{});
+}
+
+bool overlaps(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothingCoversTheSkillBar) {
+    ASSERT_NE(loadHome(), nullptr);
+    run(1.5);  // past the opening cover
+    // The picture to look at.
+    const fs::path shotFile = fs::path(::testing::TempDir()) / "home-layout.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, shotFile, kWidth, kHeight, error)) << error;
+    ASSERT_TRUE(engine::readImage(shotFile, error)) << error;
+
+    engine::DrawList frame;
+    engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+    auto drawnText = [&](const std::string& text) {
+        for (const engine::DrawCommand& command : frame.commands())
+            if (command.op == engine::DrawOp::Text && command.color.a > 0.5f && frame.string(command) == text)
+                return true;
+        return false;
+    };
+    std::vector<engine::RectF> hero;
+    for (const engine::DrawCommand& command : frame.commands())
+        if (command.op == engine::DrawOp::Sprite && frame.string(command).starts_with("Knight/"))
+            hero.push_back(command.rect);
+
+    SceneHome* home = SceneHome::Instance();
+    ASSERT_NE(home, nullptr);
+    const UIHeader* header = UIHeader::Instance();
+    ASSERT_TRUE(header != nullptr && header->m_LbGold && header->m_panelCurrency);
+    EXPECT_TRUE(drawnText(header->m_LbGold->text())) << "the header's gold";
+    const UIBattle* battle = home->panelBattle.get();
+    ASSERT_TRUE(battle != nullptr && battle->btnStart);
+    EXPECT_TRUE(drawnText(PopupBuilder::CaptionOf(battle->btnStart.get())->text())) << "the start button";
+    const UIBottomHome* bar = home->panelBottom.get();
+    ASSERT_TRUE(bar != nullptr && bar->listBtn.size() == 5u);
+    for (const auto& tab : bar->listBtn) {
+        const engine::ui::Text* caption =
+            tab->gameObject().findDescendant("Caption")->getComponent<engine::ui::Text>();
+        EXPECT_TRUE(drawnText(caption->text())) << "the bottom bar's tab " << caption->text();
+    }
+
+    // The fight shows between the header and the gold stat panel, a third of the screen or more, the hero
+    // inside it.
+    const MainUpgradeController* upgrade = home->mainUpgradeController.get();
+    ASSERT_NE(upgrade, nullptr);
+    const engine::GameObject* goldPanel = upgrade->gameObject().findDescendant("PanelUpgrade");
+    ASSERT_NE(goldPanel, nullptr);
+    const engine::ui::RectTransform* goldRect = engine::ui::rectOf(*goldPanel);
+    ASSERT_NE(goldRect, nullptr);
+    const engine::RectF goldArea = drawnRect(*goldRect);
+    const engine::RectF headerArea = boundsOf(*header->m_panelCurrency);
+    EXPECT_GE(goldArea.y - headerArea.bottom(), kHeight / 3.0f)
+        << "the fight between y " << headerArea.bottom() << " and " << goldArea.y;
+    ASSERT_FALSE(hero.empty()) << "the hero is drawn";
+    for (const engine::RectF& part : hero) {
+        EXPECT_GT(part.bottom(), headerArea.bottom());
+        EXPECT_LT(part.y, goldArea.y) << "the hero shows above the gold stat panel";
+    }
+
+    // Nothing lies over the skill bar and its auto button.
+    const SkillController* skills = home->skillController.get();
+    ASSERT_NE(skills, nullptr);
+    const engine::RectF skillBar = boundsOf(skills->gameObject());
+    ASSERT_GT(skillBar.h, 0.0f);
+    struct Panel {
+        const char* name;
+        engine::RectF area;
+    };
+    const Panel panels[] = {
+        {"the gold stat panel", goldArea},
+        {"the bottom bar", boundsOf(bar->gameObject())},
+        {"the start button", boundsOf(battle->btnStart->gameObject())},
+        {"the header", headerArea},
+    };
+    for (const Panel& panel : panels)
+        EXPECT_FALSE(overlaps(panel.area, skillBar)) << panel.name << " covers the skill bar";
+
+    // With a tab open its close mark shows "X", and no label on screen is a sprite's path.
+    bar->listBtn[2]->OnClick();
+    run(0.2);
+    frame = engine::DrawList();
+    engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+    EXPECT_TRUE(drawnText("X"));
+    for (const engine::DrawCommand& command : frame.commands())
+        if (command.op == engine::DrawOp::Text) {
+            EXPECT_FALSE(frame.string(command).starts_with("Images/")) << frame.string(command);
+        }
+}
+
+}  // namespace
