@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# In a real window on a virtual display: a click opens the hero change popup, Escape closes it and the game
-# runs on; a second Escape asks "Quit the game?", and its confirm button quits with status 0.
+# In a real window on a virtual display: clicks open the loadout tab and its hero change popup; Escape closes
+# both (every open binding answers one press) and the game runs on; a second Escape asks "Quit the game?",
+# and its confirm button quits with status 0.
 #   window-back-key-test.sh GAME PACKAGE_DIR DATA_DIR
 # Exits 77 (skipped) when xvfb-run or xdotool is missing; scripts/setup installs both.
 set -uo pipefail
@@ -11,16 +12,17 @@ done
 rm -rf "$data" && mkdir -p "$data"
 log=$data/game.log
 
-# Points in the 720 x 1280 window (top-left origin): the loadout's change-hero button and the message
-# box's right button.
-change_hero=(607 222)
+# Points in the 720 x 1280 window (top-left origin): the bottom bar's loadout tab, the loadout's change-hero
+# button and the message box's right button.
+loadout=(72 1230)
+change_hero=(607 187)
 confirm=(506 786)
 
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 set -u
-game=$1 package=$2 data=$3 log=$4 hx=$5 hy=$6 cx=$7 cy=$8
+game=$1 package=$2 data=$3 log=$4 lx=$5 ly=$6 hx=$7 hy=$8 cx=$9 cy=${10}
 fail() { echo "window test: $*"; echo "--- game log (tail)"; tail -n 40 "$log"; kill "$pid" 2>/dev/null; exit 1; }
 # waits up to $2 seconds for the text $1 in the log
 await() { for _ in $(seq 1 $(($2 * 10))); do grep -qF -- "$1" "$log" && return 0; sleep 0.1; done; return 1; }
@@ -40,6 +42,8 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 await "Story fight 1-1-1 started" 90 || fail "the home scene did not open its fight"
 sleep 3
 
+xdotool mousemove $((X + lx)) $((Y + ly)) click 1
+sleep 2
 xdotool mousemove $((X + hx)) $((Y + hy)) click 1
 sleep 2
 xdotool key --window "$win" Escape
@@ -47,6 +51,7 @@ await "Back key clicks PopupChangeHero/" 10 || fail "Escape did not close the he
 sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the game stopped after the popup closed"
 grep -qF "asking before quitting" "$log" && fail "the first Escape asked to quit"
+grep -qF "Back key clicks UIBottomHome/" "$log" || fail "Escape did not close the loadout tab"
 
 xdotool key --window "$win" Escape
 await "asking before quitting" 10 || fail "the second Escape did not ask before quitting"
@@ -62,4 +67,4 @@ grep -qF "Quit confirmed" "$log" || fail "the game quit, but not by the confirm 
 echo "window test passed"
 INNER
 xvfb-run -a -s '-screen 0 1400x1400x24' bash "$inner" "$game" "$package" "$data" "$log" \
-  "${change_hero[@]}" "${confirm[@]}"
+  "${loadout[@]}" "${change_hero[@]}" "${confirm[@]}"
