@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/battle/session/FightCalls.h"
-#include "game/battle/skills/PopupDefeated.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -33,8 +32,4 @@ void TutorialTrigger::TriggerFirstEnemyDie() {
 void TutorialTrigger::TriggerTutDefeat() {
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Defeat);
     SimpleLog::Log("Tutorial unlock_feature_Defeat requested; no tutorial runs yet");
-    // The defeat tutorial's one screen is the defeat popup; without the tutorial it opens here, so the first
-    // defeat is seen and the next fight waits for it like every later one (not over another screen).
-    if (FightCalls::HomeBusy.callOr(false)) return;
-    if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
 }
