@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/database/EnumNames.h"
+
 namespace {
 
 bool isOdd(char32_t c) {
@@ -121,12 +123,5 @@ std::string StringCase::FirstCharToUpper(std::optional<std::string_view> input) 
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    return enumnames::equalsIgnoringAsciiCase(a, b);
 }

@@ -15,6 +15,7 @@
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
+#include "game/database/records/GameMode.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
@@ -196,6 +197,8 @@ private:
     void openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel);
     // Counts a prepared run of any kind and saves the game data.
     static void countPreparedRun();
+    // A counted run of `mode` prepared at `world` and `worldScale`: the run fields, the counters, the save.
+    static void prepareCountedRun(GameMode mode, int32_t world, int32_t worldScale);
 
     int32_t m_PopupShowCount = 0;
     std::vector<HomeCheck> checksRun_;

@@ -64,6 +64,19 @@ void SceneHome::countPreparedRun() {
     GamePlayerPrefs::SetInt(kClickPlayCount, GamePlayerPrefs::GetInt(kClickPlayCount, 0) + 1);
 }
 
+void SceneHome::prepareCountedRun(GameMode mode, int32_t world, int32_t worldScale) {
+    updateHeader();
+    GameDataManager* run = GameDataManager::getInstance();
+    run->m_GameMode = mode;
+    run->m_CurWorld = world;
+    run->m_WorldScale = worldScale;
+    run->ClearMissionData();
+    countPreparedRun();
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    countPlay(gameData, mode, world);
+    if (gameData != nullptr) DBHelper::SaveGameData(gameData, false);
+}
+
 void SceneHome::ClickStart() {
     TkGameLog::LogClickHomeStart();
     const std::shared_ptr<DBWorldConfig> world = DBHelper::GetWorldConfig(UserData::GetCurWorldID());
@@ -144,16 +157,8 @@ void SceneHome::DoStartGoldRush() {
         ShowMsgRequireInternet();
         return;
     }
-    updateHeader();
-    GameDataManager* run = GameDataManager::getInstance();
-    run->m_GameMode = GameMode::GoldRush;
-    run->m_CurWorld = engine::random().gameplay().Range(1, kGoldRushWorlds + 1);
-    run->m_WorldScale = UserData::GetBestWorld();
-    run->ClearMissionData();
-    countPreparedRun();
-    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
-    countPlay(gameData, GameMode::GoldRush, run->m_CurWorld);
-    if (gameData != nullptr) DBHelper::SaveGameData(gameData, false);
+    prepareCountedRun(GameMode::GoldRush, engine::random().gameplay().Range(1, kGoldRushWorlds + 1),
+                      UserData::GetBestWorld());
 }
 
 void SceneHome::DoStartBossRaid() {
@@ -162,16 +167,7 @@ void SceneHome::DoStartBossRaid() {
         ShowMsgRequireInternet();
         return;
     }
-    updateHeader();
-    GameDataManager* run = GameDataManager::getInstance();
-    run->m_GameMode = GameMode::BossRaid;
-    run->m_CurWorld = 1;
-    run->m_WorldScale = 1;
-    run->ClearMissionData();
-    countPreparedRun();
-    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
-    countPlay(gameData, GameMode::BossRaid, 1);
-    if (gameData != nullptr) DBHelper::SaveGameData(gameData, false);
+    prepareCountedRun(GameMode::BossRaid, 1, 1);
 }
 
 void SceneHome::ClickStartEvent(int32_t WorldID) {
