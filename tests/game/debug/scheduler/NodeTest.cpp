@@ -102,6 +102,23 @@ TEST_F(NodeTest, HostRefreshesTheSharedStepAndTheHeroPositionBeforeTheNodes) {
     EXPECT_EQ(Node::playerPos, (engine::Vec3{3.0f, -2.0f, 0.0f}));
 }
 
+TEST_F(NodeTest, DisabledHostStopsRefreshingTheSharedStep) {
+    engine::GameObject* object = engine::GameObject::create("NodeTime");
+    object->addComponent<ActionSystem::NodeTimeHost>();
+    engine.step(0.05);
+    EXPECT_EQ(Node::deltaTime, 0.05f);
+    object->setActive(false);
+    engine.step(0.025);
+    EXPECT_EQ(Node::deltaTime, 0.05f) << "the last refreshed step stays";
+    object->setActive(true);
+    engine.step(0.025);
+    EXPECT_EQ(Node::deltaTime, 0.025f);
+    engine::destroy(object);
+    engine.step(0.01);  // the destroy takes effect at the end of this frame
+    engine.step(0.04);
+    EXPECT_EQ(Node::deltaTime, 0.01f) << "no refresh once the host is gone";
+}
+
 TEST_F(NodeTest, NodeThatIsNotTimeSensitiveStepsByTheFixedStepLength) {
     engine::Engine::current()->clock().fixedDeltaTime = 0.02;
     Node& node = makeNode();
