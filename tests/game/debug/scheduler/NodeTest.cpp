@@ -283,6 +283,8 @@ TEST_F(NodeTest, RespawnedNodeGetsTheTemplatesPresetsBack) {
     EXPECT_TRUE(node.operating);
     EXPECT_EQ(node.velocity, (engine::Vec3{0.0f, 2.0f, 0.0f}));
     EXPECT_EQ(node.palstance, 1.0f);
+    visit();
+    EXPECT_EQ(node.angle, 1.0f) << "preset operating, it runs its frame step without being woken";
 }
 
 TEST_F(NodeTest, NodeReenabledOutsideAPoolKeepsItsState) {
