@@ -92,7 +92,7 @@ NodeEvent Actions::repeatUntil(const NodeEvent& evnt0, Exit exit, float offSet) 
 
 NodeEvent Actions::executeOn(const NodeEvent& evnt0, Exit start, float delay) {
     auto own = timing(0.0f, 0, delay);
-    // Weak: the condition outlives its callback only through the events that hold both.
+    // Weak, so the callback does not keep its own condition alive.
     std::weak_ptr<Condition> self = own;
     return {std::move(own), [func = evnt0.func, start = std::move(start), self](Node& node) {
                 if (!start()) return;

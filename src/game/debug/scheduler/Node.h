@@ -3,7 +3,6 @@
 // itself from its velocity, acceleration and angular speed or from callbacks of its clock.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"

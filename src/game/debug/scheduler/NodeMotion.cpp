@@ -1,6 +1,5 @@
 // The node's motion: moving by velocity and acceleration, turning by angular speed, scaling by callback,
 // the setters the motion actions use and the headings a node reads.
-#include <cmath>
 #include <utility>
 
 #include "engine/core/Transform.h"
