@@ -123,6 +123,14 @@ TEST_F(ActionsTimingTest, SingleEventsFireAndLeaveOnTheirVisits) {
          61,
          {{"a", {1, 31, 61}}},
          0},
+        {"repeatForever with the node: the same timing",
+         [](Probe& p) {
+             Actions::Action a = p.call("a");
+             return Actions::repeatForever([a](Node&) { a(); }, 0.25f, 0.0f);
+         },
+         46,
+         {{"a", {15, 30, 45}}},
+         0},
         {"callFuncIf counts its firings whether or not the condition holds",
          [](Probe& p) { return Actions::callFuncIf(p.call("a"), p.from(2, "if"), 0.0f, 3, 0.0f); },
          5,
