@@ -1,19 +1,22 @@
 // Covers the home settings' account link against the loopback game server with the provider stand-ins:
 // closing the provider choice, a sign-in without a record, the local link when the server has no player for
-// the account, the link that takes the account's save through the splash scene, and a popup removed while
-// the sign-in is still pending.
+// the account, a plain link, the link that takes the account's save through the splash scene, the Apple
+// sign-in, and a popup removed while the sign-in is still pending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/loop/Time.h"
 #include "game/account/AccountLinkHelper.h"
 #include "game/account/LoginFlowFixture.h"
+#include "game/account/MyAppleUtil.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/account/PlayGameServices.h"
 #include "game/account/screens/PopupLinkFB.h"
 #include "game/account/screens/PopupLoginSelect.h"
+#include "game/core/RandomName.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
@@ -26,6 +29,7 @@
 #include "game/server/tasks/TaskLinkAccount.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/PopupLoading.h"
+#include "platform/apple/AppleSignIn.h"
 #include "platform/facebook/Facebook.h"
 #include "platform/playgames/PlayGames.h"
 
@@ -207,6 +211,51 @@ TEST_F(SettingsLinkTest, APopupRemovedWhileTheSignInIsPendingStillGetsTheLinkSto
     EXPECT_EQ(DBHelper::GetPlayer()->username, "Fay Book");
     EXPECT_EQ(queuedData(TaskConstant::TASK_UPDATE_PLAYER_DATA).size(), 1u);
     EXPECT_EQ(PopupSettings::Instance(), nullptr) << "nothing made the popup again";
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(GamePlayerPrefs::GetInt(AccountLinkHelper::kLoggingFb, 9), 0);
+}
+
+TEST_F(SettingsLinkTest, APlainLinkRemovesThePopupAndThePlayerCarriesTheIdentity) {
+    localGuest();
+    startServer();
+    ASSERT_FALSE(createServerPlayer(DBHelper::GetPlayerId()).empty());
+    const int32_t before = server->receivedCount("/auth/login_firebase");
+    PlayGameServices::getInstance();
+    startLink();
+    platform::playGamesStandIn().authenticateCall.answer({"g-2", "Plain", "", "google-id", ""});
+    platform::authStandIn().script(
+        AuthScript::signedIn({"uid-plain", "Plain", "p@example.invalid", std::nullopt}));
+    ASSERT_TRUE(driver->click("btnGoogle"));
+    ASSERT_TRUE(runUntil([] { return PopupSettings::Instance() == nullptr; }, 10)) << "removed";
+    run(0.5);
+    EXPECT_EQ(DBHelper::GetPlayer()->auth_id, "uid-plain");
+    EXPECT_EQ(server->receivedCount("/auth/login_firebase"), before + 1);
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(GamePlayerPrefs::GetInt(AccountLinkHelper::kLoggingFb, 9), 0);
+}
+
+TEST_F(SettingsLinkTest, TheAppleProviderSignsInAndANamelessAccountGetsARandomName) {
+    localGuest();
+    startServer();  // no server player: the local link
+    platform::appleSignInStandIn().setSupported(true);
+    MyAppleUtil::getInstance();
+    startLink();
+    platform::AppleCredential credential;
+    credential.user = "apple-1";
+    credential.identityToken = {'i', 'd'};
+    credential.authorizationCode = {'c'};
+    platform::appleSignInStandIn().answer(credential);
+    platform::authStandIn().script(AuthScript::signedIn({"uid-apple", "", "", std::nullopt}));
+    PopupLoginSelect::Instance()->ClickIOSLogin();
+    ASSERT_TRUE(runUntil([&] { return queuedData(TaskLinkAccount::NAME).size() == 1; }, 10));
+    run(0.5);
+    const std::string name = DBHelper::GetPlayer()->username.value_or("");
+    EXPECT_NE(std::find(RandomName::ListName.begin(), RandomName::ListName.end(), name),
+              RandomName::ListName.end())
+        << name;
+    EXPECT_FALSE(settingsShown());
     EXPECT_EQ(openBox(), nullptr);
     EXPECT_FALSE(overlayUp());
     EXPECT_EQ(GamePlayerPrefs::GetInt(AccountLinkHelper::kLoggingFb, 9), 0);
