@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/FileFaults.h"
+#include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiDriver.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/core/BuildConfigs.h"
 #include "game/core/GameEvent.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/CastleRecords.h"
@@ -386,6 +389,38 @@ TEST_F(PopupSettingsTest, TheLinksOpenOnlyWhenSetAndThePopupButtonsOpenTheirPopu
     ASSERT_TRUE(driver.click("m_BtnGiftCode"));
     run(0.5);
     EXPECT_NE(driver.find("PopupGiftCode"), nullptr);
+}
+
+TEST_F(PopupSettingsTest, TheFixedAndCommunityLinksAreTheBuildsOwn) {
+    PopupSettings* popup = openFromMenu();
+    ASSERT_NE(popup, nullptr);
+    // A build whose settings name every link.
+    const engine::Folders shipped = engine::folders();
+    const fs::path package = folder / "linked-package";
+    fs::create_directories(package / "BuildConfig");
+    std::ofstream(package / "BuildConfig" / "BuildConfigs.json")
+        << R"({"URL_DISCORD": "https://chat.example.org/invite", "URL_FANPAGE": "https://example.org/fans",)"
+        << R"( "URL_TERMS_OF_SERVICE": "https://example.org/terms", "URL_PRIVACY_POLICY": "https://example.org/privacy",)"
+        << R"( "URL_SUPPORT": "https://chat.example.org/support"})";
+    engine::setFolders({package, shipped.dataDir});
+    BuildConfigs::Reset();
+    ASSERT_TRUE(driver.click("BtnTabSetting"));
+    run(0.5);
+    for (const char* button :
+         {"m_BtnDiscord", "BtnTermOfService", "BtnPrivacyPolicy", "BtnSupport", "m_BtnFanpage"})
+        EXPECT_TRUE(driver.click(button)) << button;
+    popup->OnClickActionButton("support");
+    engine::setFolders(shipped);
+    BuildConfigs::Reset();
+    // The fan page button opens the remote value "facebook_url", whose default was taken from the build's
+    // settings at start (empty then), so it opens nothing here.
+    const std::vector<std::string> opened = platform::urlOpenerStandIn().opened();
+    ASSERT_EQ(opened.size(), 5u);
+    EXPECT_EQ(opened[0], "https://chat.example.org/invite");
+    EXPECT_EQ(opened[1], "https://example.org/terms");
+    EXPECT_EQ(opened[2], "https://example.org/privacy");
+    EXPECT_EQ(opened[3], "https://chat.example.org/support");
+    EXPECT_EQ(opened.back(), "https://chat.example.org/invite") << "support opens the chat-server invite";
 }
 
 TEST_F(PopupSettingsTest, TheLanguageLabelFollowsTheChosenLanguageWhileShown) {
