@@ -184,7 +184,8 @@ engine::ui::Toggle* switchRow(const std::string& name, const std::string& captio
         rect->setAnchoredPosition(position);
     box->setRaycastTarget(false);
     text("Caption", &box->gameObject(), {-42.0f, 0.0f}, {150.0f, 50.0f}, 20.0f, Alignment::MiddleLeft,
-         kCaptionColor);
+         kCaptionColor)
+        ->setText(caption);
     engine::ui::Image* face = engine::ui::createImage(
         name, &box->gameObject(), ElementOptions::at({0.5f, 0.5f}, {78.0f, 0.0f}, {80.0f, 42.0f}),
         "Images/UI/btn_gray");
@@ -199,8 +200,6 @@ engine::ui::Toggle* switchRow(const std::string& name, const std::string& captio
     onText->setText("ON");
     auto* toggle = face->gameObject().addComponent<engine::ui::Toggle>();
     toggle->setGraphic(on);
-    if (auto* label = box->gameObject().findDescendant("Caption"))
-        if (auto* captionText = label->getComponent<engine::ui::Text>()) captionText->setText(caption);
     return toggle;
 }
 
