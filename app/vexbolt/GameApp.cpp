@@ -36,6 +36,7 @@
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
 #include "platform/auth/Auth.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/reachability/ConnectReachability.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -169,7 +170,12 @@ int runGame(const AppOptions& options) {
             std::fprintf(stderr, "vexbolt: cannot open a window: %s\n", error.c_str());
             return 1;
         }
+        // The window opened SDL's video subsystem, which the system clipboard needs.
+        platform::installClipboard(std::make_shared<platform::SdlClipboard>());
     }
+    struct ClipboardReset {
+        ~ClipboardReset() { platform::installClipboard(nullptr); }
+    } clipboardReset;
 
     engine::EngineOptions engineOptions;
     if (window) engineOptions.audio.backend = engine::AudioBackendKind::SdlMixer;

@@ -27,6 +27,10 @@ public:
     std::string AdjustLevelCompleteToken;
     std::string URL_DISCORD;
     std::string URL_FANPAGE;
+    // The settings popup's fixed links: the terms of service, the privacy policy and the chat-server invite.
+    std::string URL_TERMS_OF_SERVICE;
+    std::string URL_PRIVACY_POLICY;
+    std::string URL_SUPPORT;
     std::string AppsFlyerKey;  // the attribution key of the remote configuration's defaults
     std::string MailFeedback;  // the makers' feedback address
     std::string FacebookAppId;

@@ -31,6 +31,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperX2Speed.h"
 #include "game/database/GameDataStore.h"
+#include "game/home/PopupMainMenu.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
@@ -270,8 +271,7 @@ engine::Vec3 UIHeader::GetGoldPosition() {
 }
 
 void UIHeader::ClickSettings() {
-    // The main menu is not part of this build yet.
-    engine::log::info("UIHeader: the main menu is not available");
+    if (PopupMainMenu* menu = PopupMainMenu::getInstance()) menu->Show();
 }
 
 // ---- double speed --------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
-// Settings read from and written to the stored preferences.
+// The options, read from and written to the stored preferences.
 #include "game/player/GameSetting.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/core/World.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -9,15 +9,26 @@
 namespace {
 
 std::string key(const char* name) {
-    return fmt::format("setting_{}", name);
+    std::string text = "setting_";
+    text += name;
+    return text;
 }
 
-bool read(const char* name) {
-    return GamePlayerPrefs::GetInt(key(name), 1) > 0;
+bool readFlag(const char* name, int32_t defaultValue) {
+    return GamePlayerPrefs::GetInt(key(name), defaultValue) > 0;
 }
 
-void write(const char* name, bool on) {
+int32_t readNumber(const char* name, int32_t defaultValue) {
+    return GamePlayerPrefs::GetInt(key(name), defaultValue);
+}
+
+// The setter writes the file before it returns.
+void writeFlag(const char* name, bool on) {
     GamePlayerPrefs::SetInt(key(name), on ? 1 : 0);
+}
+
+void writeNumber(const char* name, int32_t value) {
+    GamePlayerPrefs::SetInt(key(name), value);
 }
 
 }  // namespace
@@ -30,34 +41,69 @@ GameSetting* GameSetting::getInstance() {
 
 void GameSetting::awake() {
     SingletonObject::awake();
-    LoadSettings();
+    if (instance().get() == this) LoadSetting();
 }
 
-void GameSetting::LoadSettings() {
-    SOUND = read("SOUND");
-    MUSIC = read("MUSIC");
-    ANIM_UI = read("ANIM_UI");
-    VIBRATION = read("VIBRATION");
-    SHOW_TEXT_DAM = read("SHOW_TEXT_DAM");
-    JOYSTICK_TYPE = GamePlayerPrefs::GetInt(key("JOYSTICK_TYPE"), 1);
+void GameSetting::LoadSetting() {
+    ANIM_UI = readFlag("ANIM_UI", 1);
+    SOUND = readFlag("SOUND", 1);
+    MUSIC = readFlag("MUSIC", 1);
+    VIBRATION = readFlag("VIBRATION", 1);
+    JOYSTICK_TYPE = readNumber("JOYSTICK_TYPE", 1);
+    CONFIRM_PURCHASE = readFlag("CONFIRM_PURCHASE", 0);
+    SHOW_TEXT_DAM = readFlag("SHOW_TEXT_DAM", 1);
+    SHOW_IMPACT_EFFECT = readFlag("SHOW_IMPACT_EFFECT", 1);
+    FPS_MODE = readNumber("FPS_MODE", 1);
+    NOTIFICATION = readFlag("NOTIFICATION", 1);
+    AUTO_SLEEP = readFlag("AUTO_SLEEP", 1);
 }
 
-void GameSetting::SaveSetting_Sound(bool on) {
-    SOUND = on;
-    write("SOUND", on);
+void GameSetting::SaveSetting_AnimUI(bool value) {
+    ANIM_UI = value;
+    writeFlag("ANIM_UI", value);
 }
 
-void GameSetting::SaveSetting_Music(bool on) {
-    MUSIC = on;
-    write("MUSIC", on);
+void GameSetting::SaveSetting_ShakeCam(bool value) {
+    SHAKE_CAM = value;
+    writeFlag("SHAKE_CAM", value);
 }
 
-void GameSetting::SaveSetting_AnimUI(bool on) {
-    ANIM_UI = on;
-    write("ANIM_UI", on);
+void GameSetting::SaveSetting_Sound(bool value) {
+    SOUND = value;
+    writeFlag("SOUND", value);
 }
 
-void GameSetting::SaveSetting_Vibration(bool on) {
-    VIBRATION = on;
-    write("VIBRATION", on);
+void GameSetting::SaveSetting_Music(bool value) {
+    MUSIC = value;
+    writeFlag("MUSIC", value);
+}
+
+void GameSetting::SaveSetting_Vibration(bool value) {
+    VIBRATION = value;
+    writeFlag("VIBRATION", value);
+}
+
+void GameSetting::SaveSetting_FPS(int32_t value) {
+    FPS_MODE = value;
+    writeNumber("FPS_MODE", value);
+}
+
+void GameSetting::SaveSettings_JoystickType(int32_t value) {
+    JOYSTICK_TYPE = value;
+    writeNumber("JOYSTICK_TYPE", value);
+}
+
+void GameSetting::SaveSetting_ConfirmPurchase(bool value) {
+    CONFIRM_PURCHASE = value;
+    writeFlag("CONFIRM_PURCHASE", value);
+}
+
+void GameSetting::SaveSetting_Notification(bool value) {
+    NOTIFICATION = value;
+    writeFlag("NOTIFICATION", value);
+}
+
+void GameSetting::SaveSetting_AutoSleep(bool value) {
+    AUTO_SLEEP = value;
+    writeFlag("AUTO_SLEEP", value);
 }

@@ -28,6 +28,8 @@
 #include "game/hero/screens/PopupUpgradeHeroResult.h"
 #include "game/hero/screens/PopupUpgradeTalent.h"
 #include "game/home/PopupFeedback.h"
+#include "game/home/PopupMailBox.h"
+#include "game/home/PopupMainMenu.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
 #include "game/modes/screens/DungeonPopups.h"
@@ -94,6 +96,8 @@ constexpr Entry kEntries[] = {
     {PopupLoginSelect::kTemplatePath, Closes},
     // home/, tutorial/
     {PopupSettings::kTemplatePath, Closes},
+    {PopupMainMenu::kTemplatePath, Closes},
+    {PopupMailBox::kTemplatePath, Closes},
     {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
     // battle/skills/
@@ -161,6 +165,8 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupGiftCode::kTemplatePath, &PopupGiftCode::BuildTemplate);
     registerOnce(resources, PopupLoginSelect::kTemplatePath, &PopupLoginSelect::BuildTemplate);
     registerOnce(resources, PopupSettings::kTemplatePath, &PopupSettings::BuildTemplate);
+    registerOnce(resources, PopupMainMenu::kTemplatePath, &PopupMainMenu::BuildTemplate);
+    registerOnce(resources, PopupMailBox::kTemplatePath, &PopupMailBox::BuildTemplate);
     registerOnce(resources, PopupSettingInGame::kTemplatePath, &PopupSettingInGame::BuildTemplate);
     registerOnce(resources, UIMissionComplete::kTemplatePath, &UIMissionComplete::BuildTemplate);
     registerOnce(resources, UIApplyPerkInGame::kTemplatePath, &UIApplyPerkInGame::BuildTemplate);

@@ -1,7 +1,7 @@
 // What the interface toolkit, the rules and the fight ask of the screens above them: the home screen counts
 // open popups, checks its feature and new-gear notices, opens the shop and lends its layers; the header
-// shows the currencies or hides; the hand tutorial hides. Each screen installs its answers at start-up;
-// while a slot is empty its call does nothing and answers none.
+// shows the currencies or hides; the hand tutorial hides; the gift-code popup opens. Each screen installs its
+// answers at start-up; while a slot is empty its call does nothing and answers none.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -34,5 +34,7 @@ inline constinit UpCall<void()> HeaderUpdates;
 inline constinit UpCall<void()> HeaderHides;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
+// The gift-code popup opens (the settings popup's gift-code button).
+inline constinit UpCall<void()> GiftCodeOpens;
 
 }  // namespace ScreenCalls

@@ -22,9 +22,18 @@
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 #include "platform/url/UrlOpener.h"
 
 using DataServices::API::Response::RedeemGiftCodeResponse;
+
+namespace {
+
+const UpCallInstall giftCodeOpens(ScreenCalls::GiftCodeOpens, [] {
+    if (PopupGiftCode* popup = PopupGiftCode::getInstance()) popup->Show();
+});
+
+}  // namespace
 
 PopupGiftCode* PopupGiftCode::getInstance() {
     if (engine::Resources* resources = engine::Resources::current()) {

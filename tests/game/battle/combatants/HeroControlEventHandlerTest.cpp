@@ -40,7 +40,7 @@ class HeroControlEventHandlerTest : public battlehero::HeroBattleTest {
 protected:
     HeroControlEventHandler* makeRelay(int32_t joystickSetting = 1) {
         GamePlayerPrefs::SetInt("setting_JOYSTICK_TYPE", joystickSetting);
-        GameSetting::getInstance()->LoadSettings();
+        GameSetting::getInstance()->LoadSetting();
         canvas = engine::ui::createCanvas("UIBattleScreen", {.sortingOrder = 20});
         HeroControlEventHandler* made = HeroControlEventHandler::Create(&canvas->gameObject());
         engine.step(kFrame);
@@ -79,9 +79,11 @@ TEST_F(HeroControlEventHandlerTest, TheJoystickSettingPicksTheMovementJoystickAn
     struct Case {
         int32_t setting;
         Kind kind;
-    } cases[] = {{0, Kind::Fixed}, {1, Kind::Floating}, {2, Kind::Dynamic}, {7, Kind::Floating}};
+    } cases[] = {{0, Kind::Fixed},    {1, Kind::Floating},  {2, Kind::Dynamic},
+                 {3, Kind::Floating}, {-1, Kind::Floating}, {7, Kind::Floating}};
     for (const Case& c : cases) {
         HeroControlEventHandler* relay = makeRelay(c.setting);
+        EXPECT_EQ(GameSetting::getInstance()->JOYSTICK_TYPE, c.setting) << "kept as stored";
         ASSERT_TRUE(relay->m_MoveJoystick) << c.setting;
         EXPECT_EQ(relay->m_MoveJoystick->kind(), c.kind) << c.setting;
         int shown = 0;

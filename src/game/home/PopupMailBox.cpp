@@ -1,0 +1,53 @@
+// The mailbox shell and its template.
+#include "game/home/PopupMailBox.h"
+
+#include "engine/render/Color.h"
+#include "engine/resources/Resources.h"
+#include "game/ui/AnimShowUI.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/PopupBuilder.h"
+
+PopupMailBox* PopupMailBox::getInstance() {
+    if (engine::Resources* resources = engine::Resources::current()) {
+        if (!resources->hasTemplate(kTemplatePath))
+            resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    }
+    return SingletonPopup::getInstance(kTemplatePath, "PopupMailBox");
+}
+
+engine::GameObject* PopupMailBox::BuildTemplate() {
+    engine::GameObject* root = PopupBuilder::Root("PopupMailBox", PopupOrder::Transparent);
+    auto* popup = root->addComponent<PopupMailBox>();
+    PopupBuilder::Dimmer(root);
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {560.0f, 760.0f})->gameObject();
+    popup->animShowUI = body->addComponent<AnimShowUI>();
+    engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 330.0f}, {440.0f, 50.0f}, 32.0f);
+    title->setColor(engine::Color::fromRgba8(255, 255, 255));
+    title->setText("MAILBOX");
+    engine::ui::Button* close = PopupBuilder::CaptionButton(
+        "BtnClose", body, {245.0f, 345.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
+    close->gameObject().addComponent<Utils::BackButton>();
+    PopupBuilder::CaptionOf(close)->setText("X");
+    PopupBuilder::OnClick(close, popup, &PopupMailBox::Hide);
+    root->setActive(false);
+    return root;
+}
+
+void PopupMailBox::Show() {
+    pendingHide_.Cancel();
+    SingletonPopup::Show();
+}
+
+void PopupMailBox::Hide() {
+    const engine::Handle<PopupMailBox> self(this);
+    pendingHide_.Request(*this, kHideDelaySeconds, [self] {
+        if (PopupMailBox* live = self.get()) live->SingletonPopup::Hide();
+    });
+    if (AnimShowUI* anim = animShowUI.get()) anim->AnimHide();
+}
+
+void PopupMailBox::RemovePopup() {
+    pendingHide_.Cancel();
+    if (gameObject().activeInHierarchy()) SingletonPopup::Hide();
+    SingletonPopup::RemovePopup();
+}
