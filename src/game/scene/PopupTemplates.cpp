@@ -42,6 +42,7 @@
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialMask.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
@@ -96,6 +97,7 @@ constexpr Entry kEntries[] = {
     {PopupSettings::kTemplatePath, Closes},
     {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
+    {PopupTutorialMask::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -143,6 +145,7 @@ void Register(engine::Resources& resources) {
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);
     PopupHandTutorial::RegisterTemplate(resources);
+    PopupTutorialMask::RegisterTemplate(resources);
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.
