@@ -42,7 +42,9 @@
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialDialog.h"
 #include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/PopupTutorialMask2.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
@@ -98,6 +100,8 @@ constexpr Entry kEntries[] = {
     {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
     {PopupTutorialMask::kTemplatePath, None},
+    {PopupTutorialMask2::kTemplatePath, None},
+    {PopupTutorialDialog::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -146,6 +150,8 @@ void Register(engine::Resources& resources) {
     PopupDefeated::RegisterTemplate(resources);
     PopupHandTutorial::RegisterTemplate(resources);
     PopupTutorialMask::RegisterTemplate(resources);
+    PopupTutorialMask2::RegisterTemplate(resources);
+    PopupTutorialDialog::RegisterTemplate(resources);
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.
