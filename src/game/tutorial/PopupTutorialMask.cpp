@@ -1,6 +1,7 @@
 // The tutorial mask popup.
 #include "game/tutorial/PopupTutorialMask.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,10 @@
 namespace {
 
 using engine::ui::ElementOptions;
+
+// The target's button belongs to the engine that made it.
+const engine::ResetEntry referenceReset("tutorial mask target", engine::ResetStage::Instances,
+                                        [] { PopupTutorialMask::button_reference.reset(); });
 
 // A step's kind, "" for none.
 std::string kindOf(const std::shared_ptr<DBTutorialAction>& step) {

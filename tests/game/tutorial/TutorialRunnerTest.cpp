@@ -4,9 +4,15 @@
 // a missing target closes the tutorial or waits for the step's scene; and the home-screen step fixes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/loop/Time.h"
+#include "game/battle/skills/PopupDefeated.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/hero/screens/MainUpgradeController.h"
+#include "game/hero/screens/MainUpgradeItem.h"
 #include "game/tutorial/TutorialFixture.h"
 
 namespace {
@@ -214,6 +220,111 @@ TEST_F(TutorialRunnerTest, StepFixesSkipTheDungeonStepsWhenTheDungeonIsOpen) {
         }
     }
     home->m_CurHomeSubScreen = HomeSubScreen::None;
+}
+
+}  // namespace
+
+namespace {
+
+using TutorialRunnerTest = tutorialtest::TutorialFixture;
+using tutorialtest::saveTutorials;
+
+// Tutorial `id` named `name` with `count` long wait steps.
+void saveWaits(int32_t id, const std::string& name, int32_t count) {
+    std::string steps = "[";
+    for (int32_t step = 0; step < count; ++step)
+        steps += std::string(step > 0 ? "," : "") + R"({"id":)" + std::to_string(step + 1) +
+                 R"(,"tutorialId":)" + std::to_string(id) +
+                 R"(,"scene":"SceneHome","action":"wait","data":{"time_wait":30}})";
+    saveTutorials(R"([{"id":1,"tutorialId":)" + std::to_string(id) + R"(,"name_code":")" + name + R"("}])",
+                  steps + "]");
+}
+
+TEST_F(TutorialRunnerTest, StepFixesReachTheHomeScreenAndReportTheirSteps) {
+    struct Case {
+        int32_t tutorial;
+        const char* name;
+        int32_t step;
+        const char* event;  // sent with the chapter when the step shows; null for none
+        std::function<bool(SceneHome&)> after;
+    } cases[] = {
+        {1, "Gear", 2, "tutorial_gear", nullptr},
+        {4, "Skill", 3, "tutorial_skill", nullptr},
+        {11, "Pet", 3, "tutorial_pet", nullptr},
+        {24, "Graveyard", 2, nullptr,
+         [](SceneHome& scene) { return scene.m_CurHomeSubScreen == HomeSubScreen::Loadout; }},
+        {26, "Defeat", 3, nullptr,
+         [](SceneHome&) {
+             const PopupDefeated* defeated = PopupDefeated::Instance();
+             return defeated != nullptr && defeated->gameObject().activeSelf();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveWaits(c.tutorial, c.name, 5);
+        ASSERT_TRUE(TutorialMgr::ShowTutorial(c.name));
+        for (int32_t i = 0; i < c.step; ++i)
+            TutorialMgr::NextAction();
+        EXPECT_EQ(TutorialMgr::ActionIndex(), c.step);
+        if (c.event != nullptr) {
+            int32_t found = 0;
+            for (const sentanalytics::Event& e : sentanalytics::Events())
+                if (e.name == c.event) {
+                    ++found;
+                    EXPECT_EQ(sentanalytics::Param(e, "chapter"), "1-1");
+                }
+            EXPECT_EQ(found, 1);
+        }
+        if (c.after) {
+            EXPECT_TRUE(c.after(*home));
+        }
+        TutorialMgr::Skip();
+        if (PopupDefeated* defeated = PopupDefeated::Instance()) defeated->Hide();
+        home->CloseAllTab();
+        home->m_CurHomeSubScreen = HomeSubScreen::None;
+        sentanalytics::Clear();
+    }
+}
+
+TEST_F(TutorialRunnerTest, TheStoryModeStartReportsTheLoadingTimeByItsExactName) {
+    saveWaits(10, "StoryMode", 1);
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("storymode"));
+    EXPECT_EQ(sent("tutorial_10"), 0) << "the name as passed is compared with its case";
+    TutorialMgr::Skip();
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("StoryMode"));
+    EXPECT_EQ(sent("tutorial_10"), 1);
+    EXPECT_EQ(sent("tutorial_start_10"), 2);
+}
+
+TEST_F(TutorialRunnerTest, AClickOnAHoldUpgradeButtonBuysOneLevelAndAPausedStepStopsTheFight) {
+    MainUpgradeController* upgrade = home->mainUpgradeController.get();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_FALSE(upgrade->listUpgradeItems.empty());
+    MainUpgradeItem* atk = upgrade->listUpgradeItems.front().get();
+    ASSERT_NE(atk->btnUpgrade.get(), nullptr);
+    atk->btnUpgrade->gameObject().setName("BtnUpgradeFixture");
+    auto data = DBHelper::GetGameData();
+    data->gold = 1e6;
+    DBHelper::SaveGameData(data, false);
+    const int32_t level = atk->level;
+    saveTutorials(
+        R"([{"id":1,"tutorialId":40,"name_code":"Upgrade"}])",
+        R"([{"id":1,"tutorialId":40,"scene":"SceneHome","action":"click","target_name":"BtnUpgradeFixture",
+                       "data":{"pause_game":1,"position":"top"}},
+                      {"id":2,"tutorialId":40,"scene":"SceneHome","action":"wait","data":{"time_wait":0}}])");
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("Upgrade"));
+    run(0.3);
+    ASSERT_EQ(shownStep(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the step pauses the fight";
+    PopupTutorialMask::getInstance()->ClickButtonAction();
+    EXPECT_EQ(atk->level, level + 1);
+    // The wait step of 0 s goes on a frame after it shows; the close resumes the fight.
+    run(0.1);
+    EXPECT_TRUE(TutorialMgr::IsRunning());
+    run(0.1);
+    EXPECT_FALSE(TutorialMgr::IsRunning());
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(atk->level, level + 1);
 }
 
 }  // namespace
