@@ -207,15 +207,13 @@ void TutorialMgr::NextAction() {
         return;
     }
     SimpleLog::Log("Tutorial finish");
-    const bool wasRunning = static_cast<bool>(current_);
     if (current_) {
         TkGameLog::LogTutorialComplete(std::to_string(current_->tutorialId), 0);
         if (current_->name_code == EnumToString(GameFeature::Graveyard))
             TutorialScreenCalls::GraveyardUpdateUI.callIfAny();
     }
     CloseTutorial();
-    if (wasRunning)
-        if (SceneHome* scene = home()) scene->CheckNewFeaturesUnlock();
+    if (SceneHome* scene = home()) scene->CheckNewFeaturesUnlock();
 }
 
 void TutorialMgr::CloseTutorial() {

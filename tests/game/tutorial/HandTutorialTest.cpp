@@ -3,7 +3,12 @@
 // repeated show, and two hands each passing a press to their own target.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Transform.h"
+#include "engine/render/Screenshot.h"
+#include "game/hero/screens/MainUpgradeController.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialFixture.h"
@@ -95,6 +100,42 @@ TEST_F(HandTutorialTest, EachHandPassesItsPressToItsOwnTarget) {
     a->ClickButtonAction();
     EXPECT_FALSE(a->gameObject().activeSelf());
     EXPECT_EQ(clicks["BtnSecond"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+using HandTutorialTest = tutorialtest::TutorialFixture;
+
+TEST_F(HandTutorialTest, TheHandsPointFromBelowAtTheStartButtonAndTheGoldUpgrade) {
+    engine::GameObject* start = driver.find("BtnStart");
+    ASSERT_NE(start, nullptr);
+    PopupHandTutorial* popup = PopupHandTutorial::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(start, "bottom");
+    MainUpgradeController* upgrade = home->mainUpgradeController.get();
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->ShowHandTut(upgrade->listUpgradeItems.front().get());
+    run(0.2);
+    std::string error;
+    EXPECT_TRUE(engine::writeScreenshot(
+        engine, std::filesystem::path(::testing::TempDir()) / "tutorial-hands.png", 360, 640, error))
+        << error;
+
+    const auto below = [](const engine::GameObject& hand, const engine::GameObject& target) {
+        const engine::GameObject* arrow = hand.findDescendant("anim_bottom");
+        if (arrow == nullptr || !arrow->activeInHierarchy()) return false;
+        const engine::ui::Rect a = engine::ui::rectOf(*arrow)->screenRect();
+        const engine::ui::Rect t = engine::ui::rectOf(target)->screenRect();
+        return a.y + a.height <= t.y + 1.0f && a.x < t.x + t.width && t.x < a.x + a.width;
+    };
+    ASSERT_TRUE(popup->handTutorial);
+    EXPECT_TRUE(below(popup->handTutorial->gameObject(), *start));
+    HandTutorial* gold = upgrade->HandTut.get();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(gold->target());
+    EXPECT_TRUE(below(gold->gameObject(), *gold->target()));
 }
 
 }  // namespace
