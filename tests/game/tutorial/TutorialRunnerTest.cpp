@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/loop/Time.h"
@@ -141,6 +142,10 @@ TEST_F(TutorialRunnerTest, ASkipLeavesNoTimerToAdvanceTheNextTutorial) {
     ASSERT_TRUE(TutorialMgr::ShowTutorial("Shown"));
     run(0.3);
     ASSERT_EQ(shownStep(), 1);
+    // A wait of the runner's own, due after the next start too.
+    auto wait = std::make_shared<DBTutorialAction>(*TutorialMgr::CurrentAction());
+    wait->data->time_wait = 0.5f;
+    TutorialMgr::DoWait(wait, true);
     TutorialMgr::Skip();
     EXPECT_EQ(seen("Shown"), 1);
     EXPECT_FALSE(PopupTutorialMask::m_IsShowing);
@@ -151,6 +156,16 @@ TEST_F(TutorialRunnerTest, ASkipLeavesNoTimerToAdvanceTheNextTutorial) {
     EXPECT_EQ(TutorialMgr::CurrentTutorial()->tutorialId, 61);
     EXPECT_EQ(sent("tutorial_end_60"), 0);
     EXPECT_EQ(sent("tutorial_start_61"), 1);
+
+    // The runner's wait advances the step it was set for.
+    TutorialMgr::DoWait(TutorialMgr::CurrentAction(), true);
+    run(0.3);
+    EXPECT_EQ(TutorialMgr::ActionIndex(), 0) << "its 9 s are not over";
+    auto shortWait = std::make_shared<DBTutorialAction>(*TutorialMgr::CurrentAction());
+    shortWait->data->time_wait = 0.2f;
+    TutorialMgr::DoWait(shortWait, true);
+    run(0.3);
+    EXPECT_EQ(TutorialMgr::ActionIndex(), 1);
 }
 
 TEST_F(TutorialRunnerTest, AMissingTargetClosesTheTutorialOrWaitsForItsScene) {
