@@ -421,14 +421,14 @@ def tutorials():
     ])
     steps = [
         action(1, "SceneGame", "speak", "", show_text=1, btn_con=1, pause_game=1),
-        action(1, "SceneGame", "show", "joystick", show_text=0, time_force=2.0, position="down"),
+        action(1, "SceneGame", "show", "joystick", show_text=0, time_force=2.0, position="bottom"),
         action(1, "SceneGame", "speak", "", show_text=2, btn_con=1, pause_game=1),
         action(1, "SceneGame", "wait", "", time_wait=1.5),
         action(1, "SceneGame", "speak", "", show_text=3, btn_con=1),
         action(2, "SceneHome", "speak", "btn_upgrade", show_text=1, btn_con=1),
-        action(2, "SceneHome", "click", "btn_upgrade_atk", show_text=2, position="up"),
+        action(2, "SceneHome", "click", "btn_upgrade_atk", show_text=2, position="top"),
         action(3, "SceneHome", "speak", "btn_summon", show_text=1, btn_con=1),
-        action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="up"),
+        action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="top"),
         action(4, "SceneHome", "speak", "btn_shop", show_text=1, btn_con=1, hide_background=1),
     ]
     return tuts, numbered(steps)

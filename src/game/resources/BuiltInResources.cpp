@@ -33,6 +33,9 @@
 #include "game/startup/PopupTransition.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialDialog.h"
+#include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/PopupTutorialMask2.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/PopupLoading.h"
 
@@ -99,6 +102,9 @@ void Register(engine::Resources& resources) {
     PopupDefeated::RegisterTemplate(resources);
     PerkPopups::RegisterTemplates(resources);
     PopupHandTutorial::RegisterTemplate(resources);
+    PopupTutorialMask::RegisterTemplate(resources);
+    PopupTutorialMask2::RegisterTemplate(resources);
+    PopupTutorialDialog::RegisterTemplate(resources);
     UIBossWarning::RegisterTemplates(resources);
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);

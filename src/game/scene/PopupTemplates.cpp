@@ -44,6 +44,9 @@
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialDialog.h"
+#include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/PopupTutorialMask2.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
@@ -100,6 +103,9 @@ constexpr Entry kEntries[] = {
     {PopupMailBox::kTemplatePath, Closes},
     {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
+    {PopupTutorialMask::kTemplatePath, None},
+    {PopupTutorialMask2::kTemplatePath, None},
+    {PopupTutorialDialog::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -147,6 +153,9 @@ void Register(engine::Resources& resources) {
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);
     PopupHandTutorial::RegisterTemplate(resources);
+    PopupTutorialMask::RegisterTemplate(resources);
+    PopupTutorialMask2::RegisterTemplate(resources);
+    PopupTutorialDialog::RegisterTemplate(resources);
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.

@@ -1,12 +1,14 @@
 // The pointing hand over a control.
 #include "game/tutorial/PopupHandTutorial.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuilder.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/home/SceneHome.h"
 #include "game/tutorial/PopupTutorialMask.h"
+#include "game/ui/Popup.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ScreenCalls.h"
 
@@ -31,17 +33,24 @@ const UpCallInstall hideHand(ScreenCalls::HideHandTutorial, [](const void* showi
     if (tutorial->gameObject().activeInHierarchy()) tutorial->Hide();
 });
 
+const engine::ResetEntry showingReset("hand popup", engine::ResetStage::Instances,
+                                      [] { PopupHandTutorial::m_IsShowing = false; });
+
+bool touchedThisFrame() {
+    if (engine::Input::touchCount() > 0 || engine::Input::getMouseButtonDown(0)) return true;
+    if (const engine::InputSystem* input = engine::InputSystem::current())
+        for (const engine::PointerState& pointer : input->pointers())
+            if (pointer.pressedThisFrame) return true;
+    return false;
+}
+
 }  // namespace
 
-// No back-key binding: the pointing hand has no close; the tutorial step or another popup hides it.
+// No back-key binding: the hand has no close; any touch hides it.
 engine::GameObject* PopupHandTutorial::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupHandTutorial", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupHandTutorial>();
-    engine::ui::Image* hand = engine::ui::createImage(
-        "HandTutorial", root, engine::ui::ElementOptions::at({0.5f, 0.5f}, {}, {100.0f, 100.0f}));
-    hand->setColor({1.0f, 0.9f, 0.3f, 0.35f});
-    hand->setRaycastTarget(false);
-    popup->handTutorial = &hand->gameObject();
+    popup->handTutorial = HandTutorial::Create("HandTutorial", root, kHandPadding);
     root->setActive(false);
     return root;
 }
@@ -50,11 +59,28 @@ void PopupHandTutorial::RegisterTemplate(engine::Resources& resources) {
     if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
 }
 
+void PopupHandTutorial::start() {
+    const engine::Handle<PopupHandTutorial> self(this);
+    if (HandTutorial* hand = handTutorial.get())
+        hand->onClickAction = [self] {
+            if (PopupHandTutorial* live = self.get()) live->Hide();
+        };
+}
+
 bool PopupHandTutorial::CanShow() {
+    if (PopupTutorialMask::m_IsShowing) return false;
+    if (engine::World::current() != nullptr && engine::findFirstActive<Popup>() != nullptr) return false;
     const SceneHome* home = SceneHome::Instance();
     if (home == nullptr) return true;
-    return !PopupTutorialMask::m_IsShowing && home->GetPopupCount() <= 0 &&
-           home->m_CurHomeSubScreen == HomeSubScreen::None;
+    // The hand's own count does not hold it back: shown again, it stays.
+    const PopupHandTutorial* hand = Instance();
+    const int32_t own = hand != nullptr && hand->IsCounted() ? 1 : 0;
+    return home->GetPopupCount() - own <= 0 && home->m_CurHomeSubScreen == HomeSubScreen::None;
+}
+
+void PopupHandTutorial::Show() {
+    SingletonPopup::Show();
+    m_IsShowing = true;
 }
 
 void PopupHandTutorial::Show(engine::GameObject* target, const std::string& pos) {
@@ -66,10 +92,14 @@ void PopupHandTutorial::Show(engine::GameObject* target, const std::string& pos)
     if (target == nullptr) return;
     m_Target = target;
     m_HintPosition = pos;
-    engine::GameObject* hand = handTutorial.get();
-    const auto* from = target->getComponent<engine::ui::RectTransform>();
-    if (hand == nullptr || from == nullptr) return;
-    hand->setActive(true);
-    hand->transform().setPosition(target->transform().position());
-    if (auto* rect = hand->getComponent<engine::ui::RectTransform>()) rect->setSizeDelta(from->size());
+    if (HandTutorial* hand = handTutorial.get()) hand->ShowHand(target, pos);
+}
+
+void PopupHandTutorial::Hide() {
+    m_IsShowing = false;
+    SingletonPopup::Hide();
+}
+
+void PopupHandTutorial::update() {
+    if (touchedThisFrame()) Hide();
 }

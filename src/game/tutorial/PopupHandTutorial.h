@@ -1,5 +1,6 @@
-// The pointing-hand tutorial popup, in its least form: it shows only while the home screen is idle and
-// lays a hand over its target's rectangle; the hand's arrows and press forwarding are not built yet.
+// The pointing-hand popup: one hand pointed at a single control while the home screen is idle (no tutorial
+// mask, no popup, no sub-screen). It hides at the first touch or primary press anywhere, when another popup
+// shows, and when a press on the hand has been passed on to its target.
 #pragma once
 
 #include <string>
@@ -7,11 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Resources.h"
+#include "game/tutorial/HandTutorial.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupHandTutorial : public SingletonPopup<PopupHandTutorial> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Tutorial/PopupHandTutorial";
+    // The room the template's hand leaves around its target on each side.
+    static constexpr engine::Vec2 kHandPadding{12.0f, 12.0f};
+
+    // True between a Show that passed CanShow and the next Hide, a repeated Show included.
+    static inline bool m_IsShowing = false;
 
     static PopupHandTutorial* getInstance() {
         return SingletonPopup::getInstance(kTemplatePath, "PopupHandTutorial");
@@ -19,23 +26,22 @@ public:
     static engine::GameObject* BuildTemplate();
     static void RegisterTemplate(engine::Resources& resources);
 
-    // False while the tutorial mask shows, a home popup is counted or a home sub-screen is open.
+    // False while the tutorial mask shows or a message box is open; otherwise true only with no counted
+    // home popup (the hand's own aside) and no home sub-screen open.
     static bool CanShow();
 
-    void Show() override {
-        isShowing = true;
-        SingletonPopup::Show();
-    }
-    // Hides instead when CanShow fails.
+    void Show() override;
+    // Points the hand at the target with the arrow "anim_" + pos; hides instead when CanShow fails.
     void Show(engine::GameObject* target, const std::string& pos);
-    void Hide() override {
-        isShowing = false;
-        SingletonPopup::Hide();
-    }
+    void Hide() override;
 
-    bool isShowing = false;
-    // What the hand points at and where its hint sits ("bottom", ...).
+    engine::Handle<HandTutorial> handTutorial;
+    // What the hand points at and its arrow's side.
     engine::Handle<engine::GameObject> m_Target;
     std::string m_HintPosition;
-    engine::Handle<engine::GameObject> handTutorial;
+
+protected:
+    void start() override;
+    // Any touch or primary press hides the popup in the frame it is seen.
+    void update() override;
 };

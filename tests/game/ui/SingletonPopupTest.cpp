@@ -160,7 +160,7 @@ TEST_F(SingletonPopupTest, ShowingAPopupHidesTheHandTutorial) {
     EXPECT_EQ(home->GetPopupCount(), 1);
     LowPopup::getInstance()->Show();
     EXPECT_FALSE(tutorial->gameObject().activeSelf());
-    EXPECT_FALSE(tutorial->isShowing);
+    EXPECT_FALSE(PopupHandTutorial::m_IsShowing);
     EXPECT_EQ(home->GetPopupCount(), 1);
 }
 

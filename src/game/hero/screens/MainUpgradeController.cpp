@@ -117,17 +117,7 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
     slide->gameObject().setActive(false);
     panel->handSlide = slide;
 
-    engine::ui::Button* hand =
-        engine::ui::createButton("HandTut", area, ElementOptions::at({0.5f, 0.5f}, {}, {70, 70}));
-    if (auto* face = hand->gameObject().getComponent<engine::ui::Image>())
-        face->setSprite("Images/UI/hand_tutorial");
-    auto* handTut = hand->gameObject().addComponent<HandTutorial>();
-    engine::Handle<HandTutorial> handle(handTut);
-    hand->onClick().addListener([handle] {
-        if (HandTutorial* live = handle.get()) live->OnClickHand();
-    });
-    hand->gameObject().setActive(false);
-    panel->HandTut = handTut;
+    panel->HandTut = HandTutorial::Create("HandTut", area, {6.0f, 6.0f});
     return root;
 }
 

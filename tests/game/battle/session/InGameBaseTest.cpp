@@ -496,7 +496,7 @@ TEST_F(InGameBaseTest, TheBossWarningHidesTheQuestLineAndTheHandOnceTheQuestIsDo
         hand->Show();
         root->ShowAnimBoss(EnemyNameCode::orc1, nullptr);
         EXPECT_FALSE(quests->gameObject().activeSelf());
-        EXPECT_EQ(hand->isShowing, c.handStays);
+        EXPECT_EQ(PopupHandTutorial::m_IsShowing, c.handStays);
         run(root->m_UIBossWarning->waitForSecondsAnim + 0.1);
         EXPECT_TRUE(quests->gameObject().activeSelf()) << "back once the warning ends";
     }

@@ -254,14 +254,14 @@ TEST_F(UIBattleStatusTest, TheHandTutorialWaitsForTheButtonAndStopsOncePressed) 
     run(0.2);
     PopupHandTutorial* hand = PopupHandTutorial::Instance();
     ASSERT_NE(hand, nullptr);
-    EXPECT_TRUE(hand->isShowing);
+    EXPECT_TRUE(PopupHandTutorial::m_IsShowing);
     EXPECT_EQ(hand->m_Target.get(), status->btnAttackBoss.get());
     EXPECT_EQ(hand->m_HintPosition, "bottom");
     hand->Hide();
 
     DBHelper::SetUserProperty(UIBattleStatus::kBossTutorialProperty, "1");
     status->CheckNotiAttackBoss();
-    EXPECT_FALSE(hand->isShowing);
+    EXPECT_FALSE(PopupHandTutorial::m_IsShowing);
 }
 
 TEST_F(UIBattleStatusTest, TheVictoryBannerPlaysOnceAndHides) {
