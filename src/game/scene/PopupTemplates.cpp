@@ -38,11 +38,14 @@
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/startup/PopupRate.h"
+#include "game/startup/PopupTerm.h"
 #include "game/startup/PopupTransition.h"
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupStoryIntro.h"
 #include "game/ui/GameUiTemplates.h"
+#include "game/ui/LayoutShareImage.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupLoading.h"
@@ -67,6 +70,7 @@ constexpr Entry kEntries[] = {
     {PopupReward::kTemplatePath, Closes},
     {UI::Common::PopupTooltip::kTemplatePath, None},
     {PopupTooltipItemReward::kTemplatePath, Closes},
+    {LayoutShareImage::kTemplatePath, Closes},
     // server/, startup/
     {PopupFeedback::kTemplatePath, Closes},
     {PopupUpdate::kTemplatePath, None},
@@ -74,6 +78,7 @@ constexpr Entry kEntries[] = {
     {PopupLoading::kTemplatePath, None},
     {PopupTransition::kTemplatePath, None},
     {ScreenLoading::kTemplatePath, None},
+    {PopupTerm::kTemplatePath, None},
     // hero/
     {PopupChangeHero::kTemplatePath, Closes},
     {PopupLevelupHeroInformation::kTemplatePath, Closes},
@@ -96,6 +101,7 @@ constexpr Entry kEntries[] = {
     {PopupSettings::kTemplatePath, Closes},
     {PopupUnlockWorld::kTemplatePath, Closes},
     {PopupHandTutorial::kTemplatePath, None},
+    {PopupStoryIntro::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -150,6 +156,9 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     registerOnce(resources, ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
     registerOnce(resources, PopupRate::kTemplatePath, &PopupRate::BuildTemplate);
+    registerOnce(resources, PopupTerm::kTemplatePath, &PopupTerm::BuildTemplate);
+    registerOnce(resources, PopupStoryIntro::kTemplatePath, &PopupStoryIntro::BuildTemplate);
+    registerOnce(resources, LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
     registerOnce(resources, PopupUpgradeHeroResult::kTemplatePath, &PopupUpgradeHeroResult::BuildTemplate);
     registerOnce(resources, PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
     registerOnce(resources, UI::Equipment::PopupPowerUp::kTemplatePath,
