@@ -48,6 +48,8 @@ engine::GameObject* PopupTerm::BuildTemplate() {
             LanguageUtils::GetLocalizeString("terms_title", "TERMS OF SERVICE", LanguageCategory::Default));
     engine::ui::Text* message =
         PopupBuilder::Label("m_LbMessage", body, {0.0f, 90.0f}, {470.0f, 200.0f}, 26.0f);
+    message->setColor(
+        engine::Color::fromRgba8(236, 236, 242));  // the label's default dark grey is lost on the panel
     message->setText(LanguageUtils::GetLocalizeString(
         "terms_message", "Please read and agree to our Privacy Policy and Terms of Service to play.",
         LanguageCategory::Default));

@@ -65,6 +65,8 @@ void LayoutShareImage::Show() {
         if (!previewSprite_.empty()) engine::runtimeSprites().remove(previewSprite_);
         previewSprite_ = engine::runtimeSprites().add(std::move(sprite));
         if (engine::ui::Image* preview = mImageShare.get()) preview->setSprite(previewSprite_);
+    } else if (engine::ui::Image* preview = mImageShare.get()) {
+        preview->setColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});  // nothing to preview: no blank box
     }
     AnimShow();
 }

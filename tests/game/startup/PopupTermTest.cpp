@@ -3,6 +3,7 @@
 // needed, the two links, the retry event and the way back to the splash scene.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,11 @@ TEST_F(PopupTermTest, ShowIsNotCountedAndLogsHowTheConfigurationRefreshWent) {
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_FALSE(popup->IsCounted());
     EXPECT_FALSE(popup->import_ok);
-    run(2.0);
+    // The refresh answers from the client's worker: frames wait briefly for it, within seconds.
+    for (int frame = 0; frame < 600 && count("load_config_success") + count("load_config_fail") == 0; ++frame) {
+        engine.scheduler().waitForMainThreadWork(std::chrono::milliseconds(5));
+        engine.step(1.0 / 60.0);
+    }
     EXPECT_EQ(count("load_config_success") + count("load_config_fail"), 1);
     EXPECT_EQ(count("load_config_fail"), 1) << "no game server: the refresh fails";
 }

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RuntimeSprites.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Image.h"
 #include "game/ui/GameUiFixture.h"
@@ -137,6 +138,14 @@ TEST_F(LayoutShareImageTest, ThePreviewShowsTheWholePictureAndEachCallMakesAFres
     EXPECT_EQ(sprite->rect.h, 6.0f);
     EXPECT_EQ(sprite->pivot.x, 0.5f);
     EXPECT_EQ(sprite->pivot.y, 0.5f);
+    engine::destroy(&second->gameObject());
+    run(1.0);
+    const fs::path shot = fs::path(::testing::TempDir()) / "layout-share-image.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, shot, 640, 1280, error)) << error;
+    const std::optional<engine::Image> image = engine::readImage(shot, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->at(320, 640 - 80), 0x10A040FFu) << "the preview draws the picture";
     const std::string path = first->mImageShare->sprite();
     engine::destroy(&first->gameObject());
     run(0.1);
@@ -150,6 +159,7 @@ TEST_F(LayoutShareImageTest, WithoutAPictureThePreviewIsEmptyButPopsInAndShareCl
     const engine::Handle<engine::GameObject> object(&overlay->gameObject());
     ASSERT_TRUE(overlay->mImageShare);
     EXPECT_TRUE(overlay->mImageShare->sprite().empty());
+    EXPECT_EQ(overlay->mImageShare->color().a, 0.0f) << "no blank box stands for the missing picture";
     EXPECT_EQ(scaleOf(overlay->btnShare), 0.0f);
     EXPECT_EQ(scaleOf(overlay->btnCancel), 0.0f);
     EXPECT_EQ(overlay->mImageShare->gameObject().transform().localScale().x, 0.0f);
