@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/animation/AnimationState.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsTime.h"
 #include "game/database/GameDataStore.h"
@@ -22,8 +24,10 @@
 
 namespace {
 
-// Skeleton units are a hundred interface points.
+// Skeleton units are a hundred interface points on the reference screen; the pages are laid out on it.
 constexpr float kFigureScale = 100.0f;
+constexpr float kPageWidth = 640.0f;
+constexpr float kPageHeight = 1280.0f;
 
 engine::Handle<PopupStoryIntro>& registered() {
     static engine::Handle<PopupStoryIntro> instance;
@@ -68,14 +72,18 @@ engine::GameObject* PopupStoryIntro::BuildTemplate() {
     auto* intro = root->addComponent<PopupStoryIntro>();
     engine::ui::Image* back = engine::ui::createImage("BG", root, ElementOptions::stretch());
     back->setColor(engine::Color::fromRgba8(18, 16, 28));  // takes every tap while the intro plays
-    engine::GameObject* figure = engine::ui::createElement(
-        "m_Anim", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 1280.0f}));
+    engine::GameObject* figure = engine::ui::createElement("m_Anim", root, ElementOptions::stretch());
     figure->transform().setLocalScale({kFigureScale, kFigureScale, 1.0f});
     auto* skeleton = figure->addComponent<engine::SkeletonGraphic>(kSkeleton);
     skeleton->setUseUnscaledTime(true);
     intro->m_Anim = skeleton;
     engine::ui::Button* skip = PopupBuilder::CaptionButton(
-        "m_BtnSkip", root, {210.0f, -585.0f}, {180.0f, 72.0f}, engine::Color::fromRgba8(70, 90, 150));
+        "m_BtnSkip", root, {-110.0f, 55.0f}, {180.0f, 72.0f}, engine::Color::fromRgba8(70, 90, 150));
+    if (auto* place = skip->gameObject().getComponent<engine::ui::RectTransform>()) {
+        place->setAnchors({1.0f, 0.0f},
+                          {1.0f, 0.0f});  // the bottom-right corner, whatever the screen's shape
+        place->setAnchoredPosition({-110.0f, 55.0f});
+    }
     PopupBuilder::CaptionOf(skip)->setText("SKIP >>");
     intro->m_BtnSkip = skip;
     PopupBuilder::OnClick(skip, intro, &PopupStoryIntro::OnClickSkip);
@@ -205,9 +213,21 @@ void PopupStoryIntro::OnAnimComplete() {
     engine::destroy(&gameObject());
 }
 
+void PopupStoryIntro::FitPage(engine::SkeletonGraphic& figure) {
+    const auto* place = figure.gameObject().getComponent<engine::ui::RectTransform>();
+    if (place == nullptr) return;
+    const engine::Vec2 size = place->size();
+    if (!(size.x > 0.0f && size.y > 0.0f)) return;
+    // A screen narrower or shorter than the reference shows the whole page, smaller.
+    const float scale = kFigureScale * std::min({1.0f, size.x / kPageWidth, size.y / kPageHeight});
+    if (figure.gameObject().transform().localScale().x != scale)
+        figure.gameObject().transform().setLocalScale({scale, scale, 1.0f});
+}
+
 void PopupStoryIntro::lateUpdate() {
     engine::SkeletonGraphic* figure = m_Anim.get();
     if (figure == nullptr || current_frame < 1) return;
+    FitPage(*figure);
     // Each frame that plays shows the picture its animation has reached; a cleared track shows nothing.
     for (int32_t frame = 1; frame <= m_AnimFrame; ++frame) {
         const engine::TrackEntry entry = figure->state().getCurrent(frame);

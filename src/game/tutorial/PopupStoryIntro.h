@@ -56,6 +56,8 @@ private:
     // Queues frames `from` to m_AnimFrame one after the other, from now.
     void QueueFrames(int32_t from);
     void OnFrameComplete(int32_t frame, bool endsPage);
+    // Scales the pages to the screen's interface rectangle.
+    static void FitPage(engine::SkeletonGraphic& figure);
     // Clears the first page's tracks and puts the figure back in its setup pose.
     void EndFirstPage();
     // The attachment a frame shows at `time` into its animation; empty before its first picture.

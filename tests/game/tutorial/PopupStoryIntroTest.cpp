@@ -12,9 +12,11 @@
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/input/Screen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBUserProperty.h"
@@ -249,6 +251,23 @@ TEST_F(PopupStoryIntroTest, ScreenshotOfTheFirstPageWhileItsSecondFramePlays) {
     EXPECT_NE(image->at(40, 300), background) << "frame 1 shows";
     EXPECT_NE(image->at(167, 700), background) << "frame 2 shows";
     EXPECT_NE(image->at(320 + 210, 1280 - (640 - 585)), background) << "the skip control";
+}
+
+TEST_F(PopupStoryIntroTest, AScreenWiderThanTheReferenceShowsTheWholePageAndTheSkipControl) {
+    engine::Screen::setSize(720, 1280);  // the canvas matches the width: less height than the page needs
+    start();
+    play(0.5);
+    ASSERT_NE(figure(), nullptr);
+    const float scale = figure()->gameObject().transform().localScale().x;
+    EXPECT_LT(scale, 100.0f);
+    EXPECT_GT(scale, 80.0f);
+    const auto* skip = intro()->m_BtnSkip->gameObject().getComponent<engine::ui::RectTransform>();
+    ASSERT_NE(skip, nullptr);
+    const auto shown = skip->screenRect();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_GE(shown.y, 0.0f);
+    EXPECT_LE(shown.x + shown.width, 720.0f);
+    EXPECT_LE(shown.y + shown.height, 1280.0f);
 }
 
 }  // namespace
