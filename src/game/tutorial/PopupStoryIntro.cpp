@@ -79,9 +79,9 @@ engine::GameObject* PopupStoryIntro::BuildTemplate() {
     intro->m_Anim = skeleton;
     engine::ui::Button* skip = PopupBuilder::CaptionButton(
         "m_BtnSkip", root, {-110.0f, 55.0f}, {180.0f, 72.0f}, engine::Color::fromRgba8(70, 90, 150));
+    // In the bottom-right corner, whatever the screen's shape.
     if (auto* place = skip->gameObject().getComponent<engine::ui::RectTransform>()) {
-        place->setAnchors({1.0f, 0.0f},
-                          {1.0f, 0.0f});  // the bottom-right corner, whatever the screen's shape
+        place->setAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
         place->setAnchoredPosition({-110.0f, 55.0f});
     }
     PopupBuilder::CaptionOf(skip)->setText("SKIP >>");

@@ -89,7 +89,8 @@ void LayoutShareImage::AnimShow() {
     for (const Pop& pop : pops) {
         if (pop.object == nullptr) continue;
         pop.object->transform().setLocalScale({0.0f, 0.0f, 0.0f});
-        engine::DOScale(*pop.object, pop.scale, pop.seconds);
+        // Real time, as the popups animate: an overlay opened over a paused game still appears.
+        engine::DOScale(*pop.object, pop.scale, pop.seconds).setIgnoreTimeScale(true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/loop/Time.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/Screenshot.h"
@@ -174,6 +175,16 @@ TEST_F(LayoutShareImageTest, WithoutAPictureThePreviewIsEmptyButPopsInAndShareCl
     EXPECT_FALSE(object->activeSelf());
     EXPECT_FALSE(fs::exists(shareFile()));
     EXPECT_TRUE(platform::nativeShareStandIn().shared().empty());
+}
+
+TEST_F(LayoutShareImageTest, TheOverlayPopsInOverAPausedGame) {
+    engine::Time::setTimeScale(0.0f);
+    LayoutShareImage* overlay =
+        LayoutShareImage::showLayoutShare(picture(2, 2, 0xFFFFFFFFu), nullptr, nullptr);
+    run(1.0);
+    EXPECT_EQ(scaleOf(overlay->btnShare), 1.0f);
+    EXPECT_EQ(scaleOf(overlay->btnCancel), 1.0f);
+    engine::Time::setTimeScale(1.0f);
 }
 
 // No template registered.
