@@ -74,7 +74,8 @@ TEST_F(PopupTermTest, ShowIsNotCountedAndLogsHowTheConfigurationRefreshWent) {
     EXPECT_FALSE(popup->IsCounted());
     EXPECT_FALSE(popup->import_ok);
     // The refresh answers from the client's worker: frames wait briefly for it, within seconds.
-    for (int frame = 0; frame < 600 && count("load_config_success") + count("load_config_fail") == 0; ++frame) {
+    for (int frame = 0; frame < 600 && count("load_config_success") + count("load_config_fail") == 0;
+         ++frame) {
         engine.scheduler().waitForMainThreadWork(std::chrono::milliseconds(5));
         engine.step(1.0 / 60.0);
     }
