@@ -9,7 +9,8 @@ bullet and one assets/templates/bullets/e_bullet_<name_code>.json per shipped gu
 "e_bullet_flower1" that every other kind loads (collider, body, flight numbers, sprite, trail and impact
 effect); one assets/templates/uniqueskills/<name>.json per hero unique skill (the skill object's fields,
 its bullet and companion templates, its bullets, the bat's, the avatar's and the effects' looks) with the
-skeletons of the bat and the avatar.
+skeletons of the bat and the avatar; and the skeleton of the first-start story comic,
+assets/animation/StoryIntro.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -878,6 +879,45 @@ def pet_main():
         dump(os.path.join(PETS, code + ".json"), pet_template(code, name))
 
 
+# ---- story intro ---------------------------------------------------------------------------------------
+# The skeleton of the first-start comic "StoryIntro": nine frames on two pages. Frame i is the animation
+# "frame_i" and draws in the slot of the same name at its bone (skeleton units of 100 interface points);
+# its "picture" events switch the slot to the attachment their text names as the frame plays. The first
+# page holds frames 1 to 4, the second frames 5 to 9; no slot shows anything in the setup pose.
+INTRO_FRAMES = [
+    # (bone x, bone y, duration, time of the second picture)
+    (0.0, 4.15, 2.5, 1.2),      # page 1: the kingdom at peace (wide)
+    (-1.525, 0.4, 2.5, 1.2),    # the sky darkens
+    (1.525, 0.4, 2.5, 1.2),     # the horde marches
+    (0.0, -3.35, 3.0, 1.4),     # the castle burns (wide)
+    (-1.525, 4.15, 2.5, 1.2),   # page 2: the hero wakes
+    (1.525, 4.15, 2.5, 1.2),    # the hero takes up arms
+    (0.0, 0.6, 3.0, 1.4),       # the charge (wide)
+    (-1.525, -2.95, 3.0, 1.4),  # the horde's champion
+    (1.525, -2.95, 3.5, 1.6),   # the road ahead
+]
+
+
+def intro_main():
+    bones = [{"name": "root"}]
+    slots = []
+    animations = []
+    for index, (x, y, duration, second) in enumerate(INTRO_FRAMES, start=1):
+        name = f"frame_{index}"
+        bones.append({"name": name, "parent": "root", "x": x, "y": y})
+        slots.append({"name": name, "bone": name})
+        animations.append({"name": name, "duration": duration, "events": [
+            {"name": "picture", "time": 0.0, "string": f"{name}_a"},
+            {"name": "picture", "time": second, "string": f"{name}_b"},
+        ]})
+    dump(os.path.join(ANIMATION, "StoryIntro.json"), {
+        "bones": bones,
+        "slots": slots,
+        "skins": [{"name": "default"}],
+        "animations": animations,
+    })
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -886,3 +926,4 @@ if __name__ == "__main__":
     mission_main()
     unique_skill_main()
     pet_main()
+    intro_main()

@@ -144,6 +144,9 @@ def template_sprites() -> list:
         for skin in data.get("skins", []):
             shown.update(v for v in (skin.get("attachments") or {}).values() if isinstance(v, str))
         found.update(f"{animation.stem}/{attachment}" for attachment in shown)
+        # Pictures a frame switches to as it plays ("picture" events, their text the attachment).
+        found.update(f"{animation.stem}/{event['string']}" for anim in data.get("animations", [])
+                     for event in anim.get("events", []) if event.get("name") == "picture" and event.get("string"))
     return sorted(found)
 
 
@@ -879,6 +882,66 @@ def world_map(path: str) -> Image.Image:
     return out
 
 
+# The story intro's comic frames: (size, sky top, sky bottom, hills colour or None, what each of the two
+# pictures shows as (emoji, size, x, y) with x and y shares of the frame from its top-left corner).
+COMIC_FRAMES = {
+    1: ((600, 340), (96, 160, 236), (206, 232, 250), (92, 168, 84),
+        [("☀️", 84, 0.14, 0.24), ("🏰", 176, 0.5, 0.56), ("🌳", 90, 0.84, 0.72)],
+        [("☀️", 84, 0.2, 0.18), ("🏰", 176, 0.5, 0.56), ("🌳", 90, 0.84, 0.72), ("🕊️", 56, 0.72, 0.22),
+         ("🕊️", 44, 0.82, 0.32)]),
+    2: ((295, 380), (70, 60, 110), (150, 130, 170), (70, 90, 80),
+        [("☁️", 150, 0.5, 0.26), ("🏰", 104, 0.5, 0.8)],
+        [("🌩️", 150, 0.5, 0.24), ("😈", 96, 0.5, 0.5), ("🏰", 104, 0.5, 0.8)]),
+    3: ((295, 380), (120, 50, 60), (230, 130, 90), (90, 70, 60),
+        [("🦇", 64, 0.75, 0.2), ("👹", 110, 0.3, 0.62), ("💀", 90, 0.72, 0.74)],
+        [("🦇", 64, 0.3, 0.16), ("🦇", 56, 0.7, 0.26), ("👺", 96, 0.62, 0.52), ("👹", 110, 0.28, 0.66),
+         ("💀", 90, 0.74, 0.8)]),
+    4: ((600, 340), (140, 40, 40), (250, 150, 80), (80, 60, 60),
+        [("🏰", 176, 0.5, 0.56), ("🔥", 76, 0.33, 0.46), ("🔥", 70, 0.67, 0.4)],
+        [("💨", 90, 0.3, 0.2), ("💨", 80, 0.72, 0.18), ("🏰", 176, 0.5, 0.56), ("🔥", 90, 0.33, 0.44),
+         ("🔥", 86, 0.67, 0.38), ("💥", 110, 0.5, 0.36), ("👹", 84, 0.86, 0.74)]),
+    5: ((295, 340), (30, 40, 90), (80, 90, 150), None,
+        [("🌙", 70, 0.78, 0.2), ("😴", 140, 0.5, 0.6)],
+        [("🌙", 70, 0.78, 0.2), ("🤴", 140, 0.5, 0.6), ("❗", 70, 0.22, 0.26)]),
+    6: ((295, 340), (210, 140, 70), (250, 220, 150), (110, 150, 80),
+        [("🤴", 130, 0.42, 0.6), ("🗡️", 90, 0.78, 0.62)],
+        [("🤴", 130, 0.42, 0.6), ("🗡️", 96, 0.66, 0.3), ("✨", 54, 0.86, 0.18), ("✨", 44, 0.5, 0.14)]),
+    7: ((600, 340), (236, 150, 90), (252, 222, 170), (120, 150, 80),
+        [("🤴", 130, 0.18, 0.6), ("👹", 100, 0.62, 0.64), ("💀", 90, 0.8, 0.68), ("👺", 84, 0.93, 0.6)],
+        [("🤴", 130, 0.44, 0.58), ("💨", 70, 0.3, 0.64), ("💥", 120, 0.64, 0.52), ("💀", 90, 0.84, 0.74),
+         ("👺", 84, 0.95, 0.6)]),
+    8: ((295, 340), (90, 30, 50), (190, 80, 80), (80, 60, 60),
+        [("🧌", 190, 0.55, 0.56)],
+        [("🧌", 170, 0.64, 0.52), ("⚡", 80, 0.36, 0.36), ("🤴", 100, 0.2, 0.72)]),
+    9: ((295, 340), (250, 170, 90), (252, 236, 180), (100, 170, 90),
+        [("🤴", 120, 0.34, 0.64), ("🗺️", 80, 0.72, 0.36)],
+        [("☀️", 90, 0.5, 0.2), ("🤴", 120, 0.34, 0.64), ("🚩", 100, 0.76, 0.56)]),
+}
+
+
+def comic_frame(path: str) -> Image.Image:
+    """One picture of a story frame: its sky, its hills, what it shows, and a comic border."""
+    match = re.search(r"frame_(\d)_([ab])$", path)
+    size, sky_top, sky_bottom, land, first, second = COMIC_FRAMES[int(match.group(1))]
+    w, h = size
+    picture = gradient(size, sky_top, sky_bottom)
+    if land is not None:
+        picture.alpha_composite(hills((w, h // 3), land, int(match.group(1)), 0.8, 2), (0, h - h // 3))
+    for char, px, x, y in first if match.group(2) == "a" else second:
+        picture.alpha_composite(emoji(char, px), (round(w * x - px / 2), round(h * y - px / 2)))
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), 12, fill=255)
+    out.paste(OUTLINE, (0, 0), mask)
+    inner = Image.new("L", size, 0)
+    ImageDraw.Draw(inner).rounded_rectangle((3, 3, w - 4, h - 4), 10, fill=255)
+    out.paste((250, 246, 236, 255), (0, 0), inner)
+    art = Image.new("L", size, 0)
+    ImageDraw.Draw(art).rounded_rectangle((8, 8, w - 9, h - 9), 7, fill=255)
+    out.paste(picture, (0, 0), art)
+    return out
+
+
 # The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
 # nine-slice borders.
 FAMILIES = [
@@ -929,6 +992,7 @@ FAMILIES = [
     (r"^Images/GameFeatureIcon/", feature_icon),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
+    (r"^StoryIntro/frame_\d_[ab]$", comic_frame),
     (r"^[A-Za-z0-9_]+/[A-Za-z0-9_]+$", figure_part),
 ]
 

@@ -40,14 +40,17 @@
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/startup/PopupRate.h"
+#include "game/startup/PopupTerm.h"
 #include "game/startup/PopupTransition.h"
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupStoryIntro.h"
 #include "game/tutorial/PopupTutorialDialog.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/PopupTutorialMask2.h"
 #include "game/ui/GameUiTemplates.h"
+#include "game/ui/LayoutShareImage.h"
 #include "game/ui/PopupError.h"
 #include "game/ui/PopupLanguage.h"
 #include "game/ui/PopupLoading.h"
@@ -72,6 +75,7 @@ constexpr Entry kEntries[] = {
     {PopupReward::kTemplatePath, Closes},
     {UI::Common::PopupTooltip::kTemplatePath, None},
     {PopupTooltipItemReward::kTemplatePath, Closes},
+    {LayoutShareImage::kTemplatePath, Closes},
     // server/, startup/
     {PopupFeedback::kTemplatePath, Closes},
     {PopupUpdate::kTemplatePath, None},
@@ -79,6 +83,7 @@ constexpr Entry kEntries[] = {
     {PopupLoading::kTemplatePath, None},
     {PopupTransition::kTemplatePath, None},
     {ScreenLoading::kTemplatePath, None},
+    {PopupTerm::kTemplatePath, None},
     // hero/
     {PopupChangeHero::kTemplatePath, Closes},
     {PopupLevelupHeroInformation::kTemplatePath, Closes},
@@ -106,6 +111,7 @@ constexpr Entry kEntries[] = {
     {PopupTutorialMask::kTemplatePath, None},
     {PopupTutorialMask2::kTemplatePath, None},
     {PopupTutorialDialog::kTemplatePath, None},
+    {PopupStoryIntro::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -163,6 +169,9 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     registerOnce(resources, ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
     registerOnce(resources, PopupRate::kTemplatePath, &PopupRate::BuildTemplate);
+    registerOnce(resources, PopupTerm::kTemplatePath, &PopupTerm::BuildTemplate);
+    registerOnce(resources, PopupStoryIntro::kTemplatePath, &PopupStoryIntro::BuildTemplate);
+    registerOnce(resources, LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
     registerOnce(resources, PopupUpgradeHeroResult::kTemplatePath, &PopupUpgradeHeroResult::BuildTemplate);
     registerOnce(resources, PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
     registerOnce(resources, UI::Equipment::PopupPowerUp::kTemplatePath,

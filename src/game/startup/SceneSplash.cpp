@@ -551,8 +551,11 @@ void SceneSplash::DoOpenNextScene() {
         run->m_CurWorld = 1;
         TkGameLog::LogEvent("flash_to_tut", AnalyticsValues{{"elapse_time", now() - loading_time_start}});
         if (Constants::ENABLE_INTRO_STORY) {
-            PopupStoryIntro::getInstance()->ShowIntro();
-            return;
+            if (PopupStoryIntro* intro = PopupStoryIntro::getInstance()) {
+                intro->ShowIntro();
+                return;
+            }
+            engine::log::error("Story intro unavailable: the first start goes straight home");
         }
         TkGameLog::LogScreen(SceneConfig::SCENE_STORY_MODE, "Splash");
         if (SoundConfig* sound = SoundConfig::getInstance()) sound->StopAllMusic();

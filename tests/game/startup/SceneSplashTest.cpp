@@ -96,11 +96,11 @@ TEST_F(SceneSplashTest, FirstStartOfflinePassesTheIntroToHomeAsANewGuestAndARest
     EXPECT_EQ(GamePlayerPrefs::GetInt("pref_last_config", 0), 10);
     EXPECT_EQ(openBox(), nullptr) << "no online requirement: no dialog";
 
-    ASSERT_TRUE(reachHome(10));
+    ASSERT_TRUE(reachHome(40));
     auto game = DBHelper::GetGameData();
     auto player = DBHelper::GetPlayer();
     ASSERT_TRUE(game && player && game->data);
-    EXPECT_EQ(UserData::GetPlayStoryModeCount(), 1);
+    EXPECT_EQ(game->data->play_story_mode_count, 1);
     EXPECT_EQ(game->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount, 1);
     EXPECT_TRUE(UserData::GetIsFinishTut());
     run(0.2);
@@ -132,7 +132,7 @@ TEST_F(SceneSplashTest, FirstStartOfflinePassesTheIntroToHomeAsANewGuestAndARest
 TEST_F(SceneSplashTest, OnlineFirstStartPlaysAsGuestTheQueueCreatesThePlayerAndTheNextStartLogsIn) {
     startServer();
     loadSplash();
-    ASSERT_TRUE(reachHome(10));
+    ASSERT_TRUE(reachHome(40));
     const std::string id = DBHelper::GetPlayerId();
     ASSERT_TRUE(
         runUntil([&] { return server->playerCount() == 1 && !APIHelper::GetPlayerToken().empty(); }, 40))
@@ -162,7 +162,7 @@ TEST_F(SceneSplashTest, OnlineFirstStartPlaysAsGuestTheQueueCreatesThePlayerAndT
 TEST_F(SceneSplashTest, RefusedLoginKeepsThePlayerAndALostServerAsksForRetryUntilItIsBack) {
     startServer();
     loadSplash();
-    ASSERT_TRUE(reachHome(10));
+    ASSERT_TRUE(reachHome(40));
     ASSERT_TRUE(runUntil([&] { return !APIHelper::GetPlayerToken().empty(); }, 40));
     // The player row whole, and the progress row's owner, currencies and level.
     auto rows = [&] {
@@ -205,14 +205,14 @@ TEST_F(SceneSplashTest, RefusedLoginKeepsThePlayerAndALostServerAsksForRetryUnti
     ASSERT_TRUE(runUntil([&] { return openBox() != nullptr; }, 10)) << "still down: asked again";
     server->start();
     ASSERT_TRUE(PopupMessage::ClickMiddle());
-    ASSERT_TRUE(reachHome(15));
+    ASSERT_TRUE(reachHome(45));
     EXPECT_EQ(GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_SHOULD_RELOAD_PLAYER_DATA, 9), 0);
 }
 
 TEST_F(SceneSplashTest, ARetryPressedWhileALoginIsInFlightStartsNoSecondOneAndHomeLoadsOnce) {
     startServer();
     loadSplash();
-    ASSERT_TRUE(reachHome(10));
+    ASSERT_TRUE(reachHome(40));
     ASSERT_TRUE(runUntil([&] { return !APIHelper::GetPlayerToken().empty(); }, 40));
     GamePlayerPrefs::SetReloadPlayerData(0);
     activate({{"require_online", "config0"}});
@@ -256,7 +256,7 @@ TEST_F(SceneSplashTest, OnlineRequirementOfTheFirstOpenDecidesTheDialog) {
         ASSERT_TRUE(runUntil([&] { return findLive<SceneSplash>() != nullptr; }, 1));
         if (!c.dialog) {
             // The first case is the first run: the intro plays on the way home.
-            ASSERT_TRUE(runUntil([&] { return atHome() || openBox() != nullptr; }, 10));
+            ASSERT_TRUE(runUntil([&] { return atHome() || openBox() != nullptr; }, 40));
             EXPECT_EQ(openBox(), nullptr);
             EXPECT_TRUE(atHome());
             continue;
@@ -347,7 +347,7 @@ TEST_F(SceneSplashTest, UnreadableProgressStopsTheStartUntouchedAndMakesNoGuest)
 
 TEST_F(SceneSplashTest, AStoredRunIsOfferedForResumingAndCancelDropsItWhileConfirmKeepsIt) {
     loadSplash();
-    ASSERT_TRUE(reachHome(10));  // the first run, through the intro: no offer on that start
+    ASSERT_TRUE(reachHome(40));  // the first run, through the intro: no offer on that start
     run(0.5);                    // the fight of home is under way before a run is stored
     const std::string savedRun = R"({"game_mode":0,"cur_act":1})";
     struct Case {
