@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/session/FightCalls.h"
+#include "game/battle/skills/PopupDefeated.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -32,4 +33,7 @@ void TutorialTrigger::TriggerFirstEnemyDie() {
 void TutorialTrigger::TriggerTutDefeat() {
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Defeat);
     SimpleLog::Log("Tutorial unlock_feature_Defeat requested; no tutorial runs yet");
+    // The defeat tutorial's one screen is the defeat popup; without the tutorial it opens here, so the first
+    // defeat is seen and the next fight waits for it like every later one.
+    if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
 }

@@ -1,6 +1,8 @@
 // Covers the defeat popup over a running fight as it is drawn: damage numbers, health bars and flying coins
 // stay beneath it, the toast of the defeat leaves its button free, the next fight waits while it is open,
-// a second defeat then adds nothing, and its texts stand out from what is drawn beneath them.
+// a second defeat then adds nothing, and its texts stand out from what is drawn beneath them. A new player's
+// first seen defeat (the rating prompt closed by its X or the back key before it, or no prompt) opens the
+// popup too and holds the next fight, at the frame steps of a window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +17,16 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/TextDMGEffect.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/startup/PopupRate.h"
 #include "game/ui/TextContrast.h"
 #include "game/ui/Toast.h"
 
@@ -186,5 +192,75 @@ TEST_F(PopupDefeatedSeenTest, EveryTextOfThePopupAndTheSkillBarStandsOutFromWhat
     }
     EXPECT_GE(checked, 3);
 }
+
+// ---- the first defeat a new player sees ----
+
+enum class RatingPrompt { ClosedByX, ClosedByBackKey, None };
+
+struct FirstDefeatCase {
+    const char* name;
+    RatingPrompt prompt;
+    double frame;  // seconds per frame
+};
+
+class DefeatFirstSeenTest : public hometest::HomeSceneFixture,
+                            public testing::WithParamInterface<FirstDefeatCase> {
+protected:
+    void runFrames(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += GetParam().frame)
+            engine.step(GetParam().frame);
+    }
+};
+
+// The saved chapter 1-2-6 prompts for a rating as its fight starts; Defeat is still locked.
+TEST_P(DefeatFirstSeenTest, TheFirstDefeatOpensThePopupAndHoldsTheNextFight) {
+    const FirstDefeatCase& c = GetParam();
+    saveCurrentChapter(1, 2, 6);
+    if (c.prompt == RatingPrompt::None) GamePlayerPrefs::SetInt(PopupRate::kPrefClickRate, 1);
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+    SceneHome* home = SceneHome::Instance();
+    engine::ui::UiDriver driver(engine, input, c.frame);
+    const PopupRate* rate = PopupRate::Instance();
+    const bool prompted = rate != nullptr && rate->IsShowing();
+    ASSERT_EQ(prompted, c.prompt != RatingPrompt::None);
+    if (c.prompt == RatingPrompt::ClosedByX) {
+        ASSERT_TRUE(driver.click("BtnClose"));
+    } else if (c.prompt == RatingPrompt::ClosedByBackKey) {
+        driver.pressKey(engine::Key::Escape);
+    }
+    runFrames(1.0);
+    ASSERT_FALSE(prompted && rate->IsShowing());
+    ASSERT_EQ(home->GetPopupCount(), 0);
+    ASSERT_FALSE(InGameManager::IS_PAUSE);
+
+    controller->OnHeroDie();
+    runFrames(2.5);
+    const PopupDefeated* popup = PopupDefeated::Instance();
+    ASSERT_TRUE(popup != nullptr && popup->gameObject().activeSelf()) << "no defeat popup";
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+    EXPECT_EQ(home->GetPopupCount(), 1);
+    runFrames(8.0);
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_TRUE(controller->END_GAME) << "a later fight ran behind the popup";
+    EXPECT_EQ(controller->m_Chapter, 6);
+
+    // Closed, the previous chapter's fight starts.
+    ASSERT_TRUE(driver.click("BtnClose"));
+    runFrames(5.0);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FALSE(controller->END_GAME);
+    EXPECT_EQ(controller->m_Chapter, 5);
+    EXPECT_EQ(home->GetPopupCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DefeatFirstSeenTest,
+    testing::Values(FirstDefeatCase{"promptClosedByX", RatingPrompt::ClosedByX, 1.0 / 50.0},
+                    FirstDefeatCase{"promptClosedByBackKey", RatingPrompt::ClosedByBackKey, 1.0 / 50.0},
+                    FirstDefeatCase{"promptClosedByBackKeyAtSlowFrames", RatingPrompt::ClosedByBackKey, 0.07},
+                    FirstDefeatCase{"noPrompt", RatingPrompt::None, 1.0 / 50.0}),
+    [](const testing::TestParamInfo<FirstDefeatCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
