@@ -34,6 +34,7 @@ void TutorialTrigger::TriggerTutDefeat() {
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Defeat);
     SimpleLog::Log("Tutorial unlock_feature_Defeat requested; no tutorial runs yet");
     // The defeat tutorial's one screen is the defeat popup; without the tutorial it opens here, so the first
-    // defeat is seen and the next fight waits for it like every later one.
+    // defeat is seen and the next fight waits for it like every later one (not over another screen).
+    if (FightCalls::HomeBusy.callOr(false)) return;
     if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
 }

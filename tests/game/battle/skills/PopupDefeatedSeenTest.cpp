@@ -22,8 +22,11 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
+#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/startup/PopupRate.h"
@@ -200,7 +203,8 @@ enum class RatingPrompt { ClosedByX, ClosedByBackKey, None };
 struct FirstDefeatCase {
     const char* name;
     RatingPrompt prompt;
-    double frame;  // seconds per frame
+    double frame;              // seconds per frame
+    bool doubleSpeed = false;  // the header's double speed runs, so the next fight starts before 2 real s
 };
 
 class DefeatFirstSeenTest : public hometest::HomeSceneFixture,
@@ -233,6 +237,13 @@ TEST_P(DefeatFirstSeenTest, TheFirstDefeatOpensThePopupAndHoldsTheNextFight) {
     ASSERT_FALSE(prompted && rate->IsShowing());
     ASSERT_EQ(home->GetPopupCount(), 0);
     ASSERT_FALSE(InGameManager::IS_PAUSE);
+    if (c.doubleSpeed) {
+        DBHelper::GetGameData()->data->SetUnlockedFeature(GameFeature::X2Speed);
+        UIHeader* header = UIHeader::Instance();
+        ASSERT_NE(header, nullptr);
+        header->ClickSpeedX2();
+        ASSERT_TRUE(header->isX2Speed);
+    }
 
     controller->OnHeroDie();
     runFrames(2.5);
@@ -240,10 +251,15 @@ TEST_P(DefeatFirstSeenTest, TheFirstDefeatOpensThePopupAndHoldsTheNextFight) {
     ASSERT_TRUE(popup != nullptr && popup->gameObject().activeSelf()) << "no defeat popup";
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
     EXPECT_EQ(home->GetPopupCount(), 1);
+    // At double speed the previous chapter has started when the popup opens; it holds from then on.
+    const int32_t heldChapter = c.doubleSpeed ? 5 : 6;
+    EXPECT_EQ(controller->m_Chapter, heldChapter);
     runFrames(8.0);
     EXPECT_TRUE(InGameManager::IS_PAUSE);
-    EXPECT_TRUE(controller->END_GAME) << "a later fight ran behind the popup";
-    EXPECT_EQ(controller->m_Chapter, 6);
+    if (!c.doubleSpeed) {
+        EXPECT_TRUE(controller->END_GAME) << "a later fight ran behind the popup";
+    }
+    EXPECT_EQ(controller->m_Chapter, heldChapter) << "a later fight ran behind the popup";
 
     // Closed, the previous chapter's fight starts.
     ASSERT_TRUE(driver.click("BtnClose"));
@@ -260,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstDefeatCase{"promptClosedByX", RatingPrompt::ClosedByX, 1.0 / 50.0},
                     FirstDefeatCase{"promptClosedByBackKey", RatingPrompt::ClosedByBackKey, 1.0 / 50.0},
                     FirstDefeatCase{"promptClosedByBackKeyAtSlowFrames", RatingPrompt::ClosedByBackKey, 0.07},
-                    FirstDefeatCase{"noPrompt", RatingPrompt::None, 1.0 / 50.0}),
+                    FirstDefeatCase{"noPrompt", RatingPrompt::None, 1.0 / 50.0},
+                    FirstDefeatCase{"noPromptAtDoubleSpeed", RatingPrompt::None, 1.0 / 50.0, true}),
     [](const testing::TestParamInfo<FirstDefeatCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
