@@ -215,7 +215,7 @@ TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWith
     runState->m_CurWorld = 2;
     clearTasks();
     const double second = gold();
-    // Another popup is open, so no defeat popup holds the fight (the first loss unlocked it).
+    // A second popup opens over the first, so no defeat popup holds this fight either.
     SceneHome::Instance()->OnShowPopup();
     killHero();
     run(2.1);
