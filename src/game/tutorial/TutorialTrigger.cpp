@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/session/FightCalls.h"
+#include "game/battle/skills/PopupDefeated.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -30,6 +31,13 @@ void TutorialTrigger::TriggerFirstEnemyDie() {
 }
 
 void TutorialTrigger::TriggerTutDefeat() {
+    const bool seenBefore = GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat);
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Defeat);
     SimpleLog::Log("Tutorial unlock_feature_Defeat requested; no tutorial runs yet");
+    // The defeat tutorial's one screen is the defeat popup; without the tutorial it opens here, once, so the
+    // first defeat is seen and the next fight waits for it like every later one. The callers hold it back
+    // while another popup, a tutorial or a screen other than the dungeon one is open; unlocking Defeat
+    // without showing it would leave the first defeat unseen for good.
+    if (seenBefore) return;
+    if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
 }

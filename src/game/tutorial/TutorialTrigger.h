@@ -9,6 +9,6 @@ public:
     static void TriggerGameFeatureTut(GameFeature feature);
     // The first enemy killed: MainUpgrade is unlocked and "unlock_feature_MainUpgrade" is asked for.
     static void TriggerFirstEnemyDie();
-    // The first defeat: Defeat is unlocked and "unlock_feature_Defeat" is asked for.
+    // The first defeat: Defeat is unlocked, "unlock_feature_Defeat" is asked for and the defeat popup opens.
     static void TriggerTutDefeat();
 };

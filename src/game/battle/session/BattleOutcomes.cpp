@@ -192,13 +192,17 @@ void BattleController::showDefeatScreen() {
             if (PopupDefeated* popup = PopupDefeated::getInstance()) popup->Show();
         return;
     }
+    // Two real seconds on, even when the next fight has started by then (at double speed it starts sooner).
     const engine::Handle<BattleController> self(this);
-    later(2, true, [self] {
-        const BattleController* controller = self.get();
-        if (controller == nullptr || !mayShowTutorial(*controller)) return;
-        FightCalls::FirstDefeat.callIfAny();
-        GamePlayerPrefs::SetInt("first_defeat", 1);
-    });
+    CallFuncDelay::CallFunc(
+        2, true,
+        [self] {
+            const BattleController* controller = self.get();
+            if (controller == nullptr || !mayShowTutorial(*controller)) return;
+            FightCalls::FirstDefeat.callIfAny();
+            GamePlayerPrefs::SetInt("first_defeat", 1);
+        },
+        aliveCheck());
 }
 
 // ---- reports ----

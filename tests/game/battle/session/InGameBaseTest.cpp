@@ -29,6 +29,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/PopupSpeedUp.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
@@ -191,6 +192,8 @@ TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWith
     clearTasks();
     const double before = gold();
     const int64_t first = root->m_FightId;
+    // Another popup is open, so the first defeat's popup does not hold the next fight either.
+    SceneHome::Instance()->OnShowPopup();
     killHero();
     EXPECT_TRUE(controller->END_GAME);
     run(1.9);
@@ -212,7 +215,7 @@ TEST_F(InGameBaseTest, HeroDeathsInTwoSuccessiveFightsEachPayTheirLossRewardWith
     runState->m_CurWorld = 2;
     clearTasks();
     const double second = gold();
-    // Another popup is open, so no defeat popup holds the fight (the first loss unlocked it).
+    // A second popup opens over the first, so no defeat popup holds this fight either.
     SceneHome::Instance()->OnShowPopup();
     killHero();
     run(2.1);
@@ -679,6 +682,10 @@ protected:
                 hero->m_OnDie();
                 engine::notifications().PostNotification("OnHeroDie", hero);
             }
+            // The player closes the defeat popup the frame after it shows.
+            if (PopupDefeated* popup = PopupDefeated::Instance();
+                popup != nullptr && popup->gameObject().activeSelf())
+                popup->Hide();
         }
         BattleController* controller = root->GetBattleController();
         const engine::Vec3 hero = root->m_Hero->transform().position();

@@ -1,6 +1,9 @@
 // Covers the defeat popup over a running fight as it is drawn: damage numbers, health bars and flying coins
 // stay beneath it, the toast of the defeat leaves its button free, the next fight waits while it is open,
-// a second defeat then adds nothing, and its texts stand out from what is drawn beneath them.
+// a second defeat then adds nothing, and its texts stand out from what is drawn beneath them. A new player's
+// first seen defeat (the rating prompt closed by its X or the back key before it, or open at a loss that
+// then shows nothing, no prompt, the dungeon screen open, double speed) opens the popup once and holds the
+// next fight, at the frame steps of a window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +18,19 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/TextDMGEffect.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
+#include "game/home/UIHeader.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GamePlayerPrefs.h"
+#include "game/startup/PopupRate.h"
 #include "game/ui/TextContrast.h"
 #include "game/ui/Toast.h"
 
@@ -186,5 +196,123 @@ TEST_F(PopupDefeatedSeenTest, EveryTextOfThePopupAndTheSkillBarStandsOutFromWhat
     }
     EXPECT_GE(checked, 3);
 }
+
+// ---- the first defeat a new player sees ----
+
+enum class RatingPrompt { ClosedByX, ClosedByBackKey, OpenAtTheLoss, None };
+
+struct FirstDefeatCase {
+    const char* name;
+    RatingPrompt prompt;
+    double frame;              // seconds per frame
+    bool doubleSpeed = false;  // the header's double speed runs, so the next fight starts before 2 real s
+    bool dungeonOpen = false;  // the dungeon screen is open at the loss
+};
+
+class DefeatFirstSeenTest : public hometest::HomeSceneFixture,
+                            public testing::WithParamInterface<FirstDefeatCase> {
+protected:
+    void runFrames(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += GetParam().frame)
+            engine.step(GetParam().frame);
+    }
+};
+
+// The saved chapter 1-2-6 prompts for a rating as its fight starts; Defeat is still locked.
+TEST_P(DefeatFirstSeenTest, TheFirstDefeatOpensThePopupAndHoldsTheNextFight) {
+    const FirstDefeatCase& c = GetParam();
+    saveCurrentChapter(1, 2, 6);
+    if (c.prompt == RatingPrompt::None) GamePlayerPrefs::SetInt(PopupRate::kPrefClickRate, 1);
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+    SceneHome* home = SceneHome::Instance();
+    engine::ui::UiDriver driver(engine, input, c.frame);
+    const PopupRate* rate = PopupRate::Instance();
+    const bool prompted = rate != nullptr && rate->IsShowing();
+    ASSERT_EQ(prompted, c.prompt != RatingPrompt::None);
+    if (c.prompt == RatingPrompt::ClosedByX) {
+        ASSERT_TRUE(driver.click("BtnClose"));
+    } else if (c.prompt == RatingPrompt::ClosedByBackKey) {
+        driver.pressKey(engine::Key::Escape);
+    }
+    runFrames(1.0);
+    const bool promptAtLoss = c.prompt == RatingPrompt::OpenAtTheLoss;
+    ASSERT_EQ(prompted && rate->IsShowing(), promptAtLoss);
+    ASSERT_EQ(home->GetPopupCount(), promptAtLoss ? 1 : 0);
+    ASSERT_FALSE(InGameManager::IS_PAUSE);
+    if (c.dungeonOpen) home->OnClickDungeon();
+    if (c.doubleSpeed) {
+        DBHelper::GetGameData()->data->SetUnlockedFeature(GameFeature::X2Speed);
+        UIHeader* header = UIHeader::Instance();
+        ASSERT_NE(header, nullptr);
+        header->ClickSpeedX2();
+        ASSERT_TRUE(header->isX2Speed);
+    }
+
+    int32_t lost = 6;  // the chapter of the first seen defeat
+    if (promptAtLoss) {
+        // A loss under the prompt shows nothing and leaves Defeat locked; the next one is the first seen.
+        controller->OnHeroDie();
+        runFrames(1.0);
+        driver.pressKey(engine::Key::Escape);
+        runFrames(3.0);
+        ASSERT_FALSE(rate->IsShowing());
+        ASSERT_FALSE(PopupDefeated::Instance() != nullptr &&
+                     PopupDefeated::Instance()->gameObject().activeSelf());
+        ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+        ASSERT_EQ(controller->m_Chapter, 5);
+        ASSERT_FALSE(controller->END_GAME);
+        lost = 5;
+    }
+    controller->OnHeroDie();
+    runFrames(2.5);
+    const PopupDefeated* popup = PopupDefeated::Instance();
+    ASSERT_TRUE(popup != nullptr && popup->gameObject().activeSelf()) << "no defeat popup";
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+    EXPECT_EQ(home->GetPopupCount(), 1);
+    // At double speed the previous chapter has started when the popup opens; it holds from then on.
+    const int32_t heldChapter = c.doubleSpeed ? lost - 1 : lost;
+    EXPECT_EQ(controller->m_Chapter, heldChapter);
+    runFrames(8.0);
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    if (!c.doubleSpeed) {
+        EXPECT_TRUE(controller->END_GAME) << "a later fight ran behind the popup";
+    }
+    EXPECT_EQ(controller->m_Chapter, heldChapter) << "a later fight ran behind the popup";
+
+    // Closed, the previous chapter's fight starts.
+    ASSERT_TRUE(driver.click("BtnClose"));
+    runFrames(5.0);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FALSE(controller->END_GAME);
+    EXPECT_EQ(controller->m_Chapter, lost - 1);
+    EXPECT_EQ(home->GetPopupCount(), 0);
+    EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Defeat));
+
+    // The next loss opens the popup at once, as every later one does, and it is the only popup.
+    if (c.dungeonOpen) home->OnChangeHomeTab(HomeSubScreen::None);
+    controller->OnHeroDie();
+    runFrames(0.1);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_EQ(home->GetPopupCount(), 1);
+    runFrames(3.0);
+    EXPECT_EQ(home->GetPopupCount(), 1) << "the first defeat's check opened a second popup";
+    ASSERT_TRUE(driver.click("BtnClose"));
+    runFrames(1.0);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(home->GetPopupCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DefeatFirstSeenTest,
+    testing::Values(FirstDefeatCase{"promptClosedByX", RatingPrompt::ClosedByX, 1.0 / 50.0},
+                    FirstDefeatCase{"promptClosedByBackKey", RatingPrompt::ClosedByBackKey, 1.0 / 50.0},
+                    FirstDefeatCase{"promptClosedByBackKeyAtSlowFrames", RatingPrompt::ClosedByBackKey, 0.07},
+                    FirstDefeatCase{"promptOpenAtTheLoss", RatingPrompt::OpenAtTheLoss, 1.0 / 50.0},
+                    FirstDefeatCase{"noPrompt", RatingPrompt::None, 1.0 / 50.0},
+                    FirstDefeatCase{"noPromptAtDoubleSpeed", RatingPrompt::None, 1.0 / 50.0, true},
+                    FirstDefeatCase{"dungeonScreenOpen", RatingPrompt::None, 1.0 / 50.0, false, true}),
+    [](const testing::TestParamInfo<FirstDefeatCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
