@@ -2,6 +2,7 @@
 // 40 pets owned, 10 heroes with level-up material. Target median under 2 ms in the release build.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "BenchSaveFolder.h"
@@ -16,6 +17,9 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/SkillTables.h"
+#include "game/gear/EquipmentLookups.h"
+#include "game/gear/EquipmentUtils.h"
+#include "game/hero/HeroRoster.h"
 #include "game/home/HomeNotices.h"
 #include "game/server/GameConfigManager.h"
 #include "game/server/MyTimeManager.h"
@@ -91,8 +95,22 @@ public:
             data.SetEquipmentLevel("gear_" + std::to_string(i), i % 99 + 1);
             data.SetEquipmentShard("gear_" + std::to_string(i), 0);
         }
-        for (const char* type : types)
-            data.SetEquippedEquipment(type, "gear_" + std::to_string(kGearRows - 1));
+        DBHelper::SaveGameData(gameData, false);
+        // Each type wears its strongest owned gear, so no better gear exists either.
+        for (const char* type : types) {
+            std::string best;
+            double bestValue = -1;
+            const HeroMainStat stat = std::string(type) == "armor" ? HeroMainStat::HP : HeroMainStat::ATK;
+            for (const auto& row : gear) {
+                if (row->type != type || !data.list_owned_equipment->contains(*row->name_code)) continue;
+                const auto model = DBHelper::GetEquipmentModelByNamecode(row);
+                if (model && model->GetEquippedStat(stat) > bestValue) {
+                    bestValue = model->GetEquippedStat(stat);
+                    best = *row->name_code;
+                }
+            }
+            data.SetEquippedEquipment(type, best);
+        }
         for (int i = 0; i < kSkills; ++i) {
             data.SetSkillLevel("skill_" + std::to_string(i), 10);
             data.SetSkillShard("skill_" + std::to_string(i), 0);
@@ -114,6 +132,8 @@ public:
         MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
         notices_ = engine::GameObject::create("Notices")->addComponent<HomeNotices>();
         notices_->CheckNotiFeatures();  // compiles and caches every formula
+        if (EquipmentUtils::ShouldShowNotiLoadout() || EquipmentUtils::ShouldShowNotiPet())
+            throw std::logic_error("the bench save lets a rule pass early");
     }
     ~BenchNotices() { DBHelper::ClearCache(); }
 

@@ -144,10 +144,11 @@ bool EquipmentUtils::CanEquipBetterGear(const std::shared_ptr<DBGameData>& gameD
     const DBUserProperty* data = progress(gameData);
     if (data == nullptr || list_owned_gear.empty()) return false;
     const std::string type_text = typeName(gear_type);
-    if (!data->equipped_equipemnt || !data->equipped_equipemnt->contains(type_text)) return true;
-    const auto* equippedCode = data->equipped_equipemnt->get(type_text);
+    const auto* equippedCode = data->equipped_equipemnt ? data->equipped_equipemnt->get(type_text) : nullptr;
+    if (equippedCode == nullptr) return true;
+    const std::string equippedName = equippedCode->value_or("");
     const auto equippedRow =
-        *equippedCode ? DBHelper::GetDBEquipmentByNameCode(**equippedCode, listDBEquipment) : nullptr;
+        equippedName.empty() ? nullptr : DBHelper::GetDBEquipmentByNameCode(equippedName, listDBEquipment);
     const auto equipped = DBHelper::GetEquipmentModelByNamecode(gameData, equippedRow);
     const HeroMainStat stat = gear_type == EquipmentType::armor ? HeroMainStat::HP : HeroMainStat::ATK;
     for (const auto& [namecode, level] : list_owned_gear) {
