@@ -250,14 +250,15 @@ void HomeNotices::CheckNotiFeatures_Loadout(bool noti) {
 void HomeNotices::ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero,
                                   bool can_fuse_equipment) {
     engine::GameObject* button = loadoutButton();
-    if (!(can_equip || can_upgrade || can_upgrade_hero || can_fuse_equipment)) {
-        MyUtils::ShowNoticeOnObject(button, false, NoticeType::Notice);  // the icon keeps its sprite
-        return;
-    }
-    MyUtils::ShowNoticeOnObject(button, true, NoticeType::Notice);
     engine::Transform* badge =
         button != nullptr ? button->transform().find(MyUtils::kNoticeIconName) : nullptr;
-    if (auto* image = badge != nullptr ? badge->gameObject().getComponent<engine::ui::Image>() : nullptr)
+    if (badge == nullptr) return;
+    if (!(can_equip || can_upgrade || can_upgrade_hero || can_fuse_equipment)) {
+        badge->gameObject().setActive(false);  // the icon keeps its sprite
+        return;
+    }
+    badge->gameObject().setActive(true);
+    if (auto* image = badge->gameObject().getComponent<engine::ui::Image>())
         image->setSprite(can_equip ? kSprNotiEquip : can_upgrade ? kSprNotiUpgrade : kSprNoti);
 }
 

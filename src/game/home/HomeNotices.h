@@ -16,8 +16,8 @@
 class HomeNotices : public engine::Component {
 public:
     // The loadout dot's pictures by what can be done.
-    static constexpr const char* kSprNotiEquip = "Images/UI/Icon/noti_equip";
-    static constexpr const char* kSprNotiUpgrade = "Images/UI/Icon/noti_upgrade";
+    static constexpr const char* kSprNotiEquip = "Images/UI/EquipmentType/MiniIcon/icon_weapon";
+    static constexpr const char* kSprNotiUpgrade = "Images/UI/hero_upgrade";
     static constexpr const char* kSprNoti = "Images/UI/Icon/claimable";
     // Seconds after a claim when patrol rewards are due again.
     static constexpr double kPatrolButtonDelay = 900.0;

@@ -244,6 +244,28 @@ TEST_F(HomeNoticesTest, AnEndedSeasonConvertsItsTokensIntoGoldOnce) {
     EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->gold, gold + 7000) << "the second check grants nothing";
 }
 
+TEST_F(HomeNoticesTest, TheLoadoutDotPicksItsPictureByWhatCanBeDone) {
+    SceneHome* home = SceneHome::Instance();
+    const engine::Handle<engine::GameObject> loadout(&home->m_BtnLoadout->gameObject());
+    struct Case {
+        bool equip, upgrade, hero, fuse;
+        bool shown;
+        const char* sprite;
+    } cases[] = {
+        {true, true, true, true, true, HomeNotices::kSprNotiEquip},
+        {false, false, false, false, false, HomeNotices::kSprNotiEquip},  // hidden, the picture kept
+        {false, true, true, false, true, HomeNotices::kSprNotiUpgrade},
+        {false, false, true, false, true, HomeNotices::kSprNoti},
+        {false, false, false, true, true, HomeNotices::kSprNoti},
+    };
+    for (const Case& c : cases) {
+        notices->ShowLoadoutNoti(c.equip, c.upgrade, c.hero, c.fuse);
+        const auto [visible, sprite] = dotOf(loadout);
+        EXPECT_EQ(visible, c.shown) << c.equip << c.upgrade << c.hero << c.fuse;
+        EXPECT_NE(sprite.find(c.sprite), std::string::npos) << sprite;
+    }
+}
+
 TEST_F(HomeNoticesTest, TheFeatureButtonsAndTheirDotsAreDrawn) {
     for (const GameFeature feature :
          {GameFeature::DailyMission, GameFeature::Favour, GameFeature::BeginnerChallenge, GameFeature::Patrol,
