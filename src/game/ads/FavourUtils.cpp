@@ -21,3 +21,13 @@ std::pair<bool, bool> FavourUtils::HasUnclaimedFavour() {
     }
     return result;
 }
+
+namespace DBHelper {
+
+bool IsReadyClaimFavour(FavourType type) {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    return gameData->data->GetFavourData(type)->timeRemain.TotalSeconds() <= 0;
+}
+
+}  // namespace DBHelper

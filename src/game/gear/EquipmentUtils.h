@@ -1,56 +1,145 @@
-// The gear rules' upgrade check of one equipment, as far as the slot widgets read it.
+// The stateless rules behind the loadout's red dots (gear, skills, pets, heroes, masteries), the cost rules
+// of per-item gear (the next level, the levels payable at once, the level-down refund), the per-item fuse
+// and can-equip checks, and two lookups over the gear table. Nothing is cached between calls and nothing is
+// written. The list forms take the game data and the configuration lists from their caller, so one notice
+// pass reads each table once.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/database/OrderedMap.h"
+#include "game/database/RecordList.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/EquipmentSlot.h"
 #include "game/database/records/GearTables.h"
+#include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
+#include "game/database/records/PlayerTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentModel.h"
 
-// What the next level of an equipment needs and whether the player has it, and how many levels the
-// player can pay for at once.
+// What the next level of an item needs and whether the player has it, and how many levels the player can
+// pay for at once.
 struct UpgradeEquipmentRequire {
-    bool can_upgrade = false;      // no error and enough material for the next level
-    bool enough_material = false;  // the material of the equipment's kind covers the level's price
-    int32_t need_material = 0;
-    int32_t current_material = 0;
-    int32_t gold_need = 0;
-    int32_t error_code = 0;  // EQUIPMENT_LEVEL_LIMIT at the level cap, else EQUIPMENT_NOT_ENOUGH_GOLD when
-                             // gold is short, else 0
-    int32_t maxlevelup = 0;  // levels in a row whose summed gold and material are held, up to the cap
+    bool can_upgrade = false;      // the next level can be bought now
+    bool enough_material = false;  // current_material >= need_material
+    int32_t need_material = 0;     // material price of the next level
+    int32_t current_material = 0;  // the player's material of the item's type
+    int32_t gold_need = 0;         // gold missing for the next level (0 when it is held)
+    int32_t error_code = 0;        // EQUIPMENT_LEVEL_LIMIT at the cap, EQUIPMENT_NOT_ENOUGH_GOLD when gold is
+                                   // short, else 0
+    int32_t maxlevelup = 0;        // levels in a row whose summed gold and material are held, up to the cap
     int32_t max_need_material = 0;  // their summed material
     int32_t max_need_gold = 0;      // their summed gold
 };
 
-// What lowering an equipment back to level 1 refunds: the prices of the levels below its own.
+// What lowering an item back to level 1 refunds.
 struct LevelDownEquipmentRequire {
     bool can_downgrade = false;  // the level is above 1
     int32_t total_material = 0;
     int32_t total_gold = 0;
-    int32_t error_code = 0;  // EQUIPMENT_LEVEL_LIMIT at level 1 (or below), else 0
+    int32_t error_code = 0;  // EQUIPMENT_LEVEL_LOWEST below level 2, else 0
 };
 
 class EquipmentUtils {
 public:
-    // The level cap of a rarity: rarity x 10 + 10.
+    using OwnedLevels = OrderedMap<std::string, int32_t>;
+
+    // ---- red dots of the loadout ----
+    // Gear, skills, hero level-up, relics or masteries; pets are asked apart (ShouldShowNotiPet).
+    static bool ShouldShowNotiLoadout();
+    // Weapon or armor only: no other gear type takes part.
+    static bool ShouldShowNotiGear();
+    // Some owned gear of the type can be upgraded, bettered or fused; false without game data, owned gear or
+    // gear rows of the type.
+    static bool ShouldShowNotiGear(EquipmentType gear_type);
+    static bool ShouldShowNotiSkill();
+    static bool ShouldShowNotiPet();
+    // hero_material >= 1 and some player hero can level up; false without game data.
+    static bool ShouldShowNotiLevelUpHero();
+    // Mastery unlocked and either tree can level a node.
+    static bool ShouldShowNotiMastery();
+
+    // ---- the checks behind them; each answers true at the first owned entry that passes ----
+    // An owned gear of the type at level 99 or below holds its next level's shards.
+    static bool CanUpgradeEquipment(EquipmentType gear_type);
+    // Walks `list_owned_gear` (the type is not read).
+    static bool CanUpgradeEquipment(const std::shared_ptr<DBGameData>& gameData,
+                                    const OwnedLevels& list_owned_gear,
+                                    const RecordList<DBEquipment>& listDBEquipment, EquipmentType gear_type);
+    // Owned, level 100 or above, at least 5 shards, and not the last gear row of the type.
+    static bool CanFuseEquipment(EquipmentType gear_type);
+    static bool CanFuseEquipment(const std::shared_ptr<DBGameData>& gameData,
+                                 const OwnedLevels& list_owned_gear,
+                                 const RecordList<DBEquipment>& listDBEquipment, EquipmentType gear_type);
+    // Nothing equipped for the type, or some owned gear of it beats the equipped one (HP for armor, ATK
+    // otherwise); false with no owned gear of the type.
+    static bool CanEquipBetterGear(EquipmentType gear_type);
+    static bool CanEquipBetterGear(const std::shared_ptr<DBGameData>& gameData,
+                                   const OwnedLevels& list_owned_gear,
+                                   const RecordList<DBEquipment>& listDBEquipment, EquipmentType gear_type);
+    // Skills and pets: an owned entry with a record at level 99 or below holding its next level's shards /
+    // owned, level 100 or above, at least 5 shards, and not the last row of its list. Entries without a
+    // record (no row and no built-in resource) are skipped.
+    static bool CanUpgradeSkill();
+    static bool CanUpgradeSkill(const std::shared_ptr<DBGameData>& gameData,
+                                const OwnedLevels& list_owned_skill, const RecordList<DBSkill>& listDBSkills);
+    static bool CanFuseSkill();
+    static bool CanFuseSkill(const std::shared_ptr<DBGameData>& gameData, const OwnedLevels& list_owned_skill,
+                             const RecordList<DBSkill>& dbSkillList);
+    static bool CanUpgradePet();
+    static bool CanUpgradePet(const std::shared_ptr<DBGameData>& gameData, const RecordList<DBPet>& listDBPet,
+                              const OwnedLevels& list_owned_pet);
+    static bool CanFusePet();
+    static bool CanFusePet(const std::shared_ptr<DBGameData>& gameData, const RecordList<DBPet>& dbPetList,
+                           const OwnedLevels& list_owned_pet);
+
+    // ---- free slots: unlocked slots minus the equipped entries with a name code (may be negative) ----
+    static int32_t GetEmptyEquippedSkillSlot();
+    static int32_t GetEmptyEquippedPetSlot();
+    static int32_t GetEmptyEquippedPetSlot(const std::shared_ptr<DBGameData>& gameData);
+
+    // The owned gear of a type in row order, name code to level.
+    static OwnedLevels GetOwnedGearOfType(const DBUserProperty& data,
+                                          const RecordList<DBEquipment>& typeRows);
+
+    // ---- per-item gear ----
+    // rarity x 10 + 10 (Common 10 .. Exotic 70).
+    static int32_t GetEquipmentMaxLevel(const EquipmentModel& model);
     static int32_t GetEquipmentMaxLevel(ItemRarity rarity);
-    // Changes nothing. Without game data the player holds nothing. `equipmentUpgrade` prices the model's
-    // level; the levels after it are priced by DBHelper::GetEquipmentUpgradeByLevel.
+    // `equipmentUpgrade` is the price row of the model's level; the levels counted for maxlevelup are
+    // priced by DBHelper::GetEquipmentUpgradeByLevel, as the upgrade rules charge them. Without game data
+    // the player holds nothing.
     static UpgradeEquipmentRequire GetUpgradeValue(const DBGameData* gameData, const EquipmentModel& model,
                                                    const DBEquipmentUpgrade& equipmentUpgrade);
-    // The refund of the levels from 1 up to the model's level (each priced as
-    // DBHelper::GetEquipmentUpgradeByLevel). Changes nothing.
+    // What the upgrades from level 1 to the model's level charged: the price rows of levels 1 .. level - 1.
+    // Levels without a row add nothing (partial sums) and log an error line.
     static LevelDownEquipmentRequire GetLevelDownValue(const EquipmentModel& model);
-    // Whether the home screen's new-item label shows for the equipment: no equipment item asks for it, so
-    // false.
+    // Three or more not-equipped items share name code and rarity.
+    static bool CheckCanFuse();
+    // Items per key "<name code>_<rarity name>" in lower case; all the player's items, or the given list.
+    static OrderedMap<std::string, int32_t> GetEquipmentCount();
+    static OrderedMap<std::string, int32_t> GetEquipmentCount(
+        const std::vector<std::shared_ptr<EquipmentModel>>& listEquipmentModel);
+    // Some not-equipped item answers CanEquipEquipment.
+    static bool CanEquipSome();
+    // checkCanEquip with the slot of the item's type; false for a type without a slot.
+    static bool CanEquipEquipment(const std::shared_ptr<EquipmentModel>& equipmentModel);
+    // False for no model. True when the slot is empty or its uid names no item of the player; false when
+    // the equipped item is of another type, is the model itself, or is a different item of the same type.
+    static bool checkCanEquip(const std::shared_ptr<EquipmentModel>& equipmentModel, EquipmentSlot slot,
+                              const std::shared_ptr<DBPlayerEquipment>& playerEquipment);
+    // No gear item is marked new.
     static bool CanShowAllNew();
-    // An owned gear item of the type has its next level's shards (at level 99 or below); false without
-    // game data. The skill and pet checks are LoadoutNotices'.
-    static bool CanUpgradeEquipment(EquipmentType gear_type);
+    static bool CanShowNew(const std::shared_ptr<EquipmentModel>& equipmentModel);
+    // The outfit button of the equipment scene always shows.
+    static bool CanShowOutFit();
+
+    // ---- lookups ----
     // A gear row drawn uniformly from all rows (gameplay random stream); `special` is not read. Null when
     // the table is empty.
     static std::shared_ptr<DBEquipment> GetRandomEquipment(int32_t special);

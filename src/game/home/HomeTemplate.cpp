@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
@@ -241,6 +242,7 @@ void Build(SceneHome& home) {
     });
     buildTesterButtons(home);
     home.panelBottom = buildBottomBar(home);
+    HomeNotices::Build(home, &home.panelBattle->gameObject());
     home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());
 
     UILoadout* loadout = UILoadout::Create();

@@ -26,6 +26,7 @@
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/home/HomeNotices.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIHeader.h"
 #include "game/liveops/BattlePassUtils.h"
@@ -37,8 +38,8 @@
 #include "game/player/UserData.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
-#include "game/shop/Purchaser.h"
 #include "game/shop/OfferMgr.h"
+#include "game/shop/Purchaser.h"
 #include "game/startup/ATTUtils.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialTrigger.h"
@@ -322,16 +323,23 @@ void SceneHome::SetBlockTabMenu(bool is_block) {
 // ---- the checks other screens build ----
 
 void SceneHome::CheckNotiFeatures() {
-    // The notices read the server-corrected clock: sync first and come back once it is known.
-    if (!MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
+    // The notices read the server-corrected clock: they sync first and come back once it is known.
+    HomeNotices* notices = gameObject().getComponent<HomeNotices>();
+    if (notices != nullptr)
+        notices->CheckNotiFeatures();
+    else if (!MyTimeManager::getInstance()->m_IsSyncTimeWithServer)
         SyncTimeWithServer();
-        return;
-    }
-    checksRun_.push_back(HomeCheck::Notices);
+    if (MyTimeManager::getInstance()->m_IsSyncTimeWithServer) checksRun_.push_back(HomeCheck::Notices);
 }
 
 void SceneHome::CheckGameFeaturesUnlockStatus() {
+    if (HomeNotices* notices = gameObject().getComponent<HomeNotices>())
+        notices->CheckGameFeaturesUnlockStatus();
     checksRun_.push_back(HomeCheck::FeatureStatus);
+}
+
+void SceneHome::ShowPatrolButtonDelay() {
+    if (HomeNotices* notices = gameObject().getComponent<HomeNotices>()) notices->ShowPatrolButtonDelay();
 }
 
 void SceneHome::CheckNewFeaturesUnlock() {

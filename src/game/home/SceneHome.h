@@ -119,13 +119,13 @@ public:
     // The shop closed: the notices, the header's count targets and the offer buttons refresh.
     void OnShopClose();
 
-    // The home notices and feature buttons, the unlock flow and the forced popups. Not built yet: each only
-    // records in ChecksRun that it ran; the notices first sync the server clock.
+    // The notices and the feature-button status go through the home's HomeNotices (each also recorded in
+    // ChecksRun); the unlock flow and the forced popups only record that they ran.
     void CheckNotiFeatures();
     void CheckGameFeaturesUnlockStatus();
     void CheckNewFeaturesUnlock();
     void CheckForceShowPopup();
-    void ShowPatrolButtonDelay() {}
+    void ShowPatrolButtonDelay();
     const std::vector<HomeCheck>& ChecksRun() const { return checksRun_; }
     int32_t ChecksRunOf(HomeCheck check) const;
 

@@ -189,3 +189,25 @@ int32_t BattlePassUtils::GetBPMaxLevel() {
     const auto levels = GetSeasonRewards();
     return levels.empty() ? 0 : levels.back()->rewardId;
 }
+
+bool BattlePassUtils::HasUnclaimReward() {
+    const auto data = progress();
+    if (!data || !GetRunningSeason().first) return false;
+    for (const auto& reward : GetSeasonRewards()) {
+        if (!reward || reward->token > data->bp_token) continue;
+        if (!IsClaimReward(*reward, BPRewardType::Normal)) return true;
+        if (data->bp_purchase && !IsClaimReward(*reward, BPRewardType::Premium)) return true;
+    }
+    return false;
+}
+
+bool BattlePassUtils::HasUnclaimQuest() {
+    const auto data = progress();
+    if (!data || !GetRunningSeason().first) return false;
+    for (const auto* tasks : {&data->bp_daily_tasks, &data->bp_weekly_task}) {
+        if (!*tasks) continue;
+        for (const auto& [key, task] : **tasks)
+            if (task && task->IsComplete > 0 && task->IsClaimed == 0) return true;
+    }
+    return false;
+}

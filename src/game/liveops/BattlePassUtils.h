@@ -55,6 +55,11 @@ public:
     static int32_t GetCurrentBPLevel();
     // The running season's last level; 0 without rows.
     static int32_t GetBPMaxLevel();
+    // A level of the running season that the player's tokens reach is unclaimed on the free track, or on the
+    // premium track once it is bought; false without a running season.
+    static bool HasUnclaimReward();
+    // A task of the player's daily or weekly draw is complete and unclaimed.
+    static bool HasUnclaimQuest();
     // The season reset and the renewal of the season's rewards and tasks are not built yet: nothing is
     // reset.
     static void CheckAndResetBattlePass() {}

@@ -62,6 +62,10 @@ bool IsUnlockPatrol() {
     return true;
 }
 
+bool ShouldShowNoti() {
+    return IsUnlockPatrol() && DBHelper::CanGetPatrol();
+}
+
 }  // namespace PatrolUtils
 
 namespace DBHelper {
@@ -101,6 +105,14 @@ bool CanGetPatrol() {
     const engine::TimeSpan since =
         MyTimeManager::GetTimeNow().second - gameData->data->patrol_data->last_receive;
     return since.TotalMinutes() > 14;
+}
+
+std::optional<engine::DateTime> GetPatrolTime() {
+    const std::shared_ptr<DBGameData> gameData = GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->patrol_data) return std::nullopt;
+    const engine::DateTime time = gameData->data->patrol_data->last_receive;
+    if (time == engine::DateTime{}) return std::nullopt;
+    return time;
 }
 
 }  // namespace DBHelper

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/time/DateTime.h"
 
 namespace PatrolUtils {
 
@@ -15,6 +18,8 @@ std::vector<int32_t> GetListPatrolGold();
 // Whether Patrol is unlocked. The first call after the unlock (user data "patrol_unlock" 0) starts both
 // patrol times an hour ago and stores "patrol_unlock" 1.
 bool IsUnlockPatrol();
+// Patrol rewards are due (DBHelper::CanGetPatrol) while patrol is unlocked.
+bool ShouldShowNoti();
 
 }  // namespace PatrolUtils
 
@@ -31,5 +36,7 @@ double GetChapterGoldScale(int32_t world, int32_t level, int32_t chapter);
 // More than 14 minutes of patrol since the last claim, by the server-corrected clock; false without game
 // data.
 bool CanGetPatrol();
+// The last patrol claim time; none without game data or before the first claim time was set.
+std::optional<engine::DateTime> GetPatrolTime();
 
 }  // namespace DBHelper

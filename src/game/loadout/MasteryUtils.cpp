@@ -49,3 +49,23 @@ void MasteryUtils::ApplyMasteryStat(HeroMainStatModel& model, bool reload_all_st
     if (const double* v = promotion.get(MasteryBoost::HP)) model.hp_mastery_promotion->value = *v;
     if (reload_all_stat) model.UpdateAllStat();
 }
+
+bool MasteryUtils::IsMasteryUpgradeAble(MasteryType type) {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const DBUserProperty& data = *gameData->data;
+    const std::string tree = type == MasteryType::Promotion ? "promotion" : "common";
+    const int32_t points = data.GetMasteryPoint(tree);
+    if (points <= 0) return false;
+    const auto levelOf = [&data](const std::string& masteryId) {
+        return mapValue(data.mastery_level, masteryId, 0);
+    };
+    const auto rows = DBHelper::GetListDBMastery();
+    const std::vector<std::shared_ptr<DBMastery>> nodes(rows.begin(), rows.end());
+    for (const auto& row : rows) {
+        if (!row || row->type != tree || !row->mastery_id) continue;
+        if (levelOf(*row->mastery_id) >= row->max_level || row->cost > points) continue;
+        if (row->IsUnlocked(nodes, levelOf)) return true;
+    }
+    return false;
+}

@@ -5,12 +5,13 @@
 
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/ProgressCalls.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/SkillFightCalls.h"
+#include "game/player/GameFeaturesUtils.h"
 
 namespace {
 
@@ -117,4 +118,12 @@ void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool 
 
 void RelicUtils::ResetFormulas() {
     slots() = {};
+}
+
+bool RelicUtils::ShouldShowNotiRelic() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Relic)) return false;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const double cost = GetRelicSummonCost();
+    return cost > 0 && gameData->data->relic_material >= cost;
 }

@@ -53,6 +53,9 @@ public:
     // (the rows with special 0, in table order) at the position of how many of them the player owns; 0 once
     // all are owned or when the first of them has no cost.
     static double GetRelicSummonCost();
+    // Relic unlocked and the relic material covers the next summon (a summon sequence not yet done). The
+    // enhance of an owned relic is priced by the rules and does not take part here.
+    static bool ShouldShowNotiRelic();
 
     // The model of the row at `level`; level 0 takes the player's level of the relic (1 when not owned)
     // from the cached game data, or from `gameData` when given.

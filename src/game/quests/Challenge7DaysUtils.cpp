@@ -100,3 +100,13 @@ void Challenge7DaysUtils::RecordClearChapterChallenge() {
     }
     finishRecord(gameData);
 }
+
+bool Challenge7DaysUtils::ShowChallengeNoti() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->challenge_7days) return false;
+    const Challenge7Days& challenge = *gameData->data->challenge_7days;
+    if (!challenge.challenge_quest_completed) return false;
+    for (const auto& [uid, completed] : *challenge.challenge_quest_completed)
+        if (completed && !mapValue(challenge.challenge_quest_claimed, uid, false)) return true;
+    return false;
+}

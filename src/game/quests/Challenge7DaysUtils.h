@@ -10,6 +10,8 @@ public:
     // The challenge day: whole days from the date of the challenge's start to today, plus 1; 0 without
     // game data.
     static int32_t GetCurrentDayChallenge();
+    // A completed challenge quest is not claimed yet; false without game data.
+    static bool ShowChallengeNoti();
 
     // With the beginner challenge unlocked and not over (day 8 on): sets the points of every configured
     // challenge quest of `type` to `value`, marks those whose goal it reaches completed (never unmarking),

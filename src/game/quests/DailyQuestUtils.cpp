@@ -26,3 +26,13 @@ void DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable variable, int32_t a
         IngameNotificationCenter::DefaultCenter().PostNotification(
             GameConstants::GameEvent::UPDATE_DAILY_QUEST, extra);
 }
+
+void DailyQuestUtils::RecordLoginDailyQuest() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission)) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const std::string name = EnumToString(DailyQuestVariable::Login);
+    if (gameData->data->GetDailyQuestPoint(name) >= 1) return;
+    gameData->data->UpdateDailyQuestPoint(name, 1);
+    DBHelper::SaveGameData(gameData, false);
+}

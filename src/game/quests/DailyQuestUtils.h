@@ -34,6 +34,9 @@ struct EnumNames<DailyQuestVariable> {
 
 class DailyQuestUtils {
 public:
+    // With the daily missions unlocked and no login counted yet today: counts it (the Login counter to 1),
+    // saved without a forced write. Posts nothing: the home refresh calls it.
+    static void RecordLoginDailyQuest();
     // With the daily missions unlocked: adds `amount` to the counter (held within the int range),
     // re-caches the game data, refreshes the home screen's notices and posts UPDATE_DAILY_QUEST with
     // `extra`. Otherwise nothing.

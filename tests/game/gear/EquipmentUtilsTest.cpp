@@ -2,6 +2,7 @@
 // levels affordable at once with their summed costs) and the refund of a level-down.
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/MyUtilsGear.h"
@@ -62,9 +63,10 @@ TEST_F(EquipmentUtilsTest, TheCheckReadsTheMaterialOfTheKindTheGoldAndTheCap) {
         EXPECT_EQ(check.error_code, c.error) << c.level;
         EXPECT_EQ(check.can_upgrade, c.can) << c.level;
         EXPECT_EQ(check.need_material, 40);
-        EXPECT_EQ(check.gold_need, 1000);
-        // The next level's default price (level x 1200 gold) is beyond what is held.
-        EXPECT_EQ(check.maxlevelup, c.can ? 1 : 0) << c.level;
+        EXPECT_EQ(check.gold_need, c.error == ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD ? 1 : 0) << c.level;
+        // The levels in a row are priced by the table's default rows (level x 1200 gold), beyond what is
+        // held.
+        EXPECT_EQ(check.maxlevelup, 0) << c.level;
     }
     EXPECT_EQ(EquipmentUtils::GetEquipmentMaxLevel(ItemRarity::Exotic), 70);
     EquipmentModel model;
@@ -105,8 +107,59 @@ TEST_F(EquipmentUtilsTest, TheMaximumTakesTheLevelsWhoseSummedGoldAndMaterialAre
     }
 }
 
-TEST_F(EquipmentUtilsTest, ALevelDownRefundsThePricesOfTheLevelsBelowTheItems) {
-    priceLevelsFiveToEight();
+TEST_F(EquipmentUtilsTest, TheNextLevelsCheckAnswersTheCapTheGoldShortfallAndTheMaterial) {
+    std::shared_ptr<DBGameData> data = DBGameData::NewGameData();
+    struct Case {
+        const char* name;
+        int32_t level;
+        double gold;
+        int32_t material;
+        int32_t error;
+        bool can;
+        bool enough;
+        int32_t gold_need;
+        int32_t maxlevelup;
+    } cases[] = {
+        {"Epic at its cap of 40", 40, 1e6, 1000, ErrorCode::EQUIPMENT_LEVEL_LIMIT, false, true, 0, 0},
+        {"100 gold for a price of 150", 39, 100, 1000, ErrorCode::EQUIPMENT_NOT_ENOUGH_GOLD, false, true, 50,
+         0},
+        {"enough gold, too little material", 30, 1e6, 5, 0, false, false, 0, 0},
+        {"one level below the cap, ample gold and material", 39, 1e9, 1000000, 0, true, true, 0, 1},
+    };
+    DBEquipmentUpgrade price;
+    price.price = 150;
+    price.material = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->gold = c.gold;
+        MyUtils::AddMaterial(*data, "armor", c.material - MyUtils::GetMaterial(*data, "armor"));
+        EquipmentModel model;
+        model.m_Type = EquipmentType::armor;
+        model.m_Rarity = ItemRarity::Epic;
+        model.m_Level = c.level;
+        const UpgradeEquipmentRequire check = EquipmentUtils::GetUpgradeValue(data.get(), model, price);
+        EXPECT_EQ(EquipmentUtils::GetEquipmentMaxLevel(model), 40);
+        EXPECT_EQ(check.error_code, c.error);
+        EXPECT_EQ(check.can_upgrade, c.can);
+        EXPECT_EQ(check.enough_material, c.enough);
+        EXPECT_EQ(check.gold_need, c.gold_need);
+        EXPECT_EQ(check.maxlevelup, c.maxlevelup);
+    }
+}
+
+TEST_F(EquipmentUtilsTest, ALevelDownRefundsWhatTheUpgradesFromLevelOneCharged) {
+    // The upgrade from level k is priced by the row of level k (GetEquipmentUpgradeByLevel); the level-down
+    // of an item at level n sums the first n - 1 rows of the table, the rows of levels 1 .. n - 1.
+    RecordList<DBEquipmentUpgrade> rows;
+    for (int32_t level = 1; level <= 5; ++level) {
+        auto row = std::make_shared<DBEquipmentUpgrade>();
+        row->id = level;
+        row->level = level;
+        row->price = level * 100;
+        row->material = level * 10;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
     struct Case {
         int32_t level;
         bool can;
@@ -114,10 +167,10 @@ TEST_F(EquipmentUtilsTest, ALevelDownRefundsThePricesOfTheLevelsBelowTheItems) {
         int32_t material;
         int32_t error;
     } cases[] = {
-        {1, false, 0, 0, ErrorCode::EQUIPMENT_LEVEL_LIMIT},
-        {2, true, 1200, 50, 0},               // level 1's default price
-        {6, true, 12000 + 100, 500 + 10, 0},  // defaults of levels 1 to 4, then the row of level 5
-        {8, true, 12000 + 600, 500 + 60, 0},
+        {1, false, 0, 0, ErrorCode::EQUIPMENT_LEVEL_LOWEST},
+        {2, true, 100, 10, 0},
+        {3, true, 100 + 200, 10 + 20, 0},
+        {5, true, 100 + 200 + 300 + 400, 10 + 20 + 30 + 40, 0},
     };
     for (const Case& c : cases) {
         EquipmentModel model;
@@ -128,6 +181,49 @@ TEST_F(EquipmentUtilsTest, ALevelDownRefundsThePricesOfTheLevelsBelowTheItems) {
         EXPECT_EQ(refund.total_material, c.material) << c.level;
         EXPECT_EQ(refund.error_code, c.error) << c.level;
     }
+
+    // Two upgrades from level 1 and a level-down at level 3 leave gold and material where they began.
+    std::shared_ptr<DBGameData> data = DBGameData::NewGameData();
+    data->gold = 5000;
+    MyUtils::AddMaterial(*data, "weapon", 500 - MyUtils::GetMaterial(*data, "weapon"));
+    EquipmentModel model;
+    model.m_Type = EquipmentType::weapon;
+    model.m_Rarity = ItemRarity::Rare;
+    model.m_Level = 1;
+    for (int32_t step = 0; step < 2; ++step) {
+        const UpgradeEquipmentRequire check = EquipmentUtils::GetUpgradeValue(
+            data.get(), model, DBHelper::GetEquipmentUpgradeByLevel(model.m_Level));
+        ASSERT_TRUE(check.can_upgrade);
+        data->gold -= DBHelper::GetEquipmentUpgradeByLevel(model.m_Level).price;
+        MyUtils::AddMaterial(*data, "weapon", -check.need_material);
+        ++model.m_Level;
+    }
+    const LevelDownEquipmentRequire refund = EquipmentUtils::GetLevelDownValue(model);
+    EXPECT_EQ(data->gold + refund.total_gold, 5000);
+    EXPECT_EQ(MyUtils::GetMaterial(*data, "weapon") + refund.total_material, 500);
+}
+
+TEST_F(EquipmentUtilsTest, AShortPriceTableGivesItsPartialSumsAndALogLine) {
+    RecordList<DBEquipmentUpgrade> rows;
+    for (int32_t level = 1; level <= 2; ++level) {
+        auto row = std::make_shared<DBEquipmentUpgrade>();
+        row->id = level;
+        row->level = level;
+        row->price = level * 100;
+        row->material = level * 10;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    EquipmentModel model;
+    model.m_Level = 6;
+    engine::log::Capture capture;
+    const engine::log::TestModeLog testMode;
+    const LevelDownEquipmentRequire refund = EquipmentUtils::GetLevelDownValue(model);
+    EXPECT_TRUE(refund.can_downgrade);
+    EXPECT_EQ(refund.error_code, 0);
+    EXPECT_EQ(refund.total_gold, 300);
+    EXPECT_EQ(refund.total_material, 30);
+    EXPECT_TRUE(capture.contains("GetLevelDownValue")) << "the short table is logged";
 }
 
 }  // namespace

@@ -168,12 +168,12 @@ TEST_F(EquipmentUpgradeRulesTest, ALevelDownRefundsDeletesTheRowAndQueuesItsDele
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->success, 1);
     ASSERT_TRUE(reply->data);
-    // Levels 1 to 4 at their default price, then the row of level 5.
-    EXPECT_EQ(reply->data->gold, 12100);
+    // The row of level 5; levels 1 to 4 have no row and refund nothing.
+    EXPECT_EQ(reply->data->gold, 100);
     ASSERT_EQ(reply->data->material.size(), 1u);
-    EXPECT_EQ(*reply->data->material.get("weapon"), 510);
-    EXPECT_EQ(gameData->gold, 12100);
-    EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), 515) << "the reported material is added";
+    EXPECT_EQ(*reply->data->material.get("weapon"), 10);
+    EXPECT_EQ(gameData->gold, 100);
+    EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), 15) << "the reported material is added";
     EXPECT_FALSE(DBHelper::GetDBPlayerEquipmentFromDB("item-1"));
     EXPECT_FALSE(storedItem());
     const std::vector<std::pair<std::string, std::string>> expected{
@@ -187,7 +187,7 @@ TEST_F(EquipmentUpgradeRulesTest, ALevelDownRefundsDeletesTheRowAndQueuesItsDele
     const auto again = APIHelper::DoLevelDown(model);
     EXPECT_EQ(again->success, 0);
     EXPECT_EQ(again->error_code, ErrorCode::SERVER_ERROR);
-    EXPECT_EQ(gameData->gold, 12100);
+    EXPECT_EQ(gameData->gold, 100);
     EXPECT_EQ(queued(), expected);
 
     auto bareItem = std::make_shared<DBPlayerEquipmentItem>();
@@ -216,8 +216,8 @@ TEST_F(EquipmentUpgradeRulesTest, TheRowAndItsPriceReachTheFileTogetherWithoutTh
     ASSERT_EQ(APIHelper::DoLevelDown(model)->success, 1);
     openDatabase();
     EXPECT_FALSE(storedItem());
-    // Levels 1 to 4 at their default price, then the row of level 5.
-    EXPECT_EQ(DBHelper::GetGameData()->gold, 550 + 12100);
+    // The row of level 5: the upgrade just paid it back.
+    EXPECT_EQ(DBHelper::GetGameData()->gold, 550 + 100);
 }
 
 TEST_F(EquipmentUpgradeRulesTest, ARequirementUsedTwiceBuysItsLevelsOnce) {

@@ -10,7 +10,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/gear/EquipmentUtils.h"
-#include "game/loadout/LoadoutNotices.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/sound/SoundConfig.h"
@@ -83,8 +82,8 @@ std::optional<GameFeature> PopupDefeated::LevelupGearTarget() {
     if (EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon) ||
         EquipmentUtils::CanUpgradeEquipment(EquipmentType::armor))
         return GameFeature::Loadout;
-    if (LoadoutNotices::CanUpgradeSkill()) return GameFeature::Skill;
-    if (LoadoutNotices::CanUpgradePet()) return GameFeature::Pet;
+    if (EquipmentUtils::CanUpgradeSkill()) return GameFeature::Skill;
+    if (EquipmentUtils::CanUpgradePet()) return GameFeature::Pet;
     return std::nullopt;
 }
 

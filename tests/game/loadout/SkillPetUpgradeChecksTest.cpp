@@ -11,11 +11,11 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/loadout/LoadoutNotices.h"
+#include "game/gear/EquipmentUtils.h"
 
 namespace {
 
-class LoadoutNoticesTest : public gamerules::GameRulesTest {
+class SkillPetUpgradeChecksTest : public gamerules::GameRulesTest {
 protected:
     void SetUp() override {
         GameRulesTest::SetUp();
@@ -35,29 +35,29 @@ protected:
     std::shared_ptr<DBGameData> gameData;
 };
 
-TEST_F(LoadoutNoticesTest, ASkillNeedsItsRecordAndTheNextLevelsShardsUpToLevelNinetyNine) {
-    EXPECT_FALSE(LoadoutNotices::CanUpgradeSkill()) << "nothing owned";
+TEST_F(SkillPetUpgradeChecksTest, ASkillNeedsItsRecordAndTheNextLevelsShardsUpToLevelNinetyNine) {
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill()) << "nothing owned";
     data().SetSkillLevel("axe", 7);
     data().SetSkillShard("axe", 4);
-    EXPECT_FALSE(LoadoutNotices::CanUpgradeSkill());
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill());
     data().SetSkillShard("axe", 5);
-    EXPECT_TRUE(LoadoutNotices::CanUpgradeSkill());
+    EXPECT_TRUE(EquipmentUtils::CanUpgradeSkill());
     data().SetSkillLevel("ghost_skill", 1);
     data().SetSkillShard("ghost_skill", 50);
     data().SetSkillShard("axe", 0);
-    EXPECT_FALSE(LoadoutNotices::CanUpgradeSkill()) << "a skill without its row does not count";
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill()) << "a skill without its row does not count";
 }
 
-TEST_F(LoadoutNoticesTest, APetNeedsTheNextLevelsShardsUpToLevelNinetyNine) {
-    EXPECT_FALSE(LoadoutNotices::CanUpgradePet()) << "nothing owned";
+TEST_F(SkillPetUpgradeChecksTest, APetNeedsTheNextLevelsShardsUpToLevelNinetyNine) {
+    EXPECT_FALSE(EquipmentUtils::CanUpgradePet()) << "nothing owned";
     data().SetPetLevel("white_chicken", 100);
     data().SetPetShard("white_chicken", 0);
-    EXPECT_FALSE(LoadoutNotices::CanUpgradePet())
+    EXPECT_FALSE(EquipmentUtils::CanUpgradePet())
         << "at the maximum no shards are needed, but 99 is the bound";
     data().SetPetLevel("white_chicken", 99);
-    EXPECT_FALSE(LoadoutNotices::CanUpgradePet());
+    EXPECT_FALSE(EquipmentUtils::CanUpgradePet());
     data().SetPetShard("white_chicken", 5);
-    EXPECT_TRUE(LoadoutNotices::CanUpgradePet());
+    EXPECT_TRUE(EquipmentUtils::CanUpgradePet());
 }
 
 }  // namespace

@@ -1,0 +1,356 @@
+// The home notice pass and the feature buttons it marks.
+#include "game/home/HomeNotices.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ads/FavourUtils.h"
+#include "game/battle/skills/SkillController.h"
+#include "game/core/CallFuncDelay.h"
+#include "game/core/NoticeType.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/models/FavourType.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/gear/EquipmentUtils.h"
+#include "game/hero/HeroRoster.h"
+#include "game/home/SceneHome.h"
+#include "game/home/UIBottomHome.h"
+#include "game/home/UIHeader.h"
+#include "game/liveops/BattlePassUtils.h"
+#include "game/liveops/DBHelperPatrol.h"
+#include "game/liveops/SeasonEventInfo.h"
+#include "game/liveops/SeasonEventManager.h"
+#include "game/modes/SpecialEventUtils.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/quests/Challenge7DaysUtils.h"
+#include "game/quests/DailyQuestUtils.h"
+#include "game/quests/QuestNotices.h"
+#include "game/quests/WorldUtils.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/server/MyTimeManager.h"
+#include "game/startup/ApplicationManager.h"
+#include "game/ui/MyUtilsObjects.h"
+#include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupMessage.h"
+
+namespace {
+
+using engine::Color;
+using engine::ui::ElementOptions;
+
+void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.get()) live->setActive(shown);
+}
+
+void dot(const engine::Handle<engine::GameObject>& button, bool show, NoticeType type = NoticeType::Notice) {
+    MyUtils::ShowNoticeOnObject(button.get(), show, type);
+}
+
+struct FeatureButton {
+    const char* name;
+    const char* caption;
+    engine::Handle<engine::GameObject> HomeNotices::*field;
+};
+
+constexpr float kButtonSize = 64.0f;
+
+engine::GameObject* buildFeatureButton(engine::GameObject* parent, const FeatureButton& spec, int32_t index) {
+    const int32_t column = index / 4;
+    const int32_t row = index % 4;
+    engine::ui::Button* button = PopupBuilder::CaptionButton(
+        spec.name, parent, {0.0f, 0.0f}, {kButtonSize, kButtonSize}, Color::fromRgba8(58, 66, 100));
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
+    rect.setAnchorMin({0.0f, 1.0f});
+    rect.setAnchorMax({0.0f, 1.0f});
+    rect.setPivot({0.0f, 1.0f});
+    rect.setAnchoredPosition({8.0f + static_cast<float>(column) * (kButtonSize + 8.0f),
+                              -200.0f - static_cast<float>(row) * (kButtonSize + 10.0f)});
+    if (engine::ui::Text* label = PopupBuilder::CaptionOf(button)) {
+        label->setText(LanguageUtils::GetLocalizeShort(spec.caption, LanguageCategory::Default));
+        label->setFontSize(14.0f);
+    }
+    engine::ui::Image* badge = engine::ui::createImage(
+        MyUtils::kNoticeIconName, &button->gameObject(),
+        ElementOptions::at({1.0f, 1.0f}, {-6.0f, -6.0f}, {24.0f, 24.0f}), MyUtils::kNoticeClaimablePath);
+    badge->setRaycastTarget(false);
+    badge->gameObject().setActive(false);
+    return &button->gameObject();
+}
+
+}  // namespace
+
+HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
+    auto* notices = home.gameObject().addComponent<HomeNotices>();
+    notices->home = &home;
+    static constexpr std::array<FeatureButton, 8> kButtons = {{
+        {"btnQuest", "Quests", &HomeNotices::btnQuest},
+        {"btnPatrol", "Patrol", &HomeNotices::btnPatrol},
+        {"btnBeginnerChallenge", "7 Days", &HomeNotices::btnBeginnerChallenge},
+        {"btnFavour", "Favour", &HomeNotices::btnFavour},
+        {"btnChapterChest", "Chest", &HomeNotices::btnChapterChest},
+        {"btnSpecialEvent", "Event", &HomeNotices::btnSpecialEvent},
+        {"btnBattlePass", "Pass", &HomeNotices::btnBattlePass},
+        {"_BtnSeasonEvent", "Season", &HomeNotices::_BtnSeasonEvent},
+    }};
+    for (size_t i = 0; i < kButtons.size(); ++i) {
+        engine::GameObject* button = buildFeatureButton(parent, kButtons[i], static_cast<int32_t>(i));
+        (notices->*kButtons[i].field) = button;
+        button->setActive(false);
+    }
+    // The three favour pictures along the favour button's foot, greyed while their favour is not ready.
+    if (engine::GameObject* favour = notices->btnFavour.get()) {
+        for (int32_t i = 0; i < 3; ++i) {
+            engine::ui::Image* icon = engine::ui::createImage(
+                "favour_" + std::string(EnumToString(static_cast<FavourType>(i))), favour,
+                ElementOptions::at({0.0f, 0.0f}, {12.0f + 20.0f * static_cast<float>(i), 10.0f},
+                                   {16.0f, 16.0f}));
+            icon->setRaycastTarget(false);
+            notices->favourIcons[i] = icon;
+        }
+    }
+    // The dots of the loadout and pet tabs.
+    for (ButtonBottomHome* tab : {home.m_BtnLoadout.get(), home.m_BtnPet.get()}) {
+        if (tab == nullptr) continue;
+        engine::ui::Image* badge = engine::ui::createImage(
+            MyUtils::kNoticeIconName, &tab->gameObject(),
+            ElementOptions::at({1.0f, 1.0f}, {-12.0f, -12.0f}, {24.0f, 24.0f}), kSprNoti);
+        badge->setRaycastTarget(false);
+        badge->gameObject().setActive(false);
+    }
+    return notices;
+}
+
+engine::GameObject* HomeNotices::loadoutButton() const {
+    const SceneHome* scene = home.get();
+    ButtonBottomHome* tab = scene != nullptr ? scene->m_BtnLoadout.get() : nullptr;
+    return tab != nullptr ? &tab->gameObject() : nullptr;
+}
+
+engine::GameObject* HomeNotices::petButton() const {
+    const SceneHome* scene = home.get();
+    ButtonBottomHome* tab = scene != nullptr ? scene->m_BtnPet.get() : nullptr;
+    return tab != nullptr ? &tab->gameObject() : nullptr;
+}
+
+// ---- the refresh ----
+
+void HomeNotices::CheckNotiFeatures() {
+    MyUtils::ShowNoticeOnObject(loadoutButton(), EquipmentUtils::ShouldShowNotiLoadout(), NoticeType::Notice);
+    MyUtils::ShowNoticeOnObject(petButton(), EquipmentUtils::ShouldShowNotiPet(), NoticeType::Notice);
+    // The feature rules read the server-corrected clock: sync first; the sync's success refreshes again.
+    if (!MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
+        if (SceneHome* scene = home.get()) scene->SyncTimeWithServer();
+        return;
+    }
+    CheckStatusFeature_DailyQuest();
+    CheckStatusFeature_BattlePass();
+    CheckStatusFeature_Patrol();
+    CheckStatusFeature_SpecialEvent();
+    CheckStatusFeature_BeginnerChallenge();
+}
+
+void HomeNotices::CheckStatusFeature_BattlePass() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass)) return;
+    dot(btnBattlePass, BattlePassUtils::HasUnclaimReward() || BattlePassUtils::HasUnclaimQuest());
+}
+
+void HomeNotices::CheckStatusFeature_SpecialEvent() {
+    dot(btnSpecialEvent, SpecialEventUtils::ShouldShowNotiSpecialEvent());
+}
+
+void HomeNotices::CheckStatusFeature_DailyQuest() {
+    DailyQuestUtils::RecordLoginDailyQuest();
+    CheckNotiFeature_DailyQuest();
+}
+
+void HomeNotices::CheckNotiFeature_DailyQuest() {
+    const auto [daily, bonus] = DBHelper::HasQuestUnclaimed();
+    if (daily)
+        dot(btnQuest, true, NoticeType::Notice);
+    else if (bonus)
+        dot(btnQuest, true, NoticeType::Ads);
+    else
+        dot(btnQuest, false);
+}
+
+void HomeNotices::CheckStatusFeature_Patrol() {
+    setShown(btnPatrol, PatrolUtils::IsUnlockPatrol() && DBHelper::CanGetPatrol());
+    dot(btnPatrol, PatrolUtils::ShouldShowNoti());
+}
+
+void HomeNotices::CheckStatusFeature_BeginnerChallenge() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BeginnerChallenge)) return;
+    if (DBHelper::IsEndChallenge7Days()) {
+        setShown(btnBeginnerChallenge, false);
+        return;
+    }
+    dot(btnBeginnerChallenge, Challenge7DaysUtils::ShowChallengeNoti());
+}
+
+void HomeNotices::CheckChapterChest() {
+    dot(btnChapterChest, WorldUtils::HasGiftButNotReceive());
+}
+
+void HomeNotices::CheckFavour() {
+    const auto [ready, neverUsed] = FavourUtils::HasUnclaimedFavour();
+    if (neverUsed)
+        dot(btnFavour, true, NoticeType::Notice);
+    else if (ready)
+        dot(btnFavour, true, NoticeType::Ads);
+    else
+        dot(btnFavour, false);
+    for (int32_t i = 0; i < 3; ++i) {
+        engine::ui::Image* icon = favourIcons[i].get();
+        if (icon == nullptr) continue;
+        const bool isReady = DBHelper::IsReadyClaimFavour(static_cast<FavourType>(i));
+        icon->setColor(isReady ? Color::fromRgba8(255, 214, 90) : Color::fromRgba8(110, 110, 110));
+    }
+}
+
+void HomeNotices::CheckGameFeaturesUnlockStatus() {
+    using GF = GameFeature;
+    // The bottom-bar tabs keep their locks as they are: nothing records the unlocks of their features yet
+    // (the first-unlock flow), and locking them by those features would shut every tab for good.
+    if (SceneHome* scene = home.get())
+        if (SkillController* skills = scene->skillController.get()) skills->UpdateUnlockSkill();
+    if (UIHeader* header = UIHeader::Instance())
+        if (engine::ui::Button* x2 = header->btnX2.get())
+            x2->gameObject().setActive(GameFeaturesUtils::CanUnlockFeature(GF::X2Speed));
+    setShown(btnQuest, GameFeaturesUtils::IsUnlockedFeature(GF::DailyMission));
+    setShown(btnBeginnerChallenge, GameFeaturesUtils::IsUnlockedFeature(GF::BeginnerChallenge));
+    setShown(btnFavour, GameFeaturesUtils::IsUnlockedFeature(GF::Favour));
+    setShown(btnSpecialEvent, GameFeaturesUtils::IsUnlockedFeature(GF::SpecialEvent));
+    setShown(btnPatrol, GameFeaturesUtils::IsUnlockedFeature(GF::Patrol) && DBHelper::CanGetPatrol());
+    setShown(btnBattlePass, BattlePassUtils::GetRunningSeason().first &&
+                                GameFeaturesUtils::IsUnlockedFeature(GF::BattlePass));
+}
+
+// ---- the loadout ----
+
+void HomeNotices::CheckNotiFeatures_Loadout() {
+    CheckNotiFeatures_Loadout(EquipmentUtils::ShouldShowNotiLoadout());
+}
+
+void HomeNotices::CheckNotiFeatures_Loadout(bool noti) {
+    MyUtils::ShowNoticeOnObject(loadoutButton(), noti, NoticeType::Notice);
+}
+
+void HomeNotices::ShowLoadoutNoti(bool can_equip, bool can_upgrade, bool can_upgrade_hero,
+                                  bool can_fuse_equipment) {
+    engine::GameObject* button = loadoutButton();
+    engine::Transform* badge =
+        button != nullptr ? button->transform().find(MyUtils::kNoticeIconName) : nullptr;
+    if (badge == nullptr) return;
+    if (!(can_equip || can_upgrade || can_upgrade_hero || can_fuse_equipment)) {
+        badge->gameObject().setActive(false);  // the icon keeps its sprite
+        return;
+    }
+    badge->gameObject().setActive(true);
+    if (auto* image = badge->gameObject().getComponent<engine::ui::Image>())
+        image->setSprite(can_equip ? kSprNotiEquip : can_upgrade ? kSprNotiUpgrade : kSprNoti);
+}
+
+void HomeNotices::ShowLoadoutNoti_EquipmentDetail(bool can_equip, bool can_upgrade, bool can_upgrade_hero) {
+    ShowLoadoutNoti(can_equip, can_upgrade, can_upgrade_hero, false);
+}
+
+void HomeNotices::CheckNoti_Loadout_EquipmentDetails() {
+    ShowLoadoutNoti_EquipmentDetail(EquipmentUtils::CanEquipSome(),
+                                    EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon),
+                                    DBHelper::CanUpgradeAnyHero());
+    ShowNewNotice(EquipmentUtils::CanShowAllNew());
+}
+
+void HomeNotices::ShowNewNotice(bool isShow) {
+    setShown(iconNewLb, isShow);
+}
+
+// ---- the patrol button ----
+
+void HomeNotices::ShowPatrolButtonDelay() {
+    if (!PatrolUtils::IsUnlockPatrol() || !btnPatrol) return;
+    setShown(btnPatrol, false);
+    const std::optional<engine::DateTime> claimed = DBHelper::GetPatrolTime();
+    if (!claimed) return;
+    const double elapsed = (MyTimeManager::GetTimeNow().second - *claimed).TotalSeconds();
+    const double delay = DBHelper::CanGetPatrol() ? 0.0 : kPatrolButtonDelay - elapsed;
+    const engine::Handle<engine::GameObject> button = btnPatrol;
+    CallFuncDelay::CallFunc(
+        static_cast<float>(delay > 0 ? delay : 0.0), true, [button] { setShown(button, true); },
+        [button] { return static_cast<bool>(button); });
+}
+
+// ---- the season end ----
+
+void HomeNotices::CheckEventStatus() {
+    const engine::Handle<HomeNotices> self(this);
+    ApplicationManager::LoadServerTime([self](bool ok, engine::DateTime /*now*/) {
+        if (HomeNotices* notices = self.get()) notices->OnEventStatusTime(ok);
+    });
+}
+
+void HomeNotices::OnEventStatusTime(bool ok) {
+    if (!ok) return;
+    if (SeasonEventManager::CheckSeasonEvent() != SeasonEventStatus::End) return;
+    {
+        const auto gameData = DBHelper::GetGameData();
+        if (gameData && gameData->data && gameData->data->season_event_data &&
+            gameData->data->season_event_data->season_event_token > 0) {
+            const int32_t tokens = gameData->data->season_event_data->season_event_token;
+            const double gold = static_cast<double>(tokens) * kGoldPerSeasonToken;
+            const auto info = DBHelper::GetSeasonEventInfo();
+            const std::string title =
+                (info && info->_EventName ? *info->_EventName : std::string()) + " season ended!";
+            // Tokens cleared and gold added in one save: a second check finds nothing to convert.
+            gameData->data->season_event_data->season_event_token = 0;
+            DBHelper::IncreaseGold(gameData, gold, "refund_after_season_event", nullptr, true);
+            DBHelper::SaveGameData(gameData, true);
+            PopupMessage::Show("Your " + std::to_string(tokens) +
+                                   " unused event tokens is now converted into " +
+                                   std::to_string(tokens * kGoldPerSeasonToken) + " gold",
+                               title, "OK", nullptr, false);
+        }
+    }
+    setShown(_BtnSeasonEvent, false);
+}
+
+// ---- lock notices and the shop ----
+
+void HomeNotices::showLockBox(const std::string& fallback) {
+    PopupMessage::Show(LanguageUtils::GetLocalizeString("play_unlock", fallback, LanguageCategory::Default),
+                       LanguageUtils::GetLocalizeString("notice", "Notice", LanguageCategory::Default), "OK",
+                       nullptr, false);
+}
+
+void HomeNotices::ShowNoticeLock() {
+    showLockBox("Play more to unlock");
+}
+
+void HomeNotices::ShowNoticeLock_Battle() {
+    showLockBox("Unlock at level " + std::to_string(DBHelper::GetConfigInt("bp_level_show", 3)));
+}
+
+void HomeNotices::ShowNoticeLock_WeeklyEvent() {
+    showLockBox("Unlock at level " + std::to_string(DBHelper::GetConfigInt("event_level_show", 3)));
+}
+
+void HomeNotices::ShowNoticeLock_Talent() {
+    showLockBox("Unlock at level " + std::to_string(DBHelper::GetConfigInt("upgrade_level_show", 2)));
+}
+
+void HomeNotices::CheckShowShop(const std::string& /*shop_category*/) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Shop)) return;
+    if (SceneHome* scene = home.get()) scene->OnClickShop();
+}

@@ -1,0 +1,13 @@
+// Where the configured season event stands in time.
+#pragma once
+
+#include <cstdint>
+
+enum class SeasonEventStatus : int32_t { ComingSoon = 0, Available = 1, End = 2 };
+
+class SeasonEventManager {
+public:
+    // By the server-corrected clock against the configured event's start and end: before the start (or
+    // without an event or dates) ComingSoon, from the end on End, Available between.
+    static SeasonEventStatus CheckSeasonEvent();
+};
