@@ -639,7 +639,11 @@ void PopupSettings::OnClickCopyID() {
 }
 
 void PopupSettings::OnLocalizeChange() {
-    PopupBuilder::SetText(txtLanguage, "[" + UiText::ToUpper(GamePlayerPrefs::GetLocalize()) + "] LANGUAGE");
+    // Appended to a named text: g++ 12 warns falsely about "[" + a temporary in the release build.
+    std::string label = "[";
+    label += UiText::ToUpper(GamePlayerPrefs::GetLocalize());
+    label += "] LANGUAGE";
+    PopupBuilder::SetText(txtLanguage, label);
 }
 
 void PopupSettings::onEnable() {
