@@ -5,8 +5,22 @@
 #include "engine/render/TextLayout.h"
 
 namespace engine {
+namespace {
+
+// Sizes below one are measured at this size and scaled down: a font opens at whole pixel sizes only.
+constexpr float kFractionMeasureSize = 32.0f;
+
+}  // namespace
 
 TextMetrics measureText(std::string_view utf8, float fontSize, bool bold, float wrapWidth) {
+    if (fontSize > 0.0f && fontSize < 1.0f) {
+        const float scale = fontSize / kFractionMeasureSize;
+        TextMetrics metrics = measureText(utf8, kFractionMeasureSize, bold, wrapWidth / scale);
+        metrics.width *= scale;
+        metrics.height *= scale;
+        metrics.lineHeight *= scale;
+        return metrics;
+    }
     const FontFace face(fontSize, bold);
     thread_local TextLayout layout;
     thread_local std::vector<TextRunView> runs;

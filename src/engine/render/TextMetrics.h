@@ -15,6 +15,7 @@ struct TextMetrics {
 };
 
 // '\n' breaks lines; a wrap width above 0 also breaks at spaces so lines fit it (a longer word stays whole).
+// A size between 0 and 1 measures in proportion to a larger size (fonts open at whole pixel sizes).
 TextMetrics measureText(std::string_view utf8, float fontSize, bool bold = false, float wrapWidth = 0.0f);
 
 // True when the font was found, so texts are measured and drawn with it (false: estimated and not drawn).

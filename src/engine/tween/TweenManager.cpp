@@ -328,20 +328,16 @@ bool TweenManager::targetAlive(Node& node) {
     return false;
 }
 
-bool TweenManager::fire(uint32_t index, uint32_t generation,
-                        const std::shared_ptr<const TweenCallback>& callback) {
-    if (callback && *callback) {
-        // Held here so the callback may replace itself or free its tween while it runs.
-        const std::shared_ptr<const TweenCallback> running = callback;
-        try {
-            (*running)();
-        } catch (const std::exception& e) {
-            log::error("Tween: callback failed: {}", e.what());
-        } catch (...) {
-            log::error("Tween: callback failed with an unknown exception");
-        }
+void runTweenCallback(const std::shared_ptr<const TweenCallback>& callback) {
+    // Held here so the callback may replace itself or free its tween while it runs.
+    const std::shared_ptr<const TweenCallback> running = callback;
+    try {
+        (*running)();
+    } catch (const std::exception& e) {
+        log::error("Tween: callback failed: {}", e.what());
+    } catch (...) {
+        log::error("Tween: callback failed with an unknown exception");
     }
-    return live(index, generation);
 }
 
 // ---- By target ----

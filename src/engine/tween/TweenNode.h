@@ -192,4 +192,14 @@ inline bool TweenManager::live(uint32_t index, uint32_t generation) const {
     return find(index, generation) != nullptr;
 }
 
+// Runs a callback, logging what it throws.
+void runTweenCallback(const std::shared_ptr<const TweenCallback>& callback);
+
+// Inline: playback fires several mostly empty callbacks per tween and step.
+inline bool TweenManager::fire(uint32_t index, uint32_t generation,
+                               const std::shared_ptr<const TweenCallback>& callback) {
+    if (callback && *callback) runTweenCallback(callback);
+    return live(index, generation);
+}
+
 }  // namespace engine

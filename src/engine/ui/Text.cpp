@@ -31,7 +31,7 @@ void Text::setText(std::string utf8) {
 }
 
 void Text::setFontSize(float size) {
-    if (std::isfinite(size)) fontSize_ = std::max(size, 1.0f);
+    if (std::isfinite(size)) fontSize_ = std::max(size, 0.0f);
 }
 
 void Text::setBestFit(float minSize) {
@@ -103,6 +103,7 @@ const std::vector<ColorRun>& Text::colorRuns() const {
 
 Vec2 Text::measure(float wrapWidth) const {
     const std::string& plain = plainText();
+    if (!(fontSize_ > 0.0f)) return {};
     if (measured_.fontSize == fontSize_ && measured_.bold == bold_ && measured_.wrapWidth == wrapWidth &&
         measured_.text == plain)
         return measured_.size;
@@ -122,7 +123,7 @@ float Text::preferredHeight() const {
 
 void Text::draw(DrawContext& context) const {
     parse();
-    if (rich_.plain.empty()) return;
+    if (rich_.plain.empty() || !(fontSize_ > 0.0f)) return;
     const Color base = drawColor(context.alpha);
     if (!(base.a > 0.0f) && !rich_.hasColorTags) return;
     const DrawPlacement place = context.place();

@@ -27,7 +27,9 @@ public:
     const std::vector<ColorRun>& colorRuns() const;
 
     float fontSize() const { return fontSize_; }
-    void setFontSize(float size);  // at least 1
+    // In canvas units, any fraction of one too (a world canvas's units are large); negative counts as 0,
+    // which draws nothing; NaN and infinity are refused.
+    void setFontSize(float size);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment) { alignment_ = alignment; }
     bool richText() const { return richText_; }

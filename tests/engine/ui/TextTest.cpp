@@ -1,8 +1,13 @@
-// Text labels: the shown text without tags, drawn runs with the text's fade, outline and alignment, and the
-// measured preferred size.
+// Text labels: the shown text without tags, drawn runs with the text's fade, outline and alignment, the
+// measured preferred size, and sizes of a fraction of a unit on a world canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "UiFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/Text.h"
@@ -140,6 +145,63 @@ TEST_F(TextTest, BestFitShrinksATextToItsBoxAndNoFurtherThanTheLeastSize) {
                              ElementOptions::at({0.5f, 0.5f}, {}, {20, 20}));
     label->setFontSize(24);
     EXPECT_FLOAT_EQ(label->drawnFontSize(), 24.0f);
+}
+
+TEST_F(TextTest, AWorldCanvasTextDrawsAtItsSizeEvenAFractionOfAUnit) {
+    GameObject* cameraObject = GameObject::create("Main Camera");
+    cameraObject->addComponent<Camera>()->setOrthographicSize(10.0f);  // 64 pixels per unit on 1280 rows
+    cameraObject->transform().setPosition({0.0f, 0.0f, -10.0f});
+    Canvas* world = canvas("World");
+    world->setRenderMode(RenderMode::WorldSpace);
+    rectOf(world->gameObject())->setSizeDelta({3.0f, 0.8f});
+    Text* label = createText("Number", &world->gameObject(), "1234", ElementOptions::stretch());
+    label->setOutline(Color::black(), 0.03f);
+    struct Case {
+        float size;
+        float pixels;  // 0: nothing drawn
+    } cases[] = {{0.4f, 25.6f}, {0.14f, 8.96f}, {0.05f, 3.2f}, {1.5f, 96.0f}, {0.0f, 0.0f}, {-2.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        label->setFontSize(c.size);
+        list.clear();
+        const DrawCommand* command = drawn("1234");
+        if (c.pixels == 0.0f) {
+            EXPECT_EQ(command, nullptr);
+            continue;
+        }
+        ASSERT_NE(command, nullptr);
+        EXPECT_FLOAT_EQ(label->fontSize(), c.size);
+        EXPECT_NEAR(list.textStyle(*command).fontSize, c.pixels, 1e-3f);
+        EXPECT_NEAR(list.textStyle(*command).outlineWidth, 0.03f * 64.0f, 1e-3f);
+    }
+    // Sizes that are no number leave the size as it was.
+    label->setFontSize(0.4f);
+    label->setFontSize(std::numeric_limits<float>::quiet_NaN());
+    label->setFontSize(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(label->fontSize(), 0.4f);
+}
+
+TEST_F(TextTest, AFractionOfAUnitMeasuresInProportionToALargerSize) {
+    const TextMetrics large = measureText("12,345 crit", 40.0f);
+    const TextMetrics small = measureText("12,345 crit", 0.4f);
+    EXPECT_NEAR(small.width, large.width / 100.0f, large.width / 100.0f * 0.05f);
+    EXPECT_NEAR(small.lineHeight, large.lineHeight / 100.0f, large.lineHeight / 100.0f * 0.05f);
+    EXPECT_EQ(small.lineCount, 1);
+    // Wrapping breaks the same words as at the larger size.
+    const float wrap = measureText("12,345", 40.0f).width * 1.2f;
+    const TextMetrics wrappedLarge = measureText("12,345 crit hit", 40.0f, false, wrap);
+    const TextMetrics wrappedSmall = measureText("12,345 crit hit", 0.4f, false, wrap / 100.0f);
+    EXPECT_GT(wrappedLarge.lineCount, 1);
+    EXPECT_EQ(wrappedSmall.lineCount, wrappedLarge.lineCount);
+    EXPECT_NEAR(wrappedSmall.height, wrappedLarge.height / 100.0f, wrappedLarge.height / 100.0f * 0.05f);
+    // A label of that size prefers the measured size; one of size 0 none.
+    Text* label = createText("Small", &canvas()->gameObject(), "12,345 crit");
+    label->setWrap(false);
+    label->setFontSize(0.4f);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), small.width);
+    EXPECT_FLOAT_EQ(label->preferredHeight(), small.height);
+    label->setFontSize(0.0f);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), 0.0f);
 }
 
 }  // namespace

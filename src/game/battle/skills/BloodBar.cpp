@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kCatchUpSeconds = 0.2f;
 constexpr double kHideDelay = 0.1;
-constexpr float kFigureLayoutScale = 10.0f;
 
 engine::ui::Image* filledImage(const char* name, engine::GameObject* parent, engine::Color color) {
     engine::ui::Image* image = engine::ui::createImage(name, parent, engine::ui::ElementOptions::stretch());
@@ -44,18 +43,12 @@ BloodBar* BloodBar::Create(engine::GameObject* parent, engine::Vec3 localPositio
     background->setRaycastTarget(false);
     engine::ui::Image* sub = filledImage("SubProgress", root, data.GetColor("sub_color", {1, 1, 1, 1}));
     engine::ui::Image* main = filledImage("MainProgress", root, {1.0f, 37.0f / 255.0f, 0.0f, 1.0f});
-    // A text is at least one unit high, and a bar is a fraction of one: the figure is laid out at ten times
-    // the bar's size on a node drawn at a tenth, so it keeps its configured height.
-    engine::GameObject* figure = engine::ui::createElement(
-        "HpFigure", root,
-        engine::ui::ElementOptions::at({0.5f, 0.5f}, {}, options.sizeDelta * kFigureLayoutScale));
-    figure->transform().setLocalScale({1.0f / kFigureLayoutScale, 1.0f / kFigureLayoutScale, 1.0f});
-    engine::ui::Text* hp = engine::ui::createText("TxtHp", figure, "", engine::ui::ElementOptions::stretch());
-    hp->setFontSize(data.GetFloat("hp_font_size", 0.3f) * kFigureLayoutScale);
+    engine::ui::Text* hp = engine::ui::createText("TxtHp", root, "", engine::ui::ElementOptions::stretch());
+    hp->setFontSize(data.GetFloat("hp_font_size", 0.3f));
     hp->setAlignment(engine::ui::Alignment::MiddleCenter);
     hp->setColor(data.GetColor("hp_color", engine::Color::white()));
     hp->setOutline(data.GetColor("hp_outline_color", engine::Color::black()),
-                   data.GetFloat("hp_outline_width", 0.01f) * kFigureLayoutScale);
+                   data.GetFloat("hp_outline_width", 0.01f));
     hp->setWrap(false);
     hp->setRaycastTarget(false);
     hp->gameObject().setActive(false);

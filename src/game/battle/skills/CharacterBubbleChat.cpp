@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kBubbleSprite = "Images/UI/InGame/bubble_chat";
-constexpr float kTextLayoutScale = 10.0f;
 
 }  // namespace
 
@@ -25,17 +24,12 @@ CharacterBubbleChat* CharacterBubbleChat::Create(engine::GameObject* character, 
     engine::ui::Image* back =
         engine::ui::createImage("BG", bubble, engine::ui::ElementOptions::stretch(), kBubbleSprite);
     back->setRaycastTarget(false);
-    // A text is at least one unit high, more than the bubble: the text is laid out at ten times the size of
-    // the bubble's body (its upper three quarters, above the tail) on a node drawn at a tenth.
+    // The text fills the bubble's body: its upper three quarters, above the tail.
     const engine::Vec2 body{options.sizeDelta.x, options.sizeDelta.y * 0.75f};
-    engine::GameObject* holder = engine::ui::createElement(
-        "TextHolder", bubble,
-        engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, (options.sizeDelta.y - body.y) * 0.5f},
-                                       body * kTextLayoutScale));
-    holder->transform().setLocalScale({1.0f / kTextLayoutScale, 1.0f / kTextLayoutScale, 1.0f});
-    engine::ui::Text* text =
-        engine::ui::createText("BubbleText", holder, "", engine::ui::ElementOptions::stretch());
-    text->setFontSize(0.28f * kTextLayoutScale);
+    engine::ui::Text* text = engine::ui::createText(
+        "BubbleText", bubble, "",
+        engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, (options.sizeDelta.y - body.y) * 0.5f}, body));
+    text->setFontSize(0.28f);
     text->setColor({0.1f, 0.1f, 0.12f, 1.0f});
     text->setAlignment(engine::ui::Alignment::MiddleCenter);
     text->setRaycastTarget(false);

@@ -1,5 +1,5 @@
 // Covers what a hit shows on screen: a headless frame of a stand-in character after a hit holds its health
-// bar's main fill in the team colour at the health fraction and the damage number.
+// bar's main fill in the team colour at the health fraction and the damage number at its configured size.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -77,7 +77,10 @@ TEST_F(DamageDisplaySeenTest, HalfHealthAfterAHitOf80ShowsAHalfRedBarAndTheNumbe
     EXPECT_NEAR(background->rect.w, 1.2f * 64.0f, 0.5f);
     const float shown = mainFill->rect.w * list.spriteOptions(*mainFill).fillAmount;
     EXPECT_NEAR(shown, background->rect.w * 0.5f, 0.5f);
-    EXPECT_NE(list.findText("80"), nullptr);
+    // The number is drawn at its configured size (0.4 units), not a whole unit: 26 pixels here.
+    const engine::DrawCommand* number = list.findText("80");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(list.textStyle(*number).fontSize, 0.4f * 64.0f, 0.01f);
 }
 
 }  // namespace
