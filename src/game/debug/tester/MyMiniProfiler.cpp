@@ -76,6 +76,7 @@ engine::GameObject* MyMiniProfiler::BuildTemplate() {
         engine::ui::Text* text = PopupBuilder::Label(name, info, {0.0f, y}, {184.0f, 32.0f}, size);
         text->setAlignment(engine::ui::Alignment::MiddleLeft);
         text->setRaycastTarget(false);
+        text->setColor(engine::Color::white());
         return text;
     };
     profiler->m_LbFPS = label("LbFPS", 30.0f, 28.0f);
