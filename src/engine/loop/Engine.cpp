@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "engine/loop/TimeSmoothing.h"
 #include "engine/tasks/FixedStepDelay.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ void Engine::step(double realDeltaSeconds) {
     clock_.realTime += real;
     clock_.deltaTime = game;
     clock_.gameTime += game;
+    detail::recordFrameTime(*this, game);
     const auto frame = static_cast<uint64_t>(clock_.frameCount);
 
     scheduler_.beginFrame(clock_.gameTime, clock_.realTime, frame);

@@ -19,6 +19,7 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/render/AfterFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MainCameraScope.h"
 #include "engine/render/Material.h"
@@ -136,6 +137,7 @@ void FrameRenderer::render(const World& world, Renderer& renderer) {
     const Color background = buildFrame(world, renderer.screen(), list_);
     renderer.clear(background);
     renderer.draw(list_);
+    if (this == &main()) detail::runAfterFrameCalls(renderer);
 }
 
 namespace {

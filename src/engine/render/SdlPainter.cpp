@@ -248,6 +248,25 @@ void SdlPainter::clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
+std::optional<RgbImage> SdlPainter::readRgb(std::string& error) {
+    const ScreenInfo size = screen();
+    if (size.width <= 0 || size.height <= 0) {
+        error = "the surface has no pixels to read";
+        return std::nullopt;
+    }
+    RgbImage image;
+    image.width = size.width;
+    image.height = size.height;
+    image.pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 3);
+    SDL_RenderFlush(renderer_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                             size.width * 3) != 0) {
+        error = std::string("cannot read the drawn pixels: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    return image;
+}
+
 void SdlPainter::draw(const DrawList& list) {
     clips_.clear();
     clippedOut_ = false;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/ScreenInfo.h"
 #include "engine/render/SoftBlit.h"
@@ -42,6 +44,8 @@ public:
     ScreenInfo screen() const;
     void clear(Color color);
     void draw(const DrawList& list);
+    // The renderer's target as RGB, after finishing the queued drawing.
+    std::optional<RgbImage> readRgb(std::string& error);
 
     size_t cachedTexts() const { return cache_.size(); }
     size_t cachedPictures() const { return pictures_.size(); }

@@ -17,6 +17,7 @@ public:
     ScreenInfo screen() const override { return painter_.screen(); }
     void clear(Color color) override { painter_.clear(color.withAlpha(1.0f)); }
     void draw(const DrawList& list) override { painter_.draw(list); }
+    std::optional<RgbImage> readRgb(std::string& error) override { return painter_.readRgb(error); }
 
 private:
     SdlPainter painter_;

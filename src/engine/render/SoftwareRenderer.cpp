@@ -84,6 +84,10 @@ bool SoftwareRenderer::writePng(const std::filesystem::path& path, std::string& 
     return true;
 }
 
+std::optional<RgbImage> SoftwareRenderer::readRgb(std::string& error) {
+    return impl_->painter->readRgb(error);
+}
+
 uint32_t SoftwareRenderer::pixelRgba8(int x, int y) const {
     SDL_Surface* surface = impl_->surface;
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0x000000ffu;

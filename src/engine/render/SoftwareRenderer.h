@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Color.h"
@@ -25,6 +26,7 @@ public:
     ScreenInfo screen() const override;
     void clear(Color color) override;
     void draw(const DrawList& list) override;
+    std::optional<RgbImage> readRgb(std::string& error) override;
 
     // Writes the surface as a PNG (to a temporary file beside it, then renamed). False with `error` set.
     bool writePng(const std::filesystem::path& path, std::string& error) const;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/time/DateTime.h"
 #include "game/database/EnumNames.h"
@@ -31,6 +33,17 @@ struct EnumNames<WorldName> {
         {WorldName::VeryHard, "VeryHard"}, {WorldName::Hell1, "Hell1"},   {WorldName::Hell2, "Hell2"},
         {WorldName::Hell3, "Hell3"},
     };
+};
+
+class HeroModel;
+class EnemyModel;
+class EnemyGunModel;
+
+// A tile index on each axis.
+struct TileIndex {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend constexpr bool operator==(TileIndex, TileIndex) = default;
 };
 
 // The resource loaders by name code come from GameUtilsLoaders (game/resources).
@@ -111,4 +124,29 @@ public:
     static float GetBombDropRate();
     static int32_t CalcNoClearReward(int32_t reward_clear_chap);
     static float CalcEnemyPowerChallenge(double base_stat);
+
+    // ---- spare formulas and loaders that no feature calls (defined with the tester tools) ----
+
+    // The index of the tile `expandDistance` wide holding each axis value of `pos`, counted from 0 away
+    // from zero on both sides: a remainder of half a tile or more rounds away from zero (-5 with tiles of
+    // 2 is -3). A tile size of 0 or less, or a value that is not finite, gives index 0.
+    static TileIndex PosToTile(engine::Vec2 pos, float expandDistance);
+    // Copies of the hero and enemy data of the configuration assets "Config/Heroes/" and "Config/Enemy/"
+    // + name code; null when there is no such asset.
+    static std::shared_ptr<HeroModel> LoadHeroBaseConfig(const std::string& nameCode);
+    static std::shared_ptr<EnemyModel> LoadZombieBaseConfig(const std::string& nameCode);
+    // The weapon of the database row; else, only while TEST_LOCAL_DATA, a copy of the asset
+    // "Config/EnemyWeapons/" + name code; else null.
+    static std::shared_ptr<EnemyGunModel> LoadEnemyGunModel(const std::string& nameCode);
+    // dmg x (1 + crit / 100).
+    static float CalcCritDmg(float dmg, float crit);
+    // True when `critChance` is at least a whole number drawn from 0 to 99 on the gameplay stream.
+    static bool CalcCanCritDmg(float critChance);
+    // (45 - 45 / (bullets / rate + reloadTime) x reloadTime) x totalDmgPerShell / 100.
+    static float CalcTotalPower(float totalDmgPerShell, float rate, float reloadTime, int32_t bullets);
+    // CalcStat with `basePower` as the base stat.
+    static float CalcPowerItem(float basePower, int32_t level, int32_t evolve);
+    static float CalcDPS(float dmgPerShell, float rate);
+    // The weapon's range; the hero's is not used.
+    static float CalcEnemyDetectRange(float weaponRange, float heroDetectRange);
 };

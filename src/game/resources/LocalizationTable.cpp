@@ -45,19 +45,37 @@ bool LocalizationTable::LoadFromText(std::string_view json) {
             continue;
         }
         auto& entry = texts_[key];
-        for (const auto& [code, text] : perLanguage.items())
-            if (text.is_string()) entry[code] = text.get<std::string>();
+        bool skipped = false;
+        for (const auto& [code, text] : perLanguage.items()) {
+            if (text.is_string())
+                entry[code] = text.get<std::string>();
+            else
+                skipped = true;
+        }
+        if (skipped)
+            engine::log::error("Language entry {} has texts that are not strings; they are skipped", key);
     }
     return !texts_.empty();
 }
 
-std::optional<std::string> LocalizationTable::GetTranslation(std::string_view key) {
+void LocalizationTable::EnsureLoaded() {
     if (!loaded_) Load();
+}
+
+std::optional<std::string> LocalizationTable::GetTranslation(std::string_view key) {
+    EnsureLoaded();
+    const std::string* text = FindText(key, CurrentLanguage());
+    if (text == nullptr) return std::nullopt;
+    return *text;
+}
+
+const std::string* LocalizationTable::FindText(std::string_view key, std::string_view code) {
+    EnsureLoaded();
     const auto entry = texts_.find(key);
-    if (entry == texts_.end()) return std::nullopt;
-    const auto text = entry->second.find(CurrentLanguage());
-    if (text == entry->second.end()) return std::nullopt;
-    return text->second;
+    if (entry == texts_.end()) return nullptr;
+    const auto text = entry->second.find(code);
+    if (text == entry->second.end()) return nullptr;
+    return &text->second;
 }
 
 const std::string& LocalizationTable::CurrentLanguage() {

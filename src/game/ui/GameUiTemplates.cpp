@@ -3,6 +3,7 @@
 
 #include "game/account/screens/PopupClearData.h"
 #include "game/battle/skills/PopupSpeedUp.h"
+#include "game/debug/tester/MyMiniProfiler.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/home/PopupFeedback.h"
 #include "game/home/PopupUnlockWorld.h"
@@ -34,6 +35,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
     const Entry entries[] = {
         {PopupMessage::kTemplatePath, &PopupMessage::BuildTemplate},
         {Toast::kTemplatePath, &Toast::BuildTemplate},
+        {MyMiniProfiler::kTemplatePath, &MyMiniProfiler::BuildTemplate},
         {UI::Common::PopupError::kTemplatePath, &UI::Common::PopupError::BuildTemplate},
         {GuideText::kTemplatePath, &GuideText::BuildTemplate},
         {PopupSmallInfo::kTemplatePath, &PopupSmallInfo::BuildTemplate},

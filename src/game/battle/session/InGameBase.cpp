@@ -36,6 +36,8 @@
 #include "game/battle/skills/PopupSettingInGame.h"
 #include "game/battle/skills/PopupSpeedUp.h"
 #include "game/battle/skills/SkillController.h"
+#include "game/core/CallFuncDelay.h"
+#include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/EnumNames.h"
@@ -43,6 +45,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"
+#include "game/debug/tester/MyMiniProfiler.h"
 #include "game/gear/EquipmentModel.h"
 #include "game/hero/HeroModel.h"
 #include "game/modes/RoomModel.h"
@@ -233,6 +236,11 @@ void InGameBase::InitCamera() {
 void InGameBase::StartMission() {
     if (m_IsStartMission) return;
     m_IsStartMission = true;
+    if (Constants::SHOW_FPS) {
+        CallFuncDelay::CallFunc(0.25f, false, [] {
+            if (MyMiniProfiler* profiler = MyMiniProfiler::getInstance()) profiler->StartCollectData();
+        });
+    }
     InGameManager::getInstance()->GAME_SPEED = 1;
     showSpeedAlpha();
     SetupBattle();

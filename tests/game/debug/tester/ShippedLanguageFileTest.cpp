@@ -1,0 +1,111 @@
+// The shipped language data file: its shape (key -> two-letter lower-case code -> text, an English text
+// for every key), a clean read by the game, and the English texts the side-mode, mini-event and castle
+// screens look up.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "game/resources/LocalizationTable.h"
+#include "support/TestFolders.h"
+
+namespace {
+
+nlohmann::json shipped() {
+    std::ifstream in(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / LocalizationTable::kDataPath);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) != 0 &&
+           std::islower(static_cast<unsigned char>(code[1])) != 0;
+}
+
+TEST(ShippedLanguageFileTest, EveryEntryIsAnObjectOfTextsWithAnEnglishOne) {
+    const nlohmann::json document = shipped();
+    ASSERT_TRUE(document.is_object());
+    ASSERT_FALSE(document.empty());
+    for (const auto& [key, texts] : document.items()) {
+        ASSERT_TRUE(texts.is_object()) << key;
+        EXPECT_TRUE(texts.contains("en")) << key;
+        for (const auto& [code, text] : texts.items()) {
+            EXPECT_TRUE(isLanguageCode(code)) << key << " " << code;
+            EXPECT_TRUE(text.is_string()) << key << " " << code;
+        }
+    }
+    // The game reads it without skipping anything.
+    engine::log::Capture capture;
+    LocalizationTable table;
+    EXPECT_TRUE(table.LoadFromText(document.dump()));
+    EXPECT_EQ(capture.count("Language entry"), 0u);
+    EXPECT_EQ(capture.count("language data"), 0u);
+}
+
+TEST(ShippedLanguageFileTest, TheSideModeAndCastleScreensFindTheirEnglishTexts) {
+    const nlohmann::json document = shipped();
+    ASSERT_TRUE(document.is_object());
+    struct Case {
+        const char* key;
+        const char* english;  // the screen's own fallback where it has one, else any text
+    } cases[] = {
+        {"Default/watch_ad", "Watch Ads"},
+        {"Default/floor", "Floor"},
+        {"DailyEvent/gold_mine", "Gold Mine"},
+        {"DailyEvent/gold_mine_desc", "Stay mine monsters to earn plenty of Gold"},
+        {"DailyEvent/gold_mine_count_left", "Challenge left :"},
+        {"DailyEvent/gold_mine_no_chance", "Chances used up"},
+        {"DailyEvent/boss_raid", "Boss Raid"},
+        {"DailyEvent/boss_raid_desc", nullptr},
+        {"Dungeon/BossRaid", nullptr},
+        {"Dungeon/GoldRush", nullptr},
+        {"Dungeon/FallenWarrior", nullptr},
+        {"Dungeon/TyrantDragon", nullptr},
+        {"Dungeon/DungeonChallengeBalrog", nullptr},
+        {"Dungeon/info_dungeon_BossRaid", nullptr},
+        {"Dungeon/info_dungeon_GoldRush", nullptr},
+        {"Dungeon/info_dungeon_FallenWarrior", nullptr},
+        {"Dungeon/info_dungeon_TyrantDragon", nullptr},
+        {"Dungeon/info_dungeon_DungeonChallengeBalrog", nullptr},
+        {"MiniEvent/Start", nullptr},
+        {"MiniEvent/Special", nullptr},
+        {"MiniEvent/Lucky", nullptr},
+        {"MiniEvent/Jackpot", nullptr},
+        {"MiniEvent/desc_monopoly_slot_Start", nullptr},
+        {"MiniEvent/desc_monopoly_slot_Special", nullptr},
+        {"MiniEvent/desc_monopoly_slot_Lucky", nullptr},
+        {"MiniEvent/lucky_slot_forward", "You got lucky, take one step forward!"},
+        {"MiniEvent/lucky_slot_backward", "You've had bad luck, take one step backward!"},
+        {"MiniEvent/score", nullptr},
+        {"MiniEvent/time", nullptr},
+        {"MiniEvent/whack_a_mole_player_point", nullptr},
+        {"Castle/graveyard_shovel_full", nullptr},
+        {"Castle/graveyard_get_shovel_in_time", nullptr},
+        {"Castle/research_complete", nullptr},
+        {"Castle/research_time_remain", nullptr},
+        {"Research/noti_research_locked", "Need prerequisite research"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(document.contains(c.key)) << c.key;
+        const nlohmann::json& texts = document[c.key];
+        ASSERT_TRUE(texts.is_object() && texts.contains("en") && texts["en"].is_string()) << c.key;
+        const std::string english = texts["en"].get<std::string>();
+        EXPECT_FALSE(english.empty()) << c.key;
+        if (c.english != nullptr) {
+            EXPECT_EQ(english, c.english) << c.key;
+        }
+    }
+    // The formats carry their placeholders.
+    EXPECT_NE(document["MiniEvent/whack_a_mole_player_point"]["en"].get<std::string>().find("{x}"),
+              std::string::npos);
+    const std::string shovel = document["Castle/graveyard_get_shovel_in_time"]["en"].get<std::string>();
+    EXPECT_NE(shovel.find("{0}"), std::string::npos);
+    EXPECT_NE(shovel.find("{1}"), std::string::npos);
+    EXPECT_NE(document["Castle/research_time_remain"]["en"].get<std::string>().find("{0}"),
+              std::string::npos);
+}
+
+}  // namespace
