@@ -99,6 +99,15 @@ engine::GameObject* PopupTutorialMask::BuildTemplate() {
     popup->dialogHandAnim = &hand->gameObject();
     hand->gameObject().setActive(false);
 
+    engine::ui::Button* skip = PopupTutorialMask::BuildSkipButton(root);
+    PopupBuilder::OnClick(skip, popup, &PopupTutorialMask::Skip);
+    popup->btnSkip = &skip->gameObject();
+
+    root->setActive(false);
+    return root;
+}
+
+engine::ui::Button* PopupTutorialMask::BuildSkipButton(engine::GameObject* root) {
     engine::ui::Button* skip = PopupBuilder::CaptionButton("BtnSkip", root, {0.0f, 0.0f}, {150.0f, 60.0f},
                                                            engine::Color::fromRgba8(120, 120, 120));
     engine::ui::RectTransform& skipRect = engine::ui::ensureRect(skip->gameObject());
@@ -106,13 +115,9 @@ engine::GameObject* PopupTutorialMask::BuildTemplate() {
     skipRect.setPivot({1.0f, 1.0f});
     skipRect.setAnchoredPosition({-20.0f, -120.0f});
     PopupBuilder::CaptionOf(skip)->setText("Skip");
-    PopupBuilder::OnClick(skip, popup, &PopupTutorialMask::Skip);
     skip->gameObject().addComponent<Utils::BackButton>();
-    popup->btnSkip = &skip->gameObject();
     skip->gameObject().setActive(false);
-
-    root->setActive(false);
-    return root;
+    return skip;
 }
 
 void PopupTutorialMask::RegisterTemplate(engine::Resources& resources) {

@@ -36,6 +36,9 @@ public:
         return SingletonPopup::getInstance(kTemplatePath, "PopupTutorialMask");
     }
     static engine::GameObject* BuildTemplate();
+    // The hidden "Skip" button at the top right of a tutorial overlay, answering the back key; the caller
+    // binds its click.
+    static engine::ui::Button* BuildSkipButton(engine::GameObject* root);
     static void RegisterTemplate(engine::Resources& resources);
 
     void Show() override;

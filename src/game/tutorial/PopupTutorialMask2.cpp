@@ -9,6 +9,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/MyFirebase.h"
+#include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
@@ -44,17 +45,9 @@ engine::GameObject* PopupTutorialMask2::BuildTemplate() {
     popup->m_AnimHighlight = &frame->gameObject();
     press->gameObject().setActive(false);
 
-    engine::ui::Button* skip = PopupBuilder::CaptionButton("BtnSkip", root, {0.0f, 0.0f}, {150.0f, 60.0f},
-                                                           engine::Color::fromRgba8(120, 120, 120));
-    engine::ui::RectTransform& skipRect = engine::ui::ensureRect(skip->gameObject());
-    skipRect.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    skipRect.setPivot({1.0f, 1.0f});
-    skipRect.setAnchoredPosition({-20.0f, -120.0f});
-    PopupBuilder::CaptionOf(skip)->setText("Skip");
+    engine::ui::Button* skip = PopupTutorialMask::BuildSkipButton(root);
     PopupBuilder::OnClick(skip, popup, &PopupTutorialMask2::Skip);
-    skip->gameObject().addComponent<Utils::BackButton>();
     popup->btnSkip = &skip->gameObject();
-    skip->gameObject().setActive(false);
 
     root->setActive(false);
     return root;
