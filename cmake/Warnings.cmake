@@ -13,6 +13,10 @@ if(VEXBOLT_SANITIZE)
   # Line tables and function names only (after the build type's -g, so this level wins): sanitizer stack
   # traces keep their functions and file:line, while compiles take less memory and time and links less data.
   target_compile_options(vexbolt_options INTERFACE -g1)
+  # The sanitizer records of every inline function stay in each object that uses it (about 1 GB of data in
+  # the game tests), all of it pointers: a position-dependent executable carries no relocations for them, so
+  # it links in half the time and a test process starts without touching them.
+  target_link_options(vexbolt_options INTERFACE -no-pie)
 endif()
 
 # Adds the project's include root and options to a target.
