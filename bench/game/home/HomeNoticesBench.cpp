@@ -11,7 +11,6 @@
 #include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/records/DBGameConfig.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
@@ -19,9 +18,9 @@
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/gear/GearBenchRows.h"
 #include "game/hero/HeroRoster.h"
 #include "game/home/HomeNotices.h"
-#include "game/server/GameConfigManager.h"
 #include "game/server/MyTimeManager.h"
 
 namespace {
@@ -34,33 +33,8 @@ constexpr int kHeroes = 10;
 class BenchNotices {
 public:
     BenchNotices() {
-        RecordList<DBGameConfig> configs;
-        const char* keys[][2] = {{"gear_owned_effect", "level*0.01+rarity*0.02"},
-                                 {"gear_equipped_effect_0", "level*0.1"},
-                                 {"gear_equipped_effect_1", "level*0.12+rarity*0.5"},
-                                 {"gear_equipped_effect_2", "level*0.15+rarity"}};
-        for (const auto& [name, value] : keys) {
-            auto row = std::make_shared<DBGameConfig>();
-            row->id = static_cast<int32_t>(configs.size()) + 1;
-            row->name = name;
-            row->value = value;
-            configs.push_back(row);
-        }
-        DBHelper::SaveConfigs(configs);
-        GameConfigManager::getInstance()->LoadInitValues();
-
-        RecordList<DBEquipment> gear;
-        static const char* types[] = {"weapon", "armor", "belt"};
-        for (int i = 0; i < kGearRows; ++i) {
-            auto row = std::make_shared<DBEquipment>();
-            row->id = i + 1;
-            row->name_code = "gear_" + std::to_string(i);
-            row->type = types[i % 3];
-            row->rarity = i % 7;
-            row->rank = i % 3;
-            gear.push_back(row);
-        }
-        DBHelper::SaveConfigs(gear);
+        bench::SaveGearFormulas(false);
+        const RecordList<DBEquipment> gear = bench::SaveGearRows(kGearRows);
         RecordList<DBSkill> skills;
         for (int i = 0; i < kSkills; ++i) {
             auto row = std::make_shared<DBSkill>();
@@ -97,7 +71,7 @@ public:
         }
         DBHelper::SaveGameData(gameData, false);
         // Each type wears its strongest owned gear, so no better gear exists either.
-        for (const char* type : types) {
+        for (const char* type : bench::kGearTypes) {
             std::string best;
             double bestValue = -1;
             const HeroMainStat stat = std::string(type) == "armor" ? HeroMainStat::HP : HeroMainStat::ATK;
