@@ -19,6 +19,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/DBHelperQuests.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/FavourType.h"
 #include "game/database/records/DBGameData.h"

@@ -66,6 +66,11 @@ const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
 const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
 });
+const UpCallInstall checksQuestNotice(ScreenCalls::HomeChecksQuestNotice, [] {
+    SceneHome* home = SceneHome::Instance();
+    if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
+        notices->CheckNotiFeature_DailyQuest();
+});
 const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
     if (SceneHome* home = SceneHome::Instance()) home->ShowNewNotice(EquipmentUtils::CanShowAllNew());
 });

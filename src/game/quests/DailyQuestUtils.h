@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/time/DateTime.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/database/DBHelperQuests.h"
 #include "game/database/EnumNames.h"
+
+struct DBGameData;
 
 // The counters that daily-quest rows name in `variable`.
 enum class DailyQuestVariable : int32_t {
@@ -34,12 +39,30 @@ struct EnumNames<DailyQuestVariable> {
 
 class DailyQuestUtils {
 public:
-    // With the daily missions unlocked and no login counted yet today: counts it (the Login counter to 1),
-    // saved without a forced write. Posts nothing: the home refresh calls it.
+    // The user-data entry of the day of the last reset.
+    static constexpr const char* daily_quest_active = DBHelper::DAILY_QUEST_ACTIVE;
+
+    // Each does nothing until the daily missions are unlocked.
+    //
+    // Adds `addPoint` to the counter (held within the int range) of the cached game data, saves it (not
+    // forced), refreshes the home quest button and posts UPDATE_DAILY_QUEST with `bundle`.
+    static void RecordAddDailyQuest(DailyQuestVariable variable, int32_t addPoint,
+                                    const IngameNotificationCenter::Values* bundle = nullptr);
+    // The same on the caller's record, which the caller saves.
+    static void RecordAddDailyQuest(const std::shared_ptr<DBGameData>& gameData, DailyQuestVariable variable,
+                                    int32_t addPoint,
+                                    const IngameNotificationCenter::Values* bundle = nullptr);
+    // Sets the Login counter to 1 and records the day's weekly login, then refreshes the home quest button.
     static void RecordLoginDailyQuest();
-    // With the daily missions unlocked: adds `amount` to the counter (held within the int range),
-    // re-caches the game data, refreshes the home screen's notices and posts UPDATE_DAILY_QUEST with
-    // `extra`. Otherwise nothing.
-    static void RecordAddDailyQuest(DailyQuestVariable variable, int32_t amount,
-                                    const IngameNotificationCenter::Values* extra = nullptr);
+    // On a local date other than the stored one (later or earlier): clears the counters, the token total
+    // and the claims, stores today and saves (not forced); true then.
+    static bool CheckAndResetDailyQuest();
+    // The stored day of the last reset; five days ago when none reads back, so the next check resets.
+    static engine::DateTime GetActiveDay();
+    // Stores today's local date.
+    static void SetActiveDay();
+    // "daily_add_score" for points just added: the counter of the cached record, or of `gameData`.
+    static void LogTrackAddScore(DailyQuestVariable variable, int32_t score);
+    static void LogTrackAddScore(const std::shared_ptr<DBGameData>& gameData, DailyQuestVariable variable,
+                                 int32_t score);
 };

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/time/DateTime.h"
+#include "game/database/DBHelperQuests.h"
 #include "game/database/EnumNames.h"
 
 enum class GameAchievementVariable : int32_t {
@@ -44,13 +47,28 @@ struct EnumNames<GameAchievementVariable> {
 
 class GameAchievementUltis {
 public:
-    // Once the daily missions are unlocked: adds to the counter (held within the int range) and hands the
-    // game data back to the cache. The home screen's badge refresh joins when the home screen exists.
+    // The user-data entry of the first day of the login count (nothing writes it).
+    static constexpr const char* game_achivement_active = DBHelper::GAME_ACHIVEMENT_ACTIVE;
+
+    // Each does nothing (or answers 0) until the daily missions are unlocked; each change saves the cached
+    // game data (not forced) and refreshes the home quest button. Counters are never reset.
+    //
+    // Adds `addPoint` to the counter, held within the int range; by enumerator or by the counter's name.
     static void RecordAddGameAchievement(GameAchievementVariable variable, int32_t addPoint);
-    // Once the daily missions are unlocked: sets the counter to `point`, re-caches the game data and
-    // refreshes the home screen's notices.
+    static void RecordAddGameAchievement(const std::string& variable, int32_t addPoint);
+    // Sets the counter to `point`, also below its value.
     static void RecordSetGameAchievement(GameAchievementVariable variable, int32_t point);
-    // Once the daily missions are unlocked: raises the equipment-level counter to `level` (it reads 1 when
-    // never counted), re-caches the game data and refreshes the home screen's notices.
+    static void RecordSetGameAchievement(const std::string& variable, int32_t point);
+    // Raises EquipmentLevel (1 while never counted) to `level`; never lowers it.
     static void RecordLevelEquipment(int32_t level);
+    // Raises AccLevel to the player's level.
+    static void RecordAccLevel();
+    // Marks today's index of the login count and sets Login to the number of days marked.
+    static void RecordLoginGameAchievement();
+    // Whole local days from the start day to today, plus 1.
+    static int32_t GetCurrentLoginGameAchievement();
+    // The stored start day of the login count; today when none reads back.
+    static engine::DateTime GetActiveDay();
+    // "achievement_add_score" for points just added, with the counter of the cached record.
+    static void LogTrackAddScore(GameAchievementVariable variable, int32_t score);
 };

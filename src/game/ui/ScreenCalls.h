@@ -22,6 +22,9 @@ inline constinit UpCall<engine::Handle<engine::Component>()> HomePopupShown;
 inline constinit UpCall<void(const engine::Handle<engine::Component>& countedBy)> HomePopupHidden;
 // The home screen checks which features show a notice.
 inline constinit UpCall<void()> HomeChecksNotices;
+// The home screen's quest button alone shows whether a daily quest can be claimed (the counters call it;
+// unlike the whole check it records no login).
+inline constinit UpCall<void()> HomeChecksQuestNotice;
 // The home screen opens its shop.
 inline constinit UpCall<void()> HomeOpensShop;
 // The home screen's main area and its effects layer; null without them.

@@ -26,6 +26,7 @@
 #include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
+#include "game/quests/DailyQuestUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupMessage.h"
@@ -115,6 +116,28 @@ TEST_F(HomeNoticesTest, TheQuestDotShowsTheClaimLookForADailyQuestAndTheAdLookFo
         }
     }
     EXPECT_EQ(data().GetDailyQuestPoint("Login"), 1) << "the refresh counts today's login";
+}
+
+TEST_F(HomeNoticesTest, ACounterReachingAGoalMarksTheQuestButtonWithoutTheWholeCheck) {
+    auto row = std::make_shared<DBDailyQuest>();
+    row->id = 1;
+    row->questId = "dq_stage";
+    row->type = "DailyQuest";
+    row->variable = "ClearStage";
+    row->value = 3;
+    DBHelper::SaveConfigs(RecordList<DBDailyQuest>{row});
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::DailyMission);
+    notices->CheckGameFeaturesUnlockStatus();
+    ASSERT_TRUE(shown(notices->btnQuest));
+    ASSERT_FALSE(dotOf(notices->btnQuest).first);
+
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearStage, 2);
+    EXPECT_FALSE(dotOf(notices->btnQuest).first);
+    DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearStage, 1);
+    const auto [visible, sprite] = dotOf(notices->btnQuest);
+    EXPECT_TRUE(visible);
+    EXPECT_NE(sprite.find(MyUtils::kNoticeClaimablePath), std::string::npos) << sprite;
+    EXPECT_EQ(data().GetDailyQuestPoint("Login"), 0) << "only the quest button was refreshed";
 }
 
 TEST_F(HomeNoticesTest, AFavourNeverUsedOutweighsAReadyOne) {

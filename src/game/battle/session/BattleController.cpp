@@ -407,7 +407,7 @@ void BattleController::OnEnemyDie(EnemyController* enemy) {
         IngameNotificationCenter::Values bundle;
         for (const auto& [key, value] : killEnemyBundle)
             bundle[key] = value;
-        DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::DefeatEnemy, 1, &bundle);
+        DailyQuestUtils::RecordAddDailyQuest(gameData, DailyQuestVariable::DefeatEnemy, 1, &bundle);
         BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::DefeatEnemy, 1);
         GameDataManager* run = GameDataManager::GetRunning();
         const double goldBonus = run ? run->m_HeroMainStat.SumBonusGoldObtain : 1.0;
