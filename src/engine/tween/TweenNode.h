@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -75,6 +76,42 @@ struct TweenManager::TargetIndex {
     size_t emptyTargets = 0;
 };
 
+// A sequence's timeline. The few entries of a usual sequence sit in the node itself, so a step reads them
+// without another allocation's cache lines; entries are only ever added, before the sequence plays.
+class TweenEntries {
+public:
+    using Entry = TweenManager::Entry;
+    static constexpr uint32_t kInline = 3;
+
+    Entry* begin() { return size_ > kInline ? spill_.data() : inline_.data(); }
+    Entry* end() { return begin() + size_; }
+    const Entry* begin() const { return size_ > kInline ? spill_.data() : inline_.data(); }
+    const Entry* end() const { return begin() + size_; }
+    size_t size() const { return size_; }
+    Entry& operator[](size_t i) { return begin()[i]; }
+
+    void push_back(Entry entry) {
+        if (size_ < kInline) {
+            inline_[size_++] = std::move(entry);
+            return;
+        }
+        if (size_ == kInline) {
+            spill_.reserve(2 * kInline + 2);
+            for (Entry& kept : inline_) {
+                spill_.push_back(std::move(kept));
+                kept = Entry{};
+            }
+        }
+        spill_.push_back(std::move(entry));
+        ++size_;
+    }
+
+private:
+    std::array<Entry, kInline> inline_{};
+    std::vector<Entry> spill_;  // all of them, once there are more than kInline
+    uint32_t size_ = 0;
+};
+
 struct alignas(64) TweenManager::Node {
     // How the target is checked for life before each read and write.
     enum class Check : uint8_t {
@@ -129,7 +166,7 @@ struct alignas(64) TweenManager::Node {
     TweenValue start;
     TweenValue change;
     TweenValue end;
-    std::vector<Entry> entries;  // a sequence's timeline
+    TweenEntries entries;  // a sequence's timeline
 
     // A generic tween's setter, getter and check.
     TweenSetter set;
