@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::softblit {
 namespace {
 
@@ -76,6 +80,82 @@ inline uint32_t overEvery(uint32_t s, uint32_t d) {
            scaled(d & 0xffu);
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, in 16-bit lanes (two pixels per register, channels b, g, r, a), with the same
+// integer steps as the scalar forms above, so every pixel comes out the same.
+namespace wide {
+
+// div255 in every lane; exact for products of two bytes (x + 1 + x / 256 stays below 65536).
+inline __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha lane in all four of its lanes (shifts, not shuffles: those are macros with casts in an
+// unoptimised build).
+inline __m128i alphas(__m128i v) {
+    const __m128i a = _mm_srli_epi64(v, 48);
+    const __m128i aa = _mm_or_si128(a, _mm_slli_epi64(a, 16));
+    return _mm_or_si128(aa, _mm_slli_epi64(aa, 32));
+}
+
+// overEvery of two prepared pixels (16-bit lanes) over two target pixels.
+inline __m128i overEvery(__m128i s, __m128i d) {
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), alphas(s));
+    return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, k)));
+}
+
+// prepared<F, true> of two ARGB pixels (16-bit lanes): modulated by `m` (white and opaque where off: a
+// division of c * 255 by 255 gives c back), then premultiplied (by 255 where opaque, again giving c back).
+inline __m128i prepared(__m128i p, __m128i m) {
+    p = div255(_mm_mullo_epi16(p, m));
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i by =
+        _mm_or_si128(_mm_andnot_si128(_mm_cmpgt_epi16(keepAlpha, _mm_setzero_si128()), alphas(p)), keepAlpha);
+    return div255(_mm_mullo_epi16(p, by));
+}
+
+template <Format F>
+inline __m128i loadArgb(const uint32_t* in) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    if constexpr (F == Format::Argb8888)
+        return v;
+    else
+        return _mm_or_si128(_mm_srli_epi32(v, 8), _mm_slli_epi32(v, 24));
+}
+
+// out[i] = overEvery(in[i], out[i]) for the first count - count % 4 pixels; returns how many it did.
+inline int blendPreparedRow(const uint32_t* in, uint32_t* out, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overEvery(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = overEvery(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// overEvery(prepared<F, true>(in[i], m), out[i]) for the first count - count % 4 pixels.
+template <Format F>
+inline int blendModulatedRow(const uint32_t* in, uint32_t* out, int count, Modulation m) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = loadArgb<F>(in + i);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overEvery(prepared(_mm_unpacklo_epi8(p, zero), mod), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = overEvery(prepared(_mm_unpackhi_epi8(p, zero), mod), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+}  // namespace wide
+#endif
+
 template <Format F>
 inline uint32_t mmxAlpha(uint32_t p, uint32_t d) {
     const Channels s = decode<F>(p);
@@ -133,7 +213,15 @@ void row(const uint32_t* in, uint32_t* out, int count, Modulation m) {
                 out[i] = prepared<F, false>(in[i], m, ModColor, ModAlpha);
         }
     } else if constexpr (K == kGeneric) {
-        for (int i = 0; i < count; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        // A prepared pixel of alpha 0 is 0, which overEvery leaves the target unchanged for, as the
+        // skipped blend below does.
+        i = wide::blendModulatedRow<F>(in, out, count,
+                                       {ModColor ? m.r : uint8_t{255}, ModColor ? m.g : uint8_t{255},
+                                        ModColor ? m.b : uint8_t{255}, ModAlpha ? m.a : uint8_t{255}});
+#endif
+        for (; i < count; ++i) {
             const uint32_t s = prepared<F, true>(in[i], m, ModColor, ModAlpha);
             if ((s >> 24) != 0) out[i] = over(s, out[i]);
         }
@@ -399,7 +487,11 @@ bool copy(const Picture& from, Rect source, Target target, int x, int y, Rect cl
         if (useReady) {
             const uint32_t* in = &from.ready_[at];
             uint32_t* to = out + first;
-            for (int i = 0; i < end - first; ++i)
+            int i = 0;
+#if defined(__SSE2__)
+            i = wide::blendPreparedRow(in, to, end - first);
+#endif
+            for (; i < end - first; ++i)
                 to[i] = overEvery(in[i], to[i]);
             continue;
         }
