@@ -137,6 +137,21 @@ inline int blendPreparedRow(const uint32_t* in, uint32_t* out, int count) {
     return i;
 }
 
+// fillPixel of four pixels at a time for the first count - count % 4; returns how many it did.
+inline int fillRow(uint32_t* out, int count, uint32_t premultiplied, uint32_t inverse) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i add = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(premultiplied)), zero);
+    const __m128i k = _mm_set1_epi16(static_cast<short>(inverse));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k)), add);
+        const __m128i hi = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k)), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 // overEvery(prepared<F, true>(in[i], m), out[i]) for the first count - count % 4 pixels.
 template <Format F>
 inline int blendModulatedRow(const uint32_t* in, uint32_t* out, int count, Modulation m) {
@@ -346,7 +361,79 @@ int kernelFor(Format format, Modulation m, bool blend) {
     return kernel;
 }
 
+// SDL's blended fill of an ARGB8888 surface: the colour premultiplied by its alpha, each channel of the
+// pixel kept at (255 - alpha) / 255, both divisions truncating; `premultiplied` is the colour so prepared.
+inline uint32_t fillPixel(uint32_t d, uint32_t premultiplied, uint32_t inverse) {
+    const auto keep = [inverse](uint32_t c) { return div255(inverse * c); };
+    return premultiplied + (keep(d >> 24) << 24) + (keep((d >> 16) & 0xffu) << 16) +
+           (keep((d >> 8) & 0xffu) << 8) + keep(d & 0xffu);
+}
+
+void fillRows(uint32_t* pixels, int pitchPixels, Rect area, Modulation c) {
+    const uint32_t a = c.a;
+    const uint32_t premultiplied = argb(a, div255(c.r * a), div255(c.g * a), div255(c.b * a));
+    const uint32_t inverse = 255 - a;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* out = pixels + static_cast<ptrdiff_t>(y) * pitchPixels + area.x;
+        int i = 0;
+#if defined(__SSE2__)
+        i = wide::fillRow(out, area.w, premultiplied, inverse);
+#endif
+        for (; i < area.w; ++i)
+            out[i] = fillPixel(out[i], premultiplied, inverse);
+    }
+}
+
+// Whether fillRows gives the pixels of SDL's software renderer filling a rectangle in blend mode, over
+// random pixels and colours of several alphas.
+bool fillsLikeSdl() {
+    constexpr int kW = 67;
+    constexpr int kH = 9;
+    uint32_t seed = 0x2545f491u;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    std::vector<uint32_t> bySdl(static_cast<size_t>(kW) * kH);
+    for (uint32_t& p : bySdl)
+        p = next();
+    std::vector<uint32_t> ours = bySdl;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(bySdl.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool same = renderer != nullptr && SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND) == 0;
+    for (int row = 0; same && row < kH; ++row) {
+        const uint32_t c = next();
+        const Modulation colour{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
+                                static_cast<uint8_t>(c >> 16),
+                                static_cast<uint8_t>(1 + row * 253 / (kH - 1))};
+        const SDL_Rect line{row % 3, row, kW - row % 3, 1};
+        same = SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a) == 0 &&
+               SDL_RenderFillRect(renderer, &line) == 0;
+        if (same) fillRows(ours.data(), kW, {line.x, line.y, line.w, line.h}, colour);
+    }
+    if (same) SDL_RenderFlush(renderer);
+    same = same && bySdl == ours;
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return same;
+}
+
 }  // namespace
+
+bool fill(Target target, Rect rect, Rect clip, Modulation colour) {
+    if (colour.a == 0 || colour.a == 255 || target.pixels == nullptr) return false;
+    static const bool likeSdl = fillsLikeSdl();
+    if (!likeSdl) return false;
+    const int x0 = std::max({rect.x, clip.x, 0});
+    const int y0 = std::max({rect.y, clip.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip.x + clip.w, target.width});
+    const int y1 = std::min({rect.y + rect.h, clip.y + clip.h, target.height});
+    if (x1 > x0 && y1 > y0) fillRows(target.pixels, target.pitchPixels, {x0, y0, x1 - x0, y1 - y0}, colour);
+    return true;
+}
 
 Picture::Picture(Format format, int width, int height, const uint32_t* pixels, int pitchPixels)
     : format_(format) {
