@@ -168,6 +168,38 @@ inline int blendModulatedRow(const uint32_t* in, uint32_t* out, int count, Modul
     return i;
 }
 
+// mmxAlpha for four pixels at a time, an opaque pixel copied and a transparent one left alone, as row()
+// does; for the first count - count % 4 pixels.
+template <Format F>
+inline int mmxAlphaRow(const uint32_t* in, uint32_t* out, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i full = _mm_set1_epi16(255);
+    const auto blend = [&](__m128i s, __m128i d) {
+        const __m128i a = alphas(s);
+        const __m128i by = _mm_or_si128(_mm_and_si128(a, colourLanes), keepAlpha);
+        const __m128i own = _mm_srli_epi16(_mm_mullo_epi16(s, by), 8);
+        const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8);
+        return _mm_add_epi16(own, under);  // at most 508; the pack below caps it at 255 as min() does
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = loadArgb<F>(in + i);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                               blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+        const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        const __m128i blended = _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed);
+        const __m128i result =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d)), blended);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+    }
+    return i;
+}
+
 }  // namespace wide
 #endif
 
@@ -242,7 +274,11 @@ void row(const uint32_t* in, uint32_t* out, int count, Modulation m) {
         }
     } else {
         // The plain alpha blends copy an opaque pixel as it is and leave a transparent one alone.
-        for (int i = 0; i < count; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (K == kMmxAlpha) i = wide::mmxAlphaRow<F>(in, out, count);
+#endif
+        for (; i < count; ++i) {
             const uint32_t a = decode<F>(in[i]).a;
             if (a == 255) {
                 out[i] = prepared<F, false>(in[i], m, false, false);
