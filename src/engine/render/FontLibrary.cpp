@@ -112,6 +112,21 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold, int outline) {
     return font;
 }
 
+int FontLibrary::width(TTF_Font* font, int pixelSize, bool bold, std::string_view utf8) {
+    // The text ends at the first zero byte of the key; SDL2_ttf reads it as a terminated string.
+    widthKey_.assign(utf8);
+    widthKey_.push_back('\0');
+    widthKey_.append(std::to_string(pixelSize));
+    widthKey_.push_back(bold ? 'b' : 'r');
+    if (auto found = widths_.find(widthKey_); found != widths_.end()) return found->second;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, widthKey_.c_str(), &w, &h) != 0) return 0;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    widths_.emplace(widthKey_, w);
+    return w;
+}
+
 void FontLibrary::evictOldest() {
     auto oldest = open_.begin();
     for (auto it = open_.begin(); it != open_.end(); ++it)
@@ -137,13 +152,7 @@ float FontFace::width(std::string_view utf8) const {
             if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++codePoints;
         return static_cast<float>(codePoints) * static_cast<float>(pixelSize_) * kEstimatedAdvance;
     }
-    // SDL2_ttf wants a terminated string.
-    thread_local std::string scratch;
-    scratch.assign(utf8);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(font_, scratch.c_str(), &w, &h) != 0) return 0.0f;
-    return static_cast<float>(w);
+    return static_cast<float>(FontLibrary::instance().width(font_, pixelSize_, bold_, utf8));
 }
 
 bool textFontAvailable() {

@@ -25,6 +25,10 @@ public:
     // Open font for the size, or null when the font is missing. Valid until the next call.
     TTF_Font* font(int pixelSize, bool bold, int outline = 0);
     static int pixelSize(float fontSize);
+    // The width SDL2_ttf measures for the text in `font` (opened for this size and boldness, no outline),
+    // kept once measured: the measure walks the glyph cache and kerning of every character, and the same
+    // few texts are measured every frame.
+    int width(TTF_Font* font, int pixelSize, bool bold, std::string_view utf8);
 
     // Where the fonts are looked for, in order: the package's fonts folder, then the system's.
     static std::vector<std::filesystem::path> searchFolders();
@@ -49,6 +53,10 @@ private:
     std::vector<char> bold_;
     std::unordered_map<uint32_t, Open> open_;
     uint64_t uses_ = 0;
+    // Widths by text, then pixel size and boldness; dropped whole once it holds kMaxWidths.
+    static constexpr size_t kMaxWidths = 8192;
+    std::unordered_map<std::string, int> widths_;
+    std::string widthKey_;
 };
 
 // Measures texts in one face: the real font when there is one, else the fixed estimate.

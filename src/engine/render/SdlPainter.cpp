@@ -340,6 +340,15 @@ void SdlPainter::fillRect(RectF rect, Color color) {
     const SDL_Rect r = snap(rect);
     if (r.w <= 0 || r.h <= 0) return;
     const SDL_Color c = toSdl(color);
+    if (direct_ != nullptr && c.a < 255) {
+        SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+        const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, direct_->w, direct_->h} : clips_.back();
+        const softblit::Target into{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
+                                    direct_->h};
+        if (softblit::fill(into, {r.x, r.y, r.w, r.h}, {clip.x, clip.y, clip.w, clip.h},
+                           {c.r, c.g, c.b, c.a}))
+            return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque colour blends to itself: filled without the blend, the pixels are the same.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::softblit {
 namespace {
 
@@ -76,6 +80,129 @@ inline uint32_t overEvery(uint32_t s, uint32_t d) {
            scaled(d & 0xffu);
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, in 16-bit lanes (two pixels per register, channels b, g, r, a), with the same
+// integer steps as the scalar forms above, so every pixel comes out the same.
+namespace wide {
+
+// div255 in every lane; exact for products of two bytes (x + 1 + x / 256 stays below 65536).
+inline __m128i div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha lane in all four of its lanes (shifts, not shuffles: those are macros with casts in an
+// unoptimised build).
+inline __m128i alphas(__m128i v) {
+    const __m128i a = _mm_srli_epi64(v, 48);
+    const __m128i aa = _mm_or_si128(a, _mm_slli_epi64(a, 16));
+    return _mm_or_si128(aa, _mm_slli_epi64(aa, 32));
+}
+
+// overEvery of two prepared pixels (16-bit lanes) over two target pixels.
+inline __m128i overEvery(__m128i s, __m128i d) {
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), alphas(s));
+    return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, k)));
+}
+
+// prepared<F, true> of two ARGB pixels (16-bit lanes): modulated by `m` (white and opaque where off: a
+// division of c * 255 by 255 gives c back), then premultiplied (by 255 where opaque, again giving c back).
+inline __m128i prepared(__m128i p, __m128i m) {
+    p = div255(_mm_mullo_epi16(p, m));
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i by =
+        _mm_or_si128(_mm_andnot_si128(_mm_cmpgt_epi16(keepAlpha, _mm_setzero_si128()), alphas(p)), keepAlpha);
+    return div255(_mm_mullo_epi16(p, by));
+}
+
+template <Format F>
+inline __m128i loadArgb(const uint32_t* in) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    if constexpr (F == Format::Argb8888)
+        return v;
+    else
+        return _mm_or_si128(_mm_srli_epi32(v, 8), _mm_slli_epi32(v, 24));
+}
+
+// out[i] = overEvery(in[i], out[i]) for the first count - count % 4 pixels; returns how many it did.
+inline int blendPreparedRow(const uint32_t* in, uint32_t* out, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overEvery(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = overEvery(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// fillPixel of four pixels at a time for the first count - count % 4; returns how many it did.
+inline int fillRow(uint32_t* out, int count, uint32_t premultiplied, uint32_t inverse) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i add = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(premultiplied)), zero);
+    const __m128i k = _mm_set1_epi16(static_cast<short>(inverse));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k)), add);
+        const __m128i hi = _mm_add_epi16(div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k)), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// overEvery(prepared<F, true>(in[i], m), out[i]) for the first count - count % 4 pixels.
+template <Format F>
+inline int blendModulatedRow(const uint32_t* in, uint32_t* out, int count, Modulation m) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = loadArgb<F>(in + i);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i lo = overEvery(prepared(_mm_unpacklo_epi8(p, zero), mod), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = overEvery(prepared(_mm_unpackhi_epi8(p, zero), mod), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+// mmxAlpha for four pixels at a time, an opaque pixel copied and a transparent one left alone, as row()
+// does; for the first count - count % 4 pixels.
+template <Format F>
+inline int mmxAlphaRow(const uint32_t* in, uint32_t* out, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i full = _mm_set1_epi16(255);
+    const auto blend = [&](__m128i s, __m128i d) {
+        const __m128i a = alphas(s);
+        const __m128i by = _mm_or_si128(_mm_and_si128(a, colourLanes), keepAlpha);
+        const __m128i own = _mm_srli_epi16(_mm_mullo_epi16(s, by), 8);
+        const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8);
+        return _mm_add_epi16(own, under);  // at most 508; the pack below caps it at 255 as min() does
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = loadArgb<F>(in + i);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                               blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+        const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        const __m128i blended = _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed);
+        const __m128i result =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d)), blended);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), result);
+    }
+    return i;
+}
+
+}  // namespace wide
+#endif
+
 template <Format F>
 inline uint32_t mmxAlpha(uint32_t p, uint32_t d) {
     const Channels s = decode<F>(p);
@@ -133,13 +260,25 @@ void row(const uint32_t* in, uint32_t* out, int count, Modulation m) {
                 out[i] = prepared<F, false>(in[i], m, ModColor, ModAlpha);
         }
     } else if constexpr (K == kGeneric) {
-        for (int i = 0; i < count; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        // A prepared pixel of alpha 0 is 0, which overEvery leaves the target unchanged for, as the
+        // skipped blend below does.
+        i = wide::blendModulatedRow<F>(in, out, count,
+                                       {ModColor ? m.r : uint8_t{255}, ModColor ? m.g : uint8_t{255},
+                                        ModColor ? m.b : uint8_t{255}, ModAlpha ? m.a : uint8_t{255}});
+#endif
+        for (; i < count; ++i) {
             const uint32_t s = prepared<F, true>(in[i], m, ModColor, ModAlpha);
             if ((s >> 24) != 0) out[i] = over(s, out[i]);
         }
     } else {
         // The plain alpha blends copy an opaque pixel as it is and leave a transparent one alone.
-        for (int i = 0; i < count; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (K == kMmxAlpha) i = wide::mmxAlphaRow<F>(in, out, count);
+#endif
+        for (; i < count; ++i) {
             const uint32_t a = decode<F>(in[i]).a;
             if (a == 255) {
                 out[i] = prepared<F, false>(in[i], m, false, false);
@@ -258,7 +397,79 @@ int kernelFor(Format format, Modulation m, bool blend) {
     return kernel;
 }
 
+// SDL's blended fill of an ARGB8888 surface: the colour premultiplied by its alpha, each channel of the
+// pixel kept at (255 - alpha) / 255, both divisions truncating; `premultiplied` is the colour so prepared.
+inline uint32_t fillPixel(uint32_t d, uint32_t premultiplied, uint32_t inverse) {
+    const auto keep = [inverse](uint32_t c) { return div255(inverse * c); };
+    return premultiplied + (keep(d >> 24) << 24) + (keep((d >> 16) & 0xffu) << 16) +
+           (keep((d >> 8) & 0xffu) << 8) + keep(d & 0xffu);
+}
+
+void fillRows(uint32_t* pixels, int pitchPixels, Rect area, Modulation c) {
+    const uint32_t a = c.a;
+    const uint32_t premultiplied = argb(a, div255(c.r * a), div255(c.g * a), div255(c.b * a));
+    const uint32_t inverse = 255 - a;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* out = pixels + static_cast<ptrdiff_t>(y) * pitchPixels + area.x;
+        int i = 0;
+#if defined(__SSE2__)
+        i = wide::fillRow(out, area.w, premultiplied, inverse);
+#endif
+        for (; i < area.w; ++i)
+            out[i] = fillPixel(out[i], premultiplied, inverse);
+    }
+}
+
+// Whether fillRows gives the pixels of SDL's software renderer filling a rectangle in blend mode, over
+// random pixels and colours of several alphas.
+bool fillsLikeSdl() {
+    constexpr int kW = 67;
+    constexpr int kH = 9;
+    uint32_t seed = 0x2545f491u;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    std::vector<uint32_t> bySdl(static_cast<size_t>(kW) * kH);
+    for (uint32_t& p : bySdl)
+        p = next();
+    std::vector<uint32_t> ours = bySdl;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(bySdl.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool same = renderer != nullptr && SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND) == 0;
+    for (int row = 0; same && row < kH; ++row) {
+        const uint32_t c = next();
+        const Modulation colour{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
+                                static_cast<uint8_t>(c >> 16),
+                                static_cast<uint8_t>(1 + row * 253 / (kH - 1))};
+        const SDL_Rect line{row % 3, row, kW - row % 3, 1};
+        same = SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a) == 0 &&
+               SDL_RenderFillRect(renderer, &line) == 0;
+        if (same) fillRows(ours.data(), kW, {line.x, line.y, line.w, line.h}, colour);
+    }
+    if (same) SDL_RenderFlush(renderer);
+    same = same && bySdl == ours;
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return same;
+}
+
 }  // namespace
+
+bool fill(Target target, Rect rect, Rect clip, Modulation colour) {
+    if (colour.a == 0 || colour.a == 255 || target.pixels == nullptr) return false;
+    static const bool likeSdl = fillsLikeSdl();
+    if (!likeSdl) return false;
+    const int x0 = std::max({rect.x, clip.x, 0});
+    const int y0 = std::max({rect.y, clip.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip.x + clip.w, target.width});
+    const int y1 = std::min({rect.y + rect.h, clip.y + clip.h, target.height});
+    if (x1 > x0 && y1 > y0) fillRows(target.pixels, target.pitchPixels, {x0, y0, x1 - x0, y1 - y0}, colour);
+    return true;
+}
 
 Picture::Picture(Format format, int width, int height, const uint32_t* pixels, int pitchPixels)
     : format_(format) {
@@ -399,7 +610,11 @@ bool copy(const Picture& from, Rect source, Target target, int x, int y, Rect cl
         if (useReady) {
             const uint32_t* in = &from.ready_[at];
             uint32_t* to = out + first;
-            for (int i = 0; i < end - first; ++i)
+            int i = 0;
+#if defined(__SSE2__)
+            i = wide::blendPreparedRow(in, to, end - first);
+#endif
+            for (; i < end - first; ++i)
                 to[i] = overEvery(in[i], to[i]);
             continue;
         }

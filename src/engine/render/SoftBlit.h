@@ -78,4 +78,9 @@ bool sdlCopy(Format format, const uint32_t* pixels, int width, int height, Rect 
 // Whether copies of this kind are drawn here (checks the kind against SDL on its first use).
 bool handles(Format format, Modulation modulation, bool blend);
 
+// Blends a translucent colour (alpha 1 to 254) over `rect` of `target`, inside `clip`, as SDL's software
+// renderer fills a rectangle in SDL_BLENDMODE_BLEND. False, with nothing drawn, when that renderer's
+// pixels are not this formula's (checked once per process) or the alpha is 0 or 255.
+bool fill(Target target, Rect rect, Rect clip, Modulation colour);
+
 }  // namespace engine::softblit

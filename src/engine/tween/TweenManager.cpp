@@ -128,16 +128,17 @@ void TweenManager::indexTarget(uint32_t index, const void* target) {
     TargetIndex::Indices& list = found->second;
     if (!added && list.empty()) --byTarget_->emptyTargets;
     list.insert(index);
+    node(index).targetList = &list;
 }
 
 void TweenManager::unindexTarget(uint32_t index) {
-    const void* target = node(index).target;
-    if (target == nullptr) return;
-    auto& lists = byTarget_->lists;
-    auto found = lists.find(target);
-    if (found == lists.end()) return;
-    TargetIndex::Indices& list = found->second;
+    Node& node = this->node(index);
+    TargetIndex::Indices* listed = node.targetList;
+    node.targetList = nullptr;
+    if (node.target == nullptr || listed == nullptr) return;
+    TargetIndex::Indices& list = *listed;
     if (!list.erase(index) || !list.empty()) return;
+    auto& lists = byTarget_->lists;
     // An empty list stays for the target's next tween (pooled objects reuse theirs); they are dropped
     // together once they are most of the index.
     size_t& empty = byTarget_->emptyTargets;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -21,98 +22,6 @@ struct TweenManager::Entry {
     // leaves its record alone: only the sequence moves a child, and its timing is fixed once it joined.
     double time = -1.0;
     double total = 0.0;
-};
-
-struct alignas(64) TweenManager::Node {
-    // How the target is checked for life before each read and write.
-    enum class Check : uint8_t {
-        None,
-        Call,    // `alive`
-        Handle,  // the object `checkId` in life `checkLife`
-        Access,  // the object of `access`
-    };
-    // The callbacks, kept apart: most tweens have none.
-    struct Callbacks {
-        std::shared_ptr<const TweenCallback> onStart;
-        std::shared_ptr<const TweenCallback> onUpdate;
-        std::shared_ptr<const TweenCallback> onStepComplete;
-        std::shared_ptr<const TweenCallback> onComplete;
-        std::shared_ptr<const TweenCallback> onKill;
-    };
-    using CallbackSlot = std::shared_ptr<const TweenCallback> Callbacks::*;
-
-    // A step reads the first two cache lines of a tween: its state and timing, then how it writes.
-    uint32_t generation = 1;
-    uint32_t parent = kNoParent;
-    bool live = false;
-    bool sequence = false;
-    Check check = Check::None;
-    uint8_t size = 0;
-    bool playing = true;
-    bool completed = false;
-    bool started = false;     // start values captured / sequence timeline sorted
-    bool startFired = false;  // onStart ran
-    bool detached = false;    // never touches its target again (killed by target, or an accessor threw)
-    bool busy = false;        // inside its own playback; complete/restart wait for it to return
-    bool listed = false;      // top-level and in the update list (roots_ or pending_)
-    Pending pending = Pending::None;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    bool ignoreTimeScale = false;
-    bool autoKill = true;
-    int32_t loops = 1;  // negative: forever
-    float overshoot = kDefaultOvershoot;
-    double time = -1.0;
-    double duration = 0.0;  // a sequence's: the length of its timeline
-    double delay = 0.0;
-    std::unique_ptr<Callbacks> callbacks;
-
-    TweenAccess access;  // read and write set: the manager drives the object's value itself
-    TweenValue start;
-    TweenValue change;
-
-    // A generic tween's setter and check.
-    TweenSetter set;
-    AliveCheck alive;
-
-    // A sequence's check and timeline.
-    TweenValue end;
-    ObjectId checkId;
-    uint32_t checkLife = 0;
-    bool relative = false;
-    bool startGiven = false;     // from()/setFrom() fixed the start value
-    bool endFixed = false;       // from() fixed the end value
-    std::vector<Entry> entries;  // a sequence's timeline
-    // Entries before this one are settled for moves forward (a child at its end, a callback passed): the
-    // next forward move starts here. Any move back starts over.
-    uint32_t firstMoving = 0;
-    double lastInsert = 0.0;
-    TweenGetter get;
-    TweenValue given;              // the end value as passed
-    const void* target = nullptr;  // indexed in byTarget_ while live
-    uint64_t order = 0;            // place in the update order, given when it became a root
-
-    // Zero-length tweens cannot loop forever: they play their loops once, at once.
-    int32_t effectiveLoops() const {
-        if (loops < 0 && duration <= 0.0) return 1;
-        return loops;
-    }
-    bool infinite() const { return effectiveLoops() < 0; }
-    double total() const {
-        return infinite() ? std::numeric_limits<double>::infinity() : delay + duration * effectiveLoops();
-    }
-
-    const std::shared_ptr<const TweenCallback>& callback(CallbackSlot slot) const {
-        static const std::shared_ptr<const TweenCallback> none;
-        return callbacks ? (*callbacks).*slot : none;
-    }
-    void setCallback(CallbackSlot slot, std::shared_ptr<const TweenCallback> callback) {
-        if (!callbacks) {
-            if (!callback) return;
-            callbacks = std::make_unique<Callbacks>();
-        }
-        (*callbacks).*slot = std::move(callback);
-    }
 };
 
 // Live node indices by target, ascending. A target has one or two tweens at a time, so its first indices
@@ -165,6 +74,134 @@ struct TweenManager::TargetIndex {
 
     std::unordered_map<const void*, Indices> lists;
     size_t emptyTargets = 0;
+};
+
+// A sequence's timeline. The few entries of a usual sequence sit in the node itself, so a step reads them
+// without another allocation's cache lines; entries are only ever added, before the sequence plays.
+class TweenEntries {
+public:
+    using Entry = TweenManager::Entry;
+    static constexpr uint32_t kInline = 3;
+
+    Entry* begin() { return size_ > kInline ? spill_.data() : inline_.data(); }
+    Entry* end() { return begin() + size_; }
+    const Entry* begin() const { return size_ > kInline ? spill_.data() : inline_.data(); }
+    const Entry* end() const { return begin() + size_; }
+    size_t size() const { return size_; }
+    Entry& operator[](size_t i) { return begin()[i]; }
+
+    void push_back(Entry entry) {
+        if (size_ < kInline) {
+            inline_[size_++] = std::move(entry);
+            return;
+        }
+        if (size_ == kInline) {
+            spill_.reserve(2 * kInline + 2);
+            for (Entry& kept : inline_) {
+                spill_.push_back(std::move(kept));
+                kept = Entry{};
+            }
+        }
+        spill_.push_back(std::move(entry));
+        ++size_;
+    }
+
+private:
+    std::array<Entry, kInline> inline_{};
+    std::vector<Entry> spill_;  // all of them, once there are more than kInline
+    uint32_t size_ = 0;
+};
+
+struct alignas(64) TweenManager::Node {
+    // How the target is checked for life before each read and write.
+    enum class Check : uint8_t {
+        None,
+        Call,    // `alive`
+        Handle,  // the object `checkId` in life `checkLife`
+        Access,  // the object of `access`
+    };
+    // The callbacks, kept apart: most tweens have none.
+    struct Callbacks {
+        std::shared_ptr<const TweenCallback> onStart;
+        std::shared_ptr<const TweenCallback> onUpdate;
+        std::shared_ptr<const TweenCallback> onStepComplete;
+        std::shared_ptr<const TweenCallback> onComplete;
+        std::shared_ptr<const TweenCallback> onKill;
+    };
+    using CallbackSlot = std::shared_ptr<const TweenCallback> Callbacks::*;
+
+    // A step reads the first two cache lines of a tween (its state and timing, then how it checks and
+    // writes) and, for a sequence, its entries next to them; what it reads only once follows.
+    uint32_t generation = 1;
+    uint32_t parent = kNoParent;
+    bool live = false;
+    bool sequence = false;
+    Check check = Check::None;
+    uint8_t size = 0;
+    bool playing = true;
+    bool completed = false;
+    bool started = false;     // start values captured / sequence timeline sorted
+    bool startFired = false;  // onStart ran
+    bool detached = false;    // never touches its target again (killed by target, or an accessor threw)
+    bool busy = false;        // inside its own playback; complete/restart wait for it to return
+    bool listed = false;      // top-level and in the update list (roots_ or pending_)
+    Pending pending = Pending::None;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    bool ignoreTimeScale = false;
+    bool autoKill = true;
+    int32_t loops = 1;  // negative: forever
+    float overshoot = kDefaultOvershoot;
+    double time = -1.0;
+    double duration = 0.0;  // a sequence's: the length of its timeline
+    double delay = 0.0;
+    std::unique_ptr<Callbacks> callbacks;
+
+    TweenAccess access;  // read and write set: the manager drives the object's value itself
+    ObjectId checkId;    // a check by handle: the object `checkId` in life `checkLife`
+    uint32_t checkLife = 0;
+    // Entries before this one are settled for moves forward (a child at its end, a callback passed): the
+    // next forward move starts here. Any move back starts over.
+    uint32_t firstMoving = 0;
+    TweenValue start;
+    TweenValue change;
+    TweenValue end;
+    TweenEntries entries;  // a sequence's timeline
+
+    // A generic tween's setter, getter and check.
+    TweenSetter set;
+    TweenGetter get;
+    AliveCheck alive;
+    TweenValue given;  // the end value as passed
+    bool relative = false;
+    bool startGiven = false;  // from()/setFrom() fixed the start value
+    bool endFixed = false;    // from() fixed the end value
+    double lastInsert = 0.0;
+    const void* target = nullptr;                // indexed in byTarget_ while live
+    TargetIndex::Indices* targetList = nullptr;  // its list there (a list is dropped only when empty)
+    uint64_t order = 0;                          // place in the update order, given when it became a root
+
+    // Zero-length tweens cannot loop forever: they play their loops once, at once.
+    int32_t effectiveLoops() const {
+        if (loops < 0 && duration <= 0.0) return 1;
+        return loops;
+    }
+    bool infinite() const { return effectiveLoops() < 0; }
+    double total() const {
+        return infinite() ? std::numeric_limits<double>::infinity() : delay + duration * effectiveLoops();
+    }
+
+    const std::shared_ptr<const TweenCallback>& callback(CallbackSlot slot) const {
+        static const std::shared_ptr<const TweenCallback> none;
+        return callbacks ? (*callbacks).*slot : none;
+    }
+    void setCallback(CallbackSlot slot, std::shared_ptr<const TweenCallback> callback) {
+        if (!callbacks) {
+            if (!callback) return;
+            callbacks = std::make_unique<Callbacks>();
+        }
+        (*callbacks).*slot = std::move(callback);
+    }
 };
 
 inline TweenManager::Node& TweenManager::node(uint32_t index) {

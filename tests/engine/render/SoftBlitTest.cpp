@@ -136,6 +136,18 @@ TEST(SoftBlitTest, CopiesInChangingColoursAndAlphasGiveSdlsPixels) {
     EXPECT_EQ(differing(bySdl, direct), 0);
 }
 
+// Translucent fills are drawn here on this SDL build (else the draw test below would pass vacuously);
+// opaque and invisible ones stay with SDL.
+TEST(SoftBlitTest, TranslucentFillsAreDrawnHereInsideTheClip) {
+    Pixels target = targetPixels(20, 10, 7);
+    const Pixels before = target;
+    EXPECT_FALSE(softblit::fill(target.target(), {0, 0, 20, 10}, {0, 0, 20, 10}, {10, 20, 30, 255}));
+    EXPECT_FALSE(softblit::fill(target.target(), {0, 0, 20, 10}, {0, 0, 20, 10}, {10, 20, 30, 0}));
+    EXPECT_EQ(differing(before, target), 0);
+    ASSERT_TRUE(softblit::fill(target.target(), {-5, 2, 40, 3}, {3, 0, 10, 10}, {10, 20, 30, 128}));
+    EXPECT_EQ(differing(before, target), 10 * 3);
+}
+
 class DirectCopyDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -201,6 +213,27 @@ TEST_F(DirectCopyDrawTest, TextsInEveryColourAlphaAndOutlineDrawTheSamePixels) {
     list.text({20.0f, 5.0f, 100.0f, 50.0f}, "Stunned!", clipped);
     list.popClip();
     list.sprite({100.0f, 70.0f, 40.0f, 40.0f}, "Icons/coin", Color::white());  // a placeholder's initials
+    EXPECT_EQ(differingPixels(list), 0);
+}
+
+TEST_F(DirectCopyDrawTest, TranslucentFillsDrawTheSamePixels) {
+    DrawList list;
+    list.fillRect({0, 0, 160, 120}, Color::fromRgba8(200, 180, 20));
+    // Every eighth alpha, in colours of every channel, overlapping, over the edges and inside clips.
+    for (int i = 0; i < 32; ++i) {
+        const auto f = static_cast<float>(i);
+        const Color colour =
+            Color::fromRgba8(static_cast<uint8_t>(37 * i), static_cast<uint8_t>(255 - 11 * i),
+                             static_cast<uint8_t>(91 * i), static_cast<uint8_t>(1 + 8 * i));
+        list.fillRect({-20.0f + 5.3f * f, -10.0f + 3.7f * f, 47.0f, 29.0f}, colour);
+    }
+    list.pushClip({30.0f, 40.0f, 61.0f, 33.0f});
+    list.fillRect({0.0f, 0.0f, 160.0f, 120.0f}, Color::fromRgba8(0, 0, 255, 100));
+    list.pushClip({50.0f, 50.0f, 100.0f, 100.0f});
+    list.fillRect({40.5f, 45.5f, 30.0f, 30.0f}, Color::fromRgba8(255, 255, 255, 254));
+    list.popClip();
+    list.popClip();
+    list.fillRect({150.0f, 110.0f, 40.0f, 40.0f}, Color::fromRgba8(10, 20, 30, 1));
     EXPECT_EQ(differingPixels(list), 0);
 }
 

@@ -315,6 +315,39 @@ TEST_F(TweenSequenceTest, CallbackKillingItsSequenceStopsTheRest) {
     EXPECT_EQ(tweens.activeCount(), 0);
 }
 
+// Sequences of a few entries and of many play alike: entries inserted in reverse time order play in time
+// order, each callback once, then a rewind by restart replays them.
+TEST_F(TweenSequenceTest, SequencesOfFewAndManyEntriesPlayInTimeOrder) {
+    for (int count = 1; count <= 7; ++count) {
+        SCOPED_TRACE(count);
+        std::vector<Probe> probes(static_cast<size_t>(count));
+        std::vector<int> calls;
+        TweenHandle sequence = tweens.sequence();
+        for (int i = count - 1; i >= 0; --i) {
+            sequence.insert(static_cast<float>(i), probes[static_cast<size_t>(i)].to(tweens, 1.0f, 1.0f));
+            sequence.insertCallback(static_cast<float>(i) + 0.5f, [&calls, i] { calls.push_back(i); });
+        }
+        sequence.setAutoKill(false);
+        for (int t = 0; t < count; ++t) {
+            step(0.5);
+            step(0.5);
+            for (int i = 0; i < count; ++i)
+                EXPECT_FLOAT_EQ(probes[static_cast<size_t>(i)].value, i <= t ? 1.0f : 0.0f) << t << " " << i;
+        }
+        std::vector<int> inOrder(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            inOrder[static_cast<size_t>(i)] = i;
+        EXPECT_EQ(calls, inOrder);
+        EXPECT_TRUE(sequence.isComplete());
+        sequence.restart();
+        step(0.5);
+        EXPECT_FLOAT_EQ(probes[0].value, 0.5f);
+        for (int i = 1; i < count; ++i)
+            EXPECT_FLOAT_EQ(probes[static_cast<size_t>(i)].value, 0.0f) << i;
+        sequence.kill();
+    }
+}
+
 TEST_F(TweenSequenceTest, EmptySequenceCompletesAtTheFirstUpdate) {
     bool completed = false;
     tweens.sequence().setLoops(-1).onComplete([&] { completed = true; });
