@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "engine/time/Clock.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/services/MyFirebase.h"
 
 namespace DBHelper {
 
@@ -30,6 +32,18 @@ void SetShopBuy(const std::string& key, int32_t value) {
     if (data == nullptr) return;
     if (!data->shop_buy) data->shop_buy.emplace();
     data->shop_buy->set(key, value);
+}
+
+engine::DateTime GetChestTime(const std::string& name_code) {
+    const engine::DateTime now = engine::Clock::Now();
+    DBUserProperty* data = progress();
+    if (data == nullptr) return now;
+    if (!data->chest_time) data->chest_time.emplace();
+    if (const engine::DateTime* stored = data->chest_time->get(name_code)) return *stored;
+    const bool readyAtOnce = MyFirebase::GetRemoteConfigInt(MyFirebase::CHEST_FREE_FIRST, 0) >= 1;
+    const engine::DateTime first = readyAtOnce ? now.AddDays(-10) : now;
+    data->chest_time->set(name_code, first);
+    return first;
 }
 
 void SetChestTime(const std::string& name_code, const engine::DateTime& time) {
