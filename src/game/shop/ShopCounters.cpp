@@ -18,6 +18,19 @@ DBUserProperty* progress() {
     return gameData ? gameData->data.get() : nullptr;
 }
 
+using TimeMap = TextKeyMap<engine::DateTime>;
+
+std::optional<engine::DateTime> timeOf(const TimeMap& map, const std::string& key) {
+    if (!map) return std::nullopt;
+    const engine::DateTime* time = map->get(key);
+    return time ? std::optional(*time) : std::nullopt;
+}
+
+void setTime(TimeMap& map, const std::string& key, const engine::DateTime& time) {
+    if (!map) map.emplace();
+    map->set(key, time);
+}
+
 }  // namespace
 
 int32_t GetShopBuy(const std::string& key) {
@@ -51,6 +64,29 @@ void SetChestTime(const std::string& name_code, const engine::DateTime& time) {
     if (data == nullptr) return;
     if (!data->chest_time) data->chest_time.emplace();
     data->chest_time->set(name_code, time);
+}
+
+std::optional<engine::DateTime> GetOfferPopupTime(const std::string& key) {
+    DBUserProperty* data = progress();
+    return data != nullptr ? timeOf(data->offer_popup_time, key) : std::nullopt;
+}
+
+void SetOfferPopupTime(const std::string& key, const engine::DateTime& time) {
+    if (DBUserProperty* data = progress()) setTime(data->offer_popup_time, key, time);
+}
+
+std::optional<engine::DateTime> GetOfferStartTime(bool isFuse, const std::string& key) {
+    DBUserProperty* data = progress();
+    if (data == nullptr) return std::nullopt;
+    return timeOf(isFuse ? data->fuse_time : data->offer_time, key);
+}
+
+void SetOfferStartTime(const std::string& key, bool isFuse, const engine::DateTime& time) {
+    if (DBUserProperty* data = progress()) setTime(isFuse ? data->fuse_time : data->offer_time, key, time);
+}
+
+void ClearFuseTime() {
+    if (DBUserProperty* data = progress()) data->fuse_time.emplace();
 }
 
 }  // namespace DBHelper

@@ -1,8 +1,10 @@
-// The shop's pity counters and chest times, kept in the cached progress record: an absent key counts
-// as 0. Without game data the reads give 0 and the writes do nothing.
+// The shop's pity counters, chest times and offer times, kept in the cached progress record: an absent key
+// counts as 0 (or no time). Without game data the reads give 0 or none and the writes do nothing; the
+// caller saves.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -18,5 +20,14 @@ void SetShopBuy(const std::string& key, int32_t value);
 engine::DateTime GetChestTime(const std::string& name_code);
 // The local time of a chest's last ad-paid opening.
 void SetChestTime(const std::string& name_code, const engine::DateTime& time);
+
+// When an offer's popup last opened by itself, under the caller's key; none when never.
+std::optional<engine::DateTime> GetOfferPopupTime(const std::string& key);
+void SetOfferPopupTime(const std::string& key, const engine::DateTime& time);
+// When an offer's time window started: fuse offers and the other offers are kept apart.
+std::optional<engine::DateTime> GetOfferStartTime(bool isFuse, const std::string& key);
+void SetOfferStartTime(const std::string& key, bool isFuse, const engine::DateTime& time);
+// Forgets the start of every fuse offer.
+void ClearFuseTime();
 
 }  // namespace DBHelper
