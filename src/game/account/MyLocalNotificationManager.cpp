@@ -7,6 +7,7 @@
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/shop/CatalogueCalls.h"
 
 namespace {
 
@@ -142,6 +143,12 @@ void SendOwn(NotiType id, int32_t delayMinutes) {
 bool IsDay(NotiType id, NotiType first, NotiType last) {
     return IdOf(id) >= IdOf(first) && IdOf(id) <= IdOf(last);
 }
+
+void SendChest(int32_t notiId, int32_t minutesNext) {
+    MyLocalNotificationManager::SendNoti_Chest(static_cast<NotiType>(notiId), minutesNext);
+}
+
+const UpCallInstall chestNotification(CatalogueCalls::ChestNotification, SendChest);
 
 }  // namespace
 

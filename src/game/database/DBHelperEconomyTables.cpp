@@ -3,6 +3,7 @@
 
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfig.h"
 #include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBDungeon.h"
@@ -62,6 +63,10 @@ std::shared_ptr<DBShopItem> GetShopByNameCode(const std::optional<std::string>& 
     return firstOf<DBShopItem>([&](const DBShopItem& item) { return item.name_code == name_code; });
 }
 
+RecordList<DBShopItem> GetListShopItemByCond(const std::string& cond) {
+    return filtered<DBShopItem>([&](const DBShopItem& item) { return item.cond_type == cond; });
+}
+
 RecordList<DBShopCategory> GetListShopCategory() {
     return GetList<DBShopCategory>();
 }
@@ -96,6 +101,10 @@ int32_t GetShopItemFree(const std::string& name_code) {
 
 void SetShopItemFree(const std::string& name_code, int32_t value) {
     setShopCounter("free_" + name_code, value);
+}
+
+int32_t GetMaxShopItemFree() {
+    return GetConfigInt("daily_shop_item_free", 3);
 }
 
 void ResetShopItemWatch() {

@@ -25,6 +25,8 @@ namespace DBHelper {
 RecordList<DBShopItem> GetListShopItems();
 // The items whose category is exactly `category`, in list order.
 RecordList<DBShopItem> GetListShopItemsByCategory(const std::string& category);
+// The items whose cond_type is exactly `cond`, in list order.
+RecordList<DBShopItem> GetListShopItemByCond(const std::string& cond);
 // The first item with that name code (exact), or null.
 std::shared_ptr<DBShopItem> GetShopByNameCode(const std::optional<std::string>& name_code);
 RecordList<DBShopCategory> GetListShopCategory();
@@ -41,6 +43,9 @@ int32_t GetShopItemWatch(const std::string& name_code);
 void SetShopItemWatch(const std::string& name_code, int32_t value);
 int32_t GetShopItemFree(const std::string& name_code);
 void SetShopItemFree(const std::string& name_code, int32_t value);
+// How many claims a "daily_free" pack gives a day, the free one and the ad ones together: the configuration
+// "daily_shop_item_free", 3 when unset.
+int32_t GetMaxShopItemFree();
 // For the items of category "Gold", then "Ruby": the ad counter of those whose alt_price_unit is "ad" or
 // "daily_free", and the free counter of those whose alt_price_unit is "free" or "daily_free", set to 0.
 void ResetShopItemWatch();

@@ -22,6 +22,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TrackingCalls.h"
+#include "game/shop/CatalogueCalls.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialScreenCalls.h"
 #include "game/ui/TabController.h"
@@ -30,6 +31,7 @@ namespace {
 
 const UpCallInstall seesScene(TrackingCalls::TutorialSeesScene, TutorialMgr::UpdateScene);
 const UpCallInstall callbackClears(FightCalls::TutorialCallbackClears, &TutorialMgr::ClearCallback);
+const UpCallInstall shopTutorialSeen(CatalogueCalls::TutorialOpened, &TutorialMgr::IsTutorialOpened);
 
 // A fresh engine starts with no tutorial running.
 const engine::ResetEntry runnerReset("tutorial runner", engine::ResetStage::Instances, &TutorialMgr::Reset);

@@ -43,6 +43,21 @@ TEST_F(DBHelperEconomyTablesTest, ShopFiltersAndStoreProducts) {
     EXPECT_EQ(DBHelper::GetShopByNameCode(std::nullopt), nullptr);
 }
 
+TEST_F(DBHelperEconomyTablesTest, ShopItemsByConditionKindAndTheDailyFreeClaims) {
+    saveRows("DBShopItem", R"([
+        {"id":1,"name_code":"a","cond_type":"Fuse"},
+        {"id":2,"name_code":"b","cond_type":"Level"},
+        {"id":3,"name_code":"c","cond_type":"fuse"},
+        {"id":4,"name_code":"d","cond_type":"Fuse"},
+        {"id":5,"name_code":"e"}])");
+    EXPECT_EQ(ids(DBHelper::GetListShopItemByCond("Fuse")), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(ids(DBHelper::GetListShopItemByCond("Suggest")), (std::vector<int32_t>{}));
+
+    EXPECT_EQ(DBHelper::GetMaxShopItemFree(), 3);
+    saveRows("DBGameConfig", R"([{"id":1,"name":"daily_shop_item_free","value":"5"}])");
+    EXPECT_EQ(DBHelper::GetMaxShopItemFree(), 5);
+}
+
 TEST_F(DBHelperEconomyTablesTest, ResettingTheGoldAndRubyCounters) {
     saveRows("DBShopItem", R"([
         {"id":1,"name_code":"gold_ad","category":"Gold","data":{"alt_price_unit":"ad"}},

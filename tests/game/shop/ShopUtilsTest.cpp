@@ -1,17 +1,23 @@
 // Covers the daily deals: a deal rolled from its shop row's box on first read and kept for the day, its
-// count, its discount draw, random materials, and the deal's reward surviving a save.
+// count, its discount draw, random materials and gear, the deal's reward surviving a save, and the price and
+// buy state of a deal through the purchases of its day.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/random/Random.h"
+#include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBGachaBox.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/ShopTables.h"
+#include "game/rules/OfflineLogic.h"
 #include "game/shop/ShopUtils.h"
 
 namespace {
+
+using DataServices::API::Response::BaseRewardResponse;
 
 class ShopUtilsTest : public gamerules::GameRulesTest {
 protected:
@@ -120,6 +126,106 @@ TEST_F(ShopUtilsTest, DiscountsComeFromTheTableExceptForFreeAndAdItems) {
         EXPECT_EQ(gameData->data->GetShopDailyItem("ad")->sale, 0.0f);
     }
     EXPECT_EQ(seen, table);
+}
+
+TEST_F(ShopUtilsTest, UnnamedGearIsDrawnWhenTheDealIsRolled) {
+    rows<DBEquipment>({R"({"name_code":"sword_r2","type":"weapon","rarity":2})",
+                       R"({"name_code":"plate_r2","type":"armor","rarity":2})"});
+    rows<DBGachaBox>({R"({"boxId":"B","item":"Equipment","tag":"random","rarity":2,"min":2,"max":2})"});
+    rows<DBShopItem>({R"({"name_code":"deal","box":"B","data":{"price_unit":"ruby","price":5}})"});
+    auto deal = gameData->data->GetShopDailyItem("deal");
+    ASSERT_TRUE(deal && deal->reward_data);
+    ASSERT_EQ(deal->reward_data->equipments.size(), 2u);
+    for (const auto& gear : deal->reward_data->equipments) {
+        ASSERT_TRUE(gear);
+        EXPECT_FALSE(gear->e_name_code.value_or("").empty());
+        EXPECT_EQ(gear->rarity, ItemRarity::Rare);
+    }
+}
+
+// ---- the price and buy state of a deal -------------------------------------------------------------------
+
+class ShopDailyStatusTest : public ShopUtilsTest {
+protected:
+    // The deal of the row as first read, re-rolled until its discount is `sale` (the seeded draws make this
+    // the same every run).
+    std::shared_ptr<ShopDailyItem> dealWithSale(const char* name, float sale) {
+        for (int i = 0; i < 100; ++i) {
+            gameData->data->ClearShopDaily();
+            auto deal = gameData->data->GetShopDailyItem(name);
+            if (deal && deal->sale == sale) return deal;
+        }
+        ADD_FAILURE() << "no deal drew the discount " << sale;
+        return nullptr;
+    }
+
+    std::shared_ptr<BaseRewardResponse> buy(const DBShopItem& item) {
+        return OfflineLogic::BuyShopDailyItem(item, ShopUtils::GetShopDailyStatus(item));
+    }
+};
+
+TEST_F(ShopDailyStatusTest, APaidDealCostsItsPriceTimesItsCountLessTheDiscountUntilItsLimit) {
+    rows<DBGachaBox>({R"({"boxId":"B","item":"HeroMaterial","min":30,"max":30})"});
+    rows<DBShopItem>(
+        {R"({"name_code":"deal","category":"Daily","box":"B","data":{"price_unit":"ruby","price":100,"max_buy":2}})"});
+    const auto item = DBHelper::GetShopByNameCode(std::string("deal"));
+    ASSERT_TRUE(item && dealWithSale("deal", 0.2f));
+    gameData->ruby = 10000;
+
+    for (int32_t bought = 0; bought < 2; ++bought) {
+        SCOPED_TRACE(bought);
+        const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(*item);
+        EXPECT_TRUE(status.can_buy);
+        EXPECT_EQ(status.price, 2400.0f);
+        EXPECT_EQ(status.price_unit, "ruby");
+        ASSERT_EQ(buy(*item)->success, 1);
+    }
+    EXPECT_EQ(gameData->ruby, 10000 - 2 * 2400);
+    EXPECT_EQ(gameData->data->GetShopDailyItem("deal")->buy_count, 2);
+    EXPECT_FALSE(ShopUtils::GetShopDailyStatus(*item).can_buy);
+}
+
+TEST_F(ShopDailyStatusTest, AFreeDealIsClaimedThenPaidInItsAlternativeUntilItsLimit) {
+    rows<DBGachaBox>({R"({"boxId":"B","item":"Gold","min":7,"max":7})"});
+    rows<DBShopItem>(
+        {R"({"name_code":"deal","category":"Daily","box":"B",)"
+         R"("data":{"price_unit":"free","price":1,"alt_price_unit":"ad","alt_price":1,"max_buy":3}})"});
+    const auto item = DBHelper::GetShopByNameCode(std::string("deal"));
+    ASSERT_TRUE(item);
+    const double goldBefore = gameData->gold;
+    struct Step {
+        bool can_buy;
+        const char* unit;
+    };
+    for (const Step& step : {Step{true, "free"}, Step{true, "ad"}, Step{true, "ad"}, Step{false, "ad"}}) {
+        const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(*item);
+        EXPECT_EQ(status.can_buy, step.can_buy);
+        EXPECT_EQ(status.price_unit, step.unit);
+        EXPECT_EQ(status.price, 1.0f);
+        if (status.can_buy) {
+            ASSERT_EQ(buy(*item)->success, 1);
+        }
+    }
+    EXPECT_EQ(gameData->data->GetShopDailyItem("deal")->sale, 0.0f);
+    EXPECT_EQ(gameData->gold, goldBefore + 3 * 7);
+}
+
+TEST_F(ShopDailyStatusTest, ADealWhoseBoxRollsNothingIsNotBuyable) {
+    rows<DBShopItem>({R"({"name_code":"deal","category":"Daily","box":"NoSuchBox",)"
+                      R"("data":{"price_unit":"gold","price":10,"max_buy":5}})"});
+    const auto item = DBHelper::GetShopByNameCode(std::string("deal"));
+    ASSERT_TRUE(item);
+    const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(*item);
+    EXPECT_FALSE(status.can_buy);
+    const auto deal = gameData->data->GetShopDailyItem("deal");
+    ASSERT_TRUE(deal && deal->reward_data) << "an empty bundle, kept for the day";
+    EXPECT_EQ(deal->reward_data->CountItems(), 0);
+    EXPECT_EQ(deal->item_count, 1);
+
+    DBShopItem unknown;
+    unknown.name_code = "no_row";
+    EXPECT_FALSE(ShopUtils::GetShopDailyStatus(unknown).can_buy);
+    EXPECT_FALSE(gameData->data->shop_daily_item->get("no_row"));
 }
 
 }  // namespace

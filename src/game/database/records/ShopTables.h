@@ -16,48 +16,56 @@
 
 // ---- DBShopItem -----------------------------------------------------------------------------------------
 
+// How a shop row is paid and behaves.
 struct ShopItemData {
-    std::optional<std::string>
-        price_unit;   // "ruby", "gold", "key_gold", "key_silver", "key_special", "ad", "free"
-    float price = 0;  // for "free": the number of free purchases
-    std::optional<std::string> iap_id;
-    std::optional<std::string> icon;
-    std::optional<std::string> package_type;
-    std::optional<std::string> alt_price_unit;  // after the free purchases; "daily_free" shows as free
+    std::optional<std::string> price_unit;  // "usd" (store product), "ruby", "gold", "ad", "free"
+    // In price_unit; for "usd" the amount shown when the store gives no price; for a daily deal paid "free"
+    // the number of free claims.
+    float price = 0;
+    std::optional<std::string> iap_id;        // store product id; not empty makes the row a store product
+    std::optional<std::string> icon;          // image of the card and of the chest animation
+    std::optional<std::string> package_type;  // carried only; no shop rule reads it
+    // The second way to get the item: "ad", "free" or "daily_free" for gold and ruby packs, the timed way of
+    // a timed item, the paid price of a daily deal once its free claims are used.
+    std::optional<std::string> alt_price_unit;
     float alt_price = 0;
-    int32_t sale_time = 0;  // minutes a chest waits after an opening
-    int32_t pity_count = 0;
+    int32_t sale_time = 0;   // minutes; above 0 the alternative way is ready again that long after its use
+    int32_t pity_count = 0;  // the buy reaching this count grants pity_box instead of box and restarts it
     std::optional<std::string> pity_box;
-    int32_t alt_pity_count = 0;
+    int32_t alt_pity_count = 0;  // a second pity count, kept under "alt_" + name_code
     std::optional<std::string> alt_pity_box;
-    std::optional<std::string> first_box;
-    int32_t max_buy = 0;
-    std::optional<std::string> key_type;
-    int32_t key_need = 0;
-    std::optional<std::string> bg_color;
-    int32_t multiple = 0;
-    std::optional<engine::DateTime> start_time;
-    std::optional<std::string> repeat;    // time text, whole minutes
-    std::optional<std::string> duration;  // time text, whole minutes
-    int32_t mmp = 0;                      // sort order of offers, ascending
-    int32_t smm = 0;                      // 1: shown in the home menu
-    std::optional<std::string> ao;        // time text: minutes before an offer may pop up again
-    std::optional<std::string> menu_icon;
-    std::optional<std::string> bg_img;
+    std::optional<std::string> first_box;  // the box of the very first buy
+    int32_t max_buy = 0;  // purchase limit (1 or more hides the item once reached); a daily deal's per day
+    std::optional<std::string> key_type;  // keys that can open the item instead: the unit is "key_" + it
+    int32_t key_need = 0;                 // keys of key_type one opening costs
+    std::optional<std::string> bg_color;  // name of the card background colour
+    int32_t multiple = 0;                 // value multiplier shown on offer cards
+    std::optional<engine::DateTime> start_time;  // fixed start of an offer's time window
+    std::optional<std::string> repeat;    // period of a repeating offer window: time text, whole minutes
+    std::optional<std::string> duration;  // length of an offer window: time text, whole minutes
+    int32_t mmp = 0;                      // sort order of offers on the home menu, ascending
+    int32_t smm = 0;                      // 1: the offer may appear on the home menu
+    std::optional<std::string> ao;        // time text: minutes before an offer popup may open by itself again
+    std::optional<std::string> menu_icon;  // icon of the offer on the home menu
+    std::optional<std::string> bg_img;     // background image of the offer popup and card
 
     static const RecordFields<ShopItemData>& fields();
 };
 
+// A row of the shop catalogue.
 struct DBShopItem {
     int32_t id = 0;
     int32_t version = 0;
-    std::optional<std::string> name_code;  // also the key of the item's purchase counters
-    std::optional<std::string> category;   // a DBShopCategory name code
+    // The item's identity: key of its counters and timers, of its name text (category Shop) and of its
+    // purchase record.
+    std::optional<std::string> name_code;
+    std::optional<std::string> category;  // a DBShopCategory name code
+    // Card template: "ShopItem", "ShopChestItem", "ShopShardItem" or "ShopOfferItem"; others get no card.
     std::optional<std::string> prefab;
-    std::optional<std::string> box;     // the gacha box rolled on purchase
-    std::optional<std::string> a_cond;  // comparison text that must hold for the item to show
-    std::optional<std::string> e_cond;  // once it holds, the item no longer shows
-    std::optional<std::string> cond_type;
+    std::optional<std::string> box;        // the gacha box rolled for what the item grants and previews
+    std::optional<std::string> a_cond;     // comparison text that must hold for the item to show
+    std::optional<std::string> e_cond;     // once it holds, the item no longer shows
+    std::optional<std::string> cond_type;  // "", "Spent", "Fuse", "Achievement", "Level" or "Suggest"
     std::optional<ShopItemData> data;
 
     std::string getId() const { return name_code.value_or(""); }
@@ -65,12 +73,13 @@ struct DBShopItem {
     static const RecordFields<DBShopItem>& fields();
 };
 
+// A category of the shop: the rows whose category is its name code, under one container.
 struct DBShopCategory {
     int32_t id = 0;
     int32_t version = 0;
-    std::optional<std::string> name_code;
+    std::optional<std::string> name_code;  // also the key of the category's title text (category Default)
     int32_t row = 0;
-    std::optional<std::string> container;  // the category's display container template
+    std::optional<std::string> container;  // container template: "ShopContainer1" or "ShopContainer2"
 
     std::string getId() const { return name_code.value_or(""); }
 
