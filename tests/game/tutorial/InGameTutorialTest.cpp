@@ -255,6 +255,38 @@ TEST_F(InGameTutorialTest, AnEndTriggerBeforeTheDelayRanOutStopsTheStart) {
     EXPECT_TRUE(relay->m_FireJoystick->gameObject().activeSelf()) << "the controls were never touched";
 }
 
+TEST_F(InGameTutorialTest, TheHoldTheDevicePanelPausesUntilItStartsTheMoveLesson) {
+    loadLevel();
+    InGameTutorialController* live = InGameTutorialController::getInstance();
+    ASSERT_NE(live, nullptr);
+    int closed = 0;
+    EXPECT_TRUE(live->OnTriggerTut(hero, TutCode::Move, [&] { ++closed; }));
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_EQ(live->m_Hero.get(), hero);
+    InGameManager::ResumeGame(0);
+
+    GuideText::getInstance()->ShowGuide("earlier hint", -1);
+    live->ShowTut_HoldDevice();
+    EXPECT_TRUE(InGameManager::IS_PAUSE);
+    EXPECT_TRUE(shown(live->m_Tut_HoldDevice));
+    EXPECT_EQ(guide(), "");
+    run(1.4);
+    EXPECT_FALSE(shown(live->m_LbTapToContinue));
+    run(0.2);
+    EXPECT_TRUE(shown(live->m_LbTapToContinue)) << "1.5 s of real time, with the game paused";
+    live->HideTut_HoldDevice();
+    EXPECT_FALSE(InGameManager::IS_PAUSE);
+    EXPECT_FALSE(shown(live->m_Tut_HoldDevice));
+    EXPECT_EQ(lesson(), TutCode::Move);
+    EXPECT_EQ(guide(), "Move with the joystick");
+
+    // Hiding the controller hides the guide text and calls the close action once.
+    live->Hide();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(guide(), "");
+    EXPECT_FALSE(live->gameObject().activeSelf());
+}
+
 TEST_F(InGameTutorialTest, TheLessonTextsComeFromTheirTutorialsWhenTheyHaveSteps) {
     loadLevel();
     saveRows("DBTutorial", R"([{"id":1,"tutorialId":70,"name_code":"tut_move","trigger":null},
