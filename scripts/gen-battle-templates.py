@@ -635,13 +635,14 @@ def companion_main():
 
 # ---- battle screen figures ----------------------------------------------------------------------------
 # Skeletons of the battle screen's interface figures (status clock, attack-boss glow, victory banner, boss
-# warning, fight banner): animation name -> duration.
+# warning, fight banner, the lesson's guide figure): animation name -> duration.
 SCREEN_FIGURES = {
     "BattleStatusClock": {"idle": 1.0, "noti": 0.5},
     "BattleStatusBtnBoss": {"idle": 1.0},
     "BattleVictory": {"Victory": 2.0},
     "BossWarning": {"appear": 0.6, "idle": 1.0},
     "UIFight": {"fight": 1.0},
+    "InGameTutorial": {"idle": 1.0, "go_out": 0.5},
 }
 
 

@@ -8,6 +8,8 @@ choices. Live features the server fills (battle pass, season and mini-events, ma
 import json
 import os
 
+from language_texts import read_language, write_language
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
 
 
@@ -179,11 +181,17 @@ TEXTS = [
     ("tut_3_2", "Tap to summon."),
     ("tut_4_1", "The shop has daily deals and chests."),
     ("lang_name_en", "English"),
+    ("tut_5_1", "Your hero fires at the nearest enemy on their own."),
 ]
 
 
 def languages():
     return numbered([{"version": 1, "name_code": code, "languages": {"en": text}} for code, text in TEXTS])
+
+
+# The tutorial step texts ("tut_<id>_<n>") as the game reads them: from the language file's Tutorial category.
+def tutorial_texts():
+    return {"Tutorial/" + code: {"en": text} for code, text in TEXTS if code.startswith("tut_")}
 
 
 # ---- shop --------------------------------------------------------------------------------------------------------
@@ -418,6 +426,8 @@ def tutorials():
         {"version": 1, "tutorialId": 3, "name_code": "SummonGear", "trigger": "unlock_feature_SummonGear",
          "data": None},
         {"version": 1, "tutorialId": 4, "name_code": "Shop", "trigger": "unlock_feature_Shop", "data": None},
+        # A battle hint: no trigger starts it; the level's hint trigger of that code reads its first step text.
+        {"version": 1, "tutorialId": 5, "name_code": "tip_auto_attack", "trigger": None, "data": None},
     ])
     steps = [
         action(1, "SceneGame", "speak", "", show_text=1, btn_con=1, pause_game=1),
@@ -430,6 +440,7 @@ def tutorials():
         action(3, "SceneHome", "speak", "btn_summon", show_text=1, btn_con=1),
         action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="top"),
         action(4, "SceneHome", "speak", "btn_shop", show_text=1, btn_con=1, hide_background=1),
+        action(5, "SceneGame", "speak", "", show_text=1),
     ]
     return tuts, numbered(steps)
 
@@ -479,6 +490,7 @@ EMPTY = [
 def main():
     write("DBErrorCode", error_codes())
     write("DBGameLanguage", languages())
+    write_language(read_language(), tutorial_texts())
     categories, items, purchase = shop()
     write("DBShopCategory", categories)
     write("DBShopItem", items)

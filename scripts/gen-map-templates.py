@@ -66,6 +66,20 @@ POS_TRIGGERS_X = [8.0, 16.0, 24.0, 32.0, 40.0]
 # Each trigger is a tall box, so a hero crossing at any height reaches it.
 POS_TRIGGER_SIZE = [0.5, 12.0]
 
+# Lesson and hint triggers of the first level's theme (level 1 of every world draws theme 1): tall boxes
+# like the position triggers. The start trigger begins the movement lesson after its delay (game-time
+# seconds) and the end trigger ends it; neither loops, so both stay collapsed once the lesson was seen. A
+# hint names the one-step tutorial that holds its text, and shows for `time_show` seconds.
+LESSON_THEMES = {1}
+LESSON_TRIGGER_SIZE = [0.5, 12.0]
+LESSON_TRIGGERS = [
+    {"code": "Move", "phase": "StartTut", "x": 3.0, "delay": 1.0, "loop": False, "lock_control": False},
+    {"code": "Move", "phase": "EndTut", "x": 12.0, "delay": 0.0, "loop": False, "lock_control": False},
+]
+HINT_TRIGGERS = [
+    {"code": "tip_auto_attack", "x": 20.0, "time_show": 5.0, "force_show": False},
+]
+
 
 def dump(path, value):
     with open(path, "w") as f:
@@ -97,6 +111,9 @@ def theme_data(number, name, tint, kind):
             layers.append(entry)
         data["layers"] = layers
         data["pos_triggers"] = {"size": POS_TRIGGER_SIZE, "x": POS_TRIGGERS_X}
+        if number in LESSON_THEMES:
+            data["tut_triggers"] = {"size": LESSON_TRIGGER_SIZE, "triggers": LESSON_TRIGGERS}
+            data["tip_triggers"] = {"size": LESSON_TRIGGER_SIZE, "triggers": HINT_TRIGGERS}
     else:
         limit_x, limit_y = TILE_MODES[kind]
         data["kind"] = "tiles"

@@ -32,6 +32,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/modes/MiniEventManager.h"
+#include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
@@ -76,6 +77,12 @@ const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
 });
 const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
     if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
+});
+const UpCallInstall finishesUnlock(FeatureUnlockCalls::HomeFinishesUnlock, [](GameFeature) {
+    if (SceneHome* home = SceneHome::Instance()) {
+        home->CheckGameFeaturesUnlockStatus();
+        home->CheckNotiFeatures();
+    }
 });
 const UpCallInstall mainArea(ScreenCalls::HomeMainArea, []() -> engine::ui::RectTransform* {
     const SceneHome* home = SceneHome::Instance();

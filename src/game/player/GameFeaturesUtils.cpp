@@ -296,3 +296,7 @@ void GameFeaturesUtils::GoToFeature(GameFeature feature) {
     if (!IsUnlockedFeature(feature)) return;
     FeatureUnlockCalls::HomeGoesToFeature.callIfAny(feature);
 }
+
+void GameFeaturesUtils::OnFinishUnlockFeature(GameFeature feature) {
+    FeatureUnlockCalls::HomeFinishesUnlock.callIfAny(feature);
+}

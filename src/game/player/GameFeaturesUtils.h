@@ -40,4 +40,7 @@ public:
     static bool IsFeatureOnMainScreen(GameFeature feature);
     // Opens the feature's tab or screen when it is unlocked, through the home screen's navigation.
     static void GoToFeature(GameFeature feature);
+    // The follow-up of a feature just recorded as unlocked, on the home screen: its buttons and notices are
+    // refreshed. Nothing without a home screen.
+    static void OnFinishUnlockFeature(GameFeature feature);
 };

@@ -44,7 +44,9 @@
 #include "game/startup/PopupTransition.h"
 #include "game/startup/PopupUpdate.h"
 #include "game/startup/ScreenLoading.h"
+#include "game/tutorial/InGameTutorialController.h"
 #include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupIngameTutorial.h"
 #include "game/tutorial/PopupStoryIntro.h"
 #include "game/tutorial/PopupTutorialDialog.h"
 #include "game/tutorial/PopupTutorialMask.h"
@@ -112,6 +114,8 @@ constexpr Entry kEntries[] = {
     {PopupTutorialMask2::kTemplatePath, None},
     {PopupTutorialDialog::kTemplatePath, None},
     {PopupStoryIntro::kTemplatePath, None},
+    {InGameTutorialController::kTemplatePath, None},
+    {PopupIngameTutorial::kTemplatePath, None},
     // battle/skills/
     {PopupSettingInGame::kTemplatePath, Closes},
     {PopupSpeedUp::kTemplatePath, Closes},
@@ -162,6 +166,8 @@ void Register(engine::Resources& resources) {
     PopupTutorialMask::RegisterTemplate(resources);
     PopupTutorialMask2::RegisterTemplate(resources);
     PopupTutorialDialog::RegisterTemplate(resources);
+    InGameTutorialController::RegisterTemplate(resources);
+    PopupIngameTutorial::RegisterTemplate(resources);
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.

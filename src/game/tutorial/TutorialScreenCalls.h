@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/core/UpCall.h"
 
 namespace TutorialScreenCalls {
@@ -22,5 +24,8 @@ inline constinit UpCall<void(float position)> DungeonScrollVertical;
 inline constinit UpCall<bool()> GraveyardShowing;
 inline constinit UpCall<void()> GraveyardHide;
 inline constinit UpCall<void()> GraveyardUpdateUI;
+// The graveyard popup's object (absent without one) and the graveyard guide popup opening on its first page.
+inline constinit UpCall<engine::Handle<engine::GameObject>()> GraveyardPopupObject;
+inline constinit UpCall<void()> GraveyardGuideShows;
 
 }  // namespace TutorialScreenCalls

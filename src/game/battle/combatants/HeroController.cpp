@@ -245,6 +245,10 @@ void HeroController::ShowUIInfo(bool show) {
     UpdateHP(true);
 }
 
+void HeroController::ShowTextBubbleTutorial(TutorialItem tutItem, float timeLife) {
+    if (CharacterTutorialChat* chat = m_TutorialChat.get()) chat->ShowChatBubble(tutItem, timeLife);
+}
+
 void HeroController::SetTargetCanAttack(bool canAttack) {
     if (ZombieTargetAttack* target = m_ZombieTargetAttack.get()) target->CAN_ATTACK = canAttack;
 }
@@ -382,7 +386,7 @@ void HeroController::DoStartMove(MoveDirect direct) {
     if (direct != MoveDirect::None) m_MoveDirect = direct;
     m_IsRunning = true;
     HandleStateChanged(HeroState::Run);
-    if (m_OnStartMove) m_OnStartMove();
+    m_OnStartMove.invoke();
 }
 
 void HeroController::DoStartControlMove(MoveDirect direct) {

@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Template.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/UiEvent.h"
 #include "game/battle/combatants/BulletController.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/DamHistory.h"
@@ -31,6 +32,7 @@
 #include "game/battle/session/EnemyObserverCenter.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/CharacterTutorialChat.h"
 #include "game/battle/skills/HeroSkillController.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/EnumNames.h"
@@ -174,8 +176,11 @@ public:
     bool IS_INGAME = false;
     // A stationary companion of the challenge dungeon.
     bool IS_COMPANION = false;
-    std::function<void()> m_OnDie, m_OnWin, m_OnStartMove, m_OnMoveEnd, m_OnTowardDirectChange,
-        m_OnLoadHeroDataFinish;
+    std::function<void()> m_OnDie, m_OnWin, m_OnMoveEnd, m_OnTowardDirectChange, m_OnLoadHeroDataFinish;
+    // Raised each time the player's move starts; listeners add and remove themselves by id.
+    engine::ui::UiEvent<> m_OnStartMove;
+    // The item bubble over the hero; may be absent.
+    engine::Handle<CharacterTutorialChat> m_TutorialChat;
     std::function<void(const DamModel&)> m_OnHitted;
     std::function<void(HeroController*)> m_OnHeroDie;
     double m_InRoomHPLoss = 0, m_OriginDamReceive = 0, m_StartRoomHP = 0, m_ClearRoomHP = 0;
@@ -194,6 +199,8 @@ public:
     // Nothing when dead.
     virtual void StopControl();
     void ShowUIInfo(bool show);
+    // The item bubble for timeLife seconds of game time (0: until replaced); nothing without a bubble.
+    void ShowTextBubbleTutorial(TutorialItem tutItem, float timeLife);
     virtual void LoadPrefabs();
     virtual void UpdateRenderOrder();
     virtual void InitHeroAnim();

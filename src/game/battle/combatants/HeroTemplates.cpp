@@ -27,6 +27,7 @@
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/skills/BloodBar.h"
+#include "game/battle/skills/CharacterTutorialChat.h"
 #include "game/battle/skills/HeroSkillController.h"
 #include "game/resources/ResourceStore.h"
 
@@ -180,6 +181,8 @@ engine::GameObject* Build(const std::string& nameCode) {
 
     engine::GameObject* ui = child("UIInfo", root, {});
     BloodBar* bar = BloodBar::Create(ui, {data.barOffset.x, data.barOffset.y, 0.0f});
+    // Above the health bar.
+    CharacterTutorialChat* chat = CharacterTutorialChat::Create(root, data.barOffset.y + 0.7f);
 
     // The unique skill's object is made under its own holder at each battle reset.
     engine::GameObject* skillHolder = child("UniqueSkillHolder", root, {});
@@ -198,6 +201,7 @@ engine::GameObject* Build(const std::string& nameCode) {
     hero->m_Shadow = shadow;
     hero->m_UIObject = ui;
     hero->m_BloodBar = bar;
+    hero->m_TutorialChat = chat;
     hero->m_FXHPUp = buffSparks("FXHPUp", root, {0.0f, 0.8f}, {0.3f, 0.9f, 0.3f, 1.0f}, true);
     hero->m_FXSpeedUp = buffSparks("FXSpeedUp", root, {0.0f, 0.2f}, {0.4f, 0.8f, 1.0f, 1.0f}, true);
     hero->m_FXUpgrade = buffSparks("FXUpgrade", root, {0.0f, 0.8f}, {1.0f, 0.85f, 0.3f, 1.0f}, false);

@@ -27,6 +27,8 @@
 #include "game/battle/session/MapControllerGenerate.h"
 #include "game/battle/session/PosTrigger.h"
 #include "game/battle/session/ScrollBG.h"
+#include "game/battle/session/TipTrigger.h"
+#include "game/battle/session/TutTrigger.h"
 
 namespace {
 
@@ -59,6 +61,22 @@ struct PosTriggerData {
     std::vector<float> x;
 };
 
+struct LessonTriggerData {
+    TutCode code = TutCode::Move;
+    TriggerPhase phase = TriggerPhase::StartTut;
+    float x = 0.0f;
+    float delay = 0.0f;
+    bool loop = true;
+    bool lockControl = false;
+};
+
+struct HintTriggerData {
+    std::string code;
+    float x = 0.0f;
+    float timeShow = 5.0f;
+    bool forceShow = false;
+};
+
 struct ThemeData {
     int32_t theme = 1;
     MapPartType partType = MapPartType::Downtown;
@@ -66,6 +84,10 @@ struct ThemeData {
     std::vector<LayerData> layers;
     std::optional<TileData> tiles;
     std::optional<PosTriggerData> posTriggers;
+    engine::Vec2 lessonSize{0.5f, 12.0f};
+    std::vector<LessonTriggerData> lessonTriggers;
+    engine::Vec2 hintSize{0.5f, 12.0f};
+    std::vector<HintTriggerData> hintTriggers;
 };
 
 std::map<std::pair<std::filesystem::path, int32_t>, std::optional<ThemeData>>& cache() {
@@ -86,6 +108,22 @@ std::optional<std::string> readData(const std::string& path) {
 
 engine::Vec2 vec2(const Json& value) {
     return {value.at(0).get<float>(), value.at(1).get<float>()};
+}
+
+engine::Vec2 triggerSize(const Json& triggers, const char* kind) {
+    const engine::Vec2 size = vec2(triggers.at("size"));
+    if (!(size.x > 0.0f) || !(size.y > 0.0f))
+        throw std::runtime_error(std::string(kind) + " triggers need a size above 0");
+    return size;
+}
+
+// An enumeration member by its name.
+template <class E>
+E member(const Json& object, const char* key) {
+    const std::string name = object.at(key).get<std::string>();
+    const std::optional<E> value = EnumFromName<E>(name);
+    if (!value) throw std::runtime_error(std::string("unknown ") + key + " " + name);
+    return *value;
 }
 
 ThemeData parse(const std::string& text) {
@@ -144,6 +182,34 @@ ThemeData parse(const std::string& text) {
         if (!(entry.size.x > 0.0f) || !(entry.size.y > 0.0f))
             throw std::runtime_error("position triggers need a size above 0");
         data.posTriggers = std::move(entry);
+    }
+    if (document.contains("tut_triggers")) {
+        const Json& triggers = document.at("tut_triggers");
+        data.lessonSize = triggerSize(triggers, "lesson");
+        for (const Json& trigger : triggers.at("triggers")) {
+            LessonTriggerData entry;
+            entry.code = member<TutCode>(trigger, "code");
+            entry.phase = member<TriggerPhase>(trigger, "phase");
+            entry.x = trigger.at("x").get<float>();
+            entry.delay = trigger.value("delay", 0.0f);
+            entry.loop = trigger.value("loop", true);
+            entry.lockControl = trigger.value("lock_control", false);
+            if (!(entry.delay >= 0.0f))
+                throw std::runtime_error("a lesson trigger's delay must not be negative");
+            data.lessonTriggers.push_back(entry);
+        }
+    }
+    if (document.contains("tip_triggers")) {
+        const Json& triggers = document.at("tip_triggers");
+        data.hintSize = triggerSize(triggers, "hint");
+        for (const Json& trigger : triggers.at("triggers")) {
+            HintTriggerData entry;
+            entry.code = trigger.at("code").get<std::string>();
+            entry.x = trigger.at("x").get<float>();
+            entry.timeShow = trigger.value("time_show", 5.0f);
+            entry.forceShow = trigger.value("force_show", false);
+            data.hintTriggers.push_back(std::move(entry));
+        }
     }
     if (data.tints.empty()) throw std::runtime_error("no variants");
     return data;
@@ -314,6 +380,37 @@ void buildPosTriggers(engine::GameObject* root, const PosTriggerData& data) {
     manager->UpdateListPos();
 }
 
+// The lesson and hint triggers along the route, each named after its settings. Each is made inactive and
+// set up before it wakes, so it reads its settings and the stored progress when it does.
+void buildLevelTriggers(engine::GameObject* root, const ThemeData& data) {
+    if (data.lessonTriggers.empty() && data.hintTriggers.empty()) return;
+    engine::GameObject* holder = child("LevelTriggers", root, {});
+    for (const LessonTriggerData& entry : data.lessonTriggers) {
+        engine::GameObject* made = child("TutTrigger", holder, {entry.x, 0.0f});
+        made->setActive(false);
+        auto* trigger = made->addComponent<TutTrigger>();
+        trigger->m_Collider = box(made, data.lessonSize, true);
+        trigger->m_TutCode = entry.code;
+        trigger->m_TriggerPhase = entry.phase;
+        trigger->m_DelayTime = entry.delay;
+        trigger->CAN_LOOP = entry.loop;
+        trigger->m_IsLockControl = entry.lockControl;
+        trigger->UpdateName();
+        made->setActive(true);
+    }
+    for (const HintTriggerData& entry : data.hintTriggers) {
+        engine::GameObject* made = child("TipTrigger", holder, {entry.x, 0.0f});
+        made->setActive(false);
+        auto* trigger = made->addComponent<TipTrigger>();
+        trigger->m_Collider = box(made, data.hintSize, true);
+        trigger->m_TipCode = entry.code;
+        trigger->m_TimeShow = entry.timeShow;
+        trigger->FORCE_SHOW = entry.forceShow;
+        trigger->UpdateName();
+        made->setActive(true);
+    }
+}
+
 void registerOnce(engine::Resources& resources, const std::string& path, engine::TemplateFactory factory) {
     if (!resources.hasTemplate(path)) resources.registerTemplate(path, std::move(factory));
 }
@@ -336,6 +433,7 @@ engine::GameObject* Build(int32_t theme, int32_t variant) {
         buildLayers(root, *data, tint);
     }
     if (data->posTriggers) buildPosTriggers(root, *data->posTriggers);
+    buildLevelTriggers(root, *data);
     return root;
 }
 

@@ -1,7 +1,7 @@
 // The battle map templates "LevelDesign/Map/Map{t}/map{t}_{v}" and the fixed maps of the room texts, built
 // from the theme data under assets/templates/maps/ (written by scripts/gen-map-templates.py), story maps
-// with their route's position triggers numbered from left to right. A theme whose data is missing or
-// unreadable builds the plain ground strip.
+// with their route's position triggers numbered from left to right, and the lesson and hint triggers of the
+// themes that carry them. A theme whose data is missing or unreadable builds the plain ground strip.
 #pragma once
 
 #include <cstdint>

@@ -180,6 +180,8 @@ TEST_F(BattleOutcomesTest, ABossWaveLossReportsTheHerosTargetsRemainingHealth) {
 }
 
 TEST_F(BattleOutcomesTest, OnTheTestMapAWinOrANormalWaveLossPostsNothing) {
+    // The first level's movement lesson, seen: its triggers stay collapsed and post nothing either.
+    GamePlayerPrefs::SetInt("show_tut_Move", 1);
     InGameBase* root = loadHome();
     ASSERT_NE(root, nullptr);
     root->IS_TEST_MAP = true;
