@@ -18,6 +18,7 @@
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/quests/screens/QuestScreenFixture.h"
+#include "game/quests/screens/WorldAchievement.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 
 namespace {
@@ -223,6 +224,39 @@ TEST_F(PopupWorldAchievementTest, TheCompleteBannerListsAnIdOnce) {
     EXPECT_EQ(banner->content->transform().children().size(), 1u) << "only the id not listed before";
     run(3.1);
     EXPECT_EQ(PopupAchievementComplete::Instance(), nullptr) << "the banner removes itself";
+}
+
+TEST_F(PopupWorldAchievementTest, TheRoomGoalRowShowsProgressThenCollectThenCollected) {
+    auto goal = std::make_shared<DBAchievement>(*DBHelper::GetList<DBAchievement>()[0]);
+    goal->variable = "World1.Rooms";
+    goal->value = 10;
+    WorldAchievement* row = WorldAchievement::Create(canvas);
+    std::vector<std::string> collected;
+    row->OnCollect = [&](const std::shared_ptr<DBAchievement>& achievement) {
+        collected.push_back(achievement->achieveId.value_or(""));
+    };
+    UserData::SetDataInt("World1.Rooms", 4);
+    row->SetAchievement(1, goal);
+    EXPECT_EQ(row->RoomCurrent(), 4);
+    EXPECT_EQ(row->RoomNeed(), 10);
+    EXPECT_EQ(row->WorldIndex(), 1);
+    EXPECT_EQ(row->txtProgress->text(), "4/10");
+    EXPECT_EQ(row->txtDesc->text(), "Clear room 10");
+    EXPECT_TRUE(row->progressLayout->activeSelf());
+    EXPECT_FALSE(row->btnCollect->gameObject().activeSelf());
+
+    UserData::SetDataInt("World1.Rooms", 10);
+    row->Refresh();
+    EXPECT_FALSE(row->progressLayout->activeSelf());
+    EXPECT_TRUE(row->btnCollect->gameObject().activeSelf());
+    EXPECT_FALSE(row->collectedLayout->activeSelf());
+    row->ClickCollect();
+    EXPECT_EQ(collected, (std::vector<std::string>{"World1-300"}));
+
+    AchievementUtils::SetAchievementComplete("World1-300");
+    row->Refresh();
+    EXPECT_FALSE(row->btnCollect->gameObject().activeSelf());
+    EXPECT_TRUE(row->collectedLayout->activeSelf());
 }
 
 }  // namespace
