@@ -381,14 +381,68 @@ def game_achievements():
     return numbered(rows)
 
 
+# Survival flags of the story worlds: per world, goals in seconds of the best time survived there (its
+# counter key "World<n>.BestTime"); the last goal of a world reads "Clear". Ids carry the goal after "-".
+WORLD_FLAGS = [300, 600, 900]
+
+
 def world_achievements():
-    # Clearing rooms of world 1: the counter key is the rooms completed in that world.
     rows = []
-    for i, rooms in enumerate([5, 10, 20], 1):
-        rows.append({"version": 1, "achieveId": "World1_%d" % i, "type": "World1",
-                     "rewards": [reward("ruby", 10 * i), reward("gold", 300 * i)], "gachabox": "",
-                     "variable": "World1.0.Rooms", "comparison": ">=", "value": rooms, "rtype": 1})
+    for world in range(1, 7):
+        for i, seconds in enumerate(WORLD_FLAGS, 1):
+            rows.append({"version": 1, "achieveId": "World%d-%d" % (world, seconds), "type": "World%d" % world,
+                         "rewards": [reward("ruby", 10 * i * world), reward("gold", 300 * i * world)],
+                         "gachabox": "", "variable": "World%d.BestTime" % world, "comparison": ">=",
+                         "value": seconds, "rtype": 1})
+    rows.extend(event_achievements())
     return numbered(rows)
+
+
+# ---- chapter challenges and event stages --------------------------------------------------------------------
+
+def challenge_modes():
+    # Easy, Normal and Hard of each story world that ships; `index` starts the mission: world * 10 + number.
+    rows = []
+    for world in (1, 2):
+        for number, rewards in enumerate([[reward("ruby", 30 * world)], [reward("gold", 2000 * world)],
+                                          [reward("hero_material", 10 * world)]], 1):
+            rows.append({"world": world, "number": number, "version": 1, "index": world * 10 + number,
+                         "rewards": rewards})
+    return numbered(rows)
+
+
+# Weekly event stages in worlds of their own (101, 102), open three days of each seven.
+EVENTS = [
+    ("event_fire", "2024-01-01T00:00:00", 101, 1, 0.2, ["Gold,HeroMaterial", "Ruby", "Material"]),
+    ("event_ice", "2024-01-04T00:00:00", 102, 2, 0.3, ["Gold", "Ruby,HeroMaterial", "Material,Ruby"]),
+]
+EVENT_ROOMS = [5, 10, 20]
+
+
+def events():
+    rows = []
+    for code, start, world, element, effect, prewards in EVENTS:
+        rows.append({"version": 1, "name_code": code, "start_date": start, "day_repeat": 7, "duration": 3,
+                     "stamina": 5, "worldId": world, "daily_cap": 3, "recharge_price": 50, "max_recharge": 2,
+                     "difficult": 3,
+                     "data": {"ehpi": [0.0, 0.5, 1.0], "edmgi": [0.0, 0.3, 0.6], "rehpi": 0, "maxshe": 0,
+                              "maxshr": 0, "redmgi": 0, "enemy_v": element, "v_effect": effect,
+                              "prewards": prewards, "sh_gacha": "", "gacha_diff": []}})
+    return numbered(rows)
+
+
+def event_achievements():
+    # Rooms cleared per event world and difficulty; the reward is a battle-pass reward text.
+    rows = []
+    for _, _, world, _, _, _ in EVENTS:
+        for difficulty in range(3):
+            for rooms in EVENT_ROOMS:
+                rows.append({"version": 1, "achieveId": "World%d.%d-%d" % (world, difficulty, rooms),
+                             "type": "World%d" % world, "rewards": [],
+                             "gachabox": "Ruby:%d" % (rooms * (difficulty + 1)),
+                             "variable": "World%d.%d.Times" % (world, difficulty), "comparison": ">=",
+                             "value": rooms, "rtype": 1})
+    return rows
 
 
 def quest_queue():
@@ -477,9 +531,9 @@ def config_versions():
 
 
 EMPTY = [
-    "DBChestConfig", "DBChallengeMode", "DBFallenWarrior",
+    "DBChestConfig", "DBFallenWarrior",
     "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
-    "DBEvent", "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBDailyGift", "DBSeasonEventConfig",
+    "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBDailyGift", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund", "DBGraveyardReward",
     "DBResearch", "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
@@ -510,6 +564,8 @@ def main():
     write("DBWeeklyQuest", weekly_quests())
     write("DBGameAchievement", game_achievements())
     write("DBAchievement", world_achievements())
+    write("DBChallengeMode", challenge_modes())
+    write("DBEvent", events())
     write("DBQuestQueue", quest_queue())
     tuts, steps = tutorials()
     write("DBTutorial", tuts)

@@ -17,6 +17,7 @@
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperAchievements.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperQuests.h"
@@ -39,6 +40,7 @@
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestNotices.h"
 #include "game/quests/WorldUtils.h"
+#include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/startup/ApplicationManager.h"
@@ -110,6 +112,12 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
         (notices->*kButtons[i].field) = button;
         button->setActive(false);
     }
+    // The chapter-chest button opens the world achievements.
+    if (engine::GameObject* chest = notices->btnChapterChest.get())
+        if (auto* button = chest->getComponent<engine::ui::Button>())
+            button->onClick().addListener([] {
+                if (PopupWorldAchievement* popup = PopupWorldAchievement::getInstance()) popup->Show();
+            });
     // The three favour pictures along the favour button's foot, greyed while their favour is not ready.
     if (engine::GameObject* favour = notices->btnFavour.get()) {
         for (int32_t i = 0; i < 3; ++i) {
@@ -236,6 +244,10 @@ void HomeNotices::CheckGameFeaturesUnlockStatus() {
     setShown(btnPatrol, GameFeaturesUtils::IsUnlockedFeature(GF::Patrol) && DBHelper::CanGetPatrol());
     setShown(btnBattlePass, BattlePassUtils::GetRunningSeason().first &&
                                 GameFeaturesUtils::IsUnlockedFeature(GF::BattlePass));
+    // The chest shows once the first world has achievements, with its dot while one can be claimed.
+    setShown(btnChapterChest,
+             !DBHelper::GetListAchievementByType(WorldUtils::WorldAchievementType(1)).empty());
+    CheckChapterChest();
 }
 
 // ---- the loadout ----

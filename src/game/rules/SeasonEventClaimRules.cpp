@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/database/records/OfferData.h"
 #include "game/database/records/QuestTables.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventInfo.h"
@@ -72,7 +74,12 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::GetEventAchievement(
     OfferData offer;
     for (const auto& achievement : listAchievements) {
         if (!achievement) continue;
-        offer.AddOffer(GachaManager::GetBPOffer(achievement->gachabox.value_or("")));
+        const std::string text = achievement->gachabox.value_or("");
+        const std::shared_ptr<OfferData> reward = GachaManager::GetBPOffer(text);
+        if (!reward)
+            engine::log::warn("GetEventAchievement: the reward '{}' of {} does not read; skipped", text,
+                              achievement->achieveId.value_or(""));
+        offer.AddOffer(reward);
         AchievementUtils::SetAchievementComplete(achievement->achieveId.value_or(""));
     }
     std::shared_ptr<BaseRewardData> grant = GetReward(offer, gameData, "event_achivement", nullptr);

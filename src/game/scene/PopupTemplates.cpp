@@ -33,6 +33,9 @@
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
 #include "game/modes/screens/DungeonPopups.h"
+#include "game/quests/screens/PopupAchievementComplete.h"
+#include "game/quests/screens/PopupRefundEvent.h"
+#include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen2.h"
@@ -143,6 +146,10 @@ constexpr Entry kEntries[] = {
     {PopupTyrantDragon::kTemplatePath, Closes},
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
+    // quests/
+    {PopupWorldAchievement::kTemplatePath, Closes},
+    {PopupAchievementComplete::kTemplatePath, None},
+    {PopupRefundEvent::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -194,6 +201,10 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupSettingInGame::kTemplatePath, &PopupSettingInGame::BuildTemplate);
     registerOnce(resources, UIMissionComplete::kTemplatePath, &UIMissionComplete::BuildTemplate);
     registerOnce(resources, UIApplyPerkInGame::kTemplatePath, &UIApplyPerkInGame::BuildTemplate);
+    registerOnce(resources, PopupWorldAchievement::kTemplatePath, &PopupWorldAchievement::BuildTemplate);
+    registerOnce(resources, PopupAchievementComplete::kTemplatePath,
+                 &PopupAchievementComplete::BuildTemplate);
+    registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
 }
 
 }  // namespace PopupTemplates
