@@ -66,11 +66,14 @@ POS_TRIGGERS_X = [8.0, 16.0, 24.0, 32.0, 40.0]
 # Each trigger is a tall box, so a hero crossing at any height reaches it.
 POS_TRIGGER_SIZE = [0.5, 12.0]
 
-# Lesson and hint triggers of the first level's theme (level 1 of every world draws theme 1): tall boxes
-# like the position triggers. The start trigger begins the movement lesson after its delay (game-time
-# seconds) and the end trigger ends it; neither loops, so both stay collapsed once the lesson was seen. A
-# hint names the one-step tutorial that holds its text, and shows for `time_show` seconds.
-LESSON_THEMES = {1}
+# Lesson and hint triggers: tall boxes like the position triggers. The start trigger begins the movement
+# lesson after its delay (game-time seconds) and the end trigger ends it; neither loops, so both stay
+# collapsed once the lesson was seen. A hint names the one-step tutorial that holds its text, and shows for
+# `time_show` seconds. The first level's theme (level 1 of every world draws theme 1) carries the hints. No
+# theme carries the movement lesson: in the shipped fights the hero runs by itself and the joystick relay is
+# bound to nothing, so the lesson would ask for a stick that is not there.
+LESSON_THEMES = set()
+HINT_THEMES = {1}
 LESSON_TRIGGER_SIZE = [0.5, 12.0]
 LESSON_TRIGGERS = [
     {"code": "Move", "phase": "StartTut", "x": 3.0, "delay": 1.0, "loop": False, "lock_control": False},
@@ -113,6 +116,7 @@ def theme_data(number, name, tint, kind):
         data["pos_triggers"] = {"size": POS_TRIGGER_SIZE, "x": POS_TRIGGERS_X}
         if number in LESSON_THEMES:
             data["tut_triggers"] = {"size": LESSON_TRIGGER_SIZE, "triggers": LESSON_TRIGGERS}
+        if number in HINT_THEMES:
             data["tip_triggers"] = {"size": LESSON_TRIGGER_SIZE, "triggers": HINT_TRIGGERS}
     else:
         limit_x, limit_y = TILE_MODES[kind]

@@ -2,8 +2,8 @@
 // right on its own: the movement lesson starts after its start trigger's delay in game time with only the
 // move joystick and the guide text, the delay stands still while the game is paused, the end trigger shows
 // the run-on text and stops a pending start; the lesson triggers across level loads (the shipped first
-// theme's among them); the hint triggers; the first-move overlay and the hero's item bubble; and the look
-// of the lesson in a screenshot.
+// theme has the hint and no lesson); the hint triggers; the first-move overlay and the hero's item bubble;
+// and the look of the lesson in a screenshot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -307,29 +307,25 @@ TEST_F(InGameTutorialTest, TheLessonTextsComeFromTheirTutorialsWhenTheyHaveSteps
 
 TEST_F(InGameTutorialTest, LessonTriggersFireOncePerLoadAndSeenOnesStayCollapsed) {
     loadLevel();
-    // The shipped first theme: a start and an end trigger that do not loop, and a hint.
+    // The shipped first theme carries the auto-attack hint and no movement lesson: the shipped fights do not
+    // let the player steer the hero.
     engine::GameObject* map = BattleMapTemplates::Build(1, 1);
     engine.step(kFrame);
-    engine::GameObject* startObject = engine::findObject("Tut_Move_StartTut");
-    engine::GameObject* endObject = engine::findObject("Tut_Move_EndTut");
-    ASSERT_NE(startObject, nullptr);
-    ASSERT_NE(endObject, nullptr);
     EXPECT_NE(engine::findObject("TipTrigger_tip_auto_attack"), nullptr);
-    TutTrigger* start = startObject->getComponent<TutTrigger>();
+    EXPECT_EQ(engine::findObject("Tut_Move_StartTut"), nullptr);
+    EXPECT_EQ(engine::findObject("Tut_Move_EndTut"), nullptr);
+    engine::destroy(map);
+    engine.step(kFrame);
+
+    // A start trigger that does not loop: open until the lesson is seen.
+    TutTrigger* start = lessonTrigger(-4.0f, TriggerPhase::StartTut, 1.0f, false);
     EXPECT_FALSE(start->CAN_LOOP);
     EXPECT_EQ(start->transform().localScale().x, 1.0f);
-    EXPECT_EQ(endObject->transform().localScale().x, 1.0f);
     ASSERT_TRUE(runUntil([&] { return start->m_Triggered; }, 5.0));
     EXPECT_EQ(GamePlayerPrefs::GetInt("show_tut_Move"), 1);
     ASSERT_TRUE(runUntil([] { return lesson() == TutCode::Move; }, 1.5)) << "its delay of 1 s";
-
-    // The next load: both collapsed from the start.
-    engine::destroy(map);
+    engine::destroy(&start->gameObject());
     engine.step(kFrame);
-    BattleMapTemplates::Build(1, 1);
-    engine.step(kFrame);
-    EXPECT_EQ(engine::findObject("Tut_Move_StartTut")->transform().localScale().x, 0.0f);
-    EXPECT_EQ(engine::findObject("Tut_Move_EndTut")->transform().localScale().x, 0.0f);
 
     // A looping start trigger fires at the first contact of every load, and only then.
     for (int load = 0; load < 2; ++load) {
@@ -461,6 +457,7 @@ TEST_F(InGameTutorialTest, ItemBubblesReplaceEachOtherAndATimeOfZeroStays) {
 TEST_F(InGameTutorialTest, TheLessonScreenshotShowsTheJoystickAndTheGuideOnly) {
     loadLevel();
     BattleMapTemplates::Build(1, 1);
+    lessonTrigger(-4.0f, TriggerPhase::StartTut, 1.0f, false);
     ASSERT_TRUE(runUntil([] { return lesson() == TutCode::Move; }, 8.0));
     run(0.5);
     engine::DrawList list;
