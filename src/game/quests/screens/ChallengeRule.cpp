@@ -12,12 +12,15 @@ ChallengeRule* ChallengeRule::Create(engine::GameObject* parent, const std::stri
     auto* rule = root->addComponent<ChallengeRule>();
     PopupBuilder::Box("BG", root, {600.0f, 110.0f}, engine::Color::fromRgba8(40, 46, 74))
         ->setRaycastTarget(false);
-    rule->txtTitle = PopupBuilder::Label("TxtTitle", root, {0.0f, 30.0f}, {560.0f, 36.0f}, 26.0f);
-    rule->txtTitle->setBold(true);
-    rule->txtDesc = PopupBuilder::Label("TxtDesc", root, {0.0f, -18.0f}, {560.0f, 60.0f}, 20.0f);
-    rule->txtDesc->setWrap(true);
-    for (engine::ui::Text* text : {rule->txtTitle.get(), rule->txtDesc.get()})
-        text->setColor(engine::Color::fromRgba8(236, 238, 246));
+    const engine::Color textColor = engine::Color::fromRgba8(236, 238, 246);
+    engine::ui::Text* title = PopupBuilder::Label("TxtTitle", root, {0.0f, 30.0f}, {560.0f, 36.0f}, 26.0f);
+    title->setBold(true);
+    title->setColor(textColor);
+    engine::ui::Text* desc = PopupBuilder::Label("TxtDesc", root, {0.0f, -18.0f}, {560.0f, 60.0f}, 20.0f);
+    desc->setWrap(true);
+    desc->setColor(textColor);
+    rule->txtTitle = title;
+    rule->txtDesc = desc;
     rule->m_TermTranslation = term;
     rule->GetTextTranslation();
     return rule;
