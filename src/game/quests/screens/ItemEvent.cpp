@@ -66,7 +66,10 @@ engine::GameObject* checkMark(engine::GameObject* parent, engine::Vec2 at) {
 // Every "{n}" of `format` replaced by the n-th value.
 std::string fill(std::string format, const std::vector<std::string>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
+        // Appended rather than "{" + text: g++ 12 warns falsely on that form in the release build.
+        std::string slot = "{";
+        slot += std::to_string(i);
+        slot += "}";
         for (size_t at = format.find(slot); at != std::string::npos;
              at = format.find(slot, at + values[i].size()))
             format.replace(at, slot.size(), values[i]);
