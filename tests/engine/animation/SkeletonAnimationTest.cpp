@@ -22,7 +22,7 @@ using animation_test::kTesterSkeleton;
 using animation_test::TempPackage;
 using Lines = std::vector<std::string>;
 
-constexpr double kFrame = 1.0 / 16.0;
+constexpr double kSkeletonFrame = 1.0 / 16.0;
 
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
@@ -63,10 +63,10 @@ TEST_P(SkeletonTimeScaleTest, EventsFireAtTheirDataTimes) {
     Time::setTimeScale(GetParam().gameTimeScale);
     SkeletonAnimation* target = figure();
     record(*target);
-    engine.step(kFrame);  // the figure wakes and starts in this frame
+    engine.step(kSkeletonFrame);  // the figure wakes and starts in this frame
     target->state().setAnimation(0, "attack", false);
     const double startedAt = Time::realtimeSinceStartup();
-    engine.runFrames(32, kFrame);
+    engine.runFrames(32, kSkeletonFrame);
     Lines shifted;
     for (const std::string& line : lines)
         shifted.push_back(fmt::format("{:g}{}", std::stod(line) - startedAt, line.substr(line.find(' '))));
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SkeletonAnimationTest, ACompletionCallbackFiresOncePerPlay) {
     SkeletonAnimation* hero = figure();
-    engine.step(kFrame);
+    engine.step(kSkeletonFrame);
     int completions = 0;
     // Each shot clears the attack track and plays the attack once on it.
     for (int shot = 0; shot < 3; ++shot) {
         hero->state().clearTrack(15);
         hero->state().setAnimation(15, "attack", false).onComplete([&](TrackEntry) { ++completions; });
-        engine.runFrames(30, kFrame);  // 1.875 s, far past the 0.5 s attack
+        engine.runFrames(30, kSkeletonFrame);  // 1.875 s, far past the 0.5 s attack
         EXPECT_EQ(completions, shot + 1);
     }
 }
@@ -95,11 +95,11 @@ TEST_F(SkeletonAnimationTest, AFigureOnRealTimeRunsWhileGameTimeStands) {
     SkeletonAnimation* paused = figure();
     SkeletonAnimation* menu = figure();
     menu->setUseUnscaledTime(true);
-    engine.step(kFrame);
+    engine.step(kSkeletonFrame);
     TrackEntry stands = paused->state().setAnimation(0, "attack", false);
     TrackEntry runs = menu->state().setAnimation(0, "attack", false);
     Time::setTimeScale(0.0f);
-    engine.runFrames(4, kFrame);
+    engine.runFrames(4, kSkeletonFrame);
     EXPECT_FLOAT_EQ(stands.trackTime(), 0.0f);
     EXPECT_FLOAT_EQ(runs.trackTime(), 0.25f);
 }
@@ -108,10 +108,10 @@ TEST_F(SkeletonAnimationTest, TheFiguresTimeScaleSpeedsItsTracks) {
     SkeletonAnimation* enemy = figure();
     enemy->setTimeScale(2.0f);
     record(*enemy);
-    engine.step(kFrame);
+    engine.step(kSkeletonFrame);
     enemy->state().setAnimation(0, "attack", false);
     const double startedAt = Time::realtimeSinceStartup();
-    engine.runFrames(8, kFrame);
+    engine.runFrames(8, kSkeletonFrame);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_DOUBLE_EQ(std::stod(lines[2]) - startedAt, 0.25);
     enemy->setTimeScale(-1.0f);  // refused
@@ -145,7 +145,7 @@ TEST_F(SkeletonAnimationTest, ABoneIsFoundByNameAndPlacedThroughTheTransform) {
     EXPECT_FALSE(hand.worldPosition());
     BoneRef body = target->findBone("body");
     destroy(&target->gameObject());
-    engine.step(kFrame);
+    engine.step(kSkeletonFrame);
     EXPECT_FALSE(body.valid());
     EXPECT_EQ(body.name(), "");
 }
@@ -180,7 +180,7 @@ TEST_F(SkeletonAnimationTest, AMissingSkeletonGetsADefaultWithAShortIdle) {
     EXPECT_TRUE(capture.contains("Skeleton data not found: Ghost"));
     int completions = 0;
     ghost->state().setAnimation(0, "idle", false).onComplete([&](TrackEntry) { ++completions; });
-    engine.runFrames(16, kFrame);
+    engine.runFrames(16, kSkeletonFrame);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(ghost->findBone("aim_taget").valid());
     EXPECT_FALSE(ghost->state().setAnimation(0, "attack", false).valid());
@@ -210,7 +210,7 @@ TEST_F(SkeletonAnimationTest, TheInterfaceVariantIsTheSameFigure) {
     TrackEntry attack = graphic->state().setAnimation(0, "attack", false);
     graphic->advance(0.0);  // played and applied at once
     EXPECT_TRUE(attack.valid());
-    engine.runFrames(8, kFrame);
+    engine.runFrames(8, kSkeletonFrame);
     EXPECT_TRUE(attack.isComplete());
 }
 
@@ -218,7 +218,7 @@ TEST_F(SkeletonAnimationTest, TrackHandlesReadInvalidOnceTheFigureIsDestroyed) {
     SkeletonAnimation* target = figure();
     TrackEntry idle = target->state().setAnimation(0, "idle", true);
     destroy(&target->gameObject());
-    engine.step(kFrame);
+    engine.step(kSkeletonFrame);
     EXPECT_FALSE(idle.valid());
     EXPECT_EQ(idle.animationName(), "");
 }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 16.0;
+constexpr double kTrailFrame = 1.0 / 16.0;
 
 class TrailRendererTest : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
     // One frame after moving the object to x.
     void moveAndStep(float x) {
         bullet->transform().setPosition({x, 0.0f, 0.0f});
-        engine.step(kFrame);
+        engine.step(kTrailFrame);
     }
 
     Engine engine;

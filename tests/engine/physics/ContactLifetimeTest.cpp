@@ -18,7 +18,7 @@ namespace {
 using testing::ContactRecorder;
 using testing::Lines;
 
-struct Case {
+struct ContactCase {
     const char* name;
     bool bulletFirst;  // the bullet has the lower collider id, so its side hears first
     bool bulletActs;   // the bullet's own enter does it, else the zone's
@@ -36,7 +36,7 @@ GameObject* respawn(GameObject&, const Template& source) {
     return ObjectPools::current()->spawn(source, {0, 0});
 }
 
-const Case kCases[] = {
+const ContactCase kCases[] = {
     {"ReturnedToPoolByTheZone",
      true,
      false,
@@ -92,10 +92,10 @@ const Case kCases[] = {
      {"Bullet:enter:Zone", "Zone:enter:Bullet", "Zone:exit:Bullet"}},
 };
 
-class ContactLifetimeTest : public ::testing::TestWithParam<Case> {};
+class ContactLifetimeTest : public ::testing::TestWithParam<ContactCase> {};
 
 TEST_P(ContactLifetimeTest, ExitOnceNothingAfterAndEnterAnewWithTheOldId) {
-    const Case& c = GetParam();
+    const ContactCase& c = GetParam();
     Engine engine;
     PhysicsWorld physics(engine);
     Lines journal;
@@ -153,7 +153,7 @@ TEST_P(ContactLifetimeTest, ExitOnceNothingAfterAndEnterAnewWithTheOldId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContactLifetimeTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
+                         [](const ::testing::TestParamInfo<ContactCase>& p) { return p.param.name; });
 
 TEST(ContactLifetimeHandlerTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     Engine engine;

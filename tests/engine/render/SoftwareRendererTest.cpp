@@ -20,7 +20,7 @@ using testing::TempFolder;
 constexpr uint32_t kBlack = 0x000000ffu;
 constexpr uint32_t kRed = 0xff0000ffu;
 
-uint32_t rgba8(Color c) {
+uint32_t packedRgba8(Color c) {
     return (uint32_t{toChannel8(c.r)} << 24) | (uint32_t{toChannel8(c.g)} << 16) |
            (uint32_t{toChannel8(c.b)} << 8) | toChannel8(c.a);
 }
@@ -107,14 +107,14 @@ TEST_F(SoftwareRendererTest, PlaceholderSpriteTakesItsColourFromThePath) {
     draw();
 
     const Color base = placeholderColor(path);
-    EXPECT_EQ(renderer->pixelRgba8(30, 4), rgba8(base));
-    EXPECT_EQ(renderer->pixelRgba8(130, 4), rgba8(base * Color::red()));
-    EXPECT_EQ(renderer->pixelRgba8(30, 64), rgba8(greyscale(base)));
+    EXPECT_EQ(renderer->pixelRgba8(30, 4), packedRgba8(base));
+    EXPECT_EQ(renderer->pixelRgba8(130, 4), packedRgba8(base * Color::red()));
+    EXPECT_EQ(renderer->pixelRgba8(30, 64), packedRgba8(greyscale(base)));
     // Placeholder corners are rounded; a plain rectangle's are not.
     EXPECT_EQ(renderer->pixelRgba8(0, 0), kBlack);
     EXPECT_EQ(renderer->pixelRgba8(100, 60), 0x00ff00ffu);
     // The initials are drawn across the middle in a contrasting ink.
-    const auto letters = inkBox(*renderer, rgba8(base), 5, 10, 55, 50);
+    const auto letters = inkBox(*renderer, packedRgba8(base), 5, 10, 55, 50);
     EXPECT_GT(letters.pixels, 50);
 }
 

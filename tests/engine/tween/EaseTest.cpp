@@ -9,20 +9,20 @@
 namespace engine {
 namespace {
 
-struct Case {
+struct EaseCase {
     Ease ease;
     float atHalf;
 };
 
 TEST(EaseTest, ValuesAtZeroHalfAndOne) {
-    const Case cases[] = {
+    const EaseCase cases[] = {
         {Ease::Linear, 0.5f},         {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
         {Ease::InOutQuad, 0.5f},      {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},
         {Ease::InOutCubic, 0.5f},     {Ease::InOutSine, 0.5f},   {Ease::InBack, -0.0876975f},
         {Ease::OutBack, 1.0876975f},  {Ease::InOutBack, 0.5f},   {Ease::InBounce, 0.234375f},
         {Ease::OutBounce, 0.765625f}, {Ease::InOutBounce, 0.5f},
     };
-    for (const Case& c : cases) {
+    for (const EaseCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         EXPECT_EQ(evaluateEase(c.ease, 0.0f), 0.0f);
         EXPECT_NEAR(evaluateEase(c.ease, 0.5f), c.atHalf, 1e-6f);

@@ -22,7 +22,7 @@ namespace {
 using NotiType = MyLocalNotificationManager::NotiType;
 using Manager = MyLocalNotificationManager;
 
-platform::LocalNotificationsStandIn& stand() {
+platform::LocalNotificationsStandIn& notificationStand() {
     return platform::localNotificationsStandIn();
 }
 
@@ -48,16 +48,16 @@ protected:
 
     // Minutes from the test's start to the pending notification's fire time; -1 when none is pending.
     double minutesUntil(int32_t id) const {
-        const auto pending = stand().pendingOf(id);
+        const auto pending = notificationStand().pendingOf(id);
         if (!pending) return -1;
         return (pending->notification.fireTime - now).TotalMinutes();
     }
     static std::string title(int32_t id) {
-        const auto pending = stand().pendingOf(id);
+        const auto pending = notificationStand().pendingOf(id);
         return pending ? pending->notification.title : "<none>";
     }
     static std::string text(int32_t id) {
-        const auto pending = stand().pendingOf(id);
+        const auto pending = notificationStand().pendingOf(id);
         return pending ? pending->notification.text : "<none>";
     }
 
@@ -67,7 +67,7 @@ protected:
 TEST_F(MyLocalNotificationManagerTest, AFirstRunSchedulesTheWelcomeAndSixDailyReminders) {
     Manager::getInstance()->InitNotifications();
     Manager::SendFirstSessionNotifications();
-    const auto pending = stand().pending();
+    const auto pending = notificationStand().pending();
     ASSERT_EQ(pending.size(), 7u);
     const double expected[] = {0, 1440, 2880, 4320, 5760, 7200, 8640};
     for (int32_t i = 0; i < 7; ++i) {
@@ -144,12 +144,12 @@ TEST_F(MyLocalNotificationManagerTest, EachReminderHasItsIdDelayAndTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stand().reset();
+        notificationStand().reset();
         Manager::getInstance()->InitNotifications();  // the reset forgot the channel too
         c.send();
-        ASSERT_EQ(stand().pending().size(), 1u);
-        EXPECT_EQ(stand().pending()[0].id, c.id);
-        EXPECT_EQ(stand().pending()[0].layout, c.id);
+        ASSERT_EQ(notificationStand().pending().size(), 1u);
+        EXPECT_EQ(notificationStand().pending()[0].id, c.id);
+        EXPECT_EQ(notificationStand().pending()[0].layout, c.id);
         EXPECT_DOUBLE_EQ(minutesUntil(c.id), c.minutes);
         EXPECT_EQ(title(c.id), c.title);
         EXPECT_EQ(text(c.id), c.message);
@@ -160,7 +160,7 @@ TEST_F(MyLocalNotificationManagerTest, ASecondPatrolReminderReplacesTheFirst) {
     Manager::SendNoti_Patrol(720);
     clock->advance(engine::TimeSpan::FromMinutes(100));
     Manager::SendNoti_Patrol(720);
-    ASSERT_EQ(stand().pending().size(), 1u);
+    ASSERT_EQ(notificationStand().pending().size(), 1u);
     EXPECT_DOUBLE_EQ(minutesUntil(1017), 820);
 }
 
@@ -183,7 +183,7 @@ TEST_F(MyLocalNotificationManagerTest, TypesWithoutTextsScheduleNothingAndSayItO
         SCOPED_TRACE(c.what);
         const size_t before = capture->lines().size();
         c.send();
-        EXPECT_TRUE(stand().pending().empty());
+        EXPECT_TRUE(notificationStand().pending().empty());
         ASSERT_EQ(capture->lines().size(), before + 1);
         EXPECT_NE(capture->lines().back().find(c.line), std::string::npos) << capture->lines().back();
     }
@@ -241,7 +241,7 @@ TEST_F(MyLocalNotificationManagerTest, EveryKeyedTextIsInTheShippedLanguageFile)
                            NotiType::EventThermal, NotiType::EventBoss})
         Manager::SendNoti_Event(event, 1);
 
-    const auto pending = stand().pending();
+    const auto pending = notificationStand().pending();
     ASSERT_EQ(pending.size(), 27u);
     for (const auto& entry : pending) {
         SCOPED_TRACE(entry.id);
@@ -256,10 +256,10 @@ TEST_F(MyLocalNotificationManagerTest, EveryKeyedTextIsInTheShippedLanguageFile)
 }
 
 TEST_F(MyLocalNotificationManagerTest, AFailingPlatformCallIsLoggedAndTheCallerGoesOn) {
-    stand().failNext(platform::LocalNotificationsStandIn::Call::Send, "the service refused");
+    notificationStand().failNext(platform::LocalNotificationsStandIn::Call::Send, "the service refused");
     EXPECT_NO_THROW(Manager::SendNoti_Dungeon_GoldRush(1440));
     EXPECT_TRUE(capture->contains("Local Notification false: the service refused"));
-    EXPECT_TRUE(stand().pending().empty());
+    EXPECT_TRUE(notificationStand().pending().empty());
     Manager::SendNoti_Dungeon_GoldRush(1440);
     EXPECT_EQ(title(1021), "The Gold Rush keys have been refilled!");
 }

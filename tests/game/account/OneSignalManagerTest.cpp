@@ -25,7 +25,7 @@ constexpr const char* kUpdatePlayerData = "/v2/player/update_player_data";
 constexpr const char* kPushToken = "fcm-push-token-4f9c2e";
 constexpr const char* kAppId = "5eb5a37e-push-app";
 
-platform::PushStandIn& stand() {
+platform::PushStandIn& pushStand() {
     return platform::pushStandIn();
 }
 
@@ -41,7 +41,7 @@ protected:
         std::filesystem::create_directories(folder / "server-assets" / "db");
         buildconfigs::Write(std::string(R"({"OneSignalKey": ")") + kAppId + "\"}");
         rememberToken(kPushToken);  // checked against every log line at the end
-        stand().setPermission(platform::PushPermission::Authorized);
+        pushStand().setPermission(platform::PushPermission::Authorized);
     }
 
     OneSignalManager* started() {
@@ -51,7 +51,7 @@ protected:
     }
     // Delivers the change as the service would, then lets the handler and any server call finish.
     void change(const platform::PushSubscriptionChange& delivered) {
-        stand().deliverSubscriptionChange(delivered);
+        pushStand().deliverSubscriptionChange(delivered);
         step(0.02);
         settle();
     }
@@ -66,24 +66,24 @@ TEST_F(OneSignalManagerTest, InitStartsTheServiceWithTheBuildsAppIdAndListensOnc
     OneSignalManager* push = started();
     EXPECT_EQ(push->gameObject().name(), "OneSignalManager");
     EXPECT_EQ(OneSignalManager::getInstance(), push);
-    EXPECT_EQ(stand().initializations(), std::vector<std::string>{kAppId});
+    EXPECT_EQ(pushStand().initializations(), std::vector<std::string>{kAppId});
     EXPECT_TRUE(capture->contains(std::string("OneSignal: AppID: ") + kAppId));
     push->Init();
-    EXPECT_EQ(stand().handlers(), 1u) << "a second start keeps one listener";
+    EXPECT_EQ(pushStand().handlers(), 1u) << "a second start keeps one listener";
 }
 
 TEST_F(OneSignalManagerTest, AFailedStartIsLoggedAndTheGameGoesOnWithoutPush) {
-    stand().failNextInitialize("push services missing");
+    pushStand().failNextInitialize("push services missing");
     OneSignalManager* push = OneSignalManager::getInstance();
     EXPECT_NO_THROW(push->Init());
     EXPECT_TRUE(capture->contains("OneSignal: Init error: push services missing"));
-    EXPECT_EQ(stand().handlers(), 0u);
+    EXPECT_EQ(pushStand().handlers(), 0u);
 
     std::filesystem::remove(engine::folders().packageDir / "BuildConfig" / "BuildConfigs.json");
     BuildConfigs::Reset();
     EXPECT_NO_THROW(push->Init());
     EXPECT_TRUE(capture->contains("OneSignal: Init error: the build settings could not be read"));
-    EXPECT_FALSE(stand().initialized());
+    EXPECT_FALSE(pushStand().initialized());
 }
 
 TEST_F(OneSignalManagerTest, ANewIdIsStoredAndSentOnceAndTheSameIdAgainSendsNothing) {
@@ -113,7 +113,7 @@ TEST_F(OneSignalManagerTest, PermissionNotAskedOnlyLogsTheEvent) {
     createServerPlayer("p-push");
     started();
     sentanalytics::Clear();
-    stand().setPermission(platform::PushPermission::NotDetermined);
+    pushStand().setPermission(platform::PushPermission::NotDetermined);
     change(subscribed("os-user-1"));
     std::vector<std::string> names;
     for (const auto& event : sentanalytics::Events())
@@ -172,9 +172,9 @@ TEST_F(OneSignalManagerTest, EmptyOrMalformedValuesNeverReachTheService) {
     OneSignalManager::SendTag("player_level", "");
     OneSignalManager::SendTag("", "12");
     OneSignalManager::SendTag("player_level", "12");
-    EXPECT_EQ(stand().externalUserIds(), std::vector<std::string>{"1234"});
-    EXPECT_EQ(stand().emails(), std::vector<std::string>{"player@example.com"});
-    EXPECT_EQ(stand().tags(), (std::vector<std::pair<std::string, std::string>>{{"player_level", "12"}}));
+    EXPECT_EQ(pushStand().externalUserIds(), std::vector<std::string>{"1234"});
+    EXPECT_EQ(pushStand().emails(), std::vector<std::string>{"player@example.com"});
+    EXPECT_EQ(pushStand().tags(), (std::vector<std::pair<std::string, std::string>>{{"player_level", "12"}}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kWaitFrame = 1.0 / 60.0;
 
 // Holds a task on its worker until the test opens it; opens on destruction so no worker is left blocked.
 class Gate {
@@ -57,7 +57,7 @@ protected:
     bool stepUntilResumed(const Waiter& routine) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!routine.resumed && std::chrono::steady_clock::now() < deadline) {
-            engine.step(kFrame);
+            engine.step(kWaitFrame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return routine.resumed;
@@ -76,7 +76,7 @@ TEST_F(WaitForThreadedTaskTest, TheRoutineWaitsUntilTheWorkReturns) {
         gate.wait();
     });
     ASSERT_NE(waiter->wait, nullptr);
-    engine.runFrames(10, kFrame);
+    engine.runFrames(10, kWaitFrame);
     EXPECT_TRUE(waiter->wait->isRunning());
     EXPECT_TRUE(waiter->wait->keepWaiting());
     EXPECT_FALSE(waiter->resumed);
@@ -131,14 +131,14 @@ TEST_F(WaitForThreadedTaskTest, AStoppedRoutineLeavesItsWorkToFinishAlone) {
         gate.wait();
         finished = true;
     });
-    engine.step(kFrame);
+    engine.step(kWaitFrame);
     engine::destroy(&waiter->gameObject());
-    engine.step(kFrame);
+    engine.step(kWaitFrame);
     gate.open();
     // The engine joins its workers at shutdown; until then the job only touches what it owns.
     while (!finished)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.runFrames(3, kFrame);
+    engine.runFrames(3, kWaitFrame);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-void saveRows(const char* table, const char* json) {
+void saveLookupRows(const char* table, const char* json) {
     for (const auto& entry : AllTables())
         if (std::string(entry.name) == table) return entry.ops->saveConfigsFromJson(OrderedJson::parse(json));
     FAIL() << "no table " << table;
@@ -25,14 +25,14 @@ protected:
 };
 
 TEST_F(DBHelperLookupsTest, ErrorTextsComeFromTheFileAndLanguagesFromTheCache) {
-    saveRows("DBErrorCode",
-             R"([{"id":1,"error_code":501,"msg":"first"},{"id":2,"error_code":501,"msg":"second"},
+    saveLookupRows("DBErrorCode",
+                   R"([{"id":1,"error_code":501,"msg":"first"},{"id":2,"error_code":501,"msg":"second"},
                                {"id":3,"error_code":7,"msg":"gold"}])");
     EXPECT_EQ(DBHelper::GetError(501)->msg, "first");
     EXPECT_EQ(DBHelper::GetError(7)->msg, "gold");
     EXPECT_EQ(DBHelper::GetError(9999), nullptr);
 
-    saveRows("DBGameLanguage", R"([{"id":1,"name_code":"Notice","languages":{"en":"Notice"}},
+    saveLookupRows("DBGameLanguage", R"([{"id":1,"name_code":"Notice","languages":{"en":"Notice"}},
                                   {"id":2,"name_code":"exit","languages":{"en":"Exit"}}])");
     EXPECT_EQ(DBHelper::GetLanguageByNameCode(std::string("NOTICE"))->id, 1);
     EXPECT_EQ(DBHelper::GetLanguageByNameCode(std::string("exit"))->id, 2);
@@ -92,10 +92,10 @@ TEST_F(DBHelperLookupsTest, SecondsToLocalMidnight) {
 }
 
 TEST_F(DBHelperLookupsTest, TutorialsByFoldedNameAndStepsById) {
-    saveRows("DBTutorial", R"([{"id":1,"tutorialId":1,"name_code":"StoryMode","trigger":"first_battle"},
+    saveLookupRows("DBTutorial", R"([{"id":1,"tutorialId":1,"name_code":"StoryMode","trigger":"first_battle"},
                               {"id":2,"tutorialId":2,"name_code":"MainUpgrade","trigger":"unlock_feature_MainUpgrade"}])");
-    saveRows("DBTutorialAction",
-             R"([{"id":14,"tutorialId":1,"action":"speak"},{"id":9,"tutorialId":1,"action":"wait"},
+    saveLookupRows("DBTutorialAction",
+                   R"([{"id":14,"tutorialId":1,"action":"speak"},{"id":9,"tutorialId":1,"action":"wait"},
                                     {"id":3,"tutorialId":2,"action":"click"}])");
     EXPECT_EQ(DBHelper::GetTutorialByNameCode(std::string("storymode"))->tutorialId, 1);
     EXPECT_EQ(DBHelper::GetTutorialByTrigger(std::string("UNLOCK_FEATURE_MAINUPGRADE"))->tutorialId, 2);
@@ -109,17 +109,19 @@ TEST_F(DBHelperLookupsTest, TutorialsByFoldedNameAndStepsById) {
 }
 
 TEST_F(DBHelperLookupsTest, QuestAchievementAndWorldFilters) {
-    saveRows("DBDailyQuest",
-             R"([{"id":1,"questId":"a","type":"DailyQuest"},{"id":2,"questId":"b","type":"DailyQuestChest"},
+    saveLookupRows(
+        "DBDailyQuest",
+        R"([{"id":1,"questId":"a","type":"DailyQuest"},{"id":2,"questId":"b","type":"DailyQuestChest"},
                                 {"id":3,"questId":"c","type":"DailyBonusQuest"},{"id":4,"questId":"d","type":"dailyquest"}])");
-    saveRows(
+    saveLookupRows(
         "DBWeeklyQuest",
         R"([{"id":1,"questId":"a","type":"WeeklyQuestChest"},{"id":2,"questId":"b","type":"WeeklyQuest"}])");
-    saveRows("DBGameAchievement",
-             R"([{"id":1,"questId":"a","variable":"Login"},{"id":2,"questId":"b","variable":"KillEnemy"},
+    saveLookupRows(
+        "DBGameAchievement",
+        R"([{"id":1,"questId":"a","variable":"Login"},{"id":2,"questId":"b","variable":"KillEnemy"},
                                      {"id":3,"questId":"c","variable":"Login"},{"id":4,"questId":"d"}])");
-    saveRows("DBAchievement", R"([{"id":1,"achieveId":"World1_1"}])");
-    saveRows("DBWorldConfig", R"([{"id":1,"index":1,"type":"story"},{"id":2,"index":2,"type":"endless"},
+    saveLookupRows("DBAchievement", R"([{"id":1,"achieveId":"World1_1"}])");
+    saveLookupRows("DBWorldConfig", R"([{"id":1,"index":1,"type":"story"},{"id":2,"index":2,"type":"endless"},
                                  {"id":3,"index":3,"type":"event_story"},{"id":4,"index":4,"type":"event_endless"},
                                  {"id":5,"index":5,"type":"story"}])");
     auto ids = [](const auto& rows) {

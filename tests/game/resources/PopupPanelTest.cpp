@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+constexpr int kPanelWidth = 360;
+constexpr int kPanelHeight = 640;
 
 class PopupPanelTest : public hometest::HomePopupFixture {
 protected:
@@ -54,7 +54,7 @@ TEST_F(PopupPanelTest, EveryPopupPanelIsTheSlicedPanelPicture) {
             EXPECT_FALSE(picture->border.empty()) << "the panel picture has borders";
             // The frame draws the picture, sliced, where the panel stands.
             engine::DrawList frame;
-            engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+            engine::FrameRenderer::main().buildFrame(engine.world(), {kPanelWidth, kPanelHeight}, frame);
             bool drawn = false;
             for (const engine::DrawCommand& command : frame.commands())
                 drawn = drawn ||
@@ -63,7 +63,8 @@ TEST_F(PopupPanelTest, EveryPopupPanelIsTheSlicedPanelPicture) {
             EXPECT_TRUE(drawn) << "the panel is not drawn as its picture";
         }
         std::string error;
-        EXPECT_TRUE(engine::writeScreenshot(engine, shots / (name + ".png"), kWidth, kHeight, error))
+        EXPECT_TRUE(
+            engine::writeScreenshot(engine, shots / (name + ".png"), kPanelWidth, kPanelHeight, error))
             << error;
         if (engine::GameObject* left = popup.get()) engine::destroy(left);
         PopupMessage::ClearPending();

@@ -26,7 +26,7 @@ class APIHelperTest : public rulestest::RulesTest {};
 
 // What a callback received, and whether it ran before the call returned.
 template <class R>
-struct Answer {
+struct CallbackAnswer {
     bool called = false;
     bool ok = false;
     int32_t code = 0;
@@ -45,7 +45,7 @@ struct Answer {
 
 TEST_F(APIHelperTest, ALocalRuleAnswersBeforeTheCallReturns) {
     gameData->revive = 2;
-    Answer<UsingReviveResponse> answer;
+    CallbackAnswer<UsingReviveResponse> answer;
     APIHelper::UsingRevive("battle", answer.callback());
     ASSERT_TRUE(answer.called);
     EXPECT_TRUE(answer.ok);
@@ -60,7 +60,7 @@ TEST_F(APIHelperTest, ALocalRuleAnswersBeforeTheCallReturns) {
 
 TEST_F(APIHelperTest, ARefusalPassesItsCodeAndReply) {
     gameData->ruby = 10;
-    Answer<UsingReviveResponse> answer;
+    CallbackAnswer<UsingReviveResponse> answer;
     APIHelper::UsingReviveRuby(25, 1, answer.callback());
     ASSERT_TRUE(answer.called);
     EXPECT_FALSE(answer.ok);
@@ -73,19 +73,19 @@ TEST_F(APIHelperTest, TheAdAndCalendarRulesAnswerThroughTheCallback) {
     gameData->gold = 100;
     OfferData gold;
     gold.gold = 5;
-    Answer<WatchAdRewardResponse> ad;
+    CallbackAnswer<WatchAdRewardResponse> ad;
     APIHelper::WatchAdReward("home", gold, ad.callback());
     ASSERT_TRUE(ad.called);
     EXPECT_TRUE(ad.ok);
     ASSERT_TRUE(ad.reply && ad.reply->data);
     EXPECT_EQ(ad.reply->data->gold, 5);
-    Answer<BuyGoldPopupResponse> popup;
+    CallbackAnswer<BuyGoldPopupResponse> popup;
     APIHelper::BuyGoldAdPopup(500, popup.callback());
     EXPECT_TRUE(popup.ok);
     EXPECT_EQ(gameData->gold, 605);
 
     // A calendar day without a row: (false, 0) with the reply.
-    Answer<ClaimLogin7DaysRewardResponse> login;
+    CallbackAnswer<ClaimLogin7DaysRewardResponse> login;
     APIHelper::ClaimLogin7DaysReward(1, login.callback());
     ASSERT_TRUE(login.called);
     EXPECT_FALSE(login.ok);
@@ -117,14 +117,14 @@ TEST_F(APIHelperTest, AMissionStartCostsTheConfiguredStamina) {
             setConfig({});
         // Exactly the cost: the start succeeds and leaves nothing.
         holdStamina(c.cost);
-        Answer<BaseResponse> enough;
+        CallbackAnswer<BaseResponse> enough;
         APIHelper::StartMission(world, c.code, enough.callback());
         ASSERT_TRUE(enough.called);
         EXPECT_TRUE(enough.ok) << c.cost;
         EXPECT_EQ(gameData->stamina->value, 0) << c.cost;
         // One less: refused, nothing changes.
         holdStamina(c.cost - 1);
-        Answer<BaseResponse> short_;
+        CallbackAnswer<BaseResponse> short_;
         APIHelper::StartMission(world, c.code, short_.callback());
         EXPECT_FALSE(short_.ok) << c.cost;
         EXPECT_EQ(short_.code, ErrorCode::STAMINA_NOT_ENOUGH) << c.cost;
@@ -137,7 +137,7 @@ TEST_F(APIHelperTest, AMissionStartCostsTheConfiguredStamina) {
 
     setConfig({});
     holdStamina(5);
-    Answer<BaseResponse> plain;
+    CallbackAnswer<BaseResponse> plain;
     APIHelper::StartMission(world, plain.callback());
     EXPECT_TRUE(plain.ok);
     EXPECT_EQ(gameData->stamina->value, 0);
@@ -161,7 +161,7 @@ TEST_F(APIHelperTest, TheUnfinishedFuseOperationsGiveNoReplyAndChangeNothing) {
 }
 
 TEST_F(APIHelperTest, AReplyOfNoRuleIsAFailureWithoutAReply) {
-    Answer<BaseResponse> answer;
+    CallbackAnswer<BaseResponse> answer;
     APIHelper::Answer<BaseResponse>(answer.callback(), nullptr);
     ASSERT_TRUE(answer.called);
     EXPECT_FALSE(answer.ok);
@@ -213,7 +213,7 @@ TEST_F(APIHelperTest, WithoutAnInstalledRuleTheCallIsRefusedAndChangesNothing) {
     gameData->revive = 2;
     {
         EmptiedSlot revive(OfflineRuleCalls::UsingRevive, &OfflineLogic::UsingRevive);
-        Answer<UsingReviveResponse> answer;
+        CallbackAnswer<UsingReviveResponse> answer;
         APIHelper::UsingRevive("battle", answer.callback());
         ASSERT_TRUE(answer.called);
         EXPECT_FALSE(answer.ok);
@@ -223,7 +223,7 @@ TEST_F(APIHelperTest, WithoutAnInstalledRuleTheCallIsRefusedAndChangesNothing) {
     EXPECT_EQ(gameData->revive, 2);
     {
         EmptiedSlot giftCode(OfflineRuleCalls::RedeemGiftCode, &OfflineLogic::RedeemGiftCode);
-        Answer<RedeemGiftCodeResponse> answer;
+        CallbackAnswer<RedeemGiftCodeResponse> answer;
         APIHelper::RedeemGiftCode("CODE", answer.callback());
         ASSERT_TRUE(answer.called);
         EXPECT_FALSE(answer.ok);

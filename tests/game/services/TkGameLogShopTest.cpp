@@ -24,7 +24,7 @@ using platform::AnalyticsParameter;
 using Params = std::vector<AnalyticsParameter>;
 using sentanalytics::Event;
 
-const AnalyticsParameter kChapter{"world_level_chapter", std::string("1_1_1")};
+const AnalyticsParameter kShopChapter{"world_level_chapter", std::string("1_1_1")};
 
 class TkGameLogShopTest : public rulestest::RulesTest {
 protected:
@@ -134,7 +134,7 @@ TEST_F(TkGameLogShopTest, ShopOfferAndMerchantEvents) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].name, c.event);
         Params expected = c.params;
-        expected.push_back(kChapter);
+        expected.push_back(kShopChapter);
         EXPECT_EQ(sent[0].parameters, expected);
     }
     EXPECT_EQ(queuedRewards(), 0u);
@@ -145,7 +145,7 @@ TEST_F(TkGameLogShopTest, StaminaBoughtInUsdGrantsTheProductsRewardsAndSkipsAttr
     std::vector<Event> sent = sentanalytics::Events();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "stamina_buy");
-    EXPECT_EQ(sent[0].parameters, (Params{{"type", std::string("usd")}, kChapter}));
+    EXPECT_EQ(sent[0].parameters, (Params{{"type", std::string("usd")}, kShopChapter}));
     EXPECT_EQ(queuedRewards(), 2u) << "every reward of the product's row";
     EXPECT_TRUE(forwarded->empty());
 

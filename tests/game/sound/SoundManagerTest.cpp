@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSoundFrame = 1.0 / 60.0;
 
 class SoundManagerTest : public soundtest::EngineTest {
 protected:
@@ -22,7 +22,7 @@ protected:
     SoundConfig& sounds() { return *SoundConfig::getInstance(); }
     int idleSources() { return Pooling::Instance()->Container("SoundObject").childCount(); }
     void runSeconds(double seconds) {
-        engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame);
+        engine.runFrames(static_cast<int64_t>(seconds / kSoundFrame + 0.5), kSoundFrame);
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(SoundManagerTest, SoundButtonOfKindTabPlaysThePopupSound) {
         engine::GameObject* object = engine::GameObject::create("Button");
         auto* button = object->addComponent<engine::ui::Button>();
         object->addComponent<SoundButton>()->m_ButtonSoundType = c.type;
-        engine.step(kFrame);  // starts the sound button
+        engine.step(kSoundFrame);  // starts the sound button
         player();
         const size_t before = engine.audio().playingSourceCount();
         button->onClick().invoke();

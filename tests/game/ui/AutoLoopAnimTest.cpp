@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 16.0;
+constexpr double kLoopFrame = 1.0 / 16.0;
 
 class AutoLoopAnimTest : public ::testing::Test {
 protected:
@@ -53,10 +53,10 @@ protected:
 
 TEST_F(AutoLoopAnimTest, PlaysTheStartThenLoopsOnBothFigures) {
     element(true, false, false, false);
-    engine.step(kFrame);
+    engine.step(kLoopFrame);
     EXPECT_EQ(current(*world), "attack");
     EXPECT_EQ(current(*ui), "attack");
-    engine.runFrames(12, kFrame);  // past the 0.5 s start
+    engine.runFrames(12, kLoopFrame);  // past the 0.5 s start
     EXPECT_EQ(current(*world), "idle");
     EXPECT_TRUE(world->state().getCurrent(0).loop());
     EXPECT_EQ(current(*ui), "idle");
@@ -70,25 +70,25 @@ TEST_F(AutoLoopAnimTest, OnlyOneOfThemWhenAsked) {
     } cases[] = {{true, false, "attack", false}, {false, true, "idle", true}, {true, true, "attack", false}};
     for (const Case& c : cases) {
         element(false, c.onlyStart, c.onlyIdle, false);
-        engine.step(kFrame);
+        engine.step(kLoopFrame);
         EXPECT_EQ(current(*world), c.playing);
         EXPECT_EQ(world->state().getCurrent(0).loop(), c.loop);
     }
     element(false, false, false, false);
-    engine.step(kFrame);
+    engine.step(kLoopFrame);
     EXPECT_FALSE(world->state().getCurrent(0));  // nothing to play
 }
 
 TEST_F(AutoLoopAnimTest, RestartsOnEveryEnableWhenAsked) {
     AutoLoopAnim* anim = element(true, false, false, true);
-    engine.runFrames(12, kFrame);
+    engine.runFrames(12, kLoopFrame);
     EXPECT_EQ(current(*world), "idle");
     anim->gameObject().setActive(false);
     anim->gameObject().setActive(true);
     EXPECT_EQ(current(*world), "attack");
 
     AutoLoopAnim* once = element(true, false, false, false);
-    engine.runFrames(12, kFrame);
+    engine.runFrames(12, kLoopFrame);
     once->gameObject().setActive(false);
     once->gameObject().setActive(true);
     EXPECT_EQ(current(*world), "idle");

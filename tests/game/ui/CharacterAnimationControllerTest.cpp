@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 16.0;
+constexpr double kAnimationFrame = 1.0 / 16.0;
 
 const char* const kHero = R"({
   "defaultState": "Idle",
@@ -34,7 +34,7 @@ protected:
         animator = hero->addComponent<engine::Animator>("Hero");
         controller = hero->addComponent<CharacterAnimationController>();
         controller->Initialize();
-        engine.step(kFrame);
+        engine.step(kAnimationFrame);
     }
     ~CharacterAnimationControllerTest() override { engine::log::setStderrEnabled(true); }
 
@@ -51,7 +51,7 @@ TEST_F(CharacterAnimationControllerTest, PlayingTheCurrentStateAgainChangesNothi
     EXPECT_EQ(controller->animator(), animator);
     controller->PlayAnim("Run");
     EXPECT_EQ(playing(), "Run");
-    engine.runFrames(4, kFrame);
+    engine.runFrames(4, kAnimationFrame);
     controller->PlayAnim("Run");
     controller->PlayAnim("rUN");  // the same name in other letters: still the current state
     EXPECT_EQ(controller->currentState, "Run");
@@ -63,7 +63,7 @@ TEST_F(CharacterAnimationControllerTest, PlayingTheCurrentStateAgainChangesNothi
 
 TEST_F(CharacterAnimationControllerTest, ResetReplaysTheStateFromItsStart) {
     controller->PlayAnim("Run");
-    engine.runFrames(8, kFrame);
+    engine.runFrames(8, kAnimationFrame);
     EXPECT_FLOAT_EQ(normalized(), 0.5f);
     controller->ResetAnimationState("Run");
     EXPECT_FLOAT_EQ(normalized(), 0.0f);
@@ -75,7 +75,7 @@ TEST_F(CharacterAnimationControllerTest, AttackRoutineRunsUntilItsStateHasPlayed
     EXPECT_EQ(playing(), "Attack");
     int frames = 0;
     while (controller->runningRoutines() > 0 && frames < 40) {
-        engine.step(kFrame);
+        engine.step(kAnimationFrame);
         ++frames;
     }
     EXPECT_EQ(frames, 8);  // 0.5 s of frames of 1/16 s
@@ -84,10 +84,10 @@ TEST_F(CharacterAnimationControllerTest, AttackRoutineRunsUntilItsStateHasPlayed
 
 TEST_F(CharacterAnimationControllerTest, AttackRoutineEndsWhenAnotherStateTakesOver) {
     controller->startRoutine(controller->PlayAttackAnimationTillEnd("Attack"));
-    engine.runFrames(2, kFrame);
+    engine.runFrames(2, kAnimationFrame);
     EXPECT_EQ(controller->runningRoutines(), 1u);
     controller->PlayAnim("Run");
-    engine.step(kFrame);
+    engine.step(kAnimationFrame);
     EXPECT_EQ(controller->runningRoutines(), 0u);
 }
 
@@ -97,7 +97,7 @@ TEST_F(CharacterAnimationControllerTest, ClipEventsRunTheLatestActionOfTheirName
     controller->AddAction("hit", [&] { ran.push_back("second"); });
     controller->InvokeAction("miss");  // no action of that name
     controller->PlayAnim("Attack");
-    engine.runFrames(8, kFrame);
+    engine.runFrames(8, kAnimationFrame);
     EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
     auto* bare = engine::GameObject::create("Bare")->addComponent<CharacterAnimationController>();
     bare->Initialize();  // no animator on its element

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kFrame = 0.001;
+constexpr double kCountingFrame = 0.001;
 
 class CountingLabelTest : public gameui::GameUiTest {
 protected:
@@ -29,8 +29,8 @@ protected:
     // Steps 1 ms frames for `seconds`, noting every text shown on the way.
     std::vector<std::string> watch(double seconds) {
         std::vector<std::string> texts;
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
-            engine.step(kFrame);
+        for (int i = 0; i < static_cast<int>(seconds / kCountingFrame + 0.5); ++i) {
+            engine.step(kCountingFrame);
             if (texts.empty() || texts.back() != shown()) texts.push_back(shown());
         }
         return texts;
@@ -52,13 +52,13 @@ TEST_F(CountingLabelTest, CountsUpToSevenInTenPulsingStepsAndCallsBackOnce) {
     int finished = 0;
     label->CountTo(7, 1.0f, [&] { ++finished; });
     EXPECT_TRUE(label->IsCounting());
-    engine.runFrames(40, kFrame);  // the first half step: resting size, no value yet
+    engine.runFrames(40, kCountingFrame);  // the first half step: resting size, no value yet
     EXPECT_EQ(shown(), "0");
     EXPECT_FLOAT_EQ(scale(), 2.0f);
-    engine.runFrames(20, kFrame);  // the first step shows enlarged
+    engine.runFrames(20, kCountingFrame);  // the first step shows enlarged
     EXPECT_FLOAT_EQ(scale(), 2.2f);
     EXPECT_EQ(shown(), "0");  // 0.7 shows as 0
-    engine.runFrames(50, kFrame);
+    engine.runFrames(50, kCountingFrame);
     EXPECT_FLOAT_EQ(scale(), 2.0f);
 
     const std::vector<std::string> texts = watch(1.0);
@@ -86,11 +86,11 @@ TEST_F(CountingLabelTest, ShortAndEmptyCountsTakeOneStep) {
         label->SetValue(c.from);
         int finished = 0;
         label->CountTo(c.to, c.time, [&] { ++finished; });
-        engine.runFrames(60, kFrame);  // just past the first step
+        engine.runFrames(60, kCountingFrame);  // just past the first step
         EXPECT_EQ(shown(), std::to_string(c.to)) << c.name;
         EXPECT_FLOAT_EQ(scale(), c.pulse) << c.name;
         EXPECT_EQ(finished, 0) << c.name;
-        engine.runFrames(50, kFrame);
+        engine.runFrames(50, kCountingFrame);
         EXPECT_EQ(finished, 1) << c.name;
     }
 }
@@ -110,13 +110,13 @@ TEST_F(CountingLabelTest, CountingDownEndsAtOrBelowTheTarget) {
 
 TEST_F(CountingLabelTest, GameTimePausesTheCount) {
     label->CountTo(10, 1.0f);
-    engine.runFrames(300, kFrame);
+    engine.runFrames(300, kCountingFrame);
     const std::string before = shown();
     engine::Time::setTimeScale(0.0f);
-    engine.runFrames(2000, kFrame);
+    engine.runFrames(2000, kCountingFrame);
     EXPECT_EQ(shown(), before);
     engine::Time::setTimeScale(1.0f);
-    engine.runFrames(1000, kFrame);
+    engine.runFrames(1000, kCountingFrame);
     EXPECT_EQ(shown(), "10");
 }
 
@@ -124,7 +124,7 @@ TEST_F(CountingLabelTest, ANewCountStopsTheRunningOne) {
     int first = 0;
     int second = 0;
     label->CountTo(1000, 1.0f, [&] { ++first; });
-    engine.runFrames(500, kFrame);
+    engine.runFrames(500, kCountingFrame);
     const float reached = label->countValue;
     EXPECT_GT(reached, 0.0f);
     label->CountTo(0, 1.0f, [&] { ++second; });
@@ -144,18 +144,18 @@ TEST_F(CountingLabelTest, InactiveLabelsShowTheTargetAtOnce) {
     label->CountTo(250, 1.0f, [&] { ++finished; });
     EXPECT_EQ(shown(), "250");
     EXPECT_EQ(label->targetValue, 250);
-    engine.runFrames(2000, kFrame);
+    engine.runFrames(2000, kCountingFrame);
     EXPECT_EQ(finished, 0);
 
     // A count cut short by hiding the label leaves the target shown, without the callback.
     label->gameObject().setActive(true);
     label->CountTo(500, 1.0f, [&] { ++finished; });
-    engine.runFrames(300, kFrame);
+    engine.runFrames(300, kCountingFrame);
     label->gameObject().setActive(false);
     EXPECT_EQ(shown(), "500");
     EXPECT_FLOAT_EQ(scale(), 2.0f);
     label->gameObject().setActive(true);
-    engine.runFrames(2000, kFrame);
+    engine.runFrames(2000, kCountingFrame);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(shown(), "500");
 }

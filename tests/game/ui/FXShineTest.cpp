@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kShineFrame = 1.0 / 64.0;
 
 class FXShineTest : public ::testing::Test {
 protected:
@@ -23,7 +23,9 @@ protected:
         engine::Time::setTimeScale(1.0f);
         engine::log::setStderrEnabled(true);
     }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kShineFrame + 0.5), kShineFrame);
+    }
 
     animation_test::TempPackage package;
     engine::Engine engine;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kFlashFrame = 1.0 / 64.0;
 
 class FlashingEffectTest : public ::testing::Test {
 protected:
@@ -26,7 +26,9 @@ protected:
     std::optional<engine::Color> flashColor(const engine::SpriteRenderer& sprite) const {
         return sprite.propertyBlock().color(engine::material_property::kFlashColor);
     }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kFlashFrame + 0.5), kFlashFrame);
+    }
 
     engine::Engine engine;
 };
@@ -38,24 +40,24 @@ TEST_F(FlashingEffectTest, FlashesWhenCreatedAndOnEveryFlash) {
     EXPECT_EQ(flashColor(*sprite), engine::Color::white().withAlpha(0.0f));
     const engine::Color shown =
         engine::Color::fromRgba8(255, 64, 0, 255);  // full strength, whatever its alpha
-    run(kFrame);
+    run(kFlashFrame);
     EXPECT_EQ(flashColor(*sprite), shown);
     run(0.25);
     EXPECT_EQ(flashColor(*sprite), shown.withAlpha(0.0f));
 
     flash->Flash();
-    run(kFrame);
+    run(kFlashFrame);
     EXPECT_EQ(flashColor(*sprite), shown);
     run(0.125);
     flash->Flash();  // mid-flash: it starts over
-    run(0.125 + kFrame);
+    run(0.125 + kFlashFrame);
     EXPECT_EQ(flashColor(*sprite), shown);
     run(0.25);
     EXPECT_EQ(flashColor(*sprite)->a, 0.0f);
 
     const int32_t before = engine::TweenManager::current().activeCount();
     engine::destroy(enemy);
-    run(kFrame);
+    run(kFlashFrame);
     EXPECT_EQ(engine::TweenManager::current().activeCount(), before - 1);
 }
 

@@ -8,12 +8,14 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kFloatFrame = 1.0 / 64.0;
 
 class FloatingEffectTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::Time::setTimeScale(1.0f); }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kFloatFrame + 0.5), kFloatFrame);
+    }
     engine::Engine engine;
 };
 

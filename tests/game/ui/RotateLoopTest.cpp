@@ -9,14 +9,16 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kRotateLoopFrame = 1.0 / 64.0;
 // A step's tween starts moving in the frame its call runs, so between steps the angle may lead by a frame.
 constexpr float kOneFrameOfTurn = 72.0f / 64.0f + 0.01f;
 
 class RotateLoopTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::Time::setTimeScale(1.0f); }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kRotateLoopFrame + 0.5), kRotateLoopFrame);
+    }
     float angle(const engine::GameObject& object) const { return object.transform().localRotationZ(); }
 
     engine::Engine engine;

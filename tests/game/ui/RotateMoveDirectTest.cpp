@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kRotateMoveFrame = 1.0 / 64.0;
 
 TEST(RotateMoveDirectTest, FacesTheWayItMoved) {
     engine::Engine engine;
@@ -23,7 +23,7 @@ TEST(RotateMoveDirectTest, FacesTheWayItMoved) {
     for (const Case& c : cases) {
         for (int frame = 0; frame < 16; ++frame) {  // two samples of 0.125 s
             bullet->transform().setPosition(bullet->transform().position() + c.step);
-            engine.step(kFrame);
+            engine.step(kRotateMoveFrame);
         }
         EXPECT_NEAR(bullet->transform().rotationZ(), c.degrees, 1e-3f) << c.step.x << "," << c.step.y;
     }

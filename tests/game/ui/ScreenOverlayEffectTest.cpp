@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kOverlayFrame = 1.0 / 64.0;
 
 class ScreenOverlayEffectTest : public engine::ui::testing::UiTest {
 protected:
@@ -26,10 +26,12 @@ protected:
         effect->_CurrentShader = "Hidden/BlendOverlay";
         effect->_BlendTexture = "Images/FX/ink";
         cameraObject->setActive(true);
-        run(kFrame);  // its first frame hides the ink
+        run(kOverlayFrame);  // its first frame hides the ink
         return effect;
     }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kOverlayFrame + 0.5), kOverlayFrame);
+    }
 
     Image* ink = nullptr;
     engine::Camera* camera = nullptr;
@@ -72,7 +74,7 @@ TEST_F(ScreenOverlayEffectTest, AnOverlayDuringAFadeStartsFullAndFadesAtOnce) {
 TEST_F(ScreenOverlayEffectTest, TextureModeBlendsThroughTheCamera) {
     ScreenOverlayEffect* effect = overlay(true);
     effect->DoOverlay();
-    run(kFrame);
+    run(kOverlayFrame);
     const std::shared_ptr<engine::Material>& material = camera->postProcess();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->shader(), "Hidden/BlendOverlay");
@@ -82,10 +84,10 @@ TEST_F(ScreenOverlayEffectTest, TextureModeBlendsThroughTheCamera) {
     EXPECT_EQ(material->properties().floatValue(engine::material_property::kOpacity), 0.0f);
 
     effect->_CurrentShader.clear();  // no shader: the screen is drawn unchanged
-    run(kFrame);
+    run(kOverlayFrame);
     EXPECT_EQ(camera->postProcess(), nullptr);
     effect->_CurrentShader = "Hidden/BlendOverlay";
-    run(kFrame);
+    run(kOverlayFrame);
     EXPECT_NE(camera->postProcess(), nullptr);
     effect->setEnabled(false);
     EXPECT_EQ(camera->postProcess(), nullptr);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace engine::ui;
 
-constexpr double kFrame = 1.0 / 64.0;  // every wait below is a whole number of these frames
+constexpr double kTypeFrame = 1.0 / 64.0;  // every wait below is a whole number of these frames
 
 struct Shown {
     double at;  // game seconds from the start of the test's run
@@ -55,7 +55,9 @@ protected:
         object->setActive(true);
         return typing;
     }
-    void run(double seconds) { engine.runFrames(static_cast<int64_t>(seconds / kFrame + 0.5), kFrame); }
+    void run(double seconds) {
+        engine.runFrames(static_cast<int64_t>(seconds / kTypeFrame + 0.5), kTypeFrame);
+    }
     // Times are recorded from now, as delays are measured.
     void startClock() { origin = engine::Time::time(); }
 

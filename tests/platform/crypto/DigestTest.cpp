@@ -8,7 +8,7 @@
 
 namespace {
 
-std::span<const uint8_t> bytes(std::string_view text) {
+std::span<const uint8_t> digestBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
@@ -28,7 +28,7 @@ TEST(DigestTest, PublishedVectors) {
     EXPECT_EQ(hex(platform::crypto::sha1({})), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
     EXPECT_EQ(hex(platform::crypto::sha256({})),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    const auto fox = bytes("The quick brown fox jumps over the lazy dog");
+    const auto fox = digestBytes("The quick brown fox jumps over the lazy dog");
     EXPECT_EQ(hex(platform::crypto::md5(fox)), "9e107d9d372bb6826bd81d3542a419d6");
     EXPECT_EQ(hex(platform::crypto::sha1(fox)), "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12");
     EXPECT_EQ(hex(platform::crypto::sha256(fox)),

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<uint8_t> bytes(const std::string& text) {
+std::vector<uint8_t> signatureBytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -17,13 +17,14 @@ TEST(SignatureTest, ASignatureIsConfirmedByItsKeyOnlyForItsMessage) {
     const platform::crypto::Ed25519KeyPair other = platform::crypto::generateEd25519KeyPair();
     EXPECT_NE(pair.privateKeyPem.find("BEGIN PRIVATE KEY"), std::string::npos);
     EXPECT_NE(pair.publicKeyPem.find("BEGIN PUBLIC KEY"), std::string::npos);
-    const std::vector<uint8_t> message = bytes("header.claims");
+    const std::vector<uint8_t> message = signatureBytes("header.claims");
     std::vector<uint8_t> signature = platform::crypto::signEd25519(pair.privateKeyPem, message);
     EXPECT_EQ(signature.size(), 64u);
     EXPECT_TRUE(platform::crypto::verifyEd25519(pair.publicKeyPem, message, signature));
 
     EXPECT_FALSE(platform::crypto::verifyEd25519(other.publicKeyPem, message, signature));
-    EXPECT_FALSE(platform::crypto::verifyEd25519(pair.publicKeyPem, bytes("header.claimz"), signature));
+    EXPECT_FALSE(
+        platform::crypto::verifyEd25519(pair.publicKeyPem, signatureBytes("header.claimz"), signature));
     EXPECT_FALSE(platform::crypto::verifyEd25519("not a key", message, signature));
     EXPECT_FALSE(platform::crypto::verifyEd25519(pair.privateKeyPem, message, signature));
     EXPECT_FALSE(platform::crypto::verifyEd25519(pair.publicKeyPem, message, {}));
@@ -33,8 +34,8 @@ TEST(SignatureTest, ASignatureIsConfirmedByItsKeyOnlyForItsMessage) {
 
 TEST(SignatureTest, SigningWithoutAnEd25519PrivateKeyFails) {
     const platform::crypto::Ed25519KeyPair pair = platform::crypto::generateEd25519KeyPair();
-    EXPECT_THROW(platform::crypto::signEd25519("", bytes("m")), std::runtime_error);
-    EXPECT_THROW(platform::crypto::signEd25519(pair.publicKeyPem, bytes("m")), std::runtime_error);
+    EXPECT_THROW(platform::crypto::signEd25519("", signatureBytes("m")), std::runtime_error);
+    EXPECT_THROW(platform::crypto::signEd25519(pair.publicKeyPem, signatureBytes("m")), std::runtime_error);
 }
 
 }  // namespace

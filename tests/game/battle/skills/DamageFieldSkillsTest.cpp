@@ -349,7 +349,7 @@ TEST_F(WinterStormTest, TheStopOfTheSkillEndsItsSweepAndItsLoopSound) {
     EXPECT_EQ(health(enemies), hp);
 }
 
-bool sameColor(engine::Color a, engine::Color b) {
+bool sameFieldColor(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
@@ -366,7 +366,7 @@ TEST_F(WinterStormTest, AFrameDuringTheStormShowsItsParticlesAndTheTicksDamageNu
     int flakes = 0;
     for (const engine::DrawCommand& command : list.commands())
         if (command.op == engine::DrawOp::FillRect && view.contains(command.rect.center()) &&
-            sameColor(command.color, {0.75f, 0.9f, 1.0f, 0.9f}))
+            sameFieldColor(command.color, {0.75f, 0.9f, 1.0f, 0.9f}))
             ++flakes;
     EXPECT_GE(flakes, 10);
     int numbers = 0;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kNumberFrame = 1.0 / 60.0;
 constexpr int kWidth = 640;
 constexpr int kHeight = 1280;
 
@@ -35,7 +35,7 @@ protected:
         camera->setTag("MainCamera");
         camera->addComponent<engine::Camera>()->setOrthographicSize(10.0f);
         camera->transform().setPosition({0.0f, 0.0f, -10.0f});
-        engine.step(kFrame);
+        engine.step(kNumberFrame);
     }
     void TearDown() override {
         engine::Time::setTimeScale(1);
@@ -48,8 +48,8 @@ protected:
         return list.findText(text) != nullptr;
     }
     void runReal(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            engine.step(kFrame);
+        for (double t = 0; t < seconds - 1e-9; t += kNumberFrame)
+            engine.step(kNumberFrame);
     }
 
     engine::GameObject* camera = nullptr;
@@ -74,7 +74,7 @@ TEST_F(DamageNumberDrawnTest, ANumberIsDrawnFromTheFrameItSpawnsWhenItsRectangle
         const std::string text = std::to_string(value);
         ASSERT_NE(TextDMGEffect::Spawn(c.at, -value, false, false, false), nullptr) << c.where;
         EXPECT_EQ(drawn(text), c.drawn) << c.where << ", in the frame it spawns";
-        engine.step(kFrame);
+        engine.step(kNumberFrame);
         EXPECT_EQ(drawn(text), c.drawn) << c.where << ", a frame later";
         ++value;
     }
@@ -82,7 +82,7 @@ TEST_F(DamageNumberDrawnTest, ANumberIsDrawnFromTheFrameItSpawnsWhenItsRectangle
 
 TEST_F(DamageNumberDrawnTest, ANumberOffTheViewIsDrawnAgainOnceTheCameraReachesIt) {
     ASSERT_NE(TextDMGEffect::Spawn({20.0f, 0.0f, 0.0f}, -345.0, false, false, false), nullptr);
-    engine.step(kFrame);
+    engine.step(kNumberFrame);
     EXPECT_FALSE(drawn("345"));
     camera->transform().setPosition({19.0f, 0.0f, -10.0f});
     EXPECT_TRUE(drawn("345"));
@@ -103,7 +103,7 @@ TEST_F(DamageNumberDrawnTest, AFadedNumberDrawsNothingUntilItIsReusedFromThePool
     TextDMGEffect* again = TextDMGEffect::Spawn({1.0f, 1.0f, 0.0f}, -910.0, true, false, false);
     ASSERT_EQ(again, text) << "the pooled number is reused";
     EXPECT_TRUE(drawn("910")) << "in the frame it spawns";
-    engine.step(kFrame);
+    engine.step(kNumberFrame);
     EXPECT_TRUE(drawn("910"));
     // Its critical badge is drawn again too, opaque under the label.
     engine::DrawList list;

@@ -23,7 +23,7 @@ namespace {
 using engine::DateTime;
 
 template <class T>
-std::shared_ptr<T> row(const char* json) {
+std::shared_ptr<T> economyRow(const char* json) {
     auto record = std::make_shared<T>();
     JsonForm::ReadTextInto(json, *record);
     return record;
@@ -72,10 +72,10 @@ TEST(EconomyTableRulesTest, EventCalendar) {
 }
 
 TEST(EconomyTableRulesTest, EventDifficultiesWrapAndStepEntriesDefault) {
-    auto event = row<DBEvent>(R"({"difficult":3,"data":{"ehpi":[0.1,0.2],"prewards":["Gold",""]}})");
+    auto event = economyRow<DBEvent>(R"({"difficult":3,"data":{"ehpi":[0.1,0.2],"prewards":["Gold",""]}})");
     EXPECT_EQ(event->NextDifficulty(0), 1);
     EXPECT_EQ(event->NextDifficulty(2), 0);
-    EXPECT_EQ(row<DBEvent>(R"({"difficult":0})")->NextDifficulty(0), 0);
+    EXPECT_EQ(economyRow<DBEvent>(R"({"difficult":0})")->NextDifficulty(0), 0);
     EXPECT_FLOAT_EQ(event->data->EnemyHpIncrease(1), 0.2f);
     EXPECT_EQ(event->data->EnemyHpIncrease(2), 0);
     EXPECT_EQ(event->data->EnemyDamageIncrease(0), 0);
@@ -127,10 +127,10 @@ TEST(EconomyTableRulesTest, WheelWithoutWeightMakesNoDraw) {
 
 TEST(EconomyTableRulesTest, FallenWarriorBoostDraw) {
     RecordList<DBFallenWarriorBoost> rows = {
-        row<DBFallenWarriorBoost>(R"({"id":1,"chance_weight":2})"),
-        row<DBFallenWarriorBoost>(R"({"id":2,"chance_weight":0})"),
-        row<DBFallenWarriorBoost>(R"({"id":3,"chance_weight":-4})"),
-        row<DBFallenWarriorBoost>(R"({"id":4,"chance_weight":3})"),
+        economyRow<DBFallenWarriorBoost>(R"({"id":1,"chance_weight":2})"),
+        economyRow<DBFallenWarriorBoost>(R"({"id":2,"chance_weight":0})"),
+        economyRow<DBFallenWarriorBoost>(R"({"id":3,"chance_weight":-4})"),
+        economyRow<DBFallenWarriorBoost>(R"({"id":4,"chance_weight":3})"),
     };
     EXPECT_EQ(DBFallenWarriorBoost::WeightSum(rows), 5);
     struct Case {
@@ -154,7 +154,7 @@ TEST(EconomyTableRulesTest, GearDefaultsByLevelAndFormulasByRarity) {
         EXPECT_EQ(row.material, p.material) << p.level;
         EXPECT_EQ(row.id, 0);
     }
-    auto values = row<EquipmentStatData>(
+    auto values = economyRow<EquipmentStatData>(
         R"({"common":"c","uncommon":"u","rare":"r","epic":"e","legendary":"l","mythical":"m"})");
     struct Formula {
         int32_t rarity;
@@ -163,11 +163,11 @@ TEST(EconomyTableRulesTest, GearDefaultsByLevelAndFormulasByRarity) {
                     {5, "m"}, {6, "c"}, {-1, "c"}, {99, "c"}};
     for (const auto& f : formulas)
         EXPECT_EQ(values->GetDataByRarity(f.rarity), f.text) << f.rarity;
-    EXPECT_FALSE(row<EquipmentStatData>(R"({"common":"c"})")->GetDataByRarity(3).has_value());
+    EXPECT_FALSE(economyRow<EquipmentStatData>(R"({"common":"c"})")->GetDataByRarity(3).has_value());
 }
 
 TEST(EconomyTableRulesTest, GlovesCostsByRarity) {
-    auto upgrade = row<DBGlovesUpgrade>(R"({"enhance_cost":[5,10,20],"dismantle_cost":[]})");
+    auto upgrade = economyRow<DBGlovesUpgrade>(R"({"enhance_cost":[5,10,20],"dismantle_cost":[]})");
     struct Case {
         int32_t rarity, enhance, dismantle;
     } cases[] = {{0, 5, 1}, {2, 20, 1}, {4, 20, 1}, {-1, 1, 1}};
@@ -175,15 +175,15 @@ TEST(EconomyTableRulesTest, GlovesCostsByRarity) {
         EXPECT_EQ(upgrade->GetEnhanceCost(c.rarity), c.enhance) << c.rarity;
         EXPECT_EQ(upgrade->GetDismantleCost(c.rarity), c.dismantle) << c.rarity;
     }
-    EXPECT_EQ(row<DBGlovesUpgrade>(R"({"level":3})")->GetEnhanceCost(2), 1);
+    EXPECT_EQ(economyRow<DBGlovesUpgrade>(R"({"level":3})")->GetEnhanceCost(2), 1);
 }
 
 TEST(EconomyTableRulesTest, QuestTierGoals) {
     RecordList<DBDailyQuest> rows = {
-        row<DBDailyQuest>(R"({"id":1,"questId":"a","variable":"ClearStage","value":20})"),
-        row<DBDailyQuest>(R"({"id":2,"questId":"b","variable":"ClearStage","value":5})"),
-        row<DBDailyQuest>(R"({"id":3,"questId":"c","variable":"Login","value":1})"),
-        row<DBDailyQuest>(R"({"id":4,"questId":"d","variable":"ClearStage","value":10})"),
+        economyRow<DBDailyQuest>(R"({"id":1,"questId":"a","variable":"ClearStage","value":20})"),
+        economyRow<DBDailyQuest>(R"({"id":2,"questId":"b","variable":"ClearStage","value":5})"),
+        economyRow<DBDailyQuest>(R"({"id":3,"questId":"c","variable":"Login","value":1})"),
+        economyRow<DBDailyQuest>(R"({"id":4,"questId":"d","variable":"ClearStage","value":10})"),
     };
     struct Case {
         const char* counter;
@@ -251,24 +251,25 @@ TEST(EconomyTableRulesTest, CacheKeys) {
         std::string key;
         std::string expected;
     } cases[] = {
-        {row<DBEquipmentStat>(R"({"id":1,"type":"armor","level":7})")->getId(), "armor_7"},
-        {row<DBEquipmentUpgrade>(R"({"id":1,"level":7})")->getId(), "equipment_7"},
-        {row<DBGloves>(R"({"id":15})")->getId(), "15"},
-        {row<DBBattlePassReward>(R"({"id":1,"season":2,"rewardId":15})")->getId(), "2_15"},
-        {row<DBBattlePassSeason>(R"({"id":1,"season":4})")->getId(), "4"},
-        {row<DBShopItem>(R"({"id":1,"name_code":"gold_pack"})")->getId(), "gold_pack"},
-        {row<DbPurchaseReward>(R"({"id":1,"iap_id":"default"})")->getId(), "default"},
-        {row<DBChallengeMode>(R"({"id":1,"index":12})")->getId(), "12"},
-        {row<DBSeasonEventReward>(R"({"id":1,"reward_id":6})")->getId(), "6"},
-        {row<DBGrowthFund>(R"({"id":1,"fundId":3})")->getId(), "3"},
-        {row<DBDailyGift>(R"({"id":1,"reward_id":"daily_2"})")->getId(), "daily_2"},
-        {row<DBLeagueCycle>(R"({"id":1,"name_code":"endless"})")->getId(), "endless"},
-        {row<DBHomeNotice>(R"({"id":1,"notice_id":77})")->getId(), "77"},
-        {row<DBMiniEventReward>(R"({"id":5,"index":2})")->getId(), "5"},
-        {row<DBMiniEventDailyQuest>(R"({"id":5,"mini_event_name_code":"mini_event_monopoly","questId":"q1"})")
+        {economyRow<DBEquipmentStat>(R"({"id":1,"type":"armor","level":7})")->getId(), "armor_7"},
+        {economyRow<DBEquipmentUpgrade>(R"({"id":1,"level":7})")->getId(), "equipment_7"},
+        {economyRow<DBGloves>(R"({"id":15})")->getId(), "15"},
+        {economyRow<DBBattlePassReward>(R"({"id":1,"season":2,"rewardId":15})")->getId(), "2_15"},
+        {economyRow<DBBattlePassSeason>(R"({"id":1,"season":4})")->getId(), "4"},
+        {economyRow<DBShopItem>(R"({"id":1,"name_code":"gold_pack"})")->getId(), "gold_pack"},
+        {economyRow<DbPurchaseReward>(R"({"id":1,"iap_id":"default"})")->getId(), "default"},
+        {economyRow<DBChallengeMode>(R"({"id":1,"index":12})")->getId(), "12"},
+        {economyRow<DBSeasonEventReward>(R"({"id":1,"reward_id":6})")->getId(), "6"},
+        {economyRow<DBGrowthFund>(R"({"id":1,"fundId":3})")->getId(), "3"},
+        {economyRow<DBDailyGift>(R"({"id":1,"reward_id":"daily_2"})")->getId(), "daily_2"},
+        {economyRow<DBLeagueCycle>(R"({"id":1,"name_code":"endless"})")->getId(), "endless"},
+        {economyRow<DBHomeNotice>(R"({"id":1,"notice_id":77})")->getId(), "77"},
+        {economyRow<DBMiniEventReward>(R"({"id":5,"index":2})")->getId(), "5"},
+        {economyRow<DBMiniEventDailyQuest>(
+             R"({"id":5,"mini_event_name_code":"mini_event_monopoly","questId":"q1"})")
              ->getId(),
          "mini_event_monopoly_q1"},
-        {row<DBGraveyardReward>(R"({"id":5,"index":2,"category":"GraveyardEvent_UseTools"})")->getId(),
+        {economyRow<DBGraveyardReward>(R"({"id":5,"index":2,"category":"GraveyardEvent_UseTools"})")->getId(),
          "GraveyardEvent_UseTools_2"},
     };
     for (const auto& c : cases)
@@ -283,9 +284,9 @@ TEST(EconomyTableRulesTest, GraveyardCycleAndResearchSteps) {
         EXPECT_EQ(DBGraveyardReward::NextIndex(c.index, c.rows), c.next) << c.index << " of " << c.rows;
 
     RecordList<DBResearch> rows = {
-        row<DBResearch>(R"({"id":1,"type":"Attack","level":1,"value":0.05})"),
-        row<DBResearch>(R"({"id":2,"type":"Health","level":1,"value":0.5})"),
-        row<DBResearch>(R"({"id":3,"type":"Attack","level":2,"value":0.08})"),
+        economyRow<DBResearch>(R"({"id":1,"type":"Attack","level":1,"value":0.05})"),
+        economyRow<DBResearch>(R"({"id":2,"type":"Health","level":1,"value":0.5})"),
+        economyRow<DBResearch>(R"({"id":3,"type":"Attack","level":2,"value":0.08})"),
     };
     const auto attack = DBResearch::GetNodeRows(rows, "Attack");
     ASSERT_EQ(attack.size(), 2u);
@@ -300,11 +301,11 @@ TEST(EconomyTableRulesTest, GraveyardCycleAndResearchSteps) {
 TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
     const DateTime now = at(2024, 3, 10, 12);
     RecordList<DBBattlePassSeason> seasons = {
-        row<DBBattlePassSeason>(
+        economyRow<DBBattlePassSeason>(
             R"({"id":1,"season":1,"show":0,"start_date":"2024-03-01T00:00:00","end_date":"2024-04-01T00:00:00"})"),
-        row<DBBattlePassSeason>(
+        economyRow<DBBattlePassSeason>(
             R"({"id":2,"season":2,"show":1,"start_date":"2024-03-05T00:00:00","end_date":"2024-03-20T00:00:00"})"),
-        row<DBBattlePassSeason>(
+        economyRow<DBBattlePassSeason>(
             R"({"id":3,"season":3,"show":2,"start_date":"2024-03-01T00:00:00","end_date":"2024-03-11T00:00:00"})"),
     };
     EXPECT_EQ(DBBattlePassSeason::GetRunningSeason(seasons, now)->season, 2);
@@ -316,9 +317,9 @@ TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
     EXPECT_EQ(seasons[1]->WeekIndex(at(2024, 3, 19)), 2);
 
     RecordList<DBBattlePassReward> levels = {
-        row<DBBattlePassReward>(R"({"id":1,"rewardId":1,"token":10})"),
-        row<DBBattlePassReward>(R"({"id":2,"rewardId":2,"token":100})"),
-        row<DBBattlePassReward>(R"({"id":3,"rewardId":3,"token":250})"),
+        economyRow<DBBattlePassReward>(R"({"id":1,"rewardId":1,"token":10})"),
+        economyRow<DBBattlePassReward>(R"({"id":2,"rewardId":2,"token":100})"),
+        economyRow<DBBattlePassReward>(R"({"id":3,"rewardId":3,"token":250})"),
     };
     struct Case {
         int32_t points, level;
@@ -327,7 +328,7 @@ TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
         EXPECT_EQ(DBBattlePassReward::GetLevelRow(levels, c.points)->rewardId, c.level) << c.points;
     EXPECT_EQ(DBBattlePassReward::GetLevelRow({}, 5), nullptr);
 
-    auto task = row<DBBattlePassTask>(R"({"type":"DAILY","action":"clearSTAGE"})");
+    auto task = economyRow<DBBattlePassTask>(R"({"type":"DAILY","action":"clearSTAGE"})");
     EXPECT_TRUE(task->IsDaily());
     EXPECT_FALSE(task->IsWeekly());
     EXPECT_TRUE(task->CountsFor(BattlePassQuestVariable::ClearStage));
@@ -335,7 +336,7 @@ TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
 
     RecordList<DBBattlePassTask> tasks;
     for (int32_t id = 1; id <= 6; ++id)
-        tasks.push_back(row<DBBattlePassTask>(
+        tasks.push_back(economyRow<DBBattlePassTask>(
             fmt::format(R"({{"id":{},"season":{},"type":"{}","action":"{}"}})", id, id == 6 ? 4 : 3,
                         id % 2 ? "daily" : "weekly", id < 3 ? "Login" : "OpenChest")
                 .c_str()));
@@ -354,22 +355,23 @@ TEST(EconomyTableRulesTest, BattlePassSeasonsAndLevels) {
 
 TEST(EconomyTableRulesTest, SeasonEventRowsAndSpinLevels) {
     RecordList<DBSeasonEventQuest> quests = {
-        row<DBSeasonEventQuest>(R"({"id":1,"questId":"a","variable":"login"})"),
-        row<DBSeasonEventQuest>(R"({"id":2,"questId":"b","variable":"Login"})"),
-        row<DBSeasonEventQuest>(R"({"id":3,"questId":"c","variable":"Login"})"),
+        economyRow<DBSeasonEventQuest>(R"({"id":1,"questId":"a","variable":"login"})"),
+        economyRow<DBSeasonEventQuest>(R"({"id":2,"questId":"b","variable":"Login"})"),
+        economyRow<DBSeasonEventQuest>(R"({"id":3,"questId":"c","variable":"Login"})"),
     };
     EXPECT_EQ(DBSeasonEventQuest::GetQuestForType(quests, SeasonEventQuestType::Login)->id, 2);
     EXPECT_EQ(DBSeasonEventQuest::GetQuestForType(quests, SeasonEventQuestType::OpenChest), nullptr);
 
-    RecordList<DBSeasonSpinItem> spins = {row<DBSeasonSpinItem>(R"({"id":1,"data":{"level":3}})"),
-                                          row<DBSeasonSpinItem>(R"({"id":2})"),
-                                          row<DBSeasonSpinItem>(R"({"id":3,"data":{"level":3}})")};
+    RecordList<DBSeasonSpinItem> spins = {economyRow<DBSeasonSpinItem>(R"({"id":1,"data":{"level":3}})"),
+                                          economyRow<DBSeasonSpinItem>(R"({"id":2})"),
+                                          economyRow<DBSeasonSpinItem>(R"({"id":3,"data":{"level":3}})")};
     EXPECT_EQ(DBSeasonSpinItem::GetTopLevel(spins), 3);
-    EXPECT_EQ(DBSeasonSpinItem::GetTopLevel({row<DBSeasonSpinItem>(R"({"data":{"level":-2}})")}), 1);
+    EXPECT_EQ(DBSeasonSpinItem::GetTopLevel({economyRow<DBSeasonSpinItem>(R"({"data":{"level":-2}})")}), 1);
     EXPECT_EQ(DBSeasonSpinItem::GetByLevel(spins, 3).size(), 2u);
 
-    RecordList<DBSeasonEventConfig> configs = {row<DBSeasonEventConfig>(R"({"id":1,"event_code":"a"})"),
-                                               row<DBSeasonEventConfig>(R"({"id":2,"event_code":"b"})")};
+    RecordList<DBSeasonEventConfig> configs = {
+        economyRow<DBSeasonEventConfig>(R"({"id":1,"event_code":"a"})"),
+        economyRow<DBSeasonEventConfig>(R"({"id":2,"event_code":"b"})")};
     EXPECT_EQ(DBSeasonEventConfig::GetSeasonEvent(configs)->event_code, "a");
     EXPECT_EQ(DBSeasonEventConfig::GetSeasonEvent({}), nullptr);
     EXPECT_EQ(DBSeasonEventConfig::ParseDate(std::string("2024-03-15 23:59:59")),
@@ -389,15 +391,15 @@ TEST(EconomyTableRulesTest, TravellingJsonTexts) {
     EXPECT_EQ(OrderedJson::parse(json["db_rewards"].get<std::string>()), json["rewards"]);
     EXPECT_FALSE(json.contains("db_data"));
 
-    auto fromText =
-        row<DBChallengePeriodReward>(R"({"id":3,"db_rewards":"[{\"item_type\":\"gold\",\"amount\":7}]"})");
+    auto fromText = economyRow<DBChallengePeriodReward>(
+        R"({"id":3,"db_rewards":"[{\"item_type\":\"gold\",\"amount\":7}]"})");
     ASSERT_TRUE(fromText->rewards.has_value());
     EXPECT_EQ((*fromText->rewards)[0].amount, 7);
-    auto kept = row<DBChallengePeriodReward>(R"({"rewards":[{"amount":4}],"db_rewards":null})");
+    auto kept = economyRow<DBChallengePeriodReward>(R"({"rewards":[{"amount":4}],"db_rewards":null})");
     EXPECT_EQ((*kept->rewards)[0].amount, 4);
-    EXPECT_THROW(row<DBChallengePeriodReward>(R"({"db_rewards":"[{"})"), JsonFormError);
+    EXPECT_THROW(economyRow<DBChallengePeriodReward>(R"({"db_rewards":"[{"})"), JsonFormError);
 
-    auto price = row<DBSeasonSpinPrice>(R"({"id":1,"db_data":"{\"id\":4,\"level\":2}"})");
+    auto price = economyRow<DBSeasonSpinPrice>(R"({"id":1,"db_data":"{\"id\":4,\"level\":2}"})");
     ASSERT_TRUE(price->data.has_value());
     EXPECT_EQ(price->data->level, 2);
     EXPECT_TRUE(JsonForm::ToJson(DBSeasonSpinPrice{})["db_data"].is_null());
@@ -414,29 +416,29 @@ TEST(EconomyTableRulesTest, GiftDaysPatrolAndFunds) {
         EXPECT_EQ(DBDailyGift::DailyDayForLogin(d.login), d.daily) << d.login;
         EXPECT_EQ(DBDailyGift::ChestDayForLogin(d.login), d.chest) << d.login;
     }
-    RecordList<DBPatrol> patrol = {row<DBPatrol>(R"({"id":1,"minutes":0,"gold_scale":1})"),
-                                   row<DBPatrol>(R"({"id":2,"minutes":120,"gold_scale":3})"),
-                                   row<DBPatrol>(R"({"id":3,"minutes":60,"gold_scale":2})")};
+    RecordList<DBPatrol> patrol = {economyRow<DBPatrol>(R"({"id":1,"minutes":0,"gold_scale":1})"),
+                                   economyRow<DBPatrol>(R"({"id":2,"minutes":120,"gold_scale":3})"),
+                                   economyRow<DBPatrol>(R"({"id":3,"minutes":60,"gold_scale":2})")};
     EXPECT_EQ(DBPatrol::GetForLength(patrol, 90)->gold_scale, 2);
     EXPECT_EQ(DBPatrol::GetForLength(patrol, 600)->gold_scale, 3);
     EXPECT_EQ(DBPatrol::GetForLength(patrol, -1), nullptr);
 
-    RecordList<DBGrowthFund> funds = {row<DBGrowthFund>(R"({"id":1,"pack":"Normal","level":5})"),
-                                      row<DBGrowthFund>(R"({"id":2,"pack":"Elite","level":1})"),
-                                      row<DBGrowthFund>(R"({"id":3,"pack":"Normal","level":10})"),
-                                      row<DBGrowthFund>(R"({"id":4,"pack":"Normal","level":20})")};
+    RecordList<DBGrowthFund> funds = {economyRow<DBGrowthFund>(R"({"id":1,"pack":"Normal","level":5})"),
+                                      economyRow<DBGrowthFund>(R"({"id":2,"pack":"Elite","level":1})"),
+                                      economyRow<DBGrowthFund>(R"({"id":3,"pack":"Normal","level":10})"),
+                                      economyRow<DBGrowthFund>(R"({"id":4,"pack":"Normal","level":20})")};
     const auto normal = DBGrowthFund::GetPackRows(funds, GrowthFundPack::Normal);
     ASSERT_EQ(normal.size(), 3u);
     EXPECT_EQ(DBGrowthFund::CurrentStep(normal, 4), 0);
     EXPECT_EQ(DBGrowthFund::CurrentStep(normal, 12), 2);
     EXPECT_EQ(DBGrowthFund::CurrentStep(normal, 99), 3);
-    EXPECT_EQ(row<DBTreasure>(R"({"worlds":[1,2]})")->AmountForWorld(1), 2);
-    EXPECT_EQ(row<DBTreasure>(R"({"worlds":[1,2]})")->AmountForWorld(2), 0);
+    EXPECT_EQ(economyRow<DBTreasure>(R"({"worlds":[1,2]})")->AmountForWorld(1), 2);
+    EXPECT_EQ(economyRow<DBTreasure>(R"({"worlds":[1,2]})")->AmountForWorld(2), 0);
 }
 
 TEST(EconomyTableRulesTest, MiniEventRowsAndMoleNumbers) {
-    auto mole =
-        row<DBMiniEventWhackAMoleHole>(R"({"show_time":"2|1.5|1.2|0.8","spawn_rate":"0.33333| 0.5|x|"})");
+    auto mole = economyRow<DBMiniEventWhackAMoleHole>(
+        R"({"show_time":"2|1.5|1.2|0.8","spawn_rate":"0.33333| 0.5|x|"})");
     const auto shows = mole->GetShowTimes();
     EXPECT_FLOAT_EQ(DBMiniEventWhackAMoleHole::ValueAt(shows, 2), 1.2f);
     EXPECT_EQ(DBMiniEventWhackAMoleHole::ValueAt(shows, 4), 0);
@@ -446,7 +448,7 @@ TEST(EconomyTableRulesTest, MiniEventRowsAndMoleNumbers) {
     EXPECT_FLOAT_EQ(rates[1], 0.5f);
     EXPECT_EQ(rates[2], 0);
     EXPECT_EQ(rates[3], 0);
-    EXPECT_TRUE(row<DBMiniEventWhackAMoleHole>("{}")->GetShowTimes().empty());
+    EXPECT_TRUE(economyRow<DBMiniEventWhackAMoleHole>("{}")->GetShowTimes().empty());
 
     struct Square {
         const char* text;
@@ -462,9 +464,9 @@ TEST(EconomyTableRulesTest, MiniEventRowsAndMoleNumbers) {
     }
     EXPECT_EQ(DBMiniEventMonopolySpin{}.GetSlotType(), MonopolySlotType::None);
 
-    EXPECT_TRUE(row<DBMiniEventReward>(R"({"category":"progress"})")->IsProgressChest());
-    EXPECT_FALSE(row<DBMiniEventReward>(R"({"category":"whackamolesmashpoint"})")->IsSmashPointTier());
-    EXPECT_TRUE(row<DBMiniEventReward>(R"({"category":"WhackAMoleSmashPoint"})")->IsSmashPointTier());
+    EXPECT_TRUE(economyRow<DBMiniEventReward>(R"({"category":"progress"})")->IsProgressChest());
+    EXPECT_FALSE(economyRow<DBMiniEventReward>(R"({"category":"whackamolesmashpoint"})")->IsSmashPointTier());
+    EXPECT_TRUE(economyRow<DBMiniEventReward>(R"({"category":"WhackAMoleSmashPoint"})")->IsSmashPointTier());
 }
 
 TEST(EconomyTableRulesTest, ChallengeBonusStepsAndGloveBonuses) {
@@ -480,19 +482,21 @@ TEST(EconomyTableRulesTest, ChallengeBonusStepsAndGloveBonuses) {
     auto evaluate = [](const std::string& formula, int32_t level) {
         return formula == "f" ? level * 0.5 : -1.0;
     };
-    auto grade = row<DBChallengeBalrogBoost>(R"({"namecode":"g","stat":"GradeIncrease","fn_value":"f"})");
+    auto grade =
+        economyRow<DBChallengeBalrogBoost>(R"({"namecode":"g","stat":"GradeIncrease","fn_value":"f"})");
     const auto model = GloveBonusModel::FromRow(*grade, 4, evaluate);
     EXPECT_EQ(model.value, 2.0);
     EXPECT_EQ(model.value_type, 0);
     EXPECT_EQ(model.level, 4);
     EXPECT_EQ(GloveBonusModel::FromRowByName(*grade, 4, evaluate).value_type, 1);
-    EXPECT_EQ(GloveBonusModel::FromRow(*row<DBChallengeBalrogBoost>(R"({"stat":"ATK"})"), 2, evaluate).value,
-              0);
+    EXPECT_EQ(
+        GloveBonusModel::FromRow(*economyRow<DBChallengeBalrogBoost>(R"({"stat":"ATK"})"), 2, evaluate).value,
+        0);
 }
 
 TEST(EconomyTableRulesTest, MailLeagueAndWebAddresses) {
-    auto mail = row<DBMail>(R"({"title":{"vi":"Chao","en":"Hi"},"content":{"vi":"x"},)"
-                            R"("data":{"action_type":"url","action":"javascript:run"}})");
+    auto mail = economyRow<DBMail>(R"({"title":{"vi":"Chao","en":"Hi"},"content":{"vi":"x"},)"
+                                   R"("data":{"action_type":"url","action":"javascript:run"}})");
     EXPECT_EQ(mail->getTitle(), "Hi");
     EXPECT_FALSE(mail->getContent().has_value());
     EXPECT_FALSE(DBMail{}.getTitle().has_value());
@@ -520,22 +524,23 @@ TEST(EconomyTableRulesTest, MailLeagueAndWebAddresses) {
     for (const auto& a : addresses)
         EXPECT_EQ(IsWebAddress(a.text), a.web) << a.text;
     EXPECT_FALSE(
-        row<BattlePassSeasonConfigData>(R"({"token_ic":"icons/token"})")->TokenIconUrl().has_value());
-    EXPECT_EQ(row<HomeNoticeData>(R"({"img":"http://cdn/x.png"})")->ImageUrl(), "http://cdn/x.png");
+        economyRow<BattlePassSeasonConfigData>(R"({"token_ic":"icons/token"})")->TokenIconUrl().has_value());
+    EXPECT_EQ(economyRow<HomeNoticeData>(R"({"img":"http://cdn/x.png"})")->ImageUrl(), "http://cdn/x.png");
 
-    auto notice = row<DBHomeNotice>(R"({"title":{"en":"News","vi":"Tin"}})");
+    auto notice = economyRow<DBHomeNotice>(R"({"title":{"en":"News","vi":"Tin"}})");
     EXPECT_EQ(notice->getTitle(""), "News");
     EXPECT_EQ(notice->getTitle("vi"), "Tin");
     EXPECT_FALSE(notice->getDesc("en").has_value());
 
-    auto league = row<DBLeagueCycle>(R"({"start_date":"2024-01-01T00:00:00","duration":7,"rewards":"a,b"})");
+    auto league =
+        economyRow<DBLeagueCycle>(R"({"start_date":"2024-01-01T00:00:00","duration":7,"rewards":"a,b"})");
     EXPECT_EQ(league->GetCycleIndex(at(2024, 1, 15)), 2);
     EXPECT_EQ(league->GetCycleIndex(at(2023, 12, 1)), 0);
     EXPECT_EQ(league->GetCycleStart(2), at(2024, 1, 15));
     EXPECT_EQ(DBLeagueCycle::GetCycleLabel(2), "endless_2");
     EXPECT_EQ(league->GetRewardForRank(1), "b");
     EXPECT_EQ(league->GetRewardForRank(2), "");
-    EXPECT_EQ(row<DBLeagueCycle>(R"({"duration":0})")->GetCycleIndex(at(2030, 1, 1)), 0);
+    EXPECT_EQ(economyRow<DBLeagueCycle>(R"({"duration":0})")->GetCycleIndex(at(2030, 1, 1)), 0);
 }
 
 TEST(EconomyTableRulesTest, TextPieces) {
@@ -559,7 +564,7 @@ TEST(EconomyTableRulesTest, TextPieces) {
                  {"2147483648", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(ParseLenientInt(c.text), c.value) << c.text;
-    EXPECT_EQ(row<DbPurchaseReward>(R"({"reward_list":"ruby_10,gold_5"})")->GetRewardTexts(),
+    EXPECT_EQ(economyRow<DbPurchaseReward>(R"({"reward_list":"ruby_10,gold_5"})")->GetRewardTexts(),
               (std::vector<std::string>{"ruby_10", "gold_5"}));
     EXPECT_TRUE(DbPurchaseReward{}.GetRewardTexts().empty());
 }

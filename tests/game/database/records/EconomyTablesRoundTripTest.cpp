@@ -9,7 +9,7 @@ namespace {
 
 using namespace economytables;
 
-const TableCase kTables[] = {
+const TableCase kEconomyTables[] = {
     {"DBShopItem", roundTrip<DBShopItem>},
     {"DBShopCategory", roundTrip<DBShopCategory>},
     {"DBSummon", roundTrip<DBSummon>},
@@ -39,7 +39,7 @@ TEST_P(EconomyTablesRoundTripTest, RowsSurviveSaveConfigsAndARestart) {
     GetParam().run(db);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EconomyTablesRoundTripTest, ::testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(Tables, EconomyTablesRoundTripTest, ::testing::ValuesIn(kEconomyTables),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EconomyTablesRegistryTest, EveryFixtureTableIsRegisteredInItsSlot) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace economytables;
 
-const TableCase kTables[] = {
+const TableCase kLiveOpsTables[] = {
     {"DBBattlePassSeason", roundTrip<DBBattlePassSeason>},
     {"DBBattlePassTask", roundTrip<DBBattlePassTask>},
     {"DBBattlePassReward", roundTrip<DBBattlePassReward>},
@@ -47,7 +47,7 @@ TEST_P(LiveOpsTablesRoundTripTest, RowsSurviveSaveConfigsAndARestart) {
     GetParam().run(db);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, LiveOpsTablesRoundTripTest, ::testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(Tables, LiveOpsTablesRoundTripTest, ::testing::ValuesIn(kLiveOpsTables),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 // The value under a key, or none.
 template <class Map>
-std::optional<typename Map::mapped_type> entry(const Map& map, const typename Map::key_type& key) {
+std::optional<typename Map::mapped_type> offerEntry(const Map& map, const typename Map::key_type& key) {
     if (const auto* value = map.get(key)) return *value;
     return std::nullopt;
 }
@@ -190,7 +190,7 @@ TEST(OfferDataTest, MergedAmountsSaturateInsteadOfWrapping) {
     b.keys = {{"gold", 10}};
     a.AddOffer(&b);
     EXPECT_EQ(a.ruby, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(entry(a.keys, "gold"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(offerEntry(a.keys, "gold"), std::numeric_limits<int32_t>::max());
     a.Multiple(3);
     EXPECT_EQ(a.ruby, std::numeric_limits<int32_t>::max());
 }
@@ -233,9 +233,9 @@ TEST(OfferDataTest, MultipleScalesOnlyWhatItShould) {
     EXPECT_EQ(o.gold, 7.5);
     EXPECT_EQ(o.hero_material, 5);
     EXPECT_EQ(o.relic_material, 1.5);
-    EXPECT_EQ(entry(o.shards, "p1"), (ShardEntry{"pet", 15, 2}));
-    EXPECT_EQ(entry(o.material, "random"), 6);
-    EXPECT_EQ(entry(o.heroes, "Archer"), 3);
+    EXPECT_EQ(offerEntry(o.shards, "p1"), (ShardEntry{"pet", 15, 2}));
+    EXPECT_EQ(offerEntry(o.material, "random"), 6);
+    EXPECT_EQ(offerEntry(o.heroes, "Archer"), 3);
     ASSERT_EQ(o.equipments.size(), 6u);
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(o.equipments[i], i % 2 == 0 ? first : second) << i;
@@ -455,7 +455,7 @@ TEST(OfferDataTest, CloneSharesItemsButNotMapsAndDropsGearShards) {
     EXPECT_TRUE(copy.armor_shards.empty());
     EXPECT_TRUE(copy.belt_shards.empty());
     copy.keys["gold"] = 99;
-    EXPECT_EQ(entry(original.keys, "gold"), 2);
+    EXPECT_EQ(offerEntry(original.keys, "gold"), 2);
 }
 
 TEST(OfferDataTest, DictionaryHelpersOfOtherKeyAndValueTypes) {
@@ -466,7 +466,7 @@ TEST(OfferDataTest, DictionaryHelpersOfOtherKeyAndValueTypes) {
     OrderedMap<std::string, float> byName = {{"a", 0.5f}};
     OfferData::AddDict(byName, {{"a", 1.0f}});
     OfferData::MultipleDict(byName, 2);
-    EXPECT_EQ(entry(byName, "a"), 3.0f);
+    EXPECT_EQ(offerEntry(byName, "a"), 3.0f);
 }
 
 }  // namespace

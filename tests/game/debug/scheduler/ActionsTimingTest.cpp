@@ -38,7 +38,7 @@ struct Probe {
     }
 };
 
-struct Case {
+struct TimingCase {
     const char* what;
     std::function<NodeEvent(Probe&)> make;
     int32_t run;                             // visits to step
@@ -48,7 +48,7 @@ struct Case {
 
 class ActionsTimingTest : public schedulertest::SchedulerTest {
 protected:
-    void check(const Case& c) {
+    void check(const TimingCase& c) {
         SCOPED_TRACE(c.what);
         visits = 0;
         Probe probe;
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(ActionsTimingTest, SingleEventsFireAndLeaveOnTheirVisits) {
-    const Case cases[] = {
+    const TimingCase cases[] = {
         {"delay(0.1) fires on the 6th visit (6 x 1/60 >= 0.1) and leaves on the 7th",
          [](Probe&) { return Actions::delay(0.1f); },
          10,
@@ -142,12 +142,12 @@ TEST_F(ActionsTimingTest, SingleEventsFireAndLeaveOnTheirVisits) {
          {{"if", {1, 2}}},
          3},
     };
-    for (const Case& c : cases)
+    for (const TimingCase& c : cases)
         check(c);
 }
 
 TEST_F(ActionsTimingTest, ExitAndStartTestsBoundTheirEvents) {
-    const Case cases[] = {
+    const TimingCase cases[] = {
         {"repeatUntil(a, 0, exit, 0): calls on every visit; the visit its exit turns true removes it "
          "uncalled",
          [](Probe& p) { return Actions::repeatUntil(p.call("a"), 0.0f, p.from(5, "exit"), 0.0f); },
@@ -184,12 +184,12 @@ TEST_F(ActionsTimingTest, ExitAndStartTestsBoundTheirEvents) {
          {{"e", {121}}, {"poll", {121, 121}}},
          122},
     };
-    for (const Case& c : cases)
+    for (const TimingCase& c : cases)
         check(c);
 }
 
 TEST_F(ActionsTimingTest, CompositionsPlaceTheirElementsInTime) {
-    const Case cases[] = {
+    const TimingCase cases[] = {
         {"sequence of two 0.5-s calls fires at 0.5 s and 1 s",
          [](Probe& p) {
              return Actions::sequence({Actions::callFunc(p.call("a"), 0.5f, 1, 0.0f),
@@ -246,7 +246,7 @@ TEST_F(ActionsTimingTest, CompositionsPlaceTheirElementsInTime) {
          {{"count", {1}}},
          2},
     };
-    for (const Case& c : cases)
+    for (const TimingCase& c : cases)
         check(c);
 }
 
