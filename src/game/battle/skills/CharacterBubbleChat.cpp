@@ -12,30 +12,39 @@ constexpr const char* kBubbleSprite = "Images/UI/InGame/bubble_chat";
 
 }  // namespace
 
-CharacterBubbleChat* CharacterBubbleChat::Create(engine::GameObject* character, float height) {
-    engine::GameObject* root = engine::GameObject::create(
-        "CharacterBubbleChat", character != nullptr ? &character->transform() : nullptr);
-    root->transform().setLocalPosition({0.0f, height, 0.0f});
-    auto* chat = root->addComponent<CharacterBubbleChat>();
+BubbleFrame BubbleFrame::Create(const char* name, engine::GameObject* character, float height,
+                                engine::Vec2 size) {
+    BubbleFrame frame;
+    frame.size = size;
+    frame.root = engine::GameObject::create(name, character != nullptr ? &character->transform() : nullptr);
+    frame.root->transform().setLocalPosition({0.0f, height, 0.0f});
     engine::ui::ElementOptions options;
-    options.sizeDelta = {2.6f, 0.7f};
-    engine::GameObject* bubble = engine::ui::createElement("Bubble", root, options);
-    BattleUiData::AddWorldCanvas(*bubble, options.sizeDelta);
+    options.sizeDelta = size;
+    frame.bubble = engine::ui::createElement("Bubble", frame.root, options);
+    BattleUiData::AddWorldCanvas(*frame.bubble, size);
     engine::ui::Image* back =
-        engine::ui::createImage("BG", bubble, engine::ui::ElementOptions::stretch(), kBubbleSprite);
+        engine::ui::createImage("BG", frame.bubble, engine::ui::ElementOptions::stretch(), kBubbleSprite);
     back->setRaycastTarget(false);
-    // The text fills the bubble's body: its upper three quarters, above the tail.
-    const engine::Vec2 body{options.sizeDelta.x, options.sizeDelta.y * 0.75f};
-    engine::ui::Text* text = engine::ui::createText(
-        "BubbleText", bubble, "",
-        engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, (options.sizeDelta.y - body.y) * 0.5f}, body));
-    text->setFontSize(0.28f);
+    return frame;
+}
+
+engine::ui::Text* BubbleFrame::AddText(engine::Vec2 at, engine::Vec2 box, float fontSize) const {
+    engine::ui::Text* text = engine::ui::createText("BubbleText", bubble, "",
+                                                    engine::ui::ElementOptions::at({0.5f, 0.5f}, at, box));
+    text->setFontSize(fontSize);
     text->setColor({0.1f, 0.1f, 0.12f, 1.0f});
     text->setAlignment(engine::ui::Alignment::MiddleCenter);
     text->setRaycastTarget(false);
-    chat->m_BubbleText = text;
-    chat->m_Bubble = bubble;
-    bubble->setActive(false);
+    return text;
+}
+
+CharacterBubbleChat* CharacterBubbleChat::Create(engine::GameObject* character, float height) {
+    const BubbleFrame frame = BubbleFrame::Create("CharacterBubbleChat", character, height, {2.6f, 0.7f});
+    auto* chat = frame.root->addComponent<CharacterBubbleChat>();
+    // The text fills the bubble's body.
+    chat->m_BubbleText = frame.AddText({0.0f, frame.BodyY()}, {frame.size.x, frame.BodyHeight()}, 0.28f);
+    chat->m_Bubble = frame.bubble;
+    frame.bubble->setActive(false);
     return chat;
 }
 

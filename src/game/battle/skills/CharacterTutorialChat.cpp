@@ -4,13 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/battle/skills/BattleUiData.h"
+#include "game/battle/skills/CharacterBubbleChat.h"
 #include "game/core/LanguageCategory.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {
-
-constexpr const char* kBubbleSprite = "Images/UI/InGame/bubble_chat";
 
 engine::GameObject* itemImage(const char* name, engine::GameObject* parent, const char* sprite,
                               engine::Vec2 at, float size) {
@@ -29,37 +27,20 @@ void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 CharacterTutorialChat* CharacterTutorialChat::Create(engine::GameObject* character, float height) {
-    engine::GameObject* root = engine::GameObject::create(
-        "CharacterTutorialChat", character != nullptr ? &character->transform() : nullptr);
-    root->transform().setLocalPosition({0.0f, height, 0.0f});
-    auto* chat = root->addComponent<CharacterTutorialChat>();
-    engine::ui::ElementOptions options;
-    options.sizeDelta = {3.2f, 0.8f};
-    engine::GameObject* bubble = engine::ui::createElement("Bubble", root, options);
-    BattleUiData::AddWorldCanvas(*bubble, options.sizeDelta);
-    engine::ui::Image* back =
-        engine::ui::createImage("BG", bubble, engine::ui::ElementOptions::stretch(), kBubbleSprite);
-    back->setRaycastTarget(false);
-    // The picture on the left of the bubble's body (its upper three quarters, above the tail), the text
-    // beside it.
-    const float bodyHeight = options.sizeDelta.y * 0.75f;
-    const float bodyY = (options.sizeDelta.y - bodyHeight) * 0.5f;
-    const float picture = bodyHeight * 0.8f;
-    const float left = -options.sizeDelta.x * 0.5f + 0.1f + picture * 0.5f;
+    const BubbleFrame frame = BubbleFrame::Create("CharacterTutorialChat", character, height, {3.2f, 0.8f});
+    auto* chat = frame.root->addComponent<CharacterTutorialChat>();
+    // The picture on the left of the bubble's body, the text beside it.
+    const float bodyY = frame.BodyY();
+    const float picture = frame.BodyHeight() * 0.8f;
+    const float left = -frame.size.x * 0.5f + 0.1f + picture * 0.5f;
+    engine::GameObject* bubble = frame.bubble;
     chat->m_EXPImg = itemImage("EXPImg", bubble, "Images/UI/icon_exp", {left, bodyY}, picture);
     chat->m_BombImg = itemImage("BombImg", bubble, "Images/UI/Skill/eagle_hugs_bomb", {left, bodyY}, picture);
     chat->m_MagnetImg = itemImage("MagnetImg", bubble, "Images/Perk/MagicalMagnet", {left, bodyY}, picture);
     chat->m_PotionImg = itemImage("PotionImg", bubble, "Images/Perk/HealingPotion", {left, bodyY}, picture);
-    const float textWidth = options.sizeDelta.x - picture - 0.3f;
-    engine::ui::Text* text =
-        engine::ui::createText("BubbleText", bubble, "",
-                               engine::ui::ElementOptions::at({0.5f, 0.5f}, {(picture + 0.1f) * 0.5f, bodyY},
-                                                              {textWidth, bodyHeight}));
-    text->setFontSize(0.24f);
-    text->setColor({0.1f, 0.1f, 0.12f, 1.0f});
-    text->setAlignment(engine::ui::Alignment::MiddleCenter);
-    text->setRaycastTarget(false);
-    chat->m_BubbleText = text;
+    const float textWidth = frame.size.x - picture - 0.3f;
+    chat->m_BubbleText =
+        frame.AddText({(picture + 0.1f) * 0.5f, bodyY}, {textWidth, frame.BodyHeight()}, 0.24f);
     chat->m_Bubble = bubble;
     bubble->setActive(false);
     return chat;
