@@ -6,7 +6,7 @@ A key the file already holds keeps its texts (other languages included); only mi
 output is committed; the game reads it and never runs this script. Edit here, run
 `python3 scripts/gen-challenge-texts.py`, commit both.
 """
-from language_texts import read_language, write_language
+from language_texts import add_missing_english
 
 TEXTS = {
     "Default": {
@@ -39,14 +39,7 @@ TEXTS = {
 
 
 def main():
-    language = read_language()
-    generated = {}
-    for category, texts in TEXTS.items():
-        for code, text in texts.items():
-            key = category + "/" + code
-            if key not in language:
-                generated[key] = {"en": text}
-    write_language(language, generated)
+    add_missing_english(TEXTS)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ holds keeps its texts (other languages included); only missing keys are added. T
 the game reads it and never runs this script. Edit here, run `python3 scripts/gen-side-mode-texts.py`,
 commit both. tests/game/debug/tester/ShippedLanguageFileTest.cpp checks the keys are present.
 """
-from language_texts import read_language, write_language
+from language_texts import add_missing_english
 
 TEXTS = {
     "Default": {
@@ -61,14 +61,7 @@ TEXTS = {
 
 
 def main():
-    language = read_language()
-    generated = {}
-    for category, texts in TEXTS.items():
-        for code, text in texts.items():
-            key = category + "/" + code
-            if key not in language:
-                generated[key] = {"en": text}
-    write_language(language, generated)
+    add_missing_english(TEXTS)
 
 
 if __name__ == "__main__":

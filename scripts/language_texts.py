@@ -22,3 +22,15 @@ def write_language(language, generated):
         f.write(",\n".join(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
                            for k, v in texts.items()))
         f.write("\n}\n")
+
+
+def add_missing_english(texts_by_category):
+    """Adds each English text of {category: {code: text}} under "category/code" unless the file has that key."""
+    language = read_language()
+    generated = {}
+    for category, texts in texts_by_category.items():
+        for code, text in texts.items():
+            key = category + "/" + code
+            if key not in language:
+                generated[key] = {"en": text}
+    write_language(language, generated)
