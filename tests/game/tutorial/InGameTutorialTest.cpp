@@ -29,6 +29,7 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleMapTemplates.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/CampaignSceneFixture.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/session/SceneCampaign.h"
@@ -50,48 +51,23 @@
 
 namespace {
 
-class InGameTutorialTest : public gamerules::GameRulesTest {
+class InGameTutorialTest : public campaigntest::CampaignSceneTest {
 protected:
-    static constexpr double kFrame = 1.0 / 50.0;
-
-    InGameTutorialTest() { engine::Screen::setSize(360, 640); }
-    ~InGameTutorialTest() override { engine::Screen::reset(); }
-
     void SetUp() override {
-        GameRulesTest::SetUp();
+        CampaignSceneTest::SetUp();
         engine::random().reseed(20261229);
-        DBHelper::ClearHeroCaches();
-        makeGuest();
-        DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight")});
-        BuiltInResources::Register(engine.resources());
-        BattlePhysicsLayers::Apply(physics.layers());
-        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
-        SceneCampaign::Register(engine.scenes());
-        auto model = std::make_shared<HeroModel>();
-        model->m_NameCode = "Knight";
-        model->m_Level = 3;
-        model->m_MaxHP = 500;
-        model->m_HP = 500;
-        model->m_Dmg = 40;
-        model->m_MoveSpeed = 3;
-        GameDataManager::getInstance()->m_CurHero = model;
         sentanalytics::Clear();
     }
     void TearDown() override {
         engine::Time::setTimeScale(1.0f);
         InGameManager::IS_PAUSE = false;
         InGameManager::IS_ON_GAME = false;
-        DBHelper::ClearHeroCaches();
-        GameRulesTest::TearDown();
+        CampaignSceneTest::TearDown();
     }
 
     // The campaign level with its hero (running right from x = -6) bound to its control relay.
     void loadLevel() {
-        engine.scenes().loadSceneAsync(SceneCampaign::kSceneName);
-        ASSERT_TRUE(
-            engine.runUntil([] { return engine::findFirst<SceneCampaign>() != nullptr; }, 20, kFrame));
-        engine.step(kFrame);
-        SceneCampaign* scene = engine::findFirst<SceneCampaign>();
+        SceneCampaign* scene = loadCampaign();
         ASSERT_NE(scene, nullptr);
         hero = scene->m_Hero.get();
         relay = scene->m_HeroControlEventHandler.get();
@@ -133,10 +109,6 @@ protected:
         return trigger;
     }
 
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            engine.step(kFrame);
-    }
     bool runUntil(const std::function<bool()>& done, double seconds) {
         return engine.runUntil(done, static_cast<int>(seconds / kFrame) + 1, kFrame);
     }
@@ -180,10 +152,6 @@ protected:
         FAIL() << "no table " << table;
     }
 
-    engine::Engine engine;
-    engine::PhysicsWorld physics{engine};
-    engine::InputSystem input{engine};
-    engine::ui::UiSystem ui{engine, input};
     HeroController* hero = nullptr;
     HeroControlEventHandler* relay = nullptr;
 };

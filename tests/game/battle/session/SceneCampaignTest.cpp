@@ -25,6 +25,7 @@
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
+#include "game/battle/session/CampaignSceneFixture.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/JsonActInfo.h"
@@ -41,43 +42,12 @@
 
 namespace {
 
-class SceneCampaignTest : public gamerules::GameRulesTest {
+class SceneCampaignTest : public campaigntest::CampaignSceneTest {
 protected:
-    static constexpr double kFrame = 1.0 / 50.0;
-
-    SceneCampaignTest() { engine::Screen::setSize(360, 640); }
-    ~SceneCampaignTest() override { engine::Screen::reset(); }
-
     void SetUp() override {
-        GameRulesTest::SetUp();
-        DBHelper::ClearHeroCaches();
-        makeGuest();
-        DBHelper::SaveHeroConfigs({herotest::heroConfig(1, "Knight")});
-        BuiltInResources::Register(engine.resources());
-        BattlePhysicsLayers::Apply(physics.layers());
-        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
-        SceneCampaign::Register(engine.scenes());
+        CampaignSceneTest::SetUp();
         engine.scenes().registerScene(SceneConfig::SCENE_HOME, [this] { ++homeLoads; });
         engine.scenes().registerScene(SceneConfig::SCENE_EQUIPMENT, [this] { ++equipmentLoads; });
-        auto hero = std::make_shared<HeroModel>();
-        hero->m_NameCode = "Knight";
-        hero->m_Level = 3;
-        hero->m_MaxHP = 500;
-        hero->m_HP = 500;
-        hero->m_Dmg = 40;
-        hero->m_MoveSpeed = 3;
-        GameDataManager::getInstance()->m_CurHero = hero;
-    }
-    void TearDown() override {
-        DBHelper::ClearHeroCaches();
-        GameRulesTest::TearDown();
-    }
-
-    SceneCampaign* loadCampaign() {
-        engine.scenes().loadSceneAsync(SceneCampaign::kSceneName);
-        engine.runUntil([] { return engine::findFirst<SceneCampaign>() != nullptr; }, 20, kFrame);
-        engine.step(kFrame);
-        return engine::findFirst<SceneCampaign>();
     }
 
     // The colour (0xRRGGBB) at a point of a 360 x 640 screenshot of the scene.
@@ -90,15 +60,6 @@ protected:
         return image ? image->at(x, y) >> 8 : 0u;
     }
 
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            engine.step(kFrame);
-    }
-
-    engine::Engine engine;
-    engine::PhysicsWorld physics{engine};
-    engine::InputSystem input{engine};
-    engine::ui::UiSystem ui{engine, input};
     int homeLoads = 0;
     int equipmentLoads = 0;
 };
