@@ -34,7 +34,7 @@ void setOnline(bool online) {
 }
 
 template <class R>
-engine::Task<void> collect(engine::Task<R> task, std::shared_ptr<std::optional<R>> result) {
+engine::Task<void> collectResult(engine::Task<R> task, std::shared_ptr<std::optional<R>> result) {
     *result = co_await std::move(task);
 }
 
@@ -56,7 +56,7 @@ protected:
     template <class R>
     std::shared_ptr<std::optional<R>> await(engine::Task<R> task) {
         auto result = std::make_shared<std::optional<R>>();
-        engineLoop->scheduler().spawn(collect(std::move(task), result));
+        engineLoop->scheduler().spawn(collectResult(std::move(task), result));
         return result;
     }
 };

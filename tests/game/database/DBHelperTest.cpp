@@ -13,7 +13,7 @@ std::shared_ptr<DBMediation> mediation(int32_t id, const char* placement, int32_
     return std::make_shared<DBMediation>(DBMediation{id, 0, placement, cap, 0, 0});
 }
 
-std::vector<int32_t> ids(const RecordList<DBMediation>& rows) {
+std::vector<int32_t> mediationIds(const RecordList<DBMediation>& rows) {
     std::vector<int32_t> result;
     for (const auto& r : rows)
         result.push_back(r->id);
@@ -25,16 +25,16 @@ class DBHelperTest : public DatabaseTest {};
 TEST_F(DBHelperTest, GetListReadsTheTableOnceAndHandsOutTheCachedRecords) {
     DBService::getInstance().SaveConfigs(RecordList<DBMediation>{mediation(2, "b"), mediation(1, "a")});
     auto first = DBHelper::GetList<DBMediation>();
-    EXPECT_EQ(ids(first), (std::vector<int32_t>{1, 2})) << "storage order: ascending id";
+    EXPECT_EQ(mediationIds(first), (std::vector<int32_t>{1, 2})) << "storage order: ascending id";
 
     DBService::getInstance().AddNewItem(mediation(3, "c"));  // behind the cache's back
     auto second = DBHelper::GetList<DBMediation>();
-    EXPECT_EQ(ids(second), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mediationIds(second), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(second[0], first[0]) << "the very cached object";
     EXPECT_EQ(DBHelper::GetItemById<DBMediation>("b"), first[1]) << "found by cache key (placement)";
 
     DBHelper::ClearCache();
-    EXPECT_EQ(ids(DBHelper::GetList<DBMediation>()), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(mediationIds(DBHelper::GetList<DBMediation>()), (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(DBHelperTest, AddNewItemOnANeverLoadedStoreStillListsTheWholeTable) {
@@ -42,7 +42,7 @@ TEST_F(DBHelperTest, AddNewItemOnANeverLoadedStoreStillListsTheWholeTable) {
     auto added = mediation(3, "c");
     DBHelper::AddNewItem(added);
     auto list = DBHelper::GetList<DBMediation>();
-    EXPECT_EQ(ids(list), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(mediationIds(list), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(list[2], added);
     EXPECT_EQ(DBService::getInstance().GetList<DBMediation>().size(), 3u);
 }
@@ -52,11 +52,11 @@ TEST_F(DBHelperTest, AFailingReplaceKeepsTheOldRows) {
     // Two rows with one key: the insert fails half-way.
     EXPECT_THROW(DBHelper::ReplaceItems(RecordList<DBMediation>{mediation(5, "x"), mediation(5, "y")}),
                  DBException);
-    EXPECT_EQ(ids(DBService::getInstance().GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(ids(DBHelper::GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mediationIds(DBService::getInstance().GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mediationIds(DBHelper::GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
     EXPECT_THROW(DBHelper::SaveConfigs(RecordList<DBMediation>{mediation(6, "x"), mediation(6, "y")}),
                  DBException);
-    EXPECT_EQ(ids(DBService::getInstance().GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mediationIds(DBService::getInstance().GetList<DBMediation>()), (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(DBHelperTest, ARowWhoseJsonDoesNotParseIsSkippedAndLogged) {

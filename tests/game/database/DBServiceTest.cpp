@@ -139,7 +139,7 @@ std::shared_ptr<DBUpdateTask> task(std::optional<std::string> name, std::optiona
         std::nullopt, std::move(name), TaskConstant::TYPE_OVERRIDE, std::move(data), status, retries});
 }
 
-std::vector<int32_t> ids(const RecordList<DBUpdateTask>& tasks) {
+std::vector<int32_t> taskIds(const RecordList<DBUpdateTask>& tasks) {
     std::vector<int32_t> result;
     for (const auto& t : tasks)
         result.push_back(t->id.value_or(-1));
@@ -152,12 +152,13 @@ TEST_F(DBServiceTest, PendingTaskQueries) {
                           task("a", "", TaskConstant::TASK_STATUS_COMPLETE, 0), task("a", "", 0, 5)})
         db.InsertNew(t);
 
-    EXPECT_EQ(ids(db.GetPendingUpdateTask(0)), (std::vector<int32_t>{1, 2, 3, 5}));
-    EXPECT_EQ(ids(db.GetPendingUpdateTask(1)), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(ids(db.GetPendingTaskByNameCode("a", "override", 0)), (std::vector<int32_t>{1, 3, 5}));
-    EXPECT_EQ(ids(db.GetPendingTaskByNameCode("a", "override", "", 3)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(taskIds(db.GetPendingUpdateTask(0)), (std::vector<int32_t>{1, 2, 3, 5}));
+    EXPECT_EQ(taskIds(db.GetPendingUpdateTask(1)), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(taskIds(db.GetPendingTaskByNameCode("a", "override", 0)), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(taskIds(db.GetPendingTaskByNameCode("a", "override", "", 3)), (std::vector<int32_t>{1}));
     // An absent argument matches the rows whose column is NULL.
-    EXPECT_EQ(ids(db.GetPendingTaskByNameCode("a", "override", std::nullopt, 0)), (std::vector<int32_t>{3}));
+    EXPECT_EQ(taskIds(db.GetPendingTaskByNameCode("a", "override", std::nullopt, 0)),
+              (std::vector<int32_t>{3}));
     EXPECT_TRUE(db.GetPendingTaskByNameCode(std::nullopt, "override", 0).empty());
 }
 

@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 using platform::AnalyticsParameter;
 using sentanalytics::Event;
 
-platform::AnalyticsStandIn& standIn() {
+platform::AnalyticsStandIn& analyticsStandIn() {
     return platform::analyticsStandIn();
 }
 
@@ -228,7 +228,7 @@ TEST_F(TkGameLogTest, TheHistoryLeavesOutTimingAndAssetEventsAndFollowsTheRemote
 
 TEST_F(TkGameLogTest, AThousandEventsArriveInOrderOnOneWorkerThreadPastAFailure) {
     guest();
-    standIn().failEventsNamed("e500", "refused");
+    analyticsStandIn().failEventsNamed("e500", "refused");
     for (int i = 0; i < 1000; ++i) {
         std::string name(1, 'e');
         name += std::to_string(i);  // g++ 12 at -O3 warns falsely on "e" + std::to_string(i)
@@ -236,7 +236,7 @@ TEST_F(TkGameLogTest, AThousandEventsArriveInOrderOnOneWorkerThreadPastAFailure)
     }
     const std::vector<Event> sent = sentanalytics::Events();
     ASSERT_EQ(sent.size(), 999u);
-    EXPECT_EQ(standIn().failedEvents(), std::vector<std::string>{"e500"});
+    EXPECT_EQ(analyticsStandIn().failedEvents(), std::vector<std::string>{"e500"});
     const std::thread::id worker = sent[0].thread;
     EXPECT_NE(worker, std::this_thread::get_id());
     int expected = 0;
@@ -250,7 +250,7 @@ TEST_F(TkGameLogTest, AThousandEventsArriveInOrderOnOneWorkerThreadPastAFailure)
 
 TEST_F(TkGameLogTest, ExitWithEventsQueuedFinishesWithinTheDrainBound) {
     guest();
-    standIn().setCallDelay(0.01);
+    analyticsStandIn().setCallDelay(0.01);
     for (int i = 0; i < 500; ++i)
         TkGameLog::LogEvent("queued");
     engine::log::Capture log;
@@ -258,13 +258,13 @@ TEST_F(TkGameLogTest, ExitWithEventsQueuedFinishesWithinTheDrainBound) {
     TkGameLog::Shutdown();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, TkGameLog::kExitDrainSeconds + 1.0);
-    const size_t delivered = standIn().eventCount();
+    const size_t delivered = analyticsStandIn().eventCount();
     EXPECT_GT(delivered, 0u);
     EXPECT_LT(delivered, 500u);
     EXPECT_TRUE(log.contains("queued events dropped at exit"));
 
     // Logging afterwards starts a new worker.
-    standIn().setCallDelay(0);
+    analyticsStandIn().setCallDelay(0);
     TkGameLog::LogEvent("after_exit");
     EXPECT_EQ(sentanalytics::Events().back().name, "after_exit");
 }
@@ -314,9 +314,9 @@ TEST_F(TkGameLogTest, FacebookEventsGoOutOnlyWhenSwitchedOnAndTheSdkIsInitialise
 TEST_F(TkGameLogTest, AFailingServiceNeverReachesTheCaller) {
     guest();
     sentanalytics::Clear();
-    standIn().failNextEvent("down");
-    standIn().failNextEvent("down");
-    standIn().failNextUserProperty("down");
+    analyticsStandIn().failNextEvent("down");
+    analyticsStandIn().failNextEvent("down");
+    analyticsStandIn().failNextUserProperty("down");
     EXPECT_NO_THROW(TkGameLog::FirebaseLogEvent("direct", AnalyticsParams{}));
     EXPECT_NO_THROW(TkGameLog::FirebaseLogError("error_crash", "message", "boom"));
     EXPECT_NO_THROW(TkGameLog::SetFirebaseUserProperty("gold", "5"));
@@ -331,7 +331,7 @@ TEST_F(TkGameLogTest, UserPropertiesPassTheAllowListOnly) {
     engine::log::Capture log;
     TkGameLog::SetFirebaseUserProperty("tut_status", "3");
     TkGameLog::SetFirebaseUserProperty("last_event", "x");
-    EXPECT_TRUE(standIn().userProperties().empty());
+    EXPECT_TRUE(analyticsStandIn().userProperties().empty());
     EXPECT_FALSE(log.contains("Set user property"));
     TkGameLog::SetFirebaseUserProperty("stamina", "12");
     EXPECT_EQ(sentanalytics::Property("stamina"), "12");
@@ -340,8 +340,8 @@ TEST_F(TkGameLogTest, UserPropertiesPassTheAllowListOnly) {
 
 TEST_F(TkGameLogTest, AccountPropertiesNeedAPlayerAndSetTheUserId) {
     TkGameLog::SetFirebaseUserProperty(std::shared_ptr<DBPlayer>(), std::shared_ptr<DBGameData>());
-    EXPECT_TRUE(standIn().userProperties().empty());
-    EXPECT_FALSE(standIn().userId().has_value());
+    EXPECT_TRUE(analyticsStandIn().userProperties().empty());
+    EXPECT_FALSE(analyticsStandIn().userId().has_value());
 
     auto gameData = guest();
     gameData->gold = 1250.5;
@@ -349,7 +349,7 @@ TEST_F(TkGameLogTest, AccountPropertiesNeedAPlayerAndSetTheUserId) {
     gameData->data->usd_spent = 4.99f;
     gameData->data->purchase_count = 1;
     TkGameLog::SetFirebaseUserProperty(std::shared_ptr<DBPlayer>(), std::shared_ptr<DBGameData>());
-    EXPECT_EQ(standIn().userId(), std::optional<std::string>("p1"));
+    EXPECT_EQ(analyticsStandIn().userId(), std::optional<std::string>("p1"));
     EXPECT_EQ(sentanalytics::Property("player_id"), "p1");
     EXPECT_EQ(sentanalytics::Property("gold"), "1250.5");
     EXPECT_EQ(sentanalytics::Property("purchase_sum"), "4.99");

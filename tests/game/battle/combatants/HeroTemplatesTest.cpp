@@ -27,7 +27,7 @@ namespace {
 
 using battlehero::HeroBattleTest;
 
-std::string shipped(const std::string& relative) {
+std::string shippedHeroFile(const std::string& relative) {
     std::ifstream in(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / relative);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -35,17 +35,17 @@ std::string shipped(const std::string& relative) {
 class HeroTemplatesTest : public HeroBattleTest {};
 
 TEST_F(HeroTemplatesTest, EveryShippedHeroHasATemplateWhoseTreeCarriesItsParts) {
-    const auto rows = nlohmann::json::parse(shipped("db/DBHeroConfig.json"));
+    const auto rows = nlohmann::json::parse(shippedHeroFile("db/DBHeroConfig.json"));
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
         const std::string code = row["hero_name_code"];
         std::string error;
-        const auto data =
-            HeroTemplates::Parse(shipped(std::string(HeroTemplates::kDataFolder) + code + ".json"), error);
+        const auto data = HeroTemplates::Parse(
+            shippedHeroFile(std::string(HeroTemplates::kDataFolder) + code + ".json"), error);
         ASSERT_TRUE(data) << code << ": " << error;
         EXPECT_EQ(data->nameCode, code);
-        const auto skeleton =
-            engine::SkeletonData::parse(data->skeleton, shipped("animation/" + data->skeleton + ".json"));
+        const auto skeleton = engine::SkeletonData::parse(
+            data->skeleton, shippedHeroFile("animation/" + data->skeleton + ".json"));
         ASSERT_TRUE(skeleton.data) << code << ": " << skeleton.error;
         for (const char* animation : {"idle", "run", "die", "appear", "hitted", "attack", "Level_Up"})
             EXPECT_NE(skeleton.data->findAnimation(animation), nullptr) << code << " " << animation;

@@ -21,7 +21,7 @@
 namespace {
 
 template <class T>
-std::shared_ptr<T> row(const char* json) {
+std::shared_ptr<T> chapterRow(const char* json) {
     auto record = std::make_shared<T>();
     JsonForm::ReadTextInto(json, *record);
     return record;
@@ -159,11 +159,11 @@ TEST_F(StoryChaptersTest, WeakeningRatesAreCachedOnceRead) {
 
 TEST_F(StoryChaptersTest, EventWorldRoomsTakeTheIncreaseOnce) {
     DBHelper::SaveConfigs(RecordList<DBRoom>{
-        row<DBRoom>(R"({"id":1,"worldId":50,"room_number":2,"ehpi":0.2,"edmgi":0.1})"),
-        row<DBRoom>(R"({"id":2,"worldId":50,"room_number":1,"ehpi":0,"edmgi":0})"),
-        row<DBRoom>(R"({"id":3,"worldId":51,"room_number":1,"ehpi":0.3,"edmgi":0.3})"),
+        chapterRow<DBRoom>(R"({"id":1,"worldId":50,"room_number":2,"ehpi":0.2,"edmgi":0.1})"),
+        chapterRow<DBRoom>(R"({"id":2,"worldId":50,"room_number":1,"ehpi":0,"edmgi":0})"),
+        chapterRow<DBRoom>(R"({"id":3,"worldId":51,"room_number":1,"ehpi":0.3,"edmgi":0.3})"),
     });
-    const auto event = row<DBEvent>(
+    const auto event = chapterRow<DBEvent>(
         R"({"id":1,"name_code":"ev","worldId":50,"data":{"ehpi":[0.5,1.0],"edmgi":[0.25,0.75]}})");
 
     DBHelper::GetListRoomForEventWorld(event, 1);

@@ -25,7 +25,7 @@ namespace {
 using runstate::PerkRow;
 using PerkList = std::vector<std::shared_ptr<PerkModel>>;
 
-ActivePerkStat level(float dmgRatio) {
+ActivePerkStat perkLevel(float dmgRatio) {
     ActivePerkStat stat;
     stat.dmgRatio = dmgRatio;
     return stat;
@@ -41,9 +41,9 @@ PassiveStatDetail values(const char* stat, size_t count) {
 TEST(PerkConversionTest, ActiveLevelsKeepColumnOrderAndSkipAbsentOnes) {
     DBPerk row;
     row.name_code = "MagicBall";
-    row.active_lv1 = level(1);
-    row.active_lv2 = level(2);
-    row.active_lv4 = level(4);
+    row.active_lv1 = perkLevel(1);
+    row.active_lv2 = perkLevel(2);
+    row.active_lv4 = perkLevel(4);
     const auto perk = DBHelper::GetPerkModelFromDB(row);
     ASSERT_EQ(perk->m_ActivePerkStats->size(), 3u);
     EXPECT_FLOAT_EQ((*perk->m_ActivePerkStats)[0].dmgRatio, 1);
@@ -99,14 +99,14 @@ TEST(PerkConversionTest, CommaListsSplitWithoutTrimmingAndDropEmptyPieces) {
 TEST(PerkModelCloneTest, ACloneStacksAloneButSharesTheLevelList) {
     DBPerk row;
     row.name_code = "Torch";
-    row.active_lv1 = level(1);
+    row.active_lv1 = perkLevel(1);
     const auto source = DBHelper::GetPerkModelFromDB(row);
     source->currentStacking = 1;
     const auto copy = source->Clone();
     copy->currentStacking = 3;
     EXPECT_EQ(source->currentStacking, 1);
     EXPECT_EQ(copy->m_ActivePerkStats, source->m_ActivePerkStats);
-    copy->m_ActivePerkStats->push_back(level(2));
+    copy->m_ActivePerkStats->push_back(perkLevel(2));
     EXPECT_EQ(source->m_ActivePerkStats->size(), 2u);
     EXPECT_EQ(copy->m_Data, source->m_Data);
 }

@@ -13,7 +13,7 @@ namespace {
 
 class SkillBarSeenTest : public skilltest::SkillTest {};
 
-bool sameColor(engine::Color a, engine::Color b) {
+bool sameBarColor(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
@@ -40,11 +40,11 @@ TEST_F(SkillBarSeenTest, AFrameDuringACastShowsTheSlotsTheirRingsAndTheBolt) {
         if (path == "Images/UI/Skill/lightning_strike" || path == "Images/UI/Skill/meteorite") ++icons;
         if (path == "Images/Skill/lightning_strike/fx_lightning_bolt") ++bolts;
         const engine::SpriteOptions& options = list.spriteOptions(command);
-        if (sameColor(command.color, {0.45f, 0.47f, 0.55f, 1.0f})) ++emptyCovers;  // an empty slot's frame
+        if (sameBarColor(command.color, {0.45f, 0.47f, 0.55f, 1.0f})) ++emptyCovers;  // an empty slot's frame
         if (options.fillMethod == engine::FillMethod::Radial && options.fillAmount > 0 &&
             options.fillAmount < 1) {
-            if (sameColor(command.color, {0.3f, 0.8f, 1.0f, 1.0f})) durationRing = true;
-            if (sameColor(command.color, {0.0f, 0.0f, 0.0f, 1.0f})) cooldownRing = true;
+            if (sameBarColor(command.color, {0.3f, 0.8f, 1.0f, 1.0f})) durationRing = true;
+            if (sameBarColor(command.color, {0.0f, 0.0f, 0.0f, 1.0f})) cooldownRing = true;
         }
     }
     EXPECT_EQ(icons, 2);

@@ -18,7 +18,7 @@ namespace {
 
 // The rows of fixtures/<table>.json.
 template <DBRecord T>
-void roundTrip(TempDatabase& db) {
+void fixtureRoundTrip(TempDatabase& db) {
     economytables::roundTripRows<T>(db, readFixture(T::fields().tableName() + ".json"));
 }
 
@@ -28,31 +28,31 @@ struct TableCase {
 };
 
 const TableCase kTables[] = {
-    {"DBWeaponConfig", roundTrip<DBWeaponConfig>},
-    {"DBHeroConfig", roundTrip<DBHeroConfig>},
-    {"DBHeroSkill", roundTrip<DBHeroSkill>},
-    {"DBMissionConfig", roundTrip<DBMissionConfig>},
-    {"DBEnemy", roundTrip<DBEnemy>},
-    {"DBLevelInGame", roundTrip<DBLevelInGame>},
-    {"DBStaminaConfig", roundTrip<DBStaminaConfig>},
-    {"DBWorldConfig", roundTrip<DBWorldConfig>},
-    {"DBRoom", roundTrip<DBRoom>},
-    {"DBGachaBox", roundTrip<DBGachaBox>},
-    {"DBEnemyWeapon", roundTrip<DBEnemyWeapon>},
-    {"DBPerk", roundTrip<DBPerk>},
-    {"DBPet", roundTrip<DBPet>},
-    {"DBSkill", roundTrip<DBSkill>},
-    {"DBMastery", roundTrip<DBMastery>},
-    {"DBChapter", roundTrip<DBChapter>},
-    {"DBUpgrade", roundTrip<DBUpgrade>},
-    {"DBUpgradePrice", roundTrip<DBUpgradePrice>},
-    {"DBHeroUpgrade", roundTrip<DBHeroUpgrade>},
-    {"DBPlayerLevel", roundTrip<DBPlayerLevel>},
-    {"DBPerkChance", roundTrip<DBPerkChance>},
-    {"DBTower", roundTrip<DBTower>},
-    {"DBSkin", roundTrip<DBSkin>},
-    {"DBRelic", roundTrip<DBRelic>},
-    {"DBTrait", roundTrip<DBTrait>},
+    {"DBWeaponConfig", fixtureRoundTrip<DBWeaponConfig>},
+    {"DBHeroConfig", fixtureRoundTrip<DBHeroConfig>},
+    {"DBHeroSkill", fixtureRoundTrip<DBHeroSkill>},
+    {"DBMissionConfig", fixtureRoundTrip<DBMissionConfig>},
+    {"DBEnemy", fixtureRoundTrip<DBEnemy>},
+    {"DBLevelInGame", fixtureRoundTrip<DBLevelInGame>},
+    {"DBStaminaConfig", fixtureRoundTrip<DBStaminaConfig>},
+    {"DBWorldConfig", fixtureRoundTrip<DBWorldConfig>},
+    {"DBRoom", fixtureRoundTrip<DBRoom>},
+    {"DBGachaBox", fixtureRoundTrip<DBGachaBox>},
+    {"DBEnemyWeapon", fixtureRoundTrip<DBEnemyWeapon>},
+    {"DBPerk", fixtureRoundTrip<DBPerk>},
+    {"DBPet", fixtureRoundTrip<DBPet>},
+    {"DBSkill", fixtureRoundTrip<DBSkill>},
+    {"DBMastery", fixtureRoundTrip<DBMastery>},
+    {"DBChapter", fixtureRoundTrip<DBChapter>},
+    {"DBUpgrade", fixtureRoundTrip<DBUpgrade>},
+    {"DBUpgradePrice", fixtureRoundTrip<DBUpgradePrice>},
+    {"DBHeroUpgrade", fixtureRoundTrip<DBHeroUpgrade>},
+    {"DBPlayerLevel", fixtureRoundTrip<DBPlayerLevel>},
+    {"DBPerkChance", fixtureRoundTrip<DBPerkChance>},
+    {"DBTower", fixtureRoundTrip<DBTower>},
+    {"DBSkin", fixtureRoundTrip<DBSkin>},
+    {"DBRelic", fixtureRoundTrip<DBRelic>},
+    {"DBTrait", fixtureRoundTrip<DBTrait>},
 };
 
 class ConfigTablesRoundTripTest : public ::testing::TestWithParam<TableCase> {};
