@@ -137,6 +137,20 @@ TEST_F(UIPetTest, WithThreeSlotsFilledEquipOpensTheReplacePanelOnThoseSlotsOnly)
     EXPECT_FALSE(shown(slot(0)->selectAnim));
 }
 
+TEST_F(UIPetTest, WithNoSlotUnlockedEquipOpensTheReplacePanelWithoutMarkers) {
+    for (const char* feature : {"Pet1", "Pet2", "Pet3"})
+        data().list_features_unlock->erase(feature);
+    screen->UpdatePetEquippedUnlock();
+    EXPECT_EQ(screen->unlock_slot_count, 0);
+    screen->OnClickEquipPet(screen->GetPetModel("blue_bird"));
+    EXPECT_TRUE(screen->IsReplaceShown());
+    for (int32_t i = 0; i < UIPet::kSlotCount; ++i)
+        EXPECT_FALSE(shown(slot(i)->selectAnim)) << i;
+    // Removing a pet that sits in no slot changes nothing.
+    screen->OnClickRemovePet(screen->GetPetModel("blue_bird"));
+    EXPECT_EQ(data().equiped_pet->size(), 3u);
+}
+
 TEST_F(UIPetTest, PlacingAPetRecreatesThatSlotsBattlePet) {
     PetBattleManager* pets = battlePets();
     ASSERT_NE(pets, nullptr);
@@ -231,6 +245,13 @@ TEST_F(UIPetTest, AnEnhanceAllThatFusedRevealsTheFuseThenTheEnhance) {
     EXPECT_EQ(screen->GetPetModel("blue_bird")->m_Shard, 2);
     EXPECT_FALSE(screen->btnEnhanceAll->interactable()) << "nothing is left to do";
     EXPECT_FALSE(hasDot(&screen->btnEnhanceAll->gameObject()));
+
+    // One that only enhanced reveals the enhance alone.
+    reveals().clear();
+    data().SetPetShard("brown_snail", 5);
+    screen->OnClickEnhanceAll();
+    EXPECT_EQ(reveals(), (std::vector<std::string>{"Enhance All"}));
+    EXPECT_EQ(screen->GetPetModel("brown_snail")->m_Level, 4);
 }
 
 TEST_F(UIPetTest, ThePopupShowsThePetAndStepsRoundTheList) {

@@ -169,7 +169,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     engine::ui::Image* bg =
         engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
     bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(36, 40, 64, 245));
+    bg->setColor(Color::fromRgba8(36, 40, 64));
     auto* screen = root->addComponent<UIPet>();
 
     whiteLabel("TxtTitle", panel, {0.5f, 1.0f}, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
