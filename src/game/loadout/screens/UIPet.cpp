@@ -482,7 +482,10 @@ void UIPet::DoReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
     data->SetPetEquiped(index, namecode);
     saveGameData();
     reloadEquipped();
-    if (slotOf(namecode) != index) return;
+    if (slotOf(namecode) != index) {
+        HidePetReplace();
+        return;
+    }
     if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get()) slot->SetPet(*petModel);
     UpdatePetItem(namecode, true, index);
     if (!old.empty() && old != namecode) UpdatePetItem(old, true, -1);
