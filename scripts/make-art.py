@@ -108,6 +108,8 @@ SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
                                  if r.get("unique_skill") and r["unique_skill"].get("skill_name")})]
 # Material icons the code names: the hero material of the hero change popup, the unnamed material reward.
 SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
+# The list pictures of the shipped pets beside the loaders' fallback.
+SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_bird", "silver_wolf", "fire_drake"]]
 
 
 def code_sprites() -> list:
@@ -795,6 +797,8 @@ ICON_LOOK = {
     "Images/UI/MainStat/icon_stat_SkillCooldown": "⏳", "Images/UI/MainStat/icon_stat_DmgResistance": "🛡️",
     "Images/UI/MainStat/icon_stat_ResearchSpeed": "⏱️", "Images/UI/MainStat/icon_stat_EvasionRate": "💨",
     "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
+    "Images/UI/Pet/brown_snail": "🐌", "Images/UI/Pet/red_cat": "🐈", "Images/UI/Pet/blue_bird": "🐦",
+    "Images/UI/Pet/silver_wolf": "🐺", "Images/UI/Pet/fire_drake": "🐲",
 }
 
 

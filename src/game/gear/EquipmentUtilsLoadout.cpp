@@ -12,6 +12,7 @@
 #include "game/hero/HeroUtils.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/loadout/MasteryUtils.h"
+#include "game/loadout/PetHelper.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/PetSkillProgress.h"
 #include "game/loadout/RelicUtils.h"
@@ -65,13 +66,15 @@ std::optional<LightRecord> skillRecord(DBUserProperty& data, const std::string& 
     return record;
 }
 
-// The pet's light record; none without its row.
-std::optional<LightRecord> petRecord(DBUserProperty& data, const std::string& namecode, int32_t index) {
-    if (index < 0) return std::nullopt;
+// The pet's light record (its level held to the configured maximum); none without its row.
+std::optional<LightRecord> petRecord(const std::string& namecode, const RecordList<DBPet>& rows) {
+    if (rowIndex(rows, namecode) < 0) return std::nullopt;
+    const auto model = DBHelper::GetPetModelByNamecodeForCheckFuse(namecode, rows);
+    if (!model) return std::nullopt;
     LightRecord record;
-    record.level = data.GetPetLevel(namecode);
-    record.shard = data.GetPetShard(namecode);
-    record.require = DBHelper::GetPetShardRequire(namecode, record.level);
+    record.level = model->m_Level;
+    record.shard = model->m_Shard;
+    record.require = model->m_RequireShard;
     return record;
 }
 
@@ -212,7 +215,7 @@ bool EquipmentUtils::CanUpgradePet(const std::shared_ptr<DBGameData>& gameData,
     DBUserProperty* data = progress(gameData);
     if (data == nullptr) return false;
     for (const auto& [namecode, level] : list_owned_pet) {
-        const auto record = petRecord(*data, namecode, rowIndex(listDBPet, namecode));
+        const auto record = petRecord(namecode, listDBPet);
         if (record && record->CanUpgrade()) return true;
     }
     return false;
@@ -231,7 +234,7 @@ bool EquipmentUtils::CanFusePet(const std::shared_ptr<DBGameData>& gameData,
     if (data == nullptr) return false;
     for (const auto& [namecode, level] : list_owned_pet) {
         const int32_t index = rowIndex(dbPetList, namecode);
-        const auto record = petRecord(*data, namecode, index);
+        const auto record = petRecord(namecode, dbPetList);
         if (record && record->unlocked && record->CanFuse() && hasSuccessor(index, dbPetList.size()))
             return true;
     }

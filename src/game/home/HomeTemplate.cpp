@@ -18,6 +18,7 @@
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
 #include "game/home/UILoadout.h"
+#include "game/loadout/screens/UIPet.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/startup/AppVersionLabel.h"
@@ -252,7 +253,7 @@ void Build(SceneHome& home) {
         engine::ui::ensureRect(hero->gameObject()).setAnchoredPosition({0.0f, -110.0f});
     loadout->gameObject().setActive(false);
     home.panelLoadout = &loadout->gameObject();
-    home.panelPet = leastPanel("UIPet", "Pets");
+    home.panelPet = &UIPet::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelDungeon = leastPanel("UIDungeon", "Dungeon");
     home.panelCastle = leastPanel("UICastle", "Castle");
     home.panelShop = leastPanel("UIShop", "Shop");

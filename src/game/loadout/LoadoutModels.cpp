@@ -9,10 +9,13 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/models/RunState.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/loadout/PetHelper.h"
 #include "game/loadout/PetModel.h"
+#include "game/loadout/PetSkillProgress.h"
 #include "game/loadout/SkillModel.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/ConfigAssets.h"
+#include "game/resources/FallbackConfigs.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -70,6 +73,23 @@ void PetModel::CalcStat() {
     if (const double* atk = stats.get(HeroMainStat::ATK)) m_Atk = *atk * m_AtkRatio;
 }
 
+void PetModel::SetPet(const std::string& namecode, int32_t) {
+    m_NameCode = EnumFromName<PetNameCode>(namecode).value_or(PetNameCode::None);
+    const auto full = DBHelper::GetPetModelByNamecode(namecode);
+    if (!full) return;
+    m_Rarity = full->m_Rarity;
+    m_Level = DBHelper::GetPetLevel(namecode);
+    m_Unlocked = DBHelper::IsPetUnlock(namecode);
+}
+
+void PetModel::SetPetFromDB(const DBPet& dbPet) {
+    const std::string namecode = dbPet.namecode.value_or(std::string());
+    m_NameCode = EnumFromName<PetNameCode>(namecode).value_or(PetNameCode::None);
+    m_Rarity = static_cast<ItemRarity>(dbPet.rarity);
+    m_Level = DBHelper::GetPetLevel(namecode);
+    m_Unlocked = DBHelper::IsPetUnlock(namecode);
+}
+
 namespace DBHelper {
 
 RecordList<DBSkill> GetListDBSkill() {
@@ -106,22 +126,25 @@ RecordList<DBPet> GetListDBPet() {
 
 std::shared_ptr<PetModel> GetPetModelByNamecode(const std::string& namecode) {
     const auto row = GetDBPetByNamecode(namecode);
-    if (!row) return nullptr;
-    const auto gameData = GetGameData();
-    const DBUserProperty* data = progress(gameData);
+    if (!row) {
+        const auto stored = PetConfig::Load(namecode);
+        return stored && stored->petData ? std::make_shared<PetModel>(*stored->petData) : nullptr;
+    }
     auto model = std::make_shared<PetModel>();
     model->m_NameCode = EnumFromName<PetNameCode>(namecode).value_or(PetNameCode::None);
     model->m_Rarity = static_cast<ItemRarity>(row->rarity);
-    const int32_t maxLevel = GetConfigInt("pet_max_level", 100);
-    model->m_Level = data ? std::min(data->GetPetLevel(namecode), maxLevel) : 1;
+    model->m_Level = GetPetLevel(namecode);
     model->m_ASPD = row->aspd;
-    model->owned_effect_formula = GetConfigString("pet_owned_effect", std::string());
-    model->m_Unlocked = data && data->list_owned_pet && data->list_owned_pet->contains(namecode);
-    model->m_Equiped = data && holdsValue(data->equiped_pet, namecode);
     std::string ratioKey = "pet_atk_ratio_";
     ratioKey += std::to_string(row->rank);
     model->atk_ratio_formula = GetConfigString(ratioKey, std::string());
+    model->owned_effect_formula = GetConfigString("pet_owned_effect", std::string());
+    model->m_Unlocked = IsPetUnlock(namecode);
+    model->m_Equiped = IsPetEquiped(namecode);
+    model->m_Shard = GetPetShard(namecode);
+    model->m_RequireShard = GetPetShardRequire(namecode, model->m_Level);
     model->CalcStat();
+    if (row->pet_class) model->pet_class = row->GetPetClasses();
     return model;
 }
 

@@ -32,6 +32,8 @@
 #include "game/home/PopupMainMenu.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
+#include "game/loadout/screens/PetScreenTemplates.h"
+#include "game/loadout/screens/PopupPetStat.h"
 #include "game/modes/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupRefundEvent.h"
@@ -150,6 +152,8 @@ constexpr Entry kEntries[] = {
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
     {PopupRefundEvent::kTemplatePath, Closes},
+    // loadout/
+    {PopupPetStat::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -205,6 +209,7 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupAchievementComplete::kTemplatePath,
                  &PopupAchievementComplete::BuildTemplate);
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
+    PetScreenTemplates::Register(resources);
 }
 
 }  // namespace PopupTemplates

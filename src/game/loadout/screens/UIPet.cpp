@@ -1,0 +1,644 @@
+// The pet screen of home.
+#include "game/loadout/screens/UIPet.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/PetBattleManager.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/GameFeature.h"
+#include "game/core/NoticeType.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/EnumNames.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/home/FeatureUnlockRequire.h"
+#include "game/home/SceneHome.h"
+#include "game/loadout/PetHelper.h"
+#include "game/loadout/screens/PopupPetStat.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameUtils.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/resources/ResourceStore.h"
+#include "game/rules/OfflineLogic.h"
+#include "game/sound/SoundConfig.h"
+#include "game/ui/BackButton.h"
+#include "game/ui/MyUtilsObjects.h"
+#include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupReward.h"
+#include "game/ui/ResultRevealCalls.h"
+
+namespace {
+
+using engine::Color;
+using engine::ui::ElementOptions;
+
+constexpr GameFeature kSlotFeatures[UIPet::kSlotCount] = {
+    GameFeature::Pet1, GameFeature::Pet2, GameFeature::Pet3, GameFeature::Pet4, GameFeature::Pet5};
+// Tops of the rows (labels and the slot row hang from their top edge; buttons are placed by their centre).
+constexpr float kSlotsY = -66.0f;
+constexpr float kListTop = -304.0f;
+
+std::string nameOf(const std::shared_ptr<PetModel>& model) {
+    return model ? EnumToString(model->m_NameCode) : std::string();
+}
+
+DBUserProperty* progress() {
+    const auto gameData = DBHelper::GetGameData();
+    return gameData && gameData->data ? gameData->data.get() : nullptr;
+}
+
+void saveGameData() {
+    DBHelper::SaveGameData(DBHelper::GetGameData(), false);
+}
+
+HeroMainStatModel* heroStats() {
+    GameDataManager* run = GameDataManager::GetRunning();
+    return run != nullptr ? &run->m_HeroMainStat : nullptr;
+}
+
+void playSound(void (SoundConfig::*play)()) {
+    if (SoundConfig* sound = SoundConfig::getInstance()) (sound->*play)();
+}
+
+engine::ui::Text* whiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, float fontSize) {
+    engine::ui::Text* label =
+        engine::ui::createText(name, parent, "", ElementOptions::at(anchor, position, size));
+    label->setFontSize(fontSize);
+    label->setColor(Color::white());
+    label->setAlignment(engine::ui::Alignment::MiddleCenter);
+    label->setRaycastTarget(false);
+    return label;
+}
+
+engine::ui::Button* topButton(const std::string& name, engine::GameObject* parent, float x, float y,
+                              engine::Vec2 size, Color color, const std::string& caption) {
+    engine::ui::Button* button = PopupBuilder::CaptionButton(name, parent, {}, size, color);
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
+    rect.setAnchorMin({0.5f, 1.0f});
+    rect.setAnchorMax({0.5f, 1.0f});
+    rect.setAnchoredPosition({x, y});
+    PopupBuilder::CaptionOf(button)->setText(caption);
+    return button;
+}
+
+// The area under the buttons, down to the panel's bottom edge.
+engine::GameObject* listArea(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* area = engine::ui::createElement(name, parent);
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*area);
+    rect.setAnchorMin({0.0f, 0.0f});
+    rect.setAnchorMax({1.0f, 1.0f});
+    rect.setOffsetMin({24.0f, 8.0f});
+    rect.setOffsetMax({-24.0f, kListTop});
+    return area;
+}
+
+void buildList(UIPet* screen, engine::GameObject* panel) {
+    engine::GameObject* area = listArea("ListArea", panel);
+    engine::ui::ScrollViewOptions options;
+    engine::ui::ScrollRect* scroll =
+        engine::ui::createScrollView("ScrollPet", area, ElementOptions::stretch(), options);
+    if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
+        face->setColor(Color::fromRgba8(24, 28, 46, 200));
+    engine::GameObject* content = &scroll->content()->gameObject();
+    auto* grid = content->addComponent<engine::ui::GridLayoutGroup>();
+    grid->setCellSize({PetSlotItem::kWidth, PetSlotItem::kHeight});
+    grid->setSpacing({10.0f, 12.0f});
+    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(4);
+    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
+    grid->setPadding({0, 0, 10, 10});
+    auto* fitter = content->addComponent<engine::ui::ContentSizeFitter>();
+    fitter->setVerticalFit(engine::ui::ContentSizeFitter::Fit::PreferredSize);
+    screen->m_ListPetHolder = content;
+}
+
+void buildReplacePanel(UIPet* screen, engine::GameObject* panel) {
+    engine::GameObject* area = listArea("m_ReplacePetPanel", panel);
+    engine::ui::Image* cover =
+        engine::ui::createImage("BG", area, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    cover->setType(engine::ui::Image::Type::Sliced);
+    cover->setColor(Color::fromRgba8(16, 18, 30, 240));
+    engine::ui::Text* hint =
+        whiteLabel("TxtReplace", area, {0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 80.0f}, 26.0f);
+    hint->setWrap(true);
+    hint->setText(LanguageUtils::GetLocalizeString(
+        "choose_slot_replace", "Tap a slot above to place this pet there", LanguageCategory::Pet));
+    if (const auto item = ResourceStore::LoadTemplate(screen->m_PetItem_Pref)) {
+        engine::GameObject* waiting = item->instantiate(&area->transform());
+        waiting->setName("m_PetReplaceSlot");
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(*waiting);
+        rect.setAnchorMin({0.5f, 1.0f});
+        rect.setAnchorMax({0.5f, 1.0f});
+        rect.setAnchoredPosition({0.0f, -210.0f});
+        screen->m_PetReplaceSlot = waiting->getComponent<PetSlotItem>();
+    }
+    engine::ui::Button* cancel =
+        topButton("BtnCancelReplace", area, 0.0f, -360.0f, {200.0f, 64.0f}, Color::fromRgba8(196, 92, 60),
+                  LanguageUtils::GetLocalizeString("cancel", "Cancel", LanguageCategory::Default));
+    cancel->gameObject().addComponent<Utils::BackButton>();
+    PopupBuilder::OnClick(cancel, screen, &UIPet::HidePetReplace);
+    area->setActive(false);
+    screen->m_ReplacePetPanel = area;
+}
+
+}  // namespace
+
+UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
+    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIPet", {.sortingOrder = sortingOrder});
+    engine::GameObject* root = &canvas->gameObject();
+    // Built inactive: the screen's showing step runs when the home screen opens it.
+    root->setActive(false);
+    engine::GameObject* panel = engine::ui::createElement("Panel", root);
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
+    rect.setAnchorMin({0.0f, 0.0f});
+    rect.setAnchorMax({1.0f, 1.0f});
+    rect.setOffsetMin({0.0f, bottomInset});
+    rect.setOffsetMax({0.0f, -topInset});
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
+    bg->setColor(Color::fromRgba8(36, 40, 64));
+    auto* screen = root->addComponent<UIPet>();
+
+    whiteLabel("TxtTitle", panel, {0.5f, 1.0f}, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
+        ->setText(LanguageUtils::GetLocalizeShort("Pets", LanguageCategory::Default));
+    engine::GameObject* slots = engine::ui::createElement(
+        "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {600.0f, 120.0f}));
+    for (int32_t i = 0; i < kSlotCount; ++i) {
+        PetEquipedSlot* slot = PetEquipedSlot::Create(slots, i);
+        engine::ui::ensureRect(slot->gameObject())
+            .setAnchoredPosition({(static_cast<float>(i) - 2.0f) * 118.0f, 0.0f});
+        screen->m_PetEquipedSlots.emplace_back(slot);
+    }
+    screen->m_SumOwnedEffect =
+        whiteLabel("m_SumOwnedEffect", panel, {0.5f, 1.0f}, {0.0f, -184.0f}, {560.0f, 36.0f}, 26.0f);
+    screen->m_SumOwnedEffect->setColor(Color::fromRgba8(120, 240, 120));
+
+    engine::ui::Button* enhanceAll =
+        topButton("btnEnhanceAll", panel, -150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
+                  LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", LanguageCategory::Pet));
+    engine::ui::Image* dot = engine::ui::createImage(
+        MyUtils::kNoticeIconName, &enhanceAll->gameObject(),
+        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
+    dot->setRaycastTarget(false);
+    dot->gameObject().setActive(false);
+    PopupBuilder::OnClick(enhanceAll, screen, &UIPet::OnClickEnhanceAll);
+    screen->btnEnhanceAll = enhanceAll;
+    engine::ui::Button* summon =
+        topButton("btnSummon", panel, 150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
+                  LanguageUtils::GetLocalizeString("summon", "Summon", LanguageCategory::Pet));
+    PopupBuilder::OnClick(summon, screen, &UIPet::OnClickSummon);
+    // Laid out for testers only.
+    if (GameUtils::IsTester()) {
+        engine::ui::Button* test = topButton("BtnTestSummonPet", panel, 0.0f, -258.0f, {70.0f, 50.0f},
+                                             Color::fromRgba8(120, 90, 160), "Test");
+        PopupBuilder::OnClick(test, screen, &UIPet::TestSummonPet);
+    }
+    buildList(screen, panel);
+    buildReplacePanel(screen, panel);
+    return screen;
+}
+
+UIPet* UIPet::Live() {
+    SceneHome* home = SceneHome::Instance();
+    engine::GameObject* panel = home != nullptr ? home->panelPet.get() : nullptr;
+    return panel != nullptr ? panel->getComponent<UIPet>() : nullptr;
+}
+
+void UIPet::onEnable() {
+    if (first_load) {
+        InitListPet();
+        first_load = false;
+        return;
+    }
+    for (size_t i = 0; i < m_ListPetModel.size() && i < m_ListDBPet.size(); ++i) {
+        const std::string namecode =
+            m_ListDBPet[i] ? m_ListDBPet[i]->namecode.value_or(std::string()) : std::string();
+        auto model = DBHelper::GetPetModelByNamecode(namecode);
+        if (!model) continue;
+        m_ListPetModel[i] = model;
+        if (PetSlotItem* item = m_ListPetItem[i].get()) item->SetPetItem(model, false);
+        if (const int32_t slot = slotOf(namecode); slot >= 0) UpdatePetBattle(slot);
+        if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(m_ListPetModel);
+    }
+    UpdateButton();
+    UpdateOwnedEffect();
+    LoadAllEquipedPet();
+    HidePetReplace();
+    UpdatePetEquippedUnlock();
+}
+
+void UIPet::InitListPet() {
+    ClearListPet();
+    m_ListDBPet = DBHelper::GetListDBPet();
+    const auto prefab = ResourceStore::LoadTemplate(m_PetItem_Pref);
+    engine::GameObject* holder = m_ListPetHolder.get();
+    const engine::Handle<UIPet> self(this);
+    for (const auto& row : m_ListDBPet) {
+        const std::string namecode = row ? row->namecode.value_or(std::string()) : std::string();
+        auto model = DBHelper::GetPetModelByNamecode(namecode);
+        if (!model || !prefab || holder == nullptr) {
+            SimpleLog::LogWarning("UIPet: pet row", namecode, "has no model or no list item; skipped");
+            continue;
+        }
+        const int32_t position = static_cast<int32_t>(m_ListPetModel.size());
+        m_PetIndex[namecode] = position;
+        m_ListPetModel.push_back(model);
+        engine::GameObject* object = prefab->instantiate(&holder->transform());
+        object->setName("PetSlotItem" + std::to_string(position));
+        PetSlotItem* item = object->getComponent<PetSlotItem>();
+        item->SetPetItem(model, false);
+        item->onClickSlot = [self](std::shared_ptr<PetModel> pet) {
+            if (UIPet* live = self.get()) live->OnClickPetSlot(std::move(pet));
+        };
+        item->onClickEquip = [self](std::shared_ptr<PetModel> pet) {
+            if (UIPet* live = self.get()) live->OnClickEquipPet(std::move(pet));
+        };
+        item->onClickRemove = [self](std::shared_ptr<PetModel> pet) {
+            if (UIPet* live = self.get()) live->OnClickRemovePet(std::move(pet));
+        };
+        m_ListPetItem.emplace_back(item);
+    }
+    UpdateButton();
+    UpdateOwnedEffect();
+    LoadAllEquipedPet();
+    HidePetReplace();
+    UpdatePetEquippedUnlock();
+}
+
+void UIPet::ClearListPet() {
+    m_PetIndex.clear();
+    m_ListPetModel.clear();
+    m_ListPetItem.clear();
+    if (engine::GameObject* holder = m_ListPetHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
+}
+
+void UIPet::reloadEquipped() {
+    m_EquipedPet = DBHelper::GetListEquipedPet();
+}
+
+void UIPet::LoadAllEquipedPet() {
+    reloadEquipped();
+    const engine::Handle<UIPet> self(this);
+    for (size_t i = 0; i < m_PetEquipedSlots.size(); ++i) {
+        PetEquipedSlot* slot = m_PetEquipedSlots[i].get();
+        if (slot == nullptr) continue;
+        const auto* held = m_EquipedPet.get(static_cast<int32_t>(i));
+        if (held != nullptr && *held && !(*held)->empty()) {
+            if (EnumToString(slot->m_Namecode) != **held) {
+                if (const auto model = GetPetModel(**held))
+                    slot->SetPet(*model);
+                else
+                    SimpleLog::LogWarning("UIPet: slot", static_cast<int32_t>(i), "holds pet", **held,
+                                          "which has no row; left empty");
+            }
+        } else {
+            slot->SetEmpty();
+        }
+        slot->onClickSlot = [self](int32_t index) {
+            if (UIPet* live = self.get()) live->OnClickEquipSlot(index);
+        };
+    }
+}
+
+void UIPet::UpdatePetEquippedUnlock() {
+    unlock_slot_count = 0;
+    for (size_t i = 0; i < m_PetEquipedSlots.size() && i < kSlotCount; ++i) {
+        const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(kSlotFeatures[i]);
+        if (PetEquipedSlot* slot = m_PetEquipedSlots[i].get()) slot->SetUnlock(unlocked);
+        unlock_slot_count += unlocked ? 1 : 0;
+    }
+}
+
+void UIPet::UpdatePetItem(const std::string& namecode, bool reload_model, int32_t pet_battle_slot) {
+    const auto found = m_PetIndex.find(namecode);
+    if (found == m_PetIndex.end()) {
+        SimpleLog::LogWarning("UIPet: pet", namecode, "is not in the list; skipped");
+        return;
+    }
+    const auto position = static_cast<size_t>(found->second);
+    if (reload_model)
+        if (auto model = DBHelper::GetPetModelByNamecode(namecode)) m_ListPetModel[position] = model;
+    if (PetSlotItem* item = m_ListPetItem[position].get()) item->SetPetItem(m_ListPetModel[position], false);
+    OnUpdatePet(namecode, pet_battle_slot);
+}
+
+void UIPet::OnUpdatePet(const std::string& namecode, int32_t pet_battle_slot) {
+    if (pet_battle_slot >= 0)
+        UpdatePetBattle(pet_battle_slot);
+    else if (const int32_t slot = slotOf(namecode); slot >= 0)
+        UpdatePetBattle(slot);
+    UpdateOwnedEffect();
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+}
+
+void UIPet::UpdatePetBattle(int32_t index) {
+    InGameBase* root = InGameBase::instance.get();
+    BattleController* battle = root != nullptr ? root->GetBattleController() : nullptr;
+    PetBattleManager* pets = battle != nullptr ? battle->petManager.get() : nullptr;
+    if (pets == nullptr) return;  // no battle behind the home screen: nothing to refresh
+    pets->UpdatePetSlot(index);
+}
+
+void UIPet::UpdateOwnedEffect() {
+    double sum = 0;
+    if (const DBUserProperty* data = progress(); data != nullptr && data->list_owned_pet)
+        for (const auto& [namecode, level] : *data->list_owned_pet) {
+            const auto model = GetPetModel(namecode);
+            if (model) sum += model->m_OwnedAtk;
+        }
+    PopupBuilder::SetText(m_SumOwnedEffect,
+                          "ATK +" + AbbrevationUtils::AbbreviateNumber(sum * 100, 2, 1, 3) + "%");
+}
+
+void UIPet::UpdateButton() {
+    engine::ui::Button* button = btnEnhanceAll.get();
+    if (button == nullptr) return;
+    const bool can = DBHelper::CanEnhanceAllPet();
+    button->setInteractable(can);
+    MyUtils::ShowNoticeOnObject(&button->gameObject(), can, NoticeType::Notice);
+}
+
+std::shared_ptr<PetModel> UIPet::GetPetModel(const std::string& namecode) const {
+    const auto found = m_PetIndex.find(namecode);
+    if (found == m_PetIndex.end()) return nullptr;
+    return m_ListPetModel[static_cast<size_t>(found->second)];
+}
+
+std::shared_ptr<PetModel> UIPet::GetNextPetModel(const std::string& cur_pet) const {
+    const auto found = m_PetIndex.find(cur_pet);
+    if (found == m_PetIndex.end() || m_ListPetModel.empty()) return nullptr;
+    const size_t next = static_cast<size_t>(found->second) + 1;
+    return m_ListPetModel[next < m_ListPetModel.size() ? next : 0];
+}
+
+std::shared_ptr<PetModel> UIPet::GetPrevPetModel(const std::string& cur_pet) const {
+    const auto found = m_PetIndex.find(cur_pet);
+    if (found == m_PetIndex.end() || m_ListPetModel.empty()) return nullptr;
+    const int32_t prev = found->second - 1;
+    return m_ListPetModel[prev >= 0 ? static_cast<size_t>(prev) : m_ListPetModel.size() - 1];
+}
+
+int32_t UIPet::slotOf(const std::string& namecode) const {
+    for (const auto& [slot, held] : m_EquipedPet)
+        if (held && *held == namecode) return slot;
+    return -1;
+}
+
+void UIPet::OnClickPetSlot(std::shared_ptr<PetModel> petModel) {
+    if (!petModel) return;
+    if (PopupPetStat* popup = PopupPetStat::getInstance()) {
+        if (!popup->uiPet) popup->uiPet = this;
+        popup->Show(std::move(petModel));
+    }
+}
+
+void UIPet::OnClickEquipPet(std::shared_ptr<PetModel> petModel) {
+    if (!petModel) return;
+    reloadEquipped();
+    if (static_cast<int32_t>(m_EquipedPet.size()) >= unlock_slot_count) {
+        ShowPetReplace(std::move(petModel));
+        return;
+    }
+    for (int32_t k = 0; k < unlock_slot_count; ++k)
+        if (!m_EquipedPet.contains(k)) {
+            DoEquipPet(k, std::move(petModel));
+            return;
+        }
+}
+
+void UIPet::DoEquipPet(int32_t index, std::shared_ptr<PetModel> petModel) {
+    DBUserProperty* data = progress();
+    if (data == nullptr || !petModel) return;
+    const std::string namecode = nameOf(petModel);
+    data->SetPetEquiped(index, namecode);
+    saveGameData();
+    reloadEquipped();
+    // The record refuses a pet that already sits in a slot: then nothing moves.
+    if (slotOf(namecode) != index) return;
+    if (static_cast<size_t>(index) < m_PetEquipedSlots.size())
+        if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get())
+            slot->SetPet(*petModel);
+    UpdatePetItem(namecode, true, index);
+    playSound(&SoundConfig::PlaySoundEquip);
+}
+
+void UIPet::ShowPetReplace(std::shared_ptr<PetModel> petModel) {
+    if (engine::GameObject* panel = m_ReplacePetPanel.get()) panel->setActive(true);
+    if (PetSlotItem* waiting = m_PetReplaceSlot.get()) waiting->SetPetItem(std::move(petModel), true);
+    for (const auto& handle : m_PetEquipedSlots)
+        if (PetEquipedSlot* slot = handle.get(); slot != nullptr && slot->IS_UNLOCK)
+            slot->SetStatusReplace(true);
+}
+
+void UIPet::HidePetReplace() {
+    if (engine::GameObject* panel = m_ReplacePetPanel.get()) panel->setActive(false);
+    for (const auto& handle : m_PetEquipedSlots)
+        if (PetEquipedSlot* slot = handle.get()) slot->SetStatusReplace(false);
+}
+
+bool UIPet::IsReplaceShown() const {
+    const engine::GameObject* panel = m_ReplacePetPanel.get();
+    return panel != nullptr && panel->activeSelf();
+}
+
+void UIPet::OnClickEquipSlot(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_PetEquipedSlots.size()) return;
+    PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get();
+    if (slot == nullptr) return;
+    if (!slot->IS_UNLOCK) {
+        const auto feature = EnumFromName<GameFeature>("Pet" + std::to_string(index + 1));
+        if (feature) FeatureUnlockRequire::ShowGameFeatureUnlockRequire(*feature);
+        return;
+    }
+    if (slot->m_Namecode == PetNameCode::None) return;
+    if (IsReplaceShown()) {
+        PetSlotItem* waiting = m_PetReplaceSlot.get();
+        if (waiting != nullptr && waiting->m_PetModel) DoReplacePet(index, waiting->m_PetModel);
+        return;
+    }
+    OnClickPetSlot(GetPetModel(EnumToString(slot->m_Namecode)));
+}
+
+void UIPet::DoReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
+    DBUserProperty* data = progress();
+    if (data == nullptr || !petModel) return;
+    const std::string namecode = nameOf(petModel);
+    reloadEquipped();
+    const auto* held = m_EquipedPet.get(index);
+    const std::string old = held != nullptr && *held ? **held : std::string();
+    data->SetPetEquiped(index, namecode);
+    saveGameData();
+    reloadEquipped();
+    if (slotOf(namecode) != index) {
+        HidePetReplace();
+        return;
+    }
+    if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get()) slot->SetPet(*petModel);
+    UpdatePetItem(namecode, true, index);
+    if (!old.empty() && old != namecode) UpdatePetItem(old, true, -1);
+    HidePetReplace();
+    playSound(&SoundConfig::PlaySoundEquip);
+}
+
+void UIPet::OnClickRemovePet(std::shared_ptr<PetModel> petModel) {
+    if (!petModel) return;
+    reloadEquipped();
+    if (const int32_t slot = slotOf(nameOf(petModel)); slot >= 0) DoRemovePet(slot, std::move(petModel));
+}
+
+void UIPet::DoRemovePet(int32_t index, std::shared_ptr<PetModel> petModel) {
+    DBUserProperty* data = progress();
+    if (data == nullptr || !petModel) return;
+    data->RemovePetEquiped(index);
+    saveGameData();
+    reloadEquipped();
+    if (static_cast<size_t>(index) < m_PetEquipedSlots.size())
+        if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get()) slot->SetEmpty();
+    UpdatePetItem(nameOf(petModel), true, index);
+}
+
+void UIPet::OnClickEnhancePet(std::shared_ptr<PetModel> petModel) {
+    if (!petModel || petModel->m_Level > PetModel::kLastUpgradeLevel ||
+        petModel->m_Shard < petModel->m_RequireShard)
+        return;
+    const std::string namecode = nameOf(petModel);
+    const auto reply = OfflineLogic::DoEnhancePet(namecode);
+    if (reply && reply->success == 1) {
+        UpdatePetItem(namecode, true, -1);
+        if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(namecode, GetPetModel(namecode));
+        playSound(&SoundConfig::PlaySoundEnhance);
+    }
+    UpdateOwnedEffect();
+}
+
+void UIPet::OnClickFusePet(std::shared_ptr<PetModel> petModel) {
+    if (!petModel || petModel->m_Level < PetModel::kFuseLevel ||
+        petModel->m_Shard < PetModel::kShardsPerLevel)
+        return;
+    const std::string namecode = nameOf(petModel);
+    const auto reply = OfflineLogic::DoFusePet(namecode);
+    if (!reply || reply->success != 1) return;
+    const auto next = GetNextPetModel(namecode);
+    UpdatePetItem(namecode, true, -1);
+    if (next) UpdatePetItem(nameOf(next), true, -1);
+}
+
+void UIPet::OnClickEnhanceAll() {
+    DoEnhanceAll();
+}
+
+void UIPet::DoEnhanceAll() {
+    const auto reply = OfflineLogic::DoEnhanceAllPet();
+    if (!reply || reply->success != 1) return;
+    // The pets touched, once each: the fused, those given shards, then those enhanced.
+    std::vector<std::string> touched;
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& namecode) {
+        if (seen.insert(namecode).second) touched.push_back(namecode);
+    };
+    std::vector<std::string> fused;
+    OrderedMap<std::string, int32_t> reward;
+    if (reply->fuse_data) {
+        if (reply->fuse_data->fused_pet) fused = *reply->fuse_data->fused_pet;
+        reward = reply->fuse_data->reward;
+    }
+    for (const auto& namecode : fused)
+        add(namecode);
+    for (const auto& [namecode, shards] : reward)
+        add(namecode);
+    for (const auto& [namecode, levels] : reply->list_enhance)
+        add(namecode);
+    reloadEquipped();
+    std::vector<std::string> updated;
+    for (const auto& namecode : touched) {
+        if (!m_PetIndex.contains(namecode)) {
+            SimpleLog::LogWarning("UIPet: enhance-all named pet", namecode,
+                                  "which is not in the list; skipped");
+            continue;
+        }
+        UpdatePetItem(namecode, true, slotOf(namecode));
+        updated.push_back(namecode);
+    }
+    if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(updated);
+    using ResultRevealCalls::RevealKind;
+    if (reward.empty()) {
+        ResultRevealCalls::ShowEnhance("Enhance All", RevealKind::pet, reply->list_enhance);
+    } else {
+        auto enhanced = reply->list_enhance;
+        ResultRevealCalls::ShowFuse("Fuse All", RevealKind::pet, fused, reward, [enhanced] {
+            if (!enhanced.empty()) ResultRevealCalls::ShowEnhance("Enhance All", RevealKind::pet, enhanced);
+        });
+    }
+    UpdateOwnedEffect();
+    UpdateButton();
+}
+
+void UIPet::OnClickSummon() {
+    GameFeaturesUtils::GoToFeature(GameFeature::SummonPet);
+}
+
+void UIPet::TestSummonPet() {
+    const auto reply = OfflineLogic::GetSummonPetShard(1, 15, 0);
+    if (!reply || reply->success != 1) return;
+    std::vector<std::string> pets;
+    for (const auto& [namecode, position] : m_PetIndex)
+        pets.push_back(namecode);
+    for (const auto& namecode : pets)
+        UpdatePetItem(namecode, true, -1);
+    if (PopupReward* popup = PopupReward::getInstance())
+        popup->ShowAnimReveal("summon_pet", reply->data, false, nullptr, false, false, 1000);
+}
+
+void UIPet::InitPopup() {
+    InitListPet();
+}
+
+void UIPet::UpdateListPetItem(const OrderedMap<std::string, int32_t>& list_pet) {
+    for (const auto& [namecode, value] : list_pet)
+        UpdatePetItem(namecode, true, -1);
+}
+
+void UIPet::OnClickReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
+    reloadEquipped();
+    if (petModel && slotOf(nameOf(petModel)) < 0) DoReplacePet(index, std::move(petModel));
+}
+
+void UIPet::DoEnhancePet(std::shared_ptr<PetModel> petmodel) {
+    if (!petmodel) return;
+    const std::string namecode = nameOf(petmodel);
+    if (DBHelper::GetPetShard(namecode) < petmodel->m_RequireShard) return;
+    PetUtils::EnhancePet(namecode);
+    reloadEquipped();
+    UpdatePetItem(namecode, true, slotOf(namecode));
+    if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(namecode, nullptr);
+}
+
+void UIPet::DoFusePet(std::shared_ptr<PetModel> petmodel) {
+    if (!petmodel) return;
+    const std::string namecode = nameOf(petmodel);
+    if (DBHelper::GetPetShard(namecode) < petmodel->m_RequireShard) return;
+    PetUtils::FusePet(namecode);
+    const auto found = m_PetIndex.find(namecode);
+    if (found == m_PetIndex.end()) return;
+    if (auto model = DBHelper::GetPetModelByNamecode(namecode))
+        m_ListPetModel[static_cast<size_t>(found->second)] = model;
+}
+
+void UIPet::DoFuseAll() {
+    const auto models = m_ListPetModel;
+    for (const auto& model : models)
+        DoFusePet(model);
+}
