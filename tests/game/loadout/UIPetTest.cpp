@@ -36,8 +36,8 @@ std::function<void()>& pendingConfirm() {
     return confirm;
 }
 
-std::shared_ptr<DBPet> petRow(int32_t id, const std::string& namecode, int32_t rarity, float aspd,
-                              std::vector<std::string> classes) {
+std::shared_ptr<DBPet> screenPetRow(int32_t id, const std::string& namecode, int32_t rarity, float aspd,
+                                    std::vector<std::string> classes) {
     auto row = std::make_shared<DBPet>();
     row->id = id;
     row->version = 1;
@@ -56,10 +56,12 @@ protected:
         setConfig({{"pet_max_level", "100"},
                    {"pet_owned_effect", "0.001 * level"},
                    {"pet_atk_ratio_1", "0.5 + 0.01 * level"}});
-        DBHelper::SaveConfigs(RecordList<DBPet>{
-            petRow(1, "white_chicken", 0, 1.0f, {"Chicken"}), petRow(2, "brown_snail", 0, 0.8f, {"Snail"}),
-            petRow(3, "red_cat", 1, 1.2f, {"Cat"}), petRow(4, "blue_bird", 2, 1.5f, {"Bird", "Fox"}),
-            petRow(5, "silver_wolf", 3, 1.3f, {"Wolf"}), petRow(6, "fire_drake", 4, 1.1f, {"Dragon"})});
+        DBHelper::SaveConfigs(RecordList<DBPet>{screenPetRow(1, "white_chicken", 0, 1.0f, {"Chicken"}),
+                                                screenPetRow(2, "brown_snail", 0, 0.8f, {"Snail"}),
+                                                screenPetRow(3, "red_cat", 1, 1.2f, {"Cat"}),
+                                                screenPetRow(4, "blue_bird", 2, 1.5f, {"Bird", "Fox"}),
+                                                screenPetRow(5, "silver_wolf", 3, 1.3f, {"Wolf"}),
+                                                screenPetRow(6, "fire_drake", 4, 1.1f, {"Dragon"})});
         DBUserProperty& progress = data();
         for (const char* pet : {"white_chicken", "brown_snail", "red_cat", "blue_bird"})
             progress.SetPetLevel(pet, 3);
