@@ -9,6 +9,7 @@
 #include "game/account/screens/PopupLoginSelect.h"
 #include "game/account/screens/PopupMedalInfo.h"
 #include "game/account/screens/PopupUserProfile.h"
+#include "game/ads/screens/PopupInterRewards.h"
 #include "game/battle/skills/PopupBlackMarket.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/PopupPerkKinds.h"
@@ -150,6 +151,8 @@ constexpr Entry kEntries[] = {
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
     {PopupRefundEvent::kTemplatePath, Closes},
+    // ads/
+    {PopupInterRewards::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -205,6 +208,7 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupAchievementComplete::kTemplatePath,
                  &PopupAchievementComplete::BuildTemplate);
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
+    registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
 }
 
 }  // namespace PopupTemplates
