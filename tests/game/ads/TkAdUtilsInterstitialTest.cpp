@@ -147,6 +147,62 @@ TEST_F(TkAdUtilsInterstitialTest, EveryNthWinAsksForTheEndGameInterstitialAndEve
     EXPECT_EQ(GamePlayerPrefs::GetInt("endGameWinCount", 0), 7);
 }
 
+TEST_F(TkAdUtilsInterstitialTest, OtherMomentsCountUnderTheirOwnKeyAndNeverAskAtTheFirstCount) {
+    platform::remoteConfigStandIn().activate(
+        {{MyFirebase::USER_SEGMENT_FILTER(), R"({"configs": {"default": {"inters": {"end_room": 2}}}})"}});
+    std::vector<bool> asked;
+    for (int i = 0; i < 4; ++i)
+        asked.push_back(
+            TkAdUtils::CheckShowAdInterstitial(UserSegmentInterType::end_room, "room_inter_count"));
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(GamePlayerPrefs::GetInt("room_inter_count", 0), 4);
+    EXPECT_FALSE(TkAdUtils::CheckShowAdInterstitial(UserSegmentInterType::open_game, "open_inter_count"));
+    EXPECT_FALSE(TkAdUtils::CheckShowAdInterstitial(UserSegmentInterType::open_game, "open_inter_count"))
+        << "no value for the moment";
+}
+
+TEST_F(TkAdUtilsInterstitialTest, AResumeAfterALongPauseTriesOneInterstitialUnlessAnAdCausedThePause) {
+    struct Case {
+        const char* name;
+        int32_t finished;  // "check_inters_finish"
+        double pausedAgo;  // 0: never stamped
+        double closedAgo;
+        bool tried;
+    };
+    const Case cases[] = {
+        {"a long pause", 1, 40, 120, true},   {"the pause came from an ad", 0, 40, 120, false},
+        {"a short pause", 1, 20, 120, false}, {"an ad closed lately", 1, 40, 50, false},
+        {"never paused", 1, 0, 120, false},   {"never closed", 1, 40, 0, false},
+    };
+    unpaced();
+    sdk->setReady(AdFormat::Interstitial);
+    platform::remoteConfigStandIn().activate(
+        {{MyFirebase::USER_SEGMENT_FILTER(),
+          R"({"configs": {"default": {"inters": {"pause_game": 1}, "time_inter_pause": 30,)"
+          R"( "time_inter_close": 60}}})"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sentanalytics::Clear();
+        const size_t shows = sdk->shows().size();
+        GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_CHECK_INTERS_FINISH, c.finished);
+        GamePlayerPrefs::SetDouble(GamePlayerPrefs::PREF_TIME_PAUSE_GAME, 0.0);
+        GamePlayerPrefs::SetDouble(GamePlayerPrefs::PREF_INTERS_LAST_CLOSE_TIME, 0.0);
+        if (c.pausedAgo > 0) stamp(GamePlayerPrefs::PREF_TIME_PAUSE_GAME, c.pausedAgo);
+        if (c.closedAgo > 0) stamp(GamePlayerPrefs::PREF_INTERS_LAST_CLOSE_TIME, c.closedAgo);
+        TkAdUtils::CheckApplicationResume();
+        engine.runFrames(5);
+        EXPECT_EQ(sdk->shows().size(), shows + (c.tried ? 1 : 0));
+        const std::vector<std::string> expected =
+            c.tried ? std::vector<std::string>{"inter_show", "inter_success"} : std::vector<std::string>{};
+        EXPECT_EQ(interEvents(), expected);
+        EXPECT_EQ(gift(), nullptr) << "no gift after a resume interstitial";
+        if (c.tried) {
+            ASSERT_FALSE(sdk->shows().empty());
+            EXPECT_EQ(sdk->shows().back().placement, "resume_game");
+        }
+    }
+}
+
 TEST_F(TkAdUtilsInterstitialTest, AndroidLevels26And27GetNoInterstitialWhenTheSwitchIsOn) {
     struct Case {
         const char* system;
