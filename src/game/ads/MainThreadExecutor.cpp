@@ -27,6 +27,8 @@ engine::Handle<MainThreadExecutor>& MainThreadExecutor::instance() {
 }
 
 void MainThreadExecutor::Initialize() {
+    // The queue is made here, on the main thread, before any SDK thread uses it.
+    queue();
     if (IsActive()) return;
     engine::GameObject* object = engine::GameObject::create("MainThreadExecutor");
     engine::dontDestroyOnLoad(object);

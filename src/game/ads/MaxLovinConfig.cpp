@@ -13,6 +13,7 @@
 #include "game/services/MyAdjust.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
+#include "platform/ads/AdMediation.h"
 
 std::atomic<bool> MaxLovinConfig::_isAdsRewarded{false};
 

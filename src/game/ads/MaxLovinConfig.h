@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/core/SingletonObject.h"
-#include "platform/ads/AdMediation.h"
 
 class MaxLovinConfig : public SingletonObject<MaxLovinConfig> {
 public:

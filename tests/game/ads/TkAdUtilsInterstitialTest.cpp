@@ -307,4 +307,24 @@ TEST_F(TkAdUtilsInterstitialTest, AShownInterstitialOffersTheRubyGiftWhichAnswer
     EXPECT_EQ(gameData->data->inter_watched, 3);
 }
 
+TEST_F(TkAdUtilsInterstitialTest, ARefusedGiftLeavesThePopupOpenAndItsCloseStillAnswers) {
+    unpaced();
+    sdk->setReady(AdFormat::Interstitial);
+    show();
+    engine.runFrames(5);
+    PopupInterRewards* popup = gift();
+    ASSERT_NE(popup, nullptr);
+    // The rules engine refuses a grant without a progress record.
+    const std::shared_ptr<DBUserProperty> progress = gameData->data;
+    gameData->data = nullptr;
+    popup->ClickReceive();
+    engine.runFrames(5);
+    gameData->data = progress;
+    EXPECT_EQ(gift(), popup) << "still open";
+    EXPECT_TRUE(answers.empty());
+    popup->Close();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(gift(), nullptr);
+}
+
 }  // namespace

@@ -67,6 +67,8 @@ bool PopupInterRewards::CanShow() {
 }
 
 void PopupInterRewards::ShowReward(const std::string& location, std::function<void(bool)> next) {
+    // A popup still showing for an earlier interstitial hands that one its answer first.
+    if (std::function<void(bool)> earlier = std::move(actionNext)) earlier(true);
     _location = location;
     actionNext = std::move(next);
     receiving_ = false;
