@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/CompletionSource.h"
-#include "engine/tasks/ExceptionText.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "game/ads/AdMediationMgr.h"
@@ -46,7 +45,8 @@ engine::Task<bool> ShowInterstitialAsync(std::string place) {
     TkAdUtils::LogIntersCloseTime();
     engine::CompletionSource<bool> outcome;
     engine::Task<bool> closed = outcome.task();
-    AdMediationMgr::ShowMdInterstitial(place, [outcome](bool shown) mutable {
+    // Only the completion holds the source: dropped unanswered, the attempt ends instead of waiting.
+    AdMediationMgr::ShowMdInterstitial(place, [outcome = std::move(outcome)](bool shown) mutable {
         TkAdUtils::LogIntersCloseTime();
         outcome.setResult(shown);
     });
