@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdStandIn.h"
+#include "game/ads/MaxLovinConfig.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/ads/screens/PopupInterRewards.h"
 #include "game/core/GameTime.h"
@@ -325,6 +327,22 @@ TEST_F(TkAdUtilsInterstitialTest, ARefusedGiftLeavesThePopupOpenAndItsCloseStill
     popup->Close();
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(gift(), nullptr);
+}
+
+TEST_F(TkAdUtilsInterstitialTest, AnAttemptWhoseCompletionIsDroppedEndsAsNotShown) {
+    unpaced();
+    platform::remoteConfigStandIn().activate({{MyFirebase::RETRY_AD_TIME, "0"}});
+    sdk->setReady(AdFormat::Interstitial);
+    sdk->queueShow(AdFormat::Interstitial, AdShowOutcome::NeverCloses);
+    show();
+    engine.runFrames(30);
+    EXPECT_TRUE(answers.empty()) << "the interstitial is still on screen";
+    // The manager goes, and the completion it held with it.
+    engine::destroy(&MaxLovinConfig::getInstance()->gameObject());
+    engine.runFrames(150);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(interEvents(), (std::vector<std::string>{"inter_show", "inter_fail"}));
+    EXPECT_FALSE(TkAdUtils::CheckIntersAd());
 }
 
 }  // namespace
