@@ -1,32 +1,20 @@
-// Ad reload requests without an ad mediation service.
+// The mediation facade over the MAX manager.
 #include "game/ads/AdMediationMgr.h"
 
-#include "engine/core/ResetRegistry.h"
+#include <utility>
+
 #include "engine/log/Log.h"
-#include "engine/tasks/Scheduler.h"
+#include "game/ads/MainThreadExecutor.h"
+#include "game/ads/MaxLovinConfig.h"
+#include "game/ads/TkAdUtils.h"
 #include "platform/ads/AdMediation.h"
 
-namespace {
-
-struct Requests {
-    int32_t interstitial = 0;
-    int32_t rewardVideo = 0;
-};
-
-Requests& requests() {
-    static Requests counts;
-    static const engine::ResetEntry reset("ad reload requests", engine::ResetStage::Instances,
-                                          [] { counts = {}; });
-    return counts;
-}
-
-}  // namespace
-
 void AdMediationMgr::InitAds() {
-    platform::AdMediation& mediation = platform::adMediation();
-    if (mediation.initialized()) return;
-    mediation.initialize();
-    engine::log::info("Ad mediation initialised");
+    // A 0 left by an ad that never reported back would keep the battle's pause settings shut.
+    TkAdUtils::LogIntersFinish(1);
+    MainThreadExecutor::Initialize();
+    engine::log::info("Init Ads Max Lovin");
+    MaxLovinConfig::getInstance()->InitMaxSDK();
 }
 
 void AdMediationMgr::SetUserId(const std::string& userId) {
@@ -34,40 +22,24 @@ void AdMediationMgr::SetUserId(const std::string& userId) {
 }
 
 int32_t AdMediationMgr::GetMediationType() {
-    return 2;
+    return MAX_LOVIN;
 }
 
-bool AdMediationMgr::ShowMdRewardVideo(const std::string& placement, std::function<void(bool)> onClosed) {
-    platform::AdMediation& mediation = platform::adMediation();
-    if (mediation.rewardedReady()) {
-        engine::Scheduler* mainThread = &engine::Scheduler::current();
-        const bool shown = mediation.showRewarded(placement, [mainThread, onClosed](bool earned) {
-            mainThread->postToMainThread([onClosed, earned] {
-                if (onClosed) onClosed(earned);
-            });
-        });
-        if (shown) return true;
-        engine::log::warn("Rewarded ad \"{}\" could not be shown", placement);
-    }
-    CheckReloadRewardVideo();
-    if (onClosed) onClosed(false);
-    return false;
+bool AdMediationMgr::ShowMdRewardVideo(const std::string& place, std::function<void(bool)> completion,
+                                       const AnalyticsValues*) {
+    engine::log::debug("Show mediation ad MaxLovin");
+    return MaxLovinConfig::getInstance()->ShowVideo(place, std::move(completion));
+}
+
+bool AdMediationMgr::ShowMdInterstitial(const std::string& place, std::function<void(bool)> completion) {
+    engine::log::debug("Show mediation ad MaxLovin");
+    return MaxLovinConfig::getInstance()->ShowInterstitial(place, std::move(completion));
 }
 
 void AdMediationMgr::CheckReloadInterstitial() {
-    ++requests().interstitial;
-    engine::log::warn("Interstitial not loaded: no ad mediation service on this platform");
+    MaxLovinConfig::getInstance()->CheckReloadInterstitial();
 }
 
 void AdMediationMgr::CheckReloadRewardVideo() {
-    ++requests().rewardVideo;
-    engine::log::warn("Rewarded ad not loaded: no ad mediation service on this platform");
-}
-
-int32_t AdMediationMgr::InterstitialReloadRequests() {
-    return requests().interstitial;
-}
-
-int32_t AdMediationMgr::RewardVideoReloadRequests() {
-    return requests().rewardVideo;
+    MaxLovinConfig::getInstance()->CheckReloadRewardedVideo();
 }

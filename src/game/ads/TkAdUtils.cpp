@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Scheduler.h"
@@ -30,23 +31,60 @@ namespace {
 constexpr const char* kRemoveAdKey = "remove_ad";
 constexpr const char* kRemoveAdsItem = "RemoveAds";
 
-// One rewarded request, kept alive by the completions and the retries that still report to it.
+// One rewarded request, kept alive by the completion and the retry that may still answer it.
 struct RewardedRequest {
     std::string placement;
     std::function<void(bool)> callback;
     AnalyticsValues ownLogData;
     AnalyticsValues* logData = &ownLogData;
+    bool answered = false;
+    // Set while the facade is asked: a completion that runs inside the call found no ad ready.
+    bool asking = false;
 
-    void report(bool earned) const {
+    void answer(bool earned) {
+        if (answered) return;
+        answered = true;
         if (callback) callback(earned);
     }
     void logEvent(const char* eventName) const { TkGameLog::LogAdEvent(eventName, placement, logData); }
 };
 
+// The request not yet answered; it expires with the last completion or retry holding it.
+std::weak_ptr<RewardedRequest>& pendingRequest() {
+    static std::weak_ptr<RewardedRequest> pending;
+    static const engine::ResetEntry reset("pending rewarded ad", engine::ResetStage::Instances,
+                                          [] { pending.reset(); });
+    return pending;
+}
+
+bool requestPending() {
+    const std::shared_ptr<RewardedRequest> pending = pendingRequest().lock();
+    return pending && !pending->answered;
+}
+
 void recordWatchedAd() {
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::WatchAds, 1);
     Challenge7DaysUtils::RecordAddChallengeQuest(ChallengeQuestType::WATCH_ADS, 1);
     BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::WatchAds, 1);
+}
+
+// Asks the facade; true when an ad is on screen. A "no ad" completion runs inside the call and only logs.
+bool askForAd(const std::shared_ptr<RewardedRequest>& request, std::function<void(bool)> completion) {
+    request->asking = true;
+    const bool shown = AdMediationMgr::ShowMdRewardVideo(request->placement, std::move(completion));
+    request->asking = false;
+    return shown;
+}
+
+// What an attempt's completion does once the ad closed (or failed to display): the answer.
+void closed(const std::shared_ptr<RewardedRequest>& request, bool earned) {
+    if (earned) {
+        request->logEvent(TkGameLogCode::ad_got_reward);
+        recordWatchedAd();
+    } else {
+        request->logEvent(TkGameLogCode::ad_skip);
+    }
+    request->answer(earned);
 }
 
 // Attempt `attempt` (from 0) of `attempts`, after `delay` seconds of real time; after the last failed one
@@ -57,17 +95,23 @@ void retryRewarded(std::shared_ptr<RewardedRequest> request, int32_t attempt, in
         PopupLoading::Hide();
         request->logData->set("internet", MyUtils::CheckInternet() ? 1 : 0);
         request->logEvent(TkGameLogCode::ad_fail);
-        request->report(false);
+        request->answer(false);
         TkAdUtils::LogIntersFinish(1);
         return;
     }
     TkGameLog::LogAdRetry(attempt + 1);
+    TkAdUtils* owner = TkAdUtils::getInstance();
+    const auto alive = engine::Handle<TkAdUtils>::bound(owner);
     engine::Scheduler::current().callDelayed(
-        delay, engine::TimeKind::Real, [request, attempt, attempts, delay] {
-            const bool shown = AdMediationMgr::ShowMdRewardVideo(request->placement, [request](bool earned) {
+        delay, engine::TimeKind::Real,
+        [request, attempt, attempts, delay] {
+            const bool shown = askForAd(request, [request](bool earned) {
                 PopupLoading::Hide();
-                request->logEvent(earned ? TkGameLogCode::ad_got_reward : TkGameLogCode::ad_skip);
-                request->report(earned);
+                if (request->asking) {
+                    request->logEvent(TkGameLogCode::ad_skip);
+                } else {
+                    closed(request, earned);
+                }
                 TkAdUtils::LogIntersFinish(1);
                 TkAdUtils::LogIntersCloseTime();
             });
@@ -76,13 +120,24 @@ void retryRewarded(std::shared_ptr<RewardedRequest> request, int32_t attempt, in
                 return;
             }
             retryRewarded(request, attempt + 1, attempts, delay);
-        });
+        },
+        engine::DelayedCallOptions().ownedBy([alive] { return alive.get() != nullptr; }));
 }
 
 }  // namespace
 
+TkAdUtils* TkAdUtils::getInstance() {
+    return SingletonObject<TkAdUtils>::getInstance(kObjectName);
+}
+
 void TkAdUtils::ShowAds(const std::string& buttonName, std::function<void(bool)> callbackAction,
                         AnalyticsValues* customLogData) {
+    if (requestPending()) {
+        // A second tap while an ad is owed must not start a second ad.
+        engine::log::warn("Rewarded ad \"{}\" refused: another one is pending", buttonName);
+        if (callbackAction) callbackAction(false);
+        return;
+    }
     PopupLoading::Show("Loading");
     auto request = std::make_shared<RewardedRequest>();
     request->placement = buttonName;
@@ -92,45 +147,44 @@ void TkAdUtils::ShowAds(const std::string& buttonName, std::function<void(bool)>
     request->logData->set("mediation", AdMediationMgr::GetMediationType());
     request->logData->set("remove_ad", removeAds);
     if (removeAds) {
-        request->report(true);
+        request->answer(true);
         PopupLoading::Hide();
         return;
     }
 
+    pendingRequest() = request;
     request->logEvent(TkGameLogCode::ad_button_click);
     LogIntersCloseTime();
     LogIntersFinish(0);
-    const bool shown = AdMediationMgr::ShowMdRewardVideo(buttonName, [request](bool earned) {
+    const bool shown = askForAd(request, [request](bool earned) {
         PopupLoading::Hide();
         LogIntersCloseTime();
         LogIntersFinish(1);
-        if (earned) {
-            request->logEvent(TkGameLogCode::ad_got_reward);
-            recordWatchedAd();
-        } else {
+        if (request->asking) {
             request->logEvent(TkGameLogCode::ad_skip);
+            return;
         }
-        request->report(earned);
+        closed(request, earned);
     });
     if (shown) return;
 
     if (MyUtils::CheckInternet()) {
-        const int32_t attempts = std::max(0, MyFirebase::GetRemoteConfigInt("retry_ad_time", 1));
-        const double delay = MyFirebase::GetRemoteConfigFloat("retry_ad_delay", 2.0f);
+        const int32_t attempts = std::max(0, MyFirebase::GetRemoteConfigInt(MyFirebase::RETRY_AD_TIME, 1));
+        const double delay = MyFirebase::GetRemoteConfigInt(MyFirebase::RETRY_AD_DELAY, 2);
         retryRewarded(request, 0, attempts, delay);
         return;
     }
     PopupLoading::Hide();
     PopupMessage::ShowNoInternet();
     LogIntersFinish(1);
-    request->report(false);
+    request->answer(false);
 }
 
 engine::Task<bool> TkAdUtils::ShowAdsAsync(const std::string& buttonName, AnalyticsValues* customLogData) {
-    engine::CompletionSource<bool> firstReport;
-    engine::Task<bool> result = firstReport.task();
+    engine::CompletionSource<bool> answer;
+    engine::Task<bool> result = answer.task();
     ShowAds(
-        buttonName, [firstReport](bool earned) mutable { firstReport.setResult(earned); }, customLogData);
+        buttonName, [answer](bool earned) mutable { answer.setResult(earned); }, customLogData);
     return result;
 }
 
@@ -152,11 +206,24 @@ void TkAdUtils::LogWatchRewardTime() {
 void TkAdUtils::LogIntersCloseTime() {
     const double now = MyUtils::GetCurrentTimeInSeconds();
     GamePlayerPrefs::SetDouble(GamePlayerPrefs::PREF_INTERS_LAST_CLOSE_TIME, now);
+    GamePlayerPrefs::Save();
     engine::log::debug("inters close time: {}", engine::formatGeneral(now));
+}
+
+void TkAdUtils::LogPauseTime() {
+    const double now = MyUtils::GetCurrentTimeInSeconds();
+    GamePlayerPrefs::SetDouble(GamePlayerPrefs::PREF_TIME_PAUSE_GAME, now);
+    GamePlayerPrefs::Save();
+    engine::log::debug("pause_time: {}", engine::formatGeneral(now));
 }
 
 void TkAdUtils::LogIntersFinish(int32_t value) {
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_CHECK_INTERS_FINISH, value);
+    GamePlayerPrefs::Save();
+}
+
+bool TkAdUtils::CheckIntersAd() {
+    return GamePlayerPrefs::GetInt(GamePlayerPrefs::PREF_CHECK_INTERS_FINISH, 1) == 0;
 }
 
 namespace {

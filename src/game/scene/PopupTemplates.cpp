@@ -9,6 +9,7 @@
 #include "game/account/screens/PopupLoginSelect.h"
 #include "game/account/screens/PopupMedalInfo.h"
 #include "game/account/screens/PopupUserProfile.h"
+#include "game/ads/screens/PopupInterRewards.h"
 #include "game/battle/skills/PopupBlackMarket.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/PopupPerkKinds.h"
@@ -154,6 +155,8 @@ constexpr Entry kEntries[] = {
     {PopupRefundEvent::kTemplatePath, Closes},
     // loadout/
     {PopupPetStat::kTemplatePath, Closes},
+    // ads/
+    {PopupInterRewards::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -210,6 +213,7 @@ void Register(engine::Resources& resources) {
                  &PopupAchievementComplete::BuildTemplate);
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
+    registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

@@ -77,6 +77,8 @@ struct DeviceInfo {
     std::string storeAppPageUrl = "https://play.google.com/store/apps/details?id=";
     // Until the window layer reports the real screen.
     DisplayMetrics display;
+    // The operating system's own description; a mobile system carries its API level there ("API-30").
+    std::string operatingSystem = "Linux";
 };
 
 // The process-wide device description. Main thread only.

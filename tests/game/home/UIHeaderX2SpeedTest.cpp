@@ -14,6 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/time/DateTime.h"
 #include "game/account/OfflineMgr.h"
+#include "game/ads/AdStandIn.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/database/DBHelperX2Speed.h"
@@ -27,36 +28,15 @@
 
 namespace {
 
-// Rewarded ads that stay on screen until the test closes them, earned or not.
-class HeldRewardedAds final : public platform::AdMediation {
-public:
-    std::vector<std::string> shown;
-    std::function<void(bool)> open;
-
-    void initialize() override {}
-    bool initialized() const override { return true; }
-    void setUserId(const std::string&) override {}
-    std::string userId() const override { return {}; }
-    bool interstitialReady() const override { return false; }
-    bool rewardedReady() const override { return true; }
-    bool showRewarded(const std::string& placement, std::function<void(bool)> closed) override {
-        shown.push_back(placement);
-        open = std::move(closed);
-        return true;
-    }
-    void close(bool earned) {
-        auto closed = std::move(open);
-        open = nullptr;
-        if (closed) closed(earned);
-    }
-};
-
 class UIHeaderX2SpeedTest : public gameui::GameUiTest {
 protected:
     void SetUp() override {
         GameUiTest::SetUp();
-        ads = std::make_shared<HeldRewardedAds>();
-        platform::installAdMediation(ads);
+        // Every rewarded ad stays on screen until the test closes it.
+        platform::ScriptedAdMediation& sdk = adtest::startAds();
+        sdk.setReady(adtest::AdFormat::Rewarded);
+        for (int i = 0; i < 4; ++i)
+            sdk.queueShow(adtest::AdFormat::Rewarded, adtest::AdShowOutcome::NeverCloses);
         platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         sentanalytics::Clear();
         gameData = OfflineMgr::InitData("p1");
@@ -65,8 +45,6 @@ protected:
         ASSERT_NE(header, nullptr);
     }
     void TearDown() override {
-        ads->close(false);
-        platform::installAdMediation(nullptr);
         platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
         GameUiTest::TearDown();
     }
@@ -81,7 +59,13 @@ protected:
                                static_cast<int64_t>(seconds * 60), 1.0 / 60);
     }
 
-    std::shared_ptr<HeldRewardedAds> ads;
+    static std::vector<std::string> shownAds() { return adtest::shownPlacements(adtest::AdFormat::Rewarded); }
+    // Closes the ad on screen and runs until its answer reached the header.
+    void closeAd(bool earned) {
+        ASSERT_TRUE(platform::adMediationStandIn().releaseShown(adtest::AdFormat::Rewarded, earned));
+        ASSERT_TRUE(engine.runUntil([&] { return !header->IsX2SpeedAdPending(); }, 60));
+    }
+
     std::shared_ptr<DBGameData> gameData;
     UIHeader* header = nullptr;
 };
@@ -91,7 +75,7 @@ TEST_F(UIHeaderX2SpeedTest, TheFirstTapIsAFreeFifteenMinutesCountedDownInRealSec
     EXPECT_EQ(x2Text(), "x2");
     EXPECT_TRUE(header->m_AdvertiseIcon->activeSelf());
     header->ClickSpeedX2();
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(shownAds().empty());
     EXPECT_EQ(x2Text(), "14:59");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
     EXPECT_TRUE(header->isX2Speed);
@@ -118,7 +102,7 @@ TEST_F(UIHeaderX2SpeedTest, TheFirstTapIsAFreeFifteenMinutesCountedDownInRealSec
 
     // A tap while time is left changes nothing and shows no ad.
     header->ClickSpeedX2();
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(shownAds().empty());
     EXPECT_EQ(grants(), 1);
     EXPECT_EQ(x2Text(), "14:57");
 }
@@ -189,11 +173,9 @@ TEST_F(UIHeaderX2SpeedTest, OnceTheFreeUsesAreSpentOnlyACompletedAdGrantsAndCoun
 
     header->ClickSpeedX2();
     engine.runFrames(1);
-    ASSERT_EQ(ads->shown, std::vector<std::string>{"x2_speed_claim"});
+    ASSERT_EQ(shownAds(), std::vector<std::string>{"x2_speed_claim"});
     EXPECT_TRUE(header->IsX2SpeedAdPending());
-    ads->close(false);
-    engine.runFrames(2);
-    EXPECT_FALSE(header->IsX2SpeedAdPending());
+    closeAd(false);
     EXPECT_DOUBLE_EQ(secondsLeft(), 0);
     EXPECT_EQ(grants(), 1);
     EXPECT_EQ(adsWatched(), 0);
@@ -203,10 +185,8 @@ TEST_F(UIHeaderX2SpeedTest, OnceTheFreeUsesAreSpentOnlyACompletedAdGrantsAndCoun
     header->ClickSpeedX2();  // the ad still shows: no second ad
     engine.runFrames(2);
     header->ClickSpeedX2();
-    EXPECT_EQ(ads->shown.size(), 2u);
-    ads->close(true);
-    engine.runFrames(2);
-    EXPECT_FALSE(header->IsX2SpeedAdPending());
+    EXPECT_EQ(shownAds().size(), 2u);
+    closeAd(true);
     EXPECT_DOUBLE_EQ(secondsLeft(), 15 * 60 - 1);
     EXPECT_EQ(grants(), 2);
     EXPECT_EQ(adsWatched(), 1);
@@ -219,7 +199,7 @@ TEST_F(UIHeaderX2SpeedTest, NoFreeUsesMeansTheFirstTapAsksForAnAd) {
     gamerules::writeConfig({{"x2_speed_free", "0"}});
     header->ClickSpeedX2();
     engine.runFrames(1);
-    EXPECT_EQ(ads->shown, std::vector<std::string>{"x2_speed_claim"});
+    EXPECT_EQ(shownAds(), std::vector<std::string>{"x2_speed_claim"});
     EXPECT_DOUBLE_EQ(secondsLeft(), 0);
 }
 

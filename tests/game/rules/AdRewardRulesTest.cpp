@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "game/ads/AdStandIn.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/BaseRewardData.h"
@@ -121,35 +122,13 @@ TEST_F(AdRewardRulesTest, AnInterstitialRewardLogsItsPlacementAndUploadsOnlyTheR
     EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 2u) << "and now the gear row";
 }
 
-// A mediation whose one ready ad closes at once, paid or not.
-class OneRewardedAd final : public platform::AdMediation {
-public:
-    explicit OneRewardedAd(bool pays) : pays_(pays) {}
-    void initialize() override {}
-    bool initialized() const override { return true; }
-    void setUserId(const std::string&) override {}
-    std::string userId() const override { return {}; }
-    bool interstitialReady() const override { return false; }
-    bool rewardedReady() const override { return !shown; }
-    bool showRewarded(const std::string& shownPlacement, std::function<void(bool)> closed) override {
-        shown = true;
-        placement = shownPlacement;
-        closed(pays_);
-        return true;
-    }
-    bool shown = false;
-    std::string placement;
-
-private:
-    bool pays_;
-};
-
 class AdLadderRulesTest : public AdRewardRulesTest {
 protected:
     void SetUp() override {
         AdRewardRulesTest::SetUp();
         platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         platform::remoteConfigStandIn().activate({{"retry_ad_time", "0"}});
+        adtest::startAds();
         step.id = 1;
         step.reward_id = 4;
         step.goal = 10;
@@ -159,7 +138,6 @@ protected:
         step.rewards = {gold};
     }
     void TearDown() override {
-        platform::installAdMediation(nullptr);
         platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
         AdRewardRulesTest::TearDown();
     }
@@ -181,8 +159,7 @@ TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto ad = std::make_shared<OneRewardedAd>(c.adPays);
-        platform::installAdMediation(ad);
+        adtest::queueRewarded({c.adPays});
         gameData->gold = 0;
         gameData->data->ad_reward_data = nullptr;  // made at step 1 on first use
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
@@ -195,8 +172,8 @@ TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
         EXPECT_EQ(reply->data->gold, 0);
         EXPECT_EQ(gameData->gold, 0) << "nothing before the ad has closed";
         engine.runFrames(200);
-        EXPECT_TRUE(ad->shown);
-        EXPECT_EQ(ad->placement, "claim_ad_reward");
+        ASSERT_FALSE(adtest::shownPlacements(adtest::AdFormat::Rewarded).empty());
+        EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).back(), "claim_ad_reward");
         EXPECT_EQ(gameData->gold, c.gold);
         EXPECT_EQ(gameData->data->GetAdRewards()->current_level, c.level);
         EXPECT_EQ(queuedGameDataUploads(), c.uploads);

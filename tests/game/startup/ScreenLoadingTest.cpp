@@ -14,12 +14,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
-#include "game/ads/AdMediationMgr.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/scene/SceneConfig.h"
 #include "game/startup/ScreenLoading.h"
 #include "game/ui/GameUiFixture.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {
@@ -108,8 +108,9 @@ TEST_F(ScreenLoadingTest, TheScreenHoldsHalfASecondAfterTheLoad) {
     EXPECT_TRUE(screen->IsShowing());
     run(0.2);
     EXPECT_FALSE(screen->IsShowing());
-    EXPECT_EQ(AdMediationMgr::InterstitialReloadRequests(), 0) << "offline: no ad reload";
-    EXPECT_EQ(AdMediationMgr::RewardVideoReloadRequests(), 0);
+    EXPECT_EQ(platform::adMediationStandIn().loads(platform::AdFormat::Interstitial), 0)
+        << "offline: no ad reload";
+    EXPECT_EQ(platform::adMediationStandIn().loads(platform::AdFormat::Rewarded), 0);
 }
 
 TEST_F(ScreenLoadingTest, WithTheBannerTheScreenHoldsOneAndAHalfSeconds) {
@@ -117,8 +118,8 @@ TEST_F(ScreenLoadingTest, WithTheBannerTheScreenHoldsOneAndAHalfSeconds) {
     ScreenLoading* screen = ScreenLoading::getInstance();
     screen->m_ShowBanner = true;
     loadHome(screen);
-    EXPECT_EQ(AdMediationMgr::InterstitialReloadRequests(), 1);
-    EXPECT_EQ(AdMediationMgr::RewardVideoReloadRequests(), 1);
+    EXPECT_EQ(platform::adMediationStandIn().loads(platform::AdFormat::Interstitial), 1);
+    EXPECT_EQ(platform::adMediationStandIn().loads(platform::AdFormat::Rewarded), 1);
     run(1.4);
     EXPECT_TRUE(screen->IsShowing());
     run(0.2);

@@ -22,7 +22,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ads/ScriptedAdMediation.h"
+#include "game/ads/AdStandIn.h"
 #include "game/battle/combatants/ShippedEnemyRows.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
@@ -84,7 +84,6 @@ protected:
                    {9, {}}});
     }
     void TearDown() override {
-        platform::installAdMediation(nullptr);
         DBHelper::ClearHeroCaches();
         GameRulesTest::TearDown();
     }
@@ -413,8 +412,7 @@ TEST_F(InGameBaseTest, TheSpeedUpOfferUnlocksDoubleSpeedOnceItsAdIsWatched) {
     EXPECT_FALSE(runState->m_SpeedUpAdWatched);
 
     // No ad: the offer stays open while the fight behind it resumes.
-    auto ads = std::make_shared<adtest::ScriptedAdMediation>();
-    platform::installAdMediation(ads);
+    adtest::startAds();
     root->OnClickSpeedUp();
     popup = PopupSpeedUp::Instance();
     ASSERT_NE(popup, nullptr);
@@ -428,11 +426,11 @@ TEST_F(InGameBaseTest, TheSpeedUpOfferUnlocksDoubleSpeedOnceItsAdIsWatched) {
     // Watched: double speed for the rest of the run, the badge gone, the game data queued for upload,
     // later clicks only toggle.
     clearTasks();
-    ads->rewarded = {true};
+    adtest::queueRewarded({true});
     popup->ClickWatchAds();
-    run(0.1);
+    run(adtest::kRewardedCloseSeconds);
     EXPECT_EQ(queuedGameDataUploads(), 1u);
-    EXPECT_EQ(ads->shownRewarded, std::vector<std::string>{"speed_up"});
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded), std::vector<std::string>{"speed_up"});
     EXPECT_EQ(PopupSpeedUp::Instance(), nullptr);
     EXPECT_FALSE(InGameManager::IS_PAUSE);
     EXPECT_TRUE(runState->m_SpeedUpAdWatched);

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/render/Screenshot.h"
+#include "game/ads/AdStandIn.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/HomeBattleFixture.h"
 #include "game/battle/session/InGameManager.h"
@@ -44,27 +45,6 @@
 namespace {
 
 using runstate::PerkRow;
-
-// Each rewarded attempt shows an ad that closes at once, earned or not; none left means no ad.
-class ScriptedRewardedAds final : public platform::AdMediation {
-public:
-    mutable std::deque<bool> attempts;
-    std::vector<std::string> shownPlacements;
-
-    void initialize() override {}
-    bool initialized() const override { return true; }
-    void setUserId(const std::string&) override {}
-    std::string userId() const override { return {}; }
-    bool interstitialReady() const override { return false; }
-    bool rewardedReady() const override { return !attempts.empty(); }
-    bool showRewarded(const std::string& placement, std::function<void(bool)> closed) override {
-        const bool earned = attempts.front();
-        attempts.pop_front();
-        shownPlacements.push_back(placement);
-        closed(earned);
-        return true;
-    }
-};
 
 class PopupPerkTest : public homebattletest::HomeBattleTest {
 protected:
@@ -98,7 +78,6 @@ protected:
         sentanalytics::Clear();
     }
     void TearDown() override {
-        platform::installAdMediation(nullptr);
         InGameManager::IS_ON_GAME = false;
         InGameManager::IS_SHOWING_POPUP_PERK = false;
         platform::remoteConfigStandIn().activate({});
@@ -359,8 +338,7 @@ TEST_F(PopupPerkTest, PaidRerollsRaiseThePriceUntilTheLimit) {
 }
 
 TEST_F(PopupPerkTest, AnEarnedAdRerollsOnceAndRaisesTheRubyPrice) {
-    auto ads = std::make_shared<ScriptedRewardedAds>();
-    platform::installAdMediation(ads);
+    adtest::startAds();
     platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     auto gameData = DBHelper::GetGameData();
     const int32_t watched = gameData->data->ad_watched;
@@ -369,16 +347,16 @@ TEST_F(PopupPerkTest, AnEarnedAdRerollsOnceAndRaisesTheRubyPrice) {
     EXPECT_EQ(buttons(*popup), (std::vector<bool>{false, true, true}));
 
     // A closed-early ad changes nothing.
-    ads->attempts = {false};
+    adtest::queueRewarded({false});
     popup->ClickRerollAd();
-    run(0.1);
+    run(adtest::kRewardedCloseSeconds);
     EXPECT_EQ(popup->m_CountReRoll, 0);
     EXPECT_EQ(popup->m_CountReRollAd, 0);
 
-    ads->attempts = {true};
+    adtest::queueRewarded({true});
     popup->ClickRerollAd();
-    run(0.1);
-    EXPECT_EQ(ads->shownPlacements.back(), "reroll_ad_PopupPerkLevelUp");
+    run(adtest::kRewardedCloseSeconds);
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).back(), "reroll_ad_PopupPerkLevelUp");
     EXPECT_EQ(popup->m_CountReRoll, 1);
     EXPECT_EQ(popup->m_CountReRollAd, 1);
     EXPECT_EQ(popup->m_CountReRollNotFree, 1);

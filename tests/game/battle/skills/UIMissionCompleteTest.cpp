@@ -13,7 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screenshot.h"
-#include "game/ads/ScriptedAdMediation.h"
+#include "game/ads/AdStandIn.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/HomeBattleFixture.h"
 #include "game/battle/session/InGameManager.h"
@@ -36,12 +36,10 @@ protected:
         ASSERT_NE(loadHome(), nullptr);
         runState = GameDataManager::getInstance();
         runState->m_GameMode = GameMode::StoryMode;
-        ads = std::make_shared<adtest::ScriptedAdMediation>();
-        platform::installAdMediation(ads);
+        adtest::startAds();
         sentanalytics::Clear();
     }
     void TearDown() override {
-        platform::installAdMediation(nullptr);
         Constants::TEST_MODE = false;
         engine::Time::setTimeScale(1.0f);
         LocalizationTable::getInstance().Reset();
@@ -74,8 +72,9 @@ protected:
     }
     static double gold() { return DBHelper::GetGameData()->gold; }
 
+    static std::vector<std::string> shownAds() { return adtest::shownPlacements(adtest::AdFormat::Rewarded); }
+
     GameDataManager* runState = nullptr;
-    std::shared_ptr<adtest::ScriptedAdMediation> ads;
 };
 
 TEST_F(UIMissionCompleteTest, TheAppearAndResultSequenceKeepTheirRealTimeAtTimeScaleZero) {
@@ -177,27 +176,27 @@ TEST_F(UIMissionCompleteTest, AWatchedAdAddsTheRewardGoldOnceAndShowsTwiceTheGol
     screen->ShowAll();
     const double before = gold();
 
-    ads->rewarded = {false};
+    adtest::queueRewarded({false});
     screen->OnClickDoubleGold();
-    run(0.1);
+    run(adtest::kRewardedCloseSeconds);
     EXPECT_EQ(gold(), before) << "an ad not watched changes nothing";
     EXPECT_TRUE(shown(screen->btnDoubleGold));
     EXPECT_EQ(screen->txtGoldCount->text(), "340");
 
-    ads->rewarded = {true, true};
+    adtest::queueRewarded({true, true});
     screen->OnClickDoubleGold();
     screen->OnClickDoubleGold();  // while its ad is pending
-    run(0.1);
-    EXPECT_EQ(ads->shownRewarded, (std::vector<std::string>{"clear_gold_x2", "clear_gold_x2"}));
+    run(adtest::kRewardedCloseSeconds);
+    EXPECT_EQ(shownAds(), (std::vector<std::string>{"clear_gold_x2", "clear_gold_x2"}));
     EXPECT_EQ(gold(), before + 120);
     EXPECT_FALSE(shown(screen->btnDoubleGold));
     EXPECT_EQ(screen->txtGoldCount->text(), "680");
     ASSERT_TRUE(screen->goldItem);
     EXPECT_EQ(screen->goldItem->txtCount->text(), "x240");
     screen->OnClickDoubleGold();
-    run(0.1);
+    run(adtest::kRewardedCloseSeconds);
     EXPECT_EQ(gold(), before + 120) << "once per showing";
-    EXPECT_EQ(ads->shownRewarded.size(), 2u);
+    EXPECT_EQ(shownAds().size(), 2u);
 
     std::vector<std::string> bonus;
     for (const auto& event : sentanalytics::Events())
@@ -245,10 +244,10 @@ TEST_F(UIMissionCompleteTest, ABossRaidShowsTheKilledBossLineAndNoGoldFigures) {
     EXPECT_TRUE(shown(screen->btnContinue));
     EXPECT_FALSE(shown(screen->btnDoubleGold));
     const double before = gold();
-    ads->rewarded = {true};
+    adtest::queueRewarded({true});
     screen->OnClickDoubleGold();
-    run(0.1);
-    EXPECT_TRUE(ads->shownRewarded.empty());
+    run(adtest::kRewardedCloseSeconds);
+    EXPECT_TRUE(shownAds().empty());
     EXPECT_EQ(gold(), before);
 }
 

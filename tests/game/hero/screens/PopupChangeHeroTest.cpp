@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextMetrics.h"
-#include "game/ads/ScriptedAdMediation.h"
+#include "game/ads/AdStandIn.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
@@ -60,10 +60,7 @@ protected:
         GameFeaturesUtils::SetUnlockFeature(GameFeature::HeroLevelup);
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
     }
-    void TearDown() override {
-        platform::installAdMediation(nullptr);
-        HomeSceneFixture::TearDown();
-    }
+    void TearDown() override { HomeSceneFixture::TearDown(); }
 
     static void setHeroes(int32_t knightLevel, int32_t knightExp, int32_t archerLevel = 3) {
         auto knight = playerHero("uid-Knight", "Knight", knightLevel);
@@ -158,20 +155,20 @@ TEST_F(PopupChangeHeroTest, ATapWithoutMaterialOpensTheShortagePopupForHeroMater
     // display closes.
     shortage->Hide();
     setConfig({{"not_enough_hero_material_reward_count", "25"}});
-    auto ads = std::make_shared<adtest::ScriptedAdMediation>();
-    ads->rewarded = {false, true};
-    platform::installAdMediation(ads);
+    adtest::startAds();
+    adtest::queueRewarded({false, true});
     popup->OnClickEnhance();
     EXPECT_EQ(shortage->Current()->rewardCount, 25);
     shortage->OnClickWatchAdClaimReward();
-    run(0.1);
-    EXPECT_EQ(ads->shownRewarded, std::vector<std::string>{"not_enough_resource_hero_material_ad"});
+    run(adtest::kRewardedCloseSeconds);
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded),
+              std::vector<std::string>{"not_enough_resource_hero_material_ad"});
     EXPECT_EQ(material(), 0);
     EXPECT_TRUE(shortage->gameObject().activeSelf());
 
     shortage->OnClickWatchAdClaimReward();
-    run(0.1);
-    EXPECT_EQ(ads->shownRewarded.size(), 2u);
+    run(adtest::kRewardedCloseSeconds);
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).size(), 2u);
     EXPECT_EQ(material(), 25);
     EXPECT_FALSE(shortage->gameObject().activeSelf());
     PopupChestOpen2* reveal = PopupChestOpen2::Instance();
