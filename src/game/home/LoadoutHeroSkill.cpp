@@ -60,6 +60,7 @@ LoadoutHeroSkill* LoadoutHeroSkill::Create(engine::GameObject* parent) {
     box->setColor(Color::fromRgba8(28, 32, 52, 230));
     box->setRaycastTarget(false);
     engine::GameObject* skill = &box->gameObject();
+    view->uniqueSkillHolder = skill;
     view->skillIcon = engine::ui::createImage("ImgUniqueSkill", skill,
                                               ElementOptions::at({0.0f, 0.5f}, {60.0f, 0.0f}, {92, 92}));
     view->skillIcon->setPreserveAspect(true);
@@ -117,14 +118,13 @@ void LoadoutHeroSkill::UpdateUniqueSkill() {
     if (!config) return;
     const HeroUniqueSkillData skill = config->unique_skill.value_or(HeroUniqueSkillData{});
     const std::string name = skill.skill_name.value_or(std::string());
+    // A hero without a unique skill shows none, rather than the fallback icon and the empty keys.
+    if (engine::GameObject* holder = uniqueSkillHolder.get()) holder->setActive(!name.empty());
+    if (name.empty()) return;
     if (engine::ui::Image* icon = skillIcon.get())
         icon->setSprite(GameUtils::LoadHeroUniqueSkillIcon(name).value_or(std::string()));
-    // A hero without a unique skill shows no texts rather than its empty keys.
-    PopupBuilder::SetText(txtSkillName, name.empty()
-                                            ? std::string()
-                                            : LanguageUtils::GetLocalizeShort(name, LanguageCategory::Hero));
-    PopupBuilder::SetText(
-        txtSkillDesc, name.empty() ? std::string()
-                                   : LanguageUtils::GetLocalizeShort(name + "_desc", LanguageCategory::Hero));
+    PopupBuilder::SetText(txtSkillName, LanguageUtils::GetLocalizeShort(name, LanguageCategory::Hero));
+    PopupBuilder::SetText(txtSkillDesc,
+                          LanguageUtils::GetLocalizeShort(name + "_desc", LanguageCategory::Hero));
     if (engine::GameObject* lock = skillLock.get()) lock->setActive(heroModel->m_Level < skill.level_unlock);
 }

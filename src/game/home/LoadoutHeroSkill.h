@@ -25,11 +25,12 @@ public:
     engine::Handle<engine::ui::Image> skillIcon;
     engine::Handle<engine::GameObject> skillLock;
     engine::Handle<engine::ui::Text> txtSkillName, txtSkillDesc;
+    engine::Handle<engine::GameObject> uniqueSkillHolder;  // hidden for a hero without a unique skill
 
     // Rows 0 .. n-1 show the configured effects (active from their level), row n the promotion effect and
     // the rows beyond are hidden. A hero without a configuration row changes nothing.
     void UpdateOwnedEffect();
     // Icon, name and description of the configured unique skill; the lock shows below its unlock level. A
-    // hero without a configuration row changes nothing.
+    // hero without a configuration row changes nothing; one whose row names no unique skill shows none.
     void UpdateUniqueSkill();
 };

@@ -268,6 +268,17 @@ TEST_F(UILoadoutTest, TheHeroTabShowsTheHeroItsOwnedEffectsAndTheLockedUniqueSki
     popup->OnClickEnhance();
     EXPECT_EQ(text(panel->m_HeroLevel), "LV 5");
     EXPECT_TRUE(skill.heroOwnedEffectItems[0]->IS_ACTIVE);
+
+    // A hero with no owned effects and no unique skill: the promotion row alone, and no skill box.
+    GamePlayerPrefs::SaveCurHeroID("uid-Archer");
+    panel->UpdateHero();
+    EXPECT_EQ(text(panel->m_HeroName), "Archer name");
+    rows.clear();
+    for (const auto& item : skill.heroOwnedEffectItems)
+        rows.push_back(item->gameObject().activeSelf());
+    EXPECT_EQ(rows, (std::vector<bool>{true, false, false, false, false, false}));
+    EXPECT_TRUE(skill.heroOwnedEffectItems[0]->IS_PROMOTION);
+    EXPECT_FALSE(shown(skill.uniqueSkillHolder));
 }
 
 TEST_F(UILoadoutTest, TheSlotsShowTheEquippedGearAndAHelmetChangesNone) {
@@ -348,7 +359,7 @@ TEST_F(UILoadoutTest, TheStatViewListsEveryStatOnceAndItsToggleTurnsTheIconHalfA
     EXPECT_EQ(stats.list_stat.size(), all.size());
 }
 
-TEST_F(UILoadoutTest, TheHeroTabIsDrawnBelowTheHeaderWithItsFigureSlotsAndEffects) {
+TEST_F(UILoadoutTest, TheHeroTabIsDrawnBelowTheHeaderWithItsFigureSlotsEffectsAndStats) {
     equipAllSlots();
     UILoadout* loadout = open();
     ASSERT_NE(loadout, nullptr);
@@ -373,6 +384,15 @@ TEST_F(UILoadoutTest, TheHeroTabIsDrawnBelowTheHeaderWithItsFigureSlotsAndEffect
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
     EXPECT_TRUE(std::filesystem::exists(path));
+
+    // The stat view in the same room.
+    GameDataManager::getInstance()->LoadHeroMainStat();
+    panel->OnClickChangeTab();
+    run(1.1);
+    const std::filesystem::path stats =
+        std::filesystem::path(::testing::TempDir()) / "home-loadout-stats.png";
+    ASSERT_TRUE(engine::writeScreenshot(engine, stats, 360, 640, error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(stats));
 }
 
 }  // namespace

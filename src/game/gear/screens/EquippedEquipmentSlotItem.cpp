@@ -51,10 +51,11 @@ bool isNameCodeGear(EquipmentType type) {
 }  // namespace
 
 engine::GameObject* EquippedEquipmentSlotItem::BuildTemplate(const std::string& name, EquipmentType type) {
-    engine::ui::Button* button = engine::ui::createButton(
-        name, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kSize, kSize}), PopupBuilder::kBoxSprite);
+    engine::ui::Button* button =
+        engine::ui::createButton(name, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kSize, kSize}));
     engine::GameObject* root = &button->gameObject();
     if (auto* frame = root->getComponent<engine::ui::Image>()) {
+        frame->setSprite(PopupBuilder::kBoxSprite);
         frame->setType(engine::ui::Image::Type::Sliced);
         frame->setColor(Color::fromRgba8(24, 28, 44, 230));
     }
