@@ -135,7 +135,7 @@ engine::GameObject* buildTabNameItem() {
     return &button->gameObject();
 }
 
-TabController* buildTabStrip(engine::GameObject* parent) {
+TabController* buildTabStrip(engine::GameObject* parent, const std::vector<std::string>& titles) {
     // Pivot in the middle, where the stretched holders have theirs: the highlight moves in the holders'
     // space.
     ElementOptions place =
@@ -162,7 +162,7 @@ TabController* buildTabStrip(engine::GameObject* parent) {
     tile->setRaycastTarget(false);
     tabs->m_SelectedTile = &tile->gameObject();
     tabs->m_TabNameItemHolder = holder("TabNameItemHolder");
-    tabs->m_ListTitle = tabTitles();
+    tabs->m_ListTitle = titles;
     tabs->m_TabItem_Pref = engine::Template(kTabItemPath, &buildTabItem);
     tabs->m_TabNameItem_Pref = engine::Template(kTabNamePath, &buildTabNameItem);
     return tabs;
@@ -414,7 +414,7 @@ UILoadout* UILoadout::Create() {
     loadout->m_PanelMastery = leastPanel("UILoadoutMastery", body, titles[2]);
     loadout->m_PanelRelic = leastPanel("UILoadoutRelic", body, titles[3]);
     loadout->m_PanelTrait = leastPanel("UILoadoutTrait", body, titles[4]);
-    loadout->m_TabController = buildTabStrip(body);
+    loadout->m_TabController = buildTabStrip(body, titles);
     return loadout;
 }
 

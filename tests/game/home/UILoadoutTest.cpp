@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
+#include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
 #include "game/ui/Toast.h"
 
@@ -393,6 +395,38 @@ TEST_F(UILoadoutTest, TheHeroTabIsDrawnBelowTheHeaderWithItsFigureSlotsEffectsAn
         std::filesystem::path(::testing::TempDir()) / "home-loadout-stats.png";
     ASSERT_TRUE(engine::writeScreenshot(engine, stats, 360, 640, error)) << error;
     EXPECT_TRUE(std::filesystem::exists(stats));
+}
+
+class UILoadoutTemplateTest : public gameui::GameUiTest {};
+
+TEST_F(UILoadoutTemplateTest, TheTabTitlesComeFromTheTemplateDataOrTheBuiltInOnes) {
+    const std::vector<std::string> builtIn = {"Hero", "Skill", "Mastery", "Relic", "Trait"};
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, builtIn},
+        {"not JSON", "{tab_titles", builtIn},
+        {"four titles", R"({"tab_titles": ["A", "B", "C", "D"]})", builtIn},
+        {"a number among them", R"({"tab_titles": ["A", "B", 3, "D", "E"]})", builtIn},
+        {"five titles",
+         R"({"tab_titles": ["Held", "Talent", "Meister", "Relikt", "Zug"]})",
+         {"Held", "Talent", "Meister", "Relikt", "Zug"}},
+    };
+    const std::filesystem::path package = folder / "package";
+    std::filesystem::create_directories(package / "templates/ui");
+    engine::setFolders({package, folder / "data"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = package / "templates/ui/UILoadout.json";
+        std::filesystem::remove(file);
+        if (c.text != nullptr) std::ofstream(file) << c.text;
+        UILoadout* loadout = UILoadout::Create();
+        EXPECT_EQ(live(loadout->m_TabController).m_ListTitle, c.titles);
+        engine::destroy(&loadout->gameObject());
+    }
 }
 
 }  // namespace
