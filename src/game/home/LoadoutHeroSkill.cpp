@@ -2,6 +2,7 @@
 #include "game/home/LoadoutHeroSkill.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,6 +14,13 @@
 #include "game/ui/PopupBuilder.h"
 
 namespace {
+
+// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
+std::string prefixed(std::string_view prefix, const std::string& text) {
+    std::string joined(prefix);
+    joined += text;
+    return joined;
+}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -47,7 +55,7 @@ LoadoutHeroSkill* LoadoutHeroSkill::Create(engine::GameObject* parent) {
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     for (size_t i = 0; i < kOwnedEffectRows; ++i) {
         engine::GameObject* item = HeroOwnedEffectItem::BuildTemplate();
-        item->setName("HeroOwnedEffectItem_" + std::to_string(i));
+        item->setName(prefixed("HeroOwnedEffectItem_", std::to_string(i)));
         item->transform().setParent(&effects->transform(), false);
         item->setActive(false);
         view->heroOwnedEffectItems.emplace_back(item->getComponent<HeroOwnedEffectItem>());

@@ -2,6 +2,8 @@
 #include "game/gear/screens/EquippedEquipmentSlotItem.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameFeature.h"
@@ -19,6 +21,13 @@
 #include "game/ui/PopupBuilder.h"
 
 namespace {
+
+// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
+std::string prefixed(std::string_view prefix, const std::string& text) {
+    std::string joined(prefix);
+    joined += text;
+    return joined;
+}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -151,7 +160,7 @@ void EquippedEquipmentSlotItem::SetEquipment(const std::string& _namecode, int32
     }
     if (engine::ui::Image* picture = m_ImgEquipment.get())
         picture->setSprite(gearPicture(equipmentType, namecode));
-    PopupBuilder::SetText(m_Level, "LV" + std::to_string(level));
+    PopupBuilder::SetText(m_Level, prefixed("LV", std::to_string(level)));
     ShowNoti();
 }
 
@@ -170,9 +179,9 @@ void EquippedEquipmentSlotItem::SetGloves(const std::string& uid) {
     }
     if (engine::ui::Image* picture = m_ImgEquipment.get())
         picture->setSprite(gearPicture(equipmentType, namecode));
-    PopupBuilder::SetText(m_Level, "LV " + std::to_string(level));
+    PopupBuilder::SetText(m_Level, prefixed("LV ", std::to_string(level)));
     PopupBuilder::SetText(m_OptionLevel, gloves->enhance_level >= 1
-                                             ? "+" + std::to_string(gloves->enhance_level)
+                                             ? prefixed("+", std::to_string(gloves->enhance_level))
                                              : std::string());
     ShowNoti();
 }
