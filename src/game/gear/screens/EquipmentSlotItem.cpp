@@ -35,11 +35,13 @@ engine::ui::Text* cellLabel(const std::string& name, engine::GameObject* parent,
 engine::GameObject* marker(const std::string& name, engine::GameObject* parent, const std::string& caption,
                            Color color) {
     engine::ui::Image* back = engine::ui::createImage(
-        name, parent, ElementOptions::at({0.5f, 1.0f}, {0.0f, -14.0f}, {96, 24}), PopupBuilder::kBoxSprite);
+        name, parent, ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {EquipmentSlotItem::kSize - 28, 24}),
+        PopupBuilder::kBoxSprite);
     back->setType(engine::ui::Image::Type::Sliced);
     back->setColor(color);
     back->setRaycastTarget(false);
-    cellLabel("Text", &back->gameObject(), {0.0f, 0.0f}, {96.0f, 24.0f}, 16.0f)->setText(caption);
+    cellLabel("Text", &back->gameObject(), {0.0f, 0.0f}, {EquipmentSlotItem::kSize - 28, 24.0f}, 14.0f)
+        ->setText(caption);
     back->gameObject().setActive(false);
     return &back->gameObject();
 }
@@ -55,18 +57,19 @@ engine::GameObject* EquipmentSlotItem::BuildTemplate() {
     auto* slot = root->addComponent<BaseSlotItem>();
     item->baseSlotItem = slot;
 
-    slot->imgRarity = engine::ui::createImage(
-        "ImgRarity", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -kSize / 2}, {kSize, kSize}));
+    // The selection mark is a glow round the picture, behind it.
+    slot->lbSelected = marker("LbSelected", root, "", Color::fromRgba8(255, 220, 80, 220));
+    engine::ui::RectTransform& selected = engine::ui::ensureRect(*slot->lbSelected);
+    selected.setSizeDelta({kSize + 8, kSize + 8});
+    selected.setAnchoredPosition({0.0f, 4.0f});
+    slot->imgRarity = engine::ui::createImage("ImgRarity", root,
+                                              ElementOptions::at({0.5f, 1.0f}, {0.0f, 0.0f}, {kSize, kSize}));
     slot->imgRarity->setRaycastTarget(false);
     slot->imgItem = engine::ui::createImage("ImgItem", &slot->imgRarity->gameObject(),
                                             ElementOptions::at({0.5f, 0.5f}, {}, {kSize - 24, kSize - 24}));
     slot->imgItem->setRaycastTarget(false);
     slot->txtLevel = cellLabel("TxtLevel", &slot->imgRarity->gameObject(), {0.0f, -kSize / 2 + 16.0f},
                                {kSize, 26.0f}, 20.0f);
-    slot->lbSelected = marker("LbSelected", root, "", Color::fromRgba8(255, 220, 80, 120));
-    engine::ui::RectTransform& selected = engine::ui::ensureRect(*slot->lbSelected);
-    selected.setSizeDelta({kSize + 8, kSize + 8});
-    selected.setAnchoredPosition({0.0f, -kSize / 2});
     slot->lbEquiped = marker("LbEquiped", root,
                              LanguageUtils::GetLocalizeString("equipped", "Equipped", LanguageCategory::Hero),
                              Color::fromRgba8(60, 150, 70));
@@ -74,9 +77,10 @@ engine::GameObject* EquipmentSlotItem::BuildTemplate() {
                           LanguageUtils::GetLocalizeString("locked", "Locked", LanguageCategory::Default),
                           Color::fromRgba8(40, 40, 40, 200));
 
-    // The shard progress under the picture: a bar with its count, the full look and the power-up icon.
+    // The picture fills the top of the cell; the shard progress (or the equip button) the strip under it: a
+    // bar with its count, the full look and the power-up icon.
     engine::ui::Image* progress = engine::ui::createImage(
-        "LbProgress", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 14.0f}, {kSize, 24}),
+        "LbProgress", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 2.0f}, {kSize, 24}),
         PopupBuilder::kBoxSprite);
     progress->setType(engine::ui::Image::Type::Sliced);
     progress->setColor(Color::fromRgba8(30, 34, 50));
@@ -102,8 +106,8 @@ engine::GameObject* EquipmentSlotItem::BuildTemplate() {
     slot->iconPowerUp->setRaycastTarget(false);
     slot->iconPowerUp->gameObject().setActive(false);
 
-    engine::ui::Button* equip = PopupBuilder::CaptionButton("BtnEquip", root, {0.0f, -kSize / 2 - 30.0f},
-                                                            {kSize - 20, 36}, Color::fromRgba8(74, 168, 84));
+    engine::ui::Button* equip = PopupBuilder::CaptionButton("BtnEquip", root, {0.0f, -kSize / 2 - 1.0f},
+                                                            {kSize - 10, 28}, Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(equip)->setText(
         LanguageUtils::GetLocalizeString("equip", "Equip", LanguageCategory::Hero));
     PopupBuilder::OnClick(equip, item, &EquipmentSlotItem::OnClickEquipEquipment);
@@ -112,7 +116,7 @@ engine::GameObject* EquipmentSlotItem::BuildTemplate() {
     PopupBuilder::OnClick(cell, item, &EquipmentSlotItem::OnClickSlot);
 
     engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {-10.0f, -10.0f}, {22, 22}));
+        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {-2.0f, -2.0f}, {22, 22}));
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
     return root;
