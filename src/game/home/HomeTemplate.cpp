@@ -147,7 +147,7 @@ engine::GameObject* fullPanel(const std::string& name, engine::GameObject* paren
     rect.setAnchorMin({0.0f, 0.0f});
     rect.setAnchorMax({1.0f, 1.0f});
     rect.setOffsetMin({0.0f, kBottomBarHeight});
-    rect.setOffsetMax({0.0f, -96.0f});
+    rect.setOffsetMax({0.0f, -kHeaderHeight});
     return panel;
 }
 
@@ -249,9 +249,6 @@ void Build(SceneHome& home) {
     UILoadout* loadout = UILoadout::Create();
     if (auto* canvas = loadout->gameObject().getComponent<engine::ui::Canvas>())
         canvas->setSortingOrder(kPanelOrder);
-    if (UILoadoutHero* hero = loadout->m_PanelHero.get())
-        engine::ui::ensureRect(hero->gameObject()).setAnchoredPosition({0.0f, -110.0f});
-    loadout->gameObject().setActive(false);
     home.panelLoadout = &loadout->gameObject();
     home.panelPet = &UIPet::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelDungeon = leastPanel("UIDungeon", "Dungeon");

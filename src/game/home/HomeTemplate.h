@@ -10,6 +10,8 @@ class SceneHome;
 namespace HomeTemplate {
 
 inline constexpr float kBottomBarHeight = 84.0f;
+// The currency header over the sub-screen panels.
+inline constexpr float kHeaderHeight = 96.0f;
 inline constexpr float kBuildLabelCentre = 95.0f;
 // The skill bar's slots are 84 high; its auto button stands up to 56 over their top.
 inline constexpr float kSkillBarCentre = 150.0f;

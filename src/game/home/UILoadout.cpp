@@ -1,105 +1,311 @@
-// The loadout panel's hero tab.
+// The loadout sub-screen and its hero tab.
 #include "game/home/UILoadout.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
 #include "game/database/EnumNames.h"
+#include "game/gear/EquipmentUtils.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/screens/PopupChangeHero.h"
+#include "game/home/FeatureUnlockRequire.h"
+#include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
-#include "game/resources/GameUtilsLoaders.h"
+#include "game/loadout/MasteryUtils.h"
+#include "game/loadout/RelicUtils.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-using engine::ui::ElementOptions;
+
+// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
+std::string prefixed(std::string_view prefix, const std::string& text) {
+    std::string joined(prefix);
+    joined += text;
+    return joined;
 }
 
-UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
-    // A band across the top, between the player's labels and the quest line, above the stage title.
-    engine::GameObject* root = engine::ui::createElement(
-        "UILoadoutHero", parent, ElementOptions::at({0.5f, 1.0f}, {0.0f, -142.0f}, {600, 112}));
-    auto* panel = root->addComponent<UILoadoutHero>();
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(engine::Color::fromRgba8(40, 46, 70, 230));
-    panel->imgRarity =
-        engine::ui::createImage("ImgRarity", root, ElementOptions::at({0.0f, 1.0f}, {8, -8}, {28, 28}));
-    panel->txtHeroName = PopupBuilder::Label("TxtHeroName", root, {-195.0f, 30.0f}, {180.0f, 32.0f}, 24.0f);
-    panel->txtHeroLevel = PopupBuilder::Label("TxtHeroLevel", root, {-195.0f, 0.0f}, {180.0f, 28.0f}, 20.0f);
-    panel->txtUniqueSkillName =
-        PopupBuilder::Label("TxtUniqueSkillName", root, {-195.0f, -32.0f}, {180.0f, 26.0f}, 16.0f);
-    for (engine::ui::Text* label :
-         {panel->txtHeroName.get(), panel->txtHeroLevel.get(), panel->txtUniqueSkillName.get()})
-        label->setColor(engine::Color::white());
-    engine::GameObject* effects = engine::ui::createElement(
-        "ListOwnedEffect", root, ElementOptions::at({0.5f, 0.5f}, {20.0f, 0.0f}, {560, 90}));
-    // The row's items keep their own size; the row is drawn at 0.46 so six fit the band.
-    effects->transform().setLocalScale({0.46f, 0.46f, 1.0f});
-    auto* row = effects->addComponent<engine::ui::HorizontalLayoutGroup>();
-    row->setSpacing(12.0f);
-    row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
-    panel->ownedEffectHolder = effects;
-    engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChangeHero", root, {220.0f, 0.0f}, {140, 64},
-                                                             engine::Color::fromRgba8(74, 168, 84));
-    PopupBuilder::CaptionOf(change)->setText(
-        LanguageUtils::GetLocalizeString("change_hero", "Change Hero", LanguageCategory::Hero));
-    PopupBuilder::OnClick(change, panel, &UILoadoutHero::OnClickChangeHero);
-    engine::ui::Image* dot = engine::ui::createImage(
-        "icon_notice", &change->gameObject(), ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {20, 20}));
-    dot->setColor(engine::Color::fromRgba8(230, 50, 50));
+using engine::Color;
+using engine::ui::ElementOptions;
+
+constexpr const char* kTemplateData = "templates/ui/UILoadout.json";
+constexpr const char* kTabItemPath = "Prefabs/UI/Loadout/TabItem";
+constexpr const char* kTabNamePath = "Prefabs/UI/Loadout/TabNameItem";
+constexpr const char* kLockSprite = "Images/UI/World/icon_lock";
+constexpr float kStripHeight = 84.0f;
+constexpr float kTabWidth = 124.0f;
+const std::vector<std::string> kDefaultTitles = {"Hero", "Skill", "Mastery", "Relic", "Trait"};
+
+// The tab titles of the template data; the built-in ones when the file or its list is missing or broken.
+std::vector<std::string> tabTitles() {
+    engine::Resources* resources = engine::Resources::current();
+    const std::optional<std::string> text =
+        resources != nullptr ? resources->loadText(kTemplateData) : std::nullopt;
+    if (!text) {
+        engine::log::warn("{}: not found, the built-in tab titles are used", kTemplateData);
+        return kDefaultTitles;
+    }
+    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const auto list = data.is_object() ? data.find("tab_titles") : data.end();
+    if (!data.is_object() || list == data.end() || !list->is_array() ||
+        list->size() != static_cast<size_t>(UILoadout::kTabCount)) {
+        engine::log::warn("{}: no list of {} tab titles, the built-in ones are used", kTemplateData,
+                          UILoadout::kTabCount);
+        return kDefaultTitles;
+    }
+    std::vector<std::string> titles;
+    for (const nlohmann::json& title : *list) {
+        if (!title.is_string() || title.get<std::string>().empty()) {
+            engine::log::warn("{}: a tab title is not a text, the built-in ones are used", kTemplateData);
+            return kDefaultTitles;
+        }
+        titles.push_back(title.get<std::string>());
+    }
+    return titles;
+}
+
+engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                        engine::Vec2 position, engine::Vec2 size, float fontSize) {
+    engine::ui::Text* text =
+        engine::ui::createText(name, parent, "", ElementOptions::at(anchor, position, size));
+    text->setFontSize(fontSize);
+    text->setColor(Color::white());
+    text->setAlignment(engine::ui::Alignment::MiddleCenter);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject* notice(engine::GameObject* parent, engine::Vec2 position) {
+    engine::ui::Image* dot = engine::ui::createImage(MyUtils::kNoticeIconName, parent,
+                                                     ElementOptions::at({1.0f, 1.0f}, position, {24, 24}),
+                                                     MyUtils::kNoticeClaimablePath);
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
-    panel->changeHeroNoti = &dot->gameObject();
+    return &dot->gameObject();
+}
+
+// A tab: its name, the separator to the next tab, the lock cover and the notice dot.
+engine::GameObject* buildTabItem() {
+    engine::GameObject* root = engine::ui::createElement(
+        "TabItem", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight}));
+    auto* tab = root->addComponent<TabItem>();
+    tab->txtName = label("TxtName", root, {0.5f, 0.5f}, {}, {kTabWidth - 8, 40}, 22.0f);
+    tab->txtName->setColor(Color::fromRgba8(190, 200, 225));
+    tab->imgLine = engine::ui::createImage("ImgLine", root,
+                                           ElementOptions::at({1.0f, 0.5f}, {}, {2, kStripHeight - 30}));
+    tab->imgLine->setColor(Color::fromRgba8(90, 100, 140));
+    tab->imgLine->setRaycastTarget(false);
+    engine::ui::Image* lock = engine::ui::createImage("PanelLock", root, ElementOptions::stretch());
+    lock->setColor(Color::fromRgba8(0, 0, 0, 0));
+    lock->setRaycastTarget(false);
+    tab->panelLock = &lock->gameObject();
+    for (const char* name : {"BgLockNor", "BgLockLast"}) {
+        engine::ui::Image* shade = engine::ui::createImage(
+            name, &lock->gameObject(), ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+        shade->setType(engine::ui::Image::Type::Sliced);
+        shade->setColor(Color::fromRgba8(10, 12, 20, 150));
+        shade->setRaycastTarget(false);
+        (std::string(name) == "BgLockNor" ? tab->bgLockNor : tab->bgLockLast) = &shade->gameObject();
+    }
+    engine::ui::Image* padlock =
+        engine::ui::createImage("IconLock", &lock->gameObject(),
+                                ElementOptions::at({0.5f, 1.0f}, {0.0f, -20.0f}, {28, 28}), kLockSprite);
+    padlock->setRaycastTarget(false);
+    lock->gameObject().setActive(false);
+    notice(root, {-14.0f, -14.0f});
+    return root;
+}
+
+// The tappable name of a tab; its name shows on the highlight while the tab is selected.
+engine::GameObject* buildTabNameItem() {
+    engine::ui::Button* button = engine::ui::createButton(
+        "TabNameItem", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight}));
+    if (auto* face = button->gameObject().getComponent<engine::ui::Image>())
+        face->setColor(Color::fromRgba8(0, 0, 0, 0));
+    auto* name = button->gameObject().addComponent<TabNameItem>();
+    name->txtName = label("TxtName", &button->gameObject(), {0.5f, 0.5f}, {}, {kTabWidth - 8, 40}, 24.0f);
+    name->txtName->setBold(true);
+    name->txtName->gameObject().setActive(false);
+    return &button->gameObject();
+}
+
+TabController* buildTabStrip(engine::GameObject* parent, const std::vector<std::string>& titles) {
+    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in the holders'
+    // space.
+    ElementOptions place =
+        ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2}, {kTabWidth * 5, kStripHeight});
+    place.pivot = {0.5f, 0.5f};
+    engine::ui::Image* bg = engine::ui::createImage("TabController", parent, place, PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
+    bg->setColor(Color::fromRgba8(24, 28, 46));
+    engine::GameObject* root = &bg->gameObject();
+    auto* tabs = root->addComponent<TabController>();
+    tabs->m_Bg = root;
+    const auto holder = [root](const char* name) {
+        engine::GameObject* row = engine::ui::createElement(name, root, ElementOptions::stretch());
+        auto* layout = row->addComponent<engine::ui::HorizontalLayoutGroup>();
+        layout->setChildAlignment(engine::ui::Alignment::MiddleLeft);
+        return row;
+    };
+    tabs->m_TabItemHolder = holder("TabItemHolder");
+    engine::ui::Image* tile = engine::ui::createImage(
+        "SelectedTile", root, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight - 8}),
+        PopupBuilder::kBoxSprite);
+    tile->setType(engine::ui::Image::Type::Sliced);
+    tile->setColor(Color::fromRgba8(74, 120, 200));
+    tile->setRaycastTarget(false);
+    tabs->m_SelectedTile = &tile->gameObject();
+    tabs->m_TabNameItemHolder = holder("TabNameItemHolder");
+    tabs->m_ListTitle = titles;
+    tabs->m_TabItem_Pref = engine::Template(kTabItemPath, &buildTabItem);
+    tabs->m_TabNameItem_Pref = engine::Template(kTabNamePath, &buildTabNameItem);
+    return tabs;
+}
+
+// A tab whose screen is not built yet: its title on the panel.
+engine::GameObject* leastPanel(const std::string& name, engine::GameObject* parent,
+                               const std::string& title) {
+    engine::GameObject* panel = engine::ui::createElement(name, parent, ElementOptions::stretch());
+    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -kStripHeight - 12});
+    label("TxtTitle", panel, {0.5f, 0.5f}, {}, {560, 60}, 40.0f)->setText(title);
+    panel->setActive(false);
     return panel;
 }
 
-void UILoadoutHero::UpdateHero() {
-    const std::shared_ptr<HeroModel> hero = DBHelper::GetCurrentHero();
-    if (!hero) return;
-    PopupBuilder::SetText(txtHeroName, hero->m_Name);
-    std::string level = "Lv ";
-    level += std::to_string(hero->m_Level);
-    PopupBuilder::SetText(txtHeroLevel, level);
-    if (engine::ui::Image* letter = imgRarity.get())
-        letter->setSprite(
-            GameUtilsLoaders::GetRarityLetter(EnumToString(hero->m_Rarity)).value_or(std::string()));
-    const auto config = DBHelper::GetHeroConfigByNameCode(DBHelper::GetListHeroConfigs(), hero->m_NameCode);
-    const std::string skill = config && config->unique_skill
-                                  ? config->unique_skill->skill_name.value_or(std::string())
-                                  : std::string();
-    PopupBuilder::SetText(
-        txtUniqueSkillName,
-        skill.empty() ? std::string() : LanguageUtils::GetLocalizeShort(skill, LanguageCategory::Hero));
-    PopupChangeHero::FillOwnedEffects(listOwnedEffect, ownedEffectHolder.get(), *hero);
-    CheckNoti();
+EquippedEquipmentSlotItem* slot(engine::GameObject* parent, const char* name, EquipmentType type,
+                                engine::Vec2 at) {
+    engine::GameObject* made = EquippedEquipmentSlotItem::BuildTemplate(name, type);
+    made->transform().setParent(&parent->transform(), false);
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*made);
+    rect.setAnchorMin({0.5f, 1.0f});
+    rect.setAnchorMax({0.5f, 1.0f});
+    rect.setAnchoredPosition(at);
+    return made->getComponent<EquippedEquipmentSlotItem>();
 }
 
-void UILoadoutHero::OnClickChangeHero() {
-    if (PopupChangeHero* popup = PopupChangeHero::getInstance()) popup->Show();
+void showObject(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.get()) live->setActive(shown);
 }
 
-void UILoadoutHero::CheckNoti() {
-    if (engine::GameObject* dot = changeHeroNoti.get()) dot->setActive(DBHelper::CanUpgradeAnyHero());
+std::string viewCaption(LoadoutHeroTab shown) {
+    return shown == LoadoutHeroTab::Skill
+               ? LanguageUtils::GetLocalizeString("hero_stats", "Stats", LanguageCategory::Hero)
+               : LanguageUtils::GetLocalizeString("hero_effects", "Effects", LanguageCategory::Hero);
 }
 
-void UILoadoutHero::start() {
-    UpdateHero();
+}  // namespace
+
+// ---- the hero tab ----
+
+UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
+    engine::GameObject* root = engine::ui::createElement("UILoadoutHero", parent, ElementOptions::stretch());
+    engine::ui::ensureRect(*root).setOffsetMax({0.0f, -kStripHeight - 12});
+    auto* panel = root->addComponent<UILoadoutHero>();
+
+    panel->m_HeroRarity = engine::ui::createImage(
+        "ImgRarity", root, ElementOptions::at({0.5f, 1.0f}, {-190.0f, -36.0f}, {48, 48}));
+    panel->m_HeroRarity->setPreserveAspect(true);
+    panel->m_HeroRarity->setRaycastTarget(false);
+    panel->m_HeroName = label("TxtHeroName", root, {0.5f, 1.0f}, {0.0f, -36.0f}, {300, 50}, 34.0f);
+    panel->m_HeroName->setWrap(false);
+    panel->m_HeroName->setBestFit(20.0f);
+    panel->m_HeroLevel = label("TxtHeroLevel", root, {0.5f, 1.0f}, {200.0f, -36.0f}, {120, 50}, 28.0f);
+    panel->m_HeroLevel->setColor(Color::fromRgba8(255, 220, 120));
+
+    // The figure stands between the slot columns; its picture hangs below the holder.
+    engine::GameObject* figure = engine::ui::createElement(
+        "AnimHeroUI", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -100.0f}, {300, 300}));
+    auto* anim = figure->addComponent<AnimHeroUI>();
+    anim->animHolder = engine::ui::createElement(
+        "Holder", figure, ElementOptions::at({0.5f, 0.5f}, {0.0f, 124.0f}, {300, 300}));
+    anim->animHolder->transform().setLocalScale({0.75f, 0.75f, 1.0f});
+    panel->animHeroUI = anim;
+
+    // Weapon and armor on the left, gloves and belt on the right; helmet and boots below them, hidden.
+    panel->m_SlotWeapon = slot(root, "SlotWeapon", EquipmentType::weapon, {-230.0f, -160.0f});
+    panel->m_SlotArmor = slot(root, "SlotArmor", EquipmentType::armor, {-230.0f, -300.0f});
+    panel->m_SlotHelmet = slot(root, "SlotHelmet", EquipmentType::helmet, {-230.0f, -440.0f});
+    panel->m_SlotGloves = slot(root, "SlotGloves", EquipmentType::gloves, {230.0f, -160.0f});
+    panel->m_SlotBelt = slot(root, "SlotBelt", EquipmentType::belt, {230.0f, -300.0f});
+    panel->m_SlotBoots = slot(root, "SlotBoots", EquipmentType::boots, {230.0f, -440.0f});
+    panel->m_SlotHelmet->gameObject().setActive(false);
+    panel->m_SlotBoots->gameObject().setActive(false);
+
+    engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChangeHero", root, {0.0f, 0.0f}, {220, 70},
+                                                             Color::fromRgba8(74, 168, 84));
+    engine::ui::RectTransform& changeRect = engine::ui::ensureRect(change->gameObject());
+    changeRect.setAnchorMin({0.5f, 1.0f});
+    changeRect.setAnchorMax({0.5f, 1.0f});
+    changeRect.setAnchoredPosition({-130.0f, -420.0f});
+    PopupBuilder::CaptionOf(change)->setText(
+        LanguageUtils::GetLocalizeString("change_hero", "Change Hero", LanguageCategory::Hero));
+    PopupBuilder::OnClick(change, panel, &UILoadoutHero::OnClickChangeCharacter);
+    notice(&change->gameObject(), {-10.0f, -10.0f});
+    panel->m_BtnChangeHero = change;
+
+    engine::ui::Button* toggle = PopupBuilder::CaptionButton("BtnChangeTab", root, {0.0f, 0.0f}, {220, 70},
+                                                             Color::fromRgba8(70, 110, 180));
+    engine::ui::RectTransform& toggleRect = engine::ui::ensureRect(toggle->gameObject());
+    toggleRect.setAnchorMin({0.5f, 1.0f});
+    toggleRect.setAnchorMax({0.5f, 1.0f});
+    toggleRect.setAnchoredPosition({130.0f, -420.0f});
+    engine::ui::Text* caption = PopupBuilder::CaptionOf(toggle);
+    engine::ui::ensureRect(caption->gameObject()).setOffsetMin({40.0f, 0.0f});
+    panel->txtChangeTab = caption;
+    engine::ui::Image* icon =
+        engine::ui::createImage("RefreshIcon", &toggle->gameObject(),
+                                ElementOptions::at({0.0f, 0.5f}, {34.0f, 0.0f}, {36, 36}), "Images/UI/arrow");
+    icon->setRaycastTarget(false);
+    panel->m_RefeshIcon = &icon->gameObject();
+    PopupBuilder::OnClick(toggle, panel, &UILoadoutHero::OnClickChangeTab);
+
+    // The two views share the room under the buttons.
+    const auto view = [root](const char* name) {
+        engine::GameObject* area = engine::ui::createElement(name, root, ElementOptions::stretch());
+        engine::ui::ensureRect(*area).setOffsetMax({0.0f, -475.0f});
+        return area;
+    };
+    engine::GameObject* skills = view("SkillPanel");
+    panel->m_SkillPanel = skills;
+    panel->heroSkill = LoadoutHeroSkill::Create(skills);
+    engine::GameObject* stats = view("StatPanel");
+    panel->m_StatPanel = stats;
+    panel->heroStat = ::LoadoutHeroStat::Create(stats);
+    stats->setActive(false);
+    return panel;
 }
 
 void UILoadoutHero::onEnable() {
+    LoadAllEquippedEquipmentSlot();
+    currentHero = DBHelper::GetCurrentHero();
+    showView(LoadoutHeroTab::Skill);
+    if (AnimHeroUI* figure = animHeroUI.get(); figure != nullptr && currentHero)
+        figure->ShowAnimHero(currentHero->m_NameCode, false);
+    UpdateButton();
+    LoadoutHeroStat();
+    LoadHeroSkill();
+    refreshAnimTween.kill(true);
     const engine::Handle<UILoadoutHero> self(this);
     IngameNotificationCenter& bus = IngameNotificationCenter::DefaultCenter();
     bus_ = &bus;
     onHideChangeHero_ = bus.AddObserver(GameConstants::GameEvent::EVENT_HIDE_UI_CHANGE_HERO,
-                                        [self](const IngameNotificationCenter::Values*) {
-                                            if (UILoadoutHero* live = self.get()) live->CheckNoti();
+                                        [self](const IngameNotificationCenter::Values* data) {
+                                            if (UILoadoutHero* live = self.get())
+                                                live->OnHidePopupChangeHero(data);
                                         });
 }
 
@@ -109,10 +315,114 @@ void UILoadoutHero::onDisable() {
     onHideChangeHero_ = {};
 }
 
+void UILoadoutHero::LoadAllEquippedEquipmentSlot() {
+    for (const auto* slot : {&m_SlotWeapon, &m_SlotArmor, &m_SlotBelt, &m_SlotGloves})
+        if (EquippedEquipmentSlotItem* live = slot->get()) live->LoadEquippedEquipment();
+}
+
+void UILoadoutHero::UpdateEquippedEquipmentSlot(EquipmentType type) {
+    const engine::Handle<EquippedEquipmentSlotItem>* slot = nullptr;
+    switch (type) {
+        case EquipmentType::weapon:
+            slot = &m_SlotWeapon;
+            break;
+        case EquipmentType::gloves:
+            slot = &m_SlotGloves;
+            break;
+        case EquipmentType::armor:
+            slot = &m_SlotArmor;
+            break;
+        case EquipmentType::belt:
+            slot = &m_SlotBelt;
+            break;
+        default:
+            return;
+    }
+    if (EquippedEquipmentSlotItem* live = slot->get()) live->LoadEquippedEquipment();
+}
+
+void UILoadoutHero::UpdateButton() {
+    if (engine::ui::Button* button = m_BtnChangeHero.get())
+        MyUtils::ShowNoticeOnObject(&button->gameObject(), EquipmentUtils::ShouldShowNotiLevelUpHero(),
+                                    NoticeType::Notice);
+}
+
+void UILoadoutHero::LoadoutHeroStat() {
+    if (!currentHero) return;
+    PopupBuilder::SetText(m_HeroName, currentHero->m_Name);
+    PopupBuilder::SetText(m_HeroLevel, prefixed("LV ", std::to_string(currentHero->m_Level)));
+    if (engine::ui::Image* letter = m_HeroRarity.get())
+        letter->setSprite(
+            GameUtils::GetRarityLetter(EnumToString(currentHero->m_Rarity)).value_or(std::string()));
+}
+
+void UILoadoutHero::LoadHeroSkill() {
+    LoadoutHeroSkill* view = heroSkill.get();
+    if (view == nullptr) return;
+    view->heroModel = currentHero;
+    view->UpdateOwnedEffect();
+    view->UpdateUniqueSkill();
+}
+
+void UILoadoutHero::UpdateHero() {
+    currentHero = DBHelper::GetCurrentHero();
+    LoadoutHeroStat();
+    LoadHeroSkill();
+}
+
+void UILoadoutHero::OnClickChangeCharacter() {
+    if (PopupChangeHero* popup = PopupChangeHero::getInstance()) popup->Show();
+}
+
+void UILoadoutHero::OnClickChangeTab() {
+    showView(currentTab == LoadoutHeroTab::Skill ? LoadoutHeroTab::Stat : LoadoutHeroTab::Skill);
+    engine::GameObject* icon = m_RefeshIcon.get();
+    refreshAnimTween.kill(true);
+    if (icon == nullptr) return;
+    refreshAnimTween =
+        engine::DOLocalRotateZ(*icon, icon->transform().localRotationZ() - 180.0f, kTurnSeconds)
+            .setIgnoreTimeScale();
+}
+
+void UILoadoutHero::OnHidePopupChangeHero(const IngameNotificationCenter::Values* /*data*/) {
+    UpdateButton();
+}
+
+void UILoadoutHero::UpdateHeroSkill() {}
+
+void UILoadoutHero::ShowNoti() {}
+
+void UILoadoutHero::showView(LoadoutHeroTab tab) {
+    currentTab = tab;
+    showObject(m_SkillPanel, tab == LoadoutHeroTab::Skill);
+    showObject(m_StatPanel, tab == LoadoutHeroTab::Stat);
+    PopupBuilder::SetText(txtChangeTab, viewCaption(tab));
+}
+
+// ---- the container ----
+
 UILoadout* UILoadout::Create() {
     engine::ui::Canvas* canvas = engine::ui::createCanvas("UILoadout", {.sortingOrder = 60});
+    // Built hidden, so the container wakes with its parts in place.
+    canvas->gameObject().setActive(false);
     auto* loadout = canvas->gameObject().addComponent<UILoadout>();
-    loadout->m_PanelHero = UILoadoutHero::Create(&canvas->gameObject());
+    engine::GameObject* body =
+        engine::ui::createElement("Panel", &canvas->gameObject(), ElementOptions::stretch());
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*body);
+    rect.setOffsetMin({0.0f, HomeTemplate::kBottomBarHeight});
+    rect.setOffsetMax({0.0f, -HomeTemplate::kHeaderHeight});
+    // Opaque: the fight behind does not show through the screen.
+    engine::ui::Image* bg = engine::ui::createImage("BG", body, ElementOptions::stretch());
+    bg->setColor(Color::fromRgba8(36, 40, 64));
+
+    const std::vector<std::string> titles = tabTitles();
+    loadout->m_PanelHero = UILoadoutHero::Create(body);
+    loadout->m_PanelHero->gameObject().setActive(false);
+    loadout->m_PanelSkill = leastPanel("UILoadoutSkill", body, titles[1]);
+    loadout->m_PanelMastery = leastPanel("UILoadoutMastery", body, titles[2]);
+    loadout->m_PanelRelic = leastPanel("UILoadoutRelic", body, titles[3]);
+    loadout->m_PanelTrait = leastPanel("UILoadoutTrait", body, titles[4]);
+    loadout->m_TabController = buildTabStrip(body, titles);
     return loadout;
 }
 
@@ -127,6 +437,109 @@ UILoadoutHero* UILoadout::HeroPanel() {
     return loadout != nullptr ? loadout->m_PanelHero.get() : nullptr;
 }
 
+void UILoadout::awake() {
+    TabController* strip = m_TabController.get();
+    if (strip == nullptr) return;
+    const engine::Handle<UILoadout> self(this);
+    strip->onClickTab = [self](int32_t index) {
+        if (UILoadout* live = self.get()) live->ShowTab(index);
+    };
+    strip->onClickTabLock = [self](int32_t index) {
+        if (UILoadout* live = self.get()) live->ShowTabLock(index);
+    };
+}
+
+void UILoadout::onEnable() {
+    if (first_load) {
+        if (TabController* strip = m_TabController.get()) {
+            currentTab = -1;
+            strip->InitTab(0);
+            const std::array<engine::Handle<engine::GameObject>*, kTabCount> carriers = {
+                &m_TabHero, &m_TabSkill, &m_TabMastery, &m_TabRelic, &m_TabTrait};
+            for (size_t i = 0; i < carriers.size() && i < strip->m_ListTabItem.size(); ++i)
+                if (TabItem* tab = strip->m_ListTabItem[i].get()) *carriers[i] = &tab->gameObject();
+            for (size_t i = 0; i < strip->m_ListTabNameItem.size() && i < strip->m_ListTitle.size(); ++i)
+                if (TabNameItem* name = strip->m_ListTabNameItem[i].get())
+                    name->gameObject().setName(prefixed("TabNameLoadout", strip->m_ListTitle[i]));
+            engine::GameObject* hero = m_TabHero.get();
+            heroTabNoti = hero != nullptr ? hero->findDescendant(MyUtils::kNoticeIconName) : nullptr;
+            first_load = false;
+        }
+    }
+    UpdateTab();
+    CheckNoti();
+}
+
+std::array<engine::Handle<engine::GameObject>, UILoadout::kTabCount> UILoadout::panels() const {
+    engine::GameObject* hero = m_PanelHero ? &m_PanelHero->gameObject() : nullptr;
+    return {engine::Handle<engine::GameObject>(hero), m_PanelSkill, m_PanelMastery, m_PanelRelic,
+            m_PanelTrait};
+}
+
+std::array<engine::Handle<engine::GameObject>, UILoadout::kTabCount> UILoadout::tabs() const {
+    return {m_TabHero, m_TabSkill, m_TabMastery, m_TabRelic, m_TabTrait};
+}
+
+void UILoadout::ShowTab(int32_t index) {
+    const TabController* strip = m_TabController.get();
+    const size_t names = strip != nullptr ? strip->m_ListTabNameItem.size() : 0;
+    if (index == currentTab || index < 0 || static_cast<size_t>(index) >= names) return;
+    const auto all = panels();
+    for (const auto& panel : all)
+        showObject(panel, false);
+    if (static_cast<size_t>(index) < all.size()) showObject(all[static_cast<size_t>(index)], true);
+    currentTab = index;
+    CheckNoti();
+}
+
+void UILoadout::ShowTabLock(int32_t index) {
+    switch (index) {
+        case 1:
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Skill);
+            return;
+        case 2:
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Mastery);
+            return;
+        case 3:
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Relic);
+            return;
+        case 4:
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Trait);
+            return;
+        default:
+            return;
+    }
+}
+
+void UILoadout::UpdateTab() {
+    TabController* strip = m_TabController.get();
+    if (strip == nullptr) return;
+    const struct {
+        size_t tab;
+        GameFeature unlockedBy;
+    } locks[] = {{1, GameFeature::SummonSkill},
+                 {2, GameFeature::Mastery},
+                 {3, GameFeature::Relic},
+                 {4, GameFeature::Trait}};
+    for (const auto& lock : locks) {
+        if (lock.tab >= strip->m_ListTabItem.size()) continue;
+        if (TabItem* tab = strip->m_ListTabItem[lock.tab].get())
+            tab->SetLock(!GameFeaturesUtils::IsUnlockedFeature(lock.unlockedBy));
+    }
+}
+
 void UILoadout::CheckNoti() {
-    if (engine::GameObject* dot = heroTabNoti.get()) dot->setActive(DBHelper::CanUpgradeAnyHero());
+    const bool dots[kTabCount] = {
+        EquipmentUtils::ShouldShowNotiGear() || EquipmentUtils::ShouldShowNotiLevelUpHero(),
+        EquipmentUtils::ShouldShowNotiSkill(),
+        (MasteryUtils::IsMasteryUpgradeAble(MasteryType::Common) ||
+         MasteryUtils::IsMasteryUpgradeAble(MasteryType::Promotion)) &&
+            GameFeaturesUtils::IsUnlockedFeature(GameFeature::Mastery),
+        RelicUtils::ShouldShowNotiRelic(),
+        false,
+    };
+    const auto carriers = tabs();
+    for (int32_t i = 0; i < kTabCount; ++i)
+        MyUtils::ShowNoticeOnObject(carriers[static_cast<size_t>(i)].get(), dots[i] && i != currentTab,
+                                    NoticeType::Notice);
 }
