@@ -3,6 +3,8 @@
 // and the hero tab's notice. The skill, mastery and relic tabs come with their own screens.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,4 +55,7 @@ public:
 
     // Re-evaluates the hero tab's notice (the only tab built so far).
     void CheckNoti();
+
+    // Opens the loadout's tab of that id with its tab strip; the tab operations install it.
+    std::function<void(int32_t)> onShowTab;
 };
