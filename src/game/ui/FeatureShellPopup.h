@@ -52,6 +52,11 @@ public:
         if (after) after();
     }
     void SetOnHidden(std::function<void()> action) { onHidden_ = std::move(action); }
+    // Removed (a scene change, a reset): the popup was not closed, so the after-hide action does not run.
+    void RemovePopup() override {
+        onHidden_ = nullptr;
+        SingletonPopup<T>::RemovePopup();
+    }
 
     engine::Handle<engine::ui::Text> txtTitle;
 

@@ -107,7 +107,6 @@ TEST_F(FeatureNavigationTest, FirstUnlockEffects) {
     GameFeaturesUtils::OnFinishUnlockFeature(GF::Login7Day);
     ASSERT_NE(PopupLogin7Days::Instance(), nullptr);
     EXPECT_TRUE(PopupLogin7Days::Instance()->gameObject().activeSelf());
-    PopupLogin7Days::Instance()->SetOnHidden(nullptr);
     PopupLogin7Days::Instance()->RemovePopup();
 
     // BeginnerChallenge: a fresh challenge on day 1.

@@ -184,19 +184,14 @@ TEST_F(FeatureUnlockFlowTest, TheSevenDayLoginOpensByItselfOnItsDaysOneToSevenWh
             EXPECT_EQ(DBHelper::GetGameData()->data->login_7_days_total_day, c.countedDays + 1);
         }
         // A second check on the same day counts no further day.
-        if (popup != nullptr) {
-            popup->SetOnHidden(nullptr);
-            popup->RemovePopup();
-        }
+        if (popup != nullptr) popup->RemovePopup();
         home->CheckForceShowPopup();
         if (c.unlockedFeature) {
             EXPECT_EQ(DBHelper::GetGameData()->data->login_7_days_total_day, c.countedDays + 1);
         }
-        if (PopupLogin7Days* again = PopupLogin7Days::Instance()) {
-            again->SetOnHidden(nullptr);
-            again->RemovePopup();
-        }
+        if (PopupLogin7Days* again = PopupLogin7Days::Instance()) again->RemovePopup();
     }
+    EXPECT_EQ(PopupWelcome::Instance(), nullptr) << "a removed calendar was never closed: no welcome follows";
 }
 
 TEST_F(FeatureUnlockFlowTest, AfterTheLoginCalendarHidesTheWelcomeShowsOnceAndHidesAfterFiveGameSeconds) {
