@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "game/ads/screens/AdPopups.h"
 #include "game/database/DBHelper.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/DBUserProperty.h"
@@ -102,12 +103,15 @@ TEST_F(FeatureNavigationTest, FirstUnlockEffects) {
     unlock(GF::Login7Day);
     GameFeaturesUtils::OnFinishUnlockFeature(GF::Login7Day);
     EXPECT_EQ(PopupLogin7Days::Instance(), nullptr);
-    PopupMailBox::Instance()->RemovePopup();
+    PopupMailBox* mail = PopupMailBox::Instance();
+    ASSERT_NE(mail, nullptr);
+    mail->RemovePopup();
     // With home idle it opens.
     GameFeaturesUtils::OnFinishUnlockFeature(GF::Login7Day);
-    ASSERT_NE(PopupLogin7Days::Instance(), nullptr);
-    EXPECT_TRUE(PopupLogin7Days::Instance()->gameObject().activeSelf());
-    PopupLogin7Days::Instance()->RemovePopup();
+    PopupLogin7Days* login = PopupLogin7Days::Instance();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->gameObject().activeSelf());
+    login->RemovePopup();
 
     // BeginnerChallenge: a fresh challenge on day 1.
     game = DBHelper::GetGameData();
@@ -141,9 +145,16 @@ TEST_F(FeatureNavigationTest, GoToFeatureOpensWhereTheFeatureLives) {
     // Mail and Favour open their popups.
     unlock(GF::Mail);
     GameFeaturesUtils::GoToFeature(GF::Mail);
-    ASSERT_NE(PopupMailBox::Instance(), nullptr);
-    EXPECT_TRUE(PopupMailBox::Instance()->gameObject().activeSelf());
-    PopupMailBox::Instance()->RemovePopup();
+    PopupMailBox* mail = PopupMailBox::Instance();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->gameObject().activeSelf());
+    mail->RemovePopup();
+    unlock(GF::Favour);
+    GameFeaturesUtils::GoToFeature(GF::Favour);
+    PopupFavour* favour = PopupFavour::Instance();
+    ASSERT_NE(favour, nullptr);
+    EXPECT_TRUE(favour->gameObject().activeSelf());
+    favour->RemovePopup();
 }
 
 TEST_F(FeatureNavigationTest, TheSummonsLandOnTheShopsTabZero) {

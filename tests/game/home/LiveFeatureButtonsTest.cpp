@@ -175,11 +175,12 @@ TEST_F(LiveFeatureButtonsTest, AFullPiggyBankMovesOnAtItsFifthOpening) {
     for (int32_t opening = 1; opening <= 5; ++opening) {
         SCOPED_TRACE(opening);
         home->OnClickPiggyBank();
-        ASSERT_TRUE(shows<PopupPiggyBank>());
-        EXPECT_TRUE(PopupPiggyBank::Instance()->homeClick);
+        PopupPiggyBank* popup = PopupPiggyBank::Instance();
+        ASSERT_TRUE(popup != nullptr && popup->gameObject().activeSelf());
+        EXPECT_TRUE(popup->homeClick);
         EXPECT_EQ(DBHelper::GetGameData()->data->piggy_bank_level, opening < 5 ? 0 : 1);
         EXPECT_EQ(GamePlayerPrefs::GetInt("piggy_delay", 0), opening < 5 ? opening : 0);
-        PopupPiggyBank::Instance()->Hide();
+        popup->Hide();
     }
     // Level 1 is not full: no further count, and the bank opened by home itself stays shut.
     home->HomeOpenPiggyBank();
