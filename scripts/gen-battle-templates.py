@@ -643,6 +643,7 @@ SCREEN_FIGURES = {
     "BossWarning": {"appear": 0.6, "idle": 1.0},
     "UIFight": {"fight": 1.0},
     "InGameTutorial": {"idle": 1.0, "go_out": 0.5},
+    "PopupUnlockNewFeature": {"Unlock_Feature": 1.5},
 }
 
 

@@ -3,17 +3,112 @@
 
 #include <string>
 
+#include "game/database/DBHelperConfig.h"
 #include "game/database/EnumNames.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/Toast.h"
 
 namespace FeatureUnlockRequire {
 
+namespace {
+
+using F = GameFeature;
+
+void toast(const std::string& text) {
+    if (Toast* shown = Toast::getInstance()) shown->showToast(text, kToastSeconds, ToastType::Info);
+}
+
+std::string replaceFirst(std::string text, const std::string& value) {
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+// The quest of a feature unlocked by quest-queue progress; 0 for the others.
+int32_t defaultQuest(GameFeature feature) {
+    switch (feature) {
+        case F::Shop:
+            return 12;
+        case F::Skill1:
+        case F::Skill:
+            return 25;
+        case F::Pet1:
+        case F::Pet:
+            return 36;
+        case F::Dungeon:
+            return 43;
+        case F::GoldRush:
+            return 44;
+        case F::Castle:
+            return 72;
+        case F::FallenWarrior:
+            return 92;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 void ShowGameFeatureUnlockRequire(GameFeature feature) {
     const std::string name(EnumToString(feature));
-    const std::string text = LanguageUtils::GetLocalizeString(
-        "gamefeature_require_" + name, "require_" + name, LanguageCategory::GameFeatures);
-    if (Toast* toast = Toast::getInstance()) toast->showToast(text, 2.0f, ToastType::Info);
+    if (const int32_t quest = defaultQuest(feature); quest > 0) {
+        // The key names the feature asked about, so Skill, Pet and Dungeon read keys of their own.
+        ShowGameFeatureRequireQuest(DBHelper::GetConfigInt(name + "_unlock_by_quest_queue", quest));
+        return;
+    }
+    switch (feature) {
+        case F::Loadout:
+            ShowGameFeatureRequireQuest(12);
+            return;
+        case F::Skill2:
+        case F::Skill3:
+        case F::Skill4:
+        case F::Skill5:
+        case F::Skill6:
+        case F::Pet2:
+        case F::Pet3:
+        case F::Pet4:
+        case F::Pet5:
+        case F::Graveyard:
+        case F::TyrantDragon:
+        case F::Trait:
+        case F::DungeonChallengeBalrog:
+        case F::Alchemy: {
+            const ChapterPosition at = GameFeaturesUtils::GetUnlockConditionByChapter(feature);
+            ShowGameFeatureRequireChapter(at.world, at.level, at.chapter);
+            return;
+        }
+        case F::Gloves:
+        case F::Research:
+        case F::Mastery:
+        case F::HeroLevelup:
+        case F::Relic:
+            ShowGameFeatureRequire(feature);
+            return;
+        default:
+            return;
+    }
+}
+
+void ShowGameFeatureRequireQuest(int32_t quest) {
+    toast(replaceFirst(LanguageUtils::GetLocalizeString("gamefeature_require_quest", "Unlock at Quest {0}",
+                                                        LanguageCategory::GameFeatures),
+                       std::to_string(quest)));
+}
+
+void ShowGameFeatureRequire(GameFeature feature) {
+    const std::string name(EnumToString(feature));
+    toast(LanguageUtils::GetLocalizeString("gamefeature_require_" + name, "require_" + name,
+                                           LanguageCategory::GameFeatures));
+}
+
+void ShowGameFeatureRequireChapter(int32_t world, int32_t level, int32_t chapter) {
+    toast(replaceFirst(LanguageUtils::GetLocalizeString("gamefeature_require_chapter", "Unlock at {0}",
+                                                        LanguageCategory::GameFeatures),
+                       GameUtils::GetStoryModeChapterName(world, level, chapter)));
 }
 
 }  // namespace FeatureUnlockRequire

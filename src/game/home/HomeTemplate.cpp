@@ -233,6 +233,27 @@ void placeFightWidgets(SceneHome& home) {
         engine::ui::ensureRect(*quests).setAnchoredPosition({170.0f, -150.0f});
 }
 
+// The live-feature buttons the notices built, each to its click handler.
+void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
+    const engine::Handle<SceneHome> self(&home);
+    const auto wire = [&self](const engine::Handle<engine::GameObject>& object,
+                              void (SceneHome::*handler)()) {
+        engine::GameObject* live = object.get();
+        auto* button = live != nullptr ? live->getComponent<engine::ui::Button>() : nullptr;
+        if (button == nullptr) return;
+        button->onClick().addListener([self, handler] {
+            if (SceneHome* scene = self.get()) (scene->*handler)();
+        });
+    };
+    wire(notices.btnQuest, &SceneHome::OnClickDailyQuest);
+    wire(notices.btnPatrol, &SceneHome::OnClickPatrol);
+    wire(notices.btnBeginnerChallenge, &SceneHome::OnClickBeginerChallenge);
+    wire(notices.btnFavour, &SceneHome::OnClickOpenFavour);
+    wire(notices.btnSpecialEvent, &SceneHome::OnClickSpecialEvent);
+    wire(notices.btnBattlePass, &SceneHome::ClickBattlePass);
+    wire(notices._BtnSeasonEvent, &SceneHome::OnclickSeasonEventBtn);
+}
+
 }  // namespace
 
 void Build(SceneHome& home) {
@@ -243,7 +264,9 @@ void Build(SceneHome& home) {
     });
     buildTesterButtons(home);
     home.panelBottom = buildBottomBar(home);
-    HomeNotices::Build(home, &home.panelBattle->gameObject());
+    HomeNotices* notices = HomeNotices::Build(home, &home.panelBattle->gameObject());
+    wireFeatureButtons(home, *notices);
+    home.homeTrigger = home.gameObject().addComponent<HomeTrigger>();
     home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());
 
     UILoadout* loadout = UILoadout::Create();

@@ -32,7 +32,6 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/modes/MiniEventManager.h"
-#include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
@@ -77,12 +76,6 @@ const UpCallInstall checksNewGear(ScreenCalls::HomeChecksNewGear, [] {
 });
 const UpCallInstall opensShop(ScreenCalls::HomeOpensShop, [] {
     if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
-});
-const UpCallInstall finishesUnlock(FeatureUnlockCalls::HomeFinishesUnlock, [](GameFeature) {
-    if (SceneHome* home = SceneHome::Instance()) {
-        home->CheckGameFeaturesUnlockStatus();
-        home->CheckNotiFeatures();
-    }
 });
 const UpCallInstall mainArea(ScreenCalls::HomeMainArea, []() -> engine::ui::RectTransform* {
     const SceneHome* home = SceneHome::Instance();
@@ -352,14 +345,6 @@ void SceneHome::CheckGameFeaturesUnlockStatus() {
 
 void SceneHome::ShowPatrolButtonDelay() {
     if (HomeNotices* notices = gameObject().getComponent<HomeNotices>()) notices->ShowPatrolButtonDelay();
-}
-
-void SceneHome::CheckNewFeaturesUnlock() {
-    checksRun_.push_back(HomeCheck::NewFeatures);
-}
-
-void SceneHome::CheckForceShowPopup() {
-    checksRun_.push_back(HomeCheck::ForcePopups);
 }
 
 int32_t SceneHome::ChecksRunOf(HomeCheck check) const {

@@ -15,8 +15,10 @@
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
+#include "game/core/GameFeature.h"
 #include "game/database/records/GameMode.h"
 #include "game/hero/screens/MainUpgradeController.h"
+#include "game/home/HomeTrigger.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
 #include "game/modes/screens/UIDungeonCover.h"
@@ -119,12 +121,26 @@ public:
     // The shop closed: the notices, the header's count targets and the offer buttons refresh.
     void OnShopClose();
 
-    // The notices and the feature-button status go through the home's HomeNotices (each also recorded in
-    // ChecksRun); the unlock flow and the forced popups only record that they ran.
+    // The notices and the feature-button status go through the home's HomeNotices; these and the unlock
+    // and forced-popup checks are recorded in ChecksRun.
     void CheckNotiFeatures();
     void CheckGameFeaturesUnlockStatus();
+    // Records every newly earned feature without an introduction tutorial as unlocked (with its
+    // first-unlock effects); when the tutorial gate holds at the start of the pass, the first feature with
+    // a tutorial starts 0.5 s of real time later, if the gate still holds then. The others wait.
     void CheckNewFeaturesUnlock();
+    // Records the feature, runs its first-unlock effects and, 0.05 s of real time later (not for
+    // Login7Day), fires its "unlock_feature_<Feature>" tutorial trigger and refreshes the notices.
+    void StartUnlockFeature(GameFeature gameFeature);
+    // With no counted popup and no tutorial mask: the 7-day login popup when it is due.
     void CheckForceShowPopup();
+    // With Login7Day unlocked: counts a new calendar day, then opens the 7-day login popup for days 1 to 7
+    // while that day's reward is unclaimed (its close brings the welcome popup). True when it opened.
+    bool CheckAndForceShowPopupLogin7Day();
+    // The slot toast of Skill3..Skill6 and Pet3..Pet5 (3 s, Info); nothing for other features.
+    void CheckNotiUnlockNotiMessenge(GameFeature gameFeature);
+    // Once per installation ("pref_show_welcome"): the welcome popup.
+    void ShowWelcome();
     void ShowPatrolButtonDelay();
     const std::vector<HomeCheck>& ChecksRun() const { return checksRun_; }
     int32_t ChecksRunOf(HomeCheck check) const;
@@ -141,8 +157,37 @@ public:
     // Checks the connection rule of the dungeon starts and looks the world up; prepares nothing.
     void ClickStartEvent(int32_t WorldID);
     void ShowMsgRequireInternet();
-    // Sets _ShowableEventStory; the season-event button is not built yet.
+
+    // ---- the live-feature buttons: each checks its guard, opens its feature's popup, logs its event ----
+    // The connection rule of "bp_require_internet"; the pass popup for a running season, else the toast
+    // "Battle Pass Ended"; logs the click with the season's name code, level and number.
+    void ClickBattlePass();
+    // The piggy-bank delay step (a full bank moves on at its fifth opening), then its popup.
+    void OnClickPiggyBank();
+    void HomeOpenPiggyBank();
+    void OnClickGrowthFund();
+    void OnClickDailyReward();
+    void OnClickPatrol();
+    void OnClickDailyEvent();
+    // Reachable device, then the season-event state by the server time: coming soon, the spin popup, or
+    // over (the held tokens refunded as gold once).
+    void OnclickSeasonEventBtn();
+    // _ShowableEventStory = true, then OnclickSeasonEventBtn.
     void OpenSeasonEventStoryMode();
+    void OnClickSeasonEventOffer();
+    void OnClickAdRewards();
+    void OnClickRemoveAds();
+    // With the clock synced to the server: the challenge popup on days 1 to 7, else the unlock toast.
+    // Without: syncs behind the busy popup and tries again, or shows the no-connection message.
+    void OnClickBeginerChallenge();
+    void OnClickSpecialEvent();
+    void OnClickOpenFavour();
+    void OnClickDailyQuest();
+    void ShowPopupGiftCode();
+    void ShowPopupRubyAds();
+    void ClickMail();
+    bool CanShowDailyEvent() const { return false; }
+    void CanShowDailyQuest() {}
 
     // ---- tester controls (laid out for testers only) ----
     // Rolls the box "CmpBoxW5" once, grants the roll with source "test" and shows the reward.
@@ -171,6 +216,8 @@ public:
     // The new-item label of the loadout button, shown or hidden; nothing without it.
     engine::Handle<engine::GameObject> newNotice;
     void ShowNewNotice(bool show);
+    // The home trigger component on the controller's object.
+    engine::Handle<HomeTrigger> homeTrigger;
 
     // The battle scene root behind the home screen; null when there is none.
     InGameBase* inGameBase() const;
@@ -194,6 +241,8 @@ private:
     bool mayRunDeferred() const;
     void scheduleDeferredChecks();
     void scheduleDefeatTutorial();
+    // Syncs the clock behind the busy popup; `retry` runs on success, else the no-connection message.
+    void syncThen(void (SceneHome::*retry)());
     void openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel);
     // Counts a prepared run of any kind and saves the game data.
     static void countPreparedRun();

@@ -184,10 +184,6 @@ void SceneHome::ShowMsgRequireInternet() {
     PopupMessage::ShowNoInternet();
 }
 
-void SceneHome::OpenSeasonEventStoryMode() {
-    _ShowableEventStory = true;
-}
-
 void SceneHome::ClickTest1() {
     const std::shared_ptr<OfferData> roll = GachaManager::OpenGachaBox(std::string(kTestBox), 1, 0);
     const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();

@@ -7,6 +7,8 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/ProgressRecords.h"
+#include "game/player/UserData.h"
+#include "game/server/MyTimeManager.h"
 
 namespace DBHelper {
 
@@ -47,6 +49,39 @@ std::shared_ptr<DBDailyGift> GetDBDailyRewardChestByDay(int32_t day) {
 
 std::shared_ptr<DBDailyGift> GetDBLogin7DaysRewardByDay(int32_t day) {
     return rowOf("login_7_days", day);
+}
+
+int32_t GetCurrentDailyRewardDay() {
+    const auto gameData = GetGameData();
+    return gameData && gameData->data ? gameData->data->daily_reward_total_day : 0;
+}
+
+bool IsNewLogin7DaysDay() {
+    static constexpr const char* kLastDayKey = "login_7_days_reward_last_time";
+    const auto [synced, now] = MyTimeManager::GetTimeNow();
+    if (!synced) return false;
+    const engine::DateTime today = now.Date();
+    const std::optional<engine::DateTime> stored =
+        engine::DateTime::Parse(UserData::GetDataString(kLastDayKey, std::string()));
+    const engine::DateTime last = stored ? stored->Date() : today.AddDays(-1);
+    if (last == today) return false;
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    UserData::SetDataString(kLastDayKey, today.ToSqlText());
+    gameData->data->login_7_days_total_day += 1;
+    SaveGameData(gameData, false);
+    return true;
+}
+
+int32_t GetCurrentLogin7DaysRewardDay() {
+    const auto gameData = GetGameData();
+    return gameData && gameData->data ? gameData->data->login_7_days_total_day : 0;
+}
+
+bool IsLogin7DaysRewardClaimed(int32_t day) {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->listRewardedLogin7Day) return false;
+    return mapValue(gameData->data->listRewardedLogin7Day, day, false);
 }
 
 }  // namespace DBHelper

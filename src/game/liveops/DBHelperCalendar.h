@@ -25,4 +25,17 @@ std::shared_ptr<DBDailyGift> GetDBDailyRewardChestByDay(int32_t day);
 // The "login_7_days" row of the day itself, or null.
 std::shared_ptr<DBDailyGift> GetDBLogin7DaysRewardByDay(int32_t day);
 
+// The daily calendar's running day count; 0 before the first counted day and without game data.
+int32_t GetCurrentDailyRewardDay();
+
+// ---- the 7-day login calendar, by the server-corrected clock ----
+// With the clock synced: when the server date differs from the stored "login_7_days_reward_last_time"
+// (user data; yesterday when absent or unreadable), stores the date, counts one more calendar day and
+// caches the game data; true then. False with the clock not synced (the read starts a sync).
+bool IsNewLogin7DaysDay();
+// The calendar's day count; 0 before the first counted day and without game data.
+int32_t GetCurrentLogin7DaysRewardDay();
+// Whether the day's reward was claimed; a missing day reads unclaimed.
+bool IsLogin7DaysRewardClaimed(int32_t day);
+
 }  // namespace DBHelper

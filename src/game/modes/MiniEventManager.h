@@ -1,6 +1,8 @@
-// The mini-events' daily reset and token refill, as far as the home screen calls them. No mini-event keeps
-// daily state or tokens yet, so both have nothing to do.
+// The mini-events' daily reset and token refill, as far as the home screen and the feature unlocks call
+// them. The refill loop has no tokens to give yet.
 #pragma once
+
+#include "game/database/records/MiniEventTables.h"
 
 class MiniEventManager {
 public:
@@ -10,7 +12,12 @@ public:
 
 namespace DBHelper {
 
-// Resets the day's state of every mini-event on a new day; there is no daily state yet.
-inline void CheckNewDayAllMiniEvent() {}
+// When the event is unlocked and its stored reset day ("<name code>_active_day" in the user data) is not
+// today's local date: stores today and resets the event's daily state (its claimed progress rewards, ad
+// plays and daily refill; the tokens set to the cap "max_<name code>_token", default 2; the board of the
+// dice and mole games). True when it reset.
+bool CheckNewDayMiniEvent(MiniEventType type);
+// CheckNewDayMiniEvent for Monopoly, then WhackAMole.
+void CheckNewDayAllMiniEvent();
 
 }  // namespace DBHelper

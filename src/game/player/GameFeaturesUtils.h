@@ -38,9 +38,10 @@ public:
     // The built-in sprite "Images/GameFeatureIcon/icFeature_<member name>"; none when it is not stored.
     static std::optional<std::string> GetFeatureImage(GameFeature feature);
     static bool IsFeatureOnMainScreen(GameFeature feature);
-    // Opens the feature's tab or screen when it is unlocked, through the home screen's navigation.
+    // Opens the feature's tab, sub-screen or popup on the home screen when it is unlocked (the home
+    // screen's navigation installs the jump).
     static void GoToFeature(GameFeature feature);
-    // The follow-up of a feature just recorded as unlocked, on the home screen: its buttons and notices are
-    // refreshed. Nothing without a home screen.
+    // The one-time effects of a feature just recorded as unlocked, then the home buttons and notices
+    // refreshed (the home screen installs both).
     static void OnFinishUnlockFeature(GameFeature feature);
 };

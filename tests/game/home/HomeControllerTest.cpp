@@ -78,6 +78,14 @@ protected:
         return box != nullptr && box->m_LbMsg ? box->m_LbMsg->text() : std::string();
     }
 
+    // The unlock and forced-popup checks among those run, in order.
+    static std::vector<HomeCheck> deferredChecks(const std::vector<HomeCheck>& ran) {
+        std::vector<HomeCheck> kept;
+        for (const HomeCheck check : ran)
+            if (check == HomeCheck::NewFeatures || check == HomeCheck::ForcePopups) kept.push_back(check);
+        return kept;
+    }
+
     SceneHome* home = nullptr;
 };
 
@@ -95,7 +103,8 @@ TEST_F(HomeControllerTest, ClosesRefreshTheNoticesAndTheLastCloseRunsTheDeferred
     run(0.2);
     EXPECT_EQ(home->ChecksRunOf(HomeCheck::NewFeatures), unlocks + 1);
     EXPECT_EQ(home->ChecksRunOf(HomeCheck::ForcePopups), forced + 1);
-    const std::vector<HomeCheck>& ran = home->ChecksRun();
+    // In this order; the unlocks the pass records refresh the buttons and notices in between.
+    const std::vector<HomeCheck> ran = deferredChecks(home->ChecksRun());
     ASSERT_GE(ran.size(), 2u);
     EXPECT_EQ(ran[ran.size() - 2], HomeCheck::NewFeatures);
     EXPECT_EQ(ran.back(), HomeCheck::ForcePopups);
@@ -142,8 +151,8 @@ TEST_F(HomeControllerTest, TheBottomBarSelectsOneTabClosesAllAndReportsALockedFe
     EXPECT_EQ(selected(), (std::vector<bool>(5, false)));
     EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::None);
     EXPECT_FALSE(home->panelDungeon->activeSelf());
-    const std::vector<HomeCheck> ran(home->ChecksRun().begin() + static_cast<std::ptrdiff_t>(ranBefore),
-                                     home->ChecksRun().end());
+    const std::vector<HomeCheck> ran = deferredChecks(std::vector<HomeCheck>(
+        home->ChecksRun().begin() + static_cast<std::ptrdiff_t>(ranBefore), home->ChecksRun().end()));
     EXPECT_EQ(ran, (std::vector<HomeCheck>{HomeCheck::NewFeatures, HomeCheck::ForcePopups}));
 
     ButtonBottomHome* pet = bar->listBtn[1].get();
@@ -157,7 +166,7 @@ TEST_F(HomeControllerTest, TheBottomBarSelectsOneTabClosesAllAndReportsALockedFe
     pet->OnClickLock();
     run(0.1);
     EXPECT_TRUE(toast->IsShowing());
-    EXPECT_EQ(toast->txt->text(), "require_Pet");
+    EXPECT_EQ(toast->txt->text(), "Unlock at Quest 36");
     pet->SetUnlock(true);
     EXPECT_FALSE(pet->m_ImgLock->gameObject().activeSelf());
 }

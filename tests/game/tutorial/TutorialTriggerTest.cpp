@@ -88,7 +88,8 @@ TEST_F(TutorialTriggerTest, FeatureTriggersUnlockTheirFeatureWhateverFollows) {
     ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Mastery));
     EXPECT_FALSE(TutorialTrigger::TriggerGameFeatureTut(GameFeature::Mastery));
     EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Mastery));
-    EXPECT_EQ(sent("feature_unlock"), 1);
+    // Mastery's and that of the quick mining, which unlocks with it.
+    EXPECT_EQ(sent("feature_unlock"), 2);
 
     // Seen tutorial.
     saveTutorial("Research", "unlock_feature_Research");

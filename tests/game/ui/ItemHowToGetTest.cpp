@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
+#include "game/home/FeatureNavigation.h"
 #include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/ui/ItemHowToGet.h"
@@ -33,7 +34,8 @@ protected:
             [](GameFeature feature) { visited().push_back(feature); });
     }
     void TearDown() override {
-        FeatureUnlockCalls::HomeGoesToFeature.install(nullptr);
+        // Back to the home screen's jump, as the game installs it.
+        FeatureUnlockCalls::HomeGoesToFeature.install(&FeatureNavigation::GoToFeature);
         GameUiTest::TearDown();
     }
     static std::vector<GameFeature>& visited() {

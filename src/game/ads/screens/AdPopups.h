@@ -1,0 +1,26 @@
+// The popups of the ad rewards, favours and ruby for ads, in their least form (a title and a close
+// button) until their screens are built.
+#pragma once
+
+#include "game/ui/FeatureShellPopup.h"
+
+class PopupAdRewards : public FeatureShellPopup<PopupAdRewards> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/AdRewards/PopupAdRewards";
+    static constexpr const char* kObjectName = "PopupAdRewards";
+    static constexpr const char* kTitle = "AD REWARDS";
+};
+
+class PopupFavour : public FeatureShellPopup<PopupFavour> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupFavour/PopupFavour";
+    static constexpr const char* kObjectName = "PopupFavour";
+    static constexpr const char* kTitle = "FAVOURS";
+};
+
+class PopupHomeAdsRuby : public FeatureShellPopup<PopupHomeAdsRuby> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Home/PopupHomeAdsRuby";
+    static constexpr const char* kObjectName = "PopupHomeAdsRuby";
+    static constexpr const char* kTitle = "FREE RUBY";
+};

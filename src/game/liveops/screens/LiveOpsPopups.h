@@ -1,0 +1,74 @@
+// The popups of the battle pass, piggy bank, growth fund, login calendars, patrol and season event, in
+// their least form (a title and a close button) until their screens are built.
+#pragma once
+
+#include "game/ui/FeatureShellPopup.h"
+
+class PopupBattlePass : public FeatureShellPopup<PopupBattlePass> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/BattlePass/PopupBattlePass";
+    static constexpr const char* kObjectName = "PopupBattlePass";
+    static constexpr const char* kTitle = "BATTLE PASS";
+};
+
+class PopupPiggyBank : public FeatureShellPopup<PopupPiggyBank> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Home/PopupPiggyBank";
+    static constexpr const char* kObjectName = "PopupPiggyBank";
+    static constexpr const char* kTitle = "PIGGY BANK";
+    using FeatureShellPopup::Show;
+    // Whether the home screen's button opened it; `reload` is for the built screen.
+    void Show(bool home_click, bool /*reload*/) {
+        homeClick = home_click;
+        Show();
+    }
+    bool homeClick = false;
+};
+
+class PopupGrowthFund : public FeatureShellPopup<PopupGrowthFund> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/GrowthFund/PopupGrowthFund";
+    static constexpr const char* kObjectName = "PopupGrowthFund";
+    static constexpr const char* kTitle = "GROWTH FUND";
+    static void ShowPopupGrowth() {
+        if (PopupGrowthFund* popup = getInstance()) popup->Show();
+    }
+};
+
+class PopupDailyReward : public FeatureShellPopup<PopupDailyReward> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/dailyGift/PopupDailyReward";
+    static constexpr const char* kObjectName = "PopupDailyReward";
+    static constexpr const char* kTitle = "DAILY REWARD";
+};
+
+class PopupLogin7Days : public FeatureShellPopup<PopupLogin7Days> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupLogin7Days/PopupLogin7Days";
+    static constexpr const char* kObjectName = "PopupLogin7Days";
+    static constexpr const char* kTitle = "7-DAY LOGIN";
+};
+
+class PopupPatrol : public FeatureShellPopup<PopupPatrol> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupPatrol/PopupPatrol";
+    static constexpr const char* kObjectName = "PopupPatrol";
+    static constexpr const char* kTitle = "PATROL";
+};
+
+class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/SeasonEvent/PopupSeasonEventSpin";
+    static constexpr const char* kObjectName = "PopupSeasonEventSpin";
+    static constexpr const char* kTitle = "SEASON EVENT";
+};
+
+class PopupSeasonEventOffer : public FeatureShellPopup<PopupSeasonEventOffer> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/SeasonEvent/PopupSeasonEventOffer";
+    static constexpr const char* kObjectName = "PopupSeasonEventOffer";
+    static constexpr const char* kTitle = "SEASON OFFER";
+    static void ShowSeasonEventOffer() {
+        if (PopupSeasonEventOffer* popup = getInstance()) popup->Show();
+    }
+};
