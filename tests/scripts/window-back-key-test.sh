@@ -15,7 +15,7 @@ log=$data/game.log
 # Points in the 720 x 1280 window (top-left origin): the bottom bar's loadout tab, the loadout's change-hero
 # button and the message box's right button.
 loadout=(72 1230)
-change_hero=(607 187)
+change_hero=(212 686)
 confirm=(506 786)
 
 inner=$(mktemp)

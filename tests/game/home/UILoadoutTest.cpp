@@ -165,7 +165,7 @@ TEST_F(UILoadoutTest, TheSkillTabFollowsSummonSkillAndATapOnItTellsTheSkillRequi
     Toast* toast = Toast::getInstance();
     ASSERT_NE(toast, nullptr);
     EXPECT_TRUE(toast->IsShowing());
-    EXPECT_EQ(toast->txt->text(), "require_Skill");
+    EXPECT_EQ(toast->txt->text(), "Unlock at Quest 25") << "the quest of the quest line that unlocks Skill";
     EXPECT_EQ(loadout->currentTab, 0);
 
     GameFeaturesUtils::SetUnlockFeature(GameFeature::SummonSkill);

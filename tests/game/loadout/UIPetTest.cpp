@@ -181,7 +181,11 @@ TEST_F(UIPetTest, ALockedSlotTellsItsUnlockRuleAndAnEmptyUnlockedSlotCarriesTheD
     screen->OnClickEquipSlot(3);
     Toast* toast = Toast::getInstance();
     ASSERT_NE(toast, nullptr);
-    EXPECT_NE(text(toast->txt).find("Pet4"), std::string::npos) << text(toast->txt);
+    // Pet4's rule: the story chapter that unlocks it.
+    const ChapterPosition pet4 = GameFeaturesUtils::GetUnlockConditionByChapter(GameFeature::Pet4);
+    EXPECT_NE(text(toast->txt).find(std::to_string(pet4.level) + " - " + std::to_string(pet4.chapter)),
+              std::string::npos)
+        << text(toast->txt);
     EXPECT_TRUE(shown(slot(3)->bgLock));
     EXPECT_FALSE(hasDot(&slot(3)->gameObject())) << "a locked slot carries no dot";
     EXPECT_FALSE(hasDot(&slot(0)->gameObject())) << "a filled slot carries no dot";
