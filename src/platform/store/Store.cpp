@@ -95,9 +95,14 @@ void StoreStandIn::loadLedger() {
     if (!bytes) return;
     const nlohmann::json rows = nlohmann::json::parse(*bytes, nullptr, false);
     if (!rows.is_array()) {
-        // Kept as it is: the next write replaces it only after a new charge.
-        engine::log::error("{}: the ledger {} does not read; no transaction is replayed", mode(),
-                           file.string());
+        // Set aside whole, so the next charge cannot write over what it held.
+        std::filesystem::path aside = file;
+        aside += ".unreadable";
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        engine::log::error(
+            "{}: the ledger {} does not read; it is kept as {}{} and no transaction is replayed", mode(),
+            file.string(), aside.string(), ec ? " (not moved: " + ec.message() + ")" : "");
         return;
     }
     for (const auto& row : rows) {
