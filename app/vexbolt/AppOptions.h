@@ -17,6 +17,7 @@ struct AppOptions {
     std::string remoteConfigFile;  // JSON values a remote-configuration fetch activates; empty: none
     std::string authKeyFile;       // the private key the sign-in stand-in signs ID tokens with; empty: none
     std::string authTestUser;      // the one local identity every sign-in answers; empty: sign-ins fail
+    bool storeSandbox = false;     // the desktop store sells every product and every purchase succeeds
     std::string logLevel = "info";
     std::string screenshotPath;  // write the last frame as a PNG here before exiting
 };

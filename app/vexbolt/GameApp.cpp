@@ -40,6 +40,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/reachability/ConnectReachability.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/store/Store.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ int runGame(const AppOptions& options) {
     }
 
     // Without a values file the fetch fails at once and the game runs on the in-app defaults.
+    platform::StoreSettings::current().sandbox = options.storeSandbox;
     if (!options.remoteConfigFile.empty())
         platform::remoteConfigStandIn().setLocalValuesFile(std::filesystem::path(options.remoteConfigFile));
 

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     cli.add_option("--package-dir", options.packageDir,
                    "Read-only package folder (assets, shipped database)");
     cli.add_option("--server", options.serverUrl, "Game server URL, for example https://127.0.0.1:8443");
+    cli.add_flag("--store-sandbox", options.storeSandbox,
+                 "Serve play from a sandbox store: every product is sold and every purchase succeeds");
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote-configuration values that the fetch activates")
         ->check(CLI::ExistingFile);

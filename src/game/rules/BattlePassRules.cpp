@@ -65,63 +65,6 @@ std::shared_ptr<R> grantAndSave(const char* rule, const std::shared_ptr<DBGameDa
     return grantReply<R>(std::move(grant));
 }
 
-std::shared_ptr<DBPlayerShopItem> purchaseRecord(const PurchaseItemData& data, const char* type) {
-    auto row = std::make_shared<DBPlayerShopItem>();
-    row->uid = Guid::NewGuidText();
-    row->playerUid = DBHelper::GetPlayerId();
-    row->iap_id = data.iap_id;
-    row->item_code = data.iap_id;
-    row->receipt = purchaseKey(data);
-    row->status = "complete";
-    row->msg = "success";
-    row->type = type;
-    return row;
-}
-
-// A real-money purchase: `apply` changes the cached game data and returns its grant (or null); the grant's
-// rows, the game data, the game-data upload and the purchase record's upload then commit together, so a
-// success answer means the purchase is durable and the store may be told it is complete. When anything
-// fails the game data is put back as it was and the record cache forgets the grant's rows, so the store
-// keeps the purchase pending and its retry cannot grant twice; the answer is then SERVER_ERROR (logged).
-std::shared_ptr<BaseRewardResponse> commitPurchase(
-    const char* rule, const std::shared_ptr<DBGameData>& gameData, const PurchaseItemData& data,
-    const char* type, const std::function<std::shared_ptr<BaseRewardData>()>& apply) {
-    if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    if (wasGranted(data)) {
-        engine::log::info("{}: {} with this receipt was granted already; nothing more is given", rule,
-                          data.iap_id);
-        return succeeded<BaseRewardResponse>();
-    }
-    const OrderedJson before = JsonForm::ToJson(*gameData);
-    const auto record = purchaseRecord(data, type);
-    std::shared_ptr<BaseRewardData> grant;
-    DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            grant = apply();
-            const BaseRewardData nothing;
-            const bool stored = saveGrant(rule, gameData, grant ? *grant : nothing, [&] {
-                db.AddNewItem(record);
-                TaskCreator::AddTaskUpdateGameData();
-                TaskCreator::AddTaskAddShopItem(*record);
-                db.AddNewItem(gameData);
-            });
-            if (!stored) throw std::runtime_error("the purchase was not stored");
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("{}: {} was not applied and stays pending at the store: {}", rule, data.iap_id,
-                           e.what());
-        DBGameData restored;
-        JsonForm::ReadInto(before, restored);
-        *gameData = restored;
-        if (grant) recacheGrantRows(*grant);
-        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    }
-    if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())
-        DBHelper::memoryCache.AddItems<DBPlayerShopItem>({record});
-    return grantReply<BaseRewardResponse>(std::move(grant));
-}
-
 // Raises the score level by level, at most `levels` times and never past the last level, then adds back
 // the progress the player had inside the level the raise started from.
 void raiseLevels(const std::shared_ptr<DBGameData>& gameData, int32_t levels, const char* levelUpTag,
@@ -194,17 +137,22 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::PurchaseBPPremium(int32_t type
     }
     // A Plus pass also gives everything a Normal pass gives.
     if (plus) offer->AddOffer(passBox(DBHelper::GetBattlePassNormalOffer()));
-    return commitPurchase(rule, gameData, data, "battle_pass", [&] {
-        std::shared_ptr<BaseRewardData> grant = GetReward(*offer, gameData, kSource, nullptr);
+    StoreGrant grant;
+    grant.rule = rule;
+    grant.type = "battle_pass";
+    grant.itemCode = data.iap_id;
+    grant.location = "battle_pass";
+    grant.purchaseEvent = TkGameLogCode::battle_pass_purchase;
+    grant.usdPrice = static_cast<float>(data.price);
+    grant.apply = [&] {
+        std::shared_ptr<BaseRewardData> granted = GetReward(*offer, gameData, kSource, nullptr);
         gameData->data->bp_purchase = true;
         raiseLevels(gameData, plus ? 20 : 10,
                     plus ? "battle_pass_plus_level_up" : "battle_pass_normal_level_up",
                     plus ? "battle_pass_plus_addition_token" : "battle_pass_normal_addition_token");
-        GameTracking::TrackPurchase(gameData.get(), 1, "battle_pass", data, static_cast<float>(data.price));
-        const AnalyticsValues noEventData;
-        TkGameLog::LogPurchaseEvent(TkGameLogCode::battle_pass_purchase, &noEventData, &data);
-        return grant;
-    });
+        return granted;
+    };
+    return commitStorePurchase(gameData, data, grant);
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::ByPassBP(int32_t index, int32_t tokenNext, int32_t price,
@@ -267,11 +215,12 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::PurchaseGFFund(const PurchaseI
     float price = 4.99f;
     if (data.iap_id == GF_IAP_1) price = DBHelper::GetConfigFloat("growth_fund_iap_1_price", 4.99f);
     if (data.iap_id == GF_IAP_2) price = DBHelper::GetConfigFloat("growth_fund_iap_2_price", 19.99f);
-    auto reply = commitPurchase(rule, gameData, data, kFundSource, [&] {
-        GameTracking::TrackPurchase(gameData.get(), 1, kFundSource, data, price);
-        const AnalyticsValues noEventData;
-        TkGameLog::LogPurchaseEvent(TkGameLogCode::growth_fund_purchase_success, &noEventData, &data);
-        return std::shared_ptr<BaseRewardData>();
-    });
-    return reply;
+    StoreGrant grant;
+    grant.rule = rule;
+    grant.type = kFundSource;
+    grant.itemCode = data.iap_id;
+    grant.location = kFundSource;
+    grant.purchaseEvent = TkGameLogCode::growth_fund_purchase_success;
+    grant.usdPrice = price;
+    return commitStorePurchase(gameData, data, grant);
 }

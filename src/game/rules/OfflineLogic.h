@@ -440,15 +440,15 @@ public:
     // lists rows.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetRewardGacha(
         const std::string& gachaBox, const std::string& location);
-    // A card bought with real money, once the store has charged for it: opens the card's own box (or the
-    // fuse offer), grants it under "shop" and writes the grant's rows, the game data, the purchase row and
-    // the uploads in one transaction before the task completes, so success means the grant is durable and
-    // the store may be told the purchase is complete. A purchase row with the same product id and
-    // (non-empty) receipt answers success without a second grant. No offer, a "Fuse" card without a
-    // current offer (error 0) or a failed write completes with a refusal and changes nothing, so the store
-    // keeps the purchase pending. Completed before it is returned.
+    // A card bought with real money, once the store has charged for it: grants `offered` (what the flow
+    // showed), else the card's fuse offer or one opening of its own box, under "shop", and commits it with
+    // everything a store purchase changes (rulereplies::commitStorePurchase) before the task completes, so
+    // success means the grant is durable and the store may be told the purchase is complete. A transaction
+    // granted before answers success without a second grant. No offer, a "Fuse" card without an offer
+    // (error 0) or a failed write completes with a refusal and changes nothing, so the store keeps the
+    // purchase pending. Completed before it is returned.
     static engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> PurchaseShopItem(
-        const PurchaseItemData& data, const DBShopItem& item);
+        const PurchaseItemData& data, const DBShopItem& item, const std::shared_ptr<OfferData>& offered);
 
     // ---- in-run rerolls and merchant ----
     // The perk choices paid in ruby answer RUBY_NOT_ENOUGH with the shortfall against the whole ruby held

@@ -28,6 +28,7 @@
 #include "game/rules/StorePurchases.h"
 #include "game/server/TaskCreator.h"
 #include "game/services/TkGameLog.h"
+#include "game/services/TkGameLogCode.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferFuseMgr.h"
 #include "game/shop/PurchaseCalls.h"
@@ -258,69 +259,62 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopI
 
 namespace {
 
-// The grant of a charged purchase: its rows, the game data, the purchase row and the uploads all commit
-// together, or none does: the cached game data is put back as it was and the record cache forgets the
-// grant's rows, so the store keeps the purchase pending and a later retry cannot grant twice.
-std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item) {
+constexpr const char* kRemoveAdsItem = "RemoveAds";
+
+// The spending a card adds: its configured price when that is in dollars, else the store's price when the
+// store charged dollars, else nothing.
+float usdPriceOf(const DBShopItem& item, const PurchaseItemData& data) {
+    const ShopItemData settings = item.data.value_or(ShopItemData{});
+    if (settings.price_unit.value_or("") == "usd") return settings.price;
+    if (data.isoCode == "USD") return static_cast<float>(data.price);
+    return 0;
+}
+
+std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item,
+                                                       const std::shared_ptr<OfferData>& offered) {
     const char* rule = "PurchaseShopItem";
     auto gameData = currentGameData(rule);
-    if (auto refusal = refusedUnlessSellable(rule, gameData, item)) return refusal;
-    if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    if (wasGranted(data)) {
-        engine::log::info("PurchaseShopItem: {} with this receipt was granted already; nothing more is given",
-                          data.iap_id);
-        return succeeded<BaseRewardResponse>();
+    if (!offered || !isFuseCard(item)) {
+        if (auto refusal = refusedUnlessSellable(rule, gameData, item)) return refusal;
+    } else if (!gameData || !gameData->data) {
+        return refused<BaseRewardResponse>(gameData ? ErrorCode::SERVER_ERROR : ErrorCode::NO_PLAYER);
     }
     const std::string code = item.name_code.value_or("");
-    auto offer = isFuseCard(item) ? OfferFuseMgr::offer_fuse->GetOfferData()
-                                  : GachaManager::OpenGachaBox(item.box, 1, 0);
-    if (!offer) {
-        engine::log::error("GachaBox offer null: {}", item.box.value_or(""));
-        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    }
-    const OrderedJson before = JsonForm::ToJson(*gameData);
+    StoreGrant grant;
+    grant.rule = rule;
+    grant.type = "shop";
+    grant.itemCode = code;
+    grant.location = "shop";
+    grant.purchaseEvent = TkGameLogCode::shop_purchase_item;
+    grant.usdPrice = usdPriceOf(item, data);
+    grant.removesAds = code == kRemoveAdsItem;
     CurrencyDetails customData;
     customData.set("item_id", code);
-    auto row = purchaseRow(code, data.iap_id, purchaseKey(data));
-    std::shared_ptr<BaseRewardData> grant;
-    DBService& db = DBService::getInstance();
-    try {
-        db.RunInTransaction([&] {
-            grant = OfflineLogic::GetReward(*offer, gameData, "shop", &customData);
-            DBHelper::SetShopBuy(code, DBHelper::GetShopBuy(code) + 1);
-            const BaseRewardData nothing;
-            const bool stored = saveGrant(rule, gameData, grant ? *grant : nothing, [&] {
-                db.AddNewItem(row);
-                TaskCreator::AddTaskAddShopItem(*row);
-                TaskCreator::AddTaskUpdateGameData();
-                db.AddNewItem(gameData);
-            });
-            if (!stored) throw std::runtime_error("the grant was not stored");
-        });
-    } catch (const std::exception& e) {
-        engine::log::error("PurchaseShopItem: {} was not granted and stays pending at the store: {}",
-                           data.iap_id, e.what());
-        DBGameData restored;
-        JsonForm::ReadInto(before, restored);
-        *gameData = restored;
-        if (grant) recacheGrantRows(*grant);
-        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
-    }
-    if (!DBHelper::memoryCache.NeedReloadCache<DBPlayerShopItem>())
-        DBHelper::memoryCache.AddItems<DBPlayerShopItem>({row});
-    auto reply = succeeded<BaseRewardResponse>();
-    reply->data = std::move(grant);
-    return reply;
+    grant.apply = [&]() -> std::shared_ptr<BaseRewardData> {
+        // What the flow offered, else the card's current fuse offer or one opening of its box.
+        std::shared_ptr<OfferData> offer = offered;
+        if (!offer)
+            offer = isFuseCard(item) ? OfferFuseMgr::offer_fuse->GetOfferData()
+                                     : GachaManager::OpenGachaBox(item.box, 1, 0);
+        if (!offer) {
+            engine::log::error("GachaBox offer null: {}", item.box.value_or(""));
+            throw std::runtime_error("the card gave no offer");
+        }
+        auto granted = OfflineLogic::GetReward(*offer, gameData, "shop", &customData);
+        DBHelper::SetShopBuy(code, DBHelper::GetShopBuy(code) + 1);
+        return granted;
+    };
+    return commitStorePurchase(gameData, data, grant);
 }
 
 }  // namespace
 
-engine::Task<std::shared_ptr<BaseRewardResponse>> OfflineLogic::PurchaseShopItem(const PurchaseItemData& data,
-                                                                                 const DBShopItem& item) {
+engine::Task<std::shared_ptr<BaseRewardResponse>> OfflineLogic::PurchaseShopItem(
+    const PurchaseItemData& data, const DBShopItem& item, const std::shared_ptr<OfferData>& offered) {
     engine::CompletionSource<std::shared_ptr<BaseRewardResponse>> source;
     engine::Task<std::shared_ptr<BaseRewardResponse>> answer = source.task();
     try {
-        source.setResult(applyStorePurchase(data, item));
+        source.setResult(applyStorePurchase(data, item, offered));
     } catch (...) {
         source.setException(std::current_exception());
     }

@@ -1,19 +1,47 @@
-// The ledger of purchases made with real money: each store purchase is granted once, whatever the number of
-// times the store delivers it.
+// The grant of a purchase made with real money: each store transaction is granted once, whatever the number
+// of times the store delivers it, and everything the grant changes commits together with its ledger row.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/RuleRecords.h"
+#include "game/server/RewardResponses.h"
+
+struct BaseRewardData;
 
 namespace rulereplies {
 
-// What tells one store purchase from another: its receipt, or its transaction id when the store gave no
-// receipt. The purchase row keeps it in its receipt column.
+// What tells one store purchase from another in the purchase rows: its receipt, or its transaction id when
+// the store gave no receipt. The purchase row keeps it in its receipt column.
 std::string purchaseKey(const PurchaseItemData& data);
 
-// Whether a purchase row holds this product with this key: the purchase was granted already. False for a
-// purchase with neither receipt nor transaction id, which cannot be told apart.
+// Whether the purchase was granted already: its transaction is in the ledger, or a purchase row holds this
+// product with this key. False for a purchase with neither receipt nor transaction id.
 bool wasGranted(const PurchaseItemData& data);
+
+// One kind of store purchase.
+struct StoreGrant {
+    const char* rule = "";      // names the log lines
+    const char* type = "";      // the purchase row's type: "shop", "battle_pass", "growth_fund"
+    std::string itemCode;       // the purchase row's item code
+    std::string location;       // where the purchase is counted ("first_iap"'s location)
+    std::string purchaseEvent;  // the purchase event that applies the product's reward schedule
+    float usdPrice = 0;         // added to the player's spending
+    bool removesAds = false;    // the product switches ads off
+    // Changes the cached game data and returns what it granted (or null); may throw to refuse.
+    std::function<std::shared_ptr<BaseRewardData>()> apply;
+};
+
+// Applies a store purchase in one transaction: the grant, its rows and uploads, the purchase row and its
+// upload, the purchase count and spending, "remove_ad", the reward schedule, the purchase achievement
+// counter, the ledger row (the intent of the product goes) and the game data. Attribution and analytics go
+// out once, after the commit. A purchase granted before answers success without data and changes nothing.
+// When anything fails the game data is put back as it was and the record cache forgets the grant's rows;
+// the answer is then SERVER_ERROR (logged), and the transaction stays pending at the store.
+std::shared_ptr<DataServices::API::Response::BaseRewardResponse> commitStorePurchase(
+    const std::shared_ptr<DBGameData>& gameData, const PurchaseItemData& data, const StoreGrant& grant);
 
 }  // namespace rulereplies

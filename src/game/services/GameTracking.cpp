@@ -105,10 +105,21 @@ void GameTracking::TrackItemCollected(DBGameData* gameData, int32_t count) {
 
 void GameTracking::TrackPurchase(DBGameData* gameData, int32_t count, const std::string& location,
                                  const PurchaseItemData& purchase, float priceUsd) {
+    CountPurchase(gameData, count, priceUsd);
+    ReportPurchase(gameData, location, purchase, priceUsd);
+}
+
+void GameTracking::CountPurchase(DBGameData* gameData, int32_t count, float priceUsd) {
     DBUserProperty* progress = progressOf(gameData);
     if (progress == nullptr) return;
     progress->purchase_count += count;
     progress->usd_spent += priceUsd;
+}
+
+void GameTracking::ReportPurchase(DBGameData* gameData, const std::string& location,
+                                  const PurchaseItemData& purchase, float priceUsd) {
+    DBUserProperty* progress = progressOf(gameData);
+    if (progress == nullptr) return;
     if (progress->purchase_count == 1) {
         const AnalyticsValues data{
             {"iap", purchase.iap_id},

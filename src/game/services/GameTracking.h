@@ -54,6 +54,11 @@ public:
     // Counts the purchase and its price; the player's first single purchase sends "first_iap".
     static void TrackPurchase(DBGameData* gameData, int32_t count, const std::string& location,
                               const PurchaseItemData& purchase, float priceUsd);
+    // The two halves of TrackPurchase, for a grant that commits the counts before anything is sent:
+    // CountPurchase changes the record only; ReportPurchase sends what the counts now say.
+    static void CountPurchase(DBGameData* gameData, int32_t count, float priceUsd);
+    static void ReportPurchase(DBGameData* gameData, const std::string& location,
+                               const PurchaseItemData& purchase, float priceUsd);
     static void TrackCoreLevel(DBGameData* gameData, int32_t level);
     // "current_run_core_level" = "-1"; the record is not touched.
     static void ClearCurrentMission();

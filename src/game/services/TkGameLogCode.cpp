@@ -26,6 +26,7 @@ const OrderedMap<std::string, std::string>& TkGameLogCode::AdjustEventToken() {
         const BuildConfigs build = loaded ? *loaded : BuildConfigs();
         map = OrderedMap<std::string, std::string>{
             {in_app_purchase, build.AdjustIAPToken},
+            {in_app_purchase_validated, build.AdjustIAPValidatedToken},
             {active_deeplink, build.AdjustDeeplinkToken},
             {active_deeplink_seasonevent, build.AdjustDeeplinkSeasonEventToken},
             {adjust_level_complete, build.AdjustLevelCompleteToken},
@@ -44,6 +45,7 @@ const std::vector<std::string>& TkGameLogCode::enableAdjustEvent() {
         run_complete,
         arena_purchase_item,
         in_app_purchase,
+        in_app_purchase_validated,
         active_deeplink,
         active_deeplink_seasonevent,
         adjust_level_complete,

@@ -115,6 +115,7 @@ struct TkGameLogCode {
     static constexpr const char* click_ads_buy_gold = "abg";
     static constexpr const char* click_ruby_buy_gold = "rbg";
     static constexpr const char* in_app_purchase = "iap";
+    static constexpr const char* in_app_purchase_validated = "iap_validate";
     static constexpr const char* first_iap = "first_iap";
     static constexpr const char* chest_collect = "chest_collect";
     static constexpr const char* chest_shop_ads = "_shop_ads";

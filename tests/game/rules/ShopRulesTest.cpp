@@ -8,9 +8,12 @@
 
 #include "engine/storage/FileFaults.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/database/DBService.h"
 #include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
+#include "game/database/StoreLedger.h"
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/PlayerTables.h"
@@ -20,6 +23,7 @@
 #include "game/rules/RulesTestSupport.h"
 #include "game/shop/OfferFuseMgr.h"
 #include "game/shop/PurchaseCalls.h"
+#include "game/shop/PurchaseRewardUtils.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
@@ -367,12 +371,7 @@ protected:
 
     // What the store charged for, as the store stand-in hands it over.
     static platform::StorePurchase charge(const std::string& productId) {
-        platform::StorePurchase charged;
-        platform::store().purchase(productId, [&](const platform::StorePurchaseResult& result) {
-            EXPECT_TRUE(result.success);
-            charged = result.purchase;
-        });
-        return charged;
+        return platform::storeStandIn().charge(productId);
     }
 
     std::shared_ptr<BaseRewardResponse> complete(const platform::StorePurchase& purchase,
@@ -391,7 +390,7 @@ protected:
     }
 
     // One number read through a connection of its own, as another process would see the file.
-    double storedValue(const char* sql) const {
+    double storedValue(const std::string& sql) const {
         SqlConnection other(dbFile);
         auto statement = other.prepare(sql);
         return statement.step() ? statement.columnDouble(0) : -1;
@@ -417,8 +416,7 @@ TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce)
     EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = "
                           "'receipt-standin-1' and item_code = 'pack'"),
               1);
-    EXPECT_EQ(platform::storeStandIn().confirmedPurchases(),
-              std::vector<std::string>{purchase.transactionId});
+    EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{purchase.transactionId});
     EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
     EXPECT_EQ(queued("task_add_shop_item", "increment"), 1u);
     EXPECT_EQ(queuedGameDataUploads(), 1u);
@@ -438,6 +436,63 @@ TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce)
     ASSERT_TRUE(second);
     EXPECT_EQ(second->success, 1);
     EXPECT_EQ(storedValue("select gold from DBGameData"), 2000);
+}
+
+TEST_F(StorePurchaseTest, TheRewardScheduleAndCountersCommitWithTheGrant) {
+    auto schedule = std::make_shared<DbPurchaseReward>();
+    schedule->id = 1;
+    schedule->iap_id = "iap_pack";
+    schedule->type = 2;
+    schedule->delay = 30;
+    schedule->reward_list = "Gold:100,Ruby:5,Gold:7";
+    DBHelper::SaveConfigs(RecordList<DbPurchaseReward>{schedule});
+    const DBShopItem item =
+        card(R"({"name_code":"pack","category":"Chest","box":"R","data":{"price_unit":"usd","price":4.99}})");
+    const auto delays = [] {
+        std::vector<int32_t> queuedDelays;
+        for (const auto& task : DBService::getInstance().GetPendingTaskByNameCode(
+                 "task_update_purchase_reward", "increment", 0)) {
+            PurchaseRewardData data;
+            JsonForm::ReadTextInto(task->data.value_or(""), data);
+            queuedDelays.push_back(data.delay);
+        }
+        return queuedDelays;
+    };
+
+    // A commit the file refuses takes the schedule and the counters with it.
+    const platform::StorePurchase purchase = charge("iap_pack");
+    {
+        engine::ScopedFileFault full(
+            engine::FileFault{engine::FileOp::Write, dbFile.filename().string(), ENOSPC});
+        const auto refused = complete(purchase, item);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->success, 0);
+    }
+    EXPECT_TRUE(delays().empty());
+    EXPECT_EQ(gameData->data->purchase_count, 0);
+    EXPECT_FALSE(StoreLedger::IsGranted(purchase.transactionId));
+
+    const auto reply = complete(purchase, item);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 1);
+    EXPECT_EQ(delays(), (std::vector<int32_t>{0, 30, 60}));
+    EXPECT_EQ(gameData->data->purchase_count, 1);
+    EXPECT_FLOAT_EQ(gameData->data->usd_spent, 4.99f);
+    EXPECT_EQ(storedValue("select count(*) from DBStoreTransaction where transaction_id = '" +
+                          purchase.transactionId + "'"),
+              1);
+
+    // Delivered again, the transaction is a ledger hit: nothing more is queued or counted.
+    EXPECT_EQ(complete(purchase, item)->success, 1);
+    EXPECT_EQ(delays().size(), 3u);
+    EXPECT_EQ(gameData->data->purchase_count, 1);
+}
+
+TEST_F(StorePurchaseTest, TheRemoveAdsCardSwitchesAdsOffInItsCommit) {
+    const DBShopItem item = card(R"({"name_code":"RemoveAds","category":"Package","box":"R"})");
+    ASSERT_EQ(complete(charge("iap_noads"), item)->success, 1);
+    EXPECT_EQ(DBHelper::GetUserPropertyInt("remove_ad", 0), 1);
+    EXPECT_EQ(DBHelper::GetShopBuy("RemoveAds"), 1);
 }
 
 TEST_F(StorePurchaseTest, APurchaseWithoutAReceiptIsToldApartByItsTransaction) {
@@ -465,7 +520,7 @@ TEST_F(StorePurchaseTest, WithoutTheRuleEngineNothingIsGrantedAndThePurchaseStay
     const platform::StorePurchase purchase = charge("iap_pack");
     EXPECT_FALSE(complete(purchase, card(R"({"name_code":"pack","category":"Chest","box":"R"})")));
     EXPECT_EQ(storedValue("select gold from DBGameData"), 0);
-    EXPECT_TRUE(platform::storeStandIn().confirmedPurchases().empty());
+    EXPECT_TRUE(platform::storeStandIn().finishedPurchases().empty());
     ASSERT_FALSE(platform::storeStandIn().pendingPurchases().empty());
     EXPECT_EQ(platform::storeStandIn().pendingPurchases().back().transactionId, purchase.transactionId);
 }
@@ -507,7 +562,7 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNoth
         EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 0);
         EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 0);
         EXPECT_EQ(DBService::getInstance().GetPendingUpdateTask(0).size(), 0u);
-        EXPECT_TRUE(platform::storeStandIn().confirmedPurchases().empty());
+        EXPECT_TRUE(platform::storeStandIn().finishedPurchases().empty());
         ASSERT_FALSE(platform::storeStandIn().pendingPurchases().empty());
         EXPECT_EQ(platform::storeStandIn().pendingPurchases().back().transactionId, purchase.transactionId);
         EXPECT_TRUE(DBHelper::GetList<DBPlayerEquipmentItem>().empty()) << "no gear is left in the cache";
@@ -523,7 +578,7 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeGrantedStaysPendingAndChangesNoth
     EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
     EXPECT_EQ(DBHelper::GetList<DBPlayerEquipmentItem>().size(), 2u);
     EXPECT_EQ(gameData->gold, 1000);
-    EXPECT_EQ(platform::storeStandIn().confirmedPurchases(), std::vector<std::string>{retried.transactionId});
+    EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{retried.transactionId});
 }
 
 }  // namespace

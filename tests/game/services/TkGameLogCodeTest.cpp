@@ -26,7 +26,8 @@ protected:
         engine::setFolders(engine::Folders{root_, root_});
         fs::create_directories(root_ / "BuildConfig");
         std::ofstream(root_ / "BuildConfig" / "BuildConfigs.json")
-            << R"({"AdjustIAPToken": "iaptok", "AdjustLevelCompleteToken": "lvltok", "AdjustDeeplinkToken": ""})";
+            << R"({"AdjustIAPToken": "iaptok", "AdjustIAPValidatedToken": "valtok", "AdjustLevelCompleteToken": "lvltok",)"
+               R"( "AdjustDeeplinkToken": ""})";
         BuildConfigs::Reset();
     }
     void TearDown() override {
@@ -47,6 +48,7 @@ TEST_F(TkGameLogCodeTest, OnlyAllowedEventsWithATokenHaveOne) {
     } cases[] = {
         {"room_start", ""},            // allowed, no token
         {"iap", "iaptok"},             // allowed, the configured token
+        {"iap_validate", "valtok"},    // a completed store purchase
         {"level_complete", "lvltok"},  // the chapter win
         {"active_deeplink", ""},       // an empty token disables the event
         {"S2", ""},                    // not allowed
@@ -57,9 +59,9 @@ TEST_F(TkGameLogCodeTest, OnlyAllowedEventsWithATokenHaveOne) {
         SCOPED_TRACE(c.event);
         EXPECT_EQ(TkGameLogCode::GetAdjustToken(c.event), c.token);
     }
-    EXPECT_EQ(TkGameLogCode::enableAdjustEvent().size(), 11u);
+    EXPECT_EQ(TkGameLogCode::enableAdjustEvent().size(), 12u);
     EXPECT_EQ(TkGameLogCode::enableAdjustEvent().front(), TkGameLogCode::shop_purchase_item);
-    EXPECT_EQ(TkGameLogCode::AdjustEventToken().size(), 4u);
+    EXPECT_EQ(TkGameLogCode::AdjustEventToken().size(), 5u);
 }
 
 TEST_F(TkGameLogCodeTest, TokensAreEmptyWithoutBuildSettings) {
