@@ -205,9 +205,14 @@ TEST_F(ShopOfferUtilsTest, ARepeatingWindowOpensEveryPeriodFromItsStart) {
         bool open;
     } steps[] = {{1, 0, 0, true}, {2, 23, 59, true}, {3, 0, 0, false},  {7, 12, 0, false},
                  {8, 0, 0, true}, {9, 18, 0, true},  {10, 0, 0, false}, {15, 1, 0, true}};
+    // The same start written in UTC (the test zone is 2 hours ahead) opens at the same local times.
+    const DBShopItem utcItem = offerRow(
+        R"({"name_code":"weekend_utc","data":{"start_time":"2024-03-31T22:00:00Z","repeat":"7d","duration":"2d"}})");
     for (const Step& step : steps) {
         setLocalNow(offerLocal(4, step.day, step.hour, step.minute));
         EXPECT_EQ(ShopOfferUtils::CheckTimeAvail(true, item, ""), step.open) << "day " << step.day;
+        EXPECT_EQ(ShopOfferUtils::CheckTimeAvail(true, utcItem, ""), step.open)
+            << "day " << step.day << " UTC";
     }
     EXPECT_FALSE(DBHelper::GetOfferStartTime(false, "weekend")) << "a configured start is not stored";
 
