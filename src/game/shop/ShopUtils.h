@@ -1,7 +1,8 @@
 // The rules every shop screen and card uses: which categories show, which container and card a row gets,
-// the price state of a card with the chest timers and their notification, the daily reset of the packs' ad
-// and free counters, and the daily deals (each "Daily" row rolled once per local day into a deal kept in the
-// progress record). Local time is engine::Clock::Now(). Main thread only.
+// which rows the shop and the home menu show, the price state of a card with the chest timers and their
+// notification, the daily reset of the packs' ad and free counters, and the daily deals (each "Daily" row
+// rolled once per local day into a deal kept in the progress record). Local time is engine::Clock::Now().
+// Main thread only.
 #pragma once
 
 #include <array>
@@ -20,6 +21,15 @@ class ShopContainer;
 struct DBShopCategory;
 struct DBShopItem;
 struct ShopDailyItem;
+
+// An offer's window as its card counts it down: `ending` while it is open and will end.
+struct ShopOfferTime {
+    bool ending = false;
+    engine::DateTime start;
+    engine::DateTime end;
+
+    bool operator==(const ShopOfferTime&) const = default;
+};
 
 class ShopUtils {
 public:
@@ -40,6 +50,19 @@ public:
     // remote configuration "shop_lock_<category in lower case>_tut" names a tutorial row not yet seen.
     static bool CanShowShopCategory(const std::string& category);
     static bool CanShowShopCategory(const DBShopCategory& category);
+
+    // ---- which rows show ---------------------------------------------------------------------------------
+    // Neither shows a row bought max_buy times (when max_buy is 1 or more); both show a row without a
+    // condition kind. A row whose condition holds shows while it is inside its time window (which its first
+    // showing may start); unknown kinds never show.
+
+    // "Suggest" never shows in the shop.
+    static bool CanShowShopItem(const DBShopItem& item);
+    // Conditional rows only while the season event runs; "Suggest" from the player level
+    // "shop_shard_level_show" (default 4), without a window. Hero offers wait for the hero list's unlock.
+    static bool CanShowMenuOfferItem(const DBShopItem& item);
+    // The row's window, keyed by the current fuse offer's item for a "Fuse" row.
+    static ShopOfferTime GetTimeOffer(const DBShopItem& item);
 
     // ---- containers and cards: created from "Prefabs/UI/Shop/" templates under the grid ------------------
     // Each gives null, creating nothing, for a name it does not know, while the template is not registered,

@@ -265,8 +265,8 @@ TEST_F(ShopRulesTest, AFuseCardSellsTheCurrentOfferOrIsRefusedBeforePaying) {
     EXPECT_TRUE(DBService::getInstance().GetList<DBPlayerShopItem>().empty());
 
     OfferFuseMgr::offer_fuse = std::make_shared<OfferFuseData>();
-    OfferFuseMgr::offer_fuse->equipment = "sword";
-    OfferFuseMgr::offer_fuse->rarity = ItemRarity::Epic;
+    OfferFuseMgr::offer_fuse->itemNameCode = "sword";
+    OfferFuseMgr::offer_fuse->rarity = static_cast<int32_t>(ItemRarity::Epic);
     auto offer = OfferFuseMgr::offer_fuse->GetOfferData();
     ASSERT_EQ(offer->equipments.size(), 1u);
     EXPECT_EQ(offer->equipments[0]->e_name_code, "sword");
