@@ -4,6 +4,7 @@
 // card's stars, new mark and keys, and a headless screenshot of them placed together.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -238,13 +239,15 @@ TEST_F(DungeonWidgetsTest, TheTowerCardShowsNoKeysHeldInRedAndATapSaysSo) {
     ItemTower* tower = place<ItemTower>(ItemTower::kTemplatePath);
     ASSERT_NE(tower, nullptr);
     tower->SetTower(widgetRecord<DBTower>(
-        R"({"id":1,"name_code":"ice_tower","price_unit":"key_tower","price":3,"floor":12,"data":{"enemy_v":2}})"));
+        R"({"id":1,"name_code":"ice_tower","price_unit":"gold","price":3,"floor":12,"data":{"enemy_v":2}})"));
     EXPECT_EQ(tower->txtKey->text(), "<color='#FF0000'>0</color>/3");
     EXPECT_EQ(tower->txtFloor->text(), "12 floors with 20 rooms");
     EXPECT_EQ(tower->txtName->text(), "ice_tower");  // no text of that key: the key itself
     EXPECT_EQ(tower->imgElement->sprite(), "Images/Pyrewisp/Element/element_2");
     EXPECT_TRUE(isShown(&tower->imgElement->gameObject()));
     EXPECT_FALSE(isShown(&tower->imgTower->gameObject()));  // no picture stored for the tower
+    EXPECT_EQ(tower->imgKey->sprite(), "Images/Pyrewisp/Common/key_gold");
+    EXPECT_TRUE(isShown(&tower->imgKey->gameObject()));
 
     tower->Click();
     Toast* toast = Toast::getInstance();
@@ -369,20 +372,22 @@ TEST_F(DungeonWidgetsTest, AScreenshotShowsTheReelTheTowerAndTheResultCard) {
 
     ItemTower* tower = place<ItemTower>(ItemTower::kTemplatePath, {0.0f, 130.0f});
     tower->SetTower(widgetRecord<DBTower>(
-        R"({"id":1,"name_code":"ice_tower","price_unit":"key_tower","price":3,"floor":12,"data":{"enemy_v":2}})"));
+        R"({"id":1,"name_code":"ice_tower","price_unit":"gold","price":3,"floor":12,"data":{"enemy_v":2}})"));
     EndlessInfo* endless = place<EndlessInfo>(EndlessInfo::kTemplatePath, {0.0f, 0.0f});
     UserData::SetDataInt(UserData::KEY_ENDLESS_LEVEL, 14);
     endless->SetUp();
 
     LuckyWheelResult* result = place<LuckyWheelResult>(LuckyWheelResult::kTemplatePath, {-140.0f, -200.0f});
     result->SetPerk(perkOf("HermesWings", 3), true, 0, 1);
-    float x = -140.0f;
+    float slotX = -140.0f;
     for (PerkCategory category :
          {PerkCategory::ActiveSkill, PerkCategory::PassiveSkill, PerkCategory::none}) {
-        LuckyWheelItem* slot = place<LuckyWheelItem>(LuckyWheelItem::kTemplatePath, {x, -460.0f});
+        LuckyWheelItem* slot = place<LuckyWheelItem>(LuckyWheelItem::kTemplatePath, {slotX, -460.0f});
         slot->SetCategory(category, false);
         slot->DecideSlot(category == PerkCategory::PassiveSkill);
-        x += 140.0f;
+        if (const auto icon = GameDataManager::GetPerkImg(perkOf("MagicBall")->m_PerkName))
+            slot->SetImage(icon->instantiate());
+        slotX += 140.0f;
     }
     LuckyWheelResult* super = place<LuckyWheelResult>(LuckyWheelResult::kTemplatePath, {140.0f, -200.0f});
     super->SetPerk(perkOf("DeadlyArrow"), true, 0, 1);
@@ -395,6 +400,22 @@ TEST_F(DungeonWidgetsTest, AScreenshotShowsTheReelTheTowerAndTheResultCard) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 1280);
+    // Each widget's own background shows just inside its lower left corner.
+    const auto drawnNear = [&](const engine::Component& widget, engine::Vec2 inset, uint32_t rgb) {
+        const auto* rect = widget.gameObject().getComponent<engine::ui::RectTransform>();
+        const engine::ui::Rect box = rect->screenRect();
+        const int x = static_cast<int>(box.x + inset.x);
+        const int y = 1279 - static_cast<int>(box.y + inset.y);
+        const uint32_t drawn = image->at(x, y);
+        for (int shift = 8; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>((drawn >> shift) & 0xFF) -
+                         static_cast<int>((rgb << 8 >> shift) & 0xFF)) > 3)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(drawnNear(*tower, {6.0f, 6.0f}, 0x24283C));     // the tower card
+    EXPECT_TRUE(drawnNear(*result, {6.0f, 6.0f}, 0x282C42));    // the result card
+    EXPECT_TRUE(drawnNear(*unknown, {4.0f, 38.0f}, 0x161822));  // the unknown reel card's cover
 }
 
 }  // namespace
