@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/render/ImageFile.h"
@@ -16,6 +17,8 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/session/RunStateFixture.h"
 #include "game/battle/skills/DBHelperPerks.h"
 #include "game/core/EconomyRandom.h"
@@ -104,6 +107,9 @@ protected:
             engine.step(0.02);
     }
 
+    engine::InputSystem input{engine};
+    engine::ui::UiSystem ui{engine, input};
+    engine::ui::UiDriver driver{engine, input};
     engine::ui::Canvas* canvas = nullptr;
 };
 
@@ -249,15 +255,16 @@ TEST_F(DungeonWidgetsTest, TheTowerCardShowsNoKeysHeldInRedAndATapSaysSo) {
     EXPECT_EQ(tower->imgKey->sprite(), "Images/Pyrewisp/Common/key_gold");
     EXPECT_TRUE(isShown(&tower->imgKey->gameObject()));
 
-    tower->Click();
-    Toast* toast = Toast::getInstance();
-    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(driver.click("ItemTower"));
+    const engine::Handle<Toast> toast(Toast::getInstance());
+    ASSERT_TRUE(toast);
     EXPECT_TRUE(toast->IsShowing());
     EXPECT_EQ(toast->txt->text(), "Not enough keys");
+    engine::Time::setTimeScale(0);  // shown on real time
     stepReal(1.5);
     EXPECT_TRUE(toast->IsShowing());
     stepReal(0.4);  // its time and the fade
-    EXPECT_FALSE(Toast::getInstance() != nullptr && Toast::getInstance()->IsShowing());
+    EXPECT_TRUE(!toast || !toast->IsShowing());
 }
 
 TEST_F(DungeonWidgetsTest, TheEndlessLabelShowsTheFloorReached) {
