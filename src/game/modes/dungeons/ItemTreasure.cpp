@@ -183,7 +183,10 @@ void ItemTreasure::rebuildStrip() {
 void ItemTreasure::AnimSpin() {
     const bool wasSpinning = isSpinning;
     killSpin();
-    if (wasSpinning) endSpin();
+    if (wasSpinning) {
+        endSpin();
+        killSpin();  // a spin the end listener started gives way to this one
+    }
     numberFakeImage = m_Number * 10 + 10;
     rebuildStrip();
     const engine::Handle<ItemTreasure> self(this);

@@ -43,7 +43,7 @@ std::shared_ptr<T> widgetRecord(const char* json) {
     return record;
 }
 
-bool isShown(const engine::GameObject* object) {
+bool widgetShown(const engine::GameObject* object) {
     return object != nullptr && object->activeSelf();
 }
 
@@ -143,7 +143,7 @@ TEST_F(DungeonWidgetsTest, TheReelSpinsThroughItsCellsOnRealTimeWhileTheGameIsSt
     EXPECT_FALSE(card->isSpinning);
     EXPECT_EQ(ends, 1);
     EXPECT_NEAR(strip->anchoredPosition().y, 0.0f, 0.01f);
-    EXPECT_TRUE(isShown(&card->txtName->gameObject()));
+    EXPECT_TRUE(widgetShown(&card->txtName->gameObject()));
     EXPECT_EQ(card->txtName->text(), "MagicBall");
 }
 
@@ -182,23 +182,41 @@ TEST_F(DungeonWidgetsTest, ASpinStartedDuringAnotherRestartsTheReelAndEachSpinEn
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(DungeonWidgetsTest, AnEndListenerThatSpinsAgainDuringARestartStartsOneSpin) {
+    ItemTreasure* card = place<ItemTreasure>(ItemTreasure::kTemplatePath);
+    int starts = 0;
+    int ends = 0;
+    card->m_OnSpinStart = [&](ItemTreasure*) { ++starts; };
+    card->m_OnSpinEnd = [&](ItemTreasure* spun) {
+        if (++ends == 1) spun->AnimSpin();
+    };
+    card->SetTreasure(perkResult("MagicBall"), 0);
+    card->AnimSpin();
+    stepReal(0.6);
+    card->AnimSpin();  // ends the running spin, whose listener asks for another
+    stepReal(3.0);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(stripCells(*card), 21);
+}
+
 TEST_F(DungeonWidgetsTest, AnUnknownCardNeverShowsTheName) {
     ItemTreasure* card = place<ItemTreasure>(ItemTreasure::kTemplatePath);
     card->isUnknown = true;
     card->SetTreasure(perkResult("MagicBall"), 0);
-    EXPECT_TRUE(isShown(card->lockHolder.get()));
-    EXPECT_FALSE(isShown(&card->txtName->gameObject()));
+    EXPECT_TRUE(widgetShown(card->lockHolder.get()));
+    EXPECT_FALSE(widgetShown(&card->txtName->gameObject()));
     card->AnimSpin();
     stepReal(2.0);
     EXPECT_FALSE(card->isSpinning);
-    EXPECT_FALSE(isShown(&card->txtName->gameObject()));
+    EXPECT_FALSE(widgetShown(&card->txtName->gameObject()));
 
     // A known card names a perk, never a reward.
     card->isUnknown = false;
     card->SetTreasure(
         TreasureUtils::OpenTreasure(*widgetRecord<DBTreasure>(R"({"item":"Gold","worlds":[9]})"), 0), 0);
-    EXPECT_FALSE(isShown(card->lockHolder.get()));
-    EXPECT_FALSE(isShown(&card->txtName->gameObject()));
+    EXPECT_FALSE(widgetShown(card->lockHolder.get()));
+    EXPECT_FALSE(widgetShown(&card->txtName->gameObject()));
 }
 
 TEST_F(DungeonWidgetsTest, AReelChangesNoGameplayOrEconomyDraw) {
@@ -222,13 +240,13 @@ TEST_F(DungeonWidgetsTest, ACellShowsARewardAPerkOrNothing) {
     ASSERT_NE(cell, nullptr);
     cell->SetTreasure(
         TreasureUtils::OpenTreasure(*widgetRecord<DBTreasure>(R"({"item":"Gold","worlds":[100,200]})"), 1));
-    EXPECT_TRUE(isShown(&cell->itemReward->gameObject()));
-    EXPECT_FALSE(isShown(&cell->itemPerk->gameObject()));
+    EXPECT_TRUE(widgetShown(&cell->itemReward->gameObject()));
+    EXPECT_FALSE(widgetShown(&cell->itemPerk->gameObject()));
     EXPECT_EQ(cell->itemReward->data.count, 200);
 
     cell->SetTreasure(perkResult("HermesWings"));
-    EXPECT_FALSE(isShown(&cell->itemReward->gameObject()));
-    EXPECT_TRUE(isShown(&cell->itemPerk->gameObject()));
+    EXPECT_FALSE(widgetShown(&cell->itemReward->gameObject()));
+    EXPECT_TRUE(widgetShown(&cell->itemPerk->gameObject()));
     EXPECT_EQ(cell->itemPerk->m_PerkData->m_NameCode, "HermesWings");
 
     // Nothing to show: a bundle of 0 gold, an empty result, no result.
@@ -236,8 +254,8 @@ TEST_F(DungeonWidgetsTest, ACellShowsARewardAPerkOrNothing) {
          {TreasureUtils::OpenTreasure(*widgetRecord<DBTreasure>(R"({"item":"Gold","worlds":[100]})"), 5),
           std::make_shared<TreasureResult>(), std::shared_ptr<TreasureResult>()}) {
         cell->SetTreasure(empty);
-        EXPECT_FALSE(isShown(&cell->itemReward->gameObject()));
-        EXPECT_FALSE(isShown(&cell->itemPerk->gameObject()));
+        EXPECT_FALSE(widgetShown(&cell->itemReward->gameObject()));
+        EXPECT_FALSE(widgetShown(&cell->itemPerk->gameObject()));
     }
 }
 
@@ -250,10 +268,10 @@ TEST_F(DungeonWidgetsTest, TheTowerCardShowsNoKeysHeldInRedAndATapSaysSo) {
     EXPECT_EQ(tower->txtFloor->text(), "12 floors with 20 rooms");
     EXPECT_EQ(tower->txtName->text(), "ice_tower");  // no text of that key: the key itself
     EXPECT_EQ(tower->imgElement->sprite(), "Images/Pyrewisp/Element/element_2");
-    EXPECT_TRUE(isShown(&tower->imgElement->gameObject()));
-    EXPECT_FALSE(isShown(&tower->imgTower->gameObject()));  // no picture stored for the tower
+    EXPECT_TRUE(widgetShown(&tower->imgElement->gameObject()));
+    EXPECT_FALSE(widgetShown(&tower->imgTower->gameObject()));  // no picture stored for the tower
     EXPECT_EQ(tower->imgKey->sprite(), "Images/Pyrewisp/Common/key_gold");
-    EXPECT_TRUE(isShown(&tower->imgKey->gameObject()));
+    EXPECT_TRUE(widgetShown(&tower->imgKey->gameObject()));
 
     ASSERT_TRUE(driver.click("ItemTower"));
     const engine::Handle<Toast> toast(Toast::getInstance());
@@ -298,17 +316,17 @@ TEST_F(DungeonWidgetsTest, TheWheelSlotBackgroundFollowsTheCategory) {
         slot->ResetState();
         slot->SetCategory(c.category, c.isSuper);
         for (const auto* bg : {&slot->m_ActiveBG, &slot->m_PassiveBG, &slot->m_EvolveBG, &slot->m_SupplyBG})
-            EXPECT_EQ(isShown(bg->get()), bg == c.shown);
+            EXPECT_EQ(widgetShown(bg->get()), bg == c.shown);
     }
 
     slot->DecideSlot(true);
-    EXPECT_TRUE(isShown(slot->m_SelectedEffect.get()));
+    EXPECT_TRUE(widgetShown(slot->m_SelectedEffect.get()));
     engine::GameObject* picture = engine::ui::createElement("Picture", nullptr);
     slot->SetImage(picture);
     EXPECT_EQ(&picture->transform().parent()->gameObject(), slot->m_PerkSprite.get());
     slot->ClearImage();
-    EXPECT_FALSE(isShown(slot->m_SelectedEffect.get()));
-    EXPECT_FALSE(isShown(slot->m_SupplyBG.get()));
+    EXPECT_FALSE(widgetShown(slot->m_SelectedEffect.get()));
+    EXPECT_FALSE(widgetShown(slot->m_SupplyBG.get()));
     EXPECT_TRUE(picture->isDestroyPending());
 }
 
@@ -320,33 +338,33 @@ TEST_F(DungeonWidgetsTest, TheResultCardShowsStarsHeaderAndKeysByCategory) {
     card->SetPerk(perkOf("HermesWings", 7), true, 0.5f, 1);
     EXPECT_EQ(card->ShownStarCount(), 5);
     EXPECT_EQ(card->m_InfoKey, "HermesWings7");
-    EXPECT_TRUE(isShown(card->m_PassiveHeader.get()));
-    EXPECT_FALSE(isShown(card->m_NewPerkText.get()));  // held in the run
+    EXPECT_TRUE(widgetShown(card->m_PassiveHeader.get()));
+    EXPECT_FALSE(widgetShown(card->m_NewPerkText.get()));  // held in the run
     EXPECT_EQ(card->gameObject().name(), "HermesWings");
 
     card->SetPerk(perkOf("MagicBall", 2), true, 0, 1);  // not held
-    EXPECT_TRUE(isShown(card->m_NewPerkText.get()));
-    EXPECT_TRUE(isShown(card->m_ActiveHeader.get()));
+    EXPECT_TRUE(widgetShown(card->m_NewPerkText.get()));
+    EXPECT_TRUE(widgetShown(card->m_ActiveHeader.get()));
     EXPECT_EQ(card->ShownStarCount(), 2);
     EXPECT_EQ(card->m_InfoKey, "MagicBall2");
 
     card->SetPerk(perkOf("DeadlyArrow", 3), true, 0, 1);  // a super perk
-    EXPECT_TRUE(isShown(card->m_SuperHeader.get()));
-    EXPECT_FALSE(isShown(card->m_ActiveHeader.get()));
-    EXPECT_TRUE(isShown(card->m_SuperStarContainer.get()));
-    EXPECT_FALSE(isShown(card->m_ActiveStarContainer.get()));
+    EXPECT_TRUE(widgetShown(card->m_SuperHeader.get()));
+    EXPECT_FALSE(widgetShown(card->m_ActiveHeader.get()));
+    EXPECT_TRUE(widgetShown(card->m_SuperStarContainer.get()));
+    EXPECT_FALSE(widgetShown(card->m_ActiveStarContainer.get()));
     EXPECT_EQ(card->ShownStarCount(), 0);
     EXPECT_EQ(card->m_InfoKey, "DeadlyArrow");
 
     card->SetPerk(perkOf("PerkHeal", 1), true, 0, 1);  // a supply perk: no stars
-    EXPECT_TRUE(isShown(card->m_PassiveHeader.get()));
-    EXPECT_FALSE(isShown(card->m_StarContainer.get()));
+    EXPECT_TRUE(widgetShown(card->m_PassiveHeader.get()));
+    EXPECT_FALSE(widgetShown(card->m_StarContainer.get()));
     EXPECT_EQ(card->m_InfoKey, "PerkHeal");
 
     card->ShowPerkName(true);
     EXPECT_EQ(card->m_LbPerkName->text(), card->m_PerkData->m_Name);
     card->ShowInfo(true);
-    EXPECT_TRUE(isShown(card->m_PerkInfoHolder.get()));
+    EXPECT_TRUE(widgetShown(card->m_PerkInfoHolder.get()));
     EXPECT_EQ(card->m_LbInfoBox->text(), "PerkHeal");
 
     card->SetPerk(nullptr, true, 0, 1);  // no perk: the card folds away
