@@ -110,6 +110,8 @@ SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
 SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
 # The list pictures of the shipped pets beside the loaders' fallback.
 SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_bird", "silver_wolf", "fire_drake"]]
+# The key icons of the key kinds the reward names give (the tower card shows its price in them).
+SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
 
 def code_sprites() -> list:
@@ -983,6 +985,7 @@ FAMILIES = [
     (r"^Images/UI/hand_tutorial$", lambda p: emoji("👆", ICON)),
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
     (r"^Images/Pyrewisp/Element/element_", element),
+    (r"^Images/Pyrewisp/Common/key_", lambda p: emoji("🔑", ICON)),
     (r"^Images/Pyrewisp/Element/hero_medal_bg$", lambda p: disc(ICON, (90, 80, 130))),
     (r"^Images/UI/Popup/panel$", lambda p: (popup_panel(True), {"left": PANEL_SIDE, "bottom": PANEL_SIDE,
                                                                  "right": PANEL_SIDE, "top": PANEL_TOP})),

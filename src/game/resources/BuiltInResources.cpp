@@ -22,6 +22,7 @@
 #include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/hero/screens/HeroUiTemplates.h"
+#include "game/modes/dungeons/DungeonWidgets.h"
 #include "game/modes/screens/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -109,6 +110,7 @@ void Register(engine::Resources& resources) {
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     DungeonPopups::RegisterTemplates(resources);
+    DungeonWidgets::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");
         root->addComponent<AssetBundleManager>();

@@ -23,7 +23,7 @@
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/modes/RoomModel.h"
-#include "game/modes/TreasureUtils.h"
+#include "game/modes/dungeons/TreasureUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
 #include "game/resources/FallbackConfigs.h"

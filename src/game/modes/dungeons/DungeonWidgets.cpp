@@ -1,0 +1,23 @@
+// The side-mode widget templates.
+#include "game/modes/dungeons/DungeonWidgets.h"
+
+#include "game/modes/dungeons/ItemTower.h"
+#include "game/modes/dungeons/ItemTreasure.h"
+#include "game/modes/dungeons/LuckyWheel.h"
+
+void DungeonWidgets::RegisterTemplates(engine::Resources& resources) {
+    struct Entry {
+        const char* path;
+        engine::TemplateFactory factory;
+    };
+    const Entry entries[] = {
+        {ItemTreasureSmall::kTemplatePath, &ItemTreasureSmall::BuildTemplate},
+        {ItemTreasure::kTemplatePath, &ItemTreasure::BuildTemplate},
+        {ItemTower::kTemplatePath, &ItemTower::BuildTemplate},
+        {EndlessInfo::kTemplatePath, &EndlessInfo::BuildTemplate},
+        {LuckyWheelItem::kTemplatePath, &LuckyWheelItem::BuildTemplate},
+        {LuckyWheelResult::kTemplatePath, &LuckyWheelResult::BuildTemplate},
+    };
+    for (const Entry& entry : entries)
+        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+}
