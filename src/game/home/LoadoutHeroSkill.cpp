@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/PrefixedText.h"
 #include "game/database/EnumNames.h"
 #include "game/hero/HeroRoster.h"
 #include "game/player/GameUtils.h"
@@ -14,13 +15,6 @@
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-
-// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
-std::string prefixed(std::string_view prefix, const std::string& text) {
-    std::string joined(prefix);
-    joined += text;
-    return joined;
-}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -55,7 +49,7 @@ LoadoutHeroSkill* LoadoutHeroSkill::Create(engine::GameObject* parent) {
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     for (size_t i = 0; i < kOwnedEffectRows; ++i) {
         engine::GameObject* item = HeroOwnedEffectItem::BuildTemplate();
-        item->setName(prefixed("HeroOwnedEffectItem_", std::to_string(i)));
+        item->setName(PrefixedText("HeroOwnedEffectItem_", std::to_string(i)));
         item->transform().setParent(&effects->transform(), false);
         item->setActive(false);
         view->heroOwnedEffectItems.emplace_back(item->getComponent<HeroOwnedEffectItem>());

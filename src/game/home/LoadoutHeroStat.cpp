@@ -6,17 +6,11 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/PrefixedText.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-
-// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
-std::string prefixed(std::string_view prefix, const std::string& text) {
-    std::string joined(prefix);
-    joined += text;
-    return joined;
-}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -102,7 +96,7 @@ void LoadoutHeroStat::InitListStat() {
         engine::GameObject* made = StatsItem_Pref->instantiate(&holder->transform());
         StatsItem* row = made != nullptr ? made->getComponent<StatsItem>() : nullptr;
         if (row == nullptr) continue;
-        made->setName(prefixed("StatsItem_", EnumToString(stat)));
+        made->setName(PrefixedText("StatsItem_", EnumToString(stat)));
         row->SetStat(stat, value, false);
         list_stat.set(stat, row);
     }

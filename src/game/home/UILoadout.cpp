@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
+#include "game/core/PrefixedText.h"
 #include "game/database/EnumNames.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/hero/HeroRoster.h"
@@ -31,13 +32,6 @@
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-
-// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
-std::string prefixed(std::string_view prefix, const std::string& text) {
-    std::string joined(prefix);
-    joined += text;
-    return joined;
-}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -350,7 +344,7 @@ void UILoadoutHero::UpdateButton() {
 void UILoadoutHero::LoadoutHeroStat() {
     if (!currentHero) return;
     PopupBuilder::SetText(m_HeroName, currentHero->m_Name);
-    PopupBuilder::SetText(m_HeroLevel, prefixed("LV ", std::to_string(currentHero->m_Level)));
+    PopupBuilder::SetText(m_HeroLevel, PrefixedText("LV ", std::to_string(currentHero->m_Level)));
     if (engine::ui::Image* letter = m_HeroRarity.get())
         letter->setSprite(
             GameUtils::GetRarityLetter(EnumToString(currentHero->m_Rarity)).value_or(std::string()));
@@ -460,7 +454,7 @@ void UILoadout::onEnable() {
                 if (TabItem* tab = strip->m_ListTabItem[i].get()) *carriers[i] = &tab->gameObject();
             for (size_t i = 0; i < strip->m_ListTabNameItem.size() && i < strip->m_ListTitle.size(); ++i)
                 if (TabNameItem* name = strip->m_ListTabNameItem[i].get())
-                    name->gameObject().setName(prefixed("TabNameLoadout", strip->m_ListTitle[i]));
+                    name->gameObject().setName(PrefixedText("TabNameLoadout", strip->m_ListTitle[i]));
             engine::GameObject* hero = m_TabHero.get();
             heroTabNoti = hero != nullptr ? hero->findDescendant(MyUtils::kNoticeIconName) : nullptr;
             first_load = false;

@@ -7,6 +7,7 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameFeature.h"
+#include "game/core/PrefixedText.h"
 #include "game/database/DBHelperPlayerGloves.h"
 #include "game/database/DBHelperRolls.h"
 #include "game/database/EnumNames.h"
@@ -21,13 +22,6 @@
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-
-// prefix + text, built by appending (g++ 12 warns falsely on operator+ of a literal and a temporary).
-std::string prefixed(std::string_view prefix, const std::string& text) {
-    std::string joined(prefix);
-    joined += text;
-    return joined;
-}
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -160,7 +154,7 @@ void EquippedEquipmentSlotItem::SetEquipment(const std::string& _namecode, int32
     }
     if (engine::ui::Image* picture = m_ImgEquipment.get())
         picture->setSprite(gearPicture(equipmentType, namecode));
-    PopupBuilder::SetText(m_Level, prefixed("LV", std::to_string(level)));
+    PopupBuilder::SetText(m_Level, PrefixedText("LV", std::to_string(level)));
     ShowNoti();
 }
 
@@ -179,9 +173,9 @@ void EquippedEquipmentSlotItem::SetGloves(const std::string& uid) {
     }
     if (engine::ui::Image* picture = m_ImgEquipment.get())
         picture->setSprite(gearPicture(equipmentType, namecode));
-    PopupBuilder::SetText(m_Level, prefixed("LV ", std::to_string(level)));
+    PopupBuilder::SetText(m_Level, PrefixedText("LV ", std::to_string(level)));
     PopupBuilder::SetText(m_OptionLevel, gloves->enhance_level >= 1
-                                             ? prefixed("+", std::to_string(gloves->enhance_level))
+                                             ? PrefixedText("+", std::to_string(gloves->enhance_level))
                                              : std::string());
     ShowNoti();
 }
