@@ -5,9 +5,6 @@
 // in the same folder does the opening and reading, as the next start of the game would; the parent checks
 // what it found against what the killed child had done, and opens the last files itself.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,7 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <random>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,13 +25,12 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/SavedStateFixture.h"
+#include "support/KillLoop.h"
 
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kParallel = 8;
 constexpr double kWriteDelay = 0.02;     // the coalesced-write setting, short so the test stays short
-constexpr double kMaxKillDelay = 0.12;   // a kill lands this long at most after the child is ready
 constexpr size_t kMaxChanges = 1 << 14;  // change times kept per child
 
 // What the game data in a file held, as a child or the parent read it.
@@ -122,19 +118,6 @@ FoundRow inspect(const std::filesystem::path& file) {
     }
 }
 
-// One folder, run by one child after another; the two reports alternate between a child and its successor.
-struct Slot {
-    std::filesystem::path dir;
-    std::array<ChildReport*, 2> reports{};
-    int current = 0;
-    pid_t pid = -1;
-    double killAt = -1;
-    int pendingKill = 0;  // the number of the kill whose file this slot's next child will check; 0 = none
-
-    ChildReport& report() { return *reports[static_cast<size_t>(current)]; }
-    ChildReport& previous() { return *reports[static_cast<size_t>(1 - current)]; }
-};
-
 class GameDataKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,26 +127,9 @@ protected:
         DBService::Shutdown();  // the children open the files; the parent holds none open
     }
     void TearDown() override {
-        for (auto& slot : slots) {
-            if (slot.pid > 0) {
-                ::kill(slot.pid, SIGKILL);
-                ::waitpid(slot.pid, nullptr, 0);
-            }
-            for (ChildReport* report : slot.reports)
-                if (report != nullptr) ::munmap(report, sizeof(ChildReport));
-        }
+        loop.reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
-    }
-
-    void start(Slot& slot) {
-        slot.current = 1 - slot.current;
-        new (&slot.report()) ChildReport();
-        slot.killAt = -1;
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) runChild(slot.dir, slot.report());
-        slot.pid = pid;
     }
 
     // What a start found after a kill, against what the killed child had done.
@@ -187,69 +153,51 @@ protected:
     }
 
     std::filesystem::path root;
-    std::vector<Slot> slots;
+    std::unique_ptr<killtest::KillLoop> loop;
     int progressed = 0;
     int checked = 0;
 };
 
 TEST_F(GameDataKillTest, KilledProcessesLoseAtMostTheLastWriteDelay) {
-    std::mt19937 draw(20240305);
-    std::uniform_real_distribution<double> killDelay(0.0, kMaxKillDelay);
-    slots.resize(kParallel);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i].dir = root / ("slot" + std::to_string(i));
-        std::filesystem::create_directories(slots[i].dir);
-        for (auto& report : slots[i].reports) {
-            void* shared = ::mmap(nullptr, sizeof(ChildReport), PROT_READ | PROT_WRITE,
-                                  MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-            ASSERT_NE(shared, MAP_FAILED);
-            report = new (shared) ChildReport();
-        }
-    }
+    killtest::KillLoopSettings settings;
+    settings.kills = kKills;
+    settings.maxKillDelay = 0.12;
+    settings.seed = 20240305;
+    loop = std::make_unique<killtest::KillLoop>(root, settings);
+    // Two reports per folder: the running child's and the killed one's before it, which its successor's
+    // findings are checked against.
+    std::vector<std::array<std::unique_ptr<killtest::SharedBlock<ChildReport>>, 2>> reports(loop->size());
+    std::vector<int> current(loop->size(), 0);
+    for (auto& pair : reports)
+        for (auto& report : pair)
+            report = std::make_unique<killtest::SharedBlock<ChildReport>>();
+    const auto running = [&](size_t slot) -> ChildReport& { return **reports[slot][current[slot]]; };
+    const auto previous = [&](size_t slot) -> ChildReport& { return **reports[slot][1 - current[slot]]; };
 
-    int started = 0, kills = 0;
-    for (auto& slot : slots) {
-        start(slot);
-        ++started;
-    }
-    const double giveUp = engine::Clock::SteadySeconds() + 120;
-    while (kills < kKills) {
-        ASSERT_LT(engine::Clock::SteadySeconds(), giveUp) << "children stopped making progress";
-        for (auto& slot : slots) {
-            if (slot.pid <= 0) continue;
-            int status = 0;
-            if (::waitpid(slot.pid, &status, WNOHANG) == slot.pid) {
-                slot.pid = -1;
-                FAIL() << "a child ended by itself with status " << WEXITSTATUS(status) << " in "
-                       << slot.dir.filename().string();
-            }
-            if (slot.killAt < 0 && slot.report().ready) {
-                slot.killAt = slot.report().readyAt + killDelay(draw);
-                if (slot.pendingKill > 0) {
-                    check(slot.report().found, slot.previous(), slot.pendingKill,
-                          slot.dir.filename().string());
-                    slot.pendingKill = 0;
-                }
-            }
-            if (slot.killAt < 0 || engine::Clock::SteadySeconds() < slot.killAt) continue;
-            ::kill(slot.pid, SIGKILL);
-            ::waitpid(slot.pid, &status, 0);
-            slot.pid = -1;
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-            slot.pendingKill = ++kills;
-            if (started < kKills) {
-                start(slot);
-                ++started;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    killtest::KillLoop::Hooks hooks;
+    hooks.start = [&](size_t slot) {
+        current[slot] = 1 - current[slot];
+        reports[slot][current[slot]]->reset();
+        const std::filesystem::path dir = loop->folder(slot);
+        ChildReport& report = running(slot);
+        return killtest::forkChild([&] { runChild(dir, report); });
+    };
+    hooks.readyAt = [&](size_t slot) -> std::optional<double> {
+        if (!running(slot).ready) return std::nullopt;
+        return running(slot).readyAt.load();
+    };
+    hooks.nextReady = [&](size_t slot, int kill) {
+        check(running(slot).found, previous(slot), kill, loop->folder(slot).filename().string());
+    };
+    hooks.killed = [](size_t, int) {};
+    ASSERT_NO_FATAL_FAILURE(loop->run(hooks));
+
     // The files of the last kills have no next child: the parent opens them as a start would.
-    for (auto& slot : slots) {
-        if (slot.pendingKill == 0) continue;
+    for (size_t slot = 0; slot < loop->size(); ++slot) {
+        if (loop->uncheckedKill(slot) == 0) continue;
         FoundRow found;
-        ASSERT_NO_THROW(found = inspect(slot.dir / "kill.db"));
-        check(found, slot.report(), slot.pendingKill, slot.dir.filename().string());
+        ASSERT_NO_THROW(found = inspect(loop->folder(slot) / "kill.db"));
+        check(found, running(slot), loop->uncheckedKill(slot), loop->folder(slot).filename().string());
     }
     EXPECT_EQ(checked, kKills);
     // Most children lived long enough to write: the checks had changes to look for.

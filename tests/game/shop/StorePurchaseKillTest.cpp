@@ -6,19 +6,16 @@
 // none was finished before its grant was on disk. After each replay nothing is pending; the last replay of
 // each folder leaves every charged transaction granted exactly once.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -38,12 +35,11 @@
 #include "game/database/SqlConnection.h"
 #include "game/shop/Purchaser.h"
 #include "platform/store/Store.h"
+#include "support/KillLoop.h"
 
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kParallel = 8;
-constexpr double kMaxKillDelay = 0.15;  // a kill lands this long at most after the child is ready
 constexpr const char* kRubyPack = "vexbolt.ruby.small";
 constexpr double kRubiesPerPack = 100;
 
@@ -170,14 +166,6 @@ Found inspect(const std::filesystem::path& dir) {
     }
 }
 
-struct Slot {
-    std::filesystem::path dir;
-    ChildReport* report = nullptr;
-    pid_t pid = -1;
-    double killAt = -1;
-    int pendingKill = 0;  // the kill whose file the slot's next child replays; 0 = none
-};
-
 class StorePurchaseKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -187,24 +175,9 @@ protected:
         DBService::Shutdown();  // the children open the files; the parent holds none open
     }
     void TearDown() override {
-        for (auto& slot : slots) {
-            if (slot.pid > 0) {
-                ::kill(slot.pid, SIGKILL);
-                ::waitpid(slot.pid, nullptr, 0);
-            }
-            if (slot.report != nullptr) ::munmap(slot.report, sizeof(ChildReport));
-        }
+        loop.reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
-    }
-
-    void start(Slot& slot, bool replayOnly) {
-        new (slot.report) ChildReport();
-        slot.killAt = -1;
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) runChild(slot.dir, *slot.report, replayOnly);
-        slot.pid = pid;
     }
 
     // The files of a killed child: the database and the store's ledger agree.
@@ -233,76 +206,58 @@ protected:
     }
 
     std::filesystem::path root;
-    std::vector<Slot> slots;
+    std::unique_ptr<killtest::KillLoop> loop;
     int checked = 0;
     int leftPending = 0;            // kills that left a charged transaction unfinished
     int leftGrantedUnfinished = 0;  // ... one of them granted already
 };
 
 TEST_F(StorePurchaseKillTest, EveryChargedTransactionIsGrantedExactlyOnce) {
-    std::mt19937 draw(20261229);
-    std::uniform_real_distribution<double> killDelay(0.0, kMaxKillDelay);
-    slots.resize(kParallel);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i].dir = root / ("slot" + std::to_string(i));
-        std::filesystem::create_directories(slots[i].dir);
-        void* shared =
-            ::mmap(nullptr, sizeof(ChildReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        ASSERT_NE(shared, MAP_FAILED);
-        slots[i].report = new (shared) ChildReport();
-    }
+    killtest::KillLoopSettings settings;
+    settings.kills = kKills;
+    settings.maxKillDelay = 0.15;
+    settings.giveUpSeconds = 240;
+    settings.seed = 20261229;
+    loop = std::make_unique<killtest::KillLoop>(root, settings);
+    std::vector<std::unique_ptr<killtest::SharedBlock<ChildReport>>> reports(loop->size());
+    for (auto& report : reports)
+        report = std::make_unique<killtest::SharedBlock<ChildReport>>();
+    const auto startChild = [&](size_t slot, bool replayOnly) {
+        reports[slot]->reset();
+        const std::filesystem::path dir = loop->folder(slot);
+        ChildReport& report = **reports[slot];
+        return killtest::forkChild([&] { runChild(dir, report, replayOnly); });
+    };
 
-    int started = 0, kills = 0, replays = 0, bought = 0;
-    for (auto& slot : slots) {
-        start(slot, false);
-        ++started;
-    }
-    const double giveUp = engine::Clock::SteadySeconds() + 240;
-    while (kills < kKills) {
-        ASSERT_LT(engine::Clock::SteadySeconds(), giveUp) << "children stopped making progress";
-        for (auto& slot : slots) {
-            if (slot.pid <= 0) continue;
-            int status = 0;
-            if (::waitpid(slot.pid, &status, WNOHANG) == slot.pid) {
-                slot.pid = -1;
-                FAIL() << "a child ended by itself with status " << WEXITSTATUS(status) << " in "
-                       << slot.dir.filename().string();
-            }
-            if (slot.killAt < 0 && slot.report->ready) {
-                slot.killAt = slot.report->readyAt + killDelay(draw);
-                if (slot.pendingKill > 0) {
-                    EXPECT_EQ(slot.report->pendingAfterReplay, 0) << "after kill " << slot.pendingKill;
-                    ++replays;
-                    slot.pendingKill = 0;
-                }
-            }
-            if (slot.killAt < 0 || engine::Clock::SteadySeconds() < slot.killAt) continue;
-            ::kill(slot.pid, SIGKILL);
-            ::waitpid(slot.pid, &status, 0);
-            slot.pid = -1;
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-            bought += slot.report->bought;
-            slot.pendingKill = ++kills;
-            ASSERT_NO_FATAL_FAILURE(check(
-                inspect(slot.dir), "kill " + std::to_string(kills) + " in " + slot.dir.filename().string()));
-            if (started < kKills) {
-                start(slot, false);
-                ++started;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    int replays = 0, bought = 0;
+    killtest::KillLoop::Hooks hooks;
+    hooks.start = [&](size_t slot) { return startChild(slot, false); };
+    hooks.readyAt = [&](size_t slot) -> std::optional<double> {
+        if (!(*reports[slot])->ready) return std::nullopt;
+        return (*reports[slot])->readyAt.load();
+    };
+    hooks.nextReady = [&](size_t slot, int kill) {
+        EXPECT_EQ((*reports[slot])->pendingAfterReplay, 0) << "after kill " << kill;
+        ++replays;
+    };
+    hooks.killed = [&](size_t slot, int kill) {
+        bought += (*reports[slot])->bought;
+        ASSERT_NO_FATAL_FAILURE(
+            check(inspect(loop->folder(slot)),
+                  "kill " + std::to_string(kill) + " in " + loop->folder(slot).filename().string()));
+    };
+    ASSERT_NO_FATAL_FAILURE(loop->run(hooks));
+
     // A last start in each folder replays what its last child left; then nothing is pending and every
     // charged transaction is granted exactly once.
-    for (auto& slot : slots) {
-        start(slot, true);
+    for (size_t slot = 0; slot < loop->size(); ++slot) {
+        const pid_t pid = startChild(slot, true);
         int status = 0;
-        ::waitpid(slot.pid, &status, 0);
-        slot.pid = -1;
+        ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        EXPECT_EQ(slot.report->pendingAfterReplay, 0);
-        const Found found = inspect(slot.dir);
-        check(found, "the last start in " + slot.dir.filename().string());
+        EXPECT_EQ((*reports[slot])->pendingAfterReplay, 0);
+        const Found found = inspect(loop->folder(slot));
+        check(found, "the last start in " + loop->folder(slot).filename().string());
         std::set<std::string> charged;
         for (const auto& [id, finished] : found.charges) {
             EXPECT_TRUE(finished) << id;
@@ -310,7 +265,7 @@ TEST_F(StorePurchaseKillTest, EveryChargedTransactionIsGrantedExactlyOnce) {
         }
         EXPECT_EQ(charged, found.ledger);
     }
-    EXPECT_EQ(checked, kKills + kParallel);
+    EXPECT_EQ(checked, kKills + static_cast<int>(loop->size()));
     EXPECT_GT(replays, kKills / 2);
     // The children bought between kills, and kills landed inside purchases, so there was something to lose.
     EXPECT_GT(bought, kKills);
