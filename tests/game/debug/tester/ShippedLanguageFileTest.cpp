@@ -3,6 +3,7 @@
 // screens look up, both the fixed keys and those the shipped configuration rows make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,22 @@ TEST(ShippedLanguageFileTest, TheShippedRowsFindTheTextsTheirScreensLookUp) {
         const std::string code = row.value("name_code", std::string());
         keys.push_back("Default/" + code);
         keys.push_back("Perk/" + code + "_name");
+        // The card's info: a level's text for a plain weapon, active skill or passive, else one text.
+        const std::string category = row.value("category", std::string());
+        int levels = 0;
+        if ((category == "Weapon" || category == "ActiveSkill") &&
+            row.value("perk_cond", std::string()).empty()) {
+            while (levels < 5 && row.contains("active_lv" + std::to_string(levels + 1)) &&
+                   row["active_lv" + std::to_string(levels + 1)].is_object())
+                ++levels;
+        } else if (category == "PassiveSkill") {
+            const nlohmann::json values = row.value(
+                "/passive_level_values/stats/0/passive_values"_json_pointer, nlohmann::json::array());
+            levels = static_cast<int>(std::min<size_t>(values.size(), 5));
+        }
+        if (levels == 0) keys.push_back("Perk/" + code);
+        for (int level = 1; level <= levels; ++level)
+            keys.push_back("Perk/" + code + std::to_string(level));
     }
     for (const auto& row : rows("DBHeroConfig")) {  // the alchemy hero tab's skill
         const std::string skill = row.value("/unique_skill/skill_name"_json_pointer, std::string());
