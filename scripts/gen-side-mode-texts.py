@@ -2,12 +2,21 @@
 """Writes the English texts of the side modes, the mini-events and the castle screens into
 assets/Data/quillmere_language.json, under the key "<category>/<name code>" the screens look up.
 
-Where a screen gives a text of its own to fall back on, the text here is that one. A key the file already
-holds keeps its texts (other languages included); only missing keys are added. The output is committed;
-the game reads it and never runs this script. Edit here, run `python3 scripts/gen-side-mode-texts.py`,
-commit both. tests/game/debug/tester/ShippedLanguageFileTest.cpp checks the keys are present.
+Where a screen gives a text of its own to fall back on, the text here is that one. Some keys come from the
+shipped tables in assets/db (tower and glove names, the stats of glove bonuses, research nodes and their
+boosts): the script stops with the missing names when a row has no text here nor in the file, so run it after
+the table generators. A key the file already holds keeps its texts (other languages included); only missing
+keys are added. The output is committed; the game reads it and never runs this script. Edit here, run
+`python3 scripts/gen-side-mode-texts.py`, commit both. tests/game/debug/tester/ShippedLanguageFileTest.cpp
+checks the keys are present.
 """
-from language_texts import add_missing_english
+import json
+import os
+import sys
+
+from language_texts import add_missing_english, read_language
+
+DB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
 
 TEXTS = {
     "Default": {
@@ -59,9 +68,118 @@ TEXTS = {
     },
 }
 
+# The special-event cards: the ticker's texts, and the play text of each event's name code.
+MINI_EVENT_TEXTS = {
+    "mini_event_daily_token_depleted": "Out of tokens for today",
+    "mini_event_daily_token_regenerate": "Next token in {x}",
+    "mini_event_monopoly_play": "Play now!",
+    "mini_event_whackamole_play": "Play now!",
+    "mini_event_punball_play": "Play now!",
+}
+
+CASTLE_TEXTS = {
+    "research_idle": "No research running",
+}
+
+# The research nodes by their names, the running-research label, and the bonus format of each boost (the
+# popup's own fallback "Value +{0}", whichever boost a row names).
+RESEARCH_NAMES = {
+    "ImprovedCooking": "Improved Cooking", "Acceleration": "Acceleration",
+    "MonsterCommunity": "Monster Community", "ShovelBox": "Shovel Box", "SpiritAwake": "Spirit Awake",
+    "BasicArmor": "Basic Armor", "WeaponsCombined": "Weapons Combined", "HumanKnowledge": "Human Knowledge",
+    "ShovelStorage": "Shovel Storage", "MonsterExperiment": "Monster Experiment",
+    "HoldfastSkills": "Holdfast Skills", "StrengthSurged": "Strength Surged", "SpeedUp": "Speed Up",
+    "Damnation": "Damnation", "TrulyAMaster": "Truly a Master", "ShovelDepot": "Shovel Depot",
+    "LostChapter": "Lost Chapter", "SoulHarvester": "Soul Harvester", "HeartSteel": "Heart of Steel",
+    "ExplosivePower": "Explosive Power", "RadioactiveSubtances": "Radioactive Substances",
+    "OdinsEye": "Odin's Eye", "DuoBlade": "Duo Blade", "ImmortalsHuman": "Immortal Human",
+}
+RESEARCH_BOOSTS = ["ATK", "HP", "ShovelChargeSpeed", "ShovelLimit", "SoulObtain", "ResearchSpeed"]
+
+# The alchemy tabs: the title (shown in upper case) and the description of each.
+ALCHEMY_TEXTS = {
+    "Item": "Shop",
+    "Hero": "Hero",
+    "Fragment": "Fragment",
+    "Exchange": "Exchange",
+    "desc_Item": "Spend luminous on today's offers. The offers change every day.",
+    "desc_Hero": "Craft a hero from fragments of its class.",
+    "desc_Fragment": "Turn hero stones into class fragments.",
+    "desc_Exchange": "Trade fragments of one class for another.",
+}
+
+# Stat names of glove bonuses: any hero stat, and "Grade" for the grade increase.
+STAT_NAMES = {
+    "ATK": "ATK", "HP": "HP", "HPRecovery": "HP Recovery", "ASPD": "Attack Speed",
+    "CritDmg": "Crit Damage", "CritChance": "Crit Chance", "DoubleShotChance": "Double Shot Chance",
+    "TripleShotChance": "Triple Shot Chance", "BasicATKBonus": "Basic ATK Bonus",
+    "SkillCooldown": "Skill Cooldown", "MovementSpeed": "Movement Speed", "BasicATKDmg": "Basic ATK Damage",
+    "EvasionRate": "Evasion", "Range": "Range", "PetDmg": "Pet Damage", "PetATKSpeed": "Pet Attack Speed",
+    "SkillDmg": "Skill Damage", "BossDmg": "Boss Damage", "GoldObtain": "Gold Gain",
+    "ADVATK": "Advanced ATK", "NormalEnemyDmg": "Damage to Normal Enemies", "Power": "Power",
+    "CompanionASPDBonus": "Companion Attack Speed", "SkillChanceHeal": "Skill Heal Chance",
+    "DmgToBoss": "Damage to Bosses", "HPRecoveryPercent": "HP Recovery %",
+    "DmgResistance": "Damage Resistance", "AdditionMaxShovel": "Extra Shovels",
+    "ShovelRecharge": "Shovel Recharge", "ResearchMaterialGain": "Soul Gain",
+    "ResearchSpeed": "Research Speed", "ExperienceAcquisition": "EXP Gain", "AbsenceReward": "Idle Reward",
+    "Grade": "Grade",
+}
+
+# Names of the shipped towers (category Default) and gloves (category Gloves), by name code.
+TOWER_NAMES = {"tower_fire": "Fire Tower", "tower_ice": "Ice Tower"}
+GLOVE_NAMES = {
+    "gloves_axe": "Axe Gloves", "gloves_coin": "Coin Gloves", "gloves_ball": "Ball Gloves",
+    "gloves_fury": "Fury Gloves", "gloves_axe_plus": "Axe Gloves+", "gloves_ball_plus": "Ball Gloves+",
+    "gloves_fury_epic": "Epic Fury Gloves", "gloves_coin_legend": "Legendary Coin Gloves",
+}
+
+
+def table(name):
+    with open(os.path.join(DB, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def shipped_codes():
+    """{category: codes} of the keys the shipped tables make the screens look up."""
+    boosts = table("DBChallengeBalrogBoost")
+    research = table("DBResearch")
+    return {
+        "Default": [row["name_code"] for row in table("DBTower")],
+        "Gloves": [row["namecode"] for row in table("DBGloves")],
+        "Stats": ["Grade" if row["stat"] == "GradeIncrease" else row["stat"] for row in boosts],
+        "Research": [row["type"] for row in research] +
+                    ["research_%s_desc" % row["boost"] for row in research if row.get("boost")],
+    }
+
+
+def with_shipped_names(texts, language):
+    """texts plus a text for every code of shipped_codes(); stops when one has no text anywhere."""
+    known = {"Default": TOWER_NAMES, "Gloves": GLOVE_NAMES, "Stats": STAT_NAMES, "Research": texts["Research"]}
+    missing = []
+    for category, codes in shipped_codes().items():
+        for code in codes:
+            if category + "/" + code in language or code in known[category]:
+                continue
+            if category == "Research" and code.startswith("research_"):
+                texts["Research"][code] = "Value +{0}"
+            else:
+                missing.append(category + "/" + code)
+    if missing:
+        sys.exit("no English text for: " + ", ".join(missing))
+    for category, names in (("Default", TOWER_NAMES), ("Gloves", GLOVE_NAMES), ("Stats", STAT_NAMES)):
+        texts.setdefault(category, {}).update(names)
+    return texts
+
 
 def main():
-    add_missing_english(TEXTS)
+    texts = {category: dict(codes) for category, codes in TEXTS.items()}
+    texts["MiniEvent"].update(MINI_EVENT_TEXTS)
+    texts["Castle"].update(CASTLE_TEXTS)
+    texts["Research"]["Researching"] = "Researching"
+    texts["Research"].update(RESEARCH_NAMES)
+    texts["Research"].update({"research_%s_desc" % boost: "Value +{0}" for boost in RESEARCH_BOOSTS})
+    texts["Alchemy"] = dict(ALCHEMY_TEXTS)
+    add_missing_english(with_shipped_names(texts, read_language()))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The frame-rate overlay's per-frame work while collecting: the measurement with its label refresh, at a
-// reading in the warning band. Reports the heap allocations per frame; the target allows none
-// beyond the three label texts.
+// reading in the warning band. A release build forces the test mode off, so there the measurement's own
+// refresh only hides the overlay; the frame then refreshes the labels itself, as a shown overlay does.
+// Reports the heap allocations per frame; the target allows none beyond the three label texts.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,11 +27,15 @@ void BM_MiniProfilerFrame(benchmark::State& state) {
     engine.runFrames(engine::FrameTimeAverage::kFrames, 1.0 / 33.0);
     overlay->StartCollectData();
     const uint64_t before = benchalloc::count();
-    for (auto _ : state)
+    const bool labelsRefreshed = Constants::TEST_MODE;  // by UpdateFPS itself
+    for (auto _ : state) {
         overlay->UpdateFPS();
+        if (!labelsRefreshed) overlay->RefreshLabels();
+    }
     const double perFrame =
         static_cast<double>(benchalloc::count() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = perFrame;
+    state.counters["warning_count"] = overlay->m_CountWarningFPS;
     if (perFrame > 3.0) state.SkipWithError("the measurement allocates beyond its label texts");
     Constants::TEST_MODE = false;
 }

@@ -151,6 +151,10 @@ void MyMiniProfiler::UpdateUI() {
         return;
     }
     if (!COLLECTING) return;
+    RefreshLabels();
+}
+
+void MyMiniProfiler::RefreshLabels() {
     if (engine::ui::Text* fps = m_LbFPS.get()) {
         SetLabel(fps, NumberHelper::FPSToStringScientific(static_cast<int>(m_CurFPS),
                                                           engine::Time::targetFrameRate()));

@@ -53,6 +53,8 @@ public:
     void UpdateFPS();
     // Refreshes the labels (hides the overlay instead when TEST_MODE is off).
     void UpdateUI();
+    // The labels' part of UpdateUI: the reading in its colour and the two counts.
+    void RefreshLabels();
 
     bool IsShown() const;
 

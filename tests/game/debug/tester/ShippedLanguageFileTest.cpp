@@ -1,15 +1,18 @@
 // The shipped language data file: its shape (key -> two-letter lower-case code -> text, an English text
 // for every key), a clean read by the game, and the English texts the side-mode, mini-event and castle
-// screens look up.
+// screens look up, both the fixed keys and those the shipped configuration rows make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "game/database/records/HeroMainStat.h"
 #include "game/resources/LocalizationTable.h"
 #include "support/TestFolders.h"
 
@@ -18,6 +21,28 @@ namespace {
 nlohmann::json shipped() {
     std::ifstream in(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / LocalizationTable::kDataPath);
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+nlohmann::json shippedLanguageTable(const char* name) {
+    std::ifstream in(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / "db" /
+                     (std::string(name) + ".json"));
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The key's English text, or "" when the file has none (an assertion names the key).
+std::string shippedLanguageEnglish(const nlohmann::json& document, const std::string& key) {
+    if (!document.contains(key)) {
+        ADD_FAILURE() << "no entry " << key;
+        return "";
+    }
+    const nlohmann::json& texts = document[key];
+    if (!texts.is_object() || !texts.contains("en") || !texts["en"].is_string()) {
+        ADD_FAILURE() << "no English text " << key;
+        return "";
+    }
+    const std::string english = texts["en"].get<std::string>();
+    EXPECT_FALSE(english.empty()) << key;
+    return english;
 }
 
 bool isLanguageCode(const std::string& code) {
@@ -87,6 +112,28 @@ TEST(ShippedLanguageFileTest, TheSideModeAndCastleScreensFindTheirEnglishTexts) 
         {"Castle/research_complete", nullptr},
         {"Castle/research_time_remain", nullptr},
         {"Research/noti_research_locked", "Need prerequisite research"},
+        {"MiniEvent/mini_event_daily_token_depleted", nullptr},
+        {"MiniEvent/mini_event_daily_token_regenerate", nullptr},
+        {"MiniEvent/mini_event_monopoly_play", nullptr},
+        {"MiniEvent/mini_event_whackamole_play", nullptr},
+        {"MiniEvent/mini_event_punball_play", nullptr},
+        {"Castle/research_idle", nullptr},
+        {"Research/Researching", nullptr},
+        {"Research/research_ATK_desc", "Value +{0}"},
+        {"Research/research_HP_desc", "Value +{0}"},
+        {"Research/research_ShovelChargeSpeed_desc", "Value +{0}"},
+        {"Research/research_ShovelLimit_desc", "Value +{0}"},
+        {"Research/research_SoulObtain_desc", "Value +{0}"},
+        {"Research/research_ResearchSpeed_desc", "Value +{0}"},
+        {"Alchemy/Item", nullptr},
+        {"Alchemy/Hero", nullptr},
+        {"Alchemy/Fragment", nullptr},
+        {"Alchemy/Exchange", nullptr},
+        {"Alchemy/desc_Item", nullptr},
+        {"Alchemy/desc_Hero", nullptr},
+        {"Alchemy/desc_Fragment", nullptr},
+        {"Alchemy/desc_Exchange", nullptr},
+        {"Stats/Grade", nullptr},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(document.contains(c.key)) << c.key;
@@ -106,6 +153,84 @@ TEST(ShippedLanguageFileTest, TheSideModeAndCastleScreensFindTheirEnglishTexts) 
     EXPECT_NE(shovel.find("{1}"), std::string::npos);
     EXPECT_NE(document["Castle/research_time_remain"]["en"].get<std::string>().find("{0}"),
               std::string::npos);
+    EXPECT_NE(document["MiniEvent/mini_event_daily_token_regenerate"]["en"].get<std::string>().find("{x}"),
+              std::string::npos);
+}
+
+TEST(ShippedLanguageFileTest, EveryResearchNodeAndHeroStatHasAName) {
+    const nlohmann::json document = shipped();
+    ASSERT_TRUE(document.is_object());
+    // The research popup names a node by its key; a glove bonus may raise any hero stat.
+    for (const char* node :
+         {"ImprovedCooking",      "Acceleration",    "MonsterCommunity", "ShovelBox",     "SpiritAwake",
+          "BasicArmor",           "WeaponsCombined", "HumanKnowledge",   "ShovelStorage", "MonsterExperiment",
+          "HoldfastSkills",       "StrengthSurged",  "SpeedUp",          "Damnation",     "TrulyAMaster",
+          "ShovelDepot",          "LostChapter",     "SoulHarvester",    "HeartSteel",    "ExplosivePower",
+          "RadioactiveSubtances", "OdinsEye",        "DuoBlade",         "ImmortalsHuman"}) {
+        shippedLanguageEnglish(document, std::string("Research/") + node);
+    }
+    for (const auto& entry : EnumNames<HeroMainStat>::entries) {
+        shippedLanguageEnglish(document, std::string("Stats/") + std::string(entry.name));
+    }
+}
+
+TEST(ShippedLanguageFileTest, TheShippedRowsFindTheTextsTheirScreensLookUp) {
+    const nlohmann::json document = shipped();
+    ASSERT_TRUE(document.is_object());
+    std::vector<std::string> keys;
+    const auto rows = [](const char* table) {
+        nlohmann::json list = shippedLanguageTable(table);
+        EXPECT_TRUE(list.is_array()) << table;
+        return list.is_array() ? list : nlohmann::json::array();
+    };
+    for (const auto& row : rows("DBTower")) {
+        keys.push_back("Default/" + row.value("name_code", std::string()));  // the tower card
+    }
+    for (const auto& row : rows("DBGloves")) {
+        keys.push_back("Gloves/" + row.value("namecode", std::string()));  // the Balrog result's glove
+    }
+    for (const auto& row : rows("DBChallengeBalrogBoost")) {  // the glove bonus lines
+        const std::string stat = row.value("stat", std::string());
+        keys.push_back("Stats/" + (stat == "GradeIncrease" ? std::string("Grade") : stat));
+    }
+    for (const auto& row : rows("DBResearch")) {
+        keys.push_back("Research/" + row.value("type", std::string()));
+        if (!row.value("boost", std::string()).empty()) {
+            keys.push_back("Research/research_" + row.value("boost", std::string()) + "_desc");
+        }
+    }
+    for (const auto& row : rows("DBPerk")) {  // the lucky wheel's slot and card
+        const std::string code = row.value("name_code", std::string());
+        keys.push_back("Default/" + code);
+        keys.push_back("Perk/" + code + "_name");
+        // The card's info: a level's text for a plain weapon, active skill or passive, else one text.
+        const std::string category = row.value("category", std::string());
+        int levels = 0;
+        if ((category == "Weapon" || category == "ActiveSkill") &&
+            row.value("perk_cond", std::string()).empty()) {
+            while (levels < 5 && row.contains("active_lv" + std::to_string(levels + 1)) &&
+                   row["active_lv" + std::to_string(levels + 1)].is_object())
+                ++levels;
+        } else if (category == "PassiveSkill") {
+            const nlohmann::json values = row.value(
+                "/passive_level_values/stats/0/passive_values"_json_pointer, nlohmann::json::array());
+            levels = static_cast<int>(std::min<size_t>(values.size(), 5));
+        }
+        if (levels == 0) keys.push_back("Perk/" + code);
+        for (int level = 1; level <= levels; ++level)
+            keys.push_back("Perk/" + code + std::to_string(level));
+    }
+    for (const auto& row : rows("DBHeroConfig")) {  // the alchemy hero tab's skill
+        const std::string skill = row.value("/unique_skill/skill_name"_json_pointer, std::string());
+        if (!skill.empty()) {
+            keys.push_back("Hero/" + skill);
+            keys.push_back("Hero/" + skill + "_desc");
+        }
+    }
+    EXPECT_GE(keys.size(), 40u);
+    for (const std::string& key : keys) {
+        shippedLanguageEnglish(document, key);
+    }
 }
 
 }  // namespace
