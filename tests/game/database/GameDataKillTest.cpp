@@ -24,8 +24,7 @@
 #include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/SavedStateFixture.h"
-#include "support/KillLoop.h"
+#include "game/database/KillLoopFixture.h"
 
 namespace {
 
@@ -66,71 +65,57 @@ FoundRow inspect(const std::filesystem::path& file) {
     return found;
 }
 
-[[noreturn]] void runChild(const std::filesystem::path& dir, ChildReport& report) {
-    try {
-        // The coalesced write schedules on the running scheduler, from the first save on.
-        engine::Scheduler scheduler(1);
-        engine::Scheduler::Scope scope(scheduler);
-        engine::setFolders({dir, dir});
-        engine::preferences().open(dir / "prefs.json");
-        DBHelper::memoryCache = MemoryCache();
-        DBHelper::ForgetCachedPlayerRows();
-        const bool firstStart = !std::filesystem::exists(dir / "kill.db");
-        if (!firstStart) report.found = inspect(dir / "kill.db");
-        DBService::OpenAt(dir / "kill.db");
-        DBHelper::SetGameDataWriteDelay(kWriteDelay);
-        auto read = DBHelper::ReadGameData();
-        if (read.status == DBHelper::GameDataRead::Status::Unreadable) ::_exit(3);
-        auto row = read.row;
-        if (!row) {
-            if (!firstStart) ::_exit(4);  // the game data vanished
-            row = OfflineMgr::InitData("kill-test-player");
-            row->gold = row->data->session_count;  // the checks read the two as one change
-            if (!DBHelper::PersitGameData()) ::_exit(4);
-            report.found = inspect(dir / "kill.db");
-        }
-        if (!row->data || row->data->session_count != report.found.counter) ::_exit(4);
+// Runs until killed: a return or an exception ends the child with a status the parent reports.
+void runChild(const std::filesystem::path& dir, ChildReport& report) {
+    // The coalesced write schedules on the running scheduler, from the first save on.
+    engine::Scheduler scheduler(1);
+    engine::Scheduler::Scope scope(scheduler);
+    engine::setFolders({dir, dir});
+    engine::preferences().open(dir / "prefs.json");
+    DBHelper::memoryCache = MemoryCache();
+    DBHelper::ForgetCachedPlayerRows();
+    const bool firstStart = !std::filesystem::exists(dir / "kill.db");
+    if (!firstStart) report.found = inspect(dir / "kill.db");
+    DBService::OpenAt(dir / "kill.db");
+    DBHelper::SetGameDataWriteDelay(kWriteDelay);
+    auto read = DBHelper::ReadGameData();
+    if (read.status == DBHelper::GameDataRead::Status::Unreadable) ::_exit(3);
+    auto row = read.row;
+    if (!row) {
+        if (!firstStart) ::_exit(4);  // the game data vanished
+        row = OfflineMgr::InitData("kill-test-player");
+        row->gold = row->data->session_count;  // the checks read the two as one change
+        if (!DBHelper::PersitGameData()) ::_exit(4);
+        report.found = inspect(dir / "kill.db");
+    }
+    if (!row->data || row->data->session_count != report.found.counter) ::_exit(4);
 
-        const int64_t start = row->data->session_count;
-        report.readyAt = engine::Clock::SteadySeconds();
-        report.ready = 1;
-        uint64_t frame = 0;
-        const double deadline = engine::Clock::SteadySeconds() + 20;
-        while (engine::Clock::SteadySeconds() < deadline) {
-            const int64_t offset = report.changes + 1;
-            if (static_cast<size_t>(offset) >= kMaxChanges) break;
-            row->data->session_count = static_cast<int32_t>(start + offset);
-            row->gold = static_cast<double>(start + offset);
-            report.changeTime[offset] = engine::Clock::SteadySeconds();
-            report.changes = offset;
-            DBHelper::SaveGameData(row, false);
-            const double now = engine::Clock::SteadySeconds();
-            ++frame;
-            scheduler.beginFrame(now, now, frame);
-            scheduler.runFrame(now, now, frame);
-            scheduler.runEndOfFrame();
-            report.lastFrame = now;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        ::_exit(5);  // never killed: the parent reports it
-    } catch (...) {
-        ::_exit(6);
+    const int64_t start = row->data->session_count;
+    report.readyAt = engine::Clock::SteadySeconds();
+    report.ready = 1;
+    uint64_t frame = 0;
+    const double deadline = engine::Clock::SteadySeconds() + 20;
+    while (engine::Clock::SteadySeconds() < deadline) {
+        const int64_t offset = report.changes + 1;
+        if (static_cast<size_t>(offset) >= kMaxChanges) break;
+        row->data->session_count = static_cast<int32_t>(start + offset);
+        row->gold = static_cast<double>(start + offset);
+        report.changeTime[offset] = engine::Clock::SteadySeconds();
+        report.changes = offset;
+        DBHelper::SaveGameData(row, false);
+        const double now = engine::Clock::SteadySeconds();
+        ++frame;
+        scheduler.beginFrame(now, now, frame);
+        scheduler.runFrame(now, now, frame);
+        scheduler.runEndOfFrame();
+        report.lastFrame = now;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
 }
 
-class GameDataKillTest : public ::testing::Test {
+class GameDataKillTest : public killtest::KillLoopFixture {
 protected:
-    void SetUp() override {
-        root = savedstate::makeTempFolder("kill");
-        engine::setFolders({root, root});
-        engine::preferences().open(root / "parent-prefs.json");
-        DBService::Shutdown();  // the children open the files; the parent holds none open
-    }
-    void TearDown() override {
-        loop.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    GameDataKillTest() : KillLoopFixture("kill") {}
 
     // What a start found after a kill, against what the killed child had done.
     void check(const FoundRow& found, const ChildReport& killed, int kill, const std::string& where) {
@@ -152,8 +137,6 @@ protected:
         ++checked;
     }
 
-    std::filesystem::path root;
-    std::unique_ptr<killtest::KillLoop> loop;
     int progressed = 0;
     int checked = 0;
 };

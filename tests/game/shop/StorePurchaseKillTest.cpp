@@ -31,11 +31,10 @@
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBTables.h"
 #include "game/database/GameDataStore.h"
-#include "game/database/SavedStateFixture.h"
+#include "game/database/KillLoopFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/shop/Purchaser.h"
 #include "platform/store/Store.h"
-#include "support/KillLoop.h"
 
 namespace {
 
@@ -91,94 +90,80 @@ Found inspect(const std::filesystem::path& dir) {
     return found;
 }
 
-[[noreturn]] void runChild(const std::filesystem::path& dir, ChildReport& report, bool replayOnly) {
-    try {
-        engine::setFolders({dir, dir});
-        engine::preferences().open(dir / "prefs.json");
-        platform::StoreSettings::current().ledgerFile = dir / "ledger.json";
-        DBHelper::memoryCache = MemoryCache();
-        DBHelper::ForgetCachedPlayerRows();
-        const bool first = !std::filesystem::exists(dir / "kill.db");
-        DBService::OpenAt(dir / "kill.db");
-        engine::Engine engine;
-        if (first) {
-            for (const auto& entry : AllTables()) {
-                if (std::string(entry.name) == "DBGachaBox")
-                    entry.ops->saveConfigsFromJson(
-                        OrderedJson::parse(R"([{"id":1,"boxId":"R","item":"Ruby","min":100,"max":100}])"));
-                if (std::string(entry.name) == "DBShopItem")
-                    entry.ops->saveConfigsFromJson(OrderedJson::parse(
-                        R"([{"id":1,"name_code":"ruby_small","category":"Ruby","box":"R",)"
-                        R"("data":{"iap_id":"vexbolt.ruby.small","price_unit":"usd","price":0.99}}])"));
-            }
-            auto row = OfflineMgr::InitData("kill-test-player");
-            row->ruby = 0;
-            if (!DBHelper::PersitGameData()) ::_exit(4);
+// Runs until killed: a return or an exception ends the child with a status the parent reports.
+void runChild(const std::filesystem::path& dir, ChildReport& report, bool replayOnly) {
+    engine::setFolders({dir, dir});
+    engine::preferences().open(dir / "prefs.json");
+    platform::StoreSettings::current().ledgerFile = dir / "ledger.json";
+    DBHelper::memoryCache = MemoryCache();
+    DBHelper::ForgetCachedPlayerRows();
+    const bool first = !std::filesystem::exists(dir / "kill.db");
+    DBService::OpenAt(dir / "kill.db");
+    engine::Engine engine;
+    if (first) {
+        for (const auto& entry : AllTables()) {
+            if (std::string(entry.name) == "DBGachaBox")
+                entry.ops->saveConfigsFromJson(
+                    OrderedJson::parse(R"([{"id":1,"boxId":"R","item":"Ruby","min":100,"max":100}])"));
+            if (std::string(entry.name) == "DBShopItem")
+                entry.ops->saveConfigsFromJson(OrderedJson::parse(
+                    R"([{"id":1,"name_code":"ruby_small","category":"Ruby","box":"R",)"
+                    R"("data":{"iap_id":"vexbolt.ruby.small","price_unit":"usd","price":0.99}}])"));
         }
-        auto read = DBHelper::ReadGameData();
-        if (read.status == DBHelper::GameDataRead::Status::Unreadable || !read.row) ::_exit(3);
+        auto row = OfflineMgr::InitData("kill-test-player");
+        row->ruby = 0;
+        if (!DBHelper::PersitGameData()) ::_exit(4);
+    }
+    auto read = DBHelper::ReadGameData();
+    if (read.status == DBHelper::GameDataRead::Status::Unreadable || !read.row) ::_exit(3);
 
-        platform::StoreProduct product;
-        product.id = product.storeSpecificId = kRubyPack;
-        product.localizedPriceString = "$0.99";
-        product.localizedPrice = *platform::StorePrice::parse("0.99");
-        product.isoCurrencyCode = "USD";
-        platform::storeStandIn().addProduct(product);
-        Purchaser* purchaser = Purchaser::getInstance();
-        purchaser->Init();
-        const bool replayed = engine.runUntil(
-            [&] { return purchaser->IsInitialized() && platform::storeStandIn().pendingPurchases().empty(); },
-            600);
-        if (!replayed) ::_exit(7);
-        report.pendingAfterReplay = static_cast<int32_t>(platform::storeStandIn().pendingPurchases().size());
-        report.readyAt = engine::Clock::SteadySeconds();
-        report.ready = 1;
-        if (replayOnly) ::_exit(0);
+    platform::StoreProduct product;
+    product.id = product.storeSpecificId = kRubyPack;
+    product.localizedPriceString = "$0.99";
+    product.localizedPrice = *platform::StorePrice::parse("0.99");
+    product.isoCurrencyCode = "USD";
+    platform::storeStandIn().addProduct(product);
+    Purchaser* purchaser = Purchaser::getInstance();
+    purchaser->Init();
+    const bool replayed = engine.runUntil(
+        [&] { return purchaser->IsInitialized() && platform::storeStandIn().pendingPurchases().empty(); },
+        600);
+    if (!replayed) ::_exit(7);
+    report.pendingAfterReplay = static_cast<int32_t>(platform::storeStandIn().pendingPurchases().size());
+    report.readyAt = engine::Clock::SteadySeconds();
+    report.ready = 1;
+    if (replayOnly) ::_exit(0);
 
-        const auto item = DBHelper::GetShopByNameCode(std::string("ruby_small"));
-        if (!item) ::_exit(4);
-        bool busy = false;
-        const double deadline = engine::Clock::SteadySeconds() + 20;
-        while (engine::Clock::SteadySeconds() < deadline) {
-            if (!busy) {
-                busy = true;
-                Purchaser::RecordIntent(kRubyPack, *item);
-                purchaser->BuyProductID(kRubyPack, [&](const PurchaseResult& result) {
-                    if (!result.success) {
-                        busy = false;
-                        return;
-                    }
-                    engine.scheduler().spawn([](PurchaseResult r, DBShopItem card, bool& flag,
-                                                ChildReport& out) -> engine::Task<void> {
-                        auto granting = Purchaser::CompleteShopPurchase(r, std::move(card));
-                        auto reply = co_await granting;
-                        if (reply && reply->success == 1) ++out.bought;
-                        flag = false;
-                    }(result, *item, busy, report));
-                });
-            }
-            engine.runFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+    const auto item = DBHelper::GetShopByNameCode(std::string("ruby_small"));
+    if (!item) ::_exit(4);
+    bool busy = false;
+    const double deadline = engine::Clock::SteadySeconds() + 20;
+    while (engine::Clock::SteadySeconds() < deadline) {
+        if (!busy) {
+            busy = true;
+            Purchaser::RecordIntent(kRubyPack, *item);
+            purchaser->BuyProductID(kRubyPack, [&](const PurchaseResult& result) {
+                if (!result.success) {
+                    busy = false;
+                    return;
+                }
+                engine.scheduler().spawn([](PurchaseResult r, DBShopItem card, bool& flag,
+                                            ChildReport& out) -> engine::Task<void> {
+                    auto granting = Purchaser::CompleteShopPurchase(r, std::move(card));
+                    auto reply = co_await granting;
+                    if (reply && reply->success == 1) ++out.bought;
+                    flag = false;
+                }(result, *item, busy, report));
+            });
         }
-        ::_exit(5);  // never killed: the parent reports it
-    } catch (...) {
-        ::_exit(6);
+        engine.runFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
 }
 
-class StorePurchaseKillTest : public ::testing::Test {
+class StorePurchaseKillTest : public killtest::KillLoopFixture {
 protected:
-    void SetUp() override {
-        root = savedstate::makeTempFolder("store-kill");
-        engine::setFolders({root, root});
-        engine::preferences().open(root / "parent-prefs.json");
-        DBService::Shutdown();  // the children open the files; the parent holds none open
-    }
-    void TearDown() override {
-        loop.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
+    StorePurchaseKillTest() : KillLoopFixture("store-kill") {}
 
     // The files of a killed child: the database and the store's ledger agree.
     void check(const Found& found, const std::string& where) {
@@ -205,8 +190,6 @@ protected:
         ++checked;
     }
 
-    std::filesystem::path root;
-    std::unique_ptr<killtest::KillLoop> loop;
     int checked = 0;
     int leftPending = 0;            // kills that left a charged transaction unfinished
     int leftGrantedUnfinished = 0;  // ... one of them granted already
