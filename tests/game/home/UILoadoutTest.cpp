@@ -24,6 +24,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
 #include "game/ui/Toast.h"
@@ -50,20 +51,10 @@ protected:
             levels.push_back(row);
         }
         DBHelper::SaveConfigs(levels);
-        RecordList<DBEquipment> gear;
-        for (const auto& [code, type, rarity] : {std::tuple{"sword", "weapon", 3},
-                                                 {"vest", "armor", 1},
-                                                 {"strap", "belt", 4},
-                                                 {"cap", "helmet", 2}}) {
-            auto row = std::make_shared<DBEquipment>();
-            row->id = static_cast<int32_t>(gear.size()) + 1;
-            row->name_code = code;
-            row->type = type;
-            row->rarity = rarity;
-            row->rank = 1;
-            gear.push_back(row);
-        }
-        DBHelper::SaveConfigs(gear);
+        rulestest::saveGearRows({{"sword", "weapon", 3, 1},
+                                 {"vest", "armor", 1, 1},
+                                 {"strap", "belt", 4, 1},
+                                 {"cap", "helmet", 2, 1}});
         auto knightRow = herotest::playerHero("uid-Knight", "Knight", 4);
         knightRow->exp = 90;
         const RecordList<DBPlayerHero> rows{knightRow, herotest::playerHero("uid-Archer", "Archer", 3)};

@@ -15,11 +15,12 @@
 namespace rulestest {
 
 struct GearRow {
-    GearRow(const char* nameCode, const char* gearType, int32_t gearRarity = 0)
-        : code(nameCode), type(gearType), rarity(gearRarity) {}
+    GearRow(const char* nameCode, const char* gearType, int32_t gearRarity = 0, int32_t gearRank = 0)
+        : code(nameCode), type(gearType), rarity(gearRarity), rank(gearRank) {}
     const char* code;
     const char* type;
     int32_t rarity;
+    int32_t rank;
 };
 
 inline void saveGearRows(const std::vector<GearRow>& rows) {
@@ -30,6 +31,7 @@ inline void saveGearRows(const std::vector<GearRow>& rows) {
         row->name_code = wanted.code;
         row->type = wanted.type;
         row->rarity = wanted.rarity;
+        row->rank = wanted.rank;
         gear.push_back(row);
     }
     DBHelper::SaveConfigs(gear);

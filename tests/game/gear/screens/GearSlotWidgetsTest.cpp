@@ -23,6 +23,7 @@
 #include "game/gear/screens/GearPopupCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
 
@@ -43,20 +44,10 @@ protected:
         std::shared_ptr<DBGameData> data = DBGameData::NewGameData();
         data->playerUid = "p1";
         DBHelper::SaveGameData(data, true);
-        RecordList<DBEquipment> gear;
-        for (const auto& [code, type, rarity] : {std::tuple{"sword", "weapon", 3},
-                                                 {"vest", "armor", 1},
-                                                 {"strap", "belt", 2},
-                                                 {"cap", "helmet", 1}}) {
-            auto row = std::make_shared<DBEquipment>();
-            row->id = static_cast<int32_t>(gear.size()) + 1;
-            row->name_code = code;
-            row->type = type;
-            row->rarity = rarity;
-            row->rank = 1;
-            gear.push_back(row);
-        }
-        DBHelper::SaveConfigs(gear);
+        rulestest::saveGearRows({{"sword", "weapon", 3, 1},
+                                 {"vest", "armor", 1, 1},
+                                 {"strap", "belt", 2, 1},
+                                 {"cap", "helmet", 1, 1}});
         canvas = engine::ui::createCanvas("Canvas");
         opened().clear();
         GearPopupCalls::ShowGearPopup.install([](EquipmentType type) { opened().push_back(type); });
