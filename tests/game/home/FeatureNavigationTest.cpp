@@ -31,19 +31,8 @@ namespace {
 
 using GF = GameFeature;
 
-class FeatureNavigationTest : public hometest::HomeSceneFixture {
+class FeatureNavigationTest : public hometest::HomeLoadedFixture {
 protected:
-    void SetUp() override {
-        HomeSceneFixture::SetUp();
-        ASSERT_NE(loadHome(), nullptr);
-        home = SceneHome::Instance();
-        ASSERT_NE(home, nullptr);
-        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
-    }
-    void TearDown() override {
-        engine::Time::setTimeScale(1.0f);
-        HomeSceneFixture::TearDown();
-    }
     static bool unlocked(GF feature) { return GameFeaturesUtils::IsUnlockedFeature(feature); }
     static void unlock(GF feature) { GameFeaturesUtils::SetUnlockFeature(feature); }
     static int unlockEventsOf(GF feature) {
@@ -65,8 +54,6 @@ protected:
         toast->forceHideToast();
         return text;
     }
-
-    SceneHome* home = nullptr;
 };
 
 TEST_F(FeatureNavigationTest, FirstUnlockEffects) {

@@ -27,20 +27,8 @@ namespace {
 
 using GF = GameFeature;
 
-class FeatureUnlockFlowTest : public hometest::HomeSceneFixture {
+class FeatureUnlockFlowTest : public hometest::HomeLoadedFixture {
 protected:
-    void SetUp() override {
-        HomeSceneFixture::SetUp();
-        ASSERT_NE(loadHome(), nullptr);
-        home = SceneHome::Instance();
-        ASSERT_NE(home, nullptr);
-        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
-    }
-    void TearDown() override {
-        engine::Time::setTimeScale(1.0f);
-        HomeSceneFixture::TearDown();
-    }
-
     // Introduction tutorials for these features, nothing else.
     static void tutorialsFor(const std::vector<GF>& features) {
         RecordList<DBTutorial> rows;
@@ -61,8 +49,6 @@ protected:
         DBHelper::SaveGameData(game, false);
     }
     static bool unlocked(GF feature) { return GameFeaturesUtils::IsUnlockedFeature(feature); }
-
-    SceneHome* home = nullptr;
 };
 
 TEST_F(FeatureUnlockFlowTest, APassUnlocksTutorialLessFeaturesAtOnceAndStartsOneTutorialLaterWhileIdle) {

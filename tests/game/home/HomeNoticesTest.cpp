@@ -33,21 +33,17 @@
 
 namespace {
 
-class HomeNoticesTest : public hometest::HomeSceneFixture {
+class HomeNoticesTest : public hometest::HomeLoadedFixture {
 protected:
     void SetUp() override {
-        HomeSceneFixture::SetUp();
-        ASSERT_NE(loadHome(), nullptr);
-        SceneHome* home = SceneHome::Instance();
-        ASSERT_NE(home, nullptr);
+        HomeLoadedFixture::SetUp();
+        if (HasFatalFailure()) return;
         notices = home->gameObject().getComponent<HomeNotices>();
         ASSERT_NE(notices, nullptr);
-        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
     }
     void TearDown() override {
-        engine::Time::setTimeScale(1.0f);
         PopupMessage::ClearPending();
-        HomeSceneFixture::TearDown();
+        HomeLoadedFixture::TearDown();
     }
 
     // Half-second frames: the paused home needs no finer step to run its real-time delays.
@@ -268,7 +264,6 @@ TEST_F(HomeNoticesTest, AnEndedSeasonConvertsItsTokensIntoGoldOnce) {
 }
 
 TEST_F(HomeNoticesTest, TheLoadoutDotPicksItsPictureByWhatCanBeDone) {
-    SceneHome* home = SceneHome::Instance();
     const engine::Handle<engine::GameObject> loadout(&home->m_BtnLoadout->gameObject());
     struct Case {
         bool equip, upgrade, hero, fuse;

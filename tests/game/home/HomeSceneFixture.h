@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/storage/Folders.h"
@@ -28,8 +29,10 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
+#include "game/home/SceneHome.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/server/MyTimeManager.h"
 #include "support/TestFolders.h"
 
 namespace hometest {
@@ -109,6 +112,24 @@ protected:
     engine::ui::UiSystem ui{engine, input};
     std::shared_ptr<DBGameData> gameData;
     BattleController* controller = nullptr;
+};
+
+// The home scene loaded with its fight started, and the clock taken as synced with the server.
+class HomeLoadedFixture : public HomeSceneFixture {
+protected:
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        ASSERT_NE(loadHome(), nullptr);
+        home = SceneHome::Instance();
+        ASSERT_NE(home, nullptr);
+        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
+    }
+    void TearDown() override {
+        engine::Time::setTimeScale(1.0f);
+        HomeSceneFixture::TearDown();
+    }
+
+    SceneHome* home = nullptr;
 };
 
 }  // namespace hometest
