@@ -2,6 +2,8 @@
 #include "game/loadout/RelicUtils.h"
 
 #include <array>
+#include <cmath>
+#include <exception>
 
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
@@ -33,6 +35,8 @@ constexpr std::array<RelicFormula, 4> kFormulas{{
     {"fn_relic_atk_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
     {"fn_relic_hp_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
 }};
+
+constexpr const char* kEnhanceCostDefault = "5 * Mathf.Pow(1.11, level - 1)";
 
 std::array<MyUtils::Formula, 4>& slots() {
     static std::array<MyUtils::Formula, 4> compiled;
@@ -120,10 +124,37 @@ void RelicUtils::ResetFormulas() {
     slots() = {};
 }
 
+double RelicUtils::GetRelicEnhanceCost(int32_t relicClass, int32_t level) {
+    const std::string key = "fn_relic_enhance_cost_" + std::to_string(relicClass);
+    double cost = 5 * std::pow(1.11, level - 1);
+    try {
+        if (const MyUtils::Formula formula = MyUtils::ParseConfigFunc(key, kEnhanceCostDefault, {"level"}))
+            cost = (*formula)({static_cast<double>(level)});
+    } catch (const std::exception& e) {
+        MyUtils::ReportFormulaFailure(key, e.what());
+    }
+    return std::nearbyint(cost);
+}
+
 bool RelicUtils::ShouldShowNotiRelic() {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Relic)) return false;
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    const double cost = GetRelicSummonCost();
-    return cost > 0 && gameData->data->relic_material >= cost;
+    const DBUserProperty& data = *gameData->data;
+    const double held = data.relic_material;
+    const double summon = GetRelicSummonCost();
+    if (summon > 0 && held >= summon) return true;
+    if (!data.list_owned_relic) return false;
+    const auto rows = DBHelper::GetListDBRelic();
+    const int32_t cap = RelicModel{}.GetLimitedLevel();
+    for (const auto& [namecode, stored] : *data.list_owned_relic) {
+        const auto row = DBHelper::GetDBRelicByNamecode(namecode, rows);
+        if (!row) continue;
+        const int32_t level = data.GetRelicLevel(namecode);
+        if (level >= cap) continue;
+        // The enhance rule refuses a cost it cannot charge, so such a relic shows no dot either.
+        const double cost = GetRelicEnhanceCost(row->relic_class, level);
+        if (std::isfinite(cost) && cost >= 0 && held >= cost) return true;
+    }
+    return false;
 }
