@@ -1,6 +1,7 @@
 // The loadout and pet red dots alone over a large save: 200 gear rows (100 owned, the strongest of each
 // type equipped), 60 skills, 40 pets and 10 heroes with level-up material. Nothing passes, so every rule
 // walks its whole list. Target median well under the 2 ms of a whole home notice pass in the release build.
+// The second case adds the relic dot's walk over 24 owned relics the material cannot enhance.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "engine/loop/Engine.h"
 #include "game/account/OfflineMgr.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
@@ -20,6 +22,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/gear/GearBenchRows.h"
 #include "game/hero/HeroRoster.h"
+#include "game/player/GameFeaturesUtils.h"
 
 namespace {
 
@@ -27,10 +30,11 @@ constexpr int kDotGearRows = 200;
 constexpr int kDotSkills = 60;
 constexpr int kDotPets = 40;
 constexpr int kDotHeroes = 10;
+constexpr int kDotRelics = 24;
 
 class BenchLoadoutDots {
 public:
-    BenchLoadoutDots() {
+    explicit BenchLoadoutDots(bool withRelics) {
         bench::SaveGearFormulas(false);
         const RecordList<DBEquipment> gear = bench::SaveGearRows(kDotGearRows);
         RecordList<DBSkill> skills;
@@ -99,6 +103,20 @@ public:
             hero->level = 100000;
             DBHelper::AddNewItem(hero);
         }
+        if (withRelics) {
+            RecordList<DBRelic> relics;
+            for (int i = 0; i < kDotRelics; ++i) {
+                auto row = std::make_shared<DBRelic>();
+                row->id = i + 1;
+                row->namecode = "relic_" + std::to_string(i);
+                row->relic_class = i % 4;
+                relics.push_back(row);
+                data.SetRelicLevel(*row->namecode, i % 99 + 1);
+            }
+            DBHelper::SaveConfigs(relics);
+            data.relic_material = 0;
+            GameFeaturesUtils::SetUnlockFeature(GameFeature::Relic);
+        }
         DBHelper::SaveGameData(gameData, true);
         if (pass()) throw std::logic_error("the bench save lets a loadout rule pass early");
     }
@@ -112,10 +130,20 @@ private:
 };
 
 void BM_LoadoutRedDots(benchmark::State& state) {
-    BenchLoadoutDots dots;
+    BenchLoadoutDots dots(false);
     for (auto _ : state)
         benchmark::DoNotOptimize(dots.pass());
 }
 BENCHMARK(BM_LoadoutRedDots)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadoutRedDotsWithRelics(benchmark::State& state) {
+    BenchLoadoutDots dots(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dots.pass());
+}
+BENCHMARK(BM_LoadoutRedDotsWithRelics)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
