@@ -1,4 +1,5 @@
-// Relic models and the four relic formulas, each compiled once per run and shared by every model.
+// Relic models and the four relic formulas, each compiled once per run and shared by every model; the
+// enhance cost and the relic dot.
 #include "game/loadout/RelicUtils.h"
 
 #include <array>
@@ -175,13 +176,13 @@ bool RelicUtils::ShouldShowNotiRelic() {
         if (!row) continue;
         const int32_t level = data.GetRelicLevel(namecode);
         if (level >= cap) continue;
-        // The enhance rule refuses a cost it cannot charge, so such a relic shows no dot either.
         auto compiled = formulas.find(row->relic_class);
         if (compiled == formulas.end()) {
             const std::string key = enhanceCostKey(row->relic_class);
             compiled = formulas.emplace(row->relic_class, std::pair{key, enhanceCostFormula(key)}).first;
         }
         const double cost = enhanceCostAt(compiled->second.second, compiled->second.first, level);
+        // The enhance rule refuses a cost it cannot charge, so such a relic shows no dot either.
         if (std::isfinite(cost) && cost >= 0 && held >= cost) return true;
     }
     return false;
