@@ -84,7 +84,8 @@ public:
                                    const RecordList<DBEquipment>& listDBEquipment, EquipmentType gear_type);
     // Skills and pets: an owned entry with a record at level 99 or below holding its next level's shards /
     // owned, level 100 or above, at least 5 shards, and not the last row of its list. Entries without a
-    // record (no row and no built-in resource) are skipped.
+    // record (no row and no built-in resource) are skipped. An entry with a built-in record and no row
+    // passes the last-row test, except in the list form of CanFuseSkill (and of CanFuseEquipment).
     static bool CanUpgradeSkill();
     static bool CanUpgradeSkill(const std::shared_ptr<DBGameData>& gameData,
                                 const OwnedLevels& list_owned_skill, const RecordList<DBSkill>& listDBSkills);

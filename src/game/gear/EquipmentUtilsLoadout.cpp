@@ -52,8 +52,10 @@ int32_t rowIndex(const RecordList<Row>& rows, const std::string& namecode) {
     return -1;
 }
 
+// The successor test of the fuse rules: the row is not the last of its list; an entry without a row
+// (position -1) passes.
 bool hasSuccessor(int32_t index, size_t count) {
-    return index < static_cast<int32_t>(count) - 1;
+    return index < 0 || index < static_cast<int32_t>(count) - 1;
 }
 
 // The skill's light record; none when it has neither a row in `rows` nor a built-in resource.
@@ -66,16 +68,10 @@ std::optional<LightRecord> skillRecord(DBUserProperty& data, const std::string& 
     return record;
 }
 
-// The pet's light record (its level held to the configured maximum); none without its row.
-std::optional<LightRecord> petRecord(const std::string& namecode, const RecordList<DBPet>& rows) {
-    if (rowIndex(rows, namecode) < 0) return std::nullopt;
-    const auto model = DBHelper::GetPetModelByNamecodeForCheckFuse(namecode, rows);
-    if (!model) return std::nullopt;
-    LightRecord record;
-    record.level = model->m_Level;
-    record.shard = model->m_Shard;
-    record.require = model->m_RequireShard;
-    return record;
+// The pet's light record (its level held to the configured maximum); without its row, the built-in
+// resource's record as stored; none when neither exists.
+std::shared_ptr<PetModel> petRecord(const std::string& namecode, const RecordList<DBPet>& rows) {
+    return DBHelper::GetPetModelByNamecodeForCheckFuse(namecode, rows);
 }
 
 EquipmentUtils::OwnedLevels ownedOf(const TextKeyMap<int32_t>& map) {
@@ -233,9 +229,9 @@ bool EquipmentUtils::CanFusePet(const std::shared_ptr<DBGameData>& gameData,
     DBUserProperty* data = progress(gameData);
     if (data == nullptr) return false;
     for (const auto& [namecode, level] : list_owned_pet) {
-        const int32_t index = rowIndex(dbPetList, namecode);
         const auto record = petRecord(namecode, dbPetList);
-        if (record && record->unlocked && record->CanFuse() && hasSuccessor(index, dbPetList.size()))
+        if (record && record->m_Unlocked && record->CanFuse() &&
+            hasSuccessor(rowIndex(dbPetList, namecode), dbPetList.size()))
             return true;
     }
     return false;

@@ -1,7 +1,13 @@
-// Relic models and the four relic formulas, each compiled once per run and shared by every model.
+// Relic models and the four relic formulas, each compiled once per run and shared by every model; the
+// enhance cost and the relic dot.
 #include "game/loadout/RelicUtils.h"
 
 #include <array>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
@@ -33,6 +39,33 @@ constexpr std::array<RelicFormula, 4> kFormulas{{
     {"fn_relic_atk_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
     {"fn_relic_hp_stat_2", "(180 * Mathf.Pow(1.022077105, level - 100)) * Mathf.Pow(1.07, relic_class)"},
 }};
+
+constexpr const char* kEnhanceCostDefault = "5 * Mathf.Pow(1.11, level - 1)";
+
+std::string enhanceCostKey(int32_t relicClass) {
+    return "fn_relic_enhance_cost_" + std::to_string(relicClass);
+}
+
+// The class's enhance cost formula; null (reported) when it cannot be compiled.
+MyUtils::Formula enhanceCostFormula(const std::string& key) {
+    try {
+        return MyUtils::ParseConfigFunc(key, kEnhanceCostDefault, {"level"});
+    } catch (const std::exception& e) {
+        MyUtils::ReportFormulaFailure(key, e.what());
+        return nullptr;
+    }
+}
+
+// The cost at `level`, rounded half to even; the default cost when the formula is missing or fails.
+double enhanceCostAt(const MyUtils::Formula& formula, const std::string& key, int32_t level) {
+    double cost = 5 * std::pow(1.11, level - 1);
+    try {
+        if (formula) cost = (*formula)({static_cast<double>(level)});
+    } catch (const std::exception& e) {
+        MyUtils::ReportFormulaFailure(key, e.what());
+    }
+    return std::nearbyint(cost);
+}
 
 std::array<MyUtils::Formula, 4>& slots() {
     static std::array<MyUtils::Formula, 4> compiled;
@@ -120,10 +153,37 @@ void RelicUtils::ResetFormulas() {
     slots() = {};
 }
 
+double RelicUtils::GetRelicEnhanceCost(int32_t relicClass, int32_t level) {
+    const std::string key = enhanceCostKey(relicClass);
+    return enhanceCostAt(enhanceCostFormula(key), key, level);
+}
+
 bool RelicUtils::ShouldShowNotiRelic() {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Relic)) return false;
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    const double cost = GetRelicSummonCost();
-    return cost > 0 && gameData->data->relic_material >= cost;
+    const DBUserProperty& data = *gameData->data;
+    const double held = data.relic_material;
+    const double summon = GetRelicSummonCost();
+    if (summon > 0 && held >= summon) return true;
+    if (!data.list_owned_relic) return false;
+    const auto rows = DBHelper::GetListDBRelic();
+    const int32_t cap = RelicModel{}.GetLimitedLevel();
+    // Each class's cost formula compiled once for the walk.
+    std::map<int32_t, std::pair<std::string, MyUtils::Formula>> formulas;
+    for (const auto& [namecode, stored] : *data.list_owned_relic) {
+        const auto row = DBHelper::GetDBRelicByNamecode(namecode, rows);
+        if (!row) continue;
+        const int32_t level = data.GetRelicLevel(namecode);
+        if (level >= cap) continue;
+        auto compiled = formulas.find(row->relic_class);
+        if (compiled == formulas.end()) {
+            const std::string key = enhanceCostKey(row->relic_class);
+            compiled = formulas.emplace(row->relic_class, std::pair{key, enhanceCostFormula(key)}).first;
+        }
+        const double cost = enhanceCostAt(compiled->second.second, compiled->second.first, level);
+        // The enhance rule refuses a cost it cannot charge, so such a relic shows no dot either.
+        if (std::isfinite(cost) && cost >= 0 && held >= cost) return true;
+    }
+    return false;
 }

@@ -53,8 +53,11 @@ public:
     // (the rows with special 0, in table order) at the position of how many of them the player owns; 0 once
     // all are owned or when the first of them has no cost.
     static double GetRelicSummonCost();
-    // Relic unlocked and the relic material covers the next summon (a summon sequence not yet done). The
-    // enhance of an owned relic is priced by the rules and does not take part here.
+    // The relic material an enhance from `level` costs: the class's formula "fn_relic_enhance_cost_{class}"
+    // in (level), default 5 x 1.11^(level - 1), rounded half to even. A formula that fails gives the default.
+    static double GetRelicEnhanceCost(int32_t relicClass, int32_t level);
+    // Relic unlocked, and the relic material covers the next summon (a summon sequence not yet done) or the
+    // enhance of some owned relic with a row below the level cap. False without game data.
     static bool ShouldShowNotiRelic();
 
     // The model of the row at `level`; level 0 takes the player's level of the relic (1 when not owned)

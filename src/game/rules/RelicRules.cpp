@@ -1,14 +1,11 @@
 // The relic rules: equip, the enhance check and step, and the summon of the next relic.
-#include <cmath>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "game/core/EconomyRandom.h"
-#include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
@@ -24,22 +21,6 @@ using namespace DataServices::API::Response;
 using namespace rulereplies;
 
 namespace {
-
-constexpr const char* kDefaultEnhanceCost = "5 * Mathf.Pow(1.11, level - 1)";
-
-// The enhance cost formula of the class at `level`, rounded half to even.
-double enhanceCost(int32_t relicClass, int32_t level) {
-    std::string key = "fn_relic_enhance_cost_";
-    key += std::to_string(relicClass);
-    double cost = 5 * std::pow(1.11, level - 1);
-    try {
-        if (const MyUtils::Formula formula = MyUtils::ParseConfigFunc(key, kDefaultEnhanceCost, {"level"}))
-            cost = (*formula)({static_cast<double>(level)});
-    } catch (const std::exception& e) {
-        MyUtils::ReportFormulaFailure(key, e.what());
-    }
-    return std::nearbyint(cost);
-}
 
 bool owns(const DBUserProperty& progress, const std::optional<std::string>& code) {
     return code && progress.list_owned_relic && progress.list_owned_relic->contains(*code);
@@ -77,7 +58,7 @@ std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(
     const DBUserProperty* progress = gameData ? gameData->data.get() : nullptr;
     const int32_t level = progress && model.namecode ? progress->GetRelicLevel(*model.namecode) : 1;
     const int32_t relicClass = row ? row->relic_class : static_cast<int32_t>(model.relic_class);
-    const double cost = enhanceCost(relicClass, level);
+    const double cost = RelicUtils::GetRelicEnhanceCost(relicClass, level);
     const double held = progress ? progress->relic_material : 0;
     if (level < model.GetLimitedLevel()) {
         status->relic_status = RelicStatus::LevelUp;

@@ -1,8 +1,17 @@
 // Covers the upgrade check of an equipment (material of its kind, the gold price, the level cap, and the
-// levels affordable at once with their summed costs) and the refund of a level-down.
+// levels affordable at once with their summed costs), the refund of a level-down, and the two lookups over
+// the gear table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/MyUtilsGear.h"
@@ -224,6 +233,37 @@ TEST_F(EquipmentUtilsTest, AShortPriceTableGivesItsPartialSumsAndALogLine) {
     EXPECT_EQ(refund.total_gold, 300);
     EXPECT_EQ(refund.total_material, 30);
     EXPECT_TRUE(capture.contains("GetLevelDownValue")) << "the short table is logged";
+}
+
+TEST_F(EquipmentUtilsTest, LookupsFindTheExactNameCodeAndDrawRowsOfTheWholeTable) {
+    EXPECT_EQ(EquipmentUtils::GetRandomEquipment(0), nullptr) << "an empty table";
+    RecordList<DBEquipment> rows;
+    for (const auto& [code, type] : {std::pair{"sword", "weapon"}, {"vest", "armor"}, {"strap", "belt"}}) {
+        auto row = std::make_shared<DBEquipment>();
+        row->id = static_cast<int32_t>(rows.size()) + 1;
+        row->name_code = code;
+        row->type = type;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+
+    ASSERT_NE(EquipmentUtils::IsEquipment("vest"), nullptr);
+    EXPECT_EQ(EquipmentUtils::IsEquipment("vest")->type, "armor");
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>("Vest"), std::optional<std::string>("ves"),
+          std::optional<std::string>(""), std::optional<std::string>()})
+        EXPECT_EQ(EquipmentUtils::IsEquipment(text), nullptr) << text.value_or("(none)");
+
+    const uint64_t seed = engine::random().seed();
+    engine::random().reseed(11);
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        const auto row = EquipmentUtils::GetRandomEquipment(draw % 2);
+        ASSERT_NE(row, nullptr);
+        drawn.insert(row->name_code.value_or(""));
+    }
+    engine::random().reseed(seed);
+    EXPECT_EQ(drawn, (std::set<std::string>{"sword", "vest", "strap"})) << "every row, the last one too";
 }
 
 }  // namespace

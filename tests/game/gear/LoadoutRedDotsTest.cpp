@@ -1,6 +1,6 @@
 // Covers the red dots of the loadout over a saved guest: which gear types take part, the upgrade and fuse
-// thresholds with the successor row, the better-gear comparison by HP or ATK, the free skill and pet
-// slots, the mastery gate and the pets kept out of the loadout dot.
+// thresholds with the successor row and entries without a row, the better-gear comparison by HP or ATK,
+// the free skill and pet slots, the mastery gate and the pets kept out of the loadout dot.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +19,11 @@
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/loadout/PetModel.h"
+#include "game/loadout/SkillModel.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/resources/ConfigAssets.h"
+#include "game/resources/FallbackConfigs.h"
 
 namespace {
 
@@ -68,6 +72,11 @@ protected:
         node->max_level = 5;
         node->cost = 1;
         DBHelper::SaveConfigs(RecordList<DBMastery>{node});
+    }
+
+    void TearDown() override {
+        ConfigAssets::Clear();
+        GameRulesTest::TearDown();
     }
 
     static DBUserProperty& data() { return *DBHelper::GetGameData()->data; }
@@ -172,6 +181,64 @@ TEST_F(LoadoutRedDotsTest, TheLastGearSkillAndPetRowsNeverPassTheFuseTest) {
     EXPECT_TRUE(EquipmentUtils::CanFusePet());
 }
 
+TEST_F(LoadoutRedDotsTest, AnEntryWithoutARowPassesTheSuccessorTestExceptInTheGearAndSkillListForms) {
+    // Built-in records stand in for a skill and a pet the tables have no row for.
+    ConfigAssets::Register<SkillModel>(ConfigAssets::Path("Skill", "comet_shower"),
+                                       std::make_shared<const SkillModel>());
+    auto phoenix = std::make_shared<PetModel>();
+    phoenix->m_NameCode = PetNameCode::phoenix;
+    phoenix->m_Level = 100;
+    phoenix->m_Shard = 5;
+    phoenix->m_Unlocked = true;
+    ConfigAssets::Register<PetConfig>(ConfigAssets::Path("Pet", "phoenix"),
+                                      std::make_shared<const PetConfig>(PetConfig{phoenix}));
+    const auto gameData = DBHelper::GetGameData();
+    const auto skills = DBHelper::GetListDBSkill();
+    const auto pets = DBHelper::GetListDBPet();
+    const auto ownedOnly = [](const std::string& code, int32_t level) {
+        EquipmentUtils::OwnedLevels owned;
+        owned.set(code, level);
+        return owned;
+    };
+    struct Case {
+        const char* name;
+        const char* code;
+        bool fuse;       // the form that fetches its own lists
+        bool list_fuse;  // the list form
+    } skillCases[] = {
+        {"a skill with a built-in record", "comet_shower", true, false},
+        {"a skill with neither row nor record", "ghost_skill", false, false},
+    };
+    for (const Case& c : skillCases) {
+        SCOPED_TRACE(c.name);
+        data().list_owned_skill.emplace();
+        data().SetSkillLevel(c.code, 100);
+        data().SetSkillShard(c.code, 5);
+        EXPECT_EQ(EquipmentUtils::CanFuseSkill(), c.fuse);
+        EXPECT_EQ(EquipmentUtils::CanFuseSkill(gameData, ownedOnly(c.code, 100), skills), c.list_fuse);
+    }
+    const Case petCases[] = {
+        {"a pet with a built-in record", "phoenix", true, true},
+        {"a pet with neither row nor record", "ghost_pet", false, false},
+    };
+    for (const Case& c : petCases) {
+        SCOPED_TRACE(c.name);
+        data().list_owned_pet.emplace();
+        data().SetPetLevel(c.code, 100);
+        data().SetPetShard(c.code, 5);
+        EXPECT_EQ(EquipmentUtils::CanFusePet(), c.fuse);
+        EXPECT_EQ(EquipmentUtils::CanFusePet(gameData, pets, ownedOnly(c.code, 100)), c.list_fuse);
+    }
+    // A gear entry the type's rows do not hold is skipped by the list form.
+    own("sword", 100, 5);
+    const auto armors = DBHelper::GetEquipmentByType("armor");
+    EXPECT_FALSE(
+        EquipmentUtils::CanFuseEquipment(gameData, ownedOnly("sword", 100), armors, EquipmentType::armor));
+    const auto weapons = DBHelper::GetEquipmentByType("weapon");
+    EXPECT_TRUE(
+        EquipmentUtils::CanFuseEquipment(gameData, ownedOnly("sword", 100), weapons, EquipmentType::weapon));
+}
+
 TEST_F(LoadoutRedDotsTest, FreeSlotsCountUnlockedSlotsMinusEquippedNames) {
     for (const GameFeature slot : {GameFeature::Skill1, GameFeature::Skill2, GameFeature::Skill3,
                                    GameFeature::Skill4, GameFeature::Skill5, GameFeature::Skill6})
@@ -256,7 +323,31 @@ TEST_F(LoadoutRedDotsNoPlayerTest, WithoutGameDataTheRulesAnswerFalse) {
     EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLoadout());
     EXPECT_FALSE(EquipmentUtils::ShouldShowNotiPet());
     EXPECT_FALSE(EquipmentUtils::ShouldShowNotiGear(EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiSkill());
+    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLevelUpHero());
+    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiMastery());
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanFuseEquipment(EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanEquipBetterGear(EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill());
+    EXPECT_FALSE(EquipmentUtils::CanFuseSkill());
+    EXPECT_FALSE(EquipmentUtils::CanUpgradePet());
+    EXPECT_FALSE(EquipmentUtils::CanFusePet());
+    // The list forms handed no record.
+    EquipmentUtils::OwnedLevels owned;
+    owned.set("sword", 100);
+    const RecordList<DBEquipment> none;
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(nullptr, owned, none, EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanFuseEquipment(nullptr, owned, none, EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanEquipBetterGear(nullptr, owned, none, EquipmentType::weapon));
+    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill(nullptr, owned, {}));
+    EXPECT_FALSE(EquipmentUtils::CanFuseSkill(nullptr, owned, {}));
+    EXPECT_FALSE(EquipmentUtils::CanUpgradePet(nullptr, {}, owned));
+    EXPECT_FALSE(EquipmentUtils::CanFusePet(nullptr, {}, owned));
     EXPECT_EQ(EquipmentUtils::GetEmptyEquippedSkillSlot(), 0);
+    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedPetSlot(), 0);
+    EXPECT_FALSE(EquipmentUtils::CheckCanFuse());
+    EXPECT_FALSE(EquipmentUtils::CanEquipSome());
 }
 
 }  // namespace

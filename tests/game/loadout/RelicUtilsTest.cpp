@@ -1,13 +1,19 @@
 // Covers relic models: the built-in and configured relic formulas by level and class, the player's level
-// standing in for level 0, a relic without a row, and the progress record's sum of owned relic effects.
+// standing in for level 0, a relic without a row, the progress record's sum of owned relic effects, and the
+// relic red dot (a summon or an enhance the material covers).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/RelicUtils.h"
+#include "game/player/GameFeaturesUtils.h"
 
 namespace {
 
@@ -93,6 +99,69 @@ TEST_F(RelicUtilsTest, OwnedEffectsAddUpAndRelicsWithoutARowAddNothing) {
     data.SetRelicLevel("ghost", 50);
     const double expected = lowAtk(3, 0) + 180 * std::pow(1.022077105, 20) * 1.07 * 1.07;
     EXPECT_NEAR(data.GetSumRelicOwnedEffect(), expected, 1e-9);
+}
+
+TEST_F(RelicUtilsTest, TheRelicDotShowsForASummonOrAnEnhanceTheMaterialCovers) {
+    // The default enhance cost is 5 x 1.11^(level - 1) rounded: 5 at level 1, 6 at level 3.
+    struct Case {
+        const char* name;
+        bool unlocked;
+        std::function<void(DBUserProperty&)> arrange;
+        double material;
+        bool dot;
+    } cases[] = {
+        {"feature locked", false, [](DBUserProperty& d) { d.SetRelicLevel("owl", 1); }, 1000, false},
+        {"nothing owned and no summon price", true, [](DBUserProperty&) {}, 1000, false},
+        {"an enhance at level 1 for 5", true, [](DBUserProperty& d) { d.SetRelicLevel("owl", 1); }, 5, true},
+        {"an enhance at level 1 short by 1", true, [](DBUserProperty& d) { d.SetRelicLevel("owl", 1); }, 4,
+         false},
+        {"an enhance at level 3 for 6", true, [](DBUserProperty& d) { d.SetRelicLevel("owl", 3); }, 6, true},
+        {"at the level cap", true, [](DBUserProperty& d) { d.SetRelicLevel("owl", 100); }, 1e9, false},
+        {"a relic without a row", true, [](DBUserProperty& d) { d.SetRelicLevel("ghost", 1); }, 1000, false},
+        {"the class's configured cost", true,
+         [](DBUserProperty& d) {
+             setConfig({{"fn_relic_enhance_cost_2", "level * 100"}});
+             d.SetRelicLevel("cup", 3);
+         },
+         299, false},
+        {"the class's configured cost covered", true,
+         [](DBUserProperty& d) {
+             setConfig({{"fn_relic_enhance_cost_2", "level * 100"}});
+             d.SetRelicLevel("cup", 3);
+         },
+         300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setConfig({});
+        auto gameData = makeGuest();
+        if (c.unlocked) GameFeaturesUtils::SetUnlockFeature(GameFeature::Relic);
+        c.arrange(*gameData->data);
+        gameData->data->relic_material = c.material;
+        EXPECT_EQ(RelicUtils::ShouldShowNotiRelic(), c.dot);
+    }
+}
+
+TEST_F(RelicUtilsTest, TheRelicDotShowsWhenTheNextSummonIsCovered) {
+    RecordList<DBRelic> rows;
+    for (const auto& row : DBHelper::GetListDBRelic())
+        rows.push_back(std::make_shared<DBRelic>(*row));
+    rows[0]->unlock_cost = RelicUnlockCostData{};
+    rows[0]->unlock_cost->cost = "50";  // the first summon
+    DBHelper::SaveConfigs(rows);
+    auto gameData = makeGuest();
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Relic);
+    gameData->data->relic_material = 49;
+    EXPECT_FALSE(RelicUtils::ShouldShowNotiRelic());
+    gameData->data->relic_material = 50;
+    EXPECT_TRUE(RelicUtils::ShouldShowNotiRelic());
+}
+
+using RelicUtilsNoPlayerTest = gamerules::GameRulesTest;
+
+TEST_F(RelicUtilsNoPlayerTest, WithoutGameDataTheRelicDotIsFalse) {
+    ASSERT_EQ(DBHelper::GetGameData(), nullptr);
+    EXPECT_FALSE(RelicUtils::ShouldShowNotiRelic());
 }
 
 }  // namespace

@@ -203,6 +203,41 @@ TEST_F(EquipmentUpgradeRulesTest, ALevelDownRefundsDeletesTheRowAndQueuesItsDele
     EXPECT_TRUE(bare->data->material.empty()) << "no material below 1";
 }
 
+TEST_F(EquipmentUpgradeRulesTest, TwoUpgradesFromLevelOneAndALevelDownLeaveGoldAndMaterialWhereTheyBegan) {
+    // Rows of levels 1 to 3: 100, 200, 300 gold and 10, 20, 30 material. The upgrade from level k pays the
+    // row of level k, so the two upgrades pay rows 1 and 2; the level-down at level 3 refunds those two
+    // rows and not the row of level 3.
+    RecordList<DBEquipmentUpgrade> rows;
+    for (int32_t level = 1; level <= 3; ++level) {
+        auto row = std::make_shared<DBEquipmentUpgrade>();
+        row->id = level;
+        row->level = level;
+        row->price = level * 100;
+        row->material = level * 10;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    auto item = std::make_shared<DBPlayerEquipmentItem>(*DBHelper::GetDBPlayerEquipmentFromDB("item-1"));
+    item->level = 1;
+    DBHelper::AddNewItem(item);
+    model.m_Level = 1;
+    for (int32_t step = 0; step < 2; ++step) {
+        const UpgradeEquipmentRequire require = EquipmentUtils::GetUpgradeValue(
+            gameData.get(), model, DBHelper::GetEquipmentUpgradeByLevel(model.m_Level));
+        ASSERT_EQ(APIHelper::DoUpgradeEquipment(require, model)->success, 1) << step;
+        ++model.m_Level;
+    }
+    ASSERT_EQ(storedItem()->level, 3);
+    EXPECT_EQ(gameData->gold, 650 - 100 - 200);
+    EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), 70 - 10 - 20);
+
+    const auto reply = APIHelper::DoLevelDown(model);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->data->gold, 300);
+    EXPECT_EQ(gameData->gold, 650);
+    EXPECT_EQ(MyUtils::GetMaterial(*gameData, "weapon"), 70);
+}
+
 TEST_F(EquipmentUpgradeRulesTest, TheRowAndItsPriceReachTheFileTogetherWithoutTheGameDataWrite) {
     rulestest::holdGameDataWrites();
     ASSERT_EQ(APIHelper::DoUpgradeEquipment(requirement(), model)->success, 1);
