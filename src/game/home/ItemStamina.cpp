@@ -115,7 +115,6 @@ ItemStamina* ItemStamina::Build(engine::GameObject* parent) {
     item->btnUsd = usd;
     item->txtRuby = PopupBuilder::CaptionOf(ruby);
     item->txtAd = PopupBuilder::CaptionOf(ad);
-    item->txtAd->setColor(kOnYellow);
     item->txtUsd = PopupBuilder::CaptionOf(usd);
     item->txtUsd->setColor(Color::white());
     PopupBuilder::OnClick(ad, item, &ItemStamina::ClickAds);
@@ -233,10 +232,12 @@ void ItemStamina::ApplyAdWait() {
         if (ready) {
             label->setText(LanguageUtils::GetLocalizeShort("free", LanguageCategory::Default));
             label->setColor(kOnYellow);
+            label->setOutline(kOutline, 0.0f);
         } else {
             const int64_t left = std::min<int64_t>(wait - elapsed, std::numeric_limits<int32_t>::max());
             label->setText(MyUtils::FormatTimeSeconds(static_cast<int32_t>(left)));
             label->setColor(Color::white());
+            label->setOutline(kOutline, 2.0f);
         }
     }
 }

@@ -3,6 +3,7 @@
 // the ad wait and its refresh each second, the price texts and that taps run only the actions set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
@@ -289,6 +291,11 @@ TEST_F(StaminaOfferTest, TheAdWaitCountsDownOnceASecondAndTheButtonTurnsReady) {
     EXPECT_EQ(sprite(item->btnAd), "Images/UI/btn_yellow");
     EXPECT_EQ(text(item->txtAd), "Free");
     ASSERT_TRUE(driver.click("btnAd"));
+
+    // The ready look, to see.
+    const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "stamina-ad-ready.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, shot, 640, 1280, error)) << error;
 }
 
 TEST_F(StaminaOfferTest, ThePriceButtonFollowsTheUnit) {
