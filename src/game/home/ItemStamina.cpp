@@ -1,6 +1,8 @@
 // The stamina offer card.
 #include "game/home/ItemStamina.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -150,7 +152,7 @@ void ItemStamina::SetConfig(const DBStaminaConfig& config) {
         PopupBuilder::SetShown(btnRuby, true);
         const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
         const bool affordable = gameData != nullptr && gameData->ruby >= config.price;
-        PopupBuilder::SetText(txtRuby, "x" + std::to_string(config.price));
+        PopupBuilder::SetText(txtRuby, fmt::format("x{}", config.price));
         if (engine::ui::Text* price = txtRuby.get()) price->setColor(MyUtils::GetPriceColor(affordable));
     } else if (unit == "ad") {
         setShown(iconStaminaAds, true);
@@ -163,7 +165,7 @@ void ItemStamina::SetConfig(const DBStaminaConfig& config) {
         PopupBuilder::SetShown(btnUsd, true);
         PopupBuilder::SetText(txtUsd, Purchaser::getInstance()->GetProductPrice(config.iap_id.value_or("")));
     }
-    PopupBuilder::SetText(txtReward, "x" + std::to_string(config.value));
+    PopupBuilder::SetText(txtReward, fmt::format("x{}", config.value));
 
     if (unit != "ad") return;
     const int32_t left = StaminaUtils::GetCount(config);
@@ -174,7 +176,7 @@ void ItemStamina::SetConfig(const DBStaminaConfig& config) {
 
 void ItemStamina::ShowRemain(int32_t left) {
     const std::string label = LanguageUtils::GetLocalizeShort("Remain attemps", LanguageCategory::Home);
-    PopupBuilder::SetText(txtAdsRemain, UiText::ToUpper(label) + ": " + std::to_string(left));
+    PopupBuilder::SetText(txtAdsRemain, fmt::format("{}: {}", UiText::ToUpper(label), left));
 }
 
 void ItemStamina::SetInteract(bool isInteract) {
