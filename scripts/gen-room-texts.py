@@ -17,7 +17,7 @@ from battle_tables import load_battle_tables
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 OUT = os.path.join(ROOT, "assets", "Data", "RoomModel")
-ENEMY_ENUM = os.path.join(ROOT, "src", "game", "battle", "combatants", "EnemyNameCode.h")
+ENEMY_ENUM = os.path.join(ROOT, "src", "game", "modes", "EnemyNameCode.h")
 
 GAME_MODES = {"StoryMode": 0, "BossRaid": 1, "GoldRush": 2, "FallenWarrior": 3, "TyrantDragon": 4,
               "DungeonChallengeBalrog": 5}
