@@ -78,6 +78,7 @@ engine::GameObject* GlovesSlotItem::BuildTemplate() {
     cell->txtEnhanceLevel = cellText("txtEnhanceLevel", root, {kSize / 2 - 26.0f, kSize / 2 - 16.0f},
                                      {48.0f, 26.0f}, 20.0f, engine::ui::Alignment::MiddleRight);
     cell->txtEnhanceLevel->setColor(Color::fromRgba8(255, 230, 90));
+    cell->txtEnhanceLevel->setOutline(Color::black(), 2.0f);
     slot->lbEquiped = cellMarker(
         "LbEquiped", root, LanguageUtils::GetLocalizeString("equipped", "Equipped", LanguageCategory::Hero),
         Color::fromRgba8(60, 150, 70));

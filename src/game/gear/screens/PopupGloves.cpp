@@ -104,9 +104,9 @@ engine::ui::Button* glovesButton(const std::string& name, engine::GameObject* pa
 engine::ui::Text* costLine(const std::string& name, engine::ui::Button* button) {
     engine::GameObject* face = &button->gameObject();
     engine::ui::Image* icon = engine::ui::createImage(
-        name + "Icon", face, ElementOptions::at({0.5f, 0.5f}, {-30.0f, -16.0f}, {24, 24}), kMaterialIcon);
+        name + "Icon", face, ElementOptions::at({0.5f, 0.5f}, {-40.0f, -16.0f}, {24, 24}), kMaterialIcon);
     icon->setRaycastTarget(false);
-    return glovesLabel(name, face, {14.0f, -16.0f}, {80.0f, 26.0f}, 20.0f, Alignment::MiddleLeft);
+    return glovesLabel(name, face, {22.0f, -16.0f}, {80.0f, 26.0f}, 20.0f, Alignment::MiddleLeft);
 }
 
 void buildSelectedArea(PopupGloves* popup, engine::GameObject* body) {

@@ -205,6 +205,7 @@ TEST_F(PopupGlovesTest, TheEquippedPairOpensSelectedAndMarkedAndATapSelectsAnoth
 
 TEST_F(PopupGlovesTest, EnhancingWithExactMaterialLeavesNoneAndRedrawsTheSelectedPair) {
     own("g-a", "gloves_axe", 3, 1, 0);
+    own("g-b", "gloves_ball", 1, 0, 1);
     data().SetEquippedGloves("g-a");
     data().gloves_material = 20;
     PopupGloves* popup = open();
@@ -219,6 +220,7 @@ TEST_F(PopupGlovesTest, EnhancingWithExactMaterialLeavesNoneAndRedrawsTheSelecte
     EXPECT_EQ(text(popup->skillStatItem->txtValue),
               AbbrevationUtils::AbbreviateNumber((0.05 + 0.01 * 5) * 100, 1, 4, 3) + "%")
         << "the new boost";
+    EXPECT_EQ(text(popup->txtEnhanceCost), "30");
     EXPECT_EQ(text(cell(*popup, 0)->txtEnhanceLevel), "+2");
     EXPECT_TRUE(selected(cell(*popup, 0)));
     EXPECT_TRUE(equipped(cell(*popup, 0)));
@@ -232,19 +234,29 @@ TEST_F(PopupGlovesTest, EnhancingWithExactMaterialLeavesNoneAndRedrawsTheSelecte
     EXPECT_EQ(toastText(), "Not enough material");
     EXPECT_EQ(DBHelper::GetDBPlayerGlovesByUid("g-a")->enhance_level, 2);
 
-    // Equipping another pair and removing the enhanced one work without reopening.
-    own("g-b", "gloves_ball", 1, 0, 1);
-    popup->Hide();
-    popup = open();
+    // Equipping another pair, then dismantling the enhanced one, works without reopening.
     ASSERT_TRUE(driver.click("BtnSelectGloves1"));
+    EXPECT_FALSE(selected(cell(*popup, 0)));
     popup->OnClickEquip();
     EXPECT_EQ(data().equipped_gloves_uid, "g-b");
     EXPECT_FALSE(equipped(cell(*popup, 0)));
     EXPECT_TRUE(equipped(cell(*popup, 1)));
     EXPECT_EQ(text(loadoutSlot().m_Level), "LV 1");
+    ASSERT_TRUE(driver.click("BtnSelectGloves0"));
+    popup->OnClickDismantle();
+    PopupMessage::getInstance()->OnClickRight();
+    EXPECT_EQ(data().gloves_material, 15) << "the dismantle return of enhance level 2";
+    EXPECT_EQ(data().equipped_gloves_uid, "g-b") << "another pair stays equipped";
+    ASSERT_EQ(popup->listGlovesModel.size(), 1u);
+    EXPECT_EQ(cell(*popup, 0)->gameObject().name(), "glovesSlotItem1")
+        << "names are given when the list is built";
+
+    // Removing the equipped pair leaves the slot and the hero's gloves stats empty.
+    popup->OnClickItem(popup->listGlovesModel[0]);
     popup->OnClickRemove();
     EXPECT_EQ(data().equipped_gloves_uid.value_or(""), "");
-    EXPECT_FALSE(equipped(cell(*popup, 1)));
+    EXPECT_FALSE(equipped(cell(*popup, 0)));
+    EXPECT_TRUE(shown(popup->imgBtnEquip));
     EXPECT_FALSE(shown(loadoutSlot().m_Bg));
     EXPECT_EQ(heroGlovesAtk(), 0.0);
 }
@@ -280,6 +292,16 @@ TEST_F(PopupGlovesTest, DismantlingTheEquippedPairEmptiesTheLoadoutSlotAndAnothe
     EXPECT_EQ(PopupMessage::Pending()[0].msg, "Do you really want to dismantle it");
     PopupMessage::getInstance()->OnClickLeft();
     EXPECT_EQ(popup->listGlovesModel.size(), 2u);
+
+    // A pair gone behind the popup's back: the rule refuses and nothing changes.
+    const auto stored = DBHelper::GetDBPlayerGlovesByUid("g-a");
+    DBHelper::DeletePlayerGlovesId("g-a");
+    popup->OnClickDismantle();
+    PopupMessage::getInstance()->OnClickRight();
+    EXPECT_EQ(data().gloves_material, 1);
+    EXPECT_EQ(popup->listGlovesModel.size(), 2u);
+    EXPECT_TRUE(shown(popup->buttonHolder));
+    DBHelper::AddNewItem(stored);
 
     popup->OnClickDismantle();
     PopupMessage::getInstance()->OnClickRight();
