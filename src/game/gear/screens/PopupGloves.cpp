@@ -531,7 +531,8 @@ void PopupGloves::UpdateButton() {
 }
 
 void PopupGloves::OnClickItem(std::shared_ptr<GlovesModel> model) {
-    if (sameUid(model, selectedGlovesModel)) return;
+    // The same object, not the same uid: a model kept from before the list was rebuilt selects anew.
+    if (model == selectedGlovesModel) return;
     if (selectedGlovesModel)
         if (GlovesSlotItem* previous = cellOf(selectedGlovesModel->uid)) previous->SetSelected(false);
     SetSelectGloves(std::move(model));

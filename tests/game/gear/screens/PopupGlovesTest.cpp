@@ -201,6 +201,10 @@ TEST_F(PopupGlovesTest, TheEquippedPairOpensSelectedAndMarkedAndATapSelectsAnoth
     EXPECT_FALSE(shown(popup->txtName));
     EXPECT_FALSE(selected(cell(*popup, 0)));
     EXPECT_FALSE(selected(cell(*popup, 1)));
+    // The pair selected before the close selects again.
+    ASSERT_TRUE(driver.click("BtnSelectGloves0"));
+    EXPECT_TRUE(shown(popup->txtName));
+    EXPECT_TRUE(shown(popup->imgBtnEquip));
 }
 
 TEST_F(PopupGlovesTest, EnhancingWithExactMaterialLeavesNoneAndRedrawsTheSelectedPair) {
