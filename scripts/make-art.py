@@ -801,6 +801,7 @@ ICON_LOOK = {
     "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
     "Images/UI/Pet/brown_snail": "🐌", "Images/UI/Pet/red_cat": "🐈", "Images/UI/Pet/blue_bird": "🐦",
     "Images/UI/Pet/silver_wolf": "🐺", "Images/UI/Pet/fire_drake": "🐲",
+    "Images/UI/CountFX/GlovesMaterial": "🧶",
 }
 
 

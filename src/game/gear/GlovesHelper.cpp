@@ -1,7 +1,7 @@
 // Gloves costs and views.
 #include "game/gear/GlovesHelper.h"
 
-#include "game/core/MyUtilsFormula.h"
+#include "engine/log/Log.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
@@ -17,18 +17,48 @@ const UpCallInstall ownsGloves(FeatureUnlockCalls::PlayerOwnsGloves,
                                [] { return !DBHelper::GetListDBPlayerGloves().empty(); });
 const UpCallInstall glovesForUpload(UploadCalls::PlayerGlovesByUid, &DBHelper::GetDBPlayerGlovesByUid);
 
+int32_t missingRowCost(const char* what, int32_t enhance_level) {
+    engine::log::warn("No gloves upgrade row for enhance level {}: the {} cost is 1", enhance_level, what);
+    return 1;
+}
+
 }  // namespace
 
 namespace DBHelper {
 
+RecordList<DBGloves> GetListDBGloves() {
+    return GetList<DBGloves>();
+}
+
+std::shared_ptr<DBGloves> GetDBGlovesByNamecode(const std::string& namecode) {
+    return GetDBGlovesByNamecode(namecode, GetListDBGloves());
+}
+
+std::shared_ptr<DBGloves> GetDBGlovesByNamecode(const std::string& namecode,
+                                                const RecordList<DBGloves>& list) {
+    for (const auto& kind : list)
+        if (kind && kind->namecode == namecode) return kind;
+    return nullptr;
+}
+
+RecordList<DBGloves> GetListDBGlovesByRarity(int32_t rarity) {
+    return GetListGlovesByRarity(rarity);
+}
+
+std::shared_ptr<DBGlovesUpgrade> GetDBGlovesUpgradeByLevel(int32_t enhance_level) {
+    return GetGlovesUpgrade(enhance_level);
+}
+
 int32_t GetGlovesUpgradeCost(int32_t enhance_level, int32_t rarity) {
     const auto row = GetGlovesUpgrade(enhance_level);
-    return DBGlovesUpgrade::CostOf(row ? row->enhance_cost : std::nullopt, rarity);
+    if (!row) return missingRowCost("enhance", enhance_level);
+    return DBGlovesUpgrade::CostOf(row->enhance_cost, rarity);
 }
 
 int32_t GetGlovesDismantleCost(int32_t enhance_level, int32_t rarity) {
     const auto row = GetGlovesUpgrade(enhance_level);
-    return DBGlovesUpgrade::CostOf(row ? row->dismantle_cost : std::nullopt, rarity);
+    if (!row) return missingRowCost("dismantle", enhance_level);
+    return DBGlovesUpgrade::CostOf(row->dismantle_cost, rarity);
 }
 
 void DeletePlayerGlovesId(const std::string& uid, const std::function<void()>& alsoStore) {
@@ -53,35 +83,14 @@ void DeletePlayerGlovesIds(const std::vector<std::string>& uids, const std::func
 
 std::shared_ptr<GlovesModel> GetGlovesModelFromPlayerGloves(const DBPlayerGloves& gloves) {
     auto model = std::make_shared<GlovesModel>();
-    model->uid = gloves.uid;
-    model->playerUid = gloves.playerUid;
-    model->m_Namecode = gloves.name_code;
-    model->m_Rarity = static_cast<ItemRarity>(gloves.rarity);
-    model->m_Level = gloves.level;
-    model->m_EnhanceLevel = gloves.enhance_level;
-    const auto gameData = GetGameData();
-    model->m_Equipped =
-        gameData && gameData->data && gloves.uid && gameData->data->equipped_gloves_uid == gloves.uid;
-    const int32_t statLevel = gloves.level + gloves.enhance_level;
-    const auto [atk, hp] = GlovesUtils::GetGlovesMainStat(statLevel, gloves.rarity);
-    model->m_ATK = atk;
-    model->m_HP = hp;
-    for (const auto& kind : GetList<DBGloves>()) {
-        if (!kind || kind->namecode != gloves.name_code) continue;
-        model->m_SkillNameBoost = kind->skill_name;
-        if (kind->fn_skill_boost && !kind->fn_skill_boost->empty()) {
-            try {
-                model->m_SkillBoostValue = (*MyUtils::ParseGloveFunc(*kind->fn_skill_boost, {"level"}))(
-                    {static_cast<double>(statLevel)});
-            } catch (const MyUtils::FormulaError& e) {
-                MyUtils::ReportFormulaFailure(*kind->fn_skill_boost, e.what());
-            }
-        }
-        break;
-    }
-    if (gloves.bonus_stat)
-        for (const auto& [stat, value] : *gloves.bonus_stat)
-            model->m_ListBonus.push_back({stat, value});
+    model->SetGlove(gloves);
+    return model;
+}
+
+std::shared_ptr<GlovesModel> GetGlovesModelFromPlayerGloves(const DBPlayerGloves& gloves,
+                                                            const DBGloves* definition) {
+    auto model = std::make_shared<GlovesModel>();
+    model->SetGlove(gloves, definition);
     return model;
 }
 

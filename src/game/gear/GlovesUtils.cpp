@@ -1,15 +1,21 @@
-// Gloves stats: bases and formulas read once per run, the ratio on every computation.
+// Gloves stats: bases and formulas read once per run, the ratio on every computation; the boost-table
+// bonuses and their texts.
 #include "game/gear/GlovesUtils.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
+#include "engine/text/NumberFormat.h"
 #include "game/core/MyUtilsFormula.h"
+#include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/TextPieces.h"
 #include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
+#include "game/resources/LanguageUtils.h"
 
 namespace {
 
@@ -22,6 +28,8 @@ struct Cache {
 
 Cache& cache() {
     static Cache state;
+    static const engine::ResetEntry reset("gloves bases and formulas", engine::ResetStage::Caches,
+                                          [] { state = Cache{}; });
     return state;
 }
 
@@ -39,10 +47,24 @@ MyUtils::Formula readFormula(const char* key, const char* fallback) {
 
 double evaluate(const MyUtils::Formula& fn, const std::vector<float>& bases, int32_t rarity, double ratio,
                 int32_t level) {
-    if (!fn || rarity < 0 || static_cast<size_t>(rarity) >= bases.size()) return 0.0;
-    return (*fn)(
-               {static_cast<double>(bases[static_cast<size_t>(rarity)]), ratio, static_cast<double>(level)}) /
-           100.0;
+    if (!fn || rarity < 0 || bases.empty()) return 0.0;
+    const size_t index = std::min(static_cast<size_t>(rarity), bases.size() - 1);
+    try {
+        return (*fn)({static_cast<double>(bases[index]), ratio, static_cast<double>(level)}) / 100.0;
+    } catch (const MyUtils::FormulaError& e) {
+        MyUtils::ReportFormulaFailure(fn->text(), e.what());
+        return 0.0;
+    }
+}
+
+// fn_value of a boost row at `level`; 0 (reported) when it does not compile or evaluate.
+double boostValue(const std::string& formula, int32_t level) {
+    try {
+        return (*MyUtils::ParseFunc(formula, std::string("level")))({static_cast<double>(level)});
+    } catch (const MyUtils::FormulaError& e) {
+        MyUtils::ReportFormulaFailure(formula, e.what());
+        return 0.0;
+    }
 }
 
 }  // namespace
@@ -81,6 +103,28 @@ void GlovesUtils::ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat
         }
     }
     if (reload_all_stat) model.UpdateAllStat();
+}
+
+std::vector<GloveBonusModel> GlovesUtils::GetAllGloveBonusModelByLevel(int32_t level) {
+    std::vector<GloveBonusModel> list;
+    for (const auto& row : DBHelper::GetList<DBChallengeBalrogBoost>())
+        if (row) list.push_back(GloveBonusModel::FromRow(*row, level, &boostValue));
+    return list;
+}
+
+std::optional<GloveBonusModel> GlovesUtils::GetGloveBonusModel(const std::string& namecode, int32_t level) {
+    for (const auto& row : DBHelper::GetList<DBChallengeBalrogBoost>())
+        if (row && row->namecode == namecode) return GloveBonusModel::FromRowByName(*row, level, &boostValue);
+    return std::nullopt;
+}
+
+std::string GlovesUtils::GetGloveBonusDesc(const GloveBonusModel& model) {
+    const std::string stat = model.stat.value_or(std::string());
+    const std::string key = stat == "GradeIncrease" ? std::string("Grade") : stat;
+    std::string number = engine::formatFixed(model.value, 0);
+    if (model.value_type == 1) number += "%";
+    if (model.special == 1) number = "<color=yellow>" + number + "</color>";
+    return LanguageUtils::GetLocalizeShort(key, LanguageCategory::Stats) + " +" + number;
 }
 
 void GlovesUtils::ResetCache() {

@@ -19,6 +19,7 @@
 #include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/battle/skills/UIMissionComplete.h"
+#include "game/gear/screens/PopupGloves.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupChangeHero.h"
 #include "game/hero/screens/PopupHeroes.h"
@@ -157,6 +158,8 @@ constexpr Entry kEntries[] = {
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
     {PopupInterRewards::kTemplatePath, Closes},
+    // gear/
+    {PopupGloves::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -214,6 +217,7 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
+    PopupGloves::RegisterTemplates(resources);
 }
 
 }  // namespace PopupTemplates

@@ -128,12 +128,12 @@ TEST_F(GlovesRulesTest, AnEnhanceToLevelTenWithExactMaterialLeavesNothingAndTheN
     EXPECT_EQ(view.m_EnhanceLevel, 10);
     EXPECT_EQ(view.m_Level, 3);
     EXPECT_EQ(view.m_Namecode, "silk_gloves");
-    EXPECT_TRUE(view.m_Equipped);
+    EXPECT_FALSE(view.m_Equipped) << "only the gloves list marks a pair equipped";
     const double atk = GlovesUtils::GetGlovesMainStat(13, 1).first;
     EXPECT_GT(atk, GlovesUtils::GetGlovesMainStat(3, 1).first);
     EXPECT_NEAR(view.m_ATK, atk, 1e-6 * atk) << "item level plus enhance level";
     ASSERT_EQ(view.m_ListBonus.size(), 1u);
-    EXPECT_EQ(view.m_ListBonus[0].Item1, "ATK");
+    EXPECT_EQ(view.m_ListBonus[0].first, HeroMainStat::ATK);
 
     const std::vector<std::pair<std::string, std::string>> expected{
         {"task_update_game_data", ""}, {"task_update_player_gloves_item", *pair->uid}};

@@ -193,10 +193,12 @@ void EquippedEquipmentSlotItem::ShowNoti() {
 void EquippedEquipmentSlotItem::OnClick() {
     switch (equipmentType) {
         case EquipmentType::weapon:
-        case EquipmentType::gloves:
         case EquipmentType::armor:
         case EquipmentType::belt:
             GearPopupCalls::ShowGearPopup.callIfAny(equipmentType);
+            return;
+        case EquipmentType::gloves:
+            GearPopupCalls::ShowGlovesPopup.callIfAny();
             return;
         default:
             return;

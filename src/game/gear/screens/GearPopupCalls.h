@@ -1,5 +1,5 @@
-// Opening the popup of a gear type (weapon, armor, belt, gloves) from a slot. The popups install the answer
-// at start-up; while the slot is empty a tap opens nothing.
+// Opening the popup of a gear type from a slot: one entry for the name-code gear (weapon, armor, belt) and
+// one for gloves. The popups install the answers at start-up; while an entry is empty a tap opens nothing.
 #pragma once
 
 #include "game/core/UpCall.h"
@@ -8,5 +8,6 @@
 namespace GearPopupCalls {
 
 inline constinit UpCall<void(EquipmentType type)> ShowGearPopup;
+inline constinit UpCall<void()> ShowGlovesPopup;
 
 }  // namespace GearPopupCalls

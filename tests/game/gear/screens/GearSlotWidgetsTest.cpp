@@ -21,6 +21,7 @@
 #include "game/gear/screens/EquipmentSlotItem.h"
 #include "game/gear/screens/EquippedEquipmentSlotItem.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/PopupGloves.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
@@ -51,9 +52,11 @@ protected:
         canvas = engine::ui::createCanvas("Canvas");
         opened().clear();
         GearPopupCalls::ShowGearPopup.install([](EquipmentType type) { opened().push_back(type); });
+        GearPopupCalls::ShowGlovesPopup.install([] { opened().push_back(EquipmentType::gloves); });
     }
     void TearDown() override {
         GearPopupCalls::ShowGearPopup.install(nullptr);
+        GearPopupCalls::ShowGlovesPopup.install(&PopupGloves::ShowPopup);
         GameUiTest::TearDown();
     }
 
