@@ -59,7 +59,7 @@ SPRITES = [
 # Reward icons.
 SPRITES += [
     f"Images/UI/{name}"
-    for name in ["gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
+    for name in ["gold", "icon_gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
                  "graveyard_shovel", "graveyard_sword", "graveyard_TNT", "relic_material", "trait_material",
                  "challenge_token", "daily_quest_token", "weekly_quest_token", "season_event_token",
                  "chest_common", "chest_uncommon", "chest_rare", "orange_shining_box", "luminous", "hero_stone",
