@@ -920,6 +920,24 @@ def intro_main():
     })
 
 
+# ---- dungeon hub ----------------------------------------------------------------------------------------
+# assets/templates/ui/UIDungeon.json: the hub's rows, top to bottom: the mode (its GameMode member name), the
+# row's colour and the picture of its reward.
+DUNGEON_HUB = os.path.join(ROOT, "assets", "templates", "ui", "UIDungeon.json")
+DUNGEON_ROWS = [
+    ("BossRaid", "#A8344A", "Images/UI/icon_ruby"),
+    ("GoldRush", "#B8862A", "Images/UI/icon_gold"),
+    ("FallenWarrior", "#5C4A8C", "Images/UI/relic_material"),
+    ("TyrantDragon", "#2C7A58", "Images/UI/trait_material"),
+    ("DungeonChallengeBalrog", "#8C3A2E", "Images/UI/EquipmentType/MiniIcon/icon_gloves"),
+]
+
+
+def dungeon_hub_main():
+    dump(DUNGEON_HUB, {"rows": [{"game_mode": mode, "colour": colour, "icon": icon}
+                                for mode, colour, icon in DUNGEON_ROWS]})
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -929,3 +947,4 @@ if __name__ == "__main__":
     unique_skill_main()
     pet_main()
     intro_main()
+    dungeon_hub_main()
