@@ -1,5 +1,5 @@
 // The dungeon popups of the end of a run.
-#include "game/modes/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/DungeonPopups.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/database/EnumNames.h"
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
