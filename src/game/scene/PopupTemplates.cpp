@@ -149,6 +149,7 @@ constexpr Entry kEntries[] = {
     {PopupTyrantDragon::kTemplatePath, Closes},
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
+    {PopupDungeonInformation::kTemplatePath, Closes},
     // quests/
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
