@@ -48,6 +48,13 @@ KINDS = {
     "mushroom1": ("mushroom", None, None),
     "troll1": ("big", 0.6, "club"),
     "cyclop1": ("big", 0.6, "rock"),
+    "eyebat2": ("bat", 0.35, None),
+    "bug1": ("slime", None, None),
+    "bug2": ("slime", None, None),
+    "bug3": ("slime", None, None),
+    "flower1": ("mushroom", 0.4, None),
+    "flower2": ("mushroom", 0.4, None),
+    "flower3": ("mushroom", 0.4, None),
 }
 
 
