@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DrawPass.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/UiDriver.h"
 #include "game/ads/AdStandIn.h"
 #include "game/core/AbbrevationUtils.h"
+#include "game/core/GameEvent.h"
+#include "game/core/IngameNotificationCenter.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
@@ -181,6 +184,32 @@ TEST_F(UIDungeonTest, OpeningTheHubOnANewDayRefillsTheKeysAndShowsTheTimeToMidni
     EXPECT_FALSE(row(GameMode::BossRaid)->lockPanel->activeSelf());
 }
 
+TEST_F(UIDungeonTest, TheShownHubHearsKeyRewardsAndScrollsForTheTutorial) {
+    loadWith({{GameMode::BossRaid, {0, 0}}});
+    UIDungeon* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    const std::string_view event = GameConstants::GameEvent::EVENT_UPDATE_UI_DUNGEON;
+    ASSERT_EQ(IngameNotificationCenter::DefaultCenter().ObserverCount(event), 1u);
+    auto current = DBHelper::GetGameData();
+    current->data->SetDungeonKey(GameMode::BossRaid, 3);
+    IngameNotificationCenter::DefaultCenter().PostNotification(event);
+    EXPECT_EQ(dungeonHubText(row(GameMode::BossRaid)->m_txtKey), "3/2");
+
+    hub->ScrollToEnd();
+    run(0.2);
+    EXPECT_FLOAT_EQ(hub->scrollRect->verticalNormalizedPosition(), 1.0f) << "0.25 s later";
+    run(0.1);
+    EXPECT_FLOAT_EQ(hub->scrollRect->verticalNormalizedPosition(), 0.0f);
+    hub->ScrollToStart();
+    run(0.15);
+    EXPECT_FLOAT_EQ(hub->scrollRect->verticalNormalizedPosition(), 1.0f);
+
+    SceneHome::Instance()->OnClickLoadOut();
+    run(0.1);
+    EXPECT_FALSE(dungeonHubShown(hub));
+    EXPECT_EQ(IngameNotificationCenter::DefaultCenter().ObserverCount(event), 0u) << "only while shown";
+}
+
 TEST_F(UIDungeonTest, TheLevelPickerStopsAtTheBestLevelAndTheLevelCap) {
     loadWith({{GameMode::BossRaid, {1, 0}}});
     PopupBossRaid* popup = PopupBossRaid::getInstance();
@@ -229,6 +258,7 @@ TEST_F(UIDungeonTest, AWatchedAdWithoutKeysStartsTheGoldRushAndAWinLeavesNoKeyAn
     ASSERT_TRUE(dungeonHubShown(popup));
     EXPECT_TRUE(popup->btnAds->gameObject().activeSelf());
     const int64_t story = controller->fightId();
+    const int32_t tracked = DBHelper::GetGameData()->data->ad_watched;
 
     adtest::queueRewarded({true});
     popup->OnClickAds();
@@ -242,6 +272,7 @@ TEST_F(UIDungeonTest, AWatchedAdWithoutKeysStartsTheGoldRushAndAWinLeavesNoKeyAn
     auto current = DBHelper::GetGameData();
     EXPECT_EQ(current->data->GetDungeonKey(GameMode::GoldRush), 1);
     EXPECT_EQ(current->data->GetDungeonAdsTime(GameMode::GoldRush), 1);
+    EXPECT_EQ(current->data->ad_watched, tracked + 1) << "the watched ad is tracked";
     EXPECT_EQ(dungeonHubText(row(GameMode::GoldRush)->m_txtKey), "1/2") << "the hub refreshed";
 
     run(1.1);
@@ -260,6 +291,7 @@ TEST_F(UIDungeonTest, AFailedOrSkippedAdChangesNothingAndLeavesThePopupOpen) {
     PopupGoldRush* popup = PopupGoldRush::getInstance();
     popup->Show(1);
     const int64_t story = controller->fightId();
+    const int32_t tracked = DBHelper::GetGameData()->data->ad_watched;
     adtest::queueRewarded({false});
     popup->OnClickAds();
     run(adtest::kRewardedCloseSeconds + 1.5);
@@ -268,6 +300,7 @@ TEST_F(UIDungeonTest, AFailedOrSkippedAdChangesNothingAndLeavesThePopupOpen) {
     auto current = DBHelper::GetGameData();
     EXPECT_EQ(current->data->GetDungeonKey(GameMode::GoldRush), 0);
     EXPECT_EQ(current->data->GetDungeonAdsTime(GameMode::GoldRush), 0);
+    EXPECT_EQ(current->data->ad_watched, tracked);
     EXPECT_EQ(controller->fightId(), story);
     EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
 
