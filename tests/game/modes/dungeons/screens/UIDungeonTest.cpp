@@ -311,6 +311,19 @@ TEST_F(UIDungeonTest, AFailedOrSkippedAdChangesNothingAndLeavesThePopupOpen) {
     EXPECT_EQ(controller->fightId(), story);
 }
 
+TEST_F(UIDungeonTest, WithoutABattleRootEnterStartsNothingAndThePopupStillHides) {
+    loadWith({{GameMode::GoldRush, {1, 0}}});
+    engine::destroy(&InGameBase::instance->gameObject());
+    run(0.1);
+    ASSERT_EQ(InGameBase::instance.get(), nullptr);
+    PopupGoldRush* popup = PopupGoldRush::getInstance();
+    popup->Show(1);
+    popup->OnClickEnter();
+    run(0.2);
+    EXPECT_FALSE(dungeonHubShown(popup));
+    EXPECT_EQ(DBHelper::GetGameData()->data->GetDungeonKey(GameMode::GoldRush), 1);
+}
+
 TEST_F(UIDungeonTest, ABossRaidRunOnTheShippedRowsSpawnsEveryWavesEnemiesAndPaysItsLevel) {
     DBHelper::SaveConfigs(dungeonHubShippedRows<DBBossRaid>("DBBossRaid"));
     loadWith({{GameMode::BossRaid, {1, 0}}});
