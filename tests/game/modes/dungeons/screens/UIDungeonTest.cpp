@@ -25,6 +25,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
+#include "game/core/MyUtilsTime.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
@@ -35,6 +36,7 @@
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/modes/dungeons/screens/DungeonScreenCalls.h"
 #include "game/modes/dungeons/screens/UIDungeon.h"
+#include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
 #include "platform/reachability/Reachability.h"
 
@@ -180,6 +182,12 @@ TEST_F(UIDungeonTest, OpeningTheHubOnANewDayRefillsTheKeysAndShowsTheTimeToMidni
     const std::string shown = dungeonHubText(hub->txtTimeRemain);
     EXPECT_EQ(shown.rfind("Time remain: ", 0), 0u) << shown;
     EXPECT_NE(shown.find('m'), std::string::npos) << shown;
+    // The text follows the clock once a second of real time.
+    clock->advanceSeconds(125);
+    run(1.05);
+    const auto left = static_cast<int>(GameUtils::GetTimeRemainToNextDay());
+    EXPECT_EQ(dungeonHubText(hub->txtTimeRemain), "Time remain: " + MyUtils::FormatTimeSecondsSimple(left));
+    EXPECT_NE(dungeonHubText(hub->txtTimeRemain), shown);
     EXPECT_TRUE(row(GameMode::TyrantDragon)->lockPanel->activeSelf()) << "a locked mode";
     EXPECT_FALSE(row(GameMode::BossRaid)->lockPanel->activeSelf());
 }
