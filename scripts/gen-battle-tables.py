@@ -293,6 +293,14 @@ ENEMIES = [  # name code, class, move, attack, hp, atk, speed, cooldown
     ("skeleton4", "skeleton", "Walk", "Melee", 100, 11, 1.3, 1.3),
     ("skeleton5", "skeleton", "Walk", "Melee", 110, 12, 1.2, 1.3),
     ("skeleton6", "skeleton", "Walk", "Melee", 130, 13, 1.2, 1.3),
+    # The challenge dungeon draws its waves' enemies from the story kinds and these; no story room uses them.
+    ("eyebat2", "eyebat", "Fly", "Gunner", 75, 10, 1.5, 2.5),
+    ("bug1", "bug", "Walk", "Melee", 40, 6, 1.7, 1.1),
+    ("bug2", "bug", "Walk", "Melee", 60, 8, 1.6, 1.1),
+    ("bug3", "bug", "Walk", "Melee", 85, 10, 1.5, 1.1),
+    ("flower1", "flower", "Walk", "Gunner", 50, 7, 0.6, 2.2),
+    ("flower2", "flower", "Walk", "Gunner", 70, 9, 0.6, 2.2),
+    ("flower3", "flower", "Walk", "Gunner", 95, 11, 0.6, 2.2),
 ]
 
 ENEMY_WEAPONS = [

@@ -48,6 +48,13 @@ KINDS = {
     "mushroom1": ("mushroom", None, None),
     "troll1": ("big", 0.6, "club"),
     "cyclop1": ("big", 0.6, "rock"),
+    "eyebat2": ("bat", 0.35, None),
+    "bug1": ("slime", None, None),
+    "bug2": ("slime", None, None),
+    "bug3": ("slime", None, None),
+    "flower1": ("mushroom", 0.4, None),
+    "flower2": ("mushroom", 0.4, None),
+    "flower3": ("mushroom", 0.4, None),
 }
 
 
@@ -920,6 +927,24 @@ def intro_main():
     })
 
 
+# ---- dungeon hub ----------------------------------------------------------------------------------------
+# assets/templates/ui/UIDungeon.json: the hub's rows, top to bottom: the mode (its GameMode member name), the
+# row's colour and the picture of its reward.
+DUNGEON_HUB = os.path.join(ROOT, "assets", "templates", "ui", "UIDungeon.json")
+DUNGEON_ROWS = [
+    ("BossRaid", "#A8344A", "Images/UI/icon_ruby"),
+    ("GoldRush", "#B8862A", "Images/UI/icon_gold"),
+    ("FallenWarrior", "#5C4A8C", "Images/UI/relic_material"),
+    ("TyrantDragon", "#2C7A58", "Images/UI/trait_material"),
+    ("DungeonChallengeBalrog", "#8C3A2E", "Images/UI/EquipmentType/MiniIcon/icon_gloves"),
+]
+
+
+def dungeon_hub_main():
+    dump(DUNGEON_HUB, {"rows": [{"game_mode": mode, "colour": colour, "icon": icon}
+                                for mode, colour, icon in DUNGEON_ROWS]})
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -929,3 +954,4 @@ if __name__ == "__main__":
     unique_skill_main()
     pet_main()
     intro_main()
+    dungeon_hub_main()

@@ -22,6 +22,9 @@ TEXTS = {
     "Default": {
         "watch_ad": "Watch Ads",
         "floor": "Floor",
+        "enter": "Enter",
+        "level": "Level",
+        "reward": "Reward",
     },
     "DailyEvent": {
         "gold_mine": "Gold Mine",
@@ -42,6 +45,8 @@ TEXTS = {
         "info_dungeon_FallenWarrior": "Survive every wave, pick up boosts, and earn relic materials.",
         "info_dungeon_TyrantDragon": "Deal as much damage as you can to the Tyrant Dragon to earn chests.",
         "info_dungeon_DungeonChallengeBalrog": "Fight wave after wave with your heroes to win gloves.",
+        "dungeon": "Dungeon",
+        "best_level": "Best",
     },
     "MiniEvent": {
         "Start": "Start",

@@ -59,7 +59,7 @@ SPRITES = [
 # Reward icons.
 SPRITES += [
     f"Images/UI/{name}"
-    for name in ["gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
+    for name in ["gold", "icon_gold", "icon_exp", "icon_ruby", "hero_material", "hero_upgrade", "research_material",
                  "graveyard_shovel", "graveyard_sword", "graveyard_TNT", "relic_material", "trait_material",
                  "challenge_token", "daily_quest_token", "weekly_quest_token", "season_event_token",
                  "chest_common", "chest_uncommon", "chest_rare", "orange_shining_box", "luminous", "hero_stone",
@@ -679,7 +679,9 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "skill_tempest_bat": ("🦇", None), "skill_checkmate_chess": ("♟️", None),
              "skill_death_calls": ("💀", None), "skill_devil_diablo": ("😈", None),
              "skill_explosion_trap": ("💣", None), "skill_light_comes_from_dust": ("✨", None),
-             "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None)}
+             "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None),
+             "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
+             "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None)}
 BULLET_COLOURS = {"knight": (255, 214, 90), "pirate": (90, 90, 100), "wizard": (170, 110, 255)}
 
 

@@ -19,6 +19,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/modes/MiniEventManager.h"
+#include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
@@ -72,6 +73,19 @@ void startMiniEvent(MiniEventType type) {
     DBHelper::CheckNewDayMiniEvent(type);
 }
 
+GameMode dungeonModeOf(GameFeature feature) {
+    switch (feature) {
+        case F::GoldRush:
+            return GameMode::GoldRush;
+        case F::FallenWarrior:
+            return GameMode::FallenWarrior;
+        case F::TyrantDragon:
+            return GameMode::TyrantDragon;
+        default:
+            return GameMode::BossRaid;
+    }
+}
+
 void unlock(std::initializer_list<GameFeature> features) {
     for (const GameFeature feature : features)
         GameFeaturesUtils::SetUnlockFeature(feature);
@@ -104,14 +118,17 @@ void GoToFeature(GameFeature feature) {
         case F::Loadout:
             openTab(*home, HomeSubScreen::Loadout);
             return;
-        // The dungeon and castle screens open their entry popups themselves once they are built.
         case F::Dungeon:
+            openTab(*home, HomeSubScreen::Dungeon);
+            return;
         case F::GoldRush:
         case F::BossRaid:
         case F::FallenWarrior:
         case F::TyrantDragon:
             openTab(*home, HomeSubScreen::Dungeon);
+            if (UIDungeon* hub = UIDungeon::Live()) hub->OnClickEnter(dungeonModeOf(feature));
             return;
+        // The castle screen opens its entry popups itself once it is built.
         case F::Graveyard:
         case F::Research:
             openTab(*home, HomeSubScreen::Castle);

@@ -19,6 +19,7 @@
 #include "game/home/UIBottomHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/screens/UIPet.h"
+#include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/startup/AppVersionLabel.h"
@@ -274,7 +275,7 @@ void Build(SceneHome& home) {
         canvas->setSortingOrder(kPanelOrder);
     home.panelLoadout = &loadout->gameObject();
     home.panelPet = &UIPet::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
-    home.panelDungeon = leastPanel("UIDungeon", "Dungeon");
+    home.panelDungeon = &UIDungeon::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelCastle = leastPanel("UICastle", "Castle");
     home.panelShop = leastPanel("UIShop", "Shop");
 

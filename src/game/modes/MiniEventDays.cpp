@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/time/Clock.h"
 #include "game/core/GameFeature.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/EnumNames.h"
@@ -12,7 +11,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/modes/MiniEventManager.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/UserData.h"
+#include "game/player/StoredDay.h"
 
 namespace {
 
@@ -49,11 +48,8 @@ namespace DBHelper {
 
 bool CheckNewDayMiniEvent(MiniEventType type) {
     if (!isUnlocked(type)) return false;
-    const engine::DateTime today = engine::Clock::Now().Date();
-    const std::optional<engine::DateTime> stored =
-        engine::DateTime::Parse(UserData::GetDataString(activeDayKey(type), std::string()));
-    if (stored && stored->Date() == today) return false;
-    UserData::SetDataString(activeDayKey(type), today.ToSqlText());
+    if (!StoredDay::IsNewDay(activeDayKey(type))) return false;
+    StoredDay::StoreToday(activeDayKey(type));
     resetDailyState(type);
     return true;
 }

@@ -17,7 +17,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 
 namespace {
 

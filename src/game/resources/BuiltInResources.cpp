@@ -23,7 +23,7 @@
 #include "game/battle/skills/UIGameOver.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/modes/dungeons/DungeonWidgets.h"
-#include "game/modes/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"

@@ -20,7 +20,7 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/BattlePassUtils.h"
-#include "game/modes/DungeonRuleCalls.h"
+#include "game/modes/dungeons/DungeonRuleCalls.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"

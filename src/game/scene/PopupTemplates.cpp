@@ -36,7 +36,7 @@
 #include "game/home/PopupUnlockWorld.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
-#include "game/modes/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
@@ -150,6 +150,7 @@ constexpr Entry kEntries[] = {
     {PopupTyrantDragon::kTemplatePath, Closes},
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
+    {PopupDungeonInformation::kTemplatePath, Closes},
     // quests/
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},

@@ -10,7 +10,7 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestQueueType.h"
-#include "game/modes/DungeonRuleCalls.h"
+#include "game/modes/dungeons/DungeonRuleCalls.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/RewardResponses.h"

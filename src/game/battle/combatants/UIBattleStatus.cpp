@@ -20,7 +20,7 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"

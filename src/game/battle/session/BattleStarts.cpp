@@ -22,7 +22,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/QuestTables.h"
 #include "game/hero/HeroModel.h"
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"

@@ -17,8 +17,8 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/BattlePassUtils.h"
-#include "game/modes/DungeonHelper.h"
-#include "game/modes/DungeonUtils.h"
+#include "game/modes/dungeons/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonUtils.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -179,6 +179,7 @@ void BattleController::returnThroughReward(GameMode mode, double reward, std::fu
     later(4, false, [self, mode, level, reward, reopen = std::move(reopen)] {
         FightCalls::DungeonRewardShows.callIfAny(mode, level, reward, reopen);
         if (BattleController* controller = self.get()) controller->setupStoryBattle();
+        FightCalls::DungeonHubRefreshes.callIfAny();
     });
 }
 
@@ -194,6 +195,7 @@ void BattleController::OnDoneDungeon(GameMode mode, std::shared_ptr<DBGameData> 
                                                                                     : GameMode::TyrantDragon);
         });
         if (BattleController* controller = self.get()) controller->setupStoryBattle();
+        FightCalls::DungeonHubRefreshes.callIfAny();
     });
 }
 
@@ -205,8 +207,10 @@ void BattleController::OnDoneTyrantDragon(float delay) {
         if (controller == nullptr) return;
         controller->setupStoryBattle();
         // Scheduled in the story fight that has just started.
-        controller->later(0.25f, false,
-                          [] { FightCalls::DungeonEntryOpens.callIfAny(GameMode::TyrantDragon); });
+        controller->later(0.25f, false, [] {
+            FightCalls::DungeonEntryOpens.callIfAny(GameMode::TyrantDragon);
+            FightCalls::DungeonHubRefreshes.callIfAny();
+        });
     });
 }
 

@@ -63,6 +63,8 @@ inline constinit UpCall<void(GameMode mode, int32_t level, double reward, std::f
     DungeonRewardShows;
 // The entry popup of a dungeon mode opens at the player's best level of that mode.
 inline constinit UpCall<void(GameMode mode)> DungeonEntryOpens;
+// The home screen's dungeon hub reads the keys again.
+inline constinit UpCall<void()> DungeonHubRefreshes;
 // The tyrant dragon's reveal of what a run granted and the damage dealt to the dragon, drawn at
 // `sortOrder`; `onClose` runs when it is closed. False, and nothing runs, without the popup.
 inline constinit UpCall<bool(std::shared_ptr<BaseRewardData> granted, double damage, int32_t sortOrder,

@@ -11,7 +11,7 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/modes/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {
@@ -119,6 +119,7 @@ TEST_F(DungeonOutcomesTest, ABossRaidWinPaysRaisesTheBestLevelSpendsAKeyAndRetur
         EXPECT_EQ(reward->m_Level, c.level);
         EXPECT_DOUBLE_EQ(reward->m_RewardCount, 12);
         reward->OnClickClose();
+        run(0.15);  // the popup hides, then its close action runs
         EXPECT_FALSE(shown(reward));
         PopupBossRaid* entry = PopupBossRaid::Instance();
         ASSERT_TRUE(shown(entry));
@@ -175,6 +176,7 @@ TEST_F(DungeonOutcomesTest, GoldRushAndFallenWarriorWinsPayTheirLevelAndReturnTh
         EXPECT_EQ(reward->m_Level, 2);
         EXPECT_DOUBLE_EQ(reward->m_RewardCount, c.gold + c.relic);
         reward->OnClickClose();
+        run(0.15);  // the popup hides, then its close action runs
         if (c.mode == GameMode::GoldRush) {
             PopupGoldRush* entry = PopupGoldRush::Instance();
             ASSERT_TRUE(shown(entry));

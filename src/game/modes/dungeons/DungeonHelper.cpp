@@ -1,5 +1,5 @@
 // Dungeon rows through the record cache.
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 
 #include <memory>
 
@@ -10,7 +10,8 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/modes/DungeonRuleCalls.h"
+#include "game/modes/dungeons/DungeonRuleCalls.h"
+#include "game/player/StoredDay.h"
 
 namespace DBHelper {
 
@@ -27,7 +28,56 @@ double numberOf(const std::optional<std::string>& text) {
     return text ? AbbrevationUtils::StringToNumber(*text) : 0.0;
 }
 
+std::vector<double> scaledBy(double scale, const std::vector<float>& factors) {
+    std::vector<double> scaled;
+    scaled.reserve(factors.size());
+    for (const float factor : factors)
+        scaled.push_back(scale * static_cast<double>(factor));
+    return scaled;
+}
+
+constexpr GameMode kRefilledModes[] = {GameMode::BossRaid, GameMode::GoldRush, GameMode::FallenWarrior,
+                                       GameMode::TyrantDragon, GameMode::DungeonChallengeBalrog};
+
 }  // namespace
+
+std::shared_ptr<DBDungeon> GetDBDungeon(const std::optional<std::string>& name) {
+    if (!name) return nullptr;
+    for (const auto& row : GetList<DBDungeon>())
+        if (row && row->name_code == name) return row;
+    return nullptr;
+}
+
+RecordList<DBBossRaid> GetListDBBossRaid() {
+    return GetList<DBBossRaid>();
+}
+
+RecordList<DBGoldRush> GetListDBGoldRush() {
+    return GetList<DBGoldRush>();
+}
+
+std::shared_ptr<DBBossRaid> GetDBBossRaidByLevel(int32_t level) {
+    return levelRow<DBBossRaid>(level);
+}
+
+engine::DateTime GetDungeonActiveDay() {
+    return StoredDay::Get(kDungeonActiveDayKey);
+}
+
+void SetDungeonActiveDay() {
+    StoredDay::StoreToday(kDungeonActiveDayKey);
+}
+
+bool CheckNewDayDungeon() {
+    if (!StoredDay::IsNewDay(kDungeonActiveDayKey)) return false;
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    SetDungeonActiveDay();
+    for (const GameMode mode : kRefilledModes)
+        gameData->data->ResetDungeonKey(mode);
+    SaveGameData(gameData, false);
+    return true;
+}
 
 std::optional<BossRaidModel> GetBossRaidModelBylevel(int32_t level) {
     const auto row = levelRow<DBBossRaid>(level);
@@ -37,9 +87,11 @@ std::optional<BossRaidModel> GetBossRaidModelBylevel(int32_t level) {
     model.reward = row->reward;
     model.atk = numberOf(row->atk_scale);
     model.hp = numberOf(row->hp_scale);
+    model.atk_sub = {model.atk * 0.1};
+    model.hp_sub = {model.hp * 0.1};
     if (row->stat_sub) {
-        model.atk_sub = row->stat_sub->atk;
-        model.hp_sub = row->stat_sub->hp;
+        if (!row->stat_sub->atk.empty()) model.atk_sub = scaledBy(model.atk, row->stat_sub->atk);
+        if (!row->stat_sub->hp.empty()) model.hp_sub = scaledBy(model.hp, row->stat_sub->hp);
     }
     return model;
 }

@@ -1,14 +1,15 @@
-// Covers the dungeon level lookups over fixture rows: the models with their number texts read as numbers,
-// the rows themselves, and the levels the tables do not hold.
+// Covers the dungeon level lookups over fixture rows: the models with their number texts read as numbers and
+// the boss raid's lesser-enemy scales, the rows themselves, and the levels the tables do not hold.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/modes/DungeonHelper.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(DungeonHelperTest, LevelModelsReadTheRowsNumberTexts) {
     EXPECT_DOUBLE_EQ(raid->hp, 1500);
     EXPECT_DOUBLE_EQ(raid->atk, 7);
     EXPECT_DOUBLE_EQ(raid->reward, 30);
-    EXPECT_EQ(raid->hp_sub, (std::vector<float>{0.5f, 0.25f}));
-    EXPECT_EQ(raid->atk_sub, (std::vector<float>{2}));
+    EXPECT_EQ(raid->hp_sub, (std::vector<double>{750, 375}));
+    EXPECT_EQ(raid->atk_sub, (std::vector<double>{14}));
     const auto unreadable = DBHelper::GetBossRaidModelBylevel(3);
     ASSERT_TRUE(unreadable);
     EXPECT_EQ(unreadable->hp, 0);
@@ -71,6 +72,35 @@ TEST_F(DungeonHelperTest, LevelModelsReadTheRowsNumberTexts) {
     EXPECT_DOUBLE_EQ(DBHelper::GetGoldRushReward(4), 2500);
     ASSERT_TRUE(DBHelper::GetDBTyrantDragonByLevel(6));
     EXPECT_EQ(DBHelper::GetDBTyrantDragonByLevel(6)->atk, "1");
+}
+
+TEST_F(DungeonHelperTest, BossRaidSubScalesAreATenthOfTheBossesOrTheBossesTimesEachFactor) {
+    struct Case {
+        const char* statSub;
+        std::vector<double> atkSub, hpSub;
+    };
+    const Case cases[] = {
+        {R"({"hp":[],"atk":[]})", {10}, {200}},
+        {R"({"atk":[0.2,0.5]})", {20, 50}, {200}},
+        {R"({"hp":[2],"atk":[]})", {10}, {4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statSub);
+        DBHelper::SaveConfigs(RecordList<DBBossRaid>{row<DBBossRaid>(
+            std::string(R"({"id":1,"level":4,"hp_scale":"2A","atk_scale":"100","stat_sub":)") + c.statSub +
+            "}")});
+        const auto model = DBHelper::GetBossRaidModelBylevel(4);
+        ASSERT_TRUE(model);
+        ASSERT_EQ(model->atk_sub.size(), c.atkSub.size());
+        for (size_t i = 0; i < c.atkSub.size(); ++i)
+            EXPECT_NEAR(model->atk_sub[i], c.atkSub[i], 1e-5);  // the factors are stored as floats
+        ASSERT_EQ(model->hp_sub.size(), c.hpSub.size());
+        for (size_t i = 0; i < c.hpSub.size(); ++i)
+            EXPECT_NEAR(model->hp_sub[i], c.hpSub[i], 1e-4);
+        ASSERT_TRUE(DBHelper::GetDBBossRaidByLevel(4));
+        EXPECT_EQ(DBHelper::GetListDBBossRaid().size(), 1u);
+    }
+    EXPECT_FALSE(DBHelper::GetDBBossRaidByLevel(5));
 }
 
 TEST_F(DungeonHelperTest, LevelsMissingFromTheirTableGiveNone) {

@@ -1,6 +1,6 @@
-// The dungeon popups the battle opens at the end of a run, in their least form: each shows what it was
-// given (mode, level, reward, damage or result) as text under a title and closes with one button. The
-// entry popups show the level they open at; starting a run from them belongs to the dungeon screens.
+// The dungeon popups: the boss-raid and gold-rush entries, the mode guide and the reward of a won run; and,
+// in their least form, the other modes' popups the battle opens, each showing what it was given (mode,
+// level, damage or result) as text under a title and closing with one button.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Resources.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/GameMode.h"
+#include "game/modes/dungeons/screens/DungeonEntry.h"
+#include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
 
 struct BaseRewardData;
@@ -57,40 +60,117 @@ private:
     std::function<void()> onClose_;
 };
 
+// A popup whose hide plays its show animation backwards at once and deactivates it 0.1 s of real time later;
+// a show in between keeps it shown.
+template <class T>
+class DelayedHidePopup : public SingletonPopup<T> {
+public:
+    static constexpr float kHideDelay = 0.1f;
+    engine::Handle<AnimShowUI> animShowUI;
+
+    void Show() override {
+        ++showCount_;
+        SingletonPopup<T>::Show();
+    }
+    void Hide() override {
+        if (!this->gameObject().activeSelf()) {
+            SingletonPopup<T>::Hide();
+            return;
+        }
+        if (AnimShowUI* anim = animShowUI.get()) anim->AnimHide();
+        const engine::Handle<DelayedHidePopup> self(this);
+        const int32_t shown = showCount_;
+        this->callDelayed(kHideDelay, engine::TimeKind::Real, [self, shown] {
+            DelayedHidePopup* live = self.get();
+            if (live == nullptr || live->showCount_ != shown) return;
+            live->SingletonPopup<T>::Hide();
+            live->OnHidden();
+        });
+    }
+
+protected:
+    // Runs once the deactivating part of a hide has run.
+    virtual void OnHidden() {}
+
+private:
+    int32_t showCount_ = 0;
+};
+
 // The reward of a won dungeon run with the mode's reward icon.
-class PopupDungeonReward : public DungeonInfoPopup<PopupDungeonReward> {
+class PopupDungeonReward : public DelayedHidePopup<PopupDungeonReward> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupDungeonReward";
     static PopupDungeonReward* getInstance();
-    // The icon of a mode's reward: ruby, gold, relic material or trait material (empty for other modes).
+    // The built-in sprite of a mode's reward: ruby, gold, relic material or trait material (empty for other
+    // modes, whose icon stays as it was).
     static std::string RewardIcon(GameMode mode);
 
+    engine::Handle<engine::ui::Text> txtRewardCount;
     engine::Handle<engine::ui::Image> imgRewardType;
     GameMode m_Gamemode = GameMode::BossRaid;
+    // Runs each time the popup has closed; a show without an action keeps the one it has.
+    std::function<void()> onClickClose;
+    // The last showing's level and amount.
     int32_t m_Level = 0;
     double m_RewardCount = 0;
 
     using SingletonPopup::Show;
-    void Show(GameMode mode, int32_t level, double rewardCount, std::function<void()> onClickClose);
+    void Show(GameMode mode, int32_t level, double count, std::function<void()> callback);
+    // The close button.
+    void OnClickClose();
+
+protected:
+    void OnHidden() override;
+
+private:
+    bool closing_ = false;
 };
 
-// The entry popups of the dungeons, at the level they open with.
-class PopupBossRaid : public DungeonInfoPopup<PopupBossRaid> {
+// The guide of a dungeon mode: its name and description.
+class PopupDungeonInformation : public DelayedHidePopup<PopupDungeonInformation> {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupInformation/PopupDungeonInformation";
+    static PopupDungeonInformation* getInstance();
+
+    engine::Handle<engine::ui::Text> txtTitle;
+    engine::Handle<engine::ui::Text> txtDesc;
+
+    using SingletonPopup::Show;
+    void Show(GameMode mode);
+};
+
+// The entry popups of boss raid and gold rush: the shared entry on a popup of its own, whose runs start
+// with the player's level pick.
+template <class T, GameMode Mode>
+class DungeonModePopup : public DelayedHidePopup<T>, public DungeonEntryFields {
+public:
+    using SingletonPopup<T>::Show;
+    void Show(int32_t at);
+    void UpdateUI();
+    int32_t GetBestLevel() const;
+    double GetRewardCount() const;
+    void OnClickNextLevel();
+    void OnClickPrevLevel();
+    void OnClickEnter();
+    void OnClickAds();
+    void OnClickShowGuide();
+    // The close button.
+    void OnClickClose() { this->Hide(); }
+
+private:
+    void startRun();
+};
+
+class PopupBossRaid : public DungeonModePopup<PopupBossRaid, GameMode::BossRaid> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupBossRaid";
     static PopupBossRaid* getInstance();
-    int32_t level = 1;
-    using SingletonPopup::Show;
-    void Show(int32_t level);
 };
 
-class PopupGoldRush : public DungeonInfoPopup<PopupGoldRush> {
+class PopupGoldRush : public DungeonModePopup<PopupGoldRush, GameMode::GoldRush> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupGoldRush";
     static PopupGoldRush* getInstance();
-    int32_t level = 1;
-    using SingletonPopup::Show;
-    void Show(int32_t level);
 };
 
 class PopupFallenWarrior : public DungeonInfoPopup<PopupFallenWarrior> {

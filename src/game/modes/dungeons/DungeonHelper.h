@@ -1,4 +1,5 @@
-// Dungeon lookups of the facade: the mode rows, the level tables' rewards and caps, and the best levels.
+// Dungeon lookups of the facade: the mode rows, the level tables' rewards and caps, the best levels and the
+// daily key refill.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time/DateTime.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/OfferData.h"
@@ -13,14 +15,15 @@
 struct DBGoldRush;
 struct DBTyrantDragon;
 
-// A boss-raid level as the fight reads it: the row's number texts as numbers.
+// A boss-raid level as the fight reads it: the row's number texts as numbers, and the scales of the raid's
+// lesser enemies (a tenth of the boss's, or the boss's times each factor of the row's lists).
 struct BossRaidModel {
     int32_t level = 0;
     double reward = 0;
     double atk = 0;
     double hp = 0;
-    std::vector<float> atk_sub;
-    std::vector<float> hp_sub;
+    std::vector<double> atk_sub;
+    std::vector<double> hp_sub;
 };
 
 struct FallenWarriorModel {
@@ -39,6 +42,25 @@ struct ChallengeBalrogModel {
 };
 
 namespace DBHelper {
+
+// The user-data key of the day the dungeon keys were last refilled.
+inline constexpr const char* kDungeonActiveDayKey = "dungeon_active";
+
+// The first dungeon row whose name code equals `name` exactly; null when there is none (or no name).
+std::shared_ptr<DBDungeon> GetDBDungeon(const std::optional<std::string>& name);
+// Every row of the level tables, in table order.
+RecordList<DBBossRaid> GetListDBBossRaid();
+RecordList<DBGoldRush> GetListDBGoldRush();
+// The first boss-raid row of the level; null when there is none.
+std::shared_ptr<DBBossRaid> GetDBBossRaidByLevel(int32_t level);
+
+// The day of the last key refill; today minus 5 days when none is stored (or the stored text is unreadable).
+engine::DateTime GetDungeonActiveDay();
+// Stores today as the day of the last key refill.
+void SetDungeonActiveDay();
+// On a local date other than the stored one (later or earlier): stores today and raises the keys of the
+// five dungeon modes to their daily keys (keys above that stay), and answers true. Otherwise false.
+bool CheckNewDayDungeon();
 
 // The level rows as models; none when the table has no row of that level. Number texts read with letter
 // suffixes (an empty or unreadable text gives 0).

@@ -1,5 +1,5 @@
-// Covers what the dungeon outcomes rely on: the unlock caps per mode, the best-level rule, key spending
-// without a lower bound, and the level rewards read from the level tables.
+// Covers what the dungeon outcomes rely on: the unlock caps per mode, the best-level rule, and the level
+// rewards read from the level tables (spending keys: DungeonKeysTest).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +10,7 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/modes/DungeonHelper.h"
-#include "game/modes/DungeonUtils.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 
 namespace {
 
@@ -60,14 +59,6 @@ TEST_F(DungeonOutcomeRulesTest, TheBestLevelRuleRaisesOnlyFromTheBestAndBelowThe
         EXPECT_EQ(raised, c.expected != c.best);
     }
     EXPECT_FALSE(BattleController::ApplyBestLevelRule(GameMode::BossRaid, 1, nullptr));
-}
-
-TEST_F(DungeonOutcomeRulesTest, AKeyIsSpentWithoutALowerBound) {
-    gameData->data->SetDungeonKey(GameMode::GoldRush, 1);
-    DungeonUtils::UseDungeonKey(GameMode::GoldRush, nullptr);
-    EXPECT_EQ(DBHelper::GetGameData()->data->GetDungeonKey(GameMode::GoldRush), 0);
-    DungeonUtils::UseDungeonKey(GameMode::GoldRush, gameData);
-    EXPECT_EQ(gameData->data->GetDungeonKey(GameMode::GoldRush), -1);
 }
 
 TEST_F(DungeonOutcomeRulesTest, LevelRewardsComeFromTheLevelRows) {

@@ -1,0 +1,19 @@
+// The day of a feature's last daily reset, kept as text in the player's key/value data: the side modes,
+// mini-events and castle reset once per local date through it.
+#pragma once
+
+#include <string>
+
+#include "engine/time/DateTime.h"
+
+namespace StoredDay {
+
+// The stored local day under `key`; today minus 5 days when nothing is stored. A text that does not read
+// as a date-time is logged and counts as nothing stored.
+engine::DateTime Get(const std::string& key);
+// Stores today's local midnight under `key` (cached game data, no database write).
+void StoreToday(const std::string& key);
+// The stored day's date differs from today's local date, in either direction.
+bool IsNewDay(const std::string& key);
+
+}  // namespace StoredDay
