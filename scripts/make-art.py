@@ -110,6 +110,8 @@ SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
 SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
 # The list pictures of the shipped pets beside the loaders' fallback.
 SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_bird", "silver_wolf", "fire_drake"]]
+# The flying icons of the count effects, one per counted kind.
+SPRITES += [f"Images/UI/CountFX/{kind}" for kind in name_table("src/game/ui/CountFXManager.h", "T") if kind != "None"]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
@@ -803,7 +805,12 @@ ICON_LOOK = {
     "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
     "Images/UI/Pet/brown_snail": "🐌", "Images/UI/Pet/red_cat": "🐈", "Images/UI/Pet/blue_bird": "🐦",
     "Images/UI/Pet/silver_wolf": "🐺", "Images/UI/Pet/fire_drake": "🐲",
-    "Images/UI/CountFX/GlovesMaterial": "🧶",
+    "Images/UI/CountFX/GlovesMaterial": "🧶", "Images/UI/CountFX/Gold": "🪙", "Images/UI/CountFX/Ruby": "💎",
+    "Images/UI/CountFX/BattlePassToken": "🎟️", "Images/UI/CountFX/KeyBossRaid": "🔑",
+    "Images/UI/CountFX/KeyGoldRush": "🗝️", "Images/UI/CountFX/HeroMaterial": "📜",
+    "Images/UI/CountFX/GraveyardSword": "🗡️", "Images/UI/CountFX/GraveyardShovel": "⛏️",
+    "Images/UI/CountFX/GraveyardTNT": "🧨", "Images/UI/CountFX/GraveyardSoul": "👻",
+    "Images/UI/CountFX/RelicMaterial": "🏺", "Images/UI/CountFX/TraitMaterial": "🔮",
 }
 
 
