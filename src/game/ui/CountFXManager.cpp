@@ -75,12 +75,8 @@ std::string IconName(CountType type) {
     return "CoinMoveFX_" + EnumToString(type);
 }
 
-std::string IconSprite(CountType type) {
-    return "Images/UI/CountFX/" + EnumToString(type);
-}
-
 engine::TemplateFactory IconFactory(CountType type) {
-    return [type] { return BuildIcon(IconName(type), nullptr, IconSprite(type)); };
+    return [type] { return BuildIcon(IconName(type), nullptr, CountFXManager::IconSprite(type)); };
 }
 
 engine::Template IconTemplate(CountType type) {
@@ -152,6 +148,10 @@ void CountFXManager::RegisterTemplates(engine::Resources& resources) {
         resources.registerTemplate(kImageIconPath, ImageIconFactory(""));
 }
 
+std::string CountFXManager::IconSprite(CountType type) {
+    return "Images/UI/CountFX/" + EnumToString(type);
+}
+
 engine::GameObject* CountFXManager::BuildTemplate() {
     engine::ui::CanvasOptions options;
     options.sortingOrder = kSortingOrder;
@@ -164,8 +164,8 @@ engine::GameObject* CountFXManager::BuildTemplate() {
                                   ElementOptions::at({0.0f, 1.0f}, {70.0f, -70.0f}, {80.0f, 80.0f}))
             ->getComponent<engine::ui::RectTransform>();
     for (const Kind& kind : kKinds)
-        manager->*kind.field =
-            PlaceTemplate(root, IconTemplate(kind.type), IconName(kind.type), IconSprite(kind.type), false);
+        manager->*kind.field = PlaceTemplate(root, IconTemplate(kind.type), IconName(kind.type),
+                                             CountFXManager::IconSprite(kind.type), false);
     CoinMoveFX* image = PlaceTemplate(root, engine::Template(kImageIconPath, ImageIconFactory("")),
                                       "CoinMoveFxImage", "", true);
     if (image != nullptr) {
@@ -381,7 +381,8 @@ engine::GameObject* IngameUIFX::BuildTemplate() {
     engine::GameObject* root = &engine::ui::createCanvas("IngameUIFX", options)->gameObject();
     auto* spawner = root->addComponent<IngameUIFX>();
     constexpr CountFXManager::CountType kGold = CountFXManager::CountType::Gold;
-    CoinMoveFX* gold = PlaceTemplate(root, IconTemplate(kGold), IconName(kGold), IconSprite(kGold), false);
+    CoinMoveFX* gold =
+        PlaceTemplate(root, IconTemplate(kGold), IconName(kGold), CountFXManager::IconSprite(kGold), false);
     if (gold != nullptr) gold->gameObject().setActive(false);
     spawner->m_PrefGold = gold;
     return root;

@@ -75,6 +75,8 @@ public:
     // its own object.
     static CountFXManager* getInstance();
     static CountFXManager* Instance() { return instance().get(); }
+    // The sprite of a kind's flying icon.
+    static std::string IconSprite(CountType type);
     // What a closing chest reveal runs to start the flying icons of the widgets it shows, answering whether
     // one started: the first manager sets it to ShowFXCountRewards while it lives. Unset, no effect starts
     // and the reveal answers at once.

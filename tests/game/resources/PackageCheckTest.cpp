@@ -27,6 +27,7 @@
 #include "game/resources/ResourceStore.h"
 #include "game/scene/PopupTemplates.h"
 #include "game/sound/SoundConfig.h"
+#include "game/ui/CountFXManager.h"
 #include "game/ui/GameUiFixture.h"
 #include "support/TestFolders.h"
 
@@ -179,6 +180,9 @@ protected:
             GameUtilsLoaders::LoadImgPerk(perk->name_code, false);
         for (const auto& skill : shippedRows<DBSkill>(package, "DBSkill"))
             GameUtilsLoaders::LoadSkillSprite(skill->namecode);
+        for (const auto& kind : EnumNames<CountFXManager::CountType>::entries)
+            if (kind.value != CountFXManager::CountType::None)
+                ResourceStore::LoadSprite(CountFXManager::IconSprite(kind.value));
         // The talent icons, as the talent item asks for them.
         for (const auto& talent : shippedRows<DBUpgrade>(package, "DBUpgrade"))
             GameUtilsLoaders::LoadImage("", "Images/Upgrade/" + talent->upgrade_name.value_or(""));
