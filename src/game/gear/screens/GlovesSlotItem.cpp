@@ -1,6 +1,8 @@
 // The gloves cell.
 #include "game/gear/screens/GlovesSlotItem.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/ui/UiBuilder.h"
@@ -23,7 +25,7 @@ SpritePath glovesPicture(const std::string& name_code) {
 }
 
 std::string enhanceText(int32_t enhance_level) {
-    return enhance_level >= 1 ? "+" + std::to_string(enhance_level) : std::string();
+    return enhance_level >= 1 ? fmt::format("+{}", enhance_level) : std::string();
 }
 
 engine::ui::Text* cellText(const std::string& name, engine::GameObject* parent, engine::Vec2 position,

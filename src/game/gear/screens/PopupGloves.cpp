@@ -1,6 +1,8 @@
 // The gloves popup.
 #include "game/gear/screens/PopupGloves.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -416,7 +418,7 @@ void PopupGloves::SetSelectGloves(std::shared_ptr<GlovesModel> model) {
     std::string name =
         LanguageUtils::GetLocalizeShort(model->m_Namecode.value_or(std::string()), LanguageCategory::Gloves);
     name += " ";
-    if (model->m_EnhanceLevel >= 1) name += "+" + std::to_string(model->m_EnhanceLevel);
+    if (model->m_EnhanceLevel >= 1) name += fmt::format("+{}", model->m_EnhanceLevel);
     PopupBuilder::SetText(txtName, name);
 
     selectedGlovesModel = model;
@@ -522,7 +524,7 @@ void PopupGloves::UpdateButton() {
                 face->setSprite(GameUtilsLoaders::LoadButtonGreen(material >= status.material_enhance_cost)
                                     .value_or(std::string()));
             PopupBuilder::SetText(txtEnhanceCost, std::to_string(status.material_enhance_cost));
-            PopupBuilder::SetText(txtDismantleCost, "+" + std::to_string(status.material_dismantle_cost));
+            PopupBuilder::SetText(txtDismantleCost, fmt::format("+{}", status.material_dismantle_cost));
         } else {
             SetShowSelectedGloves(false);
         }
