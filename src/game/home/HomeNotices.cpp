@@ -88,9 +88,10 @@ engine::GameObject* buildFeatureButton(engine::GameObject* parent, const Feature
         label->setText(LanguageUtils::GetLocalizeShort(spec.caption, LanguageCategory::Default));
         label->setFontSize(14.0f);
     }
+    // On the corner, clear of the caption and within the gap to the next button.
     engine::ui::Image* badge = engine::ui::createImage(
         MyUtils::kNoticeIconName, &button->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-6.0f, -6.0f}, {24.0f, 24.0f}), MyUtils::kNoticeClaimablePath);
+        ElementOptions::at({1.0f, 1.0f}, {-2.0f, -2.0f}, {20.0f, 20.0f}), MyUtils::kNoticeClaimablePath);
     badge->setRaycastTarget(false);
     badge->gameObject().setActive(false);
     return &button->gameObject();

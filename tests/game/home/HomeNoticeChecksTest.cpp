@@ -237,6 +237,16 @@ TEST_F(HomeNoticeChecksTest, ThePiggyBankShowsWhileALevelIsLeftAndDotsWhenFull) 
     notices->CheckStatusFeature_PiggyBank();
     EXPECT_EQ(data().piggy_bank_level, 1);
     EXPECT_FALSE(dotted(&HomeNotices::btnPiggyBank));
+
+    // The opening that moves a full bank on refreshes its button.
+    data().piggy_bank_point = 2;
+    notices->CheckStatusFeature_PiggyBank();
+    ASSERT_TRUE(dotted(&HomeNotices::btnPiggyBank));
+    GamePlayerPrefs::SetInt("piggy_delay", 4);
+    home->OnClickPiggyBank();
+    EXPECT_EQ(data().piggy_bank_level, 2);
+    EXPECT_FALSE(dotted(&HomeNotices::btnPiggyBank));
+    if (PopupPiggyBank* popup = PopupPiggyBank::Instance()) popup->Hide();
 }
 
 TEST_F(HomeNoticeChecksTest, TheGrowthFundDotsForAReachedUnclaimedRewardOfAnOwnedTrack) {
