@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -603,6 +604,38 @@ TEST_F(HomeNoticeChecksTest, TheRightEdgeButtonsAndTheirDotsAreDrawn) {
          {&HomeNotices::btnGrowthFund, &HomeNotices::btnAdRewads, &HomeNotices::btnRemoveAds,
           &HomeNotices::btnGiftCode, &HomeNotices::btnAdsRuby})
         EXPECT_TRUE(shown(button)) << (notices->*button)->name();
+}
+
+TEST_F(HomeNoticeChecksTest, TheLockNoticesTellTheirLevelsAndTheShopOpensOnlyWhenUnlocked) {
+    setConfig({{"event_level_show", "7"}});
+    HomeNotices& live = *notices;
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const char* text;
+    } cases[] = {
+        {"plain", [&] { live.ShowNoticeLock(); }, "Play more to unlock"},
+        {"battle pass", [&] { live.ShowNoticeLock_Battle(); }, "Unlock at level 3"},
+        {"weekly event, configured", [&] { live.ShowNoticeLock_WeeklyEvent(); }, "Unlock at level 7"},
+        {"talent", [&] { live.ShowNoticeLock_Talent(); }, "Unlock at level 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        run(0.1);
+        PopupMessage* box = PopupMessage::getInstance();
+        ASSERT_TRUE(box != nullptr && box->gameObject().activeSelf());
+        EXPECT_EQ(box->m_LbMsg->text(), c.text);
+        EXPECT_FALSE(box->m_LbTitle->text().empty()) << "the notice title";
+        PopupMessage::ClearPending();
+        box->gameObject().setActive(false);
+    }
+
+    notices->CheckShowShop("gold");
+    EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::None) << "the shop is locked";
+    GameFeaturesUtils::SetUnlockFeature(GF::Shop);
+    notices->CheckShowShop("gold");
+    EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Shop);
 }
 
 }  // namespace
