@@ -1,12 +1,15 @@
-// The status checks of the home buttons down the right edge, the mail dot and the home offer.
+// The status checks of the home buttons down the right edge, the mail dot, the home offer, and the
+// favour marks the favour manager asks for.
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/ads/DBHelperAdRewards.h"
+#include "game/ads/FavourManager.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
+#include "game/core/UpCall.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
@@ -46,6 +49,12 @@ void dotButton(const engine::Handle<engine::GameObject>& button, bool show) {
 bool unlocked(F feature) {
     return GameFeaturesUtils::IsUnlockedFeature(feature);
 }
+
+const UpCallInstall favourMarks(FavourManager::HomeChecksFavour, [] {
+    SceneHome* home = SceneHome::Instance();
+    if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
+        notices->CheckFavour();
+});
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "game-server/GameServer.h"
+#include "game/ads/FavourManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/AdTables.h"
@@ -636,6 +637,15 @@ TEST_F(HomeNoticeChecksTest, TheLockNoticesTellTheirLevelsAndTheShopOpensOnlyWhe
     GameFeaturesUtils::SetUnlockFeature(GF::Shop);
     notices->CheckShowShop("gold");
     EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Shop);
+}
+
+TEST_F(HomeNoticeChecksTest, TheFavourStatusUpdateMarksTheFavourButtonOnceFavoursAreUnlocked) {
+    notices->btnFavour->setActive(true);
+    FavourManager::UpdateFavourStatus();
+    EXPECT_FALSE(dotted(&HomeNotices::btnFavour)) << "locked: nothing";
+    GameFeaturesUtils::SetUnlockFeature(GF::Favour);
+    FavourManager::UpdateFavourStatus();
+    EXPECT_TRUE(dotted(&HomeNotices::btnFavour)) << "a favour never used";
 }
 
 }  // namespace
