@@ -69,24 +69,29 @@ struct FeatureButton {
 
 constexpr float kButtonSize = 64.0f;
 
-engine::GameObject* buildFeatureButton(engine::GameObject* parent, const FeatureButton& spec, int32_t index) {
+// Columns of four from the left edge, or from the right edge under the start button.
+engine::GameObject* buildFeatureButton(engine::GameObject* parent, const FeatureButton& spec, int32_t index,
+                                       bool rightEdge) {
     const int32_t column = index / 4;
     const int32_t row = index % 4;
     engine::ui::Button* button = PopupBuilder::CaptionButton(
         spec.name, parent, {0.0f, 0.0f}, {kButtonSize, kButtonSize}, Color::fromRgba8(58, 66, 100));
     engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
-    rect.setAnchorMin({0.0f, 1.0f});
-    rect.setAnchorMax({0.0f, 1.0f});
-    rect.setPivot({0.0f, 1.0f});
-    rect.setAnchoredPosition({8.0f + static_cast<float>(column) * (kButtonSize + 8.0f),
-                              -200.0f - static_cast<float>(row) * (kButtonSize + 10.0f)});
+    const float edge = rightEdge ? 1.0f : 0.0f;
+    rect.setAnchorMin({edge, 1.0f});
+    rect.setAnchorMax({edge, 1.0f});
+    rect.setPivot({edge, 1.0f});
+    const float inset = 8.0f + static_cast<float>(column) * (kButtonSize + 8.0f);
+    rect.setAnchoredPosition(
+        {rightEdge ? -inset : inset, -200.0f - static_cast<float>(row) * (kButtonSize + 10.0f)});
     if (engine::ui::Text* label = PopupBuilder::CaptionOf(button)) {
         label->setText(LanguageUtils::GetLocalizeShort(spec.caption, LanguageCategory::Default));
         label->setFontSize(14.0f);
     }
+    // On the corner, clear of the caption and within the gap to the next button.
     engine::ui::Image* badge = engine::ui::createImage(
         MyUtils::kNoticeIconName, &button->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-6.0f, -6.0f}, {24.0f, 24.0f}), MyUtils::kNoticeClaimablePath);
+        ElementOptions::at({1.0f, 1.0f}, {-2.0f, -2.0f}, {20.0f, 20.0f}), MyUtils::kNoticeClaimablePath);
     badge->setRaycastTarget(false);
     badge->gameObject().setActive(false);
     return &button->gameObject();
@@ -107,11 +112,29 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
         {"btnBattlePass", "Pass", &HomeNotices::btnBattlePass},
         {"_BtnSeasonEvent", "Season", &HomeNotices::_BtnSeasonEvent},
     }};
-    for (size_t i = 0; i < kButtons.size(); ++i) {
-        engine::GameObject* button = buildFeatureButton(parent, kButtons[i], static_cast<int32_t>(i));
-        (notices->*kButtons[i].field) = button;
-        button->setActive(false);
-    }
+    static constexpr std::array<FeatureButton, 11> kRightButtons = {{
+        {"btnPiggyBank", "Piggy", &HomeNotices::btnPiggyBank},
+        {"btnGrowthFund", "Fund", &HomeNotices::btnGrowthFund},
+        {"btnDailyReward", "Daily", &HomeNotices::btnDailyReward},
+        {"btnDailyEvent", "Events", &HomeNotices::btnDailyEvent},
+        {"btnAdRewads", "Videos", &HomeNotices::btnAdRewads},
+        {"btnRemoveAds", "No Ads", &HomeNotices::btnRemoveAds},
+        {"btnSeasonEventOffer", "Offer", &HomeNotices::btnSeasonEventOffer},
+        {"btnGiftCode", "Gift", &HomeNotices::btnGiftCode},
+        {"btnAdsRuby", "Ruby", &HomeNotices::btnAdsRuby},
+        {"btnMail", "Mail", &HomeNotices::btnMail},
+        {"btnHomeOffer", "Hero", &HomeNotices::btnHomeOffer},
+    }};
+    const auto place = [&](const auto& list, bool rightEdge) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            engine::GameObject* button =
+                buildFeatureButton(parent, list[i], static_cast<int32_t>(i), rightEdge);
+            (notices->*list[i].field) = button;
+            button->setActive(false);
+        }
+    };
+    place(kButtons, false);
+    place(kRightButtons, true);
     // The chapter-chest button opens the world achievements.
     if (engine::GameObject* chest = notices->btnChapterChest.get())
         if (auto* button = chest->getComponent<engine::ui::Button>())
@@ -195,6 +218,7 @@ void HomeNotices::CheckNotiFeature_DailyQuest() {
 }
 
 void HomeNotices::CheckStatusFeature_Patrol() {
+    PatrolUtils::CheckPatrol();
     setShown(btnPatrol, PatrolUtils::IsUnlockPatrol() && DBHelper::CanGetPatrol());
     dot(btnPatrol, PatrolUtils::ShouldShowNoti());
 }
@@ -248,6 +272,7 @@ void HomeNotices::CheckGameFeaturesUnlockStatus() {
     setShown(btnChapterChest,
              !DBHelper::GetListAchievementByType(WorldUtils::WorldAchievementType(1)).empty());
     CheckChapterChest();
+    checkLiveButtons();
 }
 
 // ---- the loadout ----

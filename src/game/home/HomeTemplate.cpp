@@ -253,6 +253,24 @@ void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
     wire(notices.btnSpecialEvent, &SceneHome::OnClickSpecialEvent);
     wire(notices.btnBattlePass, &SceneHome::ClickBattlePass);
     wire(notices._BtnSeasonEvent, &SceneHome::OnclickSeasonEventBtn);
+    wire(notices.btnPiggyBank, &SceneHome::OnClickPiggyBank);
+    wire(notices.btnGrowthFund, &SceneHome::OnClickGrowthFund);
+    wire(notices.btnDailyReward, &SceneHome::OnClickDailyReward);
+    wire(notices.btnDailyEvent, &SceneHome::OnClickDailyEvent);
+    wire(notices.btnAdRewads, &SceneHome::OnClickAdRewards);
+    wire(notices.btnRemoveAds, &SceneHome::OnClickRemoveAds);
+    wire(notices.btnSeasonEventOffer, &SceneHome::OnClickSeasonEventOffer);
+    wire(notices.btnGiftCode, &SceneHome::ShowPopupGiftCode);
+    wire(notices.btnAdsRuby, &SceneHome::ShowPopupRubyAds);
+    wire(notices.btnMail, &SceneHome::ClickMail);
+    if (engine::GameObject* offer = notices.btnHomeOffer.get())
+        if (auto* button = offer->getComponent<engine::ui::Button>()) {
+            const engine::Handle<HomeNotices> owner(&notices);
+            button->onClick().addListener([owner] {
+                if (HomeNotices* live = owner.get())
+                    live->ShowHomeOffer(std::string(HomeNotices::kHomeOfferName));
+            });
+        }
 }
 
 }  // namespace

@@ -56,8 +56,16 @@ engine::GameObject* homeButtonOf(SceneHome& home, GameFeature feature) {
             return notice(&HomeNotices::btnBattlePass);
         case F::DailyMission:
             return notice(&HomeNotices::btnQuest);
-        // The piggy-bank, growth-fund, daily-event, ad-rewards and remove-ads buttons are not on the
-        // home screen yet.
+        case F::PiggyBank:
+            return notice(&HomeNotices::btnPiggyBank);
+        case F::GrowthFund:
+            return notice(&HomeNotices::btnGrowthFund);
+        case F::DailyEvent:
+            return notice(&HomeNotices::btnDailyEvent);
+        case F::AdRewards:
+            return notice(&HomeNotices::btnAdRewads);
+        case F::RemoveAds:
+            return notice(&HomeNotices::btnRemoveAds);
         default:
             return nullptr;
     }

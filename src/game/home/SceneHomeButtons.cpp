@@ -77,14 +77,16 @@ const char* statusName(SeasonEventStatus status) {
 }
 
 // The piggy bank's open count: a full bank moves to its next level once it has been opened from home
-// more than default_piggy_delay times.
-void piggyDelayStep() {
+// more than default_piggy_delay times, and its button is refreshed then.
+void piggyDelayStep(SceneHome& home) {
     if (!DBHelper::CanGetPiggyBank()) return;
     const int32_t openings = GamePlayerPrefs::GetInt(PiggyBankConfig::PIGGY_DELAY, 0);
-    if (openings > PiggyBankConfig::default_piggy_delay)
+    if (openings > PiggyBankConfig::default_piggy_delay) {
         DBHelper::UpgradePiggyBank();
-    else
+        if (HomeNotices* notices = noticesOf(home)) notices->CheckStatusFeature_PiggyBank();
+    } else {
         GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, openings + 1);
+    }
 }
 
 // The held season tokens become gold once the season is over; a second pass finds none.
@@ -143,13 +145,13 @@ void SceneHome::ClickBattlePass() {
 
 void SceneHome::OnClickPiggyBank() {
     if (!GameFeaturesUtils::IsUnlockedFeature(F::PiggyBank)) return;
-    piggyDelayStep();
+    piggyDelayStep(*this);
     if (PopupPiggyBank* popup = PopupPiggyBank::getInstance()) popup->Show(true, false);
 }
 
 void SceneHome::HomeOpenPiggyBank() {
     if (!DBHelper::CanGetPiggyBank()) return;
-    piggyDelayStep();
+    piggyDelayStep(*this);
     if (PopupPiggyBank* popup = PopupPiggyBank::getInstance()) popup->Show(false, false);
 }
 

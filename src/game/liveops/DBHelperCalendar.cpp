@@ -5,6 +5,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/ProgressRecords.h"
 #include "game/player/UserData.h"
@@ -54,6 +55,40 @@ std::shared_ptr<DBDailyGift> GetDBLogin7DaysRewardByDay(int32_t day) {
 int32_t GetCurrentDailyRewardDay() {
     const auto gameData = GetGameData();
     return gameData && gameData->data ? gameData->data->daily_reward_total_day : 0;
+}
+
+bool IsNewDailyReward() {
+    static constexpr const char* kStartKey = "daily_reward_start_time";
+    static constexpr const char* kLastDayKey = "daily_reward_last_time";
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const engine::DateTime today = engine::Clock::Now().Date();
+    if (UserData::GetDataString(kStartKey, std::string()).empty())
+        UserData::SetDataString(kStartKey, today.ToSqlText());
+    const std::optional<engine::DateTime> stored =
+        engine::DateTime::Parse(UserData::GetDataString(kLastDayKey, std::string()));
+    const engine::DateTime last = stored ? stored->Date() : today.AddDays(-2);
+    if (last == today) return false;
+    UserData::SetDataString(kLastDayKey, today.ToSqlText());
+    DBUserProperty& data = *gameData->data;
+    data.daily_reward_total_day += 1;
+    if (data.daily_reward_total_day % 7 == 1) data.ResetDailyReward();
+    SaveGameData(gameData, false);
+    return true;
+}
+
+bool HasDailyRewardUnclaimed() {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const DBUserProperty& data = *gameData->data;
+    const int32_t day = data.daily_reward_total_day;
+    if (day < 1) return false;
+    const int32_t blockBase = (day - 1) / 10 * 10;
+    for (int32_t chest = blockBase + 2; chest <= blockBase + 10 && chest <= day; chest += 2)
+        if (!mapValue(data.listRewardedChest, chest, false)) return true;
+    for (int32_t total = (day - 1) / 7 * 7 + 1; total <= day; ++total)
+        if (!mapValue(data.listRewardedDailyReward, GetDailyRewardDayInWeek(total), false)) return true;
+    return false;
 }
 
 bool IsNewLogin7DaysDay() {

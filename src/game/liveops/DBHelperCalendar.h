@@ -27,6 +27,13 @@ std::shared_ptr<DBDailyGift> GetDBLogin7DaysRewardByDay(int32_t day);
 
 // The daily calendar's running day count; 0 before the first counted day and without game data.
 int32_t GetCurrentDailyRewardDay();
+// By the device's local date: when it differs from the stored "daily_reward_last_time" (two days ago when
+// absent), stores today, counts one more day (a day that begins a week clears the week's claims) and
+// caches the game data; true then. The first check also stores "daily_reward_start_time" once.
+bool IsNewDailyReward();
+// Some chest of the current ten-day block up to the current day, or some day of the current week up to
+// it, is unclaimed; false before the first counted day and without game data.
+bool HasDailyRewardUnclaimed();
 
 // ---- the 7-day login calendar, by the server-corrected clock ----
 // With the clock synced: when the server date differs from the stored "login_7_days_reward_last_time"

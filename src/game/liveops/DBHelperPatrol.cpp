@@ -7,12 +7,14 @@
 #include "engine/log/Log.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/MyUtilsFormula.h"
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/ProgressRecords.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
 #include "game/server/MyTimeManager.h"
@@ -64,6 +66,19 @@ bool IsUnlockPatrol() {
 
 bool ShouldShowNoti() {
     return IsUnlockPatrol() && DBHelper::CanGetPatrol();
+}
+
+bool CheckPatrol() {
+    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+    if (gameData == nullptr || gameData->data == nullptr || gameData->data->patrol_data == nullptr)
+        return false;
+    const engine::DateTime now = MyTimeManager::GetTimeNow().second;
+    PatrolData& patrol = *gameData->data->patrol_data;
+    if (now.Day() == patrol.last_receive_bonus_patrol.Day()) return false;
+    SimpleLog::Log("Patrol: new day");
+    patrol.last_receive_bonus_patrol = now;
+    DBHelper::SaveGameData(gameData, true);
+    return true;
 }
 
 }  // namespace PatrolUtils

@@ -20,6 +20,9 @@ std::vector<int32_t> GetListPatrolGold();
 bool IsUnlockPatrol();
 // Patrol rewards are due (DBHelper::CanGetPatrol) while patrol is unlocked.
 bool ShouldShowNoti();
+// A new patrol day when the day of the month of now differs from that of the last bonus time (false
+// without a patrol record). Then the bonus time becomes now, saved to disk; true then.
+bool CheckPatrol();
 
 }  // namespace PatrolUtils
 

@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 
 namespace {
 
@@ -17,6 +20,23 @@ bool GrowthFundItem::*flagOf(GrowthFundType type) {
             return &GrowthFundItem::fund2_claim;
     }
     return nullptr;
+}
+
+const char* memberName(GrowthFundType type) {
+    switch (type) {
+        case GrowthFundType::Free:
+            return "Free";
+        case GrowthFundType::Fund1:
+            return "Fund1";
+        case GrowthFundType::Fund2:
+            return "Fund2";
+    }
+    return "";
+}
+
+int32_t playerLevel() {
+    const auto gameData = DBHelper::GetGameData();
+    return gameData ? gameData->level : 0;
 }
 
 }  // namespace
@@ -41,4 +61,38 @@ void GrowthFundUtils::SetClaim(const DBGrowthFund& fund, GrowthFundType type) {
         item->growthId = fund.fundId;
     }
     (*item).*flag = true;
+}
+
+bool GrowthFundUtils::IsPurchasedGF(GrowthFundType type) {
+    if (type == GrowthFundType::Free) return true;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return false;
+    return mapValue(gameData->data->growth_fund_purchase, std::string(memberName(type)), false);
+}
+
+bool GrowthFundUtils::CanClaim(const DBGrowthFund& fund, GrowthFundType type) {
+    if (playerLevel() < fund.level) return false;
+    switch (type) {
+        case GrowthFundType::Free:
+            if (!fund.reward_free) return false;
+            break;
+        case GrowthFundType::Fund1:
+            if (!fund.reward_fund1 || !IsPurchasedGF(type)) return false;
+            break;
+        case GrowthFundType::Fund2:
+            if (!fund.reward_fund2 || !IsPurchasedGF(type)) return false;
+            break;
+    }
+    return !IsClaim(fund, type);
+}
+
+bool GrowthFundUtils::CanGetGrowthFund() {
+    const int32_t level = playerLevel();
+    for (const auto& row : DBHelper::GetList<DBGrowthFund>()) {
+        if (!row) continue;
+        if (row->level > level) return false;
+        for (const GrowthFundType type : {GrowthFundType::Free, GrowthFundType::Fund1, GrowthFundType::Fund2})
+            if (CanClaim(*row, type)) return true;
+    }
+    return false;
 }

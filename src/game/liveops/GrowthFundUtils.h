@@ -1,4 +1,4 @@
-// The claim marks of the growth funds' levels, one per track.
+// The claim marks of the growth funds' levels, one per track, and whether a reward waits to be claimed.
 #pragma once
 
 #include <cstdint>
@@ -19,4 +19,11 @@ public:
     // Sets the track's claim flag, creating the record (under the row's `fundId`) when absent. Does not
     // re-cache: the claiming rule saves.
     static void SetClaim(const DBGrowthFund& fund, GrowthFundType type);
+    // The free track is always owned; a fund once its purchase is recorded under its member name.
+    static bool IsPurchasedGF(GrowthFundType type);
+    // The player's level has reached the row, the track has rewards there and is owned, and it is unclaimed.
+    static bool CanClaim(const DBGrowthFund& fund, GrowthFundType type);
+    // Walking the rows in table order up to the first above the player's level, some track can be claimed.
+    static bool CanGetGrowthFund();
+    static bool ShouldShowGrowthNoti() { return CanGetGrowthFund(); }
 };

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "game/database/DBHelper.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/LiveEventTables.h"
+#include "game/database/records/SeasonEventQuestType.h"
+#include "game/liveops/SeasonEventInfo.h"
+#include "game/liveops/SeasonEventManager.h"
 #include "game/ui/FeatureCalls.h"
 
 namespace DBHelper {
@@ -40,6 +44,33 @@ std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset) {
 
 int32_t GetUserEventToken() {
     return GetSeasonEventData(false)->season_event_token;
+}
+
+bool CheckDailyLoginSeasonEvent() {
+    const int32_t day = GetCurrentSeasonEventDay();
+    const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
+    if (state->last_day_login >= day) return false;
+    state->SetLogin(day, true);
+    if (SeasonEventManager::CheckSeasonEvent() == SeasonEventStatus::Available)
+        if (const auto gameData = GetGameData()) SaveGameData(gameData, false);
+    return true;
+}
+
+bool HasSeasonEventSpinToken() {
+    static constexpr int32_t kNoticeSpinCap = 100;
+    const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
+    return state->season_event_token >= 1 && state->today_spin < kNoticeSpinCap;
+}
+
+bool HasUnclaimedSeasonEventQuest() {
+    const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
+    for (const auto& row : GetList<DBSeasonEventQuest>()) {
+        if (!row || !row->variable) continue;
+        const std::optional<SeasonEventQuestType> kind = EnumFromName<SeasonEventQuestType>(*row->variable);
+        if (!kind) continue;
+        if (state->GetQuestPoint(*kind) - state->GetQuestClaimPoint(*kind) >= row->value) return true;
+    }
+    return false;
 }
 
 }  // namespace DBHelper

@@ -9,6 +9,6 @@ SeasonEventStatus SeasonEventManager::CheckSeasonEvent() {
     if (!info || !info->_StartDate || !info->_EndDate) return SeasonEventStatus::ComingSoon;
     const engine::DateTime now = MyTimeManager::GetTimeNow().second;
     if (now < *info->_StartDate) return SeasonEventStatus::ComingSoon;
-    if (now >= *info->_EndDate) return SeasonEventStatus::End;
+    if (now > *info->_EndDate) return SeasonEventStatus::End;
     return SeasonEventStatus::Available;
 }

@@ -22,6 +22,7 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/ProgressRecords.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -143,10 +144,18 @@ protected:
         EXPECT_EQ(game->data->GetGamePlayCount(GameMode::StoryMode, 1)->m_PlayCount, worldRuns + 1);
         EXPECT_EQ(game->data->current_story_mode_chapter->chapter, played.chapter);
         EXPECT_EQ(GamePlayerPrefs::GetInt("pref_click_play_count", 0), 1);
-        // Every new guest gets new ids; the rest is played from the seed.
+        // Every new guest gets new ids, and the home's first patrol-day check stamps the clock's time; the
+        // rest is played from the seed.
         DBGameData state = *game;
         state.uid.reset();
         state.playerUid.reset();
+        if (state.data && state.data->patrol_data) {
+            auto data = std::make_shared<DBUserProperty>(*state.data);
+            auto patrol = std::make_shared<PatrolData>(*data->patrol_data);
+            patrol->last_receive_bonus_patrol = engine::DateTime{};
+            data->patrol_data = patrol;
+            state.data = data;
+        }
         played.digest = MyUtils::SHA256Sum(JsonForm::ToText(state));
         return played;
     }

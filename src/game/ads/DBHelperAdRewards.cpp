@@ -1,0 +1,48 @@
+// The ad-reward track's daily reset and its notice.
+#include "game/ads/DBHelperAdRewards.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "game/database/DBHelper.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/models/DataAdRewards.h"
+#include "game/database/records/AdTables.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/player/UserData.h"
+
+namespace DBHelper {
+
+namespace {
+
+constexpr const char* kLastDayKey = "ad_rewards_last_day";
+
+}  // namespace
+
+bool IsNewDailyAdRewards() {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const engine::DateTime today = engine::Clock::Now().Date();
+    const std::optional<engine::DateTime> stored =
+        engine::DateTime::Parse(UserData::GetDataString(kLastDayKey, std::string()));
+    const engine::DateTime last = stored ? stored->Date() : today.AddDays(-2);
+    if (last == today) return false;
+    UserData::SetDataString(kLastDayKey, today.ToSqlText());
+    gameData->data->ResetAdReward();
+    SaveGameData(gameData, false);
+    return true;
+}
+
+bool CanShowAdRewardsNoti() {
+    const auto gameData = GetGameData();
+    if (!gameData || !gameData->data) return false;
+    const std::shared_ptr<DataAdRewards> track = gameData->data->GetAdRewards();
+    const int32_t step = track ? track->current_level : 1;
+    return static_cast<int32_t>(GetList<DBAdRewards>().size()) >= step;
+}
+
+}  // namespace DBHelper
