@@ -26,6 +26,7 @@
 #include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
 #include "game/server/ServerSettings.h"
+#include "game/services/SentAnalytics.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/RewardUiFixture.h"
 
@@ -97,6 +98,14 @@ protected:
         clock->setUtcNow(clock->utcNow() + (local - engine::Clock::Now()));
     }
 
+    // The "day" parameters of the events of this name, in order.
+    static std::vector<std::string> eventDays(const std::string& name) {
+        std::vector<std::string> days;
+        for (const auto& event : sentanalytics::Events())
+            if (event.name == name) days.push_back(sentanalytics::Param(event, "day"));
+        return days;
+    }
+
     std::shared_ptr<DBGameData> gameData;
 };
 
@@ -145,6 +154,7 @@ TEST_F(CalendarPopupsTest, ANewPlayerSeesDayOneClaimableAndClaimsItOnceWhileTheD
     EXPECT_EQ(gameData->gold, 100) << "no second claim while the display is open";
     shoot("popup-daily-reward-claim.png");
     closeReveal();
+    EXPECT_EQ(eventDays("daily_reward_claim_daily"), std::vector<std::string>{"1"});
     EXPECT_FALSE(popup->IsClaiming());
     EXPECT_TRUE(DBHelper::IsDailyRewardClaimed(1));
     EXPECT_FALSE(popup->listItems[0]->highlight->activeSelf());
@@ -184,12 +194,27 @@ TEST_F(CalendarPopupsTest, DayElevenShowsTheNextBlocksChestsNoneReachedAndTheSec
         EXPECT_EQ(chest->is_claimed, i == 1);
         EXPECT_EQ(chest->highlight->activeSelf(), i != 1);
     }
-    popup->listChests[4]->Click();
+    popup->listChests[0]->Click();
     run(0.5);
     EXPECT_EQ(gameData->ruby, 50);
     closeReveal();
-    EXPECT_TRUE(DBHelper::IsDailyRewardChestClaimed(10));
-    EXPECT_TRUE(popup->listChests[4]->is_claimed);
+    EXPECT_TRUE(DBHelper::IsDailyRewardChestClaimed(2));
+    EXPECT_TRUE(popup->listChests[0]->is_claimed);
+    EXPECT_EQ(eventDays("daily_reward_claim_chest"), std::vector<std::string>{"10"})
+        << "the day count, not the chest";
+
+    // A chest whose row is gone: the claim is refused and nothing follows.
+    RecordList<DBDailyGift> kept;
+    for (const auto& row : DBHelper::GetList<DBDailyGift>())
+        if (row->type != "chest") kept.push_back(row);
+    DBHelper::SaveConfigs(kept);
+    popup->listChests[4]->Click();
+    run(0.5);
+    EXPECT_FALSE(revealOpen());
+    EXPECT_FALSE(popup->IsClaiming());
+    EXPECT_FALSE(DBHelper::IsDailyRewardChestClaimed(10));
+    EXPECT_EQ(gameData->ruby, 50);
+    EXPECT_EQ(eventDays("daily_reward_claim_chest").size(), 1u);
 }
 
 TEST_F(CalendarPopupsTest, TheRefreshTimeNeverGoesBelowZeroAndTheNewDayRebuildsTheSlots) {
@@ -255,6 +280,9 @@ TEST_F(CalendarPopupsTest, TodaysRowIsClaimedTwoSecondsAfterShowingOnceEvenWhenT
     EXPECT_TRUE(DBHelper::IsLogin7DaysRewardClaimed(1));
     EXPECT_TRUE(first->receive->activeSelf());
     EXPECT_TRUE(popup->btnOk->gameObject().activeSelf());
+    for (const auto& event : sentanalytics::Events())
+        EXPECT_EQ(event.name.find("login_7"), std::string::npos)
+            << "the 7-day claim logs no event: " << event.name;
 }
 
 TEST_F(CalendarPopupsTest, WithoutATapTheDaysRowIsClaimedAtTwoSecondsAndAfterDaySevenItHides) {

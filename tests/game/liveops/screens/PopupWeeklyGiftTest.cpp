@@ -19,6 +19,7 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/liveops/screens/PopupWeeklyGift.h"
+#include "game/services/SentAnalytics.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/RewardUiFixture.h"
 #include "platform/reachability/Reachability.h"
@@ -111,6 +112,11 @@ TEST_F(PopupWeeklyGiftTest, TheFirstDayIsDueAndItsClaimHidesThePopupForTheDay) {
     popup()->ClickReceive(false);
     EXPECT_EQ(gameData->gold, 1000) << "a claim is already running";
     closeReveal();
+    std::vector<std::string> logged;
+    for (const auto& event : sentanalytics::Events())
+        if (event.name == "receive_weekly_gift")
+            logged.push_back(sentanalytics::Param(event, "day") + "/" + sentanalytics::Param(event, "type"));
+    EXPECT_EQ(logged, std::vector<std::string>{"0/week"});
     EXPECT_FALSE(shown());
     EXPECT_FALSE(popup()->CheckAndShow(false));
     EXPECT_FALSE(shown());
