@@ -314,7 +314,8 @@ void PopupWeeklyGift::ClickReceive(bool x2) {
     if (busy_) return;
     const auto row = todayRow();
     const auto record = DBHelper::GetPlayerDailyGift(WEEKLY_GIFT_TYPE);
-    if (!row || !record || checked(*record, row->day)) {
+    // The clock set back before the cycle since the popup was laid out: nothing is claimed.
+    if (!row || !record || DBHelper::GetWeeklyGiftDayIndex(*record) < 0 || checked(*record, row->day)) {
         ClickHidePopup();
         return;
     }

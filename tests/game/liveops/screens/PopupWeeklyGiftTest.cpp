@@ -201,7 +201,14 @@ TEST_F(PopupWeeklyGiftTest, AfterTheLastDayTheCycleRestartsAndAClockBeforeItShow
     EXPECT_TRUE(popup()->listGiftItems[0]->hightlight_today->activeSelf());
     popup()->ClickHidePopup();
 
-    record().first_day = engine::Clock::Now().Date().AddDays(2);
+    // Shown on its first day, then the device clock is set back before it: the tap claims nothing.
+    ASSERT_TRUE(popup()->CheckAndShow(false));
+    clock->setUtcNow(clock->utcNow().AddDays(-2));
+    ASSERT_TRUE(driver.click("BtnReceive"));
+    run(0.3);
+    EXPECT_EQ(PopupWeeklyGift::Instance(), nullptr) << "closed";
+    EXPECT_FALSE(revealOpen());
+    EXPECT_EQ(gameData->gold, 0);
     EXPECT_FALSE(PopupWeeklyGift::CanShowWeeklyGift());
     EXPECT_FALSE(popup()->ShowDetail());
     EXPECT_FALSE(shown());
