@@ -22,6 +22,7 @@
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
@@ -303,6 +304,38 @@ TEST_F(CalendarPopupsTest, WithoutATapTheDaysRowIsClaimedAtTwoSecondsAndAfterDay
     data().login_7_days_total_day = 8;
     popup->Show();
     EXPECT_FALSE(popup->gameObject().activeSelf());
+}
+
+TEST_F(CalendarPopupsTest, ClosingPlaysTheHideAnimationFirstThenRunsWhatFollowsOnce) {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Login7Day);
+    data().login_7_days_total_day = 2;
+    PopupLogin7Days* popup = PopupLogin7Days::getInstance();
+    int followed = 0;
+    popup->SetOnHidden([&] { ++followed; });
+    popup->Show();
+    run(0.5);
+    popup->ClickClose();
+    popup->ClickClose();
+    run(0.1);
+    EXPECT_TRUE(popup->gameObject().activeSelf()) << "the hide animation runs first";
+    run(0.5);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(GamePlayerPrefs::GetInt(PopupLogin7Days::kTutorialPref, 0), 0) << "no tutorial started";
+    // The automatic claim still comes due two seconds after showing, once.
+    run(2.5);
+    EXPECT_TRUE(DBHelper::IsLogin7DaysRewardClaimed(2));
+    EXPECT_EQ(gameData->ruby, 20);
+    closeReveal();
+    EXPECT_EQ(followed, 1);
+
+    // Shown again and removed: nothing follows.
+    popup->SetOnHidden([&] { ++followed; });
+    popup->Show();
+    popup->RemovePopup();
+    run(3.0);
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(PopupLogin7Days::Instance(), nullptr);
 }
 
 TEST_F(CalendarPopupsTest, TheLoginDayWaitsForTheServerClockThenAdvances) {
