@@ -513,6 +513,30 @@ def patrol():
                      for m, s in [(0, 1), (60, 2), (180, 3), (360, 4), (720, 5), (1440, 6)]])
 
 
+# The login calendars and the weekly gift: a week of day rewards, the chests of a ten-day block, the new
+# players' seven days and the weekly gift's seven days (numbered from 0).
+def daily_gifts():
+    def row(type_, day, rewards):
+        return {"version": 1, "reward_id": "%s_%d" % (type_, day), "type": type_, "day": day, "rewards": rewards}
+    daily = [[reward("gold", 2000), reward("ruby", 10)], [reward("hero_material", 20), reward("gold", 3000)],
+             [reward("ruby", 30)], [reward("gold", 5000), reward("research_material", 20)],
+             [reward("hero_material", 40), reward("ruby", 20)], [reward("gold", 8000), reward("ruby", 30)],
+             [reward("ruby", 80), reward("hero_material", 60)]]
+    chest = {2: [reward("gold", 5000)], 4: [reward("ruby", 50)], 6: [reward("hero_material", 80)],
+             8: [reward("gold", 10000), reward("ruby", 50)], 10: [reward("ruby", 150), reward("hero_material", 100)]}
+    login = [[reward("gold", 5000)], [reward("ruby", 50)], [reward("hero_material", 50), reward("gold", 5000)],
+             [reward("gold", 10000)], [reward("ruby", 100)], [reward("hero_material", 100), reward("ruby", 50)],
+             [reward("ruby", 300), reward("gold", 20000), reward("hero_material", 150)]]
+    week = [[reward("gold", 3000)], [reward("ruby", 20)], [reward("gold", 5000), reward("ruby", 10)],
+            [reward("gold", 8000)], [reward("ruby", 40)], [reward("gold", 10000), reward("ruby", 20)],
+            [reward("gold", 20000), reward("ruby", 60)]]
+    rows = [row("daily", d, r) for d, r in enumerate(daily, 1)]
+    rows += [row("chest", d, r) for d, r in sorted(chest.items())]
+    rows += [row("login_7_days", d, r) for d, r in enumerate(login, 1)]
+    rows += [row("week", d, r) for d, r in enumerate(week)]
+    return numbered(rows)
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -533,7 +557,7 @@ def config_versions():
 EMPTY = [
     "DBChestConfig", "DBFallenWarrior",
     "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
-    "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBDailyGift", "DBSeasonEventConfig",
+    "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund", "DBGraveyardReward",
     "DBResearch", "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
@@ -572,6 +596,7 @@ def main():
     write("DBTutorialAction", steps)
     write("DBDungeon", dungeons())
     write("DBPatrol", patrol())
+    write("DBDailyGift", daily_gifts())
     write("DBConfigVersion", config_versions())
     for table in EMPTY:
         write(table, [])

@@ -34,6 +34,9 @@
 #include "game/home/PopupMainMenu.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
+#include "game/liveops/screens/PopupDailyReward.h"
+#include "game/liveops/screens/PopupLogin7Days.h"
+#include "game/liveops/screens/PopupWeeklyGift.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
@@ -161,6 +164,10 @@ constexpr Entry kEntries[] = {
     {PopupInterRewards::kTemplatePath, Closes},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
+    // liveops/
+    {PopupDailyReward::kTemplatePath, Closes},
+    {PopupLogin7Days::kTemplatePath, Closes},
+    {PopupWeeklyGift::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -219,6 +226,9 @@ void Register(engine::Resources& resources) {
     PetScreenTemplates::Register(resources);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
+    registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
+    registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
+    registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

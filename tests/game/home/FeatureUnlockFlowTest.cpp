@@ -190,6 +190,7 @@ TEST_F(FeatureUnlockFlowTest, AfterTheLoginCalendarHidesTheWelcomeShowsOnceAndHi
     EXPECT_EQ(PopupWelcome::Instance(), nullptr);
 
     login->Hide();
+    run(0.5);  // the calendar's hide animation, in real time
     PopupWelcome* welcome = PopupWelcome::Instance();
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->gameObject().activeSelf());

@@ -1,7 +1,9 @@
-// The popups of the battle pass, piggy bank, growth fund, login calendars, patrol and season event, in
-// their least form (a title and a close button) until their screens are built.
+// The popups of the battle pass, piggy bank, growth fund, patrol and season event, in their least form (a
+// title and a close button) until their screens are built, and the login calendars' popups.
 #pragma once
 
+#include "game/liveops/screens/PopupDailyReward.h"
+#include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/ui/FeatureShellPopup.h"
 
 class PopupBattlePass : public FeatureShellPopup<PopupBattlePass> {
@@ -33,20 +35,6 @@ public:
     static void ShowPopupGrowth() {
         if (PopupGrowthFund* popup = getInstance()) popup->Show();
     }
-};
-
-class PopupDailyReward : public FeatureShellPopup<PopupDailyReward> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/dailyGift/PopupDailyReward";
-    static constexpr const char* kObjectName = "PopupDailyReward";
-    static constexpr const char* kTitle = "DAILY REWARD";
-};
-
-class PopupLogin7Days : public FeatureShellPopup<PopupLogin7Days> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupLogin7Days/PopupLogin7Days";
-    static constexpr const char* kObjectName = "PopupLogin7Days";
-    static constexpr const char* kTitle = "7-DAY LOGIN";
 };
 
 class PopupPatrol : public FeatureShellPopup<PopupPatrol> {
