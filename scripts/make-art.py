@@ -110,6 +110,8 @@ SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
 SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
 # The list pictures of the shipped pets beside the loaders' fallback.
 SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_bird", "silver_wolf", "fire_drake"]]
+# The weekly gift's day pictures and its spent receive button.
+SPRITES += [f"Images/DailyReward/img_reward_day{day}" for day in range(1, 8)] + ["Images/UI/btn_disable_long"]
 # The flying icons of the count effects, one per counted kind.
 SPRITES += [f"Images/UI/CountFX/{kind}" for kind in name_table("src/game/ui/CountFXManager.h", "T") if kind != "None"]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
@@ -811,6 +813,8 @@ ICON_LOOK = {
     "Images/UI/CountFX/GraveyardSword": "🗡️", "Images/UI/CountFX/GraveyardShovel": "⛏️",
     "Images/UI/CountFX/GraveyardTNT": "🧨", "Images/UI/CountFX/GraveyardSoul": "👻",
     "Images/UI/CountFX/RelicMaterial": "🏺", "Images/UI/CountFX/TraitMaterial": "🔮",
+    **{f"Images/DailyReward/img_reward_day{day}": "🎁" for day in range(1, 7)},
+    "Images/DailyReward/img_reward_day7": "🏆",
 }
 
 
@@ -964,6 +968,7 @@ FAMILIES = [
     (r"^LevelDesign/Map/", map_layer),
     (r"^Bullet/|/bullet_", bullet),
     (r"^Images/Skill/|^Images/HeroUniqueSkill/", skill_effect),
+    (r"^Images/UI/btn_disable_long$", lambda p: nine_slice(button(COLOURS["gray"], (256, 64)), 24)),
     (r"^Images/UI/btn_", lambda p: nine_slice(button(colour_of(p)), 32)),
     (r"^Images/UI/Common/Item_Box/", lambda p: nine_slice(rounded_tile((ICON, ICON), colour_of(p)), 28)),
     (r"^Images/UI/HeroFrame/Frame_", lambda p: nine_slice(frame(ICON, RARITY_COLOURS[RARITIES.index(p.rsplit("_", 1)[1])]), 30)),
