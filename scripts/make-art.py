@@ -401,6 +401,58 @@ def chest(colour, size=ICON) -> Image.Image:
     return out
 
 
+# The reveal's chests by art name: body colour, and an emoji on the front of the crafting chest.
+REVEAL_CHESTS = {"chest_1": ((150, 96, 52), None), "chest_2": ((232, 172, 44), None),
+                 "craft": ((112, 122, 148), "⚒️")}
+BURST_COLOURS = {"UnCommon": (86, 184, 92), "Rare": (64, 140, 230), "Epic": (168, 84, 224),
+                 "Epic_S": (246, 120, 230)}
+
+
+def reveal_chest(path: str) -> Image.Image:
+    """The reveal's chest, closed or with its lid thrown back and light rising from inside."""
+    name = path.split("/", 1)[1]
+    art, state = name.rsplit("_", 1)
+    colour, mark = REVEAL_CHESTS[art]
+    size = FIGURE
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    closed = chest(colour, size)
+    if state == "closed":
+        out.alpha_composite(closed)
+    else:
+        s = size
+        out.alpha_composite(glow_ball(s * 3 // 4, (255, 236, 150)), (s // 8, 0))
+        body = closed.crop((0, int(s * 0.5), s, s))
+        draw = ImageDraw.Draw(out)
+        # The lid, thrown back above the box.
+        draw.rounded_rectangle((s * 0.1, s * 0.14, s * 0.9, s * 0.4), 12, fill=OUTLINE)
+        draw.rounded_rectangle((s * 0.14, s * 0.18, s * 0.86, s * 0.36), 10, fill=shade(colour, 0.7) + (255,))
+        draw.rectangle((s * 0.12, s * 0.42, s * 0.88, s * 0.54), fill=(255, 244, 190, 255))
+        out.alpha_composite(body, (0, int(s * 0.5)))
+    if mark:
+        out.alpha_composite(emoji(mark, size // 4), (size * 3 // 8, size * 5 // 8))
+    return out
+
+
+def chest_burst(path: str) -> Image.Image:
+    """The rarity burst behind an opened chest: rays and a glow in the rarity's colour."""
+    name = path.split("/", 1)[1][len("burst_"):]
+    colour = BURST_COLOURS[name]
+    size = 384
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    centre = size / 2
+    rays = 16 if name == "Epic_S" else 12
+    for i in range(rays):
+        a = 2 * math.pi * i / rays
+        b = a + math.pi / rays * 0.6
+        draw.polygon([(centre, centre), (centre + math.cos(a) * centre, centre + math.sin(a) * centre),
+                      (centre + math.cos(b) * centre, centre + math.sin(b) * centre)],
+                     fill=tuple(colour) + (150,))
+    out = out.filter(ImageFilter.GaussianBlur(2))
+    out.alpha_composite(glow_ball(size // 2, shade(colour, 1.3)), (size // 4, size // 4))
+    return out
+
+
 def panel(colour, size=(192, 192)) -> Image.Image:
     out = rounded_tile(size, colour, radius=28, border=6)
     ImageDraw.Draw(out).rounded_rectangle((14, 14, size[0] - 15, size[1] - 15), 18,
@@ -1000,6 +1052,8 @@ FAMILIES = [
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),
+    (r"^ChestAnimation/", reveal_chest),
+    (r"^ChestOpenEffect/", chest_burst),
     (r"^[A-Za-z0-9_]+/[A-Za-z0-9_]+$", figure_part),
 ]
 
