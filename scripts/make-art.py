@@ -165,6 +165,10 @@ def map_sprites() -> list:
 
 
 SPRITES += code_sprites() + template_sprites() + map_sprites()
+# The not-enough-resource popup's go-to icons by feature and the dungeon modes' flags.
+SPRITES += [f"Images/UI/GameFeatureIcon/ic_feature_{feature}"
+            for feature in name_table("src/game/core/GameFeature.h", "GameFeature")]
+SPRITES += [f"Images/UI/Dungeon/Flag/flag_{mode}" for mode in ("GoldRush", "BossRaid", "FallenWarrior", "TyrantDragon")]
 # The popups' panel pictures (PopupBuilder).
 SPRITES += ["Images/UI/Popup/panel", "Images/UI/Popup/panel_plain", "Images/UI/Popup/box", "Images/UI/Popup/tooltip"]
 
@@ -450,6 +454,24 @@ def chest_burst(path: str) -> Image.Image:
                      fill=tuple(colour) + (150,))
     out = out.filter(ImageFilter.GaussianBlur(2))
     out.alpha_composite(glow_ball(size // 2, shade(colour, 1.3)), (size // 4, size // 4))
+    return out
+
+
+def dungeon_flag(path: str) -> Image.Image:
+    """A dungeon mode's pennant: a pole and a swallow-tailed cloth in the mode's colour with its emoji."""
+    mode = path.rsplit("_", 1)[1]
+    char, kind = FEATURE_LOOK.get(mode, ("🏰", "battle"))
+    colour = FEATURE_KINDS[kind]
+    s = ICON
+    out = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rectangle((s * 0.12, s * 0.04, s * 0.2, s * 0.96), fill=OUTLINE)
+    draw.rectangle((s * 0.14, s * 0.06, s * 0.18, s * 0.94), fill=(200, 170, 120, 255))
+    cloth = [(s * 0.2, s * 0.08), (s * 0.94, s * 0.08), (s * 0.78, s * 0.38), (s * 0.94, s * 0.68), (s * 0.2, s * 0.68)]
+    draw.polygon(cloth, fill=OUTLINE)
+    inner = [(s * 0.23, s * 0.12), (s * 0.87, s * 0.12), (s * 0.73, s * 0.38), (s * 0.87, s * 0.64), (s * 0.23, s * 0.64)]
+    draw.polygon(inner, fill=tuple(colour) + (255,))
+    out.alpha_composite(emoji(char, int(s * 0.4)), (int(s * 0.3), int(s * 0.18)))
     return out
 
 
@@ -843,6 +865,7 @@ def category_colour(path: str):
 
 # Icons whose names no keyword reads, or reads wrongly ("HolyChalice" is no ice, "DmgResistance" no blow).
 ICON_LOOK = {
+    "Images/UI/icon_clock": "⏰",
     "Images/Perk/Boomerang": "🪃", "Images/Perk/HermesWings": "🪽", "Images/Perk/IronAnvil": "🔨",
     "Images/Perk/PowerBullet": "💥", "Images/Perk/Torch": "🔥", "Images/Perk/HolyChalice": "🍷",
     "Images/Perk/MagicalMagnet": "🧲",
@@ -1049,6 +1072,8 @@ FAMILIES = [
     (r"^Images/Characters?/Heroes/Shards/", shard),
     (r"^Images/Pyrewisp/Skin/", skin),
     (r"^Images/GameFeatureIcon/", feature_icon),
+    (r"^Images/UI/GameFeatureIcon/ic_feature_", lambda p: feature_icon(p.replace("ic_feature_", "icFeature_"))),
+    (r"^Images/UI/Dungeon/Flag/flag_", dungeon_flag),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),
