@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the texts of the shop's shortage popup into assets/Data/quillmere_language.json: the info texts
 (category "Info_Item") of the resources the popup is asked for, which its headline reads after
-"Not enough ", the go-to texts (category "GameFeatures", "go_to_<feature>_desc") of the features it leads
+"Not enough ", the names (category "Currency") of the rewards the chest reveal shows alone that have
+none yet, the go-to texts (category "GameFeatures", "go_to_<feature>_desc") of the features it leads
 to, and the note of the resources that refill every day. Texts already in the file keep their place. The
 output is committed; the game reads it and never runs this script. Edit here, run
 `python3 scripts/gen-shop-popup-texts.py`, commit both.
@@ -14,6 +15,14 @@ RESOURCE_INFO = {
     "info_hero_material": "Hero Materials",
     "info_relic_material": "Relic Materials",
     "info_trait_material": "Trait Materials",
+}
+
+REWARD_NAMES = {
+    "hero_material": "Hero Material",
+    "relic_material": "Relic Material",
+    "trait_material": "Trait Material",
+    "hero_stone": "Hero Stone",
+    "graveyard_shovel": "Shovel",
 }
 
 GO_TO = {
@@ -33,7 +42,7 @@ GO_TO = {
 def main():
     features = {f"go_to_{feature}_desc": text for feature, text in GO_TO.items()}
     features["auto_charge_every_day"] = "Refills every day"
-    add_missing_english({"Info_Item": RESOURCE_INFO, "GameFeatures": features})
+    add_missing_english({"Info_Item": RESOURCE_INFO, "Currency": REWARD_NAMES, "GameFeatures": features})
 
 
 if __name__ == "__main__":
