@@ -69,12 +69,12 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
     popup->listItems = items;
 
-    engine::ui::Text* info = PopupBuilder::Label("TxtInfo", root, {0.0f, -250.0f}, {580.0f, 50.0f}, 34.0f);
+    engine::ui::Text* info = PopupBuilder::Label("TxtInfo", root, {0.0f, 10.0f}, {580.0f, 50.0f}, 34.0f);
+    info->setColor(Color::white());
     info->setOutline(Color::black(), 2.0f);
     info->gameObject().setActive(false);
     popup->txtInfo = info;
-    engine::ui::Text* rarity =
-        PopupBuilder::Label("TxtRarity", root, {0.0f, -300.0f}, {580.0f, 44.0f}, 30.0f);
+    engine::ui::Text* rarity = PopupBuilder::Label("TxtRarity", root, {0.0f, -40.0f}, {580.0f, 44.0f}, 30.0f);
     rarity->gameObject().setActive(false);
     popup->txtRarity = rarity;
 
@@ -102,6 +102,7 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     engine::ui::Text* count =
         PopupBuilder::Label("TxtNext", &badge->gameObject(), {0.0f, 0.0f}, {46.0f, 46.0f}, 26.0f);
     count->setRaycastTarget(false);
+    count->setColor(Color::white());
     popup->txtNext = count;
     popup->btnNext = next;
 

@@ -59,8 +59,12 @@ engine::GameObject* PopupConfirmRuby::BuildTemplate() {
     popup->objectHolder = engine::ui::createElement(
         "ObjectHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 80.0f}, {280.0f, 280.0f}));
     popup->txtQuantity = PopupBuilder::Label("TxtQuantity", body, {0.0f, -45.0f}, {300.0f, 44.0f}, 30.0f);
-    if (engine::ui::Text* quantity = popup->txtQuantity.get()) quantity->setOutline(Color::black(), 2.0f);
+    if (engine::ui::Text* quantity = popup->txtQuantity.get()) {
+        quantity->setColor(Color::white());
+        quantity->setOutline(Color::black(), 2.0f);
+    }
     popup->txtMsg = PopupBuilder::Label("TxtMsg", body, {0.0f, 80.0f}, {440.0f, 220.0f}, 28.0f);
+    popup->txtMsg->setColor(Color::white());
 
     engine::ui::Button* yes = PopupBuilder::CaptionButton("BtnContinue", body, {0.0f, -160.0f},
                                                           {260.0f, 90.0f}, Color::fromRgba8(74, 168, 84));

@@ -40,11 +40,15 @@ engine::GameObject* PopupNotEnoughResource::BuildTemplate() {
         popup->m_ItemReward = item;
     }
     popup->txtAmount = PopupBuilder::Label("TxtAmount", body, {0.0f, 150.0f}, {480.0f, 44.0f}, 32.0f);
+    popup->txtAmount->setColor(Color::white());
     popup->txtDesc = PopupBuilder::Label("TxtDesc", body, {0.0f, 100.0f}, {480.0f, 40.0f}, 24.0f);
+    popup->txtDesc->setColor(Color::white());
     engine::GameObject* list = engine::ui::createElement(
         "PanelListItemHowToGet", body, ElementOptions::at({0.5f, 1.0f}, {0.0f, -370.0f}, {480.0f, 470.0f}));
     auto* column = list->addComponent<engine::ui::VerticalLayoutGroup>();
     column->setSpacing(10.0f);
+    column->setChildForceExpandHeight(false);
+    column->setChildForceExpandWidth(false);
     column->setChildAlignment(engine::ui::Alignment::UpperCenter);
     popup->m_PanelListItemHowToGet = list;
     engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {225.0f, 385.0f}, {56, 56},
@@ -68,6 +72,7 @@ ItemHowToGet* PopupNotEnoughResource::CreateItemHowToGet(engine::GameObject* par
     auto* entry = row->addComponent<ItemHowToGet>();
     entry->m_LbFeatureName =
         PopupBuilder::Label("TxtFeatureName", row, {-70.0f, 0.0f}, {300.0f, 60.0f}, 26.0f);
+    entry->m_LbFeatureName->setColor(Color::white());
     engine::ui::Button* go = PopupBuilder::CaptionButton("BtnGoTo", row, {160.0f, 0.0f}, {130.0f, 64.0f},
                                                          Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(go)->setText(

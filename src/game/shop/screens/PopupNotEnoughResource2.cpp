@@ -90,6 +90,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     popup->iconTimeReset = &clock->gameObject();
     popup->txtDescriptionBox =
         PopupBuilder::Label("TxtDescriptionBox", note, {20.0f, 0.0f}, {400.0f, 50.0f}, 24.0f);
+    popup->txtDescriptionBox->setColor(Color::white());
     note->setActive(false);
 
     engine::GameObject* gotoBox =
@@ -112,6 +113,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
     popup->iconDungeon = dungeon;
     popup->txtGoToFeatureDesc =
         PopupBuilder::Label("TxtGoToFeatureDesc", gotoBox, {-5.0f, 0.0f}, {230.0f, 150.0f}, 22.0f);
+    popup->txtGoToFeatureDesc->setColor(Color::white());
     engine::ui::Button* go = PopupBuilder::CaptionButton("BtnGoto", gotoBox, {170.0f, 0.0f}, {130.0f, 70.0f},
                                                          Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(go)->setText(LanguageUtils::GetLocalizeShort("Go", LanguageCategory::Default));
@@ -132,6 +134,7 @@ engine::GameObject* PopupNotEnoughResource2::BuildTemplate() {
         "TxtRewardAdCount", group, "", ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 60.0f}));
     if (engine::ui::Text* count = popup->txtRewardAdCount.get()) {
         count->setFontSize(34.0f);
+        count->setColor(Color::white());
         count->setAlignment(engine::ui::Alignment::MiddleLeft);
         count->setRaycastTarget(false);
     }
