@@ -1,7 +1,8 @@
 // Covers the not-enough-resource popups on a real SQLite file with the server clock set by the test and a
 // scripted rewarded ad: the daily ad box, its grant and count in the saved row, the next server day, the
 // refill note, the dungeon box, rejected and missing requests, the go-to box, the ad paying the request it
-// was pressed for, an ad not watched; and the older popup's list of the features that yield a resource.
+// was pressed for, an ad not watched, a grant the file refuses; and the older popup's list of the features
+// that yield a resource.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -269,6 +270,31 @@ TEST_F(NotEnoughResourcePopupTest, AnAdNotWatchedGrantsAndCountsNothingAndStillR
     EXPECT_EQ(storedCount(DBHelper::GetGameData(), "gold"), 0);
     EXPECT_EQ(storedCount(stored(), "gold"), 0);
     EXPECT_EQ(PopupChestOpen2::Instance(), nullptr);
+}
+
+TEST_F(NotEnoughResourcePopupTest, AGrantThatCannotBeStoredLeavesNeitherTheRewardNorTheCount) {
+    const double gold = DBHelper::GetGameData()->gold;
+    int finished = 0;
+    NotEnoughResourceData data = request(RewardType::gold, "", 100);
+    data.onFinishWatchAd = [&] { ++finished; };
+    PopupNotEnoughResource2& popup = ask(data);
+    DBService::getInstance().GetConnection().exec(
+        R"(create trigger refuse before insert on "DBGameData" begin select raise(abort, 'disk full'); end;)");
+    adtest::queueRewarded({true});
+    popup.OnClickWatchAdClaimReward();
+    run(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(PopupChestOpen2::Instance(), nullptr) << "nothing granted, nothing shown";
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold);
+    EXPECT_EQ(storedCount(DBHelper::GetGameData(), "gold"), 0);
+    EXPECT_EQ(stored()->gold, gold);
+    EXPECT_EQ(storedCount(stored(), "gold"), 0);
+
+    // Once the file takes writes again, the row written is the one without the grant.
+    DBService::getInstance().GetConnection().exec(R"(drop trigger refuse)");
+    DBHelper::ForceSaveGameData();
+    EXPECT_EQ(stored()->gold, gold);
+    EXPECT_EQ(storedCount(stored(), "gold"), 0);
 }
 
 TEST_F(NotEnoughResourcePopupTest, TheCloseButtonAnswersTheBackKey) {
