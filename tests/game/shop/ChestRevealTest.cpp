@@ -1,8 +1,8 @@
 // Covers the chest reveal headless with the fixed step: rows one by one with next and skip all, a single row
 // alone with its name and rarity, the delay without a chest, openings in a row, the close with flying icons
 // answering once, a delayed close that leaves a newer opening alone, a reward without rows, the rarity
-// burst, the icon tooltip and a screenshot in mid-animation; and the chest art by kind with its reward event
-// raised once per opening.
+// burst, the icon tooltip and a screenshot in mid-animation; the older reveal's icons, buttons and answers;
+// and the chest art by kind with its reward event raised once per opening.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Time.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/tasks/Scheduler.h"
@@ -18,6 +19,7 @@
 #include "game/player/GameUtils.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/screens/ChestAnimation.h"
+#include "game/shop/screens/PopupChestOpen.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
@@ -198,6 +200,14 @@ TEST_F(ChestRevealTest, WithoutAChestTheRewardsAppearAfterAFifthOfASecondOfRealT
     run(0.1);
     EXPECT_TRUE(items->activeSelf());
     EXPECT_EQ(icons().size(), 1u);
+
+    // Real time: a paused game does not hold the rewards back.
+    engine::Time::setTimeScale(0.0f);
+    open(fiveRows(), false, "");
+    run(0.3);
+    engine::Time::setTimeScale(1.0f);
+    EXPECT_TRUE(items->activeSelf());
+    EXPECT_EQ(icons().size(), 1u);
 }
 
 TEST_F(ChestRevealTest, TwoOpeningsInARowRevealAlikeAtTheChestsEvent) {
@@ -362,6 +372,80 @@ TEST_F(ChestRevealTest, AScreenshotInMidRevealShowsTheChestOneRowAndTheNextAndSk
     EXPECT_EQ(rgb(320 + 130 - 80, 640 + 420), 0x3A84E2u) << "next";
     // The row's icon pops in at the centre.
     EXPECT_NE(rgb(320, 640 + 10 - 100), rgb(20, 640)) << "the revealed row";
+}
+
+// ---- the older reveal ----
+
+class OlderChestRevealTest : public gameui::RewardUiTest {
+protected:
+    void TearDown() override {
+        CountFXManager::RevealFlyingRewards() = nullptr;
+        RewardUiTest::TearDown();
+    }
+    static std::shared_ptr<ChestResultData> gold(bool change) {
+        auto grant = std::make_shared<ChestResultData>();
+        grant->gold = 40;
+        grant->ruby = 2;
+        grant->showBtnChange = change;
+        return grant;
+    }
+    bool shown(const char* name) {
+        engine::GameObject* object = driver.find(name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    static engine::Task<void> reveal(std::shared_ptr<const ChestResultData> data,
+                                     std::optional<OpenNextAction>& out) {
+        out = co_await PopupChestOpen::ShowAnimRevealAsync("open_chest", std::move(data), 1000);
+    }
+};
+
+TEST_F(OlderChestRevealTest, TheIconsAndButtonsComeAtTheChestsEventAndCloseAnswersNone) {
+    std::optional<OpenNextAction> answer;
+    engine::spawn(reveal(gold(false), answer));
+    run(0.1);
+    PopupChestOpen* popup = PopupChestOpen::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(shown("BtnHolder"));
+    EXPECT_FALSE(shown("ListItems"));
+    EXPECT_TRUE(shown("TxtRewards"));
+    EXPECT_EQ(popup->chestAnimation->skelGraphic->state().getCurrent(0).animationName(), "open_chest_1");
+    run(0.8);
+    EXPECT_TRUE(shown("ListItems"));
+    ASSERT_TRUE(shown("BtnHolder"));
+    EXPECT_EQ(driver.text("TxtTitle"), "OPEN") << "the default of a title code without a translation";
+    EXPECT_FALSE(shown("BtnChange"));
+    EXPECT_FALSE(shown("BtnGoToChest"));
+    EXPECT_FALSE(shown("BtnOpenAgain"));
+    ASSERT_TRUE(driver.click("BtnClose"));
+    run(0.15);
+    EXPECT_FALSE(answer.has_value()) << "the gold and ruby fly first";
+    run(0.2);
+    EXPECT_EQ(answer, OpenNextAction::None);
+    EXPECT_EQ(PopupChestOpen::Instance(), nullptr) << "destroyed on close";
+}
+
+TEST_F(OlderChestRevealTest, TheChangeButtonShowsWhenAskedAndAnswersChangeItem) {
+    std::optional<OpenNextAction> answer;
+    engine::spawn(reveal(gold(true), answer));
+    run(1.0);
+    ASSERT_TRUE(shown("BtnChange"));
+    ASSERT_TRUE(driver.click("BtnChange"));
+    run(0.1);
+    EXPECT_EQ(answer, OpenNextAction::ChangeItem);
+    EXPECT_EQ(PopupChestOpen::Instance(), nullptr);
+}
+
+TEST_F(OlderChestRevealTest, AChestOfAKindOpensAsThatKindWithoutTheCaption) {
+    PopupChestOpen* popup = PopupChestOpen::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->ShowWithChestAnim("ChestGold", "", gold(false), nullptr, 1000);
+    EXPECT_EQ(popup->chestAnimation->skelGraphic->state().getCurrent(0).animationName(), "open_chest_2");
+    EXPECT_FALSE(shown("TxtRewards"));
+    run(1.0);
+    EXPECT_EQ(driver.text("TxtTitle"), "");
+    popup->GoToChestClick();
+    run(0.1);
+    EXPECT_EQ(PopupChestOpen::Instance(), nullptr);
 }
 
 // ---- the chest art ----
