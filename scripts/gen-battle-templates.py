@@ -9,8 +9,9 @@ bullet and one assets/templates/bullets/e_bullet_<name_code>.json per shipped gu
 "e_bullet_flower1" that every other kind loads (collider, body, flight numbers, sprite, trail and impact
 effect); one assets/templates/uniqueskills/<name>.json per hero unique skill (the skill object's fields,
 its bullet and companion templates, its bullets, the bat's, the avatar's and the effects' looks) with the
-skeletons of the bat and the avatar; and the skeleton of the first-start story comic,
-assets/animation/StoryIntro.json.
+skeletons of the bat and the avatar; the skeleton of the first-start story comic,
+assets/animation/StoryIntro.json; and the chest of the reward reveal with its rarity burst,
+assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -945,6 +946,51 @@ def dungeon_hub_main():
                                 for mode, colour, icon in DUNGEON_ROWS]})
 
 
+# ---- chest reveal --------------------------------------------------------------------------------------
+# The chest of the reveal popup and the shop's chest cards, "ChestAnimation": one slot "chest" whose
+# "picture" events switch its attachment. An idle loop shows the closed chest of its kind; an opening shows
+# it closed, then open, and raises "item" where the rewards appear. The rarity burst behind it,
+# "ChestOpenEffect": one animation per rarity that shows its burst and clears it at the end.
+CHEST_KINDS = {"chest_1": "chest_1", "chest_2": "chest_2", "craft": "craft"}
+CHEST_IDLE = 1.2
+CHEST_OPEN = 1.0
+CHEST_LID = 0.3     # the lid opens
+CHEST_ITEM = 0.55   # the rewards appear
+BURSTS = {"UnCommon": 0.8, "Rare": 0.9, "Epic": 1.0, "Epic_S": 1.2}
+
+
+def picture(time, attachment):
+    return {"name": "picture", "time": time, "string": attachment}
+
+
+def chest_main():
+    animations = []
+    for idle in ("chest_1", "chest_2"):
+        animations.append({"name": "idle_" + idle, "duration": CHEST_IDLE,
+                           "events": [picture(0.0, idle + "_closed")]})
+    for name, art in (("open_chest_1", "chest_1"), ("open_chest_2", "chest_2"), ("open_craft", "craft")):
+        animations.append({"name": name, "duration": CHEST_OPEN, "events": [
+            picture(0.0, art + "_closed"),
+            picture(CHEST_LID, art + "_open"),
+            {"name": "item", "time": CHEST_ITEM},
+        ]})
+    dump(os.path.join(ANIMATION, "ChestAnimation.json"), {
+        "bones": [{"name": "root"}, {"name": "chest", "parent": "root"}],
+        "slots": [{"name": "chest", "bone": "chest", "attachment": "chest_1_closed"}],
+        "skins": [{"name": "default"}],
+        "animations": animations,
+    })
+    dump(os.path.join(ANIMATION, "ChestOpenEffect.json"), {
+        "bones": [{"name": "root"}, {"name": "burst", "parent": "root"}],
+        "slots": [{"name": "burst", "bone": "burst"}],
+        "skins": [{"name": "default"}],
+        "animations": [{"name": name, "duration": duration, "events": [
+            picture(0.0, "burst_" + name),
+            picture(duration, ""),
+        ]} for name, duration in BURSTS.items()],
+    })
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -955,3 +1001,4 @@ if __name__ == "__main__":
     pet_main()
     intro_main()
     dungeon_hub_main()
+    chest_main()

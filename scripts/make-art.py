@@ -169,6 +169,10 @@ def map_sprites() -> list:
 
 
 SPRITES += code_sprites() + template_sprites() + map_sprites()
+# The not-enough-resource popup's go-to icons by feature and the dungeon modes' flags.
+SPRITES += [f"Images/UI/GameFeatureIcon/ic_feature_{feature}"
+            for feature in name_table("src/game/core/GameFeature.h", "GameFeature")]
+SPRITES += [f"Images/UI/Dungeon/Flag/flag_{mode}" for mode in ("GoldRush", "BossRaid", "FallenWarrior", "TyrantDragon")]
 # The popups' panel pictures (PopupBuilder).
 SPRITES += ["Images/UI/Popup/panel", "Images/UI/Popup/panel_plain", "Images/UI/Popup/box", "Images/UI/Popup/tooltip"]
 
@@ -402,6 +406,76 @@ def chest(colour, size=ICON) -> Image.Image:
         draw.rectangle((s * x, s * 0.26, s * (x + 0.08), s * 0.86), fill=gold)
     draw.rounded_rectangle((s * 0.42, s * 0.42, s * 0.58, s * 0.62), 4, fill=OUTLINE)
     draw.rounded_rectangle((s * 0.45, s * 0.45, s * 0.55, s * 0.59), 3, fill=gold)
+    return out
+
+
+# The reveal's chests by art name: body colour, and an emoji on the front of the crafting chest.
+REVEAL_CHESTS = {"chest_1": ((150, 96, 52), None), "chest_2": ((232, 172, 44), None),
+                 "craft": ((112, 122, 148), "⚒️")}
+BURST_COLOURS = {"UnCommon": (86, 184, 92), "Rare": (64, 140, 230), "Epic": (168, 84, 224),
+                 "Epic_S": (246, 120, 230)}
+
+
+def reveal_chest(path: str) -> Image.Image:
+    """The reveal's chest, closed or with its lid thrown back and light rising from inside."""
+    name = path.split("/", 1)[1]
+    art, state = name.rsplit("_", 1)
+    colour, mark = REVEAL_CHESTS[art]
+    size = FIGURE
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    closed = chest(colour, size)
+    if state == "closed":
+        out.alpha_composite(closed)
+    else:
+        s = size
+        out.alpha_composite(glow_ball(s * 3 // 4, (255, 236, 150)), (s // 8, 0))
+        body = closed.crop((0, int(s * 0.5), s, s))
+        draw = ImageDraw.Draw(out)
+        # The lid, thrown back above the box.
+        draw.rounded_rectangle((s * 0.1, s * 0.14, s * 0.9, s * 0.4), 12, fill=OUTLINE)
+        draw.rounded_rectangle((s * 0.14, s * 0.18, s * 0.86, s * 0.36), 10, fill=shade(colour, 0.7) + (255,))
+        draw.rectangle((s * 0.12, s * 0.42, s * 0.88, s * 0.54), fill=(255, 244, 190, 255))
+        out.alpha_composite(body, (0, int(s * 0.5)))
+    if mark:
+        out.alpha_composite(emoji(mark, size // 4), (size * 3 // 8, size * 5 // 8))
+    return out
+
+
+def chest_burst(path: str) -> Image.Image:
+    """The rarity burst behind an opened chest: rays and a glow in the rarity's colour."""
+    name = path.split("/", 1)[1][len("burst_"):]
+    colour = BURST_COLOURS[name]
+    size = 384
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    centre = size / 2
+    rays = 16 if name == "Epic_S" else 12
+    for i in range(rays):
+        a = 2 * math.pi * i / rays
+        b = a + math.pi / rays * 0.6
+        draw.polygon([(centre, centre), (centre + math.cos(a) * centre, centre + math.sin(a) * centre),
+                      (centre + math.cos(b) * centre, centre + math.sin(b) * centre)],
+                     fill=tuple(colour) + (150,))
+    out = out.filter(ImageFilter.GaussianBlur(2))
+    out.alpha_composite(glow_ball(size // 2, shade(colour, 1.3)), (size // 4, size // 4))
+    return out
+
+
+def dungeon_flag(path: str) -> Image.Image:
+    """A dungeon mode's pennant: a pole and a swallow-tailed cloth in the mode's colour with its emoji."""
+    mode = path.rsplit("_", 1)[1]
+    char, kind = FEATURE_LOOK.get(mode, ("🏰", "battle"))
+    colour = FEATURE_KINDS[kind]
+    s = ICON
+    out = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.rectangle((s * 0.12, s * 0.04, s * 0.2, s * 0.96), fill=OUTLINE)
+    draw.rectangle((s * 0.14, s * 0.06, s * 0.18, s * 0.94), fill=(200, 170, 120, 255))
+    cloth = [(s * 0.2, s * 0.08), (s * 0.94, s * 0.08), (s * 0.78, s * 0.38), (s * 0.94, s * 0.68), (s * 0.2, s * 0.68)]
+    draw.polygon(cloth, fill=OUTLINE)
+    inner = [(s * 0.23, s * 0.12), (s * 0.87, s * 0.12), (s * 0.73, s * 0.38), (s * 0.87, s * 0.64), (s * 0.23, s * 0.64)]
+    draw.polygon(inner, fill=tuple(colour) + (255,))
+    out.alpha_composite(emoji(char, int(s * 0.4)), (int(s * 0.3), int(s * 0.18)))
     return out
 
 
@@ -797,6 +871,7 @@ def category_colour(path: str):
 
 # Icons whose names no keyword reads, or reads wrongly ("HolyChalice" is no ice, "DmgResistance" no blow).
 ICON_LOOK = {
+    "Images/UI/icon_clock": "⏰",
     "Images/Perk/Boomerang": "🪃", "Images/Perk/HermesWings": "🪽", "Images/Perk/IronAnvil": "🔨",
     "Images/Perk/PowerBullet": "💥", "Images/Perk/Torch": "🔥", "Images/Perk/HolyChalice": "🍷",
     "Images/Perk/MagicalMagnet": "🧲",
@@ -1012,9 +1087,13 @@ FAMILIES = [
     (r"^Images/Characters?/Heroes/Shards/", shard),
     (r"^Images/Pyrewisp/Skin/", skin),
     (r"^Images/GameFeatureIcon/", feature_icon),
+    (r"^Images/UI/GameFeatureIcon/ic_feature_", lambda p: feature_icon(p.replace("ic_feature_", "icFeature_"))),
+    (r"^Images/UI/Dungeon/Flag/flag_", dungeon_flag),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),
+    (r"^ChestAnimation/", reveal_chest),
+    (r"^ChestOpenEffect/", chest_burst),
     (r"^[A-Za-z0-9_]+/[A-Za-z0-9_]+$", figure_part),
 ]
 

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 
@@ -98,6 +99,13 @@ public:
     explicit SkeletonGraphic(std::string skeletonName) : SkeletonAnimation(std::move(skeletonName)) {
         setDrawnInWorld(false);
     }
+
+    // Tints every slot picture; its alpha fades the figure over its canvas group's.
+    const Color& color() const { return color_; }
+    void setColor(const Color& color) { color_ = color; }
+
+private:
+    Color color_ = Color::white();
 };
 
 // A bone of a figure, found by name. Reads invalid once the figure is gone or has been given other data.

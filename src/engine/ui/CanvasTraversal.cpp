@@ -95,7 +95,8 @@ Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
 void drawFigure(const SkeletonGraphic& figure, const Affine2& toScreen, DrawContext& context, float alpha) {
     const Skeleton& skeleton = figure.skeleton();
     const Vec2 size{figure.figureSize().x * kFigureSlotShare, figure.figureSize().y * kFigureSlotShare};
-    const Color tint = Color::white().withAlpha(alpha);
+    const Color& own = figure.color();
+    const Color tint{own.r, own.g, own.b, own.a * alpha};
     for (const SlotData& slot : skeleton.data().slots) {
         const std::string attachment = skeleton.attachment(slot.name);
         if (attachment.empty()) continue;

@@ -45,7 +45,9 @@
 #include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
+#include "game/shop/screens/PopupChestOpen.h"
 #include "game/shop/screens/PopupChestOpen2.h"
+#include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupShopToken.h"
@@ -145,6 +147,8 @@ constexpr Entry kEntries[] = {
     {PopupNotEnoughResource2::kTemplatePath, Closes},
     {UI::Shop::PopupShopToken::kTemplatePath, Closes},
     {PopupChestOpen2::kTemplatePath, Closes},
+    {PopupConfirmRuby::kTemplatePath, Closes},
+    {PopupChestOpen::kTemplatePath, Closes},
     // modes/
     {PopupDungeonReward::kTemplatePath, Closes},
     {PopupBossRaid::kTemplatePath, Closes},

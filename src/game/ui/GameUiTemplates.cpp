@@ -10,7 +10,9 @@
 #include "game/home/UIHeader.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
+#include "game/shop/screens/PopupChestOpen.h"
 #include "game/shop/screens/PopupChestOpen2.h"
+#include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupShopToken.h"
@@ -56,6 +58,8 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupUpdate::kTemplatePath, &PopupUpdate::BuildTemplate},
         {PopupClearData::kTemplatePath, &PopupClearData::BuildTemplate},
         {UIHeader::kTemplatePath, &UIHeader::BuildTemplate},
+        {PopupConfirmRuby::kTemplatePath, &PopupConfirmRuby::BuildTemplate},
+        {PopupChestOpen::kTemplatePath, &PopupChestOpen::BuildTemplate},
     };
     for (const Entry& entry : entries)
         if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);

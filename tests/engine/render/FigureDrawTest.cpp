@@ -1,7 +1,7 @@
 // Animated figures as drawn: a world figure's slots as placeholder shapes at their bones (sized by the figure
 // size, mirrored by the skeleton's x scale, sorted by layer and order among sprites, skipped when inactive),
 // the single shape of a figure without a skeleton file, a slot whose attachment has a picture (drawn at its
-// own size at the bone, mirrored), and a canvas figure drawn by its canvas.
+// own size at the bone, mirrored), and a canvas figure drawn by its canvas, tinted by its colour.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -191,6 +191,28 @@ TEST_F(FigureDrawTest, ACanvasFigureIsDrawnByItsCanvasNotTheWorldPass) {
     drawn = frame();
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_NEAR(drawn[0].rect.w, 60.0f, 1e-3f);
+}
+
+TEST_F(FigureDrawTest, ACanvasFigureTintsItsSlotsWithItsColourOverTheGroupAlpha) {
+    GameObject* canvasObject = GameObject::create("Canvas");
+    canvasObject->addComponent<ui::Canvas>();
+    GameObject* node = GameObject::create("Figure", &canvasObject->transform());
+    ui::ensureRect(*node);
+    auto* figure = node->addComponent<SkeletonGraphic>("hero");
+    figure->setFigureSize({100, 100});
+    figure->setColor(Color{1.0f, 0.5f, 0.25f, 0.4f});
+    engine.step(0.02);
+    list_.clear();
+    FrameRenderer::main().buildFrame(engine.world(), screen, list_);
+    int tinted = 0;
+    for (const DrawCommand& command : list_.commands()) {
+        if (command.op != DrawOp::Sprite) continue;
+        ++tinted;
+        EXPECT_FLOAT_EQ(command.color.g, 0.5f);
+        EXPECT_FLOAT_EQ(command.color.b, 0.25f);
+        EXPECT_FLOAT_EQ(command.color.a, 0.4f);
+    }
+    EXPECT_EQ(tinted, 2);
 }
 
 }  // namespace

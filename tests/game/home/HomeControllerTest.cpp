@@ -355,8 +355,8 @@ TEST_F(HomeControllerTest, TheTesterControlsAreLaidOutOnlyForTestersAndTheTestBo
     const PopupChestOpen2* reveal = PopupChestOpen2::Instance();
     ASSERT_NE(reveal, nullptr);
     EXPECT_TRUE(reveal->gameObject().activeInHierarchy());
-    ASSERT_NE(reveal->data, nullptr);
-    EXPECT_TRUE(reveal->data->disableGoToChest);
+    ASSERT_NE(reveal->_data, nullptr);
+    EXPECT_TRUE(reveal->_data->disableGoToChest);
 }
 
 }  // namespace

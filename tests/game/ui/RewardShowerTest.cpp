@@ -95,17 +95,18 @@ TEST_F(RewardShowerTest, RevealThenHeroesThenNoticesThenTheAnswer) {
     grant->unlock_heros = RecordList<DBPlayerHero>{hero("Knight"), hero("Archer")};
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(grant, true), true, answer));
-    run(0.2);
+    run(0.1);
+    EXPECT_EQ(playing(sounds().sfx_shop_open_chest), 1);
+    run(0.2);  // the rewards appear a fifth of a second after the opening
     ASSERT_TRUE(open("PopupChestOpen2"));
     EXPECT_FALSE(open("PopupUnlockHero2"));
     EXPECT_EQ(revealed().size(), 2u);  // the hero and the gold
-    EXPECT_EQ(playing(sounds().sfx_shop_open_chest), 1);
-    const ChestResultData* record = chest().data.get();
+    const ChestResultData* record = chest()._data.get();
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->disableGoToChest);
 
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     EXPECT_FALSE(open("PopupChestOpen2"));
     ASSERT_TRUE(open("PopupUnlockHero2"));
     EXPECT_EQ(driver.text("TxtName"), "KNIGHT");
@@ -115,7 +116,7 @@ TEST_F(RewardShowerTest, RevealThenHeroesThenNoticesThenTheAnswer) {
     EXPECT_EQ(driver.text("TxtName"), "ARCHER");
     EXPECT_FALSE(answer.has_value());
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     EXPECT_FALSE(open("PopupUnlockHero2"));
     EXPECT_EQ(events, (std::vector<std::string>{"closed", "notices", "done"}));
     EXPECT_EQ(answer, OpenNextAction::None);
@@ -125,7 +126,7 @@ TEST_F(RewardShowerTest, WithoutDataItAnswersAtOnceAndOpensNothing) {
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(nullptr, true), true, answer));
     EXPECT_EQ(answer, OpenNextAction::None);
-    run(0.2);
+    run(0.3);
     EXPECT_FALSE(open("PopupChestOpen2"));
     EXPECT_EQ(events, (std::vector<std::string>{"done"}));
 }
@@ -139,12 +140,12 @@ TEST_F(RewardShowerTest, AGrantWithoutHeroesShowsOnlyTheReveal) {
         if (emptyList) grant->unlock_heros = RecordList<DBPlayerHero>{};
         std::optional<OpenNextAction> answer;
         engine::spawn(sequence(RewardShower(grant, false), false, answer));
-        run(0.2);
-        const ChestResultData* record = chest().data.get();
+        run(0.3);
+        const ChestResultData* record = chest()._data.get();
         ASSERT_NE(record, nullptr);
         EXPECT_FALSE(record->disableGoToChest);
         EXPECT_TRUE(driver.click("BtnOk"));
-        run(0.2);
+        run(0.3);
         EXPECT_FALSE(open("PopupUnlockHero2"));
         EXPECT_EQ(answer, OpenNextAction::None);
         EXPECT_EQ(events, (std::vector<std::string>{"closed", "notices", "done"}));
@@ -158,7 +159,7 @@ TEST_F(RewardShowerTest, SkippingTheChestGoesStraightToTheHeroes) {
     shower.disableChest = true;
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(shower, true, answer));
-    run(0.2);
+    run(0.3);
     EXPECT_FALSE(open("PopupChestOpen2"));
     EXPECT_TRUE(open("PopupUnlockHero2"));
     EXPECT_TRUE(driver.click("BtnOk"));
@@ -177,23 +178,23 @@ TEST_F(RewardShowerTest, TwoSequencesAskedAtOnceTakeTurns) {
     std::optional<OpenNextAction> secondAnswer;
     engine::spawn(sequence(RewardShower(first, true), true, firstAnswer));
     engine::spawn(sequence(RewardShower(second, true), true, secondAnswer));
-    run(0.2);
+    run(0.3);
     ASSERT_EQ(revealed().size(), 1u);
     EXPECT_EQ(revealed()[0]->data.type, RewardType::gold);
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     // The second waits for the first one's heroes, not only its reveal.
     EXPECT_TRUE(open("PopupUnlockHero2"));
     EXPECT_FALSE(open("PopupChestOpen2"));
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     EXPECT_EQ(firstAnswer, OpenNextAction::None);
     EXPECT_FALSE(secondAnswer.has_value());
     ASSERT_TRUE(open("PopupChestOpen2"));
     ASSERT_EQ(revealed().size(), 2u);
     EXPECT_EQ(revealed()[0]->data.type, RewardType::hero_stone);
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     EXPECT_EQ(secondAnswer, OpenNextAction::None);
 }
 
@@ -202,7 +203,7 @@ TEST_F(RewardShowerTest, ARevealHiddenByOtherMeansAnswersNone) {
     grant->gold = 5;
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(grant, true), true, answer));
-    run(0.2);
+    run(0.3);
     ASSERT_TRUE(open("PopupChestOpen2"));
     chest().Hide();
     run(0.1);
@@ -222,13 +223,13 @@ TEST_F(RewardShowerTest, AfterFlyingIconsStartTheRevealAnswersAQuarterSecondLate
     grant->ruby = 1;
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(grant, true), true, answer));
-    run(0.2);
+    run(0.3);
     EXPECT_TRUE(driver.click("BtnOk"));
     EXPECT_EQ(flown, (std::vector<RewardType>{RewardType::gold, RewardType::ruby}));
     run(0.15);
     EXPECT_FALSE(answer.has_value());
     EXPECT_TRUE(open("PopupChestOpen2"));
-    run(0.2);
+    run(0.3);
     EXPECT_EQ(answer, OpenNextAction::None);
     EXPECT_FALSE(open("PopupChestOpen2"));
 }
@@ -247,15 +248,15 @@ TEST_F(RewardShowerTest, AFaultInsideTheSequenceFaultsItsTaskAndFreesTheTurn) {
         }
     };
     engine::spawn(guarded(grant, faulted));
-    run(0.2);
+    run(0.3);
     EXPECT_TRUE(driver.click("BtnOk"));
-    run(0.2);
+    run(0.3);
     EXPECT_TRUE(faulted);
 
     recordNotices();
     std::optional<OpenNextAction> answer;
     engine::spawn(sequence(RewardShower(grant, true), true, answer));
-    run(0.2);
+    run(0.3);
     EXPECT_TRUE(open("PopupChestOpen2"));  // the next sequence is not held up
 }
 

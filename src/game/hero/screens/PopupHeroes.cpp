@@ -567,13 +567,10 @@ void PopupHeroes::ClickEvolve() {
     if (status->isLock) return;
     if (!status->can_evolve) {
         if (PopupNotEnoughResource* shortage = PopupNotEnoughResource::getInstance()) {
-            shortage->m_RewardType = RewardType::shard;
-            shortage->m_AmountNeed = status->need_shard;
             const engine::Handle<PopupHeroes> self(this);
-            shortage->m_OnGoTo = [self] {
+            shortage->Show(status->need_shard, RewardType::shard, [self] {
                 if (PopupHeroes* live = self.get()) live->Hide();
-            };
-            shortage->UpdateUI();
+            });
         }
         return;
     }
@@ -597,13 +594,10 @@ void PopupHeroes::ClickUnlockHero() {
         return;
     }
     if (PopupNotEnoughResource* shortage = PopupNotEnoughResource::getInstance()) {
-        shortage->m_RewardType = RewardType::shard;
-        shortage->m_AmountNeed = needed - held;
         const engine::Handle<PopupHeroes> self(this);
-        shortage->m_OnGoTo = [self] {
+        shortage->Show(needed - held, RewardType::shard, [self] {
             if (PopupHeroes* live = self.get()) live->Hide();
-        };
-        shortage->UpdateUI();
+        });
     }
 }
 

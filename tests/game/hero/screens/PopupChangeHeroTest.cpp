@@ -167,7 +167,7 @@ TEST_F(PopupChangeHeroTest, ATapWithoutMaterialOpensTheShortagePopupForHeroMater
     EXPECT_TRUE(shortage->gameObject().activeSelf());
 
     shortage->OnClickWatchAdClaimReward();
-    run(adtest::kRewardedCloseSeconds);
+    run(adtest::kRewardedCloseSeconds + 0.15);  // and the shortage popup's hide
     EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).size(), 2u);
     EXPECT_EQ(material(), 25);
     EXPECT_FALSE(shortage->gameObject().activeSelf());

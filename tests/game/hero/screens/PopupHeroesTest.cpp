@@ -135,7 +135,7 @@ TEST_F(PopupHeroesTest, TheUnlockButtonIsGreyBelowTheRequirementAndGreenWithTheN
     EXPECT_EQ(shortage->m_RewardType, RewardType::shard);
     EXPECT_EQ(shortage->m_AmountNeed, 68);
     EXPECT_FALSE(storedRow("Wizard"));
-    shortage->OnClickGoTo();
+    shortage->OnGoTo();
     EXPECT_FALSE(popup->gameObject().activeSelf()) << "the go-to closes the heroes popup";
 
     DBHelper::SetHeroShard("Wizard", 80);
