@@ -94,6 +94,8 @@ struct Canvas::WorldPasses {
         size_t holes = 0;
         PassToken pass;
     };
+    // How many canvases ahead the draw asks memory for.
+    static constexpr size_t kAhead = 8;
     std::map<int32_t, Group> groups;
     // The order whose pass is drawing, and whether groups emptied meanwhile (dropped once it ends).
     const Group* drawing = nullptr;
@@ -151,6 +153,12 @@ struct Canvas::WorldPasses {
         bool viewKnown = false;
         Affine2 view;
         for (size_t i = 0; i < count; ++i) {
+            // The canvases lie all over memory: asking for those a few places ahead (the component, then
+            // its object's transform once the component is in) lets their loads overlap this one's work.
+            if (i + kAhead < count && group.list[i + kAhead] != nullptr)
+                __builtin_prefetch(group.list[i + kAhead]);
+            if (const Canvas* next = i + kAhead / 2 < count ? group.list[i + kAhead / 2] : nullptr)
+                __builtin_prefetch(&next->gameObject().transform());
             const Canvas* canvas = group.list[i];
             if (canvas == nullptr) continue;
             const bool root = canvas->isRootCanvas();
