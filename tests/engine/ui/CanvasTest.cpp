@@ -256,7 +256,8 @@ TEST_F(CanvasTest, WorldCanvasesOfOneOrderDrawInTheOrderTheyJoinedWithLeaversAnd
     UiSystem::prepare();
     const size_t passes = FrameRenderer::main().passCount();
     frame();
-    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/low", "Sprites/a", "Sprites/b", "Sprites/c"}));
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/a", "Sprites/b", "Sprites/c"}));
     EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{c, b, a, low}));
 
     // Off and on again, a canvas comes last among its order; one that leaves leaves no gap.
@@ -266,19 +267,22 @@ TEST_F(CanvasTest, WorldCanvasesOfOneOrderDrawInTheOrderTheyJoinedWithLeaversAnd
     a->setEnabled(true);
     UiSystem::prepare();
     frame();
-    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
     EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c, b, low}));
 
     // Moved to another order, it comes last there; the same order again changes nothing.
     b->setSortingOrder(3);
     c->setSortingOrder(7);
     frame();
-    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
     EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c, b, low}));
     low->setSortingOrder(3);
     c->setSortingOrder(1);
     frame();
-    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
 
     // A screen canvas again, it draws above every world canvas; back in the world, last of its order.
     a->setRenderMode(RenderMode::ScreenSpaceOverlay);
@@ -287,7 +291,8 @@ TEST_F(CanvasTest, WorldCanvasesOfOneOrderDrawInTheOrderTheyJoinedWithLeaversAnd
     a->setRenderMode(RenderMode::WorldSpace);
     a->setSortingOrder(3);
     frame();
-    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
 
     // Destroyed canvases leave their order's pass, and an order left empty draws no pass.
     for (Canvas* gone : {a, b, low})
