@@ -130,10 +130,13 @@ TweenHandle TweenHandle::setTarget(const void* target, AliveCheck alive) const {
             node->check = Check::Handle;
             node->checkId = own->id;
             node->checkLife = own->life;
-            node->alive = nullptr;
+            if (node->generic) node->generic->alive = nullptr;
         } else {
             node->check = alive ? Check::Call : Check::None;
-            node->alive = std::move(alive);
+            if (alive)
+                node->makeGeneric().alive = std::move(alive);
+            else if (node->generic)
+                node->generic->alive = nullptr;
         }
     }
     return *this;

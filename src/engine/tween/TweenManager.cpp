@@ -54,8 +54,11 @@ TweenHandle TweenManager::create(uint8_t size, TweenGetter get, TweenSetter set,
     const uint32_t index = allocate(false);
     Node& node = this->node(index);
     node.size = size;
-    node.get = std::move(get);
-    node.set = std::move(set);
+    if (get || set) {
+        Node::Generic& generic = node.makeGeneric();
+        generic.get = std::move(get);
+        generic.set = std::move(set);
+    }
     node.given = end;
     node.duration = sanitizeSeconds(duration);
     addRoot(index);
@@ -320,7 +323,7 @@ bool TweenManager::targetAlive(Node& node) {
             break;
     }
     try {
-        return node.alive();
+        return node.generic && node.generic->alive && node.generic->alive();
     } catch (const std::exception& e) {
         log::error("Tween: target check failed, the tween is dropped: {}", e.what());
     } catch (...) {

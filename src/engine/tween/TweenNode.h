@@ -129,9 +129,17 @@ struct alignas(64) TweenManager::Node {
         std::shared_ptr<const TweenCallback> onKill;
     };
     using CallbackSlot = std::shared_ptr<const TweenCallback> Callbacks::*;
+    // A generic tween's setter and getter, and a target check by call: most tweens drive an engine object
+    // through `access` and check their target by handle, so these live apart, made on first use.
+    struct Generic {
+        TweenSetter set;
+        TweenGetter get;
+        AliveCheck alive;
+    };
 
-    // A step reads the first two cache lines of a tween (its state and timing, then how it checks and
-    // writes) and, for a sequence, its entries next to them; what it reads only once follows.
+    // A step reads the first cache lines of a tween (its state and timing, then how it checks and writes,
+    // and its values) and, for a sequence, its entries next to them; what it reads only once follows. Six
+    // lines in all.
     uint32_t generation = 1;
     uint32_t parent = kNoParent;
     bool live = false;
@@ -145,37 +153,36 @@ struct alignas(64) TweenManager::Node {
     bool detached = false;    // never touches its target again (killed by target, or an accessor threw)
     bool busy = false;        // inside its own playback; complete/restart wait for it to return
     bool listed = false;      // top-level and in the update list (roots_ or pending_)
+    // Which callbacks are set, one bit per slot: a step asks for several, and most are empty, so it
+    // need not read them.
+    uint8_t callbackBits = 0;
     Pending pending = Pending::None;
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     bool ignoreTimeScale = false;
     bool autoKill = true;
-    int32_t loops = 1;  // negative: forever
+    bool relative = false;
+    bool startGiven = false;  // from()/setFrom() fixed the start value
+    bool endFixed = false;    // from() fixed the end value
+    int32_t loops = 1;        // negative: forever
     float overshoot = kDefaultOvershoot;
+    // Entries before this one are settled for moves forward (a child at its end, a callback passed): the
+    // next forward move starts here. Any move back starts over.
+    uint32_t firstMoving = 0;
     double time = -1.0;
     double duration = 0.0;  // a sequence's: the length of its timeline
     double delay = 0.0;
-    std::unique_ptr<Callbacks> callbacks;
+    std::unique_ptr<Generic> generic;
 
     TweenAccess access;  // read and write set: the manager drives the object's value itself
     ObjectId checkId;    // a check by handle: the object `checkId` in life `checkLife`
     uint32_t checkLife = 0;
-    // Entries before this one are settled for moves forward (a child at its end, a callback passed): the
-    // next forward move starts here. Any move back starts over.
-    uint32_t firstMoving = 0;
     TweenValue start;
-    TweenValue change;
     TweenValue end;
     TweenEntries entries;  // a sequence's timeline
 
-    // A generic tween's setter, getter and check.
-    TweenSetter set;
-    TweenGetter get;
-    AliveCheck alive;
+    std::unique_ptr<Callbacks> callbacks;
     TweenValue given;  // the end value as passed
-    bool relative = false;
-    bool startGiven = false;  // from()/setFrom() fixed the start value
-    bool endFixed = false;    // from() fixed the end value
     double lastInsert = 0.0;
     const void* target = nullptr;                // indexed in byTarget_ while live
     TargetIndex::Indices* targetList = nullptr;  // its list there (a list is dropped only when empty)
@@ -191,17 +198,34 @@ struct alignas(64) TweenManager::Node {
         return infinite() ? std::numeric_limits<double>::infinity() : delay + duration * effectiveLoops();
     }
 
+    static uint8_t callbackBit(CallbackSlot slot) {
+        if (slot == &Callbacks::onStart) return 1u << 0;
+        if (slot == &Callbacks::onUpdate) return 1u << 1;
+        if (slot == &Callbacks::onStepComplete) return 1u << 2;
+        if (slot == &Callbacks::onComplete) return 1u << 3;
+        return 1u << 4;
+    }
     const std::shared_ptr<const TweenCallback>& callback(CallbackSlot slot) const {
         static const std::shared_ptr<const TweenCallback> none;
-        return callbacks ? (*callbacks).*slot : none;
+        return (callbackBits & callbackBit(slot)) != 0 ? (*callbacks).*slot : none;
     }
     void setCallback(CallbackSlot slot, std::shared_ptr<const TweenCallback> callback) {
         if (!callbacks) {
             if (!callback) return;
             callbacks = std::make_unique<Callbacks>();
         }
+        if (callback)
+            callbackBits |= callbackBit(slot);
+        else
+            callbackBits &= static_cast<uint8_t>(~callbackBit(slot));
         (*callbacks).*slot = std::move(callback);
     }
+    Generic& makeGeneric() {
+        if (!generic) generic = std::make_unique<Generic>();
+        return *generic;
+    }
+    const TweenSetter* setter() const { return generic && generic->set ? &generic->set : nullptr; }
+    const TweenGetter* getter() const { return generic && generic->get ? &generic->get : nullptr; }
 };
 
 inline TweenManager::Node& TweenManager::node(uint32_t index) {

@@ -206,8 +206,6 @@ bool TweenManager::startup(uint32_t index) {
             for (uint8_t c = 0; c < node.size; ++c)
                 node.end.c[c] += node.start.c[c];
     }
-    for (uint8_t c = 0; c < node.size; ++c)
-        node.change.c[c] = node.end.c[c] - node.start.c[c];
     return live(index, generation);
 }
 
@@ -219,15 +217,19 @@ bool TweenManager::applyAt(uint32_t index, int64_t loop, double fraction) {
     TweenValue value;
     if (node.loopType == LoopType::Incremental && loop > 0) {
         const double steps = static_cast<double>(loop) + static_cast<double>(eased);
-        for (uint8_t c = 0; c < node.size; ++c)
-            value.c[c] = static_cast<float>(node.start.c[c] + node.change.c[c] * steps);
+        for (uint8_t c = 0; c < node.size; ++c) {
+            const float change = node.end.c[c] - node.start.c[c];
+            value.c[c] = static_cast<float>(node.start.c[c] + change * steps);
+        }
     } else if (eased == 1.0f) {
         value = node.end;  // exact, whatever rounding start + change would bring
     } else if (eased == 0.0f) {
         value = node.start;
     } else {
-        for (uint8_t c = 0; c < node.size; ++c)
-            value.c[c] = node.start.c[c] + node.change.c[c] * eased;
+        for (uint8_t c = 0; c < node.size; ++c) {
+            const float change = node.end.c[c] - node.start.c[c];
+            value.c[c] = node.start.c[c] + change * eased;
+        }
     }
     return writeValue(index, value);
 }
@@ -257,9 +259,10 @@ bool TweenManager::readValue(uint32_t index, TweenValue& out) {
         node.detached = true;
         return true;
     }
-    if (!node.get && !node.access.read) return true;
+    const TweenGetter* get = node.getter();
+    if (get == nullptr && !node.access.read) return true;
     try {
-        out = node.access.read != nullptr ? node.access.read(object) : node.get();
+        out = node.access.read != nullptr ? node.access.read(object) : (*get)();
     } catch (const std::exception& e) {
         log::error("Tween: reading the start value failed, the tween leaves its target alone: {}", e.what());
         node.detached = true;
@@ -283,16 +286,17 @@ bool TweenManager::writeValue(uint32_t index, const TweenValue& value) {
         node.detached = true;
         return true;
     }
+    const TweenSetter* set = nullptr;
     if (node.access.write != nullptr) {
         if (object == nullptr) return true;
-    } else if (!node.set) {
+    } else if ((set = node.setter()) == nullptr) {
         return true;
     }
     try {
         if (node.access.write != nullptr)
             node.access.write(*object, value);
         else
-            node.set(value);
+            (*set)(value);
     } catch (const std::exception& e) {
         log::error("Tween: setting the value failed, the tween leaves its target alone: {}", e.what());
         node.detached = true;

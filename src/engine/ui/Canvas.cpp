@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -81,6 +84,108 @@ const Canvas& rootOf(const Canvas& canvas) {
 
 }  // namespace
 
+// World canvases that own a pass draw in one shared pass per sorting order, at the key and in the order their
+// own passes would have: a fight's thousands of floating labels cost the frame one pass, and a canvas joins
+// or leaves without touching the frame's table of passes. A canvas that leaves leaves a hole, closed when
+// the list is next drawn.
+struct Canvas::WorldPasses {
+    struct Group {
+        std::vector<Canvas*> list;
+        size_t holes = 0;
+        PassToken pass;
+    };
+    // How many canvases ahead the draw asks memory for.
+    static constexpr size_t kAhead = 8;
+    std::map<int32_t, Group> groups;
+    // The order whose pass is drawing, and whether groups emptied meanwhile (dropped once it ends).
+    const Group* drawing = nullptr;
+    bool emptied = false;
+
+    static WorldPasses& get() {
+        // Never destroyed: canvases may leave while static objects are torn down.
+        static auto* passes = new WorldPasses();
+        return *passes;
+    }
+
+    void join(Canvas& canvas) {
+        const int32_t order = canvas.sortingOrder_;
+        auto [at, added] = groups.try_emplace(order);
+        Group& group = at->second;
+        if (added)
+            group.pass = FrameRenderer::main().registerPass(
+                passKey(RenderMode::WorldSpace, order),
+                [order](DrawList& list, ScreenInfo screen) { get().draw(order, list, screen); });
+        canvas.worldPassOrder_ = order;
+        canvas.worldPassSlot_ = group.list.size();
+        group.list.push_back(&canvas);
+    }
+
+    void leave(Canvas& canvas) {
+        if (canvas.worldPassSlot_ == kUnlisted) return;
+        auto at = groups.find(canvas.worldPassOrder_);
+        Group& group = at->second;
+        group.list[canvas.worldPassSlot_] = nullptr;
+        canvas.worldPassSlot_ = kUnlisted;
+        ++group.holes;
+        if (group.holes < group.list.size()) return;
+        if (drawing != nullptr) {
+            emptied = true;
+            return;
+        }
+        groups.erase(at);
+    }
+
+    void draw(int32_t order, DrawList& out, ScreenInfo screen) {
+        auto at = groups.find(order);
+        if (at == groups.end() || drawing != nullptr) return;
+        Group& group = at->second;
+        if (group.holes > 0) {
+            std::erase(group.list, nullptr);
+            for (size_t i = 0; i < group.list.size(); ++i)
+                group.list[i]->worldPassSlot_ = i;
+            group.holes = 0;
+        }
+        drawing = &group;
+        UiSystem::prepareOncePerFrame();
+        // Canvases that join while this pass draws wait for the next frame, as new passes do; those that
+        // leave are passed over.
+        const size_t count = group.list.size();
+        bool viewKnown = false;
+        Affine2 view;
+        for (size_t i = 0; i < count; ++i) {
+            // The canvases lie all over memory: asking for those a few places ahead (the component, then
+            // its object's transform once the component is in) lets their loads overlap this one's work.
+            if (i + kAhead < count && group.list[i + kAhead] != nullptr)
+                __builtin_prefetch(group.list[i + kAhead]);
+            if (const Canvas* next = i + kAhead / 2 < count ? group.list[i + kAhead / 2] : nullptr)
+                __builtin_prefetch(&next->gameObject().transform());
+            const Canvas* canvas = group.list[i];
+            if (canvas == nullptr) continue;
+            const bool root = canvas->isRootCanvas();
+            // Nested since it joined: the next refresh drops it from here; its tree draws in its root's.
+            if (!root && !canvas->overrideSorting_) {
+                const_cast<Canvas*>(canvas)->unsettle();
+                continue;
+            }
+            if (!root) {
+                canvas->draw(out, screen);
+                continue;
+            }
+            if (!viewKnown) {
+                view = canvas->screenFromWorld();
+                viewKnown = true;
+            }
+            canvas->drawThrough(out, screen, view);
+        }
+        drawing = nullptr;
+        if (emptied) {
+            emptied = false;
+            std::erase_if(groups,
+                          [](const auto& entry) { return entry.second.holes >= entry.second.list.size(); });
+        }
+    }
+};
+
 void Canvas::awake() {
     ensureRect(gameObject()).attachPart(RectTransform::Part::Canvas, *this);
 }
@@ -95,7 +200,16 @@ void Canvas::onEnable() {
 void Canvas::onDisable() {
     Registry::live().remove(this);
     Registry::polled().remove(this);
+    dropPass();
+}
+
+void Canvas::dropPass() {
     pass_.reset();
+    WorldPasses::get().leave(*this);
+}
+
+bool Canvas::hasPass() const {
+    return pass_.registered() || worldPassSlot_ != kUnlisted;
 }
 
 void Canvas::unsettle() {
@@ -104,10 +218,15 @@ void Canvas::unsettle() {
 
 void Canvas::ensurePass() {
     if (!ownsPass()) {
-        pass_.reset();
+        dropPass();
         return;
     }
-    if (pass_.registered()) return;
+    if (hasPass()) return;
+    passSequence_ = nextPassSequence++;
+    if (renderMode_ == RenderMode::WorldSpace) {
+        WorldPasses::get().join(*this);
+        return;
+    }
     pass_ =
         FrameRenderer::main().registerPass(passKey(renderMode_, sortingOrder_),
                                            [self = Handle<Canvas>(this)](DrawList& list, ScreenInfo screen) {
@@ -118,7 +237,6 @@ void Canvas::ensurePass() {
                                                if (!canvas->ownsPass()) canvas->unsettle();
                                                canvas->draw(list, screen);
                                            });
-    passSequence_ = nextPassSequence++;
 }
 
 void Canvas::setSortingOrder(int32_t order) {
@@ -127,6 +245,11 @@ void Canvas::setSortingOrder(int32_t order) {
     if (pass_.registered()) {
         pass_.setSortKey(passKey(renderMode_, order));
         passSequence_ = nextPassSequence++;
+    } else if (worldPassSlot_ != kUnlisted) {
+        // Last among the canvases of its new order, as a moved pass is.
+        WorldPasses::get().leave(*this);
+        passSequence_ = nextPassSequence++;
+        WorldPasses::get().join(*this);
     }
 }
 
@@ -148,11 +271,11 @@ const std::vector<Canvas*>& Canvas::toRefresh() {
 
 void Canvas::setRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
+    const bool hadPass = hasPass();
+    dropPass();
     renderMode_ = mode;
-    if (pass_.registered()) {
-        pass_.setSortKey(passKey(renderMode_, sortingOrder_));
-        passSequence_ = nextPassSequence++;
-    }
+    // Drawn from now on in the pass of its new mode, last among equal keys, as a moved pass is.
+    if (hadPass) ensurePass();
     unsettle();
     fittedScreen_ = 0;
     if (mode == RenderMode::WorldSpace) scaleFactor_ = 1.0f;
@@ -209,7 +332,7 @@ Vec3 Canvas::screenToWorld(Vec2 screenPoint) const {
 void Canvas::refresh() {
     ensurePass();
     if (renderMode_ == RenderMode::WorldSpace) {
-        if (pass_.registered()) Registry::polled().remove(this);
+        if (hasPass()) Registry::polled().remove(this);
         return;
     }
     if (!isRootCanvas()) return;

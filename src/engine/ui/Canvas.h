@@ -92,8 +92,15 @@ protected:
 
 private:
     struct Registry;
+    struct WorldPasses;
 
     void ensurePass();
+    // Drops this canvas' pass: its own, or its place in the shared pass of world canvases.
+    void dropPass();
+    bool hasPass() const;
+    // The tree drawn through `view` (the screen from this canvas' world space), for a root world canvas
+    // drawn with others that share the view; the same as draw().
+    void drawThrough(DrawList& list, ScreenInfo screen, const Affine2& view) const;
     // Back among the canvases the frame refreshes.
     void unsettle();
     // Places in the registry lists (every live canvas, the ones to refresh); kUnlisted when absent.
@@ -101,6 +108,10 @@ private:
     size_t listedAt_[2] = {kUnlisted, kUnlisted};
     PassToken pass_;
     uint64_t passSequence_ = 0;
+    // Root world canvases of one sorting order draw in one shared pass, in the order they joined it: the
+    // order they joined and where in its list (kUnlisted when in none).
+    int32_t worldPassOrder_ = 0;
+    size_t worldPassSlot_ = kUnlisted;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int32_t sortingOrder_ = 0;

@@ -80,13 +80,13 @@ Place placeNode(const RectTransform& rect, const RectTransform* parent, const Pl
     return {parentPlace.toScreen * Affine2::local(rect.transform()), rect.rectWithin(parentPlace.rect)};
 }
 
-// The place of the pass root's parent, found by walking up once.
-Place rootParentPlace(const Canvas& canvas, const RectTransform*& parent) {
+// The place of the pass root's parent, found by walking up once; `view` maps the canvas' world to the screen.
+Place rootParentPlace(const Canvas& canvas, const Affine2& view, const RectTransform*& parent) {
     const RectTransform& root = canvas.rectTransform();
     parent = root.parentRect();
     const Transform* up = root.transform().parent();
     const Affine2 toWorld = up ? Affine2::world(*up) : Affine2{};
-    return {canvas.screenFromWorld() * toWorld, parent ? parent->rect() : Rect{}};
+    return {view * toWorld, parent ? parent->rect() : Rect{}};
 }
 
 // A figure on the canvas: each slot's attachment at its bone, in the node's space (skeleton units, which the
@@ -150,7 +150,8 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
 
 // Whether the node's rectangle, grown by `margin` world units each way, misses the draw surface. The view
 // from the canvas' world to the screen is a scale and a shift, so a world unit is |a| pixels everywhere.
-bool outsideView(const Canvas& canvas, const Place& parentPlace, float margin, ScreenInfo screen) {
+bool outsideView(const Canvas& canvas, const Place& parentPlace, const Affine2& view, float margin,
+                 ScreenInfo screen) {
     const RectTransform& rect = canvas.rectTransform();
     const Affine2 toScreen = parentPlace.toScreen * Affine2::local(rect.transform());
     const Rect r = rect.rectWithin(parentPlace.rect);
@@ -163,7 +164,7 @@ bool outsideView(const Canvas& canvas, const Place& parentPlace, float margin, S
         bottom = std::min(bottom, corner.y);
         top = std::max(top, corner.y);
     }
-    const float grow = margin * std::abs(canvas.screenFromWorld().a);
+    const float grow = margin * std::abs(view.a);
     // Not-a-number bounds draw: only a rectangle known to be off the surface is skipped.
     return right + grow < 0.0f || left - grow > static_cast<float>(screen.width) || top + grow < 0.0f ||
            bottom - grow > static_cast<float>(screen.height);
@@ -212,12 +213,18 @@ bool hitNode(const RectTransform& rect, HitWalk& walk, const RectTransform* pare
 void Canvas::draw(DrawList& list, ScreenInfo screen) const {
     if (!isActiveAndEnabled() || !ownsPass()) return;
     UiSystem::prepareOncePerFrame();
+    drawThrough(list, screen, screenFromWorld());
+}
+
+void Canvas::drawThrough(DrawList& list, ScreenInfo screen, const Affine2& view) const {
+    if (!isActiveAndEnabled()) return;
+    UiSystem::prepareOncePerFrame();
     DrawContext context{list, screen, *this, 1.0f, {}, {}};
     const Transform* parentObject = transform().parent();
     const RectTransform* parent = nullptr;
-    const Place parentPlace = rootParentPlace(*this, parent);
+    const Place parentPlace = rootParentPlace(*this, view, parent);
     if (viewMargin_ >= 0.0f && renderMode_ == RenderMode::WorldSpace &&
-        outsideView(*this, parentPlace, viewMargin_, screen))
+        outsideView(*this, parentPlace, view, viewMargin_, screen))
         return;
     drawNode(rectTransform(), context, parent, parentPlace,
              parentObject ? groupAlpha(parentObject->gameObject()) : 1.0f, true);
@@ -235,7 +242,7 @@ bool Canvas::raycast(Vec2 screenPoint, RaycastHit& hit) const {
         if (g->ignoreParentGroups()) break;
     }
     const RectTransform* parent = nullptr;
-    const Place parentPlace = rootParentPlace(*this, parent);
+    const Place parentPlace = rootParentPlace(*this, screenFromWorld(), parent);
     HitWalk walk{*this, screenPoint, hit};
     return hitNode(rectTransform(), walk, parent, parentPlace, blocks, true);
 }

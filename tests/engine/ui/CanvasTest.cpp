@@ -240,6 +240,68 @@ TEST_F(CanvasTest, AWorldCanvasMovedUnderAnotherDrawsInItsPassAndRegainsItsOwnAt
     EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/a", "Sprites/b"}));
 }
 
+TEST_F(CanvasTest, WorldCanvasesOfOneOrderDrawInTheOrderTheyJoinedWithLeaversAndComersInTheirPlace) {
+    auto worldCanvas = [](const char* name, int32_t order) {
+        GameObject* object = createElement(name, nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {100, 100}));
+        auto* canvas = object->addComponent<Canvas>();
+        canvas->setRenderMode(RenderMode::WorldSpace);
+        canvas->setSortingOrder(order);
+        createImage("Image", object, ElementOptions::stretch(), std::string("Sprites/") + name);
+        return canvas;
+    };
+    Canvas* a = worldCanvas("a", 7);
+    Canvas* b = worldCanvas("b", 7);
+    Canvas* c = worldCanvas("c", 7);
+    Canvas* low = worldCanvas("low", 3);
+    UiSystem::prepare();
+    const size_t passes = FrameRenderer::main().passCount();
+    frame();
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/a", "Sprites/b", "Sprites/c"}));
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{c, b, a, low}));
+
+    // Off and on again, a canvas comes last among its order; one that leaves leaves no gap.
+    a->setEnabled(false);
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c"}));
+    a->setEnabled(true);
+    UiSystem::prepare();
+    frame();
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c, b, low}));
+
+    // Moved to another order, it comes last there; the same order again changes nothing.
+    b->setSortingOrder(3);
+    c->setSortingOrder(7);
+    frame();
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/low", "Sprites/b", "Sprites/c", "Sprites/a"}));
+    EXPECT_EQ(Canvas::passesTopFirst(), (std::vector<Canvas*>{a, c, b, low}));
+    low->setSortingOrder(3);
+    c->setSortingOrder(1);
+    frame();
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
+
+    // A screen canvas again, it draws above every world canvas; back in the world, last of its order.
+    a->setRenderMode(RenderMode::ScreenSpaceOverlay);
+    frame();
+    EXPECT_EQ(spriteOrder().back(), "Sprites/a");
+    a->setRenderMode(RenderMode::WorldSpace);
+    a->setSortingOrder(3);
+    frame();
+    EXPECT_EQ(spriteOrder(),
+              (std::vector<std::string>{"Sprites/c", "Sprites/low", "Sprites/b", "Sprites/a"}));
+
+    // Destroyed canvases leave their order's pass, and an order left empty draws no pass.
+    for (Canvas* gone : {a, b, low})
+        destroyImmediate(&gone->gameObject());
+    frame();
+    EXPECT_EQ(spriteOrder(), (std::vector<std::string>{"Sprites/c"}));
+    EXPECT_EQ(FrameRenderer::main().passCount(), passes - 1);
+}
+
 TEST_F(CanvasTest, ImagesDrawTheirFillAndGreyOut) {
     Canvas* root = canvas();
     Image* bar = createImage("Bar", &root->gameObject(), ElementOptions::stretch(), "UI/bar");
