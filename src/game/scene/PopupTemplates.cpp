@@ -33,6 +33,7 @@
 #include "game/home/PopupMainMenu.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/modes/screens/DungeonPopups.h"
@@ -157,6 +158,9 @@ constexpr Entry kEntries[] = {
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
     {PopupInterRewards::kTemplatePath, Closes},
+    // liveops/
+    {PopupPatrol::kTemplatePath, Closes},
+    {PopupPatrolBonus::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -214,6 +218,8 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
+    registerOnce(resources, PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
+    registerOnce(resources, PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

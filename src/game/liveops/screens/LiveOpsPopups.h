@@ -1,7 +1,8 @@
-// The popups of the battle pass, piggy bank, growth fund, login calendars, patrol and season event, in
+// The popups of the battle pass, piggy bank, growth fund, login calendars and season event, in
 // their least form (a title and a close button) until their screens are built.
 #pragma once
 
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/ui/FeatureShellPopup.h"
 
 class PopupBattlePass : public FeatureShellPopup<PopupBattlePass> {
@@ -47,13 +48,6 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupLogin7Days/PopupLogin7Days";
     static constexpr const char* kObjectName = "PopupLogin7Days";
     static constexpr const char* kTitle = "7-DAY LOGIN";
-};
-
-class PopupPatrol : public FeatureShellPopup<PopupPatrol> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupPatrol/PopupPatrol";
-    static constexpr const char* kObjectName = "PopupPatrol";
-    static constexpr const char* kTitle = "PATROL";
 };
 
 class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {
