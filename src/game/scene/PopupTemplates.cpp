@@ -34,6 +34,7 @@
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
 #include "game/liveops/screens/PopupPatrol.h"
+#include "game/liveops/screens/PopupQuickPatrol.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/modes/screens/DungeonPopups.h"
@@ -161,6 +162,7 @@ constexpr Entry kEntries[] = {
     // liveops/
     {PopupPatrol::kTemplatePath, Closes},
     {PopupPatrolBonus::kTemplatePath, Closes},
+    {PopupQuickPatrol::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -220,6 +222,7 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     registerOnce(resources, PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
     registerOnce(resources, PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
+    registerOnce(resources, PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);
 }
 
 }  // namespace PopupTemplates
