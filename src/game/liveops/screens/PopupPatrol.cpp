@@ -164,7 +164,9 @@ engine::GameObject* PopupPatrol::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 335.0f}, {440.0f, 50.0f}, 34.0f);
     title->setText(LanguageUtils::GetLocalizeString("patrol_title", "PATROL", LanguageCategory::Home));
     closeButton(popup, body, {245.0f, 335.0f});
-    popup->txtTime = PopupBuilder::Label("TxtTime", body, {0.0f, 260.0f}, {500.0f, 50.0f}, 28.0f);
+    engine::ui::Text* time = PopupBuilder::Label("TxtTime", body, {0.0f, 260.0f}, {500.0f, 50.0f}, 28.0f);
+    time->setColor(Color::fromRgba8(235, 238, 245));
+    popup->txtTime = time;
     goldRow(body, 180.0f, popup->txtGold, popup->txtGoldCount, popup->goldItemReward);
     engine::ui::Text* speed =
         PopupBuilder::Label("TxtPatrolSpeed", body, {0.0f, 115.0f}, {460.0f, 40.0f}, 26.0f);

@@ -13,9 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/liveops/DBHelperPatrol.h"
+#include "game/ui/ItemReward.h"
 #include "game/ui/SingletonPopup.h"
-
-class ItemReward;
 
 class PopupPatrol : public SingletonPopup<PopupPatrol> {
 public:

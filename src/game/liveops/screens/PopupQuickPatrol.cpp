@@ -82,6 +82,7 @@ engine::GameObject* PopupQuickPatrol::BuildTemplate() {
         LanguageUtils::GetLocalizeString("quick_patrol_title", "QUICK PATROL", LanguageCategory::Home));
     popup->txtTitle = title;
     engine::ui::Text* desc = PopupBuilder::Label("TxtDesc", body, {0.0f, 200.0f}, {500.0f, 60.0f}, 24.0f);
+    desc->setColor(Color::fromRgba8(235, 238, 245));
     desc->setText(LanguageUtils::GetLocalizeString("quick_patrol_desc", "Get patrol rewards at once!",
                                                    LanguageCategory::Home));
     popup->txtDesc = desc;
