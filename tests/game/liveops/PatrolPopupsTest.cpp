@@ -24,6 +24,7 @@
 #include "game/rules/ConfigRowsSupport.h"
 #include "game/server/MyTimeManager.h"
 #include "game/shop/screens/PopupBuyRuby.h"
+#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -56,6 +57,15 @@ protected:
         const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / name;
         std::string error;
         ASSERT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
+    }
+
+    static void patrolPopupsGearRows() {
+        auto summon = std::make_shared<DBSummon>();
+        summon->id = 1;
+        summon->level = 1;
+        summon->common = 100;
+        DBHelper::SaveConfigs(RecordList<DBSummon>{summon});
+        rulestest::saveGearRows({{"iron_sword", "weapon", 0}, {"leather_armor", "armor", 0}});
     }
 
     engine::ui::UiDriver driver{engine, input};
@@ -115,12 +125,7 @@ TEST_F(PatrolPopupsTest, TheBonusAfterACollectionGrantsTheGoldItShowed) {
 }
 
 TEST_F(PatrolPopupsTest, TheBonusButtonCountsDownToTheNextHour) {
-    auto summon = std::make_shared<DBSummon>();
-    summon->id = 1;
-    summon->level = 1;
-    summon->common = 100;
-    DBHelper::SaveConfigs(RecordList<DBSummon>{summon});
-    rulestest::saveGearRows({{"iron_sword", "weapon", 0}, {"leather_armor", "armor", 0}});
+    patrolPopupsGearRows();
     patrol().last_receive = now() - engine::TimeSpan::FromMinutes(100);
     patrol().last_receive_bonus_patrol = now() - engine::TimeSpan::FromSeconds(59 * 60 + 30);
     PopupPatrol* popup = PopupPatrol::getInstance();
@@ -166,6 +171,57 @@ TEST_F(PatrolPopupsTest, ARubyQuickPatrolShortOfRubyAsksForTheMissingAmount) {
     EXPECT_EQ(game()->ruby, 0);
     EXPECT_EQ(textOf(popup->txtQuickPatrolTime_Ruby), "Time left: 2");
     EXPECT_GT(game()->gold, gold) << "the shown reward is granted";
+}
+
+TEST_F(PatrolPopupsTest, ACollectionIsOnTheFileWhileItsRewardDisplayIsOpen) {
+    patrolPopupsGearRows();
+    patrol().last_receive = now() - engine::TimeSpan::FromMinutes(100);
+    patrol().last_receive_bonus_patrol = now();
+    PopupPatrol* popup = PopupPatrol::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    run(0.2);
+    ASSERT_EQ(PatrolUtils::CountShards(*patrol().list_patrol_equipment), 5);
+    const double gold = game()->gold;
+    const engine::DateTime collectedAt = now();
+    ASSERT_TRUE(driver.click("BtnReceive"));
+    run(0.5);
+    ASSERT_TRUE(shownNow(PopupChestOpen2::Instance())) << "the shards are on show";
+
+    // A next start reads the file as the collection left it, the display still open.
+    openDatabase();
+    const std::shared_ptr<DBGameData> stored = DBHelper::GetGameData();
+    EXPECT_EQ(stored->gold, gold + 100 * 600 * 3.0);
+    EXPECT_EQ(stored->data->patrol_data->last_receive, collectedAt);
+    EXPECT_EQ(PatrolUtils::CountShards(*stored->data->patrol_data->list_patrol_equipment), 0);
+    EXPECT_FALSE(PatrolRules::CollectPatrol().grant) << "collecting again pays nothing";
+    EXPECT_EQ(DBHelper::GetGameData()->gold, stored->gold);
+}
+
+TEST_F(PatrolPopupsTest, AnAdQuickPatrolUsesTheAdChanceOnceWatched) {
+    adtest::startAds();
+    adtest::queueRewarded({false, true});
+    PopupQuickPatrol* popup = PopupQuickPatrol::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    run(0.2);
+    const double gold = game()->gold;
+    popup->ClickBtnAds();
+    run(adtest::kRewardedCloseSeconds + 0.3);
+    EXPECT_EQ(DBHelper::GetQuickPatrolTimeLeft(QuickPatrolType::Ad), 1) << "closed early: nothing";
+    EXPECT_EQ(game()->gold, gold);
+    popup->ClickBtnAds();
+    run(adtest::kRewardedCloseSeconds + 0.3);
+    EXPECT_EQ(DBHelper::GetQuickPatrolTimeLeft(QuickPatrolType::Ad), 0);
+    EXPECT_GT(game()->gold, gold);
+    EXPECT_FALSE(popup->m_ImgAdsReceive->gameObject().activeSelf()) << "no ad chance left: hidden";
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded),
+              (std::vector<std::string>{"quick_patrol", "quick_patrol"}));
+    popup->ClickBtnAds();
+    run(0.2);
+    Toast* toast = Toast::getInstance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(textOf(toast->txt), "Watched");
 }
 
 }  // namespace
