@@ -13,6 +13,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BattleTables.h"
+#include "game/database/records/DBPlayer.h"
 #include "game/database/records/ShopTables.h"
 #include "game/home/HomePopupFixture.h"
 #include "game/liveops/DBHelperPatrol.h"
@@ -26,6 +27,7 @@
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/Toast.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
@@ -222,6 +224,33 @@ TEST_F(PatrolPopupsTest, AnAdQuickPatrolUsesTheAdChanceOnceWatched) {
     Toast* toast = Toast::getInstance();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(textOf(toast->txt), "Watched");
+}
+
+TEST_F(PatrolPopupsTest, TesterControlsShowAndMoveThePatrolOnlyForTesters) {
+    patrol().last_receive = now() - engine::TimeSpan::FromMinutes(20);
+    PopupPatrol* popup = PopupPatrol::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    run(0.2);
+    EXPECT_FALSE(popup->testerControls->activeSelf());
+    popup->Test_AddPatrol_1h();
+    EXPECT_EQ(DBHelper::GetPatrolLevel(), 20) << "not a tester: nothing moves";
+
+    const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+    ASSERT_TRUE(player && player->uid);
+    platform::remoteConfigStandIn().activate({{"list_tester", *player->uid}});
+    popup->Hide();
+    run(0.3);
+    popup->Show();
+    run(0.2);
+    EXPECT_TRUE(popup->testerControls->activeSelf());
+    popup->Test_AddPatrol_1h();
+    popup->Test_AddPatrol_5Minutes();
+    popup->Test_AddPatrol_1Minutes();
+    EXPECT_EQ(DBHelper::GetPatrolLevel(), 86);
+    popup->Test_ResetPatrol();
+    EXPECT_EQ(DBHelper::GetPatrolLevel(), 0);
+    EXPECT_EQ(DBHelper::GetBonusPatrolTimeSpan(), engine::TimeSpan{});
 }
 
 }  // namespace
