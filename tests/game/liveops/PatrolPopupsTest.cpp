@@ -27,6 +27,7 @@
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/Toast.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST_F(PatrolPopupsTest, TheBonusAfterACollectionGrantsTheGoldItShowed) {
     run(0.5);
     EXPECT_EQ(game()->gold, before + 19 * 600 * 3.0);
     EXPECT_FALSE(shownNow(popup));
+    EXPECT_TRUE(platform::localNotificationsStandIn().pendingOf(1017)) << "the full-patrol notice";
     PopupPatrolBonus* bonus = PopupPatrolBonus::Instance();
     ASSERT_TRUE(shownNow(bonus)) << "the bonus is available: its popup follows the collection";
     const double shownGold = bonus->BonusGold();
@@ -186,6 +188,9 @@ TEST_F(PatrolPopupsTest, ACollectionIsOnTheFileWhileItsRewardDisplayIsOpen) {
     ASSERT_EQ(PatrolUtils::CountShards(*patrol().list_patrol_equipment), 5);
     const double gold = game()->gold;
     const engine::DateTime collectedAt = now();
+    // The notice fails to schedule: the collection stands all the same.
+    platform::localNotificationsStandIn().failNext(platform::LocalNotificationsStandIn::Call::Send,
+                                                   "refused");
     ASSERT_TRUE(driver.click("BtnReceive"));
     run(0.5);
     ASSERT_TRUE(shownNow(PopupChestOpen2::Instance())) << "the shards are on show";
