@@ -107,6 +107,9 @@ double entryAt(const std::vector<int32_t>& list, size_t index) {
     return index < list.size() ? static_cast<double>(list[index]) : 0.0;
 }
 
+// A mistyped level count must not exhaust memory.
+constexpr size_t kMaxPatrolLevels = 10000;
+
 // A formula result as a level value: truncated, 0 when it does not fit.
 int32_t levelValue(double value) {
     const double whole = std::trunc(value);
@@ -159,7 +162,12 @@ PatrolConfig GetPatrolConfig() {
             return 0;
         }
     };
-    const size_t levels = static_cast<size_t>(std::max(config.max_patrol_level, 0));
+    size_t levels = static_cast<size_t>(std::max(config.max_patrol_level, 0));
+    if (levels > kMaxPatrolLevels) {
+        engine::log::error("Patrol: \"max_patrol_level\" {} is above {}; the table keeps {} levels",
+                           config.max_patrol_level, kMaxPatrolLevels, kMaxPatrolLevels);
+        levels = kMaxPatrolLevels;
+    }
     config.list_config.reserve(levels);
     for (size_t i = 0; i < levels; ++i) {
         PatrolConfigData row;

@@ -54,7 +54,7 @@ std::vector<int32_t> GetListPatrolHeroMaterial();
 
 // A new level table of "max_patrol_level" rows for the best world: each row's values are the patrol
 // formulas of its base entries, truncated; an entry past the end of a base list reads 0, and a formula
-// result out of the integer range reads 0.
+// result out of the integer range reads 0. At most 10000 rows (a larger count is logged).
 PatrolConfig GetPatrolConfig();
 
 // Whether Patrol is unlocked. The first call after the unlock (user data "patrol_unlock" 0) starts both

@@ -260,6 +260,14 @@ TEST_F(PatrolRulesTest, TheDefaultLevelTableHas720RowsAndZeroPastTheLists) {
     setConfig({{"max_patrol_level", "3"}, {"quick_patrol_level", "9"}});
     EXPECT_EQ(PatrolUtils::GetPatrolConfig().list_config.size(), 3u);
     EXPECT_EQ(DBHelper::GetQuickPatrolLevel(), 3);
+    setConfig({{"max_patrol_level", "2000000000"}});
+    {
+        engine::log::Capture mistyped;
+        EXPECT_EQ(PatrolUtils::GetPatrolConfig().list_config.size(), 10000u) << "a mistyped count is bounded";
+    }
+    setConfig({{"max_patrol_level", "-4"}});
+    EXPECT_TRUE(PatrolUtils::GetPatrolConfig().list_config.empty());
+    EXPECT_FALSE(PatrolUtils::GetPatrolConfig().GetPatrolReward(1, false));
     setConfig({{"max_patrol_level", "1"}});
     engine::log::Capture capture;
     EXPECT_EQ(DBHelper::GetGoldPatrolHourly(), 0) << "one level: no step";
