@@ -36,6 +36,8 @@
 #include "game/home/PopupUnlockWorld.h"
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
+#include "game/liveops/screens/PopupPatrol.h"
+#include "game/liveops/screens/PopupQuickPatrol.h"
 #include "game/liveops/screens/PopupWeeklyGift.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
@@ -172,6 +174,9 @@ constexpr Entry kEntries[] = {
     {PopupDailyReward::kTemplatePath, Closes},
     {PopupLogin7Days::kTemplatePath, Closes},
     {PopupWeeklyGift::kTemplatePath, Closes},
+    {PopupPatrol::kTemplatePath, Closes},
+    {PopupPatrolBonus::kTemplatePath, Closes},
+    {PopupQuickPatrol::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -233,6 +238,9 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
+    registerOnce(resources, PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
+    registerOnce(resources, PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
+    registerOnce(resources, PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

@@ -1,9 +1,10 @@
-// The popups of the battle pass, piggy bank, growth fund, patrol and season event, in their least form (a
-// title and a close button) until their screens are built, and the login calendars' popups.
+// The popups of the battle pass, piggy bank, growth fund and season event, in their least form (a title and a
+// close button) until their screens are built, and the login calendars' and patrol popups.
 #pragma once
 
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/ui/FeatureShellPopup.h"
 
 class PopupBattlePass : public FeatureShellPopup<PopupBattlePass> {
@@ -35,13 +36,6 @@ public:
     static void ShowPopupGrowth() {
         if (PopupGrowthFund* popup = getInstance()) popup->Show();
     }
-};
-
-class PopupPatrol : public FeatureShellPopup<PopupPatrol> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupPatrol/PopupPatrol";
-    static constexpr const char* kObjectName = "PopupPatrol";
-    static constexpr const char* kTitle = "PATROL";
 };
 
 class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {
