@@ -224,6 +224,17 @@ TEST_F(Challenge7DaysFallbackTest, TheEndReportCountsAChestOncePointsPassItsGoal
         }
 }
 
+TEST_F(Challenge7DaysFallbackTest, TheRecordFormOnGivenGameDataCountsAndTheStartIsReported) {
+    at(4);
+    Challenge7DaysUtils::RecordAddChallengeQuest(DBHelper::GetGameData(), ChallengeQuestType::WATCH_ADS, 3);
+    EXPECT_TRUE(completed("402"));
+
+    sentanalytics::Clear();
+    Challenge7DaysUtils::ActiveChallenge();
+    EXPECT_EQ(Challenge7DaysUtils::GetCurrentDayChallenge(), 1);
+    EXPECT_TRUE(sentanalytics::Logged("challenge7_start"));
+}
+
 TEST_F(Challenge7DaysUtilsTest, BadRowsTakeDefaultsWithOneLogLineEach) {
     engine::log::Capture capture;
     auto oneReward = quest(11, 1, "WATCH_ADS", 1);

@@ -104,7 +104,9 @@ int32_t storedProgress() {
 
 void UIQuestQueue::build() {
     if (txtDesc.get() != nullptr) return;
-    engine::GameObject* root = &gameObject();
+    engine::GameObject* root =
+        engine::ui::createElement("Content", &gameObject(), engine::ui::ElementOptions::stretch());
+    content = root;
     PopupBuilder::Box("BG", root, {kWidth, kHeight}, Color{0.08f, 0.1f, 0.18f, 0.8f})
         ->setRaycastTarget(false);
     engine::ui::Image* glow =
@@ -137,6 +139,8 @@ void UIQuestQueue::build() {
     objNoti = &noti->gameObject();
     objNoti->setActive(false);
     objComplete->setActive(false);
+    // Shown once a row is.
+    root->setActive(false);
 }
 
 void UIQuestQueue::awake() {
@@ -164,7 +168,7 @@ void UIQuestQueue::start() {
     auto row = DBHelper::GetCurrentDBQuestQueue();
     if (!row) {
         m_DBQuestQueue.reset();
-        gameObject().setActive(false);
+        if (engine::GameObject* shown = content.get()) shown->setActive(false);
         return;
     }
     SetQuest(std::move(row));
@@ -212,6 +216,7 @@ void UIQuestQueue::logQuest(const char* eventName) const {
 
 void UIQuestQueue::SetQuest(std::shared_ptr<DBQuestQueue> dbQuest) {
     m_DBQuestQueue = std::move(dbQuest);
+    if (engine::GameObject* shown = content.get()) shown->setActive(m_DBQuestQueue != nullptr);
     reward.reset();
     if (m_DBQuestQueue) {
         PopupBuilder::SetText(txtName, std::to_string(m_DBQuestQueue->index));
@@ -326,7 +331,7 @@ void UIQuestQueue::OnClickClaim() {
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
     if (!next) {
         m_DBQuestQueue.reset();
-        gameObject().setActive(false);
+        if (engine::GameObject* shown = content.get()) shown->setActive(false);
         return;
     }
     SetQuest(next);

@@ -38,6 +38,9 @@ public:
     // The row's first reward, normalised, as the reward view shows it.
     std::optional<ItemRewardDataConfig> reward;
 
+    // Everything the widget draws; hidden while it holds no row (the home screen shows and hides the
+    // widget's own object with the fight's interface).
+    engine::Handle<engine::GameObject> content;
     engine::Handle<engine::ui::Text> txtName;
     engine::Handle<engine::ui::Text> txtDesc;
     engine::Handle<engine::GameObject> objNoti;
@@ -53,6 +56,8 @@ public:
     void SetQuest(std::shared_ptr<DBQuestQueue> dbQuest);
     // The index of the row shown; 0 when none is shown.
     int32_t CurrentQuestIndex() const { return m_DBQuestQueue ? m_DBQuestQueue->index : 0; }
+    // Whether the widget shows a row.
+    bool IsShown() const { return content.get() != nullptr && content->activeSelf(); }
     // Whether the progress shown has reached the row's goal (false without a row).
     bool IsGoalReached() const { return m_DBQuestQueue && current_progress >= m_DBQuestQueue->goal; }
     // The upgrade button of the enhance kind's row in the home gold-upgrade list; null for other kinds.

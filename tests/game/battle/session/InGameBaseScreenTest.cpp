@@ -24,6 +24,7 @@ TEST_F(InGameBaseScreenTest, TheHomeSceneLinksTheSplashTheIndicatorAndTheQuestWi
     ASSERT_NE(quests, nullptr);
     // No quest rows: the widget holds none, and the fight reads the record's index instead.
     EXPECT_EQ(quests->CurrentQuestIndex(), 0);
+    EXPECT_FALSE(quests->IsShown()) << "a missing row hides the widget";
     EXPECT_EQ(FightCalls::QuestLineIndex.callOr(-1),
               DBHelper::GetGameData()->data->quest_queue->current_quest_index);
     FightCalls::QuestLineShows.callIfAny(false);

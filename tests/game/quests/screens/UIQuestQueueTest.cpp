@@ -12,6 +12,8 @@
 
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/GameEvent.h"
+#include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/PlayerTables.h"
@@ -111,6 +113,22 @@ TEST_F(UIQuestQueueTest, StoryKillsCountWhileTheirQuestIsCurrentAndTheClaimMoves
     EXPECT_EQ(sentanalytics::Property("current_quest_queue"), "2 | EnhanceATK | 1");
 }
 
+TEST_F(UIQuestQueueTest, AKeyRewardRefreshesTheDungeonPanel) {
+    auto keyQuest = uiQuestQueueRow(1, "EnhanceATK", 1);
+    keyQuest->reward = std::vector<ItemRewardDataConfig>{uiQuestQueueReward("key", 1)};
+    DBHelper::SaveConfigs(RecordList<DBQuestQueue>{keyQuest, uiQuestQueueRow(2, "EnhanceATK", 1)});
+    startAt(1);
+    ASSERT_NE(loadHome(), nullptr);
+    int dungeonUpdates = 0;
+    IngameNotificationCenter::DefaultCenter().AddObserver(GameConstants::GameEvent::EVENT_UPDATE_UI_DUNGEON,
+                                                          [&](const auto*) { ++dungeonUpdates; });
+    ASSERT_NE(widget(), nullptr);
+    widget()->OnClickClaim();
+    EXPECT_EQ(dungeonUpdates, 1);
+    widget()->OnClickClaim();
+    EXPECT_EQ(dungeonUpdates, 1) << "the next quest pays rubies";
+}
+
 TEST_F(UIQuestQueueTest, AnIncompleteQuestsButtonGoesToItsFeatureAndGrantsNothing) {
     DBHelper::SaveConfigs(
         RecordList<DBQuestQueue>{uiQuestQueueRow(1, "SummonPet", 5), uiQuestQueueRow(2, "DefeatEnemy", 50)});
@@ -148,7 +166,8 @@ TEST_F(UIQuestQueueTest, TheLastClaimStoresItsGearAndFinishesTheLineForGood) {
     DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
 
     quests->OnClickClaim();
-    EXPECT_FALSE(quests->gameObject().activeSelf()) << "no next row: the widget hides";
+    EXPECT_FALSE(quests->IsShown()) << "no next row: the widget hides";
+    EXPECT_TRUE(quests->gameObject().activeSelf()) << "its holder stays with the fight's interface";
     const auto stored = DBService::getInstance().GetList<DBPlayerEquipmentItem>();
     ASSERT_EQ(stored.size(), 1u);
     const auto uploads =
@@ -165,7 +184,7 @@ TEST_F(UIQuestQueueTest, TheLastClaimStoresItsGearAndFinishesTheLineForGood) {
     auto* again = engine::ui::createElement("UIQuestQueue2", nullptr)->addComponent<UIQuestQueue>();
     run(0.1);
     EXPECT_EQ(again->CurrentQuestIndex(), 0);
-    EXPECT_FALSE(again->gameObject().activeSelf());
+    EXPECT_FALSE(again->IsShown());
     const double before = ruby();
     again->OnClickClaim();
     EXPECT_EQ(ruby(), before);
@@ -201,6 +220,7 @@ TEST_F(UIQuestQueueTest, TheWidgetShowsItsDescriptionRewardAndNoticeOverTheFight
     UIQuestQueue* quests = widget();
     ASSERT_NE(quests, nullptr);
     run(0.5);
+    EXPECT_TRUE(quests->IsShown());
     EXPECT_EQ(quests->txtName->text(), "1");
     EXPECT_EQ(quests->txtDesc->text(), "Enhance ATK 1/1");
     EXPECT_TRUE(quests->objNoti->activeInHierarchy());
