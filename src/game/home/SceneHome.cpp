@@ -36,6 +36,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
+#include "game/quests/Challenge7DaysCalls.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
 #include "game/shop/OfferMgr.h"
@@ -95,6 +96,11 @@ const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->relicSkillController.get() : nullptr;
 });
+const UpCallInstall challengeButton(Challenge7DaysCalls::RefreshesHomeButton, [] {
+    const SceneHome* home = SceneHome::Instance();
+    if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
+        notices->CheckStatusFeature_BeginnerChallenge();
+});
 const UpCallInstall questLineShows(FightCalls::QuestLineShows, [](bool show) {
     const SceneHome* home = SceneHome::Instance();
     if (UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr)
@@ -103,7 +109,12 @@ const UpCallInstall questLineShows(FightCalls::QuestLineShows, [](bool show) {
 const UpCallInstall questLineIndex(FightCalls::QuestLineIndex, []() -> int32_t {
     const SceneHome* home = SceneHome::Instance();
     const UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr;
-    return quests != nullptr ? quests->CurrentQuestIndex() : 0;
+    if (quests != nullptr && quests->CurrentQuestIndex() > 0) return quests->CurrentQuestIndex();
+    // A finished line: the record's index, past the last row.
+    const auto gameData = DBHelper::GetGameData();
+    return gameData && gameData->data && gameData->data->quest_queue
+               ? gameData->data->quest_queue->current_quest_index
+               : 0;
 });
 const UpCallInstall questLineGoalReached(FightCalls::QuestLineGoalReached, [] {
     const SceneHome* home = SceneHome::Instance();

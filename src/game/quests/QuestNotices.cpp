@@ -7,8 +7,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/Challenge7DaysUtils.h"
-#include "game/server/MyTimeManager.h"
 
 namespace DBHelper {
 
@@ -26,9 +26,8 @@ void ResetBeginnerChallenge() {
     if (!gameData || !gameData->data) return;
     gameData->data->challenge_7days = std::make_shared<Challenge7Days>();
     SaveGameData(gameData, true);
-    gameData->data->challenge_7days->active_time = MyTimeManager::GetTimeNow().second;
-    SaveGameData(gameData, false);
-    Challenge7DaysUtils::RecordChallengeQuest(ChallengeQuestType::LOGIN, 1);
+    SetCurrentDayChallenge(1);
+    Challenge7DaysUtils::RecordLoginChallenge(1);
 }
 
 }  // namespace DBHelper

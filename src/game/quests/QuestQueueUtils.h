@@ -3,20 +3,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/database/records/QuestQueueType.h"
+#include "game/database/records/QuestTables.h"
 
+struct BaseRewardData;
 struct DBGameData;
 
 class QuestQueueUtils {
 public:
     // When the player's current quest-line quest is of `type`: sets its progress to `value`, re-caches the
-    // game data and posts EVENT_UPDATE_QUEST_QUEUE. Otherwise nothing.
+    // game data, logs the score and posts EVENT_UPDATE_QUEST_QUEUE. Otherwise nothing.
     static void RecordSetQuestQueue(QuestQueueType type, int32_t value);
-    // When the record's current quest-line quest is of `type`: adds `points` to its progress (held within
-    // the int range) and posts EVENT_UPDATE_QUEST_QUEUE. The record is not saved here.
+    // When the player's current quest-line quest is of `type`: adds `points` to its progress (held within
+    // the int range), re-caches the game data, logs the score and posts EVENT_UPDATE_QUEST_QUEUE.
+    static void RecordAddQuestQueue(QuestQueueType type, int32_t points);
+    // The same on the given record, which is not saved here (its owner's flow saves it).
     static void RecordAddQuestQueue(const std::shared_ptr<DBGameData>& gameData, QuestQueueType type,
                                     int32_t points);
+
+    // The row's description at this progress; empty without a row.
+    static std::string GetQuestQueueDesc(const std::shared_ptr<DBQuestQueue>& quest,
+                                         int32_t current_progress);
+    // Grants the row's rewards to the cached game data under "quest_queue" (not saved here); null without a
+    // row, game data or a grant.
+    static std::shared_ptr<BaseRewardData> GetQuestReward(const std::shared_ptr<DBQuestQueue>& quest);
 
     // When the current quest has the matching kind: when its target is met (the row's chapter tried, the
     // dungeon's best level at or above the row's level, a tyrant-dragon score above 0) the progress becomes

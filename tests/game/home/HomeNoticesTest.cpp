@@ -171,7 +171,7 @@ TEST_F(HomeNoticesTest, TheSevenDayButtonHidesOnceTheChallengeIsOverWhileTheFeat
 
     GameFeaturesUtils::SetUnlockFeature(GameFeature::BeginnerChallenge);
     data().challenge_7days->active_time = MyTimeManager::GetTimeNow().second;
-    data().challenge_7days->SetChallengeQuestCompleted("c7_login_1", true);
+    data().challenge_7days->SetChallengePoint("101", 1);  // the built-in day-1 login quest reaches its goal
     notices->CheckGameFeaturesUnlockStatus();
     notices->CheckNotiFeatures();
     EXPECT_TRUE(shown(notices->btnBeginnerChallenge));
@@ -298,7 +298,7 @@ TEST_F(HomeNoticesTest, TheFeatureButtonsAndTheirDotsAreDrawn) {
     DBHelper::SaveConfigs(RecordList<DBDailyQuest>{login});
     UserData::SetDataInt("patrol_unlock", 1);
     data().patrol_data->last_receive = MyTimeManager::GetTimeNow().second - engine::TimeSpan::FromMinutes(30);
-    data().challenge_7days->SetChallengeQuestCompleted("c7_login_1", true);
+    data().challenge_7days->SetChallengePoint("101", 1);  // the built-in day-1 login quest reaches its goal
     notices->CheckGameFeaturesUnlockStatus();
     notices->CheckNotiFeatures();
     notices->CheckFavour();

@@ -16,6 +16,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/Challenge7DaysConfig.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/OfferData.h"
 #include "game/hero/BattleRunCalls.h"
@@ -26,6 +27,7 @@
 #include "game/modes/dungeons/TreasureUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
+#include "game/quests/Challenge7DaysCalls.h"
 #include "game/resources/FallbackConfigs.h"
 #include "game/resources/ResourceStore.h"
 #include "game/services/GameTracking.h"
@@ -44,6 +46,11 @@ const UpCallInstall runWorld(BattleRunCalls::World, [] {
     const GameDataManager* run = GameDataManager::GetRunning();
     return run != nullptr ? run->m_CurWorld : 0;
 });
+const UpCallInstall runChallengeChests(Challenge7DaysCalls::RewardCache,
+                                       []() -> std::shared_ptr<Challenge7DaysRewardConfig>* {
+                                           GameDataManager* run = GameDataManager::GetRunning();
+                                           return run != nullptr ? &run->challenge7DaysRewardConfig : nullptr;
+                                       });
 const UpCallInstall runPaidInRuby(BattleRunCalls::PaidInRuby, [] {
     const GameDataManager* run = GameDataManager::GetRunning();
     return run != nullptr && run->m_IsDailyRubyRun;

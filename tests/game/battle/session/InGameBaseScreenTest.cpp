@@ -22,7 +22,11 @@ TEST_F(InGameBaseScreenTest, TheHomeSceneLinksTheSplashTheIndicatorAndTheQuestWi
     ASSERT_NE(root->m_LoadingAnim.get(), nullptr);
     UIQuestQueue* quests = SceneHome::Instance()->uiQuestQueue.get();
     ASSERT_NE(quests, nullptr);
-    EXPECT_EQ(FightCalls::QuestLineIndex.callOr(-1), quests->CurrentQuestIndex());
+    // No quest rows: the widget holds none, and the fight reads the record's index instead.
+    EXPECT_EQ(quests->CurrentQuestIndex(), 0);
+    EXPECT_FALSE(quests->IsShown()) << "a missing row hides the widget";
+    EXPECT_EQ(FightCalls::QuestLineIndex.callOr(-1),
+              DBHelper::GetGameData()->data->quest_queue->current_quest_index);
     FightCalls::QuestLineShows.callIfAny(false);
     EXPECT_FALSE(quests->gameObject().activeSelf()) << "the fight reaches the home screen's quest widget";
     FightCalls::QuestLineShows.callIfAny(true);

@@ -1,0 +1,18 @@
+// The quest-line claim's grant: it goes through the reward engine, a rule of its own, so this file sits
+// with the rules.
+#include <memory>
+
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/quests/QuestQueueUtils.h"
+#include "game/rules/GrantSaving.h"
+#include "game/rules/OfflineLogic.h"
+
+std::shared_ptr<BaseRewardData> QuestQueueUtils::GetQuestReward(const std::shared_ptr<DBQuestQueue>& quest) {
+    if (!quest) return nullptr;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return nullptr;
+    const std::shared_ptr<OfferData> offer = rulereplies::offerOf(quest->reward);
+    if (!offer) return nullptr;
+    return OfflineLogic::GetReward(*offer, gameData, "quest_queue", nullptr);
+}
