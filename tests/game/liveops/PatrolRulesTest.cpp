@@ -2,8 +2,13 @@
 // the new patrol day, the bonus selection, collections as a next start reads them, quick patrol purchases
 // and the level table.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "game/database/DBHelper.h"
@@ -17,6 +22,7 @@
 #include "game/player/UserData.h"
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/MyTimeManager.h"
+#include "support/KillLoop.h"
 
 namespace {
 
@@ -186,6 +192,46 @@ TEST_F(PatrolRulesTest, ACollectionReadsBackOnceAfterARestart) {
     EXPECT_EQ(stored->data->patrol_data->last_receive_bonus_patrol, now());
     EXPECT_EQ(stored->data->patrol_data->last_receive, collectedAt) << "the bonus keeps the patrol running";
     EXPECT_FALSE(DBHelper::CanGetBonusPatrol());
+}
+
+// The reward display is awaited after the collection's commit: a process killed while it is open leaves the
+// gold granted once, the patrol restarted and the shards gone for the next start.
+TEST_F(PatrolRulesTest, AProcessKilledDuringTheRewardDisplayKeepsTheCollectionOnce) {
+    awayFor(engine::TimeSpan::FromMinutes(100));
+    ASSERT_EQ(PatrolUtils::CountShards(PatrolRules::AccrueShards()), 5);
+    const double gold = gameData->gold;
+    const engine::DateTime collectedAt = now();
+    ASSERT_TRUE(DBHelper::PersitGameData());
+    DBService::Shutdown();  // the child opens the file as a start would; the parent holds it closed
+
+    struct Report {
+        std::atomic<int32_t> state{0};  // 1: collected, the display would be open now; 2: nothing collected
+    };
+    killtest::SharedBlock<Report> report;
+    const pid_t child = killtest::forkChild([&] {
+        openDatabase();
+        report->state = PatrolRules::CollectPatrol().grant ? 1 : 2;
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_GT(child, 0);
+    const double giveUp = killtest::steadySeconds() + 30;
+    while (report->state == 0 && killtest::steadySeconds() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    ASSERT_EQ(report->state, 1) << "the child collected";
+
+    openDatabase();
+    const std::shared_ptr<DBGameData> stored = DBHelper::GetGameData();
+    ASSERT_TRUE(stored && stored->data && stored->data->patrol_data);
+    EXPECT_EQ(stored->gold, gold + 100 * 600 * kPatrolRulesScale);
+    EXPECT_EQ(stored->data->patrol_data->last_receive, collectedAt);
+    EXPECT_EQ(PatrolUtils::CountShards(*stored->data->patrol_data->list_patrol_equipment), 0);
+    EXPECT_FALSE(PatrolRules::CollectPatrol().grant) << "collecting again pays nothing";
+    EXPECT_EQ(DBHelper::GetGameData()->gold, stored->gold);
 }
 
 TEST_F(PatrolRulesTest, AQuickPatrolSpendsItsCostAndAChanceAndGrantsTheLevelOffer) {
