@@ -30,7 +30,7 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/database/records/ShopTables.h"
 #include "game/home/HomeNotices.h"
-#include "game/home/HomeSceneFixture.h"
+#include "game/home/HomeServerFixture.h"
 #include "game/home/PopupMailBox.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperPatrol.h"
@@ -57,42 +57,12 @@ namespace {
 using GF = GameFeature;
 using Button = engine::Handle<engine::GameObject> HomeNotices::*;
 
-class HomeNoticeChecksTest : public hometest::HomeSceneFixture {
+class HomeNoticeChecksTest : public hometest::HomeServerFixture {
 protected:
-    void SetUp() override {
-        HomeSceneFixture::SetUp();
-        gameserver::GameServerOptions options;
-        options.clockMillis = [] { return engine::Clock::UtcNow().ToUnixMilliseconds(); };
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        ServerSettings::current().SERVER_LIVE = server->baseUrl();
-        APIService::getInstance()->UpdateAPIEndpoint();
-        ASSERT_NE(loadHome(), nullptr);
-        home = SceneHome::Instance();
-        ASSERT_NE(home, nullptr);
-        notices = home->gameObject().getComponent<HomeNotices>();
-        ASSERT_NE(notices, nullptr);
-        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
-    }
     void TearDown() override {
-        PopupMessage::ClearPending();
         platform::remoteConfigStandIn().activate({});
         APIHelper::SetPlayerToken("");
-        ServerSettings::current() = ServerSettings{};
-        engine.world().destroyAll();  // the client goes before its server
-        server.reset();
-        HomeSceneFixture::TearDown();
-    }
-
-    template <class F>
-    bool pumpUntil(F done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            engine.scheduler().waitForMainThreadWork(std::chrono::milliseconds(5));
-            run(1.0 / 50.0);
-        }
-        return true;
+        HomeServerFixture::TearDown();
     }
 
     static DBUserProperty& data() { return *DBHelper::GetGameData()->data; }
@@ -149,11 +119,6 @@ protected:
         offer->data->max_buy = maxBuy;
         DBHelper::SaveConfigs<DBShopItem>(RecordList<DBShopItem>{offer});
     }
-
-    std::unique_ptr<gameserver::GameServer> server;
-    engine::ui::UiDriver driver{engine, input};
-    SceneHome* home = nullptr;
-    HomeNotices* notices = nullptr;
 };
 
 TEST_F(HomeNoticeChecksTest, TheRightEdgeButtonsShowByTheirFeaturesAndOpenTheirPopups) {

@@ -16,7 +16,7 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/home/HomeNotices.h"
-#include "game/home/HomeSceneFixture.h"
+#include "game/home/HomeServerFixture.h"
 #include "game/home/HomeUtils.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
@@ -41,33 +41,15 @@ void setOnline(bool online) {
                                                : platform::NetworkReachability::NotReachable);
 }
 
-class LiveFeatureButtonsTest : public hometest::HomeSceneFixture {
+class LiveFeatureButtonsTest : public hometest::HomeServerFixture {
 protected:
     void SetUp() override {
-        HomeSceneFixture::SetUp();
-        gameserver::GameServerOptions options;
-        // The server tells the time of the engine's clock.
-        options.clockMillis = [] { return engine::Clock::UtcNow().ToUnixMilliseconds(); };
-        server = std::make_unique<gameserver::GameServer>(options);
-        server->start();
-        ServerSettings::current().SERVER_LIVE = server->baseUrl();
-        // The client may have been made before the server's address was known.
-        APIService::getInstance()->UpdateAPIEndpoint();
-        ASSERT_NE(loadHome(), nullptr);
-        home = SceneHome::Instance();
-        ASSERT_NE(home, nullptr);
-        notices = home->gameObject().getComponent<HomeNotices>();
-        ASSERT_NE(notices, nullptr);
-        MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
+        HomeServerFixture::SetUp();
         setOnline(true);
     }
     void TearDown() override {
         setOnline(true);
-        PopupMessage::ClearPending();
-        ServerSettings::current() = ServerSettings{};
-        engine.world().destroyAll();  // the client goes before its server
-        server.reset();
-        HomeSceneFixture::TearDown();
+        HomeServerFixture::TearDown();
     }
 
     // Taps the feature button of that name, shown for the tap.
@@ -77,16 +59,6 @@ protected:
         run(0.05);
         ASSERT_TRUE(driver.click(name)) << name;
         run(0.05);
-    }
-    template <class F>
-    bool pumpUntil(F done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            engine.scheduler().waitForMainThreadWork(std::chrono::milliseconds(5));
-            run(1.0 / 50.0);
-        }
-        return true;
     }
     static std::string shownMessage() {
         PopupMessage* box = PopupMessage::getInstance();
@@ -119,11 +91,6 @@ protected:
         season->end_date = engine::Clock::UtcNow().AddDays(1);
         DBHelper::SaveConfigs<DBBattlePassSeason>(RecordList<DBBattlePassSeason>{season});
     }
-
-    std::unique_ptr<gameserver::GameServer> server;
-    engine::ui::UiDriver driver{engine, input};
-    SceneHome* home = nullptr;
-    HomeNotices* notices = nullptr;
 };
 
 TEST_F(LiveFeatureButtonsTest, TheBattlePassFollowsItsConnectionRule) {
