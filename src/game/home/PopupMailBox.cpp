@@ -8,11 +8,7 @@
 #include "game/ui/PopupBuilder.h"
 
 PopupMailBox* PopupMailBox::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupMailBox");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupMailBox", &BuildTemplate);
 }
 
 engine::GameObject* PopupMailBox::BuildTemplate() {

@@ -50,11 +50,7 @@ engine::ui::Text* entry(PopupMainMenu* popup, engine::GameObject* body, const ch
 }  // namespace
 
 PopupMainMenu* PopupMainMenu::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupMainMenu");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupMainMenu", &BuildTemplate);
 }
 
 engine::GameObject* PopupMainMenu::BuildTemplate() {

@@ -371,11 +371,7 @@ void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 // ---- template ----------------------------------------------------------------------------------------
 
 PopupSettings* PopupSettings::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupSettings");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupSettings", &BuildTemplate);
 }
 
 engine::GameObject* PopupSettings::BuildTemplate() {

@@ -74,10 +74,7 @@ engine::GameObject* homeButtonOf(SceneHome& home, GameFeature feature) {
 }  // namespace
 
 PopupUnlockNewFeature* PopupUnlockNewFeature::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, "PopupUnlockNewFeature");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupUnlockNewFeature", &BuildTemplate);
 }
 
 engine::GameObject* PopupUnlockNewFeature::BuildTemplate() {

@@ -7,10 +7,7 @@
 #include "game/ui/PopupBuilder.h"
 
 PopupWelcome* PopupWelcome::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, "PopupWelcome");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupWelcome", &BuildTemplate);
 }
 
 engine::GameObject* PopupWelcome::BuildTemplate() {

@@ -53,11 +53,7 @@ void openLink(const std::string& url) {
 }  // namespace
 
 PopupRate* PopupRate::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupRate");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupRate", &BuildTemplate);
 }
 
 engine::GameObject* PopupRate::BuildTemplate() {

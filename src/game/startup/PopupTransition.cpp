@@ -21,11 +21,7 @@ void setActive(const engine::Handle<engine::GameObject>& object, bool active) {
 }  // namespace
 
 PopupTransition* PopupTransition::getInstance() {
-    if (PopupTransition* live = Instance()) return live;
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, "PopupTransition");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupTransition", &BuildTemplate);
 }
 
 // No back-key binding: the transition closes itself when the scene change ends.

@@ -22,6 +22,11 @@ engine::GameObject* InstantiatePopup(const std::string& path, const std::string&
     return object;
 }
 
+void RegisterTemplateOnce(const std::string& path, engine::GameObject* (*build)()) {
+    engine::Resources* resources = engine::Resources::current();
+    if (resources != nullptr && !resources->hasTemplate(path)) resources->registerTemplate(path, build);
+}
+
 void HideHandTutorial(const void* showing) {
     ScreenCalls::HideHandTutorial.callIfAny(showing);
 }

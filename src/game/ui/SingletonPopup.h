@@ -16,6 +16,8 @@ namespace popup_detail {
 // Builds the object of a template path as a root named `name`; null (with a log line) when the path names
 // no template.
 engine::GameObject* InstantiatePopup(const std::string& path, const std::string& name);
+// Registers `build` as the template at `path` unless one is registered there already.
+void RegisterTemplateOnce(const std::string& path, engine::GameObject* (*build)());
 // The hand-pointer tutorial popup is hidden by any other popup's base Show.
 void HideHandTutorial(const void* showing);
 // Adds one to the live home screen's count and returns that home screen; absent when there is none.
@@ -43,6 +45,13 @@ public:
         if (!instance()) instance() = popup;
         if (keepAcrossLoads) engine::dontDestroyOnLoad(object);
         return instance().get();
+    }
+    // As above, registering `build` as the template at `path` first when nothing is registered there.
+    static T* getInstance(const std::string& path, const std::string& name, engine::GameObject* (*build)(),
+                          bool keepAcrossLoads = true) {
+        if (T* live = instance().get()) return live;
+        popup_detail::RegisterTemplateOnce(path, build);
+        return getInstance(path, name, keepAcrossLoads);
     }
     // The live popup or null; never creates one. A popup whose object is gone reads absent.
     static T* Instance() { return instance().get(); }

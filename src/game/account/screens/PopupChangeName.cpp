@@ -23,11 +23,7 @@
 using engine::ui::ElementOptions;
 
 PopupChangeName* PopupChangeName::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupChangeName");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupChangeName", &BuildTemplate);
 }
 
 engine::GameObject* PopupChangeName::BuildTemplate() {

@@ -36,11 +36,7 @@ const UpCallInstall giftCodeOpens(ScreenCalls::GiftCodeOpens, [] {
 }  // namespace
 
 PopupGiftCode* PopupGiftCode::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupGiftCode");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupGiftCode", &BuildTemplate);
 }
 
 engine::GameObject* PopupGiftCode::BuildTemplate() {

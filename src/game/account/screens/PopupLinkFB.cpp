@@ -120,11 +120,7 @@ const UpCallInstall linkConflictSettled(LoginCalls::LinkConflictSettled, &PopupL
 }  // namespace
 
 PopupLinkFB* PopupLinkFB::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupLinkFB");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupLinkFB", &BuildTemplate);
 }
 
 engine::GameObject* PopupLinkFB::BuildTemplate() {

@@ -109,11 +109,7 @@ const UpCallInstall providerChosen(LoginCalls::ProviderChosen, &PopupLoginSelect
 }  // namespace
 
 PopupLoginSelect* PopupLoginSelect::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupLoginSelect");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupLoginSelect", &BuildTemplate);
 }
 
 engine::GameObject* PopupLoginSelect::BuildTemplate() {

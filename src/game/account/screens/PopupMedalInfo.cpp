@@ -8,11 +8,7 @@
 #include "game/ui/PopupBuilder.h"
 
 PopupMedalInfo* PopupMedalInfo::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupMedalInfo");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupMedalInfo", &BuildTemplate);
 }
 
 engine::GameObject* PopupMedalInfo::BuildTemplate() {

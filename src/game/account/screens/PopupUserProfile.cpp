@@ -116,11 +116,7 @@ engine::Task<void> runLogin(engine::Task<LoginFBResult> login) {
 }  // namespace
 
 PopupUserProfile* PopupUserProfile::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "PopupUserProfile");
+    return SingletonPopup::getInstance(kTemplatePath, "PopupUserProfile", &BuildTemplate);
 }
 
 engine::GameObject* PopupUserProfile::BuildTemplate() {

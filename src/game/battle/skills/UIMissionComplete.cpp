@@ -124,11 +124,7 @@ engine::GameObject* figureCount(const char* name, engine::GameObject* parent, fl
 }  // namespace
 
 UIMissionComplete* UIMissionComplete::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    }
-    return SingletonPopup::getInstance(kTemplatePath, "UIMissionComplete");
+    return SingletonPopup::getInstance(kTemplatePath, "UIMissionComplete", &BuildTemplate);
 }
 
 // No back-key binding: the result screen has no close; collecting (plain or doubled) is the player's

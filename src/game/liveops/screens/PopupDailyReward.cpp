@@ -173,10 +173,7 @@ void DailyRewardItem::Click() {
 // ---- the popup ----
 
 PopupDailyReward* PopupDailyReward::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, kObjectName);
+    return SingletonPopup::getInstance(kTemplatePath, kObjectName, &BuildTemplate);
 }
 
 engine::GameObject* PopupDailyReward::BuildTemplate() {

@@ -172,10 +172,7 @@ void LoginRewardItem::Click() {
 // ---- the popup ----
 
 PopupLogin7Days* PopupLogin7Days::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, kObjectName);
+    return SingletonPopup::getInstance(kTemplatePath, kObjectName, &BuildTemplate);
 }
 
 engine::GameObject* PopupLogin7Days::BuildTemplate() {

@@ -66,10 +66,7 @@ engine::ui::Button* purchaseButton(engine::GameObject* body, const char* name, f
 }  // namespace
 
 PopupQuickPatrol* PopupQuickPatrol::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, kObjectName);
+    return SingletonPopup::getInstance(kTemplatePath, kObjectName, &BuildTemplate);
 }
 
 engine::GameObject* PopupQuickPatrol::BuildTemplate() {

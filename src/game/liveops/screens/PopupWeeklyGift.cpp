@@ -179,10 +179,7 @@ void WeeklyGiftItem::UpdateItemList(const DBDailyGift& dailyGift) {
 // ---- the popup ----
 
 PopupWeeklyGift* PopupWeeklyGift::getInstance() {
-    if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
-    return SingletonPopup::getInstance(kTemplatePath, kObjectName);
+    return SingletonPopup::getInstance(kTemplatePath, kObjectName, &BuildTemplate);
 }
 
 engine::GameObject* PopupWeeklyGift::BuildTemplate() {
