@@ -8,7 +8,7 @@ choices. Live features the server fills (battle pass, season and mini-events, ma
 import json
 import os
 
-from language_texts import read_language, write_language
+from language_texts import add_missing_english, read_language, write_language
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
 
@@ -537,6 +537,41 @@ def daily_gifts():
     return numbered(rows)
 
 
+# ---- ad offers --------------------------------------------------------------------------------------------------
+
+# The watch-ad reward of a location: a share of the gold just earned there, a few times a day.
+def watch_ad_rewards():
+    def row(location, level, percent, min_gold, min_require, max_time):
+        return {"version": 1, "level": level, "location": location, "enable": True, "type": "gold",
+                "data": {"gold_percent": percent, "ruby_percent": 0, "shard_num": 0, "min_gold": min_gold,
+                         "min_require": min_require, "max_time": max_time, "cycle": 0,
+                         "arena_token_percent": 0}}
+    return numbered([row("Shop", 3, 0.25, 50, 10, 3), row("campaign", 3, 0.5, 100, 50, 5),
+                     row("daily_mission", 5, 0.25, 50, 10, 3)])
+
+
+# The in-battle ad boosts: weights out of 100 and a value per world.
+AD_BOOSTS = [
+    ("adboost_life", "life", "add", 30, [1, 1, 2, 2, 2, 3, 3, 3], "Extra Life"),
+    ("adboost_atk", "atk", "percent", 25, [10, 12, 14, 16, 18, 20, 22, 25], "Attack"),
+    ("adboost_hp", "hp", "percent", 25, [10, 12, 14, 16, 18, 20, 22, 25], "Health"),
+    ("adboost_gold", "gold", "percent", 20, [20, 25, 30, 35, 40, 45, 50, 60], "Gold"),
+]
+
+
+def ad_boosts():
+    return numbered([{"version": 1, "name_code": code, "stat": stat, "op": op, "weight": weight, "e_worlds": values}
+                     for code, stat, op, weight, values, _ in AD_BOOSTS])
+
+
+def ad_offer_texts():
+    texts = {code: name for code, _, _, _, _, name in AD_BOOSTS}
+    texts.update({"increase": "increase", "ad_boost": "AD BOOST", "ad_boost_msg": "Watch an ad to spin for a boost!",
+                  "spin": "SPIN", "bonus_reward": "BONUS REWARD", "watch_ad_reward_msg": "Watch an ad to receive:",
+                  "watch_ad": "WATCH AD"})
+    return {"Default": texts}
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -598,6 +633,9 @@ def main():
     write("DBPatrol", patrol())
     write("DBDailyGift", daily_gifts())
     write("DBConfigVersion", config_versions())
+    write("DBWatchAdReward", watch_ad_rewards())
+    write("DBAdBoost", ad_boosts())
+    add_missing_english(ad_offer_texts())
     for table in EMPTY:
         write(table, [])
 

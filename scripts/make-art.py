@@ -114,6 +114,8 @@ SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_b
 SPRITES += [f"Images/DailyReward/img_reward_day{day}" for day in range(1, 8)] + ["Images/UI/btn_disable_long"]
 # The flying icons of the count effects, one per counted kind.
 SPRITES += [f"Images/UI/CountFX/{kind}" for kind in name_table("src/game/ui/CountFXManager.h", "T") if kind != "None"]
+# The ad boosts' pictures, one per shipped boost.
+SPRITES += [f"Images/Pyrewisp/AdBoost/{row['name_code']}" for row in rows("DBAdBoost")]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
@@ -890,6 +892,8 @@ ICON_LOOK = {
     "Images/UI/CountFX/RelicMaterial": "🏺", "Images/UI/CountFX/TraitMaterial": "🔮",
     **{f"Images/DailyReward/img_reward_day{day}": "🎁" for day in range(1, 7)},
     "Images/DailyReward/img_reward_day7": "🏆",
+    "Images/Pyrewisp/AdBoost/adboost_life": "❤️", "Images/Pyrewisp/AdBoost/adboost_atk": "⚔️",
+    "Images/Pyrewisp/AdBoost/adboost_hp": "💚", "Images/Pyrewisp/AdBoost/adboost_gold": "🪙",
 }
 
 

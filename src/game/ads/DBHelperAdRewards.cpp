@@ -8,6 +8,8 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "game/database/DBHelper.h"
+#include "game/database/DBHelperEconomyTables.h"
+#include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/DataAdRewards.h"
 #include "game/database/records/AdTables.h"
@@ -43,6 +45,16 @@ bool CanShowAdRewardsNoti() {
     const std::shared_ptr<DataAdRewards> track = gameData->data->GetAdRewards();
     const int32_t step = track ? track->current_level : 1;
     return static_cast<int32_t>(GetList<DBAdRewards>().size()) >= step;
+}
+
+std::shared_ptr<DBWatchAdReward> GetWatchAdReward(const std::optional<std::string>& location) {
+    return DBService::getInstance().GetWatchAdReward(location);
+}
+
+std::shared_ptr<DBAdBoost> GetAdBoost(const std::string& nameCode) {
+    for (const auto& row : GetListAdBoost())
+        if (row && row->name_code == nameCode) return row;
+    return nullptr;
 }
 
 }  // namespace DBHelper

@@ -1,5 +1,13 @@
-// The daily ad-reward track as the home screen's button reads it.
+// The daily ad-reward track as the home screen's button reads it, and the rows of the watch-ad rewards and
+// the ad boosts.
 #pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct DBAdBoost;
+struct DBWatchAdReward;
 
 namespace DBHelper {
 
@@ -9,5 +17,10 @@ namespace DBHelper {
 bool IsNewDailyAdRewards();
 // A step of today's track is left to claim: the rows are at least the track's current step.
 bool CanShowAdRewardsNoti();
+
+// The first row of the location, letter case ignored; null without one.
+std::shared_ptr<DBWatchAdReward> GetWatchAdReward(const std::optional<std::string>& location);
+// The first boost whose name code is exactly `nameCode`; null without one.
+std::shared_ptr<DBAdBoost> GetAdBoost(const std::string& nameCode);
 
 }  // namespace DBHelper

@@ -9,7 +9,10 @@
 #include "game/account/screens/PopupLoginSelect.h"
 #include "game/account/screens/PopupMedalInfo.h"
 #include "game/account/screens/PopupUserProfile.h"
+#include "game/ads/screens/PopupAdBoost.h"
 #include "game/ads/screens/PopupInterRewards.h"
+#include "game/ads/screens/PopupWatchAdReward.h"
+#include "game/ads/screens/UIApplyAdBoost.h"
 #include "game/battle/skills/PopupBlackMarket.h"
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/battle/skills/PopupPerkKinds.h"
@@ -168,6 +171,9 @@ constexpr Entry kEntries[] = {
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
     {PopupInterRewards::kTemplatePath, Closes},
+    {PopupWatchAdReward::kTemplatePath, Closes},
+    {PopupAdBoost::kTemplatePath, Closes},
+    {UIApplyAdBoost::kTemplatePath, None},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
     // liveops/
@@ -234,6 +240,9 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
+    registerOnce(resources, PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
+    registerOnce(resources, PopupAdBoost::kTemplatePath, &PopupAdBoost::BuildTemplate);
+    registerOnce(resources, UIApplyAdBoost::kTemplatePath, &UIApplyAdBoost::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);

@@ -16,6 +16,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdPopupFixture.h"
 #include "game/ads/AdStandIn.h"
 #include "game/ads/MaxLovinConfig.h"
 #include "game/ads/TkAdUtils.h"
@@ -42,25 +43,15 @@ namespace {
 using adtest::AdFormat;
 using adtest::AdShowOutcome;
 
-class TkAdUtilsInterstitialTest : public gamerules::GameRulesTest {
+class TkAdUtilsInterstitialTest : public adtest::AdPopupTest {
 protected:
-    TkAdUtilsInterstitialTest() { engine::Screen::setSize(640, 1280); }
-    ~TkAdUtilsInterstitialTest() override { engine::Screen::reset(); }
-
     void SetUp() override {
-        GameRulesTest::SetUp();
-        gameData = makeGuest("p1");
-        BuiltInResources::Register(engine.resources());
-        engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
+        AdPopupTest::SetUp();
         savedStart = GameTime::start_game_time();
-        platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        sdk = &adtest::startAds();
-        sentanalytics::Clear();
     }
     void TearDown() override {
         GameTime::start_game_time() = savedStart;
-        platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
-        GameRulesTest::TearDown();
+        AdPopupTest::TearDown();
     }
 
     // Every segment falls back to this "default" config.
@@ -95,11 +86,6 @@ protected:
         return popup != nullptr && popup->gameObject().activeSelf() ? popup : nullptr;
     }
 
-    engine::Engine engine;
-    engine::InputSystem input{engine};
-    engine::ui::UiSystem ui{engine, input};
-    platform::ScriptedAdMediation* sdk = nullptr;
-    std::shared_ptr<DBGameData> gameData;
     engine::DateTime savedStart;
     std::vector<bool> answers;
 };

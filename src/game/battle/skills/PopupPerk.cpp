@@ -62,7 +62,7 @@ bool PopupPerk::CanShowInBattle(bool requireOnGame) {
     return root != nullptr && !root->IS_ENDED_GAME;
 }
 
-void PopupPerk::setHeroFrozen(bool frozen) {
+void PopupPerk::SetHeroFrozen(bool frozen) {
     HeroController* hero = InGameManager::GetRandomHeroes();
     if (hero == nullptr) return;
     if (frozen)
@@ -79,7 +79,7 @@ void PopupPerk::Show(std::function<void()> onShow, std::function<void()> onHide,
     m_OnShow = std::move(onShow);
     m_OnHide = std::move(onHide);
     m_OnSelectPerk = std::move(onSelectPerk);
-    setHeroFrozen(true);
+    SetHeroFrozen(true);
     InGameManager::PauseGame();
     isShowInfo = false;
     showButton(btnClaimAdRight, false);
@@ -110,7 +110,7 @@ void PopupPerk::Hide() {
         std::function<void()> hidden = m_OnHide;
         hidden();
     }
-    setHeroFrozen(false);
+    SetHeroFrozen(false);
     InGameManager::ResumeGame(0);
 }
 

@@ -106,6 +106,8 @@ public:
     // Whether a showing may start: a battle hero, a scene root, a fight not ended and, with
     // `requireOnGame`, a running battle.
     static bool CanShowInBattle(bool requireOnGame);
+    // Stops the fighting hero with its body static, or gives it back its control and a dynamic body.
+    static void SetHeroFrozen(bool frozen);
 
 protected:
     // The shared body of every perk popup template: title, card row, held-perk panels, reroll buttons,
@@ -126,7 +128,6 @@ private:
     int32_t adAnsweredShowing_ = -1;
     static void buildPerkRows(PopupPerk* popup, engine::GameObject* body);
     static void buildButtons(PopupPerk* popup, engine::GameObject* body);
-    void setHeroFrozen(bool frozen);
     // Takes the row of cards from the pool under the card panel when the popup holds none.
     void takeCards();
 };

@@ -38,6 +38,12 @@ const RecordFields<DBAdBoost>& DBAdBoost::fields() {
     return list;
 }
 
+int32_t DBAdBoost::GetValue(int32_t worldId) const {
+    if (e_worlds.empty()) return 0;
+    if (worldId < 1 || static_cast<size_t>(worldId) > e_worlds.size()) return e_worlds.back();
+    return e_worlds[static_cast<size_t>(worldId - 1)];
+}
+
 const RecordFields<DBMediation>& DBMediation::fields() {
     static const auto list = RecordFields<DBMediation>::table("DBMediation")
                                  .key("id", &DBMediation::id)

@@ -45,9 +45,11 @@ struct DBAdBoost {
     std::optional<std::string> stat;
     std::optional<std::string> op;
     int32_t weight = 0;
-    std::vector<int32_t> e_worlds;
+    std::vector<int32_t> e_worlds;  // the value in world 1, 2, ...
 
     std::string getId() const { return name_code.value_or(std::string()); }
+    // The value in `worldId`; the last one below world 1 or beyond the list; 0 without values.
+    int32_t GetValue(int32_t worldId) const;
 
     static const RecordFields<DBAdBoost>& fields();
 };
