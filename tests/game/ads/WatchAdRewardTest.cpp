@@ -29,6 +29,7 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/StartupCheck.h"
 #include "game/resources/BuiltInResources.h"
+#include "game/server/ErrorMgr.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "platform/ads/AdMediation.h"
@@ -209,10 +210,12 @@ TEST_F(WatchAdRewardTest, ARefusedGrantAnswersFalseAndCountsNothing) {
     // The rules engine refuses a grant without a progress record.
     const std::shared_ptr<DBUserProperty> progress = gameData->data;
     gameData->data = nullptr;
+    ErrorMgr::saved_error_code = 0;
     asking()->ClickAd();
     runReal(adtest::kRewardedCloseSeconds + 0.2);
     gameData->data = progress;
     EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_NE(ErrorMgr::saved_error_code, 0) << "the refusal's error is shown";
     EXPECT_EQ(WatchAdRewardUtils::GetWatchCount("shop"), 0);
     EXPECT_FALSE(sentanalytics::Logged("Ad"));
 }
