@@ -11,6 +11,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/text/NumberFormat.h"
 #include "game/ads/AdMediationMgr.h"
+#include "game/ads/FavourManager.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/MyUtilsTime.h"
 #include "game/database/models/ChallengeQuestType.h"
@@ -228,6 +229,10 @@ bool TkAdUtils::CheckIntersAd() {
 
 namespace {
 
-const UpCallInstall notesRewardTime(TrackingCalls::RewardAdWatched, &TkAdUtils::LogWatchRewardTime);
+// A tracked rewarded ad stamps its time and may move the VIP level.
+const UpCallInstall notesRewardTime(TrackingCalls::RewardAdWatched, [] {
+    TkAdUtils::LogWatchRewardTime();
+    FavourManager::UpdateFavourStatus();
+});
 
 }  // namespace

@@ -45,4 +45,41 @@ std::shared_ptr<DBFavour> GetVipFavourByAdsCount(int32_t adsCount) {
     return top;
 }
 
+RecordList<DBFavour> GetListFavour() {
+    return GetList<DBFavour>();
+}
+
+RecordList<DBFavour> GetListFavourByType(FavourType type) {
+    RecordList<DBFavour> rows;
+    for (const auto& row : GetList<DBFavour>())
+        if (isFavourOf(*row, type)) rows.push_back(row);
+    return rows;
+}
+
+std::shared_ptr<DBFavour> GetFavourByLevel(FavourType type, int32_t level) {
+    if (level <= 0) {
+        auto none = std::make_shared<DBFavour>();
+        none->favour_type = EnumToString(type);
+        return none;
+    }
+    for (const auto& row : GetList<DBFavour>())
+        if (isFavourOf(*row, type) && row->level == level) return row;
+    return nullptr;
+}
+
+std::pair<std::optional<HeroMainStat>, double> GetEffectByTypeAndLevel(FavourType type, int32_t level) {
+    const auto row = type == FavourType::vip ? nullptr : GetFavourByLevel(type, level);
+    if (!row || !row->value) return {std::nullopt, 0.0};
+    switch (type) {
+        case FavourType::midas:
+            return {HeroMainStat::GoldObtain, row->value->GoldObtain};
+        case FavourType::kratos:
+            return {HeroMainStat::ATK, row->value->ATK};
+        case FavourType::hestia:
+            return {HeroMainStat::SkillCooldown, row->value->FavourSkillCooldown};
+        default:
+            return {std::nullopt, 0.0};
+    }
+}
+
 }  // namespace DBHelper
