@@ -572,6 +572,40 @@ def ad_offer_texts():
     return {"Default": texts}
 
 
+# ---- favours -------------------------------------------------------------------------------------------------
+
+# Each favour levels up with its claims (goal: the claims that complete a level); VIP follows every ad watched
+# (goal: the ad count below which the level holds).
+FAVOUR_GOALS = [3, 8, 15, 25, 40]
+FAVOURS = [("midas", "GoldObtain", [0.1, 0.15, 0.2, 0.3, 0.4], "Favour of Midas", "Increase Gold Obtain Amount"),
+           ("kratos", "ATK", [0.05, 0.08, 0.12, 0.16, 0.2], "Favour of Kratos", "Increase Attack"),
+           ("hestia", "FavourSkillCooldown", [0.05, 0.08, 0.1, 0.12, 0.15], "Favour of Hestia",
+            "Reduce Skill Cooldown")]
+VIP_LEVELS = [(10, 0.01), (30, 0.02), (60, 0.04), (100, 0.06), (200, 0.1)]
+
+
+def favours():
+    def effect(**values):
+        return dict({"GoldObtain": 0, "ATK": 0, "HP": 0, "FavourSkillCooldown": 0}, **values)
+    rows = [{"version": 1, "favour_type": "FavourOf" + name, "level": level, "goal": goal,
+             "value": effect(**{field: values[level - 1]})}
+            for name, field, values, _, _ in FAVOURS for level, goal in enumerate(FAVOUR_GOALS, 1)]
+    rows += [{"version": 1, "favour_type": "VipFavour", "level": level, "goal": goal,
+              "value": effect(ATK=bonus, HP=bonus)} for level, (goal, bonus) in enumerate(VIP_LEVELS, 1)]
+    return numbered(rows)
+
+
+def favour_texts():
+    texts = {}
+    for name, _, _, title, description in FAVOURS:
+        texts[name + "_name"] = title
+        texts[name + "_desc"] = description
+    texts.update({"favour_title": "FAVOURS", "claim_ads": "CLAIM (AD)", "vip_title": "VIP",
+                  "vip_hint": "Every ad you watch raises your VIP level.",
+                  "vip_ads_hint": "Ads watched towards the next VIP level"})
+    return {"Favour": texts}
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -636,6 +670,8 @@ def main():
     write("DBWatchAdReward", watch_ad_rewards())
     write("DBAdBoost", ad_boosts())
     add_missing_english(ad_offer_texts())
+    write("DBFavour", favours())
+    add_missing_english(favour_texts())
     for table in EMPTY:
         write(table, [])
 

@@ -116,6 +116,8 @@ SPRITES += [f"Images/DailyReward/img_reward_day{day}" for day in range(1, 8)] + 
 SPRITES += [f"Images/UI/CountFX/{kind}" for kind in name_table("src/game/ui/CountFXManager.h", "T") if kind != "None"]
 # The ad boosts' pictures, one per shipped boost.
 SPRITES += [f"Images/Pyrewisp/AdBoost/{row['name_code']}" for row in rows("DBAdBoost")]
+# The favour pictures of the favour popup and the home favour button.
+SPRITES += [f"Images/Favour/icon_{favour}" for favour in ("midas", "kratos", "hestia")]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
@@ -894,6 +896,7 @@ ICON_LOOK = {
     "Images/DailyReward/img_reward_day7": "🏆",
     "Images/Pyrewisp/AdBoost/adboost_life": "❤️", "Images/Pyrewisp/AdBoost/adboost_atk": "⚔️",
     "Images/Pyrewisp/AdBoost/adboost_hp": "💚", "Images/Pyrewisp/AdBoost/adboost_gold": "🪙",
+    "Images/Favour/icon_midas": "💰", "Images/Favour/icon_kratos": "🗡️", "Images/Favour/icon_hestia": "🔥",
 }
 
 

@@ -141,17 +141,9 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
             button->onClick().addListener([] {
                 if (PopupWorldAchievement* popup = PopupWorldAchievement::getInstance()) popup->Show();
             });
-    // The three favour pictures along the favour button's foot, greyed while their favour is not ready.
-    if (engine::GameObject* favour = notices->btnFavour.get()) {
-        for (int32_t i = 0; i < 3; ++i) {
-            engine::ui::Image* icon = engine::ui::createImage(
-                "favour_" + std::string(EnumToString(static_cast<FavourType>(i))), favour,
-                ElementOptions::at({0.0f, 0.0f}, {12.0f + 20.0f * static_cast<float>(i), 10.0f},
-                                   {16.0f, 16.0f}));
-            icon->setRaycastTarget(false);
-            notices->favourIcons[i] = icon;
-        }
-    }
+    // The three favour pictures along the favour button's foot.
+    if (engine::GameObject* favour = notices->btnFavour.get())
+        notices->buttonFavour = ButtonFavour::Build(favour);
     // The dots of the loadout and pet tabs.
     for (ButtonBottomHome* tab : {home.m_BtnLoadout.get(), home.m_BtnPet.get()}) {
         if (tab == nullptr) continue;
@@ -244,12 +236,10 @@ void HomeNotices::CheckFavour() {
         dot(btnFavour, true, NoticeType::Ads);
     else
         dot(btnFavour, false);
-    for (int32_t i = 0; i < 3; ++i) {
-        engine::ui::Image* icon = favourIcons[i].get();
-        if (icon == nullptr) continue;
-        const bool isReady = DBHelper::IsReadyClaimFavour(static_cast<FavourType>(i));
-        icon->setColor(isReady ? Color::fromRgba8(255, 214, 90) : Color::fromRgba8(110, 110, 110));
-    }
+    // A running buff shows in colour, a favour waiting for its claim in grey.
+    if (ButtonFavour* button = buttonFavour.get())
+        for (FavourType type : {FavourType::midas, FavourType::kratos, FavourType::hestia})
+            button->GreyScaleButtonFavour(type, DBHelper::IsReadyClaimFavour(type));
 }
 
 void HomeNotices::CheckGameFeaturesUnlockStatus() {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
+#include "game/ads/screens/ButtonFavour.h"
 #include "game/home/SceneHome.h"
 
 struct DBShopItem;
@@ -111,8 +112,8 @@ public:
     // The buttons down the right edge.
     engine::Handle<engine::GameObject> btnPiggyBank, btnGrowthFund, btnDailyReward, btnDailyEvent,
         btnAdRewads, btnRemoveAds, btnSeasonEventOffer, btnGiftCode, btnAdsRuby, btnMail, btnHomeOffer;
-    // The favour pictures on the favour button, midas, kratos, hestia.
-    engine::Handle<engine::ui::Image> favourIcons[3];
+    // The favour pictures on the favour button.
+    engine::Handle<ButtonFavour> buttonFavour;
     // The new-item label of the loadout button.
     engine::Handle<engine::GameObject> iconNewLb;
 

@@ -10,7 +10,9 @@
 #include "game/account/screens/PopupMedalInfo.h"
 #include "game/account/screens/PopupUserProfile.h"
 #include "game/ads/screens/PopupAdBoost.h"
+#include "game/ads/screens/PopupFavour.h"
 #include "game/ads/screens/PopupInterRewards.h"
+#include "game/ads/screens/PopupVipAds.h"
 #include "game/ads/screens/PopupWatchAdReward.h"
 #include "game/ads/screens/UIApplyAdBoost.h"
 #include "game/battle/skills/PopupBlackMarket.h"
@@ -174,6 +176,8 @@ constexpr Entry kEntries[] = {
     {PopupWatchAdReward::kTemplatePath, Closes},
     {PopupAdBoost::kTemplatePath, Closes},
     {UIApplyAdBoost::kTemplatePath, None},
+    {PopupFavour::kTemplatePath, Closes},
+    {PopupVipAds::kTemplatePath, Closes},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
     // liveops/
@@ -243,6 +247,8 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
     registerOnce(resources, PopupAdBoost::kTemplatePath, &PopupAdBoost::BuildTemplate);
     registerOnce(resources, UIApplyAdBoost::kTemplatePath, &UIApplyAdBoost::BuildTemplate);
+    registerOnce(resources, PopupFavour::kTemplatePath, &PopupFavour::BuildTemplate);
+    registerOnce(resources, PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);

@@ -13,6 +13,7 @@
 #include "game/ads/AdPopupFixture.h"
 #include "game/ads/AdStandIn.h"
 #include "game/ads/FavourManager.h"
+#include "game/ads/FavourRows.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFeature.h"
@@ -24,44 +25,19 @@
 
 namespace {
 
-struct FavourRowSpec {
-    const char* type;
-    int32_t level;
-    int32_t goal;
-    double value;  // the type's field; ATK (and HP) for VIP rows
-};
-
-RecordList<DBFavour> favourRows(const std::vector<FavourRowSpec>& specs) {
-    RecordList<DBFavour> rows;
-    for (const FavourRowSpec& spec : specs) {
-        auto row = std::make_shared<DBFavour>();
-        row->id = static_cast<int32_t>(rows.size()) + 1;
-        row->favour_type = spec.type;
-        row->level = spec.level;
-        row->goal = spec.goal;
-        FavourStatEffect effect;
-        const std::string type = spec.type;
-        if (type == "FavourOfmidas") effect.GoldObtain = spec.value;
-        if (type == "FavourOfkratos" || type == "VipFavour") effect.ATK = spec.value;
-        if (type == "VipFavour") effect.HP = spec.value / 2;
-        if (type == "FavourOfhestia" || type == "FavourOfHestia") effect.FavourSkillCooldown = spec.value;
-        row->value = effect;
-        rows.push_back(row);
-    }
-    return rows;
-}
+using favourtest::saveFavourRows;
 
 class FavourManagerTest : public adtest::AdPopupTest {
 protected:
     void SetUp() override {
         AdPopupTest::SetUp();
-        DBHelper::SaveConfigs(favourRows({{"FavourOfkratos", 1, 3, 0.1},
-                                          {"FavourOfkratos", 2, 8, 0.2},
-                                          {"FavourOfkratos", 3, 15, 0.3},
-                                          {"FavourOfHestia", 1, 5, 0.15},
-                                          {"VipFavour", 1, 10, 0.01},
-                                          {"VipFavour", 2, 30, 0.02},
-                                          {"VipFavour", 3, 60, 0.03}}));
+        saveFavourRows({{"FavourOfkratos", 1, 3, 0.1},
+                        {"FavourOfkratos", 2, 8, 0.2},
+                        {"FavourOfkratos", 3, 15, 0.3},
+                        {"FavourOfHestia", 1, 5, 0.15},
+                        {"VipFavour", 1, 10, 0.01},
+                        {"VipFavour", 2, 30, 0.02},
+                        {"VipFavour", 3, 60, 0.03}});
         gameData->data->SetUnlockedFeature(GameFeature::Favour);
         run = GameDataManager::getInstance();
     }

@@ -152,7 +152,9 @@ TEST_F(HomeNoticesTest, AFavourNeverUsedOutweighsAReadyOne) {
     auto [visible, sprite] = dotOf(notices->btnFavour);
     EXPECT_TRUE(visible);
     EXPECT_NE(sprite.find(MyUtils::kNoticeAdsPath), std::string::npos) << "a ready favour alone: " << sprite;
-    EXPECT_NE(notices->favourIcons[1]->color(), notices->favourIcons[0]->color()) << "kratos alone is ready";
+    ASSERT_NE(notices->buttonFavour, nullptr);
+    EXPECT_TRUE(notices->buttonFavour->attackIcon[0]->grey()) << "kratos waits for its claim";
+    EXPECT_FALSE(notices->buttonFavour->goldIcon[0]->grey()) << "midas's buff runs";
 
     data().GetFavourData(FavourType::hestia)->first_time = true;
     notices->CheckFavour();

@@ -1,4 +1,4 @@
-// The popups of the ad rewards, favours and ruby for ads, in their least form (a title and a close
+// The popups of the ad rewards and ruby for ads, in their least form (a title and a close
 // button) until their screens are built.
 #pragma once
 
@@ -9,13 +9,6 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/AdRewards/PopupAdRewards";
     static constexpr const char* kObjectName = "PopupAdRewards";
     static constexpr const char* kTitle = "AD REWARDS";
-};
-
-class PopupFavour : public FeatureShellPopup<PopupFavour> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupFavour/PopupFavour";
-    static constexpr const char* kObjectName = "PopupFavour";
-    static constexpr const char* kTitle = "FAVOURS";
 };
 
 class PopupHomeAdsRuby : public FeatureShellPopup<PopupHomeAdsRuby> {
