@@ -569,7 +569,10 @@ def ad_offer_texts():
     texts.update({"increase": "increase", "ad_boost": "AD BOOST", "ad_boost_msg": "Watch an ad to spin for a boost!",
                   "spin": "SPIN", "bonus_reward": "BONUS REWARD", "watch_ad_reward_msg": "Watch an ad to receive:",
                   "watch_ad": "WATCH AD"})
-    return {"Default": texts}
+    flying = {"flying_box_title": "FLYING BOX", "flying_box_desc_Ruby": "Watch an ad to get free rubies!",
+              "flying_box_desc_Gold": "Short of gold? Watch an ad to get some!",
+              "flying_box_desc_Cooldown": "Watch an ad: skills cool down 40% faster for 15 minutes!"}
+    return {"Default": texts, "Home": flying}
 
 
 # ---- favours -------------------------------------------------------------------------------------------------

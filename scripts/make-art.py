@@ -118,6 +118,8 @@ SPRITES += [f"Images/UI/CountFX/{kind}" for kind in name_table("src/game/ui/Coun
 SPRITES += [f"Images/Pyrewisp/AdBoost/{row['name_code']}" for row in rows("DBAdBoost")]
 # The favour pictures of the favour popup and the home favour button.
 SPRITES += [f"Images/Favour/icon_{favour}" for favour in ("midas", "kratos", "hestia")]
+# The flying boxes, one per skin, and the cooldown prize's icon.
+SPRITES += [f"Images/FlyingBox/box_{skin}" for skin in ("Ruby", "Gold", "CoolDown")] + ["Images/FlyingBox/icon_cooldown"]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
@@ -897,6 +899,7 @@ ICON_LOOK = {
     "Images/Pyrewisp/AdBoost/adboost_life": "❤️", "Images/Pyrewisp/AdBoost/adboost_atk": "⚔️",
     "Images/Pyrewisp/AdBoost/adboost_hp": "💚", "Images/Pyrewisp/AdBoost/adboost_gold": "🪙",
     "Images/Favour/icon_midas": "💰", "Images/Favour/icon_kratos": "🗡️", "Images/Favour/icon_hestia": "🔥",
+    "Images/FlyingBox/icon_cooldown": "⏳",
 }
 
 
@@ -1096,6 +1099,8 @@ FAMILIES = [
     (r"^Images/GameFeatureIcon/", feature_icon),
     (r"^Images/UI/GameFeatureIcon/ic_feature_", lambda p: feature_icon(p.replace("ic_feature_", "icFeature_"))),
     (r"^Images/UI/Dungeon/Flag/flag_", dungeon_flag),
+    (r"^Images/FlyingBox/box_", lambda p: chest({"Ruby": (214, 48, 84), "Gold": (232, 172, 44),
+                                                  "CoolDown": (64, 160, 230)}[p.rsplit("_", 1)[1]])),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),

@@ -12,7 +12,6 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/liveops/DBHelperPatrol.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 
@@ -21,9 +20,6 @@ using DataServices::API::Response::BaseRewardResponse;
 using namespace rulereplies;
 
 namespace {
-
-// The first gold box pays two minutes of the chapter's patrol gold per second scale.
-constexpr double kFirstGoldBoxFactor = 10 * 60 * 2;
 
 std::shared_ptr<DBGameData> progressOf(const char* rule, std::shared_ptr<BaseRewardResponse>& refusal) {
     auto gameData = currentGameData(rule);
@@ -69,14 +65,7 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::GetFlyingBoxGoldReward() {
     std::shared_ptr<BaseRewardResponse> refusal;
     auto gameData = progressOf("GetFlyingBoxGoldReward", refusal);
     if (!gameData) return refusal;
-    const DBUserProperty& data = *gameData->data;
-    double gold = data.flying_box_gold_reward;
-    if (data.flying_box_gold_first_time == 1) {
-        const auto& chapter = data.current_story_mode_chapter;
-        gold = chapter ? DBHelper::GetChapterGoldScale(chapter->world_id, chapter->level, chapter->chapter) *
-                             kFirstGoldBoxFactor
-                       : 0;
-    }
+    const double gold = FlyingBoxUtils::GetGoldRewardAmount();
     // A gold amount that is not positive (none stored, or a bad scale) pays nothing.
     if (!(gold > 0)) return refused<BaseRewardResponse>(ErrorCode::FLYING_BOX_GOLD_EMPTY);
     OfferData offer;

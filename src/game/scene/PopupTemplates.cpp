@@ -9,8 +9,10 @@
 #include "game/account/screens/PopupLoginSelect.h"
 #include "game/account/screens/PopupMedalInfo.h"
 #include "game/account/screens/PopupUserProfile.h"
+#include "game/ads/screens/FlyingBoxObject.h"
 #include "game/ads/screens/PopupAdBoost.h"
 #include "game/ads/screens/PopupFavour.h"
+#include "game/ads/screens/PopupFlyingBox.h"
 #include "game/ads/screens/PopupInterRewards.h"
 #include "game/ads/screens/PopupVipAds.h"
 #include "game/ads/screens/PopupWatchAdReward.h"
@@ -178,6 +180,8 @@ constexpr Entry kEntries[] = {
     {UIApplyAdBoost::kTemplatePath, None},
     {PopupFavour::kTemplatePath, Closes},
     {PopupVipAds::kTemplatePath, Closes},
+    {PopupFlyingBox::kTemplatePath, Closes},
+    {FlyingBoxObject::kTemplatePath, None},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
     // liveops/
@@ -249,6 +253,8 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, UIApplyAdBoost::kTemplatePath, &UIApplyAdBoost::BuildTemplate);
     registerOnce(resources, PopupFavour::kTemplatePath, &PopupFavour::BuildTemplate);
     registerOnce(resources, PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
+    registerOnce(resources, PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
+    registerOnce(resources, FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);

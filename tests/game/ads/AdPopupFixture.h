@@ -21,6 +21,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/reachability/Reachability.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "support/TestFolders.h"
 
 namespace adtest {
 

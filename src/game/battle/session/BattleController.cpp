@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/FixedStepDelay.h"
+#include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/EnemySubwaveController.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleRoom.h"
@@ -345,6 +346,7 @@ void BattleController::NextWave() {
 }
 
 void BattleController::StartBossWave(float delay) {
+    FlyingBoxUtils::KillFlyingBox();
     resetSkillBar();
     SoundConfig::getInstance()->PlayMusicBoss();
     END_GAME = false;

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/Constants.h"
@@ -41,6 +42,10 @@ const UpCallInstall runState(RunStateCalls::Running,
 const UpCallInstall runHeroStats(BattleRunCalls::HeroStats, []() -> HeroMainStatModel* {
     GameDataManager* run = GameDataManager::GetRunning();
     return run != nullptr ? &run->m_HeroMainStat : nullptr;
+});
+const UpCallInstall runStory(FlyingBoxUtils::InStoryMode, [] {
+    const GameDataManager* run = GameDataManager::GetRunning();
+    return run != nullptr && run->m_GameMode == GameMode::StoryMode;
 });
 const UpCallInstall runWorld(BattleRunCalls::World, [] {
     const GameDataManager* run = GameDataManager::GetRunning();

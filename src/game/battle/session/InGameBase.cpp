@@ -23,6 +23,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/FixedStepDelay.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/HeroController.h"
@@ -507,6 +508,7 @@ void InGameBase::OnFightStart() {
 
 void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
+    FlyingBoxUtils::KillFlyingBox();
     linkController();
     BattleController* controller = GetBattleController();
     DoFadeInBlackSplash(0.5f);
