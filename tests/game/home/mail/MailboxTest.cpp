@@ -1,6 +1,7 @@
 // Covers the mailbox against the local game server on 127.0.0.1: what opening it fetches and lists, the
 // groups, badges and row texts, the gift claim paid once (also across a reopened file, a failed report and
-// a server-claimed mail), deletion, the message actions, the back key and a screenshot.
+// a server-claimed mail), deletion, the message actions, the back key, a screenshot, and the older shell's
+// letter.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/MailTables.h"
 #include "game/home/HomeServerFixture.h"
+#include "game/home/PopupMailBox.h"
+#include "game/home/PopupMailLetter.h"
 #include "game/home/mail/PopupMailContent.h"
 #include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/MailUtils.h"
@@ -388,6 +391,27 @@ TEST_F(MailboxTest, TheMailboxWithAGiftAndAMessageIsSeenAndClosesByTheBackKey) {
     const PopupMailbox* mailbox = PopupMailbox::Instance();
     EXPECT_TRUE(content == nullptr || !content->gameObject().activeSelf());
     EXPECT_TRUE(mailbox == nullptr || !mailbox->gameObject().activeSelf());
+}
+
+TEST_F(MailboxTest, TheOlderShellOpensItsLetterAndTheBackKeyClosesBoth) {
+    PopupMailBox* shell = PopupMailBox::getInstance();
+    ASSERT_NE(shell, nullptr);
+    shell->Show();
+    run(0.3);
+    ASSERT_TRUE(driver.click("MailboxItem"));
+    run(0.2);
+    PopupMailLetter* letter = PopupMailLetter::Instance();
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->gameObject().activeSelf());
+    EXPECT_EQ(letter->m_LetterTitile->text(), "A letter");
+    EXPECT_EQ(letter->m_ExpireDate->text(), "Never expires");
+    EXPECT_FALSE(letter->m_LetterContent->text().empty());
+    EXPECT_TRUE(DBHelper::GetList<DBMail>().empty()) << "the shell reads no mails";
+
+    driver.pressKey(engine::Key::Escape);
+    run(0.5);
+    EXPECT_FALSE(letter->gameObject().activeSelf());
+    EXPECT_FALSE(shell->gameObject().activeSelf());
 }
 
 }  // namespace
