@@ -234,8 +234,10 @@ TEST_F(ContentEndpointsTest, EndlessRanksOrderByScoreThenTime) {
     EXPECT_EQ(entries[2]["time"], 9.5);
     EXPECT_EQ(top.data()["my_rank"], 3);
 
-    EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, b).data()["rank"], 1);
-    EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, d).data()["rank"], 0);
+    // The rank counts from 0, and a player without a score has none.
+    EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, b).data()["rank"], 0);
+    EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, a).data()["rank"], 2);
+    EXPECT_EQ(get("/v2/endless/get_rank", {{"time_frame", "endless_1"}}, d).data()["rank"], -1);
     EXPECT_EQ(get("/v2/endless/get_top", {{"time_frame", "endless_9"}}, d).data()["top"], Json::array());
 }
 

@@ -209,10 +209,11 @@ std::string getTopEndless(EndpointContext& context, const ServerCall& call) {
     return replyText(reply);
 }
 
+// The rank counts from 0 here, -1 for a player without a score in the time frame.
 std::string getRankEndless(EndpointContext& context, const ServerCall& call) {
     auto reply = acceptedReply<GetRankEndlessResponse>();
     reply.data = std::make_shared<EndlessRankData>();
-    reply.data->rank = rankOf(ranking(context, call.query("time_frame")), call.player());
+    reply.data->rank = rankOf(ranking(context, call.query("time_frame")), call.player()) - 1;
     return replyText(reply);
 }
 

@@ -3,6 +3,9 @@
 
 #include "engine/render/Color.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/home/PopupMailLetter.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
@@ -25,6 +28,20 @@ engine::GameObject* PopupMailBox::BuildTemplate() {
     close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(close)->setText("X");
     PopupBuilder::OnClick(close, popup, &PopupMailBox::Hide);
+    engine::ui::Button* row = engine::ui::createButton(
+        "MailboxItem", body, engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, 200.0f}, {480.0f, 100.0f}));
+    if (auto* face = row->gameObject().getComponent<engine::ui::Image>()) {
+        face->setSprite(PopupBuilder::kBoxSprite);
+        face->setType(engine::ui::Image::Type::Sliced);
+        face->setColor(engine::Color::fromRgba8(46, 54, 86));
+    }
+    engine::ui::Text* caption = PopupBuilder::Label("Text", &row->gameObject(), {}, {440.0f, 60.0f}, 24.0f);
+    caption->setColor(engine::Color::fromRgba8(236, 238, 246));
+    caption->setRaycastTarget(false);
+    caption->setText(
+        LanguageUtils::GetLocalizeString("mail_letter_title", "A letter", LanguageCategory::Default));
+    PopupBuilder::OnClick(row, row->gameObject().addComponent<MailboxItem>(),
+                          &MailboxItem::OnClickOpenMailLetter);
     root->setActive(false);
     return root;
 }
@@ -46,4 +63,8 @@ void PopupMailBox::RemovePopup() {
     pendingHide_.Cancel();
     if (gameObject().activeInHierarchy()) SingletonPopup::Hide();
     SingletonPopup::RemovePopup();
+}
+
+void MailboxItem::OnClickOpenMailLetter() {
+    if (PopupMailLetter* letter = PopupMailLetter::getInstance()) letter->Show();
 }

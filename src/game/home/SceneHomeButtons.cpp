@@ -16,8 +16,8 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/home/HomeNotices.h"
-#include "game/home/PopupMailBox.h"
 #include "game/home/SceneHome.h"
+#include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/liveops/DBHelperPatrol.h"
@@ -318,5 +318,5 @@ void SceneHome::ShowPopupRubyAds() {
 }
 
 void SceneHome::ClickMail() {
-    show<PopupMailBox>();
+    show<PopupMailbox>();
 }

@@ -1,4 +1,5 @@
-// A mail's reward: its gift granted under "mail" once, the claim recorded in the same commit as the gift.
+// A mail's reward: its gift granted under "mail" once, the claim recorded in the same commit as the gift; a
+// mail the server marks claimed pays nothing.
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ using namespace rulereplies;
 std::shared_ptr<V2_MailReceiveRewardResponse> OfflineLogic::ReceiveMailReward(const DBMail& dbMail) {
     auto gameData = currentGameData("ReceiveMailReward");
     if (!gameData) return refused<V2_MailReceiveRewardResponse>(ErrorCode::NO_PLAYER);
-    if (GamePlayerPrefs::IsMailRewardReceive(dbMail.id)) {
+    if (dbMail.is_claimed == 1 || GamePlayerPrefs::IsMailRewardReceive(dbMail.id)) {
         engine::log::info("ReceiveMailReward: mail {} was claimed already; nothing more is given", dbMail.id);
         return refused<V2_MailReceiveRewardResponse>(0);
     }

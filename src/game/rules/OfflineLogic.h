@@ -476,7 +476,8 @@ public:
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetFlyingBoxCooldownReward();
 
     // ---- mail ----
-    // Grants the mail's gift under "mail" with "mail_id" once: the claim commits with it (error 0 again).
+    // Grants the mail's gift under "mail" with "mail_id" once: the claim commits with it; a mail claimed
+    // before, here or by the server's flag, is refused with error 0.
     static std::shared_ptr<DataServices::APIV2::Response::V2_MailReceiveRewardResponse> ReceiveMailReward(
         const DBMail& dbMail);
 

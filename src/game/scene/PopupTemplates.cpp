@@ -38,9 +38,12 @@
 #include "game/hero/screens/PopupUpgradeTalent.h"
 #include "game/home/PopupFeedback.h"
 #include "game/home/PopupMailBox.h"
+#include "game/home/PopupMailLetter.h"
 #include "game/home/PopupMainMenu.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/PopupUnlockWorld.h"
+#include "game/home/mail/PopupMailContent.h"
+#include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
@@ -191,6 +194,10 @@ constexpr Entry kEntries[] = {
     {PopupPatrol::kTemplatePath, Closes},
     {PopupPatrolBonus::kTemplatePath, Closes},
     {PopupQuickPatrol::kTemplatePath, Closes},
+    // home/mail/ and the older mailbox shell's letter
+    {PopupMailbox::kTemplatePath, Closes},
+    {PopupMailContent::kTemplatePath, Closes},
+    {PopupMailLetter::kTemplatePath, Closes},
 };
 
 void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
@@ -262,6 +269,9 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
     registerOnce(resources, PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
     registerOnce(resources, PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);
+    registerOnce(resources, PopupMailbox::kTemplatePath, &PopupMailbox::BuildTemplate);
+    registerOnce(resources, PopupMailContent::kTemplatePath, &PopupMailContent::BuildTemplate);
+    registerOnce(resources, PopupMailLetter::kTemplatePath, &PopupMailLetter::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

@@ -19,6 +19,7 @@
 #include "game/home/PopupMailBox.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
+#include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
@@ -133,7 +134,7 @@ TEST_F(FeatureNavigationTest, GoToFeatureOpensWhereTheFeatureLives) {
     // Mail and Favour open their popups.
     unlock(GF::Mail);
     GameFeaturesUtils::GoToFeature(GF::Mail);
-    PopupMailBox* mail = PopupMailBox::Instance();
+    PopupMailbox* mail = PopupMailbox::Instance();
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->gameObject().activeSelf());
     mail->RemovePopup();

@@ -31,8 +31,8 @@
 #include "game/database/records/ShopTables.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/HomeServerFixture.h"
-#include "game/home/PopupMailBox.h"
 #include "game/home/SceneHome.h"
+#include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/liveops/GrowthFundUtils.h"
 #include "game/liveops/SeasonEventManager.h"
@@ -132,7 +132,7 @@ TEST_F(HomeNoticeChecksTest, TheRightEdgeButtonsShowByTheirFeaturesAndOpenTheirP
     const Case cases[] = {
         {GF::GrowthFund, &HomeNotices::btnGrowthFund, "btnGrowthFund", &checksOpened<PopupGrowthFund>},
         {GF::DailyReward, &HomeNotices::btnDailyReward, "btnDailyReward", &checksOpened<PopupDailyReward>},
-        {GF::Mail, &HomeNotices::btnMail, "btnMail", &checksOpened<PopupMailBox>},
+        {GF::Mail, &HomeNotices::btnMail, "btnMail", &checksOpened<PopupMailbox>},
         {GF::DailyEvent, &HomeNotices::btnDailyEvent, "btnDailyEvent", nullptr},
         {GF::AdRewards, &HomeNotices::btnAdRewads, "btnAdRewads", nullptr},
         {GF::RemoveAds, &HomeNotices::btnRemoveAds, "btnRemoveAds", nullptr},

@@ -1,5 +1,5 @@
 // Covers a mail's reward: the gift granted under "mail" with the mail's id, its rows stored and uploads
-// queued, the claim recorded with the gift so a mail pays once.
+// queued, the claim recorded with the gift so a mail pays once, and nothing for a mail claimed on the server.
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
@@ -70,6 +70,22 @@ TEST_F(MailRulesTest, AMailClaimedTwicePaysOnceAndItsClaimCommitsWithTheGift) {
     EXPECT_TRUE(GamePlayerPrefs::IsMailRewardReceive(42));
     EXPECT_EQ(OfflineLogic::ReceiveMailReward(mail)->success, 0);
     EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 70);
+}
+
+TEST_F(MailRulesTest, AMailTheServerMarksClaimedPaysNothing) {
+    DBMail mail;
+    mail.id = 9;
+    mail.email_type = 1;
+    mail.is_claimed = 1;
+    mail.gift = std::make_shared<OfferData>();
+    mail.gift->gold = 70;
+    const double gold = gameData->gold;
+    const auto reply = OfflineLogic::ReceiveMailReward(mail);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_EQ(gameData->gold, gold);
+    EXPECT_FALSE(GamePlayerPrefs::IsMailRewardReceive(9));
+    EXPECT_EQ(queuedGameDataUploads(), 0u);
 }
 
 }  // namespace
