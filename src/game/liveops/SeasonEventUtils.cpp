@@ -21,8 +21,8 @@ namespace {
 
 int32_t addedWithin(int32_t value, int32_t add) {
     const int64_t sum = static_cast<int64_t>(value) + add;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -41,12 +41,11 @@ void SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType quest_type, int3
 void SeasonEventUtils::LogTrackAddScore(SeasonEventQuestType quest_type, int32_t add_score) {
     const auto info = DBHelper::GetSeasonEventInfo();
     const std::shared_ptr<SeasonEventData> state = DBHelper::GetSeasonEventData(false);
-    const AnalyticsParams report{
-        {"season", info ? info->_EventName.value_or("") : std::string()},
-        {"quest_type", EnumToString(quest_type)},
-        {"current_day", std::to_string(DBHelper::GetCurrentSeasonEventDay())},
-        {"score", std::to_string(add_score)},
-        {"current_score", std::to_string(state->GetQuestPoint(quest_type))}};
+    const AnalyticsParams report{{"season", info ? info->_EventName.value_or("") : std::string()},
+                                 {"quest_type", EnumToString(quest_type)},
+                                 {"current_day", std::to_string(DBHelper::GetCurrentSeasonEventDay())},
+                                 {"score", std::to_string(add_score)},
+                                 {"current_score", std::to_string(state->GetQuestPoint(quest_type))}};
     TkGameLog::FirebaseLogEvent(TkGameLogCode::season_event_add_score, report);
     if (!SimpleLog::Enabled()) return;
     OrderedJson printed = OrderedJson::object();
