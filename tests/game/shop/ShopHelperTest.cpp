@@ -4,6 +4,7 @@
 // and ten times with their quest counters, analytics order and reveal, and the piggy-bank report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Screenshot.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/time/Clock.h"
 #include "game/account/OfflineMgr.h"
@@ -39,6 +42,7 @@
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/ItemReward.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/RewardUiFixture.h"
 #include "game/ui/Toast.h"
@@ -478,6 +482,25 @@ TEST_F(ShopHelperTest, AStorePurchaseIsGrantedOnceShownAndReported) {
     }
     EXPECT_FLOAT_EQ(DBHelper::GetGameData()->data->usd_spent, 2 * 0.99f);
     EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
+}
+
+// The reveal of a store purchase as drawn, kept as shop-store-purchase.png in the test temp folder.
+TEST_F(ShopHelperTest, AStorePurchaseRevealDrawsItsRewards) {
+    helper->ClickBuy(item("ruby_small"), false, std::nullopt);
+    ASSERT_TRUE(awaitReveal());
+    run(1.5);
+    PopupChestOpen2* reveal = openReveal();
+    ASSERT_NE(reveal, nullptr);
+    std::vector<std::string> counts;
+    for (ItemReward* icon : reveal->listItems->getComponentsInChildren<ItemReward>())
+        if (icon->txtCount.get() != nullptr) counts.push_back(icon->txtCount->text());
+    EXPECT_EQ(counts, std::vector<std::string>{"100"});
+    EXPECT_TRUE(reveal->btnOk->gameObject().activeInHierarchy());
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "shop-store-purchase.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
+    EXPECT_TRUE(engine::readImage(path, error)) << error;
+    closeReveal();
 }
 
 TEST_F(ShopHelperTest, ACancelledStorePurchaseShowsTheFailureAndGrantsNothing) {
