@@ -13,9 +13,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
-#include "engine/notify/NotificationCenter.h"
 #include "engine/time/Clock.h"
 #include "game/account/OfflineMgr.h"
 #include "game/ads/AdStandIn.h"
@@ -33,6 +33,7 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/rules/CommitFaults.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
@@ -496,7 +497,8 @@ TEST_F(ShopHelperTest, AStorePurchaseRevealDrawsItsRewards) {
         if (icon->txtCount.get() != nullptr) counts.push_back(icon->txtCount->text());
     EXPECT_EQ(counts, std::vector<std::string>{"100"});
     EXPECT_TRUE(reveal->btnOk->gameObject().activeInHierarchy());
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "shop-store-purchase.png";
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "shop-store-purchase.png";
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
     EXPECT_TRUE(engine::readImage(path, error)) << error;
@@ -526,6 +528,35 @@ TEST_F(ShopHelperTest, ASilentStoreShowsPendingAndItsLateAnswerIsGrantedOnce) {
 
     // The store answers at last: the grant registered for the product takes it, once.
     platform::storeStandIn().releaseHeld();
+    run(0.5);
+    EXPECT_EQ(ruby(), 1100);
+    EXPECT_EQ(rows("ruby_small"), 1u);
+    EXPECT_EQ(queuedSchedules(), 1u);
+    EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
+}
+
+TEST_F(ShopHelperTest, AGrantRefusedAfterPaymentShowsPendingAndTheNextStartGrantsItOnce) {
+    {
+        const rulestest::FailingInserts<DBPlayerShopItem> failing;
+        helper->ClickBuy(item("ruby_small"), false, std::nullopt);
+        run(0.5);
+    }
+    EXPECT_EQ(messageShown(), ShopHelper::kPurchasePending) << "not invited to pay again";
+    EXPECT_FALSE(openReveal());
+    EXPECT_EQ(ruby(), 1000);
+    EXPECT_EQ(rows("ruby_small"), 0u);
+    EXPECT_EQ(posts, std::vector<std::string>{"item ruby_small"});
+    ASSERT_EQ(platform::storeStandIn().pendingPurchases().size(), 1u) << "the charge stays pending";
+    PopupMessage::HidePopup();
+    run(0.5);
+
+    // The next start: the store hands the charge over again and its grant commits, once.
+    engine::destroy(&purchaser->gameObject());
+    run(0.05);
+    platform::storeStandIn().clear();
+    platform::storeStandIn().addProduct(shopHelperProduct("vexbolt.ruby.small", "0.99"));
+    purchaser = Purchaser::getInstance();
+    purchaser->Init();
     run(0.5);
     EXPECT_EQ(ruby(), 1100);
     EXPECT_EQ(rows("ruby_small"), 1u);
