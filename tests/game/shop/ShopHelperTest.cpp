@@ -38,6 +38,7 @@
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopHelper.h"
+#include "game/shop/ShopUtils.h"
 #include "game/shop/screens/ChestAnimation.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupChestOpen2.h"
@@ -76,7 +77,8 @@ constexpr const char* kShopHelperRows = R"([
      "icon":"ChestGold"}},
     {"id":12,"name_code":"special_box","category":"SpecialChest","box":"C",
      "data":{"price_unit":"usd","price":4.99,"iap_id":"vexbolt.special","alt_price_unit":"usd",
-             "alt_price":39.99}}
+             "alt_price":39.99}},
+    {"id":13,"name_code":"deal_ad","category":"ShopDaily","box":"C","data":{"price_unit":"ad","max_buy":1}}
 ])";
 
 constexpr const char* kShopHelperBoxes = R"([
@@ -351,6 +353,21 @@ TEST_F(ShopHelperTest, ThePriceStateChoosesThePaymentPath) {
          "",
          {"item deal_gold"},
          0},
+        {"an ad daily deal is bought once the ad was watched",
+         "deal_ad",
+         true,
+         1000,
+         true,
+         Answer::None,
+         {"shop_item_deal_ad"},
+         -1,
+         "",
+         0,
+         1100,
+         false,
+         "",
+         {"money", "item deal_ad", "item deal_ad"},
+         1},
         {"a bought-up daily deal toasts and posts nothing",
          "deal_gold",
          true,
@@ -372,14 +389,16 @@ TEST_F(ShopHelperTest, ThePriceStateChoosesThePaymentPath) {
         auto stored = DBHelper::GetGameData();
         stored->ruby = 1000;
         stored->gold = c.gold;
-        // Today's deal: 100 gold at no discount, bought up in the last case.
-        auto deal = std::make_shared<ShopDailyItem>();
-        deal->name_code = "deal_gold";
-        deal->reward_data = std::make_shared<OfferData>();
-        deal->reward_data->gold = 100;
-        deal->item_count = 1;
-        deal->buy_count = c.toast.empty() ? 0 : 1;
-        stored->data->SaveShopDailyItem("deal_gold", deal);
+        // Today's deals: 100 gold at no discount, bought up in the last case.
+        for (const char* code : {"deal_gold", "deal_ad"}) {
+            auto deal = std::make_shared<ShopDailyItem>();
+            deal->name_code = code;
+            deal->reward_data = std::make_shared<OfferData>();
+            deal->reward_data->gold = 100;
+            deal->item_count = 1;
+            deal->buy_count = c.toast.empty() ? 0 : 1;
+            stored->data->SaveShopDailyItem(code, deal);
+        }
         DBHelper::SaveGameData(stored, true);
         DBHelper::SetShopItemWatch("gold_ad", 0);
         const size_t shownBefore = adtest::shownPlacements(adtest::AdFormat::Rewarded).size();
@@ -434,8 +453,8 @@ TEST_F(ShopHelperTest, ThePriceStateChoosesThePaymentPath) {
         // The direct purchases say so in the test-mode log, paid or refused.
         const bool direct = c.ads.empty() && c.confirm != Answer::Close && c.toast.empty();
         EXPECT_EQ(capture.contains("Normal buy " + std::string(c.code)), direct);
-        if (c.watchAd) {
-            EXPECT_EQ(DBHelper::GetShopItemWatch("gold_ad"), 1) << "the ad path counted its watch";
+        if (c.watchAd && !c.daily) {
+            EXPECT_EQ(DBHelper::GetShopItemWatch(c.code), 1) << "the ad path counted its watch";
         }
         run(2.5);  // past the toast
     }
@@ -629,6 +648,42 @@ TEST_F(ShopHelperTest, ASilverKeyOpeningCountsRevealsWithItsChestAndReportsInOrd
     ASSERT_TRUE(bought);
     EXPECT_EQ(sentanalytics::Param(*bought, "price_unit"), "key_silver");
     EXPECT_EQ(posts, (std::vector<std::string>{"money", "item Chest1"})) << "no refresh after a chest flow";
+}
+
+TEST_F(ShopHelperTest, AnAdOpeningOfAKeyChestChargesNoKeys) {
+    DBHelper::SetChestTime("Chest1", engine::Clock::Now().AddMinutes(-60));
+    ASSERT_TRUE(ShopUtils::GetChestStatus(item("Chest1")).ads_available);
+    adtest::queueRewarded({true});
+    helper->ClickOpenChest(item("Chest1"), std::nullopt, true);
+    run(adtest::kRewardedCloseSeconds + 0.1);
+    ASSERT_TRUE(awaitReveal());
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded),
+              std::vector<std::string>{"shop_item_Chest1"});
+    EXPECT_EQ(silverKeys(), 3);
+    EXPECT_EQ(chestCounters(), (std::vector<int32_t>{1, 1, 1, 1}));
+    EXPECT_EQ(DBHelper::GetGameData()->data->ad_watched, 1);
+    closeReveal();
+    EXPECT_FALSE(ShopUtils::GetChestStatus(item("Chest1")).ads_available) << "the chest's time starts again";
+    EXPECT_EQ(sent({"chest_collect", "S2"}), (std::vector<std::string>{"chest_collect", "S2"}));
+}
+
+TEST_F(ShopHelperTest, AStoreOpeningOfASpecialChestCountsOnceShowsAllAndReportsThePurchase) {
+    shopHelperRows("DbPurchaseReward", R"([{"id":1,"iap_id":"vexbolt.special","type":0,"delay":30,
+                                           "reward_list":"Ruby:5"}])");
+    helper->ClickOpenChest(item("special_box"), std::nullopt, false);
+    const auto opened = awaitReveal();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->showAll);
+    EXPECT_EQ(opened->chest, "");
+    EXPECT_EQ(gold(), 1050);
+    EXPECT_EQ(rows("special_box"), 1u);
+    EXPECT_EQ(queuedSchedules(), 1u);
+    EXPECT_EQ(chestCounters(), (std::vector<int32_t>{1, 1, 1, 1}));
+    closeReveal();
+    EXPECT_EQ(sent({"chest_collect", "S2", "S4"}), (std::vector<std::string>{"S2", "S4"}));
+    EXPECT_EQ(posts, (std::vector<std::string>{"item special_box", "money"}))
+        << "no refresh after a chest flow";
+    EXPECT_EQ(queuedSchedules(), 1u);
 }
 
 TEST_F(ShopHelperTest, AHeroShardTenOpeningForRubiesConfirmsCountsTenAndReportsBeforeTheReveal) {
