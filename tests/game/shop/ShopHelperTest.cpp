@@ -524,6 +524,19 @@ TEST_F(ShopHelperTest, AStorePurchaseRevealDrawsItsRewards) {
     closeReveal();
 }
 
+TEST_F(ShopHelperTest, AFlowGoesOnWhenTheScreenThatStartedItCloses) {
+    helper->ClickBuy(item("ruby_small"), false, std::nullopt);
+    ASSERT_TRUE(awaitReveal());
+    const void* screen = helper;
+    engine::destroy(&helper->gameObject());
+    helper = nullptr;
+    run(0.1);
+    closeReveal();
+    EXPECT_EQ(posts, (std::vector<std::string>{"item ruby_small", "money", "money", "item ruby_small"}));
+    EXPECT_EQ(senders, (std::set<const void*>{screen, nullptr})) << "no sender once the helper is gone";
+    EXPECT_EQ(sent({"S4"}).size(), 1u);
+}
+
 TEST_F(ShopHelperTest, ACancelledStorePurchaseShowsTheFailureAndGrantsNothing) {
     platform::storeStandIn().scriptPurchase({StoreKind::Cancel, "UserCancelled"});
     helper->ClickBuy(item("ruby_small"), false, std::nullopt);
