@@ -555,6 +555,11 @@ TEST_F(ShopHelperTest, ASilentStoreShowsPendingAndItsLateAnswerIsGrantedOnce) {
     EXPECT_EQ(messageShown(), ShopHelper::kPurchasePending);
     EXPECT_EQ(ruby(), 1000);
     EXPECT_EQ(posts, std::vector<std::string>{"item ruby_small"});
+    run(0.5);
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "shop-purchase-pending.png";
+    std::string error;
+    EXPECT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
     PopupMessage::HidePopup();
     run(0.5);
 
