@@ -190,8 +190,9 @@ engine::Task<OpenNextAction> showReward(Reply reply, bool showAllItem, std::stri
 engine::Task<Reply> buyInStore(DBShopItem item, bool overlayWhileAsking) {
     const std::string iapId = iapIdOf(item);
     if (overlayWhileAsking) PopupLoading::Show("Loading");
-    // Kept before the store is asked, so a replay of the charge grants what was offered.
-    Purchaser::RecordIntent(iapId, item);
+    // Kept before the store is asked, so a replay of the charge grants what was offered. A card without a
+    // product is refused by the store at once.
+    if (!iapId.empty()) Purchaser::RecordIntent(iapId, item);
     engine::Task<PurchaseResult> asking = Purchaser::getInstance()->BuyProductAsync(iapId);
     const PurchaseResult result = co_await std::move(asking);
     logPurchaseResult(result);

@@ -78,7 +78,8 @@ constexpr const char* kShopHelperRows = R"([
     {"id":12,"name_code":"special_box","category":"SpecialChest","box":"C",
      "data":{"price_unit":"usd","price":4.99,"iap_id":"vexbolt.special","alt_price_unit":"usd",
              "alt_price":39.99}},
-    {"id":13,"name_code":"deal_ad","category":"ShopDaily","box":"C","data":{"price_unit":"ad","max_buy":1}}
+    {"id":13,"name_code":"deal_ad","category":"ShopDaily","box":"C","data":{"price_unit":"ad","max_buy":1}},
+    {"id":14,"name_code":"no_product","category":"Ruby","box":"R","data":{"price_unit":"usd","price":1.99}}
 ])";
 
 constexpr const char* kShopHelperBoxes = R"([
@@ -537,15 +538,30 @@ TEST_F(ShopHelperTest, AFlowGoesOnWhenTheScreenThatStartedItCloses) {
     EXPECT_EQ(sent({"S4"}).size(), 1u);
 }
 
-TEST_F(ShopHelperTest, ACancelledStorePurchaseShowsTheFailureAndGrantsNothing) {
-    platform::storeStandIn().scriptPurchase({StoreKind::Cancel, "UserCancelled"});
-    helper->ClickBuy(item("ruby_small"), false, std::nullopt);
-    run(0.5);
-    EXPECT_EQ(messageShown(), ShopHelper::kPurchaseFailed);
-    EXPECT_EQ(ruby(), 1000);
-    EXPECT_EQ(rows("ruby_small"), 0u);
-    EXPECT_FALSE(openReveal());
-    EXPECT_EQ(posts, std::vector<std::string>{"item ruby_small"});
+TEST_F(ShopHelperTest, AFailedStorePurchaseShowsTheFailureAndGrantsNothing) {
+    struct Case {
+        const char* name;
+        const char* code;
+        bool cancel;
+    } cases[] = {
+        {"the player cancels", "ruby_small", true},
+        {"a card without a store product", "no_product", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        posts.clear();
+        if (c.cancel) platform::storeStandIn().scriptPurchase({StoreKind::Cancel, "UserCancelled"});
+        helper->ClickBuy(item(c.code), false, std::nullopt);
+        run(0.5);
+        EXPECT_EQ(messageShown(), ShopHelper::kPurchaseFailed);
+        EXPECT_EQ(ruby(), 1000);
+        EXPECT_EQ(rows(c.code), 0u);
+        EXPECT_FALSE(openReveal());
+        EXPECT_EQ(posts, std::vector<std::string>{"item " + std::string(c.code)});
+        PopupMessage::HidePopup();
+        run(0.5);
+    }
+    EXPECT_TRUE(platform::storeStandIn().charges().empty());
 }
 
 TEST_F(ShopHelperTest, ASilentStoreShowsPendingAndItsLateAnswerIsGrantedOnce) {
