@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/DBGachaBox.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ShopTables.h"
@@ -73,6 +75,13 @@ void UpgradePiggyBank() {
     GamePlayerPrefs::SetInt("piggybank_point", 0);
     GamePlayerPrefs::SetInt(PiggyBankConfig::PIGGY_DELAY, 0);
     SaveGameData(gameData, false);
+}
+
+int32_t GetPiggyBankReward(int32_t piggyLevel) {
+    if (piggyLevel <= 0) return 0;
+    const auto rows = GetListGachaBox("PiggyBank" + std::to_string(piggyLevel));
+    if (rows.empty() || !rows.front()) return 0;
+    return rows.front()->min;
 }
 
 }  // namespace DBHelper

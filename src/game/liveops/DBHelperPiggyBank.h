@@ -22,5 +22,8 @@ void CheckPiggyBankPurchase();
 // Below the last level: the next level with no points, "piggybank_point" and "piggy_delay" back to 0,
 // the game data cached. At the last level nothing changes.
 void UpgradePiggyBank();
+// The gold a bank of the level holds: the `min` of the first row of the box "PiggyBank<level>"; 0 for a
+// level of 0 or below and for a box without rows.
+int32_t GetPiggyBankReward(int32_t piggyLevel);
 
 }  // namespace DBHelper
