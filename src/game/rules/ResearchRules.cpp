@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/account/MyLocalNotificationManager.h"
-#include "game/castle/CastleResearchUtils.h"
+#include "game/castle/research/CastleResearchUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"

@@ -1,5 +1,5 @@
 // Research stats applied to the hero stat model.
-#include "game/castle/CastleResearchUtils.h"
+#include "game/castle/research/CastleResearchUtils.h"
 
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
