@@ -21,20 +21,6 @@
 
 using namespace rulereplies;
 
-namespace {
-
-constexpr int32_t kRubiesPerMinute = 10;
-
-// 10 rubies per whole minute left; nothing once the time has run out.
-int32_t skipPrice(double secondsLeft) {
-    if (!(secondsLeft >= 60)) return 0;
-    const double minutes = std::trunc(std::trunc(secondsLeft) / 60);
-    if (!(minutes < INT32_MAX / kRubiesPerMinute)) return INT32_MAX;
-    return static_cast<int32_t>(minutes) * kRubiesPerMinute;
-}
-
-}  // namespace
-
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoResearch(const std::string& type, int32_t level) {
     auto gameData = currentGameData("DoResearch");
     if (!gameData || !gameData->data) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
@@ -73,7 +59,7 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoSkipResearch() {
     if (!progress.researching_perk) return refused<BaseResponse>(0);
     const ResearchingPerk perk = *progress.researching_perk;
     const double remaining = perk.GetTimeRemain(nullptr);
-    const int32_t price = skipPrice(remaining);
+    const int32_t price = CastleResearchUtils::GetSkipResearchPrice(remaining);
     // The popup checks the rubies before it asks; they are checked again, so the balance never goes below 0.
     if (price > 0)
         if (auto refusal =
