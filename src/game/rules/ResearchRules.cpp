@@ -24,9 +24,11 @@ using namespace rulereplies;
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoResearch(const std::string& type, int32_t level) {
     auto gameData = currentGameData("DoResearch");
     if (!gameData || !gameData->data) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
+    DBUserProperty& progress = *gameData->data;
+    // One research at a time: a second start would replace the running one and lose the souls paid for it.
+    if (progress.researching_perk) return refused<BaseResponse>(0);
     const auto row = DBHelper::GetDBResearchByTypeAndLevel(type, level);
     if (!row) return refused<BaseResponse>(0);
-    DBUserProperty& progress = *gameData->data;
     if (!isChargeable(row->cost))
         return refusedForBadPrice<BaseResponse>("DoResearch", "research cost", row->cost,
                                                 ErrorCode::NOT_ENOUGH_RUBY);
