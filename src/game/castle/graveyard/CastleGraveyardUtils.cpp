@@ -65,7 +65,9 @@ engine::DateTime CastleGraveyardUtils::GetLastGraveyardShovelTime() {
         SaveLastGraveyardShovelTime(start);
         return start;
     }
-    if (const std::optional<engine::DateTime> stored = engine::DateTime::Parse(text)) return *stored;
+    if (const std::optional<engine::DateTime> stored = engine::DateTime::Parse(text))
+        // A UTC text ("Z") names the same instant; the refill counts on the local clock.
+        return stored->Kind() == engine::DateTimeKind::Utc ? stored->ToLocalTime() : *stored;
     engine::log::warn(
         "CastleGraveyardUtils: \"{}\" under {} is not a date-time; the shovel refill starts now", text,
         LAST_GRAVEYARD_SHOVEL_TIME);

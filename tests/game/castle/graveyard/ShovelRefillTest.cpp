@@ -148,9 +148,15 @@ TEST_F(ShovelRefillTest, WholeIntervalsRefillFromTheStoredTime) {
     EXPECT_EQ(storedTime(), now().AddSeconds(-100));
     EXPECT_EQ(CastleGraveyardUtils::GetShovelFullTimeInMinutes(&noResearch), 0);
 
+    // The same instant written in UTC reads the same.
+    DBHelper::SetUserProperty(CastleGraveyardUtils::LAST_GRAVEYARD_SHOVEL_TIME,
+                              now().AddSeconds(-100).ToUniversalTime().ToIsoText());
+    EXPECT_EQ(CastleGraveyardUtils::GetLastGraveyardShovelTime(), now().AddSeconds(-100));
+
     // A time zone change of the device does not move the stored instant.
+    storeTime(now().AddSeconds(-100));
     engine::TimeZone::SetFixedOffset(TimeSpan(-5, 0, 0));
-    EXPECT_EQ(storedTime(), now().AddSeconds(-100));
+    EXPECT_EQ(CastleGraveyardUtils::GetLastGraveyardShovelTime(), now().AddSeconds(-100));
 }
 
 TEST_F(ShovelRefillTest, NothingRefillsBackwardsWithoutAnIntervalOrFromADamagedTime) {
