@@ -131,6 +131,12 @@ TEST_F(ResearchStatsRulesTest, SameBoostsAddUpOnceAndMissingRowsAddNothingButCou
     stats().UpdateAllStat();
     EXPECT_EQ(stats().hp_research->value, hp);
     EXPECT_EQ(stats().hero_main_stat, table);
+    // So does the model's whole build at start-up.
+    stats().LoadAllStat();
+    const auto built = stats().hero_main_stat;
+    stats().LoadAllStat();
+    EXPECT_EQ(stats().hp_research->value, hp);
+    EXPECT_EQ(stats().hero_main_stat, built);
     CastleResearchUtils::ApplyResearchStat(stats(), false);
     EXPECT_DOUBLE_EQ(stats().hp_research->value, 2 * hp) << "the plain pass adds on";
 }
