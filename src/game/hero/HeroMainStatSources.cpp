@@ -1,6 +1,6 @@
 // The sources of the hero's stats: the owned gear, skills and pets, the heroes' passives and the features
 // that fill their slots, and the full build at start-up.
-#include "game/castle/CastleResearchUtils.h"
+#include "game/castle/research/CastleResearchUtils.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"

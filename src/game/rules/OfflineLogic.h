@@ -272,9 +272,9 @@ public:
     static void DoEnhanceRelic(const RelicUpgradeStatus& status, const std::string& namecode, int32_t level);
 
     // ---- castle research ----
-    // Starts the research row of (type, level), replacing any research in progress, for its research
-    // material, and schedules its reminder (a failure there is logged; the start stands). Refused with
-    // error 0 without the row, with NOT_ENOUGH_RUBY when the material is short.
+    // Starts the research row of (type, level) for its research material, and schedules its reminder (a
+    // failure there is logged; the start stands). Refused with error 0 while a research is stored (also one
+    // past its time) and without the row, with NOT_ENOUGH_RUBY when the material is short.
     static std::shared_ptr<BaseResponse> DoResearch(const std::string& type, int32_t level);
     static void CheckLocalNotiResearch(int32_t minutes);
     // Finishes the research in progress at once for 10 rubies per whole minute left (nothing once its time

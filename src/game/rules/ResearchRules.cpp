@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/account/MyLocalNotificationManager.h"
-#include "game/castle/CastleResearchUtils.h"
+#include "game/castle/research/CastleResearchUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
@@ -21,26 +21,14 @@
 
 using namespace rulereplies;
 
-namespace {
-
-constexpr int32_t kRubiesPerMinute = 10;
-
-// 10 rubies per whole minute left; nothing once the time has run out.
-int32_t skipPrice(double secondsLeft) {
-    if (!(secondsLeft >= 60)) return 0;
-    const double minutes = std::trunc(std::trunc(secondsLeft) / 60);
-    if (!(minutes < INT32_MAX / kRubiesPerMinute)) return INT32_MAX;
-    return static_cast<int32_t>(minutes) * kRubiesPerMinute;
-}
-
-}  // namespace
-
 std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoResearch(const std::string& type, int32_t level) {
     auto gameData = currentGameData("DoResearch");
     if (!gameData || !gameData->data) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
+    DBUserProperty& progress = *gameData->data;
+    // One research at a time: a second start would replace the running one and lose the souls paid for it.
+    if (progress.researching_perk) return refused<BaseResponse>(0);
     const auto row = DBHelper::GetDBResearchByTypeAndLevel(type, level);
     if (!row) return refused<BaseResponse>(0);
-    DBUserProperty& progress = *gameData->data;
     if (!isChargeable(row->cost))
         return refusedForBadPrice<BaseResponse>("DoResearch", "research cost", row->cost,
                                                 ErrorCode::NOT_ENOUGH_RUBY);
@@ -73,7 +61,7 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::DoSkipResearch() {
     if (!progress.researching_perk) return refused<BaseResponse>(0);
     const ResearchingPerk perk = *progress.researching_perk;
     const double remaining = perk.GetTimeRemain(nullptr);
-    const int32_t price = skipPrice(remaining);
+    const int32_t price = CastleResearchUtils::GetSkipResearchPrice(remaining);
     // The popup checks the rubies before it asks; they are checked again, so the balance never goes below 0.
     if (price > 0)
         if (auto refusal =
