@@ -90,23 +90,23 @@ engine::GameObject* MasteryItem::BuildTemplate() {
     item->bgActive1 = look("BgActive1", root, Color::fromRgba8(62, 110, 170));
     item->bgActive2 = look("BgActive2", root, Color::fromRgba8(60, 160, 110));
 
-    engine::ui::Image* icon = engine::ui::createImage(
-        "Icon", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 10.0f}, {kSize - 40, kSize - 40}));
-    icon->setPreserveAspect(true);
-    icon->setRaycastTarget(false);
-    item->icon = icon;
-
-    // The frame of a node at its max level, over the picture.
+    // The frame of a node at its max level: over the background, under the icon.
     engine::ui::Image* frame =
         engine::ui::createImage("BgMaxLevel", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
     frame->setType(engine::ui::Image::Type::Sliced);
-    frame->setColor(Color::fromRgba8(255, 196, 40, 110));
+    frame->setColor(Color::fromRgba8(236, 178, 40));
     frame->setRaycastTarget(false);
     engine::ui::RectTransform& frameRect = engine::ui::ensureRect(frame->gameObject());
     frameRect.setOffsetMin({-6.0f, -6.0f});
     frameRect.setOffsetMax({6.0f, 6.0f});
     frame->gameObject().setActive(false);
     item->bgMaxLevel = &frame->gameObject();
+
+    engine::ui::Image* icon = engine::ui::createImage(
+        "Icon", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 4.0f}, {kSize - 48, kSize - 48}));
+    icon->setPreserveAspect(true);
+    icon->setRaycastTarget(false);
+    item->icon = icon;
 
     engine::ui::Text* levelText = engine::ui::createText(
         "TxtLevel", root, "", ElementOptions::at({0.5f, 0.0f}, {0.0f, 16.0f}, {kSize, 30.0f}));
@@ -120,7 +120,7 @@ engine::GameObject* MasteryItem::BuildTemplate() {
     item->txtLevel = levelText;
 
     engine::ui::Text* maxText = engine::ui::createText(
-        "TxtMaxLevel", root, "MAX", ElementOptions::at({0.5f, 1.0f}, {0.0f, -12.0f}, {kSize, 26.0f}));
+        "TxtMaxLevel", root, "MAX", ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {kSize, 24.0f}));
     maxText->setFontSize(20.0f);
     maxText->setBold(true);
     maxText->setColor(Color::fromRgba8(255, 220, 90));
