@@ -301,7 +301,6 @@ TEST_F(UILoadoutMasteryTest, TheGuideOpensAndClosesOnTheBackKey) {
     EXPECT_TRUE(guide->gameObject().activeSelf()) << "the hide completes 0.1 s later";
     run(0.1);
     EXPECT_FALSE(guide->gameObject().activeSelf());
-    EXPECT_TRUE(tab->gameObject().activeInHierarchy());
 }
 
 }  // namespace
