@@ -287,6 +287,25 @@ TEST_F(UILoadoutMasteryTest, ResettingThePromotionTreeRefundsOnlyItsLevels) {
     EXPECT_EQ(text(tab->GetMasteryItem(0, Tab::common)->txtLevel), "2/5");
 }
 
+TEST_F(UILoadoutMasteryTest, ATreeWithoutRowsShowsEmpty) {
+    DBHelper::SaveConfigs(RecordList<DBMastery>{masteryTabRow(1, "common", 0, "ATK", 5, "0.1*level", 5, 0)});
+    data().mastery_point_promotion = 4;
+    UILoadoutMastery* tab = open();
+    ASSERT_NE(tab, nullptr);
+    tab->OnClickTabPromotion();
+    EXPECT_TRUE(tab->listMasteryPromotionItem.empty());
+    EXPECT_FLOAT_EQ(engine::ui::ensureRect(*tab->promotionContent).sizeDelta().y, 200.0f);
+    EXPECT_FALSE(tab->selectedMastery->gameObject().activeSelf());
+    EXPECT_FALSE(tab->btnEnhance->gameObject().activeSelf());
+    EXPECT_FALSE(shown(tab->detailNew));
+    EXPECT_EQ(text(tab->txtDetailOld), "");
+    EXPECT_EQ(text(tab->txtPoint), "4");
+    tab->OnClickEnhance();
+    tab->ResetMasteryPoint();
+    EXPECT_EQ(data().mastery_point_promotion, 4);
+    EXPECT_FALSE(dot(tab->tabPromotion));
+}
+
 TEST_F(UILoadoutMasteryTest, TheGuideOpensAndClosesOnTheBackKey) {
     UILoadoutMastery* tab = open();
     ASSERT_NE(tab, nullptr);

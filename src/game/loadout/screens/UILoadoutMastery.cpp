@@ -170,7 +170,9 @@ engine::ui::ScrollRect* treeView(const char* name, engine::GameObject* parent,
     rect.setOffsetMax({-8.0f, -kTabRowHeight - 4});
     if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
         face->setColor(Color::fromRgba8(0, 0, 0, 0));
-    engine::GameObject* inside = &scroll->content()->gameObject();
+    engine::ui::RectTransform* inner = scroll->content();
+    if (inner == nullptr) return scroll;
+    engine::GameObject* inside = &inner->gameObject();
     content = inside;
     lineHolder = engine::ui::createElement("LineHolder", inside, ElementOptions::stretch());
     holder = engine::ui::createElement("MasteryHolder", inside, ElementOptions::stretch());
