@@ -255,16 +255,16 @@ TRAITS = [  # name code, stat, rank, value
     ("titan", "HP", 2, 0.08), ("slayer", "BossDmg", 2, 0.06),
 ]
 
-MASTERY = [  # id, type, number, boost, max level, formula, cost, tier, requires
-    ("common", 1, "ATK", 10, "0.01*level", 1, 0, []),
-    ("common", 2, "HP", 10, "0.01*level", 1, 0, []),
-    ("common", 3, "GoldObtain", 5, "0.02*level", 2, 1, [1]),
-    ("common", 4, "ExperienceAcquisition", 5, "0.02*level", 2, 1, [2]),
-    ("common", 5, "SkillDmg", 5, "0.03*level", 3, 2, [3, 4]),
-    ("common", 6, "MoveSpeed", 3, "0.02*level", 3, 2, [3, 4]),
-    ("promotion", 1, "BaseATK", 5, "0.04*level", 2, 0, []),
-    ("promotion", 2, "ASPD", 5, "0.02*level", 3, 1, [1]),
-    ("promotion", 3, "BattleTimeLimit", 3, "5*level", 4, 2, [2]),
+MASTERY = [  # type, boost, max level, formula, cost, tier, requires (node numbers: positions in the tree from 0)
+    ("common", "ATK", 10, "0.01*level", 1, 0, []),
+    ("common", "HP", 10, "0.01*level", 1, 0, []),
+    ("common", "GoldObtain", 5, "0.02*level", 2, 1, [0]),
+    ("common", "ExperienceAcquisition", 5, "0.02*level", 2, 1, [1]),
+    ("common", "SkillDmg", 5, "0.03*level", 3, 2, [2, 3]),
+    ("common", "MoveSpeed", 3, "0.02*level", 3, 2, [2, 3]),
+    ("promotion", "BaseATK", 5, "0.04*level", 2, 0, []),
+    ("promotion", "ASPD", 5, "0.02*level", 3, 1, [0]),
+    ("promotion", "BattleTimeLimit", 3, "5*level", 4, 2, [1]),
 ]
 
 # ---- enemies, weapons, rooms, chapters -----------------------------------------------------------------
@@ -374,6 +374,19 @@ def gold_rush_rows():
             for level in range(1, DUNGEON_LEVELS + 1)]
 
 
+def mastery_rows():
+    """A node's number is its position among the rows of its tree, counted from 0: the tab draws the lines
+    of `require` to the nodes at those positions."""
+    rows, numbers = [], {}
+    for i, (t, b, m, fn, c, g, req) in enumerate(MASTERY):
+        n = numbers.get(t, 0)
+        numbers[t] = n + 1
+        assert all(r < n for r in req), "a node requires only nodes above it in its tree"
+        rows.append({"id": i + 1, "version": "1", "mastery_id": "%s_%d" % (t, n), "type": t, "boost": b,
+                     "max_level": m, "value_fn": fn, "cost": c, "condition": {"group": g, "require": req}})
+    return rows
+
+
 def room_rows():
     rows = []
     for world, count, hp_step, dmg_step in ((1, 20, 0.05, 0.03), (1000, 30, 0.1, 0.06)):
@@ -455,9 +468,7 @@ def main():
                       for i, c, k, s, cost, vt, fn, mx in RELICS])
     write("DBTrait", [{"id": i + 1, "version": "1", "namecode": c, "trait_type": s, "rank": r, "value": v}
                       for i, (c, s, r, v) in enumerate(TRAITS)])
-    write("DBMastery", [{"id": i + 1, "version": "1", "mastery_id": "%s_%d" % (t, n), "type": t, "boost": b,
-                         "max_level": m, "value_fn": fn, "cost": c, "condition": {"group": g, "require": req}}
-                        for i, (t, n, b, m, fn, c, g, req) in enumerate(MASTERY)])
+    write("DBMastery", mastery_rows())
     write("DBEnemy", [{"id": i + 1, "version": 1, "name_code": c, "enemy_class": cl, "move_type": mv,
                        "atk_type": at, "hp": hp, "atk": atk, "move_speed": sp, "atk_cd": cd,
                        "data": {"always_anim_run": mv == "Fly"}}

@@ -181,6 +181,12 @@ SPRITES += [f"Images/UI/GameFeatureIcon/ic_feature_{feature}"
 SPRITES += [f"Images/UI/Dungeon/Flag/flag_{mode}" for mode in ("GoldRush", "BossRaid", "FallenWarrior", "TyrantDragon")]
 # The popups' panel pictures (PopupBuilder).
 SPRITES += ["Images/UI/Popup/panel", "Images/UI/Popup/panel_plain", "Images/UI/Popup/box", "Images/UI/Popup/tooltip"]
+# The mastery nodes' icons, one per boost kind (the loader falls back to ATK's); the tab's point pictures are
+# found in its code.
+MASTERY_LOOK = {"ATK": "⚔️", "HP": "❤️", "GoldObtain": "🪙", "SkillDmg": "💥", "ExperienceAcquisition": "📈",
+                "CompanionASPD": "🐾", "EVA": "💨", "AbsenceReward": "💤", "BattleTimeLimit": "⏳", "MoveSpeed": "👟",
+                "SkillChanceHeal": "💗", "Range": "🔭", "ASPD": "⏩", "BaseATK": "🗡️"}
+SPRITES += [f"Images/UI/Mastery/MasteryIcon/mastery_{boost}" for boost in MASTERY_LOOK]
 
 # ---------------------------------------------------------------------------------------------------------
 # Drawing.
@@ -901,6 +907,8 @@ ICON_LOOK = {
     "Images/Favour/icon_midas": "💰", "Images/Favour/icon_kratos": "🗡️", "Images/Favour/icon_hestia": "🔥",
     "Images/FlyingBox/icon_cooldown": "⏳",
 }
+ICON_LOOK.update({f"Images/UI/Mastery/MasteryIcon/mastery_{boost}": char for boost, char in MASTERY_LOOK.items()})
+ICON_LOOK.update({"Images/UI/Mastery/icon_point_common": "📗", "Images/UI/Mastery/icon_point_promotion": "📕"})
 
 
 def icon(path: str) -> Image.Image:

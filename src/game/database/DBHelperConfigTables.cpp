@@ -104,4 +104,30 @@ RecordList<DBMastery> GetListDBMastery() {
     return GetList<DBMastery>();
 }
 
+std::shared_ptr<DBMastery> GetDBMasteryByNamecode(const std::optional<std::string>& namecode) {
+    if (!namecode) return nullptr;
+    for (const auto& row : GetList<DBMastery>())
+        if (row && row->mastery_id == namecode) return row;
+    return nullptr;
+}
+
+std::shared_ptr<DBMastery> GetDBMasteryById(int32_t id, const std::string& mastery_type) {
+    return GetDBMasteryByNamecode(mastery_type + "_" + std::to_string(id));
+}
+
+RecordList<DBMastery> GetListDBMasteryByType(const std::string& mastery_type) {
+    RecordList<DBMastery> rows;
+    for (const auto& row : GetList<DBMastery>())
+        if (row && row->type == mastery_type) rows.push_back(row);
+    return rows;
+}
+
+RecordList<DBMastery> GetListDBMasteryByGroup(const std::string& mastery_type, int32_t group) {
+    RecordList<DBMastery> rows;
+    for (const auto& row : GetList<DBMastery>())
+        if (row && row->type == mastery_type && (row->condition ? row->condition->group : 0) == group)
+            rows.push_back(row);
+    return rows;
+}
+
 }  // namespace DBHelper

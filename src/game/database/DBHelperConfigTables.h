@@ -67,6 +67,15 @@ RecordList<DBRelic> GetListDBRelic();
 std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode,
                                               const RecordList<DBRelic>& listRelic);
 RecordList<DBMastery> GetListDBMastery();
+// The first mastery row whose mastery_id is exactly `namecode`, or null.
+std::shared_ptr<DBMastery> GetDBMasteryByNamecode(const std::optional<std::string>& namecode);
+// The first row whose mastery_id is the tree text, "_" and the node number: mastery_type "common", id 2 is
+// "common_2". Null when there is none.
+std::shared_ptr<DBMastery> GetDBMasteryById(int32_t id, const std::string& mastery_type);
+// The rows of a tree ("common", "promotion"), in table order.
+RecordList<DBMastery> GetListDBMasteryByType(const std::string& mastery_type);
+// The rows of a tree in tier `group` (a row without a condition is in tier 0), in table order.
+RecordList<DBMastery> GetListDBMasteryByGroup(const std::string& mastery_type, int32_t group);
 
 // ---- enemies, rooms, chapters, worlds, in-run levels -----------------------------------------------------
 

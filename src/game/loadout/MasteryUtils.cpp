@@ -1,12 +1,16 @@
-// Mastery values summed by tree and boost kind.
+// Mastery unlocks, level-up status, node values, tree stats and the upgrade test.
 #include "game/loadout/MasteryUtils.h"
 
+#include <vector>
+
 #include "game/core/MyUtilsFormula.h"
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/HeroMainStatModel.h"
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/resources/ResourceEnums.h"
+#include "game/server/ErrorCode.h"
 
 namespace {
 
@@ -20,7 +24,93 @@ double valueAt(const DBMastery& row, int32_t level) {
     }
 }
 
+const DBUserProperty* progress() {
+    const auto gameData = DBHelper::GetGameData();
+    return gameData && gameData->data ? gameData->data.get() : nullptr;
+}
+
+int32_t levelOf(const DBUserProperty* data, const std::string& masteryId) {
+    return data != nullptr ? data->GetMasteryLevel(masteryId) : 0;
+}
+
+int32_t groupOf(const DBMastery& row) {
+    return row.condition ? row.condition->group : 0;
+}
+
+bool unlocked(const DBMastery& row, const DBUserProperty* data) {
+    if (!row.condition) return true;
+    const std::string tree = row.type.value_or(std::string());
+    for (int32_t number : row.condition->require)
+        if (!DBHelper::GetDBMasteryById(number, tree)) {
+            SimpleLog::LogWarning("Mastery", row.mastery_id.value_or(""), "requires node", number,
+                                  "which has no row; it stays locked");
+            return false;
+        }
+    const auto rows = DBHelper::GetListDBMastery();
+    const std::vector<std::shared_ptr<DBMastery>> nodes(rows.begin(), rows.end());
+    return row.IsUnlocked(nodes, [data](const std::string& id) { return levelOf(data, id); });
+}
+
+// The status without the values, which the upgrade test does not need.
+MasteryLevelUpStatus statusOf(const DBMastery& row, const DBUserProperty* data) {
+    MasteryLevelUpStatus status;
+    status.namecode = row.mastery_id.value_or(std::string());
+    status.boost = EnumFromName<MasteryBoost>(row.boost.value_or("")).value_or(MasteryBoost::None);
+    status.is_unlocked = unlocked(row, data);
+    const int32_t level = levelOf(data, status.namecode);
+    const int32_t points = data != nullptr ? data->GetMasteryPoint(row.type) : 0;
+    status.max_level = row.max_level;
+    status.current_level = std::min(level, row.max_level);
+    status.current_point = points;
+    status.require_point = row.cost;
+    status.can_levelup = level < row.max_level && points >= row.cost && status.is_unlocked;
+    if (!status.is_unlocked)
+        status.error_code = ErrorCode::MASTERY_LOCKED;
+    else if (level >= row.max_level)
+        status.error_code = ErrorCode::MASTERY_MAX_LEVEL;
+    else if (points < row.cost)
+        status.error_code = ErrorCode::MASTERY_LEVELUP_NOT_ENOUGH_POINT;
+    return status;
+}
+
 }  // namespace
+
+std::string MasteryUtils::TreeText(MasteryType type) {
+    return type == MasteryType::Promotion ? "promotion" : "common";
+}
+
+bool MasteryUtils::IsMasteryUnlock(const std::string& namecode) {
+    const auto row = DBHelper::GetDBMasteryByNamecode(namecode);
+    if (!row) {
+        SimpleLog::LogWarning("Mastery: node", namecode, "has no row; it stays locked");
+        return false;
+    }
+    return unlocked(*row, progress());
+}
+
+MasteryLevelUpStatus MasteryUtils::GetLevelUpStatus(const std::string& namecode) {
+    const auto row = DBHelper::GetDBMasteryByNamecode(namecode);
+    if (!row) {
+        SimpleLog::LogWarning("Mastery: node", namecode, "has no row; it cannot level up");
+        MasteryLevelUpStatus status;
+        status.namecode = namecode;
+        status.error_code = ErrorCode::MASTERY_LOCKED;
+        return status;
+    }
+    MasteryLevelUpStatus status = statusOf(*row, progress());
+    status.current_value = GetMasteryValue(row, status.current_level);
+    status.next_value = GetMasteryValue(row, status.current_level + 1);
+    return status;
+}
+
+float MasteryUtils::GetMasteryValue(const std::shared_ptr<DBMastery>& dbMastery, int32_t level) {
+    if (!dbMastery || level == 0) return 0.0f;
+    return static_cast<float>(valueAt(*dbMastery, level));
+}
+
+float MasteryUtils::GetMasteryValue(const std::string& namecode, int32_t level) {
+    return GetMasteryValue(DBHelper::GetDBMasteryByNamecode(namecode), level);
+}
 
 void MasteryUtils::ApplyMasteryStat(HeroMainStatModel& model, bool reload_all_stat) {
     OrderedMap<MasteryBoost, double> common;
@@ -51,21 +141,23 @@ void MasteryUtils::ApplyMasteryStat(HeroMainStatModel& model, bool reload_all_st
 }
 
 bool MasteryUtils::IsMasteryUpgradeAble(MasteryType type) {
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return false;
-    const DBUserProperty& data = *gameData->data;
-    const std::string tree = type == MasteryType::Promotion ? "promotion" : "common";
-    const int32_t points = data.GetMasteryPoint(tree);
-    if (points <= 0) return false;
-    const auto levelOf = [&data](const std::string& masteryId) {
-        return mapValue(data.mastery_level, masteryId, 0);
-    };
-    const auto rows = DBHelper::GetListDBMastery();
-    const std::vector<std::shared_ptr<DBMastery>> nodes(rows.begin(), rows.end());
-    for (const auto& row : rows) {
-        if (!row || row->type != tree || !row->mastery_id) continue;
-        if (levelOf(*row->mastery_id) >= row->max_level || row->cost > points) continue;
-        if (row->IsUnlocked(nodes, levelOf)) return true;
+    const DBUserProperty* data = progress();
+    if (data == nullptr) return false;
+    const std::string tree = TreeText(type);
+    if (data->GetMasteryPoint(tree) <= 0) return false;
+    RecordList<DBMastery> queue = DBHelper::GetListDBMasteryByGroup(tree, 0);
+    int32_t highest = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const std::shared_ptr<DBMastery> row = queue[i];
+        if (!row) continue;
+        const MasteryLevelUpStatus status = statusOf(*row, data);
+        if (status.can_levelup) return true;
+        const int32_t next = groupOf(*row) + 1;
+        if (status.error_code == ErrorCode::MASTERY_MAX_LEVEL && next > highest) {
+            for (const auto& below : DBHelper::GetListDBMasteryByGroup(tree, next))
+                queue.push_back(below);
+            highest = next;
+        }
     }
     return false;
 }

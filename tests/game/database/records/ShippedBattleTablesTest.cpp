@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "RecordsTestSupport.h"
@@ -179,6 +180,10 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
     };
     for (const auto& node : nodes)
         EXPECT_TRUE(node->IsUnlocked(nodes, maxed)) << *node->mastery_id;
+    // A node's number is its position in its tree, which the mastery tab's lines follow.
+    std::map<std::string, int32_t> positions;
+    for (const auto& node : nodes)
+        EXPECT_EQ(*node->mastery_id, *node->type + "_" + std::to_string(positions[*node->type]++));
 }
 
 }  // namespace
