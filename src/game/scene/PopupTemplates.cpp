@@ -19,6 +19,9 @@
 #include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/battle/skills/UIMissionComplete.h"
+#include "game/gear/screens/PopupEnhance.h"
+#include "game/gear/screens/PopupEquipment.h"
+#include "game/gear/screens/PopupFuse.h"
 #include "game/gear/screens/PopupGloves.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupChangeHero.h"
@@ -170,6 +173,11 @@ constexpr Entry kEntries[] = {
     {PopupInterRewards::kTemplatePath, Closes},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
+    {PopupWeapon::kTemplatePath, Closes},
+    {PopupArmor::kTemplatePath, Closes},
+    {PopupBelt::kTemplatePath, Closes},
+    {PopupEnhance::kTemplatePath, Closes},
+    {PopupFuse::kTemplatePath, Closes},
     // liveops/
     {PopupDailyReward::kTemplatePath, Closes},
     {PopupLogin7Days::kTemplatePath, Closes},
@@ -235,6 +243,8 @@ void Register(engine::Resources& resources) {
     PetScreenTemplates::Register(resources);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
+    GearPopups::RegisterTemplates(resources);
+    PopupEnhance::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
