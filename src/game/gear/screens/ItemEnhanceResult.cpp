@@ -78,13 +78,14 @@ void ResultItemRow::showFuseItem(const FuseItemData& data) {
 
 engine::GameObject* ItemEnhanceResult::BuildTemplate() {
     auto* row = buildRow<ItemEnhanceResult>("ItemEnhanceResult", kSize + 34.0f);
-    engine::GameObject* root = &row->gameObject();
+    // The texts hang under the item's box.
+    engine::GameObject* root = &row->itemBg->gameObject();
     const Color white = Color::white();
-    row->txtPrevLevel = rowLabel("txtPrevLevel", root, {-34.0f, -kSize / 2 - 17.0f}, 44.0f, white);
-    rowLabel("TxtArrow", root, {0.0f, -kSize / 2 - 17.0f}, 24.0f, white)->setText(">");
+    row->txtPrevLevel = rowLabel("txtPrevLevel", root, {-34.0f, -kSize / 2 - 16.0f}, 44.0f, white);
+    rowLabel("TxtArrow", root, {0.0f, -kSize / 2 - 16.0f}, 24.0f, white)->setText(">");
     row->txtNextLevel =
-        rowLabel("txtNextLevel", root, {34.0f, -kSize / 2 - 17.0f}, 44.0f, Color::fromRgba8(90, 230, 90));
-    return root;
+        rowLabel("txtNextLevel", root, {34.0f, -kSize / 2 - 16.0f}, 44.0f, Color::fromRgba8(90, 230, 90));
+    return &row->gameObject();
 }
 
 void ItemEnhanceResult::SetItemEnhance(const std::shared_ptr<EnhanceItemData>& data) {
@@ -96,8 +97,8 @@ void ItemEnhanceResult::SetItemEnhance(const std::shared_ptr<EnhanceItemData>& d
 
 engine::GameObject* ItemFuseResult::BuildTemplate() {
     auto* row = buildRow<ItemFuseResult>("ItemFuseResult", kSize + 34.0f);
-    row->txtShardCount = rowLabel("txtShardCount", &row->gameObject(), {0.0f, -kSize / 2 - 17.0f}, kSize,
-                                  Color::fromRgba8(90, 230, 90));
+    row->txtShardCount = rowLabel("txtShardCount", &row->itemBg->gameObject(), {0.0f, -kSize / 2 - 16.0f},
+                                  kSize, Color::fromRgba8(90, 230, 90));
     return &row->gameObject();
 }
 

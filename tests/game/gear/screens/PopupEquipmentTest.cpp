@@ -402,6 +402,11 @@ class PopupRevealTest : public PopupEquipmentTest {
 protected:
     static constexpr double kStep = 0.01;
 
+    void shoot(const char* name) {
+        const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+        std::string error;
+        ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
+    }
     // Seconds after the call until each named row first has a scale above 0 (-1: never within a second).
     template <class Show>
     std::vector<double> popInTimes(Show&& show, const std::vector<std::string>& rows) {
@@ -449,6 +454,7 @@ TEST_F(PopupRevealTest, EnhanceRowsPopInAfterTheDelayOneStepApart) {
     EXPECT_NEAR(times[1] - times[0], 0.05, kStep + 1e-6);
     EXPECT_NEAR(times[2] - times[0], 0.1, kStep + 1e-6);
     EXPECT_EQ(text(driver.find("ItemEnhanceResult2")->getComponent<ItemEnhanceResult>()->txtNextLevel), "10");
+    shoot("popup-enhance.png");
 }
 
 TEST_F(PopupRevealTest, FusedAndShardRowsPopInAcrossBothLists) {
@@ -473,6 +479,7 @@ TEST_F(PopupRevealTest, FusedAndShardRowsPopInAcrossBothLists) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(times[i] - times[0], 0.05 * static_cast<double>(i), kStep + 1e-6);
     }
+    shoot("popup-fuse.png");
 }
 
 TEST_F(PopupRevealTest, OkRunsOnlyTheLatestCallbackOnce) {
