@@ -22,7 +22,10 @@
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupEquipment.h"
 #include "game/gear/screens/PopupFuse.h"
+#include "game/gear/screens/PopupFusionAll.h"
+#include "game/gear/screens/PopupFusionResult.h"
 #include "game/gear/screens/PopupGloves.h"
+#include "game/gear/screens/PopupUpgradeEquipmentResult.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupChangeHero.h"
 #include "game/hero/screens/PopupHeroes.h"
@@ -178,6 +181,9 @@ constexpr Entry kEntries[] = {
     {PopupBelt::kTemplatePath, Closes},
     {PopupEnhance::kTemplatePath, Closes},
     {PopupFuse::kTemplatePath, Closes},
+    {PopupFusionAll::kTemplatePath, None},
+    {PopupFusionResult::kTemplatePath, Closes},
+    {PopupUpgradeEquipmentResult::kTemplatePath, Closes},
     // liveops/
     {PopupDailyReward::kTemplatePath, Closes},
     {PopupLogin7Days::kTemplatePath, Closes},
@@ -244,7 +250,6 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     GearPopups::RegisterTemplates(resources);
-    PopupEnhance::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);

@@ -34,6 +34,9 @@
 #include "game/gear/screens/GearPopupCalls.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupFuse.h"
+#include "game/gear/screens/PopupFusionAll.h"
+#include "game/gear/screens/PopupFusionResult.h"
+#include "game/gear/screens/PopupUpgradeEquipmentResult.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
@@ -1089,6 +1092,10 @@ void RegisterTemplates(engine::Resources& resources) {
     once(PopupArmor::kTemplatePath, &PopupArmor::BuildTemplate);
     once(PopupBelt::kTemplatePath, &PopupBelt::BuildTemplate);
     once(EquipmentSlotItem::kTemplatePath, &EquipmentSlotItem::BuildTemplate);
+    once(PopupFusionAll::kTemplatePath, &PopupFusionAll::BuildTemplate);
+    once(PopupFusionResult::kTemplatePath, &PopupFusionResult::BuildTemplate);
+    once(PopupUpgradeEquipmentResult::kTemplatePath, &PopupUpgradeEquipmentResult::BuildTemplate);
+    PopupEnhance::RegisterTemplates(resources);
 }
 
 }  // namespace GearPopups

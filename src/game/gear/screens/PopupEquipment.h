@@ -168,6 +168,7 @@ public:
 namespace GearPopups {
 // Opens the popup of a name-code gear type; other types open nothing.
 void ShowGearPopup(EquipmentType type);
-// The three popup templates and the slot cell.
+// The templates of the gear list popups and their cell, the enhance and fuse reveals with their rows, and the
+// fusion and upgrade result popups.
 void RegisterTemplates(engine::Resources& resources);
 }  // namespace GearPopups
