@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Template.h"
@@ -38,6 +39,9 @@ public:
 private:
     void layOut();
 };
+
+// A component of the enhance templates that does nothing.
+class PopupEnhanceEquipment : public engine::Component {};
 
 namespace ResultRows {
 // The pop-in of a reveal row: from nothing to 1.3 and back to 1 after `delay`, in real time.

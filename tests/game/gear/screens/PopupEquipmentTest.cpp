@@ -390,6 +390,8 @@ TEST_F(PopupEquipmentTest, TheScreenshotShowsTheListTheDetailAndTheButtons) {
     for (const char* part : {"equipmentScrollRect", "DetailPanel", "btnEquip", "btnEnhance", "btnEnhanceAll",
                              "btnSummon", "weaponSlotItem5"})
         EXPECT_NE(driver.find(part), nullptr) << part;
+    // The tester's summon is laid out for testers only.
+    EXPECT_EQ(driver.find("BtnTestSummon"), nullptr);
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "popup-weapon.png";
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
