@@ -17,6 +17,8 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/HeroTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/gear/screens/GearPopupCalls.h"
@@ -27,6 +29,7 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
 #include "game/player/GamePlayerPrefs.h"
+#include "game/player/GameUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
@@ -482,6 +485,36 @@ TEST_F(PopupRevealTest, FusedAndShardRowsPopInAcrossBothLists) {
         EXPECT_NEAR(times[i] - times[0], 0.05 * static_cast<double>(i), kStep + 1e-6);
     }
     shoot("popup-fuse.png");
+}
+
+TEST_F(PopupRevealTest, SkillAndPetRowsCarryTheirKindNameAndPicture) {
+    rulestest::saveNamedRows<DBSkill>({{"axe", 2}});
+    rulestest::saveNamedRows<DBPet>({{"white_chicken", 1}});
+    loadLoadout();
+    DataServices::API::Response::EnhanceList skills;
+    skills.set("axe", {1, 3});
+    skills.set("no_such_skill", {1, 2});
+    const EnhanceResult enhanced =
+        EnhanceResult::ConvertListEnhanceToEnhanceResult(skills, EnhanceType::skill);
+    ASSERT_EQ(enhanced.list_item.size(), 1u);
+    EXPECT_NE(dynamic_cast<const EnhanceSkillData*>(enhanced.list_item[0].get()), nullptr);
+    EXPECT_EQ(enhanced.list_item[0]->namecode, "axe");
+    EXPECT_EQ(enhanced.list_item[0]->rarity, ItemRarity::Rare);
+    OrderedMap<std::string, int32_t> reward;
+    reward.set("white_chicken", 3);
+    const FuseResult fused =
+        FuseResult::ConvertListFuseToFuseResult({"white_chicken"}, reward, FuseType::pet);
+    ASSERT_EQ(fused.list_item_fuse.size(), 1u);
+    EXPECT_NE(dynamic_cast<const FusePetData*>(fused.list_item_fuse[0].get()), nullptr);
+    EXPECT_EQ(fused.list_item_fuse[0]->shard_count, 3);
+    EXPECT_EQ(fused.list_item_max_level[0]->shard_count, 0);
+
+    PopupEnhance::getInstance()->ShowAnimReveal("Enhance All", enhanced);
+    run(0.5);
+    const ItemEnhanceResult* row = driver.find("ItemEnhanceResult0")->getComponent<ItemEnhanceResult>();
+    EXPECT_EQ(row->imgItem->sprite(), GameUtils::LoadSkillSprite("axe").value_or("<none>"));
+    EXPECT_EQ(text(row->txtPrevLevel), "1");
+    EXPECT_EQ(text(row->txtNextLevel), "3");
 }
 
 TEST_F(PopupRevealTest, OkRunsOnlyTheLatestCallbackOnce) {
