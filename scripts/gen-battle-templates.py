@@ -11,7 +11,8 @@ effect); one assets/templates/uniqueskills/<name>.json per hero unique skill (th
 its bullet and companion templates, its bullets, the bat's, the avatar's and the effects' looks) with the
 skeletons of the bat and the avatar; the skeleton of the first-start story comic,
 assets/animation/StoryIntro.json; and the chest of the reward reveal with its rarity burst,
-assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json.
+assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json; and the gear fusion looks,
+assets/animation/FuseAll.json, FuseAllEffect.json and FusionResult.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -991,6 +992,47 @@ def chest_main():
     })
 
 
+# ---- gear fusion ---------------------------------------------------------------------------------------
+# "FuseAll": the merge of a fuse-all, "merge_all", raising "merge_effect" where the colour burst starts and
+# "item_appear" where the new items come out. "FuseAllEffect": the burst in the colour of the best result.
+# "FusionResult": the result of fusing three items, one colour a rarity band, each with its "_idle" loop.
+MERGE_ALL = 2.6
+MERGE_EFFECT = 0.9
+ITEM_APPEAR = 1.8
+FUSE_COLOURS = ("green", "blue", "purple")
+FUSION_RESULT_COLOURS = ("green", "blue", "purple", "orange")
+FUSION_BURST = 0.8
+FUSION_IDLE = 1.2
+
+
+def fusion_main():
+    dump(os.path.join(ANIMATION, "FuseAll.json"), {
+        "bones": [{"name": "root"}, {"name": "items", "parent": "root"}],
+        "slots": [{"name": "items", "bone": "items"}],
+        "skins": [{"name": "default"}],
+        "animations": [{"name": "merge_all", "duration": MERGE_ALL, "events": [
+            {"name": "merge_effect", "time": MERGE_EFFECT},
+            {"name": "item_appear", "time": ITEM_APPEAR},
+        ]}],
+    })
+    dump(os.path.join(ANIMATION, "FuseAllEffect.json"), {
+        "bones": [{"name": "root"}, {"name": "burst", "parent": "root"}],
+        "slots": [{"name": "burst", "bone": "burst"}],
+        "skins": [{"name": "default"}],
+        "animations": [{"name": colour, "duration": FUSION_BURST} for colour in FUSE_COLOURS],
+    })
+    animations = []
+    for colour in FUSION_RESULT_COLOURS:
+        animations.append({"name": colour, "duration": FUSION_BURST})
+        animations.append({"name": colour + "_idle", "duration": FUSION_IDLE})
+    dump(os.path.join(ANIMATION, "FusionResult.json"), {
+        "bones": [{"name": "root"}, {"name": "glow", "parent": "root"}],
+        "slots": [{"name": "glow", "bone": "glow"}],
+        "skins": [{"name": "default"}],
+        "animations": animations,
+    })
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -1002,3 +1044,4 @@ if __name__ == "__main__":
     intro_main()
     dungeon_hub_main()
     chest_main()
+    fusion_main()

@@ -26,7 +26,13 @@
 #include "game/battle/skills/UIFight.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/battle/skills/UIMissionComplete.h"
+#include "game/gear/screens/PopupEnhance.h"
+#include "game/gear/screens/PopupEquipment.h"
+#include "game/gear/screens/PopupFuse.h"
+#include "game/gear/screens/PopupFusionAll.h"
+#include "game/gear/screens/PopupFusionResult.h"
 #include "game/gear/screens/PopupGloves.h"
+#include "game/gear/screens/PopupUpgradeEquipmentResult.h"
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/hero/screens/PopupChangeHero.h"
 #include "game/hero/screens/PopupHeroes.h"
@@ -187,6 +193,14 @@ constexpr Entry kEntries[] = {
     {FlyingBoxObject::kTemplatePath, None},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
+    {PopupWeapon::kTemplatePath, Closes},
+    {PopupArmor::kTemplatePath, Closes},
+    {PopupBelt::kTemplatePath, Closes},
+    {PopupEnhance::kTemplatePath, Closes},
+    {PopupFuse::kTemplatePath, Closes},
+    {PopupFusionAll::kTemplatePath, None},
+    {PopupFusionResult::kTemplatePath, Closes},
+    {PopupUpgradeEquipmentResult::kTemplatePath, Closes},
     // liveops/
     {PopupDailyReward::kTemplatePath, Closes},
     {PopupLogin7Days::kTemplatePath, Closes},
@@ -263,6 +277,7 @@ void Register(engine::Resources& resources) {
     registerOnce(resources, PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
     registerOnce(resources, FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
+    GearPopups::RegisterTemplates(resources);
     registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);

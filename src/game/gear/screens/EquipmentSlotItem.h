@@ -15,6 +15,7 @@
 class EquipmentSlotItem : public engine::Component {
 public:
     static constexpr float kSize = 120.0f;
+    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupHeroEquipment/EquipmentSlotItem";
     // A cell with every part of its display, the cell's tap and its equip button.
     static engine::GameObject* BuildTemplate();
 

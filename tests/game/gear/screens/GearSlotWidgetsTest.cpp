@@ -21,6 +21,7 @@
 #include "game/gear/screens/EquipmentSlotItem.h"
 #include "game/gear/screens/EquippedEquipmentSlotItem.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/PopupEquipment.h"
 #include "game/gear/screens/PopupGloves.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
@@ -55,7 +56,7 @@ protected:
         GearPopupCalls::ShowGlovesPopup.install([] { opened().push_back(EquipmentType::gloves); });
     }
     void TearDown() override {
-        GearPopupCalls::ShowGearPopup.install(nullptr);
+        GearPopupCalls::ShowGearPopup.install(&GearPopups::ShowGearPopup);
         GearPopupCalls::ShowGlovesPopup.install(&PopupGloves::ShowPopup);
         GameUiTest::TearDown();
     }

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the texts of the gear list popups and their reveals into assets/Data/quillmere_language.json.
+
+The gear popups read a gear's name in the category "Equipment" keyed by its name code (the rows of
+assets/db/DBEquipment.json), and their captions in "Default"; without a text they would show the code or
+the built-in English. A text already in the file is kept. Edit here, run `python3 scripts/gen-gear-texts.py`,
+commit both.
+"""
+import json
+import os
+
+from language_texts import HERE, add_missing_english
+
+GEAR = os.path.join(HERE, "..", "assets", "db", "DBEquipment.json")
+
+CAPTIONS = {
+    "weapon": "Weapon",
+    "armor": "Armor",
+    "belt": "Belt",
+    "level": "Level",
+    "owned_effect": "Owned effect",
+    "equipped_effect": "Equipped effect",
+    "enhance_all": "Enhance All",
+    "fuse": "Fuse",
+    "summon": "Summon",
+    "enhance_result": "Enhanced",
+    "fuse_result": "Fused",
+    "fuse_max_level": "Fused at top level",
+    "fuse_received": "Shards received",
+    "fusion_level": "Level cap",
+    "fusion_done": "Fusion complete",
+    "max_level": "Max level",
+    "upgrade_done": "Upgraded",
+    "upgrade_stat": "Level up!",
+}
+
+
+def words(code):
+    return " ".join(word.capitalize() for word in code.split("_"))
+
+
+def main():
+    with open(GEAR, encoding="utf-8") as f:
+        rows = json.load(f)
+    names = {row["name_code"]: words(row["name_code"]) for row in rows if row.get("name_code")}
+    add_missing_english({"Equipment": names, "Default": CAPTIONS})
+
+
+if __name__ == "__main__":
+    main()
