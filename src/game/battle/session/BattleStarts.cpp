@@ -74,6 +74,7 @@ bool BattleController::refillRoom(const std::string& text, GameMode mode, int32_
 
 void BattleController::SpawnBattle(int32_t world, int32_t level, int32_t chapter) {
     stopAllRoutines();
+    m_IsDailyEventRun = false;
     SoundConfig::getInstance()->PlayMusicHome();
     m_GameMode = GameMode::StoryMode;
     m_WorldID = world;
