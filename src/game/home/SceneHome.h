@@ -21,7 +21,7 @@
 #include "game/home/HomeTrigger.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
-#include "game/modes/screens/UIDungeonCover.h"
+#include "game/modes/dungeons/UIDungeonCover.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/server/InternetHelper.h"
 #include "game/ui/MyScene.h"
