@@ -109,8 +109,10 @@ Panel* buildModePanel(const char* name, engine::GameObject* body, float y, Color
     engine::GameObject* frame = &box->gameObject();
     auto* panel = frame->addComponent<Panel>();
     panel->txtName = label("txtName", frame, {-90.0f, 125.0f}, {360.0f, 50.0f}, 34.0f);
-    engine::ui::Text* timeLeft = label("txtTimeLeft", frame, {160.0f, 125.0f}, {220.0f, 40.0f}, 20.0f);
+    engine::ui::Text* timeLeft = label("txtTimeLeft", frame, {150.0f, 125.0f}, {250.0f, 40.0f}, 20.0f);
     timeLeft->setColor(Color::fromRgba8(255, 230, 140));
+    timeLeft->setWrap(false);
+    timeLeft->setBestFit(14.0f);
     panel->txtTimeLeft = timeLeft;
     engine::ui::Text* desc = label("txtDesc", frame, {0.0f, 40.0f}, {kPanelWidth - 40.0f, 100.0f}, 24.0f);
     desc->setWrap(true);
