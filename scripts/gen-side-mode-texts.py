@@ -33,6 +33,8 @@ TEXTS = {
         "gold_mine_no_chance": "Chances used up",
         "boss_raid": "Boss Raid",
         "boss_raid_desc": "Defeat the raid bosses before time runs out to earn Rubies",
+        "daily_event": "Daily Events",
+        "play": "Play",
     },
     "Dungeon": {
         "BossRaid": "Boss Raid",
@@ -47,6 +49,7 @@ TEXTS = {
         "info_dungeon_DungeonChallengeBalrog": "Fight wave after wave with your heroes to win gloves.",
         "dungeon": "Dungeon",
         "best_level": "Best",
+        "run_away": "Run away",
     },
     "MiniEvent": {
         "Start": "Start",

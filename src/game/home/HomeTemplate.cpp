@@ -297,8 +297,7 @@ void Build(SceneHome& home) {
     home.panelCastle = leastPanel("UICastle", "Castle");
     home.panelShop = leastPanel("UIShop", "Shop");
 
-    engine::GameObject* cover = leastPanel("UIDungeonCover", "Dungeon");
-    home.panelDungeonCover = cover->addComponent<UIDungeonCover>();
+    home.panelDungeonCover = UIDungeonCover::Create(kPanelOrder, kHeaderHeight + 8.0f);
 
     placeFightWidgets(home);
 }

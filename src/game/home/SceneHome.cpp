@@ -64,6 +64,10 @@ const UpCallInstall popupHidden(ScreenCalls::HomePopupHidden,
                                     if (auto* home = dynamic_cast<SceneHome*>(countedBy.get()))
                                         home->OnHidePopup();
                                 });
+const UpCallInstall homeCover(UIDungeonCover::HomeCover, []() -> UIDungeonCover* {
+    SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->panelDungeonCover.get() : nullptr;
+});
 const UpCallInstall checksNotices(ScreenCalls::HomeChecksNotices, [] {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
 });

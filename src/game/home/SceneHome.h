@@ -21,7 +21,7 @@
 #include "game/home/HomeTrigger.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIBottomHome.h"
-#include "game/modes/screens/UIDungeonCover.h"
+#include "game/modes/dungeons/UIDungeonCover.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/server/InternetHelper.h"
 #include "game/ui/MyScene.h"
@@ -152,8 +152,10 @@ public:
     // Spends the mission's stamina and prepares a story run of the chosen world.
     void DoStartMission();
     void DoStartChallenge(int32_t challengeIndex);
-    void DoStartGoldRush();
-    void DoStartBossRaid();
+    // The daily-event starts: the connection rule first, then the run state of the mode (nothing loads).
+    // False, with nothing changed, when the rule refuses (the no-internet message shows).
+    bool DoStartGoldRush();
+    bool DoStartBossRaid();
     // Checks the connection rule of the dungeon starts and looks the world up; prepares nothing.
     void ClickStartEvent(int32_t WorldID);
     void ShowMsgRequireInternet();

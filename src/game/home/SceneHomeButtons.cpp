@@ -26,6 +26,7 @@
 #include "game/liveops/SeasonEventManager.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/modes/screens/EventPopups.h"
+#include "game/modes/screens/PopupDailyEvent.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/quests/QuestNotices.h"

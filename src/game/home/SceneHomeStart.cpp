@@ -151,23 +151,25 @@ void SceneHome::DoStartChallenge(int32_t challengeIndex) {
         DBHelper::SaveGameData(gameData, false);
 }
 
-void SceneHome::DoStartGoldRush() {
+bool SceneHome::DoStartGoldRush() {
     TkGameLog::LogClickHomeStart();
     if (!InternetHelper::CanPlayWithNoInternet(kRequireInternet)) {
         ShowMsgRequireInternet();
-        return;
+        return false;
     }
     prepareCountedRun(GameMode::GoldRush, engine::random().gameplay().Range(1, kGoldRushWorlds + 1),
                       UserData::GetBestWorld());
+    return true;
 }
 
-void SceneHome::DoStartBossRaid() {
+bool SceneHome::DoStartBossRaid() {
     TkGameLog::LogClickHomeStart();
     if (!InternetHelper::CanPlayWithNoInternet(kRequireInternet)) {
         ShowMsgRequireInternet();
-        return;
+        return false;
     }
     prepareCountedRun(GameMode::BossRaid, 1, 1);
+    return true;
 }
 
 void SceneHome::ClickStartEvent(int32_t WorldID) {

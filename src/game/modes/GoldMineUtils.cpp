@@ -1,10 +1,12 @@
 #include "game/modes/GoldMineUtils.h"
 
+#include "engine/time/Clock.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/modes/DailyPlayRefill.h"
+#include "game/player/GameUtils.h"
+#include "game/player/StoredDay.h"
 
 int32_t GoldMineUtils::GetDailyGoldMinePlay() {
     return DBHelper::GetConfigInt("gold_mine_daily_play", 2);
@@ -15,6 +17,24 @@ bool GoldMineUtils::CanPlayGoldMine() {
     return gameData && gameData->data && gameData->data->gold_mine_play_time > 0;
 }
 
+double GoldMineUtils::GetGoldMineTimeLeft() {
+    return GameUtils::GetTimeRemainToNextDay();
+}
+
 bool GoldMineUtils::CheckGoldMineTime() {
-    return DailyPlayRefill::Check("gold_mine_time", &DBUserProperty::ResetGoldMine);
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return false;
+    if (GetGoldMineTime().Date() == engine::Clock::Now().Date()) return false;
+    SetGoldMineTime();
+    gameData->data->ResetGoldMine();
+    DBHelper::SaveGameData(gameData, false);
+    return true;
+}
+
+engine::DateTime GoldMineUtils::GetGoldMineTime() {
+    return StoredDay::Get(gold_mine_time);
+}
+
+void GoldMineUtils::SetGoldMineTime() {
+    StoredDay::StoreToday(gold_mine_time);
 }

@@ -73,6 +73,9 @@ public:
     bool RANDOM_STORY_MODE_MAP = true;
     bool BOSS_TIMER = false;
     bool END_GAME = false;
+    // A boss-raid or gold-rush run started from the daily-event popup: its end goes to the daily-event
+    // rules, without the level's reward or a key. Set before its spawn; the story spawn clears it.
+    bool m_IsDailyEventRun = false;
     int32_t total_theme_count = 20;
     int32_t pack_map_per_theme = 5;
     int32_t play_count = 0;
@@ -226,6 +229,9 @@ private:
     bool winStory();
     void winBossRaid();
     void winGoldRush();
+    // The end of a daily-event run: the run's collected coins through the mode's daily-event rule, then
+    // the story fight 2 s later.
+    void finishDailyEventRun(bool isWin);
     void winFallenWarrior();
     void winTyrantDragon();
     double failTyrantDragon();

@@ -140,7 +140,10 @@ void BattleController::DoBattleFail(const std::string& reason) {
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::BossRaid || mode == GameMode::GoldRush) {
         bossHealth = currentBossHealth();
-        startRoutine(IESetupBattle(2));
+        if (m_IsDailyEventRun)
+            finishDailyEventRun(false);
+        else
+            startRoutine(IESetupBattle(2));
     } else if (mode == GameMode::FallenWarrior) {
         if (current_wave_index == lastWaveIndex()) bossHealth = currentBossHealth();
         startRoutine(IESetupBattle(2));

@@ -23,6 +23,7 @@
 #include "game/database/records/QuestTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/modes/dungeons/DungeonHelper.h"
+#include "game/modes/dungeons/UIDungeonCover.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -74,6 +75,8 @@ bool BattleController::refillRoom(const std::string& text, GameMode mode, int32_
 
 void BattleController::SpawnBattle(int32_t world, int32_t level, int32_t chapter) {
     stopAllRoutines();
+    m_IsDailyEventRun = false;
+    if (UIDungeonCover* cover = UIDungeonCover::getInstance()) cover->Hide();
     SoundConfig::getInstance()->PlayMusicHome();
     m_GameMode = GameMode::StoryMode;
     m_WorldID = world;
@@ -128,6 +131,7 @@ bool BattleController::spawnDungeon(GameMode mode, int32_t level, bool bossTimer
         return false;
     }
     stopAllRoutines();
+    if (UIDungeonCover* cover = UIDungeonCover::getInstance()) cover->ShowUI(mode);
     SoundConfig::getInstance()->PlayMusicGamemode();
     m_Level = level;
     m_GameMode = mode;

@@ -9,9 +9,11 @@
 #include "engine/log/Log.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/FightCalls.h"
+#include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
@@ -63,6 +65,10 @@ void BattleController::winBossRaid() {
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearBossRaid, 1);
     Challenge7DaysUtils::RecordAddChallengeQuest(ChallengeQuestType::CLEAR_BOSS_RAID, 1);
     BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::ClearBossRaid, 1);
+    if (m_IsDailyEventRun) {
+        finishDailyEventRun(true);
+        return;
+    }
     const double reward = DBHelper::GetBossRaidReward(m_Level);
     const auto gameData = DBHelper::GetGameData();
     ApplyBestLevelRule(GameMode::BossRaid, m_Level, gameData);
@@ -80,6 +86,10 @@ void BattleController::winGoldRush() {
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearGoldRush, 1);
     Challenge7DaysUtils::RecordAddChallengeQuest(ChallengeQuestType::CLEAR_GOLD_RUSH, 1);
     BattlePassUtils::RecordAddBattlePassQuest(BattlePassQuestVariable::ClearGoldRush, 1);
+    if (m_IsDailyEventRun) {
+        finishDailyEventRun(true);
+        return;
+    }
     const double reward = DBHelper::GetGoldRushReward(m_Level);
     const auto gameData = DBHelper::GetGameData();
     ApplyBestLevelRule(GameMode::GoldRush, m_Level, gameData);
@@ -91,6 +101,18 @@ void BattleController::winGoldRush() {
     }
     DungeonUtils::UseDungeonKey(GameMode::GoldRush, gameData);
     OnDoneGoldRush(gameData, reward);
+}
+
+void BattleController::finishDailyEventRun(bool isWin) {
+    OfferData offer;
+    if (const GameDataManager* run = GameDataManager::GetRunning())
+        offer.gold = std::trunc(run->m_CoinCollected);
+    const auto reply = m_GameMode == GameMode::BossRaid ? OfflineLogic::FinishBossRaid(isWin, offer)
+                                                        : OfflineLogic::FinishGoldRush(isWin, offer);
+    if (reply == nullptr || reply->success != 1)
+        engine::log::error("BattleController: the daily {} run's end was refused (error {})",
+                           EnumToString(m_GameMode), reply != nullptr ? reply->error_code : -1);
+    startRoutine(IESetupBattle(2));
 }
 
 void BattleController::winFallenWarrior() {

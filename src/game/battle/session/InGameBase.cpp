@@ -349,7 +349,13 @@ void InGameBase::DoMissionFail(int64_t fight) {
         DoStopStageProgress();
     }
     engine::notifications().PostNotification("OnMissionFail", this, {{"mission", m_CurMission}});
-    if (!IS_TEST_MAP) ShowUIMissionFail(fightTime);
+    // A daily-event run's loss is paid by its battle controller: only the sound here.
+    if (!IS_TEST_MAP) {
+        if (fight == dailyEventFight_)
+            SoundConfig::getInstance()->PlaySoundMissionFail();
+        else
+            ShowUIMissionFail(fightTime);
+    }
     GamePlayerPrefs::SaveCurMissionStats("");
     const GameDataManager* run = GameDataManager::getInstance();
     if (run->m_GameMode == GameMode::StoryMode) UserData::SaveCurWorldID(run->m_CurWorld);
@@ -361,6 +367,7 @@ void InGameBase::ShowUIMissionFail(float fightTime) {
 }
 
 void InGameBase::payFightReward(bool isWin, float fightTime) {
+    if (m_FightId == dailyEventFight_) return;  // settled by the battle controller
     const GameDataManager* run = GameDataManager::getInstance();
     const auto reward = levelReward(isWin, run->m_CurWorld, settledCoins_);
     std::shared_ptr<OfflineLogic::BaseResponse> reply;
@@ -499,6 +506,9 @@ void InGameBase::OnFightStart() {
     const GameDataManager* run = GameDataManager::GetRunning();
     previousFight_ = {m_FightId, m_Timer, IS_ENDED_GAME, run != nullptr ? run->m_CoinCollected : 0.0};
     ++m_FightId;
+    if (const BattleController* controller = GetBattleController();
+        controller != nullptr && controller->m_IsDailyEventRun)
+        dailyEventFight_ = m_FightId;
     IS_ENDED_GAME = false;
     InGameManager::IS_ON_GAME = true;
     m_EndGameType = EndGameType::None;
@@ -508,17 +518,27 @@ void InGameBase::OnFightStart() {
 
 void InGameBase::StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero) {
+    startDungeon(gameMode, level, listCompanionHero, false);
+}
+
+void InGameBase::StartBattleDailyEvent(GameMode gameMode, int32_t level) {
+    startDungeon(gameMode, level, {}, true);
+}
+
+void InGameBase::startDungeon(GameMode gameMode, int32_t level,
+                              std::vector<std::shared_ptr<HeroModel>> heroes, bool dailyEvent) {
     FlyingBoxUtils::KillFlyingBox();
     linkController();
     BattleController* controller = GetBattleController();
     DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
-    startRoutine(ISpawnDungeon(gameMode, level, listCompanionHero, fight));
+    startRoutine(ISpawnDungeon(gameMode, level, std::move(heroes), fight, dailyEvent));
 }
 
 engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
-                                             std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight) {
+                                             std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight,
+                                             bool dailyEvent) {
     co_await engine::fixedDelay(1.0);
     BattleController* controller = GetBattleController();
     if (controller == nullptr) {
@@ -527,6 +547,8 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
         co_return;
     }
     if (controller->fightId() != fight) co_return;  // another fight started meanwhile
+    controller->m_IsDailyEventRun =
+        dailyEvent && (gameMode == GameMode::BossRaid || gameMode == GameMode::GoldRush);
     switch (gameMode) {
         case GameMode::BossRaid:
             controller->SpawnBattleBossRaid(level);

@@ -153,6 +153,8 @@ public:
     // Starts a dungeon fight of the mode and level one second of game time later.
     virtual void StartBattleDungeon(GameMode gameMode, int32_t level,
                                     const std::vector<std::shared_ptr<HeroModel>>& listCompanionHero);
+    // The same for a boss-raid or gold-rush run played from the daily-event popup.
+    void StartBattleDailyEvent(GameMode gameMode, int32_t level);
 
     // ---- screen fades and the last-chapter report ----
     // A full-screen image, and the loading indicator shown while the screen fades to black.
@@ -214,7 +216,10 @@ private:
     void payFightReward(bool isWin, float fightTime);
     std::shared_ptr<OfferData> levelReward(bool isWin, int32_t worldID, double coins) const;
     engine::Task<void> ISpawnDungeon(GameMode gameMode, int32_t level,
-                                     std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight);
+                                     std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight,
+                                     bool dailyEvent);
+    void startDungeon(GameMode gameMode, int32_t level, std::vector<std::shared_ptr<HeroModel>> heroes,
+                      bool dailyEvent);
     void linkController();
     void spawnStory(int32_t world, int32_t level, int32_t chapter);
 
@@ -233,6 +238,8 @@ private:
         double coins = 0;
     };
     PreviousFight previousFight_;
+    // The fight of the last daily-event run: its battle controller settles it, whenever the hero falls.
+    int64_t dailyEventFight_ = -1;
     // The coins of the fight being settled: the running fight's, or the previous fight's.
     double settledCoins_ = 0;
     bool prefabsLoaded_ = false;

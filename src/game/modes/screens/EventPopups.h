@@ -1,15 +1,7 @@
-// The daily-event and special-event hubs, in their least form (a title and a close button) until their
-// screens are built.
+// The special-event hub, in its least form (a title and a close button) until its screen is built.
 #pragma once
 
 #include "game/ui/FeatureShellPopup.h"
-
-class PopupDailyEvent : public FeatureShellPopup<PopupDailyEvent> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Home/PopupDailyEvent";
-    static constexpr const char* kObjectName = "PopupDailyEvent";
-    static constexpr const char* kTitle = "DAILY EVENTS";
-};
 
 class PopupSpecialEvent : public FeatureShellPopup<PopupSpecialEvent> {
 public:
