@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
+#include "engine/notify/NotificationCenter.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
@@ -220,9 +221,21 @@ TEST_F(MiniEventRewardTrackTest, AClaimAtTheGoalIsStoredBeforeTheDisplayAndPaysO
         placeBar(MiniEventType::Monopoly, DBHelper::GetListMiniEventRewards("mini_event_monopoly"));
     ASSERT_NE(bar, nullptr);
     sentanalytics::Clear();
+    int updates = 0;
+    const engine::Subscription updated = engine::notifications().AddObserver(
+        "OnUpdateMiniEvent", [&updates](const engine::Notification&) { ++updates; });
     ASSERT_TRUE(driver.click("Monopoly_RewardChest_2"));
-    // The display has not run a frame yet: the claim is in the file already.
+    // The display has not run a frame yet: the claim is in the file already, with the flag in the
+    // game-data row.
     EXPECT_TRUE(DBHelper::IsMiniEventRewardChestClaim(MiniEventType::Monopoly, 3));
+    const auto rows = DBService::getInstance().GetList<DBGameData>();
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(rows[0]->data && rows[0]->data->mini_event_data);
+    const auto* storedState = rows[0]->data->mini_event_data->get("mini_event_monopoly");
+    ASSERT_TRUE(storedState != nullptr && *storedState && (*storedState)->reward_progress_claim);
+    const bool* storedFlag = (*storedState)->reward_progress_claim->get("RewardProgressChest-3");
+    EXPECT_TRUE(storedFlag != nullptr && *storedFlag);
+    EXPECT_EQ(updates, 1);
     const auto stored = DBService::getInstance().GetList<DBPlayerEquipmentItem>();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]->e_name_code, "sword");
