@@ -1,12 +1,18 @@
 // Covers the mini-event reward track: the chest flags and the claimable check (category letter case, goals
 // reached exactly), the bar's chest positions and fill headless (also for a last goal of 0), the chest
 // states, a claim stored in the file with its rows and uploads before the reward display opens, a second
-// tap, the day's reset making a chest claimable again, and a screenshot of the bar.
+// tap, a process killed right after the claim, the day's reset making a chest claimable again, and a
+// screenshot of the bar.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +49,7 @@
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupTooltipItemReward.h"
+#include "support/KillLoop.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -320,6 +327,58 @@ TEST_F(MiniEventRewardTrackTest, AScreenshotShowsTheBarWithItsChestsInEachState)
     const std::optional<engine::Image> image = engine::readImage(path, error);
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 640);
+}
+
+// The claim without the screen: the reward display would open after it returns.
+class MiniEventChestKillTest : public rulestest::RulesTest {};
+
+TEST_F(MiniEventChestKillTest, AProcessKilledAfterTheClaimKeepsTheChestClaimedOnce) {
+    auto gear = std::make_shared<DBEquipment>();
+    gear->id = 1;
+    gear->name_code = "sword";
+    gear->type = "weapon";
+    gear->rarity = 2;
+    DBHelper::SaveConfigs(RecordList<DBEquipment>{gear});
+    DBHelper::SaveConfigs(trackRows());
+    for (const GameFeature feature : {GameFeature::SpecialEvent, GameFeature::Monopoly})
+        GameFeaturesUtils::SetUnlockFeature(feature);
+    DBHelper::CheckNewDayMiniEvent(MiniEventType::Monopoly);
+    gameData->data->mini_event_monopoly_data->total_dice_point = 500;
+    const double gold = gameData->gold;
+    ASSERT_TRUE(DBHelper::PersitGameData());
+    DBService::Shutdown();  // the child opens the file as a start would; the parent holds it closed
+
+    struct Report {
+        std::atomic<int32_t> state{0};  // 1: claimed, the display would be open now; 2: nothing claimed
+    };
+    killtest::SharedBlock<Report> report;
+    const pid_t child = killtest::forkChild([&] {
+        openDatabase();
+        const RecordList<DBMiniEventReward> rows = DBHelper::GetListMiniEventRewards("mini_event_monopoly");
+        report->state =
+            rows.size() == 3 && MiniEventChestClaim::ClaimChest(MiniEventType::Monopoly, *rows[2]) ? 1 : 2;
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_GT(child, 0);
+    const double giveUp = killtest::steadySeconds() + 30;
+    while (report->state == 0 && killtest::steadySeconds() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    ASSERT_EQ(report->state, 1) << "the child claimed";
+
+    openDatabase();
+    ASSERT_NE(DBHelper::GetGameData(), nullptr);
+    EXPECT_TRUE(DBHelper::IsMiniEventRewardChestClaim(MiniEventType::Monopoly, 3));
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 5000);
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerEquipmentItem>().size(), 1u);
+    const RecordList<DBMiniEventReward> rows = DBHelper::GetListMiniEventRewards("mini_event_monopoly");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(MiniEventChestClaim::ClaimChest(MiniEventType::Monopoly, *rows[2]), nullptr);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 5000);
 }
 
 }  // namespace
