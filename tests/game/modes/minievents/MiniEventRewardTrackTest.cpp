@@ -48,6 +48,7 @@
 #include "game/services/SentAnalytics.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
+#include "game/ui/PopupTooltip.h"
 #include "game/ui/PopupTooltipItemReward.h"
 #include "support/KillLoop.h"
 #include "support/TestFolders.h"
@@ -174,6 +175,11 @@ TEST_F(MiniEventRewardTrackTest, ChestsSitAtTheirGoalsAndThePointsFillTheBar) {
     const PopupTooltipItemReward* rewards = PopupTooltipItemReward::Instance();
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(rewards->gameObject().activeSelf());
+    // One that shows its item gives the item's own text.
+    chestOf(*bar, 1)->OnClickClaim();
+    const UI::Common::PopupTooltip* text = UI::Common::PopupTooltip::Instance();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->gameObject().activeSelf());
 
     // A second setup replaces the chests.
     bar->SetupProgressBar(DBHelper::GetListMiniEventRewards("mini_event_monopoly"));
