@@ -46,6 +46,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"
+#include "game/services/SentAssetChanges.h"
 #include "game/ui/GameUiTemplates.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupTooltip.h"
@@ -275,6 +276,10 @@ TEST_F(MiniEventRewardTrackTest, AClaimAtTheGoalIsStoredBeforeTheDisplayAndPaysO
     EXPECT_EQ(sentanalytics::Param(board, "reward"), "500");
     EXPECT_EQ(sentanalytics::Param(board, "cumulative_score"), "500");
     EXPECT_EQ(sentanalytics::Param(board, "roll_left"), "2");
+    bool grantedFromTheTrack = false;
+    for (const sentassets::Change& change : sentassets::Flush())
+        grantedFromTheTrack = grantedFromTheTrack || change.location == "mini_event_Monopoly_reward";
+    EXPECT_TRUE(grantedFromTheTrack) << "the grant's source";
 
     // A second tap (the reward display covers the bar, so through the chest's own action), and the claim
     // asked for directly: nothing more. The file read anew holds the claim.
