@@ -242,6 +242,14 @@ TEST_F(MiniEventTokensTest, UnreadableStoredTextsAreReadAsMissing) {
     EXPECT_EQ(engine::DateTime::Parse(UserData::GetDataString(key, "")), now()) << "now is stored";
     clock->advanceSeconds(1800);
     EXPECT_TRUE(MiniEventUtils::CheckReloadMiniEventToken(MiniEventType::Monopoly));
+
+    // Texts with a zone read as the same instant in local time.
+    for (const char* text : {"2026-03-10T09:00:00Z", "2026-03-10T11:00:00+02:00", "2026-03-10T11:00:00"}) {
+        UserData::SetDataString(key, text);
+        EXPECT_EQ(MiniEventUtils::GetLastMiniEventReloadTokenTime(MiniEventType::Monopoly),
+                  DateTime(2026, 3, 10, 11, 0, 0, 0, DateTimeKind::Local))
+            << text;
+    }
 }
 
 TEST_F(MiniEventTokensTest, TheRefillLoopTicksOnRealTimeEndsAtTheCapAndRunsOnce) {
