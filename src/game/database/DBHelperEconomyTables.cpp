@@ -159,6 +159,21 @@ RecordList<DBMiniEventReward> GetListWhackAMoleSmashRewards() {
     return GetListMiniEventRewards(MiniEventType::WhackAMole, MiniEventRewardCategory::WhackAMoleSmashPoint);
 }
 
+RecordList<DBMiniEventReward> GetListMiniEventRewards(std::string_view eventName) {
+    RecordList<DBMiniEventReward> matching;
+    for (const auto& row : GetList<DBMiniEventReward>())
+        if (row && row->mini_event_name_code == eventName) matching.push_back(row);
+    return matching;
+}
+
+RecordList<DBMiniEventMonopolySpin> GetListMonopolySpins() {
+    return GetList<DBMiniEventMonopolySpin>();
+}
+
+RecordList<DBMiniEventWhackAMoleHole> GetListMoleHoles() {
+    return GetList<DBMiniEventWhackAMoleHole>();
+}
+
 RecordList<DBGraveyardReward> GetListGraveyardEventReward(const std::string& eventName) {
     return filtered<DBGraveyardReward>(
         [&](const DBGraveyardReward& row) { return row.category == eventName; });

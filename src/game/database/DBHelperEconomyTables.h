@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/database/TableMapper.h"
@@ -75,6 +76,11 @@ RecordList<DBAdBoost> GetListAdBoost();
 RecordList<DBMiniEventReward> GetListMiniEventRewards(MiniEventType type, MiniEventRewardCategory category);
 // The whack-a-mole event's smash-point tiers, in list order (rising goal).
 RecordList<DBMiniEventReward> GetListWhackAMoleSmashRewards();
+// Every reward row of the event whose name code equals `eventName` exactly, in list order.
+RecordList<DBMiniEventReward> GetListMiniEventRewards(std::string_view eventName);
+// The dice-board squares and the mole kinds, in list order.
+RecordList<DBMiniEventMonopolySpin> GetListMonopolySpins();
+RecordList<DBMiniEventWhackAMoleHole> GetListMoleHoles();
 // The reward rows of a graveyard event (category exact), in list order.
 RecordList<DBGraveyardReward> GetListGraveyardEventReward(const std::string& eventName);
 // The first of those whose index equals `index`, or null.

@@ -31,7 +31,9 @@
 #include "game/home/UIHeader.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
-#include "game/modes/MiniEventManager.h"
+#include "game/modes/minievents/DBHelperMiniEvent.h"
+#include "game/modes/minievents/MiniEventCalls.h"
+#include "game/modes/minievents/MiniEventManager.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
@@ -104,6 +106,11 @@ const UpCallInstall challengeButton(Challenge7DaysCalls::RefreshesHomeButton, []
     const SceneHome* home = SceneHome::Instance();
     if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
         notices->CheckStatusFeature_BeginnerChallenge();
+});
+const UpCallInstall specialEventNotice(MiniEventCalls::RefreshesSpecialEventNotice, [] {
+    const SceneHome* home = SceneHome::Instance();
+    if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
+        notices->CheckStatusFeature_SpecialEvent();
 });
 const UpCallInstall questLineShows(FightCalls::QuestLineShows, [](bool show) {
     const SceneHome* home = SceneHome::Instance();
@@ -285,7 +292,7 @@ void SceneHome::start() {
     FavourManager::UpdateFavourStatus();
     FlyingBoxManager::getInstance()->UpdateCooldownBuff();
     DBHelper::CheckNewDayAllMiniEvent();
-    MiniEventManager::StartRefillAllMiniEventToken();
+    MiniEventManager::getInstance()->StartRefillAllMiniEventToken();
     CheckNotiFeatures();
 }
 

@@ -1,16 +1,18 @@
-// The special-event dot over the stored mini-event state.
+// The special-event dot over the mini-events' tokens and reward tracks.
 #include "game/modes/SpecialEventUtils.h"
 
-#include "game/database/GameDataStore.h"
-#include "game/database/records/DBGameData.h"
-#include "game/database/records/DBUserProperty.h"
-#include "game/player/GameFeaturesUtils.h"
+#include "game/modes/minievents/MiniEventUtils.h"
+
+bool SpecialEventUtils::ShouldShowNotiMonopoly() {
+    return MiniEventUtils::CanClainAnyRewardChest(MiniEventType::Monopoly) ||
+           MiniEventUtils::HasAnyToken(MiniEventType::Monopoly);
+}
+
+bool SpecialEventUtils::ShouldShowNotiWhackAMole() {
+    return MiniEventUtils::CanClainAnyRewardChest(MiniEventType::WhackAMole) ||
+           MiniEventUtils::HasAnyToken(MiniEventType::WhackAMole);
+}
 
 bool SpecialEventUtils::ShouldShowNotiSpecialEvent() {
-    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::SpecialEvent)) return false;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data || !gameData->data->mini_event_data) return false;
-    for (const auto& [namecode, event] : *gameData->data->mini_event_data)
-        if (event && event->mini_event_token > 0) return true;
-    return false;
+    return ShouldShowNotiMonopoly() || ShouldShowNotiWhackAMole();
 }

@@ -3,7 +3,10 @@
 
 class SpecialEventUtils {
 public:
-    // With the special events unlocked, some mini-event of the player holds a token to play; false without
-    // game data.
+    // A dice-board chest to claim or a dice-board token to play.
+    static bool ShouldShowNotiMonopoly();
+    // The same for whack-a-mole.
+    static bool ShouldShowNotiWhackAMole();
+    // Either of the two; the ball game does not count.
     static bool ShouldShowNotiSpecialEvent();
 };

@@ -2,6 +2,7 @@
 // mini-events and castle reset once per local date through it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -15,5 +16,11 @@ engine::DateTime Get(const std::string& key);
 void StoreToday(const std::string& key);
 // The stored day's date differs from today's local date, in either direction.
 bool IsNewDay(const std::string& key);
+
+// A stored local date-time under `key`; none when nothing is stored or the text does not read as a
+// date-time (that is logged).
+std::optional<engine::DateTime> GetTime(const std::string& key);
+// Stores `time` as ISO 8601 local time under `key` (cached game data, no database write).
+void StoreTime(const std::string& key, const engine::DateTime& time);
 
 }  // namespace StoredDay

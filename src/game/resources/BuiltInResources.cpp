@@ -24,6 +24,7 @@
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/modes/dungeons/DungeonWidgets.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/minievents/screens/MiniEventWidgets.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
@@ -123,6 +124,7 @@ void Register(engine::Resources& resources) {
         registerPlaceholder(resources, path);
     registerBattleFigures(resources);
     HeroUiTemplates::Register(resources);
+    MiniEventWidgets::RegisterTemplates(resources);
 
     for (const char* skeleton : {"orc1", "slime1"})
         ResourceStore::RegisterSkeletonData(
