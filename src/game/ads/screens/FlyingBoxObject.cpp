@@ -68,8 +68,8 @@ engine::GameObject* FlyingBoxObject::box() const {
 
 float FlyingBoxObject::PositionX() const {
     engine::GameObject* picture = box();
-    return picture != nullptr ? picture->getComponent<engine::ui::RectTransform>()->anchoredPosition().x
-                              : 0.0f;
+    const auto* rect = picture != nullptr ? picture->getComponent<engine::ui::RectTransform>() : nullptr;
+    return rect != nullptr ? rect->anchoredPosition().x : 0.0f;
 }
 
 void FlyingBoxObject::Show(FlyingBoxType kind) {
@@ -117,6 +117,7 @@ void FlyingBoxObject::move(float from, float to, float seconds, bool realTime) {
     engine::GameObject* picture = box();
     if (picture == nullptr) return;
     auto* rect = picture->getComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) return;
     rect->setAnchoredPosition({from, kY});
     animMove = engine::ui::DOAnchorPosX(*rect, to, seconds);
     animMove.setEase(engine::Ease::Linear).setIgnoreTimeScale(realTime).setTarget(picture, aliveCheck());

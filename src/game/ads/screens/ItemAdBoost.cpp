@@ -102,9 +102,10 @@ void ItemAdBoost::AnimSpin() {
             fake->setSprite(sprite.value_or(std::string()));
             fake->setEnabled(sprite.has_value());
         }
-        auto* rect = strip->getComponent<engine::ui::RectTransform>();
-        rect->setSizeDelta({imgWidth, imgHeigh * static_cast<float>(numberFakeImage + 1)});
-        rect->setAnchoredPosition({0.0f, imgHeigh * static_cast<float>(numberFakeImage)});
+        if (auto* rect = strip->getComponent<engine::ui::RectTransform>()) {
+            rect->setSizeDelta({imgWidth, imgHeigh * static_cast<float>(numberFakeImage + 1)});
+            rect->setAnchoredPosition({0.0f, imgHeigh * static_cast<float>(numberFakeImage)});
+        }
     }
     engine::spawn(SpinLater(engine::Handle<ItemAdBoost>(this), ++spin_));
 }
@@ -119,8 +120,8 @@ void ItemAdBoost::DoAnimSpin() {
     isSpinning = true;
     if (engine::ui::Text* name = txtName.get()) name->gameObject().setActive(false);
     const float seconds = static_cast<float>(numberFakeImage) / spinSpeed;
-    if (engine::GameObject* strip = m_Strip.get()) {
-        auto* rect = strip->getComponent<engine::ui::RectTransform>();
+    engine::GameObject* strip = m_Strip.get();
+    if (auto* rect = strip != nullptr ? strip->getComponent<engine::ui::RectTransform>() : nullptr) {
         engine::TweenHandle move = engine::ui::DOAnchorPosY(*rect, 0.0f, seconds);
         move.setEase(engine::Ease::InOutBack, easeSpin);
         move.setIgnoreTimeScale(ignoreTimeScale);
@@ -131,7 +132,8 @@ void ItemAdBoost::DoAnimSpin() {
 }
 
 engine::Task<void> ItemAdBoost::EndSpinLater(engine::Handle<ItemAdBoost> self, int32_t spin, float seconds) {
-    const bool real = self.get() != nullptr && self.get()->ignoreTimeScale;
+    const ItemAdBoost* started = self.get();
+    const bool real = started != nullptr && started->ignoreTimeScale;
     co_await engine::delay(seconds, real ? engine::TimeKind::Real : engine::TimeKind::Game);
     ItemAdBoost* item = self.get();
     if (item == nullptr || item->spin_ != spin) co_return;

@@ -109,8 +109,9 @@ void PopupFlyingBox::UpdateUI() {
     PopupBuilder::SetText(txtCount, count);
     SetSkin(type);
     callDelayed(0.01, engine::TimeKind::Game, [this] {
-        if (engine::GameObject* holder = rewardHolder.get())
-            MyUtils::ForceRebuildLayoutImmediate(*holder->getComponent<engine::ui::RectTransform>());
+        engine::GameObject* holder = rewardHolder.get();
+        if (auto* rect = holder != nullptr ? holder->getComponent<engine::ui::RectTransform>() : nullptr)
+            MyUtils::ForceRebuildLayoutImmediate(*rect);
     });
 }
 
