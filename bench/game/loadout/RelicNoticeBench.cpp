@@ -3,6 +3,7 @@
 // as the loadout tab and the home notices do on every refresh. Target median under 1 ms in the release
 // build.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ public:
         for (int i = 0; i < kRelics; ++i) {
             auto row = std::make_shared<DBRelic>();
             row->id = i + 1;
-            row->namecode = "relic_" + std::to_string(i);
+            row->namecode = fmt::format("relic_{}", i);
             row->relic_class = i % 7;
             row->unlock_cost = RelicUnlockCostData{};
             row->unlock_cost->cost = std::to_string((i + 1) * 100);
@@ -41,7 +42,7 @@ public:
         auto gameData = OfflineMgr::InitData("bench-player");
         DBUserProperty& data = *gameData->data;
         for (int i = 0; i < kRelics; ++i)
-            data.SetRelicLevel("relic_" + std::to_string(i), i * 3 % 99 + 1);
+            data.SetRelicLevel(fmt::format("relic_{}", i), i * 3 % 99 + 1);
         data.relic_material = 0;
         DBHelper::SaveGameData(gameData, true);
         GameFeaturesUtils::SetUnlockFeature(GameFeature::Relic);

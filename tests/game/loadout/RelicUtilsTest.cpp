@@ -2,6 +2,7 @@
 // standing in for level 0, a relic without a row, the progress record's sum of owned relic effects, the
 // enhance check, the search price by position, the descriptions, the relic rows by class, and the relic red
 // dot (a search or an enhance the material covers).
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,7 +249,10 @@ TEST_F(RelicUtilsTest, DescriptionsFormatTheSkillValuesByTheirType) {
         std::vector<double> values;
         std::string expected;
     } cases[] = {
-        {"owl", "percent", {0.125}, "Boost " + AbbrevationUtils::AbbreviateNumber(12.5, 2, 3, 3) + " now"},
+        {"owl",
+         "percent",
+         {0.125},
+         fmt::format("Boost {} now", AbbrevationUtils::AbbreviateNumber(12.5, 2, 3, 3))},
         {"owl", "flat", {7.6}, "Boost 8 now"},
         {"owl", "decimal", {7.6}, "Boost 7.60 now"},
         {"owl", "flat", {}, "Boost   now"},

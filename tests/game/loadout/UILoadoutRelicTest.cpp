@@ -2,6 +2,7 @@
 // equipped relics, the search with its result popup, refusals and hidden button, the owned-effect sum; the
 // relic detail popup with equip, enhance, the promotion display and the previous/next cycle; the relic
 // catalogue; and screenshots of the tab, the detail popup and the catalogue.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,6 +156,7 @@ TEST_F(UILoadoutRelicTest, TheTableShowsTheEquippedRelicsAndLocksTheEmptyClasses
     EXPECT_TRUE(mask->IS_ACTIVE);
     EXPECT_EQ(mask->model.namecode, "golden_mask");
     EXPECT_EQ(text(mask->txtLevel), "Lv 3");
+    EXPECT_TRUE(shownImage(mask->imgLock));  // the class badge of a table slot
     EXPECT_FALSE(shown(mask->lockPanel));
     RelicItem* fossil = slot(tab, RelicClass::Fossil);
     EXPECT_FALSE(fossil->IS_ACTIVE);
@@ -163,6 +165,13 @@ TEST_F(UILoadoutRelicTest, TheTableShowsTheEquippedRelicsAndLocksTheEmptyClasses
     // A tap on a locked slot opens nothing.
     tab->OnClickItem(fossil);
     EXPECT_EQ(PopupRelicDetail::Instance(), nullptr);
+    // A level change reaches the slot of its class; a class without an equipped relic stays as it is.
+    data().SetRelicLevel("golden_mask", 4);
+    tab->UpdateRelic(static_cast<int32_t>(RelicClass::Mask));
+    EXPECT_EQ(text(mask->txtLevel), "Lv 4");
+    tab->UpdateRelic(static_cast<int32_t>(RelicClass::Fossil));
+    EXPECT_FALSE(fossil->IS_ACTIVE);
+    EXPECT_TRUE(shown(fossil->lockPanel));
     EXPECT_EQ(text(tab->txtObtainRelic), "3/28");
     EXPECT_EQ(text(tab->txtRelicMaterial), "0");
     // Two ordinary relics owned: the next search takes the third price, 30; too dear, so no dot.
@@ -274,7 +283,7 @@ TEST_F(UILoadoutRelicTest, EveryDrawableRelicOwnedGivesTheToastAndTwentyEightHid
 
     // Owned relics are counted by name: 27 keep the button, 28 hide it and a search does nothing.
     for (int32_t i = 0; data().list_owned_relic->size() < 27; ++i)
-        own("lost_relic_" + std::to_string(i));
+        own(fmt::format("lost_relic_{}", i));
     tab->UpdateUI();
     EXPECT_TRUE(tab->imgBtnSummon->gameObject().activeSelf());
     own("lost_relic_last");
@@ -294,7 +303,8 @@ TEST_F(UILoadoutRelicTest, TheOwnedEffectSumsEveryOwnedRelicEquippedOrNot) {
     UILoadoutRelic* tab = openTab();
     ASSERT_NE(tab, nullptr);
     // 2 x 0.44013 at level 1 of class 0.
-    EXPECT_EQ(text(tab->txtOwnedEffect), "+" + AbbrevationUtils::AbbreviateNumber(88.026, 2, 0, 3) + "%");
+    EXPECT_EQ(text(tab->txtOwnedEffect),
+              fmt::format("+{}%", AbbrevationUtils::AbbreviateNumber(88.026, 2, 0, 3)));
 }
 
 TEST_F(UILoadoutRelicTest, TheSlotDotsShowWhileARelicOfTheClassCanBeLevelled) {

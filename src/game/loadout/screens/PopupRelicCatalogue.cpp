@@ -259,7 +259,7 @@ engine::GameObject* PopupRelicCatalogue::BuildTemplate() {
     popup->itemHolder = content;
     for (int32_t i = 0; i < kClassCount; ++i)
         popup->listItem.emplace_back(RelicCatalogueItem::Create(
-            "RelicCatalogueItem" + EnumToString(static_cast<RelicClass>(i)), content));
+            fmt::format("RelicCatalogueItem{}", EnumToString(static_cast<RelicClass>(i))), content));
     root->setActive(false);
     return root;
 }

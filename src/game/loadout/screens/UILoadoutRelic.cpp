@@ -255,7 +255,7 @@ void UILoadoutRelic::UpdateUI() {
 
     const double total = data->GetSumRelicOwnedEffect();
     PopupBuilder::SetText(txtOwnedEffect,
-                          "+" + AbbrevationUtils::AbbreviateNumber(total * 100, 2, 0, 3) + "%");
+                          fmt::format("+{}%", AbbrevationUtils::AbbreviateNumber(total * 100, 2, 0, 3)));
     CheckNoti();
     if (HeroMainStatModel* stats = heroStats()) stats->UpdateRelicStat(total, true);
 }
