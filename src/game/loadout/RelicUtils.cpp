@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/text/NumberFormat.h"
 #include "game/core/AbbrevationUtils.h"
+#include "game/core/ConfigTexts.h"
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -56,14 +58,25 @@ std::string enhanceCostKey(int32_t relicClass) {
     return "fn_relic_enhance_cost_" + std::to_string(relicClass);
 }
 
-// The class's enhance cost formula; null (reported) when it cannot be compiled.
+// The class's enhance cost formula, its configured text read on every call; the built-in text (reported)
+// when that does not compile, null when neither does.
 MyUtils::Formula enhanceCostFormula(const std::string& key) {
+    const std::string text = ConfigTexts::Get(key, kEnhanceCostDefault).value_or(kEnhanceCostDefault);
     try {
-        return MyUtils::ParseConfigFunc(key, kEnhanceCostDefault, {"level"});
+        return RelicUtils::CompileFormula(text, {"level"});
     } catch (const std::exception& e) {
         MyUtils::ReportFormulaFailure(key, e.what());
+    }
+    try {
+        return RelicUtils::CompileFormula(kEnhanceCostDefault, {"level"});
+    } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+std::unordered_map<std::string, MyUtils::Formula>& compiledTexts() {
+    static std::unordered_map<std::string, MyUtils::Formula> compiled;
+    return compiled;
 }
 
 // The cost at `level`, rounded half to even; the default cost when the formula is missing or fails.
@@ -159,8 +172,23 @@ void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool 
     if (reload_all_stat) model.UpdateAllStat();
 }
 
+MyUtils::Formula RelicUtils::CompileFormula(const std::string& text,
+                                            const std::vector<std::string>& variables) {
+    std::string key = text;
+    for (const std::string& variable : variables) {
+        key += '\0';
+        key += variable;
+    }
+    auto& compiled = compiledTexts();
+    if (const auto found = compiled.find(key); found != compiled.end()) return found->second;
+    MyUtils::Formula formula = MyUtils::ParseFunc(text, variables);
+    compiled.emplace(std::move(key), formula);
+    return formula;
+}
+
 void RelicUtils::ResetFormulas() {
     slots() = {};
+    compiledTexts().clear();
 }
 
 double RelicUtils::GetRelicEnhanceCost(int32_t relicClass, int32_t level) {
@@ -252,11 +280,15 @@ std::string RelicUtils::FormatPositional(const std::string& format, const std::v
         const size_t close = format.find('}', open + 1);
         if (close == std::string::npos) break;
         const std::string_view inside(format.data() + open + 1, close - open - 1);
-        const auto index = inside.empty() || inside.size() > 4 ? std::nullopt : engine::parseInt32(inside);
+        const bool isIndex = !inside.empty() && inside.size() <= 4 &&
+                             inside.find_first_not_of("0123456789") == std::string_view::npos;
         out.append(format, at, open - at);
-        if (index && *index >= 0 && inside.find_first_not_of("0123456789") == std::string_view::npos) {
-            if (static_cast<size_t>(*index) < args.size())
-                out += args[static_cast<size_t>(*index)];
+        if (isIndex) {
+            size_t index = 0;
+            for (const char digit : inside)
+                index = index * 10 + static_cast<size_t>(digit - '0');
+            if (index < args.size())
+                out += args[index];
             else
                 missing = true;
         } else {

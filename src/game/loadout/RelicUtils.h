@@ -101,6 +101,11 @@ public:
     static void ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat);
     static void ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool reload_all_stat);
 
+    // `text` compiled once per run for these variables and shared by every relic (the level-up costs and the
+    // skill values); FormulaError, and nothing kept, when it does not compile.
+    static MyUtils::Formula CompileFormula(const std::string& text,
+                                           const std::vector<std::string>& variables);
+
     // Forgets the compiled relic formulas, as a new run starts.
     static void ResetFormulas();
 };
