@@ -249,6 +249,12 @@ RELICS += [
     (11, "warrior_mask", 0, 1, "", "flat", "6 + 0.05*level", 12),
 ]
 
+# Two more fossils, so one class holds three relics.
+RELICS += [
+    (12, "amber_fossil", 1, 0, "150A", "percent", "0.012*level", 0.4),
+    (13, "dragon_fossil", 1, 0, "300A", "flat", "2*level", 0),
+]
+
 TRAITS = [  # name code, stat, rank, value
     ("sharp", "ATK", 0, 0.03), ("sturdy", "HP", 0, 0.03), ("nimble", "MovementSpeed", 0, 0.02),
     ("keen", "CritChance", 1, 0.02), ("brutal", "CritDmg", 1, 0.08), ("swift", "ASPD", 1, 0.03),

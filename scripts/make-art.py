@@ -110,6 +110,11 @@ SPRITES += [f"Images/Characters/Heroes/HeroUniqueSkill/{skill}"
 SPRITES += ["Images/Equipment/Icon/ic_hero_material", "Images/Equipment/Icon/ic_random"]
 # The list pictures of the shipped pets beside the loaders' fallback.
 SPRITES += [f"Images/UI/Pet/{pet}" for pet in ["brown_snail", "red_cat", "blue_bird", "silver_wolf", "fire_drake"]]
+# The icons of the shipped relics in their class folders, and the class badges.
+RELIC_CLASSES = name_table("src/game/database/models/RelicClass.h", "RelicClass")
+SPRITES += [f"Images/UI/Relic/RelicIcon/{RELIC_CLASSES[row['relic_class']]}/relic_{row['namecode']}"
+            for row in rows("DBRelic")]
+SPRITES += [f"Images/UI/Relic/RelicClass/relic_class_{name}" for name in RELIC_CLASSES]
 # The weekly gift's day pictures and its spent receive button.
 SPRITES += [f"Images/DailyReward/img_reward_day{day}" for day in range(1, 8)] + ["Images/UI/btn_disable_long"]
 # The flying icons of the count effects, one per counted kind.
@@ -909,6 +914,15 @@ ICON_LOOK = {
 }
 ICON_LOOK.update({f"Images/UI/Mastery/MasteryIcon/mastery_{boost}": char for boost, char in MASTERY_LOOK.items()})
 ICON_LOOK.update({"Images/UI/Mastery/icon_point_common": "📗", "Images/UI/Mastery/icon_point_promotion": "📕"})
+# Relics by name code (the loader's fallback, priest_mask, keeps the plain relic look) and class badges.
+RELIC_LOOK = {"golden_mask": "🎭", "bonded_mask": "👹", "demons_mask": "👺", "warrior_mask": "🪖",
+              "old_fossil": "🐚", "amber_fossil": "🦗", "dragon_fossil": "🦴", "pirate_treasure": "💰",
+              "ancient_book": "📜", "stone_statue": "🗿", "ruby_necklace": "📿", "star_core": "🌟"}
+RELIC_CLASS_LOOK = {"Mask": "🎭", "Fossil": "🦴", "Treasure": "💰", "Book": "📖", "Statue": "🗿",
+                    "Necklace": "📿", "Core": "💠"}
+ICON_LOOK.update({path: RELIC_LOOK[path.rsplit("/relic_", 1)[1]] for path in SPRITES
+                  if "/RelicIcon/" in path and path.rsplit("/relic_", 1)[1] in RELIC_LOOK})
+ICON_LOOK.update({f"Images/UI/Relic/RelicClass/relic_class_{name}": char for name, char in RELIC_CLASS_LOOK.items()})
 
 
 def icon(path: str) -> Image.Image:

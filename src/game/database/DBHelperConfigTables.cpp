@@ -100,6 +100,21 @@ std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& 
     return nullptr;
 }
 
+std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode) {
+    return GetDBRelicByNamecode(namecode, GetListDBRelic());
+}
+
+RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class) {
+    return getListDBRelicByClass(relic_class, GetListDBRelic());
+}
+
+RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class, const RecordList<DBRelic>& listRelic) {
+    RecordList<DBRelic> rows;
+    for (const auto& row : listRelic)
+        if (row && row->relic_class == relic_class) rows.push_back(row);
+    return rows;
+}
+
 RecordList<DBMastery> GetListDBMastery() {
     return GetList<DBMastery>();
 }

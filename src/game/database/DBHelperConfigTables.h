@@ -66,6 +66,11 @@ RecordList<DBRelic> GetListDBRelic();
 // The first row of `listRelic` whose namecode equals `namecode`, or null.
 std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode,
                                               const RecordList<DBRelic>& listRelic);
+// The first relic row of the table whose namecode equals `namecode`, or null.
+std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& namecode);
+// The relic rows of one class in table order (a new list, possibly empty), of the table or of `listRelic`.
+RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class);
+RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class, const RecordList<DBRelic>& listRelic);
 RecordList<DBMastery> GetListDBMastery();
 // The first mastery row whose mastery_id is exactly `namecode`, or null.
 std::shared_ptr<DBMastery> GetDBMasteryByNamecode(const std::optional<std::string>& namecode);

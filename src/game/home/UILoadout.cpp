@@ -26,6 +26,7 @@
 #include "game/loadout/MasteryUtils.h"
 #include "game/loadout/RelicUtils.h"
 #include "game/loadout/screens/UILoadoutMastery.h"
+#include "game/loadout/screens/UILoadoutRelic.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -415,7 +416,7 @@ UILoadout* UILoadout::Create() {
     loadout->m_PanelHero->gameObject().setActive(false);
     loadout->m_PanelSkill = leastPanel("UILoadoutSkill", body, titles[1]);
     loadout->m_PanelMastery = &UILoadoutMastery::Create(body, kStripHeight + 12)->gameObject();
-    loadout->m_PanelRelic = leastPanel("UILoadoutRelic", body, titles[3]);
+    loadout->m_PanelRelic = &UILoadoutRelic::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelTrait = leastPanel("UILoadoutTrait", body, titles[4]);
     loadout->m_TabController = buildTabStrip(body, titles);
     return loadout;

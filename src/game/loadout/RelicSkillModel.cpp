@@ -2,15 +2,16 @@
 #include "game/loadout/RelicSkillModel.h"
 
 #include "engine/log/Log.h"
+#include "game/loadout/RelicUtils.h"
 
 void RelicSkillModel::InitCalcValue(int32_t level) {
     if (!relicSkillData || !relicSkillData->fn_value || relicSkillData->fn_value->empty()) return;
     fn_main_value.clear();
     main_value.clear();
     try {
-        // The split is the table record's own; each part is compiled here once.
+        // The split is the table record's own; each part's text is compiled once per run.
         relicSkillData->GetValues(level, [this](const std::string& formula, int32_t) {
-            fn_main_value.push_back(MyUtils::ParseFunc(formula, std::string("level")));
+            fn_main_value.push_back(RelicUtils::CompileFormula(formula, {"level"}));
             return 0.0;
         });
     } catch (const MyUtils::FormulaError& error) {

@@ -1,14 +1,24 @@
 // Relic models and the four relic formulas, each compiled once per run and shared by every model; the
-// enhance cost and the relic dot.
+// enhance check, the descriptions and the relic dot.
 #include "game/loadout/RelicUtils.h"
+
+#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
 #include <exception>
-#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "engine/text/NumberFormat.h"
+#include "game/core/AbbrevationUtils.h"
+#include "game/core/ConfigTexts.h"
+#include "game/core/LanguageCategory.h"
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/ProgressCalls.h"
@@ -18,6 +28,8 @@
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/SkillFightCalls.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/server/ErrorCode.h"
 
 namespace {
 
@@ -46,14 +58,25 @@ std::string enhanceCostKey(int32_t relicClass) {
     return "fn_relic_enhance_cost_" + std::to_string(relicClass);
 }
 
-// The class's enhance cost formula; null (reported) when it cannot be compiled.
+// The class's enhance cost formula, its configured text read on every call; the built-in text (reported)
+// when that does not compile, null when neither does.
 MyUtils::Formula enhanceCostFormula(const std::string& key) {
+    const std::string text = ConfigTexts::Get(key, kEnhanceCostDefault).value_or(kEnhanceCostDefault);
     try {
-        return MyUtils::ParseConfigFunc(key, kEnhanceCostDefault, {"level"});
+        return RelicUtils::CompileFormula(text, {"level"});
     } catch (const std::exception& e) {
         MyUtils::ReportFormulaFailure(key, e.what());
+    }
+    try {
+        return RelicUtils::CompileFormula(kEnhanceCostDefault, {"level"});
+    } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+std::unordered_map<std::string, MyUtils::Formula>& compiledTexts() {
+    static std::unordered_map<std::string, MyUtils::Formula> compiled;
+    return compiled;
 }
 
 // The cost at `level`, rounded half to even; the default cost when the formula is missing or fails.
@@ -149,8 +172,23 @@ void RelicUtils::ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool 
     if (reload_all_stat) model.UpdateAllStat();
 }
 
+MyUtils::Formula RelicUtils::CompileFormula(const std::string& text,
+                                            const std::vector<std::string>& variables) {
+    std::string key = text;
+    for (const std::string& variable : variables) {
+        key += '\0';
+        key += variable;
+    }
+    auto& compiled = compiledTexts();
+    if (const auto found = compiled.find(key); found != compiled.end()) return found->second;
+    MyUtils::Formula formula = MyUtils::ParseFunc(text, variables);
+    compiled.emplace(std::move(key), formula);
+    return formula;
+}
+
 void RelicUtils::ResetFormulas() {
     slots() = {};
+    compiledTexts().clear();
 }
 
 double RelicUtils::GetRelicEnhanceCost(int32_t relicClass, int32_t level) {
@@ -160,30 +198,107 @@ double RelicUtils::GetRelicEnhanceCost(int32_t relicClass, int32_t level) {
 
 bool RelicUtils::ShouldShowNotiRelic() {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Relic)) return false;
+    return CanSummonRelic() || CanEnhanceAnyRelic();
+}
+
+bool RelicUtils::CanSummonRelic() {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    const DBUserProperty& data = *gameData->data;
-    const double held = data.relic_material;
-    const double summon = GetRelicSummonCost();
-    if (summon > 0 && held >= summon) return true;
-    if (!data.list_owned_relic) return false;
+    const double cost = GetRelicSummonCost();
+    return cost != 0 && gameData->data->relic_material >= cost;
+}
+
+bool RelicUtils::CanEnhanceAnyRelic() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->list_owned_relic) return false;
     const auto rows = DBHelper::GetListDBRelic();
-    const int32_t cap = RelicModel{}.GetLimitedLevel();
-    // Each class's cost formula compiled once for the walk.
-    std::map<int32_t, std::pair<std::string, MyUtils::Formula>> formulas;
-    for (const auto& [namecode, stored] : *data.list_owned_relic) {
+    for (const auto& [namecode, level] : *gameData->data->list_owned_relic) {
         const auto row = DBHelper::GetDBRelicByNamecode(namecode, rows);
         if (!row) continue;
-        const int32_t level = data.GetRelicLevel(namecode);
-        if (level >= cap) continue;
-        auto compiled = formulas.find(row->relic_class);
-        if (compiled == formulas.end()) {
-            const std::string key = enhanceCostKey(row->relic_class);
-            compiled = formulas.emplace(row->relic_class, std::pair{key, enhanceCostFormula(key)}).first;
-        }
-        const double cost = enhanceCostAt(compiled->second.second, compiled->second.first, level);
-        // The enhance rule refuses a cost it cannot charge, so such a relic shows no dot either.
-        if (std::isfinite(cost) && cost >= 0 && held >= cost) return true;
+        const RelicModel model = GetRelicModel(gameData, row, 0);
+        if (CheckUpgradeRelic(gameData, model, row).ShouldShowNoti()) return true;
     }
     return false;
+}
+
+RelicUpgradeStatus RelicUtils::CheckUpgradeRelic(const std::shared_ptr<DBGameData>& gameData,
+                                                 const RelicModel& model,
+                                                 const std::shared_ptr<DBRelic>& row) {
+    RelicUpgradeStatus status;
+    const DBUserProperty* progress = gameData ? gameData->data.get() : nullptr;
+    const int32_t level = progress && model.namecode ? progress->GetRelicLevel(*model.namecode) : 1;
+    const int32_t relicClass = row ? row->relic_class : static_cast<int32_t>(model.relic_class);
+    const double cost = GetRelicEnhanceCost(relicClass, level);
+    const double held = progress ? progress->relic_material : 0;
+    if (level < model.GetLimitedLevel()) {
+        status.relic_status = RelicStatus::LevelUp;
+        // A cost the enhance rule cannot charge allows no level-up.
+        status.can_upgrade = std::isfinite(cost) && cost >= 0 && cost <= held;
+        status.error_code = held < cost ? ErrorCode::RELIC_NOT_ENOUGH_MATERIAL : 0;
+    } else {
+        status.relic_status = RelicStatus::Promotion;
+        status.can_upgrade = false;
+        status.error_code = ErrorCode::RELIC_LEVEL_LIMIT;
+    }
+    status.material_require = cost;
+    status.promotion_material_require = 10;
+    return status;
+}
+
+std::string RelicUtils::GetRelicDesc(const RelicModel& model) {
+    const auto& data = model.skill_model.relicSkillData;
+    return GetRelicDesc(model.namecode, data ? data->value_type : std::nullopt, model.skill_model.main_value);
+}
+
+std::string RelicUtils::GetRelicDesc(const std::optional<std::string>& namecode,
+                                     const std::optional<std::string>& value_type,
+                                     const std::vector<double>& values) {
+    const std::string format =
+        LanguageUtils::GetLocalizeString(namecode.value_or("") + "_desc", " ", LanguageCategory::Relic);
+    std::vector<std::string> args;
+    const std::string type = value_type.value_or("");
+    for (const double value : values) {
+        if (type == "percent")
+            args.push_back(AbbrevationUtils::AbbreviateNumber(value * 100, 2, 3, 3));
+        else if (type == "flat")
+            args.push_back(engine::formatFixed(value, 0));
+        else
+            args.push_back(engine::formatFixed(value, 2));
+    }
+    if (args.empty()) args.emplace_back(" ");
+    return FormatPositional(format, args);
+}
+
+std::string RelicUtils::FormatPositional(const std::string& format, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(format.size());
+    bool missing = false;
+    size_t at = 0;
+    while (at < format.size()) {
+        const size_t open = format.find('{', at);
+        if (open == std::string::npos) break;
+        const size_t close = format.find('}', open + 1);
+        if (close == std::string::npos) break;
+        const std::string_view inside(format.data() + open + 1, close - open - 1);
+        const bool isIndex = !inside.empty() && inside.size() <= 4 &&
+                             inside.find_first_not_of("0123456789") == std::string_view::npos;
+        out.append(format, at, open - at);
+        if (isIndex) {
+            size_t index = 0;
+            for (const char digit : inside)
+                index = index * 10 + static_cast<size_t>(digit - '0');
+            if (index < args.size())
+                out += args[index];
+            else
+                missing = true;
+        } else {
+            out.append(format, open, close - open + 1);
+        }
+        at = close + 1;
+    }
+    out.append(format, at, std::string::npos);
+    if (missing)
+        SimpleLog::LogWarning(fmt::format(
+            "\"{}\" has more placeholders than its {} values; the rest are empty", format, args.size()));
+    return out;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/models/RelicClass.h"
@@ -45,6 +46,8 @@ struct RelicUpgradeStatus {
     int32_t promotion_material_require = 0;
     int32_t error_code = 0;
     bool can_upgrade = false;
+
+    bool ShouldShowNoti() const { return can_upgrade; }
 };
 
 class RelicUtils {
@@ -56,9 +59,30 @@ public:
     // The relic material an enhance from `level` costs: the class's formula "fn_relic_enhance_cost_{class}"
     // in (level), default 5 x 1.11^(level - 1), rounded half to even. A formula that fails gives the default.
     static double GetRelicEnhanceCost(int32_t relicClass, int32_t level);
-    // Relic unlocked, and the relic material covers the next summon (a summon sequence not yet done) or the
-    // enhance of some owned relic with a row below the level cap. False without game data.
+    // The relic dot: relic unlocked, and a search can be paid or, failing that, some owned relic can be
+    // levelled. False without game data.
     static bool ShouldShowNotiRelic();
+    // The next search has a price and the relic material covers it.
+    static bool CanSummonRelic();
+    // Some owned relic with a row can be levelled now, by the enhance check of each in owned order.
+    static bool CanEnhanceAnyRelic();
+
+    // The enhance check of the relic: from the stored level (1 when not owned) and the row's class (the
+    // model's without a row). LevelUp below the level cap (error 2500 while the material is short),
+    // Promotion with error 2501 at it; the price of one level is computed in both cases.
+    static RelicUpgradeStatus CheckUpgradeRelic(const std::shared_ptr<DBGameData>& gameData,
+                                                const RelicModel& model, const std::shared_ptr<DBRelic>& row);
+
+    // The localised "<namecode>_desc" text with {0}, {1}... filled by the skill values formatted by
+    // `value_type` ("percent": x100 abbreviated, "flat": no decimals, else two decimals); a single " "
+    // without values. Placeholders beyond the values read as empty text.
+    static std::string GetRelicDesc(const RelicModel& model);
+    static std::string GetRelicDesc(const std::optional<std::string>& namecode,
+                                    const std::optional<std::string>& value_type,
+                                    const std::vector<double>& values);
+    // `format` with each {i} replaced by args[i]; an index past the arguments gives empty text and is
+    // logged once per call. Braces that hold no index stay as they are.
+    static std::string FormatPositional(const std::string& format, const std::vector<std::string>& args);
 
     // The model of the row at `level`; level 0 takes the player's level of the relic (1 when not owned)
     // from the cached game data, or from `gameData` when given.
@@ -76,6 +100,11 @@ public:
     // relics' owned effects, or to `sum_stat`; then, with reload_all_stat, recomputes every stat.
     static void ApplyRelicStat(HeroMainStatModel& model, bool reload_all_stat);
     static void ApplyRelicStat(HeroMainStatModel& model, double sum_stat, bool reload_all_stat);
+
+    // `text` compiled once per run for these variables and shared by every relic (the level-up costs and the
+    // skill values); FormulaError, and nothing kept, when it does not compile.
+    static MyUtils::Formula CompileFormula(const std::string& text,
+                                           const std::vector<std::string>& variables);
 
     // Forgets the compiled relic formulas, as a new run starts.
     static void ResetFormulas();

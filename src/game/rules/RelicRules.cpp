@@ -54,24 +54,7 @@ std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(const RelicM
 std::shared_ptr<RelicUpgradeStatus> OfflineLogic::CheckUpgradeRelic(
     const std::shared_ptr<DBGameData>& gameData, const RelicModel& model,
     const std::shared_ptr<DBRelic>& row) {
-    auto status = std::make_shared<RelicUpgradeStatus>();
-    const DBUserProperty* progress = gameData ? gameData->data.get() : nullptr;
-    const int32_t level = progress && model.namecode ? progress->GetRelicLevel(*model.namecode) : 1;
-    const int32_t relicClass = row ? row->relic_class : static_cast<int32_t>(model.relic_class);
-    const double cost = RelicUtils::GetRelicEnhanceCost(relicClass, level);
-    const double held = progress ? progress->relic_material : 0;
-    if (level < model.GetLimitedLevel()) {
-        status->relic_status = RelicStatus::LevelUp;
-        status->can_upgrade = cost <= held;
-        status->error_code = held < cost ? ErrorCode::RELIC_NOT_ENOUGH_MATERIAL : 0;
-    } else {
-        status->relic_status = RelicStatus::Promotion;
-        status->can_upgrade = false;
-        status->error_code = ErrorCode::RELIC_LEVEL_LIMIT;
-    }
-    status->material_require = cost;
-    status->promotion_material_require = 10;
-    return status;
+    return std::make_shared<RelicUpgradeStatus>(RelicUtils::CheckUpgradeRelic(gameData, model, row));
 }
 
 std::string OfflineLogic::GetNextRelicSummon() {

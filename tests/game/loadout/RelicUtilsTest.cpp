@@ -1,12 +1,18 @@
 // Covers relic models: the built-in and configured relic formulas by level and class, the player's level
-// standing in for level 0, a relic without a row, the progress record's sum of owned relic effects, and the
-// relic red dot (a summon or an enhance the material covers).
+// standing in for level 0, a relic without a row, the progress record's sum of owned relic effects, the
+// enhance check, the search price by position, the descriptions, the relic rows by class, and the relic red
+// dot (a search or an enhance the material covers).
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "game/core/AbbrevationUtils.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/JsonForm.h"
@@ -14,6 +20,8 @@
 #include "game/database/records/SkillTables.h"
 #include "game/loadout/RelicUtils.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/resources/LocalizationTable.h"
+#include "game/server/ErrorCode.h"
 
 namespace {
 
@@ -155,6 +163,188 @@ TEST_F(RelicUtilsTest, TheRelicDotShowsWhenTheNextSummonIsCovered) {
     EXPECT_FALSE(RelicUtils::ShouldShowNotiRelic());
     gameData->data->relic_material = 50;
     EXPECT_TRUE(RelicUtils::ShouldShowNotiRelic());
+}
+
+TEST_F(RelicUtilsTest, TheEnhanceCheckPricesTheStoredLevelAndStopsAtTheCap) {
+    auto gameData = makeGuest();
+    gameData->data->relic_material = 13;
+    struct Case {
+        int32_t storedLevel;
+        RelicStatus status;
+        double cost;
+        int32_t error;
+        bool can;
+    } cases[] = {
+        {1, RelicStatus::LevelUp, 5, 0, true},
+        {2, RelicStatus::LevelUp, 6, 0, true},
+        {10, RelicStatus::LevelUp, 13, 0, true},
+        {11, RelicStatus::LevelUp, 14, ErrorCode::RELIC_NOT_ENOUGH_MATERIAL, false},
+        {100, RelicStatus::Promotion, std::nearbyint(5 * std::pow(1.11, 99)), ErrorCode::RELIC_LEVEL_LIMIT,
+         false},
+    };
+    const auto row = DBHelper::GetDBRelicByNamecode(std::string("owl"));
+    ASSERT_NE(row, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedLevel);
+        gameData->data->SetRelicLevel("owl", c.storedLevel);
+        // The model's own level does not count; the stored one does.
+        const RelicUpgradeStatus status =
+            RelicUtils::CheckUpgradeRelic(gameData, RelicUtils::GetRelicModel("owl", 1), row);
+        EXPECT_EQ(status.relic_status, c.status);
+        EXPECT_DOUBLE_EQ(status.material_require, c.cost);
+        EXPECT_EQ(status.error_code, c.error);
+        EXPECT_EQ(status.can_upgrade, c.can);
+        EXPECT_EQ(status.ShouldShowNoti(), c.can);
+        EXPECT_EQ(status.promotion_material_require, 10);
+    }
+}
+
+TEST_F(RelicUtilsTest, TheSearchPriceDependsOnHowManyOrdinaryRelicsAreOwned) {
+    RecordList<DBRelic> rows;
+    for (const auto& [namecode, cost] : {std::pair{"x", "10"}, std::pair{"y", "20"}, std::pair{"z", "30"}}) {
+        auto row = std::make_shared<DBRelic>();
+        row->id = static_cast<int32_t>(rows.size()) + 1;
+        row->namecode = namecode;
+        row->unlock_cost = RelicUnlockCostData{};
+        row->unlock_cost->cost = cost;
+        rows.push_back(row);
+    }
+    auto special = std::make_shared<DBRelic>();
+    special->id = 4;
+    special->namecode = "w";
+    special->special = 1;
+    rows.push_back(special);
+    DBHelper::SaveConfigs(rows);
+    auto gameData = makeGuest();
+    gameData->data->relic_material = 1000;
+    struct Case {
+        const char* name;
+        std::vector<const char*> owned;
+        double cost;
+    } cases[] = {
+        {"none owned", {}, 10},
+        {"only z", {"z"}, 20},
+        {"a special relic does not count", {"w"}, 10},
+        {"all three", {"x", "y", "z"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameData->data->list_owned_relic->clear();
+        for (const char* code : c.owned)
+            gameData->data->SetRelicLevel(code, 1);
+        EXPECT_DOUBLE_EQ(RelicUtils::GetRelicSummonCost(), c.cost);
+        // A price of 0 never shows the search as affordable.
+        EXPECT_EQ(RelicUtils::CanSummonRelic(), c.cost != 0);
+    }
+}
+
+TEST_F(RelicUtilsTest, DescriptionsFormatTheSkillValuesByTheirType) {
+    LocalizationTable::getInstance().LoadFromText(R"({
+      "Relic/owl_desc": {"en": "Boost {0} now"},
+      "Relic/cup_desc": {"en": "First {0}, second {1}"}
+    })");
+    struct Case {
+        const char* namecode;
+        const char* type;
+        std::vector<double> values;
+        std::string expected;
+    } cases[] = {
+        {"owl",
+         "percent",
+         {0.125},
+         fmt::format("Boost {} now", AbbrevationUtils::AbbreviateNumber(12.5, 2, 3, 3))},
+        {"owl", "flat", {7.6}, "Boost 8 now"},
+        {"owl", "decimal", {7.6}, "Boost 7.60 now"},
+        {"owl", "flat", {}, "Boost   now"},
+        // More placeholders than values: the rest read as empty text.
+        {"cup", "flat", {3}, "First 3, second "},
+        {"cup", "flat", {3, 4}, "First 3, second 4"},
+        // No text: a single space.
+        {"ghost", "flat", {3}, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(RelicUtils::GetRelicDesc(std::string(c.namecode), std::string(c.type), c.values),
+                  c.expected);
+    }
+    // The percent case tells the scaled value from the raw one.
+    EXPECT_NE(AbbrevationUtils::AbbreviateNumber(12.5, 2, 3, 3),
+              AbbrevationUtils::AbbreviateNumber(0.125, 2, 3, 3));
+
+    // The model form reads the row's skill values at the model's level.
+    RecordList<DBRelic> rows;
+    for (const auto& row : DBHelper::GetListDBRelic())
+        rows.push_back(std::make_shared<DBRelic>(*row));
+    rows[0]->skill_data = RelicSkillData{};
+    rows[0]->skill_data->value_type = "flat";
+    rows[0]->skill_data->fn_value = "2 * level";
+    DBHelper::SaveConfigs(rows);
+    makeGuest();
+    EXPECT_EQ(RelicUtils::GetRelicDesc(RelicUtils::GetRelicModel("owl", 4)), "Boost 8 now");
+    LocalizationTable::getInstance().Reset();
+}
+
+TEST_F(RelicUtilsTest, PositionalFormattingLeavesOtherBracesAlone) {
+    EXPECT_EQ(RelicUtils::FormatPositional("{0}{0}-{1}", {"a", "b"}), "aa-b");
+    EXPECT_EQ(RelicUtils::FormatPositional("{x} {} {0", {"a"}), "{x} {} {0");
+    EXPECT_EQ(RelicUtils::FormatPositional("{12345678901}", {"a"}), "{12345678901}");
+    EXPECT_EQ(RelicUtils::FormatPositional("{-1}{2}", {"a"}), "{-1}");
+}
+
+TEST_F(RelicUtilsTest, RelicRowsByClassKeepTableOrder) {
+    RecordList<DBRelic> rows;
+    for (const auto& [namecode, relicClass] :
+         {std::pair{"a", 0}, std::pair{"b", 3}, std::pair{"c", 0}, std::pair{"d", 0}}) {
+        auto row = std::make_shared<DBRelic>();
+        row->id = static_cast<int32_t>(rows.size()) + 1;
+        row->namecode = namecode;
+        row->relic_class = relicClass;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    auto codes = [](const RecordList<DBRelic>& list) {
+        std::vector<std::string> out;
+        for (const auto& row : list)
+            out.push_back(row->namecode.value_or(""));
+        return out;
+    };
+    EXPECT_EQ(codes(DBHelper::getListDBRelicByClass(0)), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(codes(DBHelper::getListDBRelicByClass(3)), (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(DBHelper::getListDBRelicByClass(6).empty());
+    EXPECT_EQ(codes(DBHelper::getListDBRelicByClass(0, RecordList<DBRelic>{rows[3], rows[1]})),
+              (std::vector<std::string>{"d"}));
+    ASSERT_NE(DBHelper::GetDBRelicByNamecode(std::string("c")), nullptr);
+    EXPECT_EQ(DBHelper::GetDBRelicByNamecode(std::string("c"))->id, 3);
+    EXPECT_EQ(DBHelper::GetDBRelicByNamecode(std::string("zz")), nullptr);
+}
+
+TEST_F(RelicUtilsTest, TheRelicDotFallsBackToAnEnhanceWhenTheSearchIsTooDear) {
+    RecordList<DBRelic> rows;
+    for (const auto& row : DBHelper::GetListDBRelic())
+        rows.push_back(std::make_shared<DBRelic>(*row));
+    rows[0]->unlock_cost = RelicUnlockCostData{};
+    rows[0]->unlock_cost->cost = "50";
+    rows[1]->unlock_cost = RelicUnlockCostData{};
+    rows[1]->unlock_cost->cost = "80";
+    DBHelper::SaveConfigs(rows);
+    auto gameData = makeGuest();
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Relic);
+    gameData->data->SetRelicLevel("owl", 1);  // next search: 80, one level: 5
+    struct Case {
+        double material;
+        bool search, enhance, dot;
+    } cases[] = {
+        {80, true, true, true},
+        {10, false, true, true},
+        {4, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        gameData->data->relic_material = c.material;
+        EXPECT_EQ(RelicUtils::CanSummonRelic(), c.search);
+        EXPECT_EQ(RelicUtils::CanEnhanceAnyRelic(), c.enhance);
+        EXPECT_EQ(RelicUtils::ShouldShowNotiRelic(), c.dot);
+    }
 }
 
 using RelicUtilsNoPlayerTest = gamerules::GameRulesTest;

@@ -219,6 +219,8 @@ void RelicSkillController::AddRelicSkill(const RelicModel& relicModel) {
         return;
     }
     RelicActiveSkillModel* relic = RelicUtils::GetRelicActiveSkillModel(relicModel);
+    // No fight linked in: there is no battle object to keep.
+    if (relic == nullptr) return;
     relic->transform().setParent(&transform(), false);
     list_skill[code] = relic;
 }
