@@ -35,6 +35,12 @@ void Resources::registerTemplate(std::string path, TemplateFactory factory) {
     templates_.insert_or_assign(std::move(path), std::move(entry));
 }
 
+bool Resources::registerTemplateOnce(std::string path, TemplateFactory factory) {
+    if (hasTemplate(path)) return false;
+    registerTemplate(std::move(path), std::move(factory));
+    return true;
+}
+
 bool Resources::hasTemplate(std::string_view path) const {
     return templates_.find(path) != templates_.end();
 }

@@ -23,6 +23,8 @@ public:
 
     // A second registration of a path replaces the first.
     void registerTemplate(std::string path, TemplateFactory factory);
+    // Registers unless the path has a template already (the first registration stays); true when it did.
+    bool registerTemplateOnce(std::string path, TemplateFactory factory);
     bool hasTemplate(std::string_view path) const;
     // Every registered path, in path order.
     std::vector<std::string> templatePaths() const;

@@ -33,7 +33,7 @@ UITestGame* UITestGame::getInstance() {
     }
     engine::Resources* resources = engine::Resources::current();
     if (resources == nullptr) return nullptr;
-    if (!resources->hasTemplate(kTemplatePath)) resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     engine::GameObject* made = resources->instantiate(kTemplatePath);
     if (made == nullptr) return nullptr;
     made->setName("UITestGame");

@@ -7,7 +7,6 @@
 #include "game/home/PopupMailLetter.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/AnimShowUI.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 PopupMailBox* PopupMailBox::getInstance() {
@@ -23,10 +22,7 @@ engine::GameObject* PopupMailBox::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 330.0f}, {440.0f, 50.0f}, 32.0f);
     title->setColor(engine::Color::fromRgba8(255, 255, 255));
     title->setText("MAILBOX");
-    engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {245.0f, 345.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {245.0f, 345.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupMailBox::Hide);
     engine::ui::Button* row = engine::ui::createButton(
         "MailboxItem", body, engine::ui::ElementOptions::at({0.5f, 0.5f}, {0.0f, 200.0f}, {480.0f, 100.0f}));

@@ -3,7 +3,6 @@
 
 #include "engine/render/Color.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 PopupMailLetter* PopupMailLetter::getInstance() {
@@ -37,10 +36,7 @@ engine::GameObject* PopupMailLetter::BuildTemplate() {
         "mail_letter_content", "Welcome to the siege! Letters from the keep arrive here.",
         LanguageCategory::Default));
     popup->m_LetterContent = content;
-    engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {225.0f, 275.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 275.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupMailLetter::ClickClose);
     root->setActive(false);
     return root;

@@ -11,7 +11,6 @@
 #include "game/home/PopupMailBox.h"
 #include "game/home/PopupSettings.h"
 #include "game/ui/AnimShowUI.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -67,10 +66,7 @@ engine::GameObject* PopupMainMenu::BuildTemplate() {
     popup->txtSleepMode =
         entry(popup, body, "BtnSleepMode", -110.0f, caption(data, "menu_sleep_mode", "SLEEP MODE"),
               &PopupMainMenu::OnClickSleepMode);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {185.0f, 195.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {185.0f, 195.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupMainMenu::Hide);
     root->setActive(false);
     return root;

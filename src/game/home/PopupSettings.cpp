@@ -50,7 +50,6 @@
 #include "game/startup/AppVersionLabel.h"
 #include "game/startup/SplashRestart.h"
 #include "game/ui/AnimShowUI.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/DroplistSetting.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLanguage.h"
@@ -385,10 +384,7 @@ engine::GameObject* PopupSettings::BuildTemplate() {
     buildTabs(popup, body);
     buildInfoTab(popup, body);
     buildSettingsTab(popup, body, data);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {275.0f, 495.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {275.0f, 495.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupSettings::OnClickExit);
     root->setActive(false);
     return root;

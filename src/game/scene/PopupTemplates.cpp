@@ -214,10 +214,6 @@ constexpr Entry kEntries[] = {
     {PopupMailLetter::kTemplatePath, Closes},
 };
 
-void registerOnce(engine::Resources& resources, const char* path, engine::TemplateFactory factory) {
-    if (!resources.hasTemplate(path)) resources.registerTemplate(path, std::move(factory));
-}
-
 }  // namespace
 
 std::span<const Entry> All() {
@@ -240,53 +236,55 @@ void Register(engine::Resources& resources) {
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.
-    registerOnce(resources, PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
-    registerOnce(resources, PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
-    registerOnce(resources, ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
-    registerOnce(resources, PopupRate::kTemplatePath, &PopupRate::BuildTemplate);
-    registerOnce(resources, PopupTerm::kTemplatePath, &PopupTerm::BuildTemplate);
-    registerOnce(resources, PopupStoryIntro::kTemplatePath, &PopupStoryIntro::BuildTemplate);
-    registerOnce(resources, LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
-    registerOnce(resources, PopupUpgradeHeroResult::kTemplatePath, &PopupUpgradeHeroResult::BuildTemplate);
-    registerOnce(resources, PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
-    registerOnce(resources, UI::Equipment::PopupPowerUp::kTemplatePath,
-                 &UI::Equipment::PopupPowerUp::BuildTemplate);
-    registerOnce(resources, PopupLinkFB::kTemplatePath, &PopupLinkFB::BuildTemplate);
-    registerOnce(resources, PopupChangeName::kTemplatePath, &PopupChangeName::BuildTemplate);
-    registerOnce(resources, PopupMedalInfo::kTemplatePath, &PopupMedalInfo::BuildTemplate);
-    registerOnce(resources, PopupUserProfile::kTemplatePath, &PopupUserProfile::BuildTemplate);
-    registerOnce(resources, PopupGiftCode::kTemplatePath, &PopupGiftCode::BuildTemplate);
-    registerOnce(resources, PopupLoginSelect::kTemplatePath, &PopupLoginSelect::BuildTemplate);
-    registerOnce(resources, PopupSettings::kTemplatePath, &PopupSettings::BuildTemplate);
-    registerOnce(resources, PopupMainMenu::kTemplatePath, &PopupMainMenu::BuildTemplate);
-    registerOnce(resources, PopupMailBox::kTemplatePath, &PopupMailBox::BuildTemplate);
-    registerOnce(resources, PopupSettingInGame::kTemplatePath, &PopupSettingInGame::BuildTemplate);
-    registerOnce(resources, UIMissionComplete::kTemplatePath, &UIMissionComplete::BuildTemplate);
-    registerOnce(resources, UIApplyPerkInGame::kTemplatePath, &UIApplyPerkInGame::BuildTemplate);
-    registerOnce(resources, PopupWorldAchievement::kTemplatePath, &PopupWorldAchievement::BuildTemplate);
-    registerOnce(resources, PopupAchievementComplete::kTemplatePath,
-                 &PopupAchievementComplete::BuildTemplate);
-    registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
+    resources.registerTemplateOnce(PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
+    resources.registerTemplateOnce(PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
+    resources.registerTemplateOnce(ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
+    resources.registerTemplateOnce(PopupRate::kTemplatePath, &PopupRate::BuildTemplate);
+    resources.registerTemplateOnce(PopupTerm::kTemplatePath, &PopupTerm::BuildTemplate);
+    resources.registerTemplateOnce(PopupStoryIntro::kTemplatePath, &PopupStoryIntro::BuildTemplate);
+    resources.registerTemplateOnce(LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
+    resources.registerTemplateOnce(PopupUpgradeHeroResult::kTemplatePath,
+                                   &PopupUpgradeHeroResult::BuildTemplate);
+    resources.registerTemplateOnce(PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
+    resources.registerTemplateOnce(UI::Equipment::PopupPowerUp::kTemplatePath,
+                                   &UI::Equipment::PopupPowerUp::BuildTemplate);
+    resources.registerTemplateOnce(PopupLinkFB::kTemplatePath, &PopupLinkFB::BuildTemplate);
+    resources.registerTemplateOnce(PopupChangeName::kTemplatePath, &PopupChangeName::BuildTemplate);
+    resources.registerTemplateOnce(PopupMedalInfo::kTemplatePath, &PopupMedalInfo::BuildTemplate);
+    resources.registerTemplateOnce(PopupUserProfile::kTemplatePath, &PopupUserProfile::BuildTemplate);
+    resources.registerTemplateOnce(PopupGiftCode::kTemplatePath, &PopupGiftCode::BuildTemplate);
+    resources.registerTemplateOnce(PopupLoginSelect::kTemplatePath, &PopupLoginSelect::BuildTemplate);
+    resources.registerTemplateOnce(PopupSettings::kTemplatePath, &PopupSettings::BuildTemplate);
+    resources.registerTemplateOnce(PopupMainMenu::kTemplatePath, &PopupMainMenu::BuildTemplate);
+    resources.registerTemplateOnce(PopupMailBox::kTemplatePath, &PopupMailBox::BuildTemplate);
+    resources.registerTemplateOnce(PopupSettingInGame::kTemplatePath, &PopupSettingInGame::BuildTemplate);
+    resources.registerTemplateOnce(UIMissionComplete::kTemplatePath, &UIMissionComplete::BuildTemplate);
+    resources.registerTemplateOnce(UIApplyPerkInGame::kTemplatePath, &UIApplyPerkInGame::BuildTemplate);
+    resources.registerTemplateOnce(PopupWorldAchievement::kTemplatePath,
+                                   &PopupWorldAchievement::BuildTemplate);
+    resources.registerTemplateOnce(PopupAchievementComplete::kTemplatePath,
+                                   &PopupAchievementComplete::BuildTemplate);
+    resources.registerTemplateOnce(PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
-    registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
-    registerOnce(resources, PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
-    registerOnce(resources, PopupAdBoost::kTemplatePath, &PopupAdBoost::BuildTemplate);
-    registerOnce(resources, UIApplyAdBoost::kTemplatePath, &UIApplyAdBoost::BuildTemplate);
-    registerOnce(resources, PopupFavour::kTemplatePath, &PopupFavour::BuildTemplate);
-    registerOnce(resources, PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
-    registerOnce(resources, PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
-    registerOnce(resources, FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
+    resources.registerTemplateOnce(PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
+    resources.registerTemplateOnce(PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
+    resources.registerTemplateOnce(PopupAdBoost::kTemplatePath, &PopupAdBoost::BuildTemplate);
+    resources.registerTemplateOnce(UIApplyAdBoost::kTemplatePath, &UIApplyAdBoost::BuildTemplate);
+    resources.registerTemplateOnce(PopupFavour::kTemplatePath, &PopupFavour::BuildTemplate);
+    resources.registerTemplateOnce(PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
+    resources.registerTemplateOnce(PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
+    resources.registerTemplateOnce(FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     GearPopups::RegisterTemplates(resources);
-    registerOnce(resources, PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
-    registerOnce(resources, PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
-    registerOnce(resources, PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
-    registerOnce(resources, PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
-    registerOnce(resources, PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
-    registerOnce(resources, PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);
-    registerOnce(resources, PopupMailbox::kTemplatePath, &PopupMailbox::BuildTemplate);
-    registerOnce(resources, PopupMailContent::kTemplatePath, &PopupMailContent::BuildTemplate);
-    registerOnce(resources, PopupMailLetter::kTemplatePath, &PopupMailLetter::BuildTemplate);
+    resources.registerTemplateOnce(PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
+    resources.registerTemplateOnce(PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
+    resources.registerTemplateOnce(PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
+    resources.registerTemplateOnce(PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
+    resources.registerTemplateOnce(PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
+    resources.registerTemplateOnce(PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);
+    resources.registerTemplateOnce(PopupMailbox::kTemplatePath, &PopupMailbox::BuildTemplate);
+    resources.registerTemplateOnce(PopupMailContent::kTemplatePath, &PopupMailContent::BuildTemplate);
+    resources.registerTemplateOnce(PopupMailLetter::kTemplatePath, &PopupMailLetter::BuildTemplate);
 }
 
 }  // namespace PopupTemplates

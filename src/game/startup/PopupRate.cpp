@@ -20,7 +20,6 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/http/FormEncoding.h"
@@ -87,10 +86,7 @@ engine::GameObject* PopupRate::BuildTemplate() {
                                                            Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(rate)->setText("RATE");
     PopupBuilder::OnClick(rate, popup, &PopupRate::ClickRate);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 180.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {220.0f, 180.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupRate::Hide);
     root->setActive(false);
     return root;

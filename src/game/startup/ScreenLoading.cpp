@@ -28,8 +28,7 @@ ScreenLoading* ScreenLoading::getInstance() {
     if (ScreenLoading* live = instance().get()) return live;
     if (ScreenLoading* found = engine::findFirst<ScreenLoading>()) return found;
     if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
+        resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
         if (engine::GameObject* object = resources->instantiate(kTemplatePath)) {
             if (ScreenLoading* created = object->getComponent<ScreenLoading>()) {
                 if (!instance()) instance() = created;

@@ -96,7 +96,7 @@ engine::GameObject* InGameTutorialController::BuildTemplate() {
 }
 
 void InGameTutorialController::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void InGameTutorialController::awake() {

@@ -56,7 +56,7 @@ engine::GameObject* PopupHandTutorial::BuildTemplate() {
 }
 
 void PopupHandTutorial::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void PopupHandTutorial::start() {

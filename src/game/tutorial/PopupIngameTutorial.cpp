@@ -55,7 +55,7 @@ engine::GameObject* PopupIngameTutorial::BuildTemplate() {
 }
 
 void PopupIngameTutorial::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void PopupIngameTutorial::awake() {

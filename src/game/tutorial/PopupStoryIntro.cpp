@@ -50,7 +50,7 @@ PopupStoryIntro* PopupStoryIntro::getInstance() {
     if (PopupStoryIntro* live = Instance()) return live;
     engine::Resources* resources = engine::Resources::current();
     if (resources == nullptr) return nullptr;
-    if (!resources->hasTemplate(kTemplatePath)) resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     engine::GameObject* object = resources->instantiate(kTemplatePath);
     if (object == nullptr) return nullptr;
     object->setName("PopupStoryIntro");

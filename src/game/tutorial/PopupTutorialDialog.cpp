@@ -72,7 +72,7 @@ engine::GameObject* PopupTutorialDialog::BuildTemplate() {
 }
 
 void PopupTutorialDialog::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void PopupTutorialDialog::Show(const std::string& msg, bool canSkip) {

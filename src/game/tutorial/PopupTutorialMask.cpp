@@ -121,7 +121,7 @@ engine::ui::Button* PopupTutorialMask::BuildSkipButton(engine::GameObject* root)
 }
 
 void PopupTutorialMask::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void PopupTutorialMask::Show() {

@@ -54,7 +54,7 @@ engine::GameObject* PopupTutorialMask2::BuildTemplate() {
 }
 
 void PopupTutorialMask2::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 void PopupTutorialMask2::ShowDelay(const std::string& targetname, bool canSkip, const std::string& msg) {

@@ -137,15 +137,13 @@ void CountFXManager::onDestroy() {
 }
 
 void CountFXManager::RegisterTemplates(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
-    if (!resources.hasTemplate(IngameUIFX::kTemplatePath))
-        resources.registerTemplate(IngameUIFX::kTemplatePath, &IngameUIFX::BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(IngameUIFX::kTemplatePath, &IngameUIFX::BuildTemplate);
     for (const Kind& kind : kKinds) {
         const std::string path = kIconPathPrefix + EnumToString(kind.type);
-        if (!resources.hasTemplate(path)) resources.registerTemplate(path, IconFactory(kind.type));
+        resources.registerTemplateOnce(path, IconFactory(kind.type));
     }
-    if (!resources.hasTemplate(kImageIconPath))
-        resources.registerTemplate(kImageIconPath, ImageIconFactory(""));
+    resources.registerTemplateOnce(kImageIconPath, ImageIconFactory(""));
 }
 
 std::string CountFXManager::IconSprite(CountType type) {

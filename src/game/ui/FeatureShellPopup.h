@@ -12,7 +12,6 @@
 #include "engine/render/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 
@@ -22,8 +21,7 @@ public:
     // The live popup, else a new one from T's template (registered here when the resources lack it).
     static T* getInstance() {
         if (engine::Resources* resources = engine::Resources::current())
-            if (!resources->hasTemplate(T::kTemplatePath))
-                resources->registerTemplate(T::kTemplatePath, &FeatureShellPopup::BuildTemplate);
+            resources->registerTemplateOnce(T::kTemplatePath, &FeatureShellPopup::BuildTemplate);
         return SingletonPopup<T>::getInstance(T::kTemplatePath, T::kObjectName);
     }
 
@@ -36,10 +34,7 @@ public:
         title->setColor(engine::Color::fromRgba8(255, 255, 255));
         title->setText(T::kTitle);
         popup->txtTitle = title;
-        engine::ui::Button* close = PopupBuilder::CaptionButton(
-            "BtnClose", body, {245.0f, 175.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
-        close->gameObject().template addComponent<Utils::BackButton>();
-        PopupBuilder::CaptionOf(close)->setText("X");
+        engine::ui::Button* close = PopupBuilder::CloseButton(body, {245.0f, 175.0f}, {56.0f, 56.0f});
         PopupBuilder::OnClick(close, static_cast<FeatureShellPopup*>(popup), &FeatureShellPopup::Hide);
         root->setActive(false);
         return root;

@@ -62,7 +62,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupChestOpen::kTemplatePath, &PopupChestOpen::BuildTemplate},
     };
     for (const Entry& entry : entries)
-        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+        resources.registerTemplateOnce(entry.path, entry.factory);
     CountFXManager::RegisterTemplates(resources);
     if (!resources.hasTemplate(PopupUnlockWorld::kTemplatePath))
         PopupUnlockWorld::RegisterTemplates(resources);

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/TextContrast.h"
 
 namespace PopupBuilder {
@@ -64,6 +65,15 @@ engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* p
         label->setColor(ReadableTextOn(color));
     }
     return button;
+}
+
+engine::ui::Button* CloseButton(engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size,
+                                const std::string& name) {
+    engine::ui::Button* close =
+        CaptionButton(name, parent, position, size, engine::Color::fromRgba8(190, 60, 60));
+    CaptionOf(close)->setText("X");
+    close->gameObject().addComponent<Utils::BackButton>();
+    return close;
 }
 
 engine::ui::Text* CaptionOf(engine::ui::Button* button) {

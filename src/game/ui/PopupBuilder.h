@@ -40,6 +40,9 @@ engine::ui::Text* Label(const std::string& name, engine::GameObject* parent, eng
 // A button with a child label "Text".
 engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                                   engine::Vec2 size, engine::Color color);
+// A popup's close button: a red "X" that the back key also presses.
+engine::ui::Button* CloseButton(engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size,
+                                const std::string& name = "BtnClose");
 // The label of a captioned button.
 engine::ui::Text* CaptionOf(engine::ui::Button* button);
 

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Common {
@@ -22,15 +21,12 @@ engine::GameObject* PopupError::BuildTemplate() {
         "BtnLeft", body, {-130.0f, -130.0f}, {220.0f, 80.0f}, engine::Color::fromRgba8(74, 168, 84));
     engine::ui::Button* right = PopupBuilder::CaptionButton(
         "BtnRight", body, {130.0f, -130.0f}, {220.0f, 80.0f}, engine::Color::fromRgba8(214, 128, 48));
-    engine::ui::Button* cross = PopupBuilder::CaptionButton("BtnX", body, {250.0f, 160.0f}, {56.0f, 56.0f},
-                                                            engine::Color::fromRgba8(190, 60, 60));
-    cross->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* cross = PopupBuilder::CloseButton(body, {250.0f, 160.0f}, {56.0f, 56.0f}, "BtnX");
     popup->m_BtnLeft = left;
     popup->m_BtnRight = right;
     popup->m_LbLeft = PopupBuilder::CaptionOf(left);
     popup->m_LbRight = PopupBuilder::CaptionOf(right);
     popup->btnX = &cross->gameObject();
-    PopupBuilder::CaptionOf(cross)->setText("X");
     PopupBuilder::OnClick(left, popup, &PopupError::ClickLeft);
     PopupBuilder::OnClick(right, popup, &PopupError::ClickRight);
     PopupBuilder::OnClick(cross, popup, &PopupError::ClosePopup);

@@ -30,8 +30,7 @@ PopupLoading* PopupLoading::getInstance() {
     if (PopupLoading* live = instance().get()) return live;
     engine::Resources* resources = engine::Resources::current();
     if (resources != nullptr) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
+        resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
         if (engine::GameObject* object = resources->instantiate(kTemplatePath)) {
             if (PopupLoading* created = object->getComponent<PopupLoading>()) {
                 if (!instance()) instance() = created;

@@ -24,7 +24,7 @@ engine::GameObject* InstantiatePopup(const std::string& path, const std::string&
 
 void RegisterTemplateOnce(const std::string& path, engine::GameObject* (*build)()) {
     engine::Resources* resources = engine::Resources::current();
-    if (resources != nullptr && !resources->hasTemplate(path)) resources->registerTemplate(path, build);
+    if (resources != nullptr) resources->registerTemplateOnce(path, build);
 }
 
 void HideHandTutorial(const void* showing) {

@@ -80,6 +80,18 @@ TEST_F(ResourcesTest, PathsMatchExactlyAndUnknownOnesLogOnce) {
                                                          "Resource not found: Prefabs/UI/Nothing"}));
 }
 
+TEST_F(ResourcesTest, RegisteringOnceKeepsTheFirstTemplate) {
+    EXPECT_FALSE(engine.resources().registerTemplateOnce("Prefabs/UI/PopupMessage",
+                                                         [] { return GameObject::create("second"); }));
+    GameObject* made = engine.resources().instantiate("Prefabs/UI/PopupMessage");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->getComponent<Popup>(), nullptr);
+
+    EXPECT_TRUE(
+        engine.resources().registerTemplateOnce("Prefabs/UI/New", [] { return GameObject::create(); }));
+    EXPECT_TRUE(engine.resources().hasTemplate("Prefabs/UI/New"));
+}
+
 TEST_F(ResourcesTest, ARemovedTemplateIsGoneWhileCopiesStillBuild) {
     std::optional<Template> held = engine.resources().loadTemplate("Prefabs/UI/PopupMessage");
     ASSERT_TRUE(held);

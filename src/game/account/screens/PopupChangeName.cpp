@@ -16,7 +16,6 @@
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/ErrorMgr.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 
@@ -48,10 +47,7 @@ engine::GameObject* PopupChangeName::BuildTemplate() {
                                                              {240.0f, 80.0f}, Color::fromRgba8(74, 168, 84));
     PopupBuilder::CaptionOf(update)->setText("UPDATE");
     PopupBuilder::OnClick(update, popup, &PopupChangeName::OnClickUpdate);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {210.0f, 160.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {210.0f, 160.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick<PopupChangeName>(close, popup, &PopupChangeName::Hide);
     root->setActive(false);
     return root;

@@ -17,7 +17,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
@@ -61,10 +60,7 @@ engine::GameObject* PopupGiftCode::BuildTemplate() {
     linkText->setFontSize(20.0f);
     linkText->setColor(Color::fromRgba8(140, 190, 255));
     PopupBuilder::OnClick(link, popup, &PopupGiftCode::ClickText);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 170.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {220.0f, 170.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick<PopupGiftCode>(close, popup, &PopupGiftCode::Hide);
     root->setActive(false);
     return root;

@@ -4,7 +4,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/account/screens/MedalItem.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 PopupMedalInfo* PopupMedalInfo::getInstance() {
@@ -29,10 +28,7 @@ engine::GameObject* PopupMedalInfo::BuildTemplate() {
     engine::ui::Text* desc = PopupBuilder::Label("txtDesc", body, {0.0f, -110.0f}, {420.0f, 120.0f}, 22.0f);
     desc->setColor(Color::fromRgba8(236, 236, 242));
     popup->txtDesc = desc;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {200.0f, 170.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {200.0f, 170.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick<PopupMedalInfo>(close, popup, &PopupMedalInfo::RemovePopup);
     root->setActive(false);
     return root;

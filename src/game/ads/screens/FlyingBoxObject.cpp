@@ -21,8 +21,7 @@ constexpr const char* kObjectName = "FlyingBoxOject";
 FlyingBoxObject* FlyingBoxObject::getInstance() {
     if (FlyingBoxObject* live = instance().get()) return live;
     if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
+        resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
         if (engine::GameObject* made = resources->instantiate(kTemplatePath)) {
             made->setName(kObjectName);
             if (FlyingBoxObject* box = made->getComponent<FlyingBoxObject>()) {

@@ -24,7 +24,6 @@
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/GuideText.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
@@ -74,10 +73,8 @@ engine::GameObject* PopupAdBoost::BuildTemplate() {
         LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::Default));
     PopupBuilder::OnClick(claim, popup, &PopupAdBoost::ClickClaim);
     popup->btnClaim = claim;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("m_BtnClose", body, {250.0f, 320.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close =
+        PopupBuilder::CloseButton(body, {250.0f, 320.0f}, {56.0f, 56.0f}, "m_BtnClose");
     PopupBuilder::OnClick(close, popup, &PopupAdBoost::ClickCancel);
     popup->m_BtnClose = close;
 

@@ -5,7 +5,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 using engine::Color;
@@ -52,10 +51,7 @@ engine::GameObject* PopupFavour::BuildTemplate() {
                                                    LanguageCategory::Favour));
     hint->setColor(Color::fromRgba8(200, 204, 220));
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {265.0f, 420.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {265.0f, 420.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupFavour::Hide);
     root->setActive(false);
     return root;

@@ -19,7 +19,6 @@
 #include "game/server/ErrorCode.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/GameTracking.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -67,10 +66,7 @@ engine::GameObject* PopupFlyingBox::BuildTemplate() {
     PopupBuilder::CaptionOf(watch)->setText(
         LanguageUtils::GetLocalizeString("watch_ad", "WATCH AD", LanguageCategory::Default));
     PopupBuilder::OnClick(watch, popup, &PopupFlyingBox::OnClickWatchAd);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {225.0f, 245.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 245.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupFlyingBox::Hide);
     root->setActive(false);
     return root;

@@ -16,7 +16,6 @@
 #include "game/server/RewardResponses.h"
 #include "game/services/MyFirebase.h"
 #include "game/shop/OfferMgr.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -53,10 +52,7 @@ engine::GameObject* PopupInterRewards::BuildTemplate() {
     PopupBuilder::CaptionOf(receive)->setText(
         LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::Default));
     PopupBuilder::OnClick(receive, popup, &PopupInterRewards::ClickReceive);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {220.0f, 190.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {220.0f, 190.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupInterRewards::Close);
     root->setActive(false);
     return root;

@@ -11,7 +11,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
 
@@ -47,10 +46,7 @@ engine::GameObject* PopupVipAds::BuildTemplate() {
     engine::ui::Text* hint = line("TxtHint", -140.0f, 18.0f);
     hint->setText(LanguageUtils::GetLocalizeString("vip_ads_hint", "Ads watched towards the next VIP level",
                                                    LanguageCategory::Favour));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {225.0f, 195.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 195.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupVipAds::Hide);
     root->setActive(false);
     return root;

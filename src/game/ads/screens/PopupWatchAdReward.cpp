@@ -14,7 +14,6 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/OfferMgr.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -53,10 +52,7 @@ engine::GameObject* PopupWatchAdReward::BuildTemplate() {
     PopupBuilder::CaptionOf(watch)->setText(
         LanguageUtils::GetLocalizeString("watch_ad", "WATCH AD", LanguageCategory::Default));
     PopupBuilder::OnClick(watch, popup, &PopupWatchAdReward::ClickAd);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("buttonX", body, {220.0f, 190.0f}, {56.0f, 56.0f},
-                                                            Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {220.0f, 190.0f}, {56.0f, 56.0f}, "buttonX");
     PopupBuilder::OnClick(close, popup, &PopupWatchAdReward::ClickHide);
     popup->buttonX = close;
     root->setActive(false);

@@ -412,7 +412,7 @@ void buildLevelTriggers(engine::GameObject* root, const ThemeData& data) {
 }
 
 void registerOnce(engine::Resources& resources, const std::string& path, engine::TemplateFactory factory) {
-    if (!resources.hasTemplate(path)) resources.registerTemplate(path, std::move(factory));
+    resources.registerTemplateOnce(path, std::move(factory));
 }
 
 }  // namespace

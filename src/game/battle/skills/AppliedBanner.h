@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/AnimShowUI.h"
+#include "game/ui/KeptInstance.h"
 
 class BannerMotion : public engine::Component {
 public:
@@ -47,20 +48,7 @@ template <class T>
 class AppliedBanner : public BannerMotion {
 public:
     // The live banner; otherwise a new one from the template (null without it).
-    static T* getInstance() {
-        if (T* live = registered().get()) return live;
-        const engine::Resources* resources = engine::Resources::current();
-        engine::GameObject* made = resources != nullptr ? resources->instantiate(T::kTemplatePath) : nullptr;
-        if (made == nullptr) return nullptr;
-        made->setName(T::kObjectName);
-        // The template is built hidden, so its creation step waits for its first showing: register it here.
-        T* banner = made->getComponent<T>();
-        if (banner != nullptr && !registered()) {
-            registered() = banner;
-            engine::dontDestroyOnLoad(made);
-        }
-        return banner;
-    }
+    static T* getInstance() { return InstantiateKept(registered()); }
     static T* Instance() { return registered().get(); }
 
 protected:

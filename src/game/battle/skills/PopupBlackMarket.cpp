@@ -45,9 +45,8 @@ engine::GameObject* PopupBlackMarket::BuildTemplate() {
 }
 
 void PopupBlackMarket::RegisterTemplates(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
-    if (!resources.hasTemplate(MerchantItem::kTemplatePath))
-        resources.registerTemplate(MerchantItem::kTemplatePath, &MerchantItem::BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(MerchantItem::kTemplatePath, &MerchantItem::BuildTemplate);
 }
 
 void PopupBlackMarket::awake() {

@@ -68,7 +68,7 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
 }
 
 void PopupDefeated::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 bool PopupDefeated::ShouldShowSummonSuggestion() {

@@ -26,6 +26,7 @@
 #include "game/hero/PerkModel.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/EXPBar.h"
+#include "game/ui/KeptInstance.h"
 
 class PopupPerk : public engine::Component {
 public:
@@ -137,20 +138,7 @@ private:
 template <class T>
 class PerkPopupInstance {
 public:
-    static T* getInstance() {
-        if (T* live = instance().get()) return live;
-        const engine::Resources* resources = engine::Resources::current();
-        engine::GameObject* made = resources != nullptr ? resources->instantiate(T::kTemplatePath) : nullptr;
-        if (made == nullptr) return nullptr;
-        made->setName(T::kObjectName);
-        T* popup = made->getComponent<T>();
-        // Built hidden, the popup's creation step waits for its first showing: register it here.
-        if (popup != nullptr && !instance()) {
-            instance() = popup;
-            engine::dontDestroyOnLoad(made);
-        }
-        return popup;
-    }
+    static T* getInstance() { return InstantiateKept(instance()); }
     static T* Instance() { return instance().get(); }
     static void ForceHide() {
         if (T* live = instance().get()) {

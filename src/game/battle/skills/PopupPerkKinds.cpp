@@ -171,6 +171,6 @@ void PerkPopups::RegisterTemplates(engine::Resources& resources) {
         {PopupPerkInstant::kTemplatePath, &PopupPerkInstant::BuildTemplate},
     };
     for (const Entry& entry : entries)
-        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+        resources.registerTemplateOnce(entry.path, entry.factory);
     PopupBlackMarket::RegisterTemplates(resources);
 }

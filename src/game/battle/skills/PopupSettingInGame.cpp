@@ -17,7 +17,6 @@
 #include "game/core/NumberHelper.h"
 #include "game/shop/OfferMgr.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
@@ -98,8 +97,7 @@ void fillRows(const std::vector<engine::Handle<PerkLevelInfo>>& rows,
 
 PopupSettingInGame* PopupSettingInGame::getInstance() {
     if (engine::Resources* resources = engine::Resources::current()) {
-        if (!resources->hasTemplate(kTemplatePath))
-            resources->registerTemplate(kTemplatePath, &BuildTemplate);
+        resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     }
     const bool existed = Instance() != nullptr;
     PopupSettingInGame* popup = SingletonPopup::getInstance(kTemplatePath, "PopupSettingInGame");
@@ -156,10 +154,7 @@ engine::GameObject* PopupSettingInGame::BuildTemplate() {
     link->onClick().addListener([] { ClickLoginCall(); });
     popup->btnLinkAccount = link;
     // Closing resumes the fight (Hide).
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {245.0f, 445.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {245.0f, 445.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupSettingInGame::Hide);
     root->setActive(false);
     return root;

@@ -57,8 +57,7 @@ void UIBossWarning::RegisterTemplates(engine::Resources& resources) {
         std::string path = "Prefabs/UI/Enemy/";
         path += code;
         const std::string skeleton = code;
-        if (!resources.hasTemplate(path))
-            resources.registerTemplate(path, [skeleton] { return pose(skeleton, skeleton, true); });
+        resources.registerTemplateOnce(path, [skeleton] { return pose(skeleton, skeleton, true); });
     }
 }
 

@@ -42,7 +42,7 @@ engine::GameObject* UIFight::BuildTemplate() {
 }
 
 void UIFight::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 UIFight* UIFight::getInstance() {

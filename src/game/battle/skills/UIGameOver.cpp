@@ -60,7 +60,7 @@ engine::GameObject* UIGameOver::BuildTemplate() {
 }
 
 void UIGameOver::RegisterTemplate(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
 }
 
 UIGameOver* UIGameOver::getInstance() {

@@ -111,7 +111,7 @@ engine::GameObject* PopupEnhance::BuildTemplate() {
 
 void PopupEnhance::RegisterTemplates(engine::Resources& resources) {
     const auto once = [&resources](const char* path, engine::GameObject* (*build)()) {
-        if (!resources.hasTemplate(path)) resources.registerTemplate(path, build);
+        resources.registerTemplateOnce(path, build);
     };
     once(kTemplatePath, &BuildTemplate);
     once(PopupFuse::kTemplatePath, &PopupFuse::BuildTemplate);

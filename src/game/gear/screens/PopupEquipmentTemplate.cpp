@@ -274,7 +274,7 @@ namespace GearPopups {
 
 void RegisterTemplates(engine::Resources& resources) {
     const auto once = [&resources](const char* path, engine::GameObject* (*build)()) {
-        if (!resources.hasTemplate(path)) resources.registerTemplate(path, build);
+        resources.registerTemplateOnce(path, build);
     };
     once(PopupWeapon::kTemplatePath, &PopupWeapon::BuildTemplate);
     once(PopupArmor::kTemplatePath, &PopupArmor::BuildTemplate);

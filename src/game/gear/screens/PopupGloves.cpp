@@ -303,10 +303,9 @@ engine::GameObject* PopupGloves::BuildTemplate() {
 }
 
 void PopupGloves::RegisterTemplates(engine::Resources& resources) {
-    if (!resources.hasTemplate(kTemplatePath)) resources.registerTemplate(kTemplatePath, &BuildTemplate);
-    if (!resources.hasTemplate(GlovesSlotItem::kTemplatePath))
-        resources.registerTemplate(GlovesSlotItem::kTemplatePath, &GlovesSlotItem::BuildTemplate);
-    if (!resources.hasTemplate(kBonusItemPath)) resources.registerTemplate(kBonusItemPath, &buildBonusRow);
+    resources.registerTemplateOnce(kTemplatePath, &BuildTemplate);
+    resources.registerTemplateOnce(GlovesSlotItem::kTemplatePath, &GlovesSlotItem::BuildTemplate);
+    resources.registerTemplateOnce(kBonusItemPath, &buildBonusRow);
 }
 
 void PopupGloves::ShowPopup() {

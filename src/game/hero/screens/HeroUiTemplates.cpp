@@ -50,40 +50,26 @@ engine::GameObject* BuildKnightFigure() {
 void Register(engine::Resources& resources) {
     // Every shipped hero has its own figure; the Knight's stays the loaders' fallback.
     for (const std::string hero : HeroTemplates::kHeroes)
-        if (const std::string path = kFigureFolder + hero; !resources.hasTemplate(path))
-            resources.registerTemplate(path, [hero] { return buildFigure(hero); });
-    if (!resources.hasTemplate(ItemHero::kTemplatePath))
-        resources.registerTemplate(ItemHero::kTemplatePath, &ItemHero::BuildTemplate);
-    if (!resources.hasTemplate(PopupChangeHero::kTemplatePath))
-        resources.registerTemplate(PopupChangeHero::kTemplatePath, &PopupChangeHero::BuildTemplate);
-    if (!resources.hasTemplate(PopupLevelupHeroInformation::kTemplatePath))
-        resources.registerTemplate(PopupLevelupHeroInformation::kTemplatePath,
+        resources.registerTemplateOnce(kFigureFolder + hero, [hero] { return buildFigure(hero); });
+    resources.registerTemplateOnce(ItemHero::kTemplatePath, &ItemHero::BuildTemplate);
+    resources.registerTemplateOnce(PopupChangeHero::kTemplatePath, &PopupChangeHero::BuildTemplate);
+    resources.registerTemplateOnce(PopupLevelupHeroInformation::kTemplatePath,
                                    &PopupLevelupHeroInformation::BuildTemplate);
-    if (!resources.hasTemplate(PopupPowerDelicate::kTemplatePath))
-        resources.registerTemplate(PopupPowerDelicate::kTemplatePath, &PopupPowerDelicate::BuildTemplate);
-    if (!resources.hasTemplate(PopupPlayerLevelUp::kTemplatePath))
-        resources.registerTemplate(PopupPlayerLevelUp::kTemplatePath, &PopupPlayerLevelUp::BuildTemplate);
-    if (!resources.hasTemplate(PopupUpgradeHeroResult::kTemplatePath))
-        resources.registerTemplate(PopupUpgradeHeroResult::kTemplatePath,
+    resources.registerTemplateOnce(PopupPowerDelicate::kTemplatePath, &PopupPowerDelicate::BuildTemplate);
+    resources.registerTemplateOnce(PopupPlayerLevelUp::kTemplatePath, &PopupPlayerLevelUp::BuildTemplate);
+    resources.registerTemplateOnce(PopupUpgradeHeroResult::kTemplatePath,
                                    &PopupUpgradeHeroResult::BuildTemplate);
-    if (!resources.hasTemplate(PopupHeroes::kTemplatePath))
-        resources.registerTemplate(PopupHeroes::kTemplatePath, &PopupHeroes::BuildTemplate);
-    if (!resources.hasTemplate(UI::Equipment::HeroUpgradeInfo::kPromoRowPath))
-        resources.registerTemplate(UI::Equipment::HeroUpgradeInfo::kPromoRowPath,
+    resources.registerTemplateOnce(PopupHeroes::kTemplatePath, &PopupHeroes::BuildTemplate);
+    resources.registerTemplateOnce(UI::Equipment::HeroUpgradeInfo::kPromoRowPath,
                                    &UI::Equipment::HeroUpgradeInfo::BuildPromoRow);
-    if (!resources.hasTemplate(UI::Equipment::ItemStarInfo::kTemplatePath))
-        resources.registerTemplate(UI::Equipment::ItemStarInfo::kTemplatePath,
+    resources.registerTemplateOnce(UI::Equipment::ItemStarInfo::kTemplatePath,
                                    &UI::Equipment::ItemStarInfo::BuildTemplate);
-    if (!resources.hasTemplate(UI::Skin::ItemHeroSkin::kTemplatePath))
-        resources.registerTemplate(UI::Skin::ItemHeroSkin::kTemplatePath,
+    resources.registerTemplateOnce(UI::Skin::ItemHeroSkin::kTemplatePath,
                                    &UI::Skin::ItemHeroSkin::BuildTemplate);
-    if (!resources.hasTemplate(UI::Skin::HeroSkinInfo::kTemplatePath))
-        resources.registerTemplate(UI::Skin::HeroSkinInfo::kTemplatePath,
+    resources.registerTemplateOnce(UI::Skin::HeroSkinInfo::kTemplatePath,
                                    &UI::Skin::HeroSkinInfo::BuildTemplate);
-    if (!resources.hasTemplate(ItemSkin::kTemplatePath))
-        resources.registerTemplate(ItemSkin::kTemplatePath, &ItemSkin::BuildTemplate);
-    if (!resources.hasTemplate(UI::Equipment::PopupPowerUp::kTemplatePath))
-        resources.registerTemplate(UI::Equipment::PopupPowerUp::kTemplatePath,
+    resources.registerTemplateOnce(ItemSkin::kTemplatePath, &ItemSkin::BuildTemplate);
+    resources.registerTemplateOnce(UI::Equipment::PopupPowerUp::kTemplatePath,
                                    &UI::Equipment::PopupPowerUp::BuildTemplate);
 }
 

@@ -224,10 +224,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     grid->setConstraintCount(4);
     popup->listHeroHolder = list;
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 538.0f}, {50, 50},
-                                                            engine::Color::fromRgba8(170, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {268.0f, 538.0f}, {50, 50});
     const engine::Handle<PopupChangeHero> self(popup);
     close->onClick().addListener([self] {
         if (PopupChangeHero* live = self.get()) live->Hide();

@@ -35,7 +35,6 @@
 #include "game/server/GearResponses.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -252,10 +251,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     grid->setConstraintCount(4);
     popup->m_GridHeroesList = list;
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 528.0f}, {50, 50},
-                                                            engine::Color::fromRgba8(170, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {268.0f, 528.0f}, {50, 50});
     PopupBuilder::OnClick(close, popup, &PopupHeroes::Hide);
     root->setActive(false);
     return root;

@@ -60,7 +60,7 @@ void PopupPowerUp::CreatePool() {
     engine::ObjectPools* pools = engine::ObjectPools::current();
     engine::Resources* resources = engine::Resources::current();
     if (pools == nullptr || resources == nullptr) return;
-    if (!resources->hasTemplate(kTemplatePath)) resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     if (const auto source = resources->loadTemplate(kTemplatePath))
         pools->createPool(*source, {.prewarm = kPoolSize, .persistent = true});
 }
@@ -69,7 +69,7 @@ PopupPowerUp* PopupPowerUp::getInstance() {
     engine::ObjectPools* pools = engine::ObjectPools::current();
     engine::Resources* resources = engine::Resources::current();
     if (pools == nullptr || resources == nullptr) return nullptr;
-    if (!resources->hasTemplate(kTemplatePath)) resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     const auto source = resources->loadTemplate(kTemplatePath);
     if (!source) return nullptr;
     engine::GameObject* object = pools->spawn(*source, {0.0f, 0.0f, 0.0f});

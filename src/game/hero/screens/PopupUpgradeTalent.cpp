@@ -52,7 +52,7 @@ PopupUpgradeTalent* PopupUpgradeTalent::getInstance() {
     if (PopupUpgradeTalent* live = instance().get()) return live;
     engine::Resources* resources = engine::Resources::current();
     if (resources == nullptr) return nullptr;
-    if (!resources->hasTemplate(kTemplatePath)) resources->registerTemplate(kTemplatePath, &BuildTemplate);
+    resources->registerTemplateOnce(kTemplatePath, &BuildTemplate);
     engine::GameObject* object = resources->instantiate(kTemplatePath);
     if (object == nullptr) return nullptr;
     object->setName("PopupUpgradeTalent");

@@ -25,7 +25,6 @@
 #include "game/server/RewardResponses.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/OfferMgr.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
@@ -190,10 +189,7 @@ engine::GameObject* PopupMailContent::BuildTemplate() {
         contentLabel("txtTitle", body, {0.0f, 402.0f}, {460.0f, 56.0f}, 30.0f, Alignment::MiddleCenter);
     title->setBold(true);
     content->txtTitle = title;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {258.0f, 408.0f},
-                                                            {60.0f, 60.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {258.0f, 408.0f}, {60.0f, 60.0f});
     PopupBuilder::OnClick(close, popup, &PopupMailContent::ClickClose);
 
     engine::ui::ScrollRect* scroll = engine::ui::createScrollView(

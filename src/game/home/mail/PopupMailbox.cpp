@@ -26,7 +26,6 @@
 #include "game/liveops/MailUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupManager.h"
@@ -161,10 +160,7 @@ engine::GameObject* PopupMailbox::BuildTemplate() {
                                            Alignment::MiddleCenter, kMailText);
     title->setBold(true);
     title->setText(LanguageUtils::GetLocalizeString("mailbox", "Mailbox", LanguageCategory::Default));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {268.0f, 480.0f},
-                                                            {60.0f, 60.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {268.0f, 480.0f}, {60.0f, 60.0f});
     PopupBuilder::OnClick(close, popup, &PopupMailbox::ClickBack);
 
     engine::ui::ScrollRect* scroll = engine::ui::createScrollView(

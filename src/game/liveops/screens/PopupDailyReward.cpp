@@ -24,7 +24,6 @@
 #include "game/server/RewardResponses.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/OfferMgr.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -217,10 +216,7 @@ engine::GameObject* PopupDailyReward::BuildTemplate() {
         popup->listItems.emplace_back(item);
     }
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {270.0f, 460.0f},
-                                                            {60.0f, 60.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {270.0f, 460.0f}, {60.0f, 60.0f});
     PopupBuilder::OnClick(close, popup, &PopupDailyReward::ClickClose);
     root->setActive(false);
     return root;

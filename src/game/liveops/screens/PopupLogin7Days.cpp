@@ -27,7 +27,6 @@
 #include "game/server/APIHelper.h"
 #include "game/server/RewardResponses.h"
 #include "game/tutorial/TutorialTrigger.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -210,10 +209,7 @@ engine::GameObject* PopupLogin7Days::BuildTemplate() {
         LanguageUtils::GetLocalizeString("ok", "OK", LanguageCategory::Default));
     PopupBuilder::OnClick(ok, popup, &PopupLogin7Days::ClickClose);
     popup->btnOk = ok;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {270.0f, 500.0f},
-                                                            {60.0f, 60.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {270.0f, 500.0f}, {60.0f, 60.0f});
     PopupBuilder::OnClick(close, popup, &PopupLogin7Days::ClickClose);
     root->setActive(false);
     return root;

@@ -22,7 +22,6 @@
 #include "game/liveops/PatrolRules.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
@@ -120,10 +119,7 @@ engine::GameObject* goldRow(engine::GameObject* body, float y, engine::Handle<en
 
 template <class P>
 engine::ui::Button* closeButton(P* popup, engine::GameObject* body, engine::Vec2 position) {
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, position, {56.0f, 56.0f},
-                                                            Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, position, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &P::Hide);
     return close;
 }
@@ -131,8 +127,7 @@ engine::ui::Button* closeButton(P* popup, engine::GameObject* body, engine::Vec2
 template <class P>
 P* registeredInstance() {
     if (engine::Resources* resources = engine::Resources::current())
-        if (!resources->hasTemplate(P::kTemplatePath))
-            resources->registerTemplate(P::kTemplatePath, &P::BuildTemplate);
+        resources->registerTemplateOnce(P::kTemplatePath, &P::BuildTemplate);
     return SingletonPopup<P>::getInstance(P::kTemplatePath, P::kObjectName);
 }
 

@@ -19,7 +19,6 @@
 #include "game/services/TkGameLog.h"
 #include "game/shop/screens/GachaBoxItem.h"
 #include "game/shop/screens/PopupBuyRuby.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/RewardShower.h"
@@ -83,10 +82,7 @@ engine::GameObject* PopupQuickPatrol::BuildTemplate() {
     desc->setText(LanguageUtils::GetLocalizeString("quick_patrol_desc", "Get patrol rewards at once!",
                                                    LanguageCategory::Home));
     popup->txtDesc = desc;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {255.0f, 265.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {255.0f, 265.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupQuickPatrol::ClickClose);
     popup->m_PatrolData = PatrolConfig{};
     if (GachaBoxItem* block = GachaBoxItem::Create(body, 500.0f)) {

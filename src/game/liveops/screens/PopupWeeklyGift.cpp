@@ -30,7 +30,6 @@
 #include "game/server/RewardResponses.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
 
@@ -213,10 +212,7 @@ engine::GameObject* PopupWeeklyGift::BuildTemplate() {
         LanguageUtils::GetLocalizeString("claim_x2", "CLAIM X2", LanguageCategory::Default));
     popup->btnWatchAd = watch;
     PopupBuilder::OnClick(watch, popup, &PopupWeeklyGift::ClickWatchAdX2);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {270.0f, 340.0f},
-                                                            {60.0f, 60.0f}, Color::fromRgba8(190, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {270.0f, 340.0f}, {60.0f, 60.0f});
     PopupBuilder::OnClick(close, popup, &PopupWeeklyGift::ClickHidePopup);
     root->setActive(false);
     return root;

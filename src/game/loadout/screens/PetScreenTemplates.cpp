@@ -40,12 +40,9 @@ void Register(engine::Resources& resources) {
         resources.registerTemplate(kFigureFolder + pet,
                                    [pet, skeleton] { return buildFigure(pet, skeleton); });
     }
-    if (!resources.hasTemplate(PetSlotItem::kTemplatePath))
-        resources.registerTemplate(PetSlotItem::kTemplatePath, &PetSlotItem::BuildTemplate);
-    if (!resources.hasTemplate(PetClassTag::kTemplatePath))
-        resources.registerTemplate(PetClassTag::kTemplatePath, &PetClassTag::BuildTemplate);
-    if (!resources.hasTemplate(PopupPetStat::kTemplatePath))
-        resources.registerTemplate(PopupPetStat::kTemplatePath, &PopupPetStat::BuildTemplate);
+    resources.registerTemplateOnce(PetSlotItem::kTemplatePath, &PetSlotItem::BuildTemplate);
+    resources.registerTemplateOnce(PetClassTag::kTemplatePath, &PetClassTag::BuildTemplate);
+    resources.registerTemplateOnce(PopupPetStat::kTemplatePath, &PopupPetStat::BuildTemplate);
 }
 
 }  // namespace PetScreenTemplates

@@ -5,7 +5,6 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -51,10 +50,7 @@ engine::GameObject* PopupMasteryInformation::BuildTemplate() {
         text->setText(guideText(line.code, line.english));
         y -= 125.0f;
     }
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {250.0f, 290.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {250.0f, 290.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupMasteryInformation::Hide);
     root->setActive(false);
     return root;

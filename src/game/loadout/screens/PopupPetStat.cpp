@@ -20,7 +20,6 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
@@ -98,10 +97,7 @@ engine::GameObject* PopupPetStat::BuildTemplate() {
     popup->animShowUI = body->addComponent<AnimShowUI>();
 
     popup->m_txtName = label("m_txtName", body, {0.0f, 460.0f}, {440.0f, 56.0f}, 36.0f);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {262.0f, 462.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 462.0f}, {54, 54});
     const engine::Handle<PopupPetStat> self(popup);
     close->onClick().addListener([self] {
         if (PopupPetStat* live = self.get()) live->Hide();

@@ -19,7 +19,6 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
 
@@ -238,10 +237,7 @@ engine::GameObject* PopupRelicCatalogue::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("TxtTitle", body, {0.0f, 492.0f}, {440.0f, 56.0f}, 36.0f);
     title->setColor(Color::white());
     title->setText(LanguageUtils::GetLocalizeString("relic_catalogue", "Catalogue", LanguageCategory::Relic));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {272.0f, 494.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {272.0f, 494.0f}, {54, 54});
     const engine::Handle<PopupRelicCatalogue> self(popup);
     close->onClick().addListener([self] {
         if (PopupRelicCatalogue* live = self.get()) live->Hide();

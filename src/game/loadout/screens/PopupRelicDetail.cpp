@@ -26,7 +26,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
@@ -94,10 +93,7 @@ engine::GameObject* PopupRelicDetail::BuildTemplate() {
     popup->animShowUI = body->addComponent<AnimShowUI>();
 
     popup->txtClass = whiteLabel("txtClass", body, {0.0f, 482.0f}, {440.0f, 56.0f}, 36.0f);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {262.0f, 484.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 484.0f}, {54, 54});
     const engine::Handle<PopupRelicDetail> self(popup);
     close->onClick().addListener([self] {
         if (PopupRelicDetail* live = self.get()) live->Hide();

@@ -8,7 +8,6 @@
 #include "game/database/EnumNames.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
 
@@ -28,10 +27,7 @@ engine::GameObject* PopupRelicSummon::BuildTemplate() {
     popup->txtTitle->setColor(Color::white());
     popup->txtTitle->setText(
         LanguageUtils::GetLocalizeString("relic_found", "New Relic", LanguageCategory::Relic));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {242.0f, 264.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {242.0f, 264.0f}, {54, 54});
     const engine::Handle<PopupRelicSummon> self(popup);
     close->onClick().addListener([self] {
         if (PopupRelicSummon* live = self.get()) live->Hide();

@@ -19,5 +19,5 @@ void DungeonWidgets::RegisterTemplates(engine::Resources& resources) {
         {LuckyWheelResult::kTemplatePath, &LuckyWheelResult::BuildTemplate},
     };
     for (const Entry& entry : entries)
-        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+        resources.registerTemplateOnce(entry.path, entry.factory);
 }

@@ -32,7 +32,6 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/shop/screens/GachaBoxItem.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
 
@@ -113,10 +112,7 @@ engine::GameObject* PopupWorldAchievement::BuildTemplate() {
     popup->imgClaim->setType(engine::ui::Image::Type::Sliced);
     PopupBuilder::OnClick(claim, popup, &PopupWorldAchievement::ClickClaim);
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {270.0f, 340.0f}, {64.0f, 64.0f}, engine::Color::fromRgba8(196, 64, 64));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {270.0f, 340.0f}, {64.0f, 64.0f});
     PopupBuilder::OnClick(close, popup, &PopupWorldAchievement::Hide);
     root->setActive(false);
     return root;

@@ -13,7 +13,6 @@
 #include "game/quests/screens/ChallengeModeChapter.h"
 #include "game/quests/screens/ChallengeRule.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -43,13 +42,10 @@ UITrials* UITrials::Create(engine::GameObject* parent) {
     title->setBold(true);
     title->setColor(engine::Color::fromRgba8(255, 214, 90));
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", root, {}, {64.0f, 64.0f},
-                                                            engine::Color::fromRgba8(196, 64, 64));
+    engine::ui::Button* close = PopupBuilder::CloseButton(root, {}, {64.0f, 64.0f});
     engine::ui::RectTransform& closeRect = engine::ui::ensureRect(close->gameObject());
     closeRect.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     closeRect.setAnchoredPosition({-50.0f, -60.0f});
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::OnClick(close, panel, &UITrials::Close);
 
     engine::ui::ScrollViewOptions options;

@@ -202,7 +202,7 @@ void DungeonPopups::RegisterTemplates(engine::Resources& resources) {
          [] { return buildInfoPopup<PopupChallengeBalrogResult>("PopupChallengeBalrogResult", "CONFIRM"); }},
     };
     for (const Entry& entry : entries)
-        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+        resources.registerTemplateOnce(entry.path, entry.factory);
 }
 
 // ---- reward ----

@@ -14,5 +14,5 @@ void MiniEventWidgets::RegisterTemplates(engine::Resources& resources) {
         {MiniEventRewardChest::kTemplatePath, &MiniEventRewardChest::BuildTemplate},
     };
     for (const Entry& entry : entries)
-        if (!resources.hasTemplate(entry.path)) resources.registerTemplate(entry.path, entry.factory);
+        resources.registerTemplateOnce(entry.path, entry.factory);
 }
