@@ -29,6 +29,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
+#include "game/ui/PopupTooltip.h"
 
 namespace {
 
@@ -136,6 +137,13 @@ TEST_F(GearInventoryTest, MaterialCellsSkipEmptyCountsAndAMissingMapGivesNone) {
                                    .getComponent<EquipmentMaterial>();
     EXPECT_EQ(first->_e_name_code, "weapon");
     EXPECT_EQ(first->GetInfo(), "info_m_weapon") << "untranslated: the key itself";
+    first->Click();
+    UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::Instance();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->txtInfo->text(), "info_m_weapon");
+    EXPECT_EQ(tooltip->forObject.get(), &first->gameObject());
+    first->SetEquipmentType(EquipmentType::armor);
+    EXPECT_EQ(first->_e_name_code, "armor");
 
     // The loader: cells one at a time, the empty count skipped without a wait.
     panel->UpdateUI();
