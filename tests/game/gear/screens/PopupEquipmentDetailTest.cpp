@@ -7,9 +7,12 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -36,10 +39,12 @@
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/tasks/PlayerGearLookups.h"
+#include "game/services/TkGameLog.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/ui/ItemUtils.h"
 #include "game/ui/Toast.h"
+#include "platform/analytics/Analytics.h"
 
 namespace {
 
@@ -174,6 +179,26 @@ TEST_F(PopupEquipmentDetailTest, AnAffordableUpgradeRaisesTheStoredLevelSpendsAn
     // default, and the 100 material left does not pay for level 4.
     popup().ClickUpgradeMax();
     EXPECT_EQ(text(popup().txtLevel), "Level: 4/30");
+    // One "item_upgrade" per upgrade, with the level reached.
+    ASSERT_TRUE(TkGameLog::WaitUntilSent(5.0));
+    std::vector<std::string> events;
+    for (const auto& event : platform::analyticsStandIn().events()) {
+        if (event.name != "item_upgrade") continue;
+        std::map<std::string, std::string> values;
+        for (const auto& parameter : event.parameters)
+            values[parameter.name] = std::visit(
+                [](const auto& value) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                        return value;
+                    else
+                        return std::to_string(value);
+                },
+                parameter.value);
+        events.push_back(values["upgrade_type"] + " " + values["item_name"] + " " + values["item_level"] +
+                         " " + values["item_rarity"]);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"level_up sword_0 2 2", "level_up sword_0 4 2"}));
+
     run(DBHelper::GetGameDataWriteDelay() + 0.5);
     openDatabase();
     EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("blade")->level, 4);
