@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the texts of the gear list popups and their reveals into assets/Data/quillmere_language.json.
+"""Writes the texts of the gear list popups, their reveals and the per-item gear screens into assets/Data/quillmere_language.json.
 
 The gear popups read a gear's name in the category "Equipment" keyed by its name code (the rows of
 assets/db/DBEquipment.json), and their captions in "Default"; without a text they would show the code or
@@ -32,6 +32,19 @@ CAPTIONS = {
     "max_level": "Max level",
     "upgrade_done": "Upgraded",
     "upgrade_stat": "Level up!",
+    # The per-item gear detail, scrap and fuse screens and the inventory's sort button.
+    "upgrade": "Upgrade",
+    "upgrade_max": "Upgrade Max",
+    "scrap": "Scrap",
+    "equip": "Equip",
+    "unequip": "Unequip",
+    "by_slot": "By Slot",
+    "by_level": "By Level",
+    "by_rarity": "By Rarity",
+    "fuse_all": "Fuse All",
+    "fuse_start": "Tap fuse button",
+    "fuse_select_more": "Select an identical item",
+    "fuse_select": "Select an item to fuse",
 }
 
 

@@ -25,6 +25,8 @@ RARITY_COLOURS = [(160, 164, 170), (86, 184, 92), (64, 140, 230), (168, 84, 224)
                   (232, 64, 72), (40, 214, 200)]
 GEAR = ["weapon", "helmet", "gloves", "armor", "belt", "boots"]
 BOXES = ["silver", "green", "blue", "purple", "yellow", "emerald", "red"]
+HEADER_COLOURS = {"White": (214, 218, 226), "Green": (72, 170, 80), "Blue": (58, 132, 226), "Purple": (150, 82, 214),
+                  "Yellow": (236, 178, 40), "Red": (214, 56, 56)}
 BUTTONS = ["blue", "red", "green", "yellow", "orange", "purple", "gray"]
 COLOURS = {"silver": (176, 184, 196), "green": (84, 180, 72), "blue": (58, 132, 226), "purple": (150, 82, 214),
            "yellow": (244, 196, 48), "emerald": (32, 176, 132), "red": (220, 62, 62), "orange": (240, 138, 40),
@@ -1086,6 +1088,11 @@ FAMILIES = [
     (r"^Images/UI/star_inactive$", lambda p: star(ICON, (110, 110, 120))),
     (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
     (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
+    (r"^Images/UI/Icon/lock$", lambda p: emoji("🔒", 64)),
+    (r"^Images/UI/Icon/check$", lambda p: emoji("✅", 64)),
+    # The title bands of the gear detail popup, one per rarity colour.
+    (r"^Images/UI/Header_(White|Green|Blue|Purple|Yellow|Red)$",
+     lambda p: nine_slice(button(HEADER_COLOURS[p.rsplit("_", 1)[1]], (256, 96)), 28)),
     # The currency header and the world widgets.
     (r"^Images/UI/Header/btn_x2_off$", lambda p: nine_slice(button(COLOURS["blue"], (168, 64)), 24)),
     (r"^Images/UI/Header/btn_x2_on$", lambda p: nine_slice(button(COLOURS["orange"], (168, 64)), 24)),

@@ -147,6 +147,10 @@ std::shared_ptr<EquipmentModel> GetPlayerEquipmentFromDB(const std::shared_ptr<D
     model->m_Level = item->level;
     model->m_NameCode = item->e_name_code.value_or("");
     model->m_Type = itemType(*item);
+    // The row's rarity sets the level cap and what the item fuses with; a value out of range reads Common.
+    if (item->rarity >= static_cast<int32_t>(ItemRarity::Common) &&
+        item->rarity <= static_cast<int32_t>(ItemRarity::Exotic))
+        model->m_Rarity = static_cast<ItemRarity>(item->rarity);
     return model;
 }
 

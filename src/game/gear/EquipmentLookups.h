@@ -44,9 +44,9 @@ std::shared_ptr<EquipmentModel> GetEquipmentModelByNamecodeForCheckFuseUpgrade(
 
 // One model per player gear item, in table order (GetPlayerEquipmentFromDB).
 std::vector<std::shared_ptr<EquipmentModel>> GetListPlayerEquipmentItems();
-// The item's model: uid, owner, level, name code and the type of its gear row, read ignoring case. An item
-// whose name code has no gear row (or an unknown type) reads as a weapon; the first is logged. Null for no
-// item.
+// The item's model: uid, owner, level, rarity (Common when out of range), name code and the type of its
+// gear row, read ignoring case. An item whose name code has no gear row (or an unknown type) reads as a
+// weapon; the first is logged. Null for no item.
 std::shared_ptr<EquipmentModel> GetPlayerEquipmentFromDB(const std::shared_ptr<DBPlayerEquipmentItem>& item);
 // The model of the item with that uid; null for an empty or unknown uid.
 std::shared_ptr<EquipmentModel> GetPlayerEquipmentItemByUid(const std::string& uid);

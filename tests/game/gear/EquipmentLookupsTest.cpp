@@ -21,6 +21,7 @@
 #include "game/gear/EquipmentTables.h"
 #include "game/resources/ConfigAssets.h"
 #include "game/resources/FallbackConfigs.h"
+#include "game/server/tasks/PlayerGearLookups.h"
 
 namespace {
 
@@ -310,9 +311,17 @@ TEST_F(EquipmentLookupsTest, PerItemModelsTakeTheirTypeFromTheGearRowIgnoringCas
         EXPECT_EQ(models[i]->m_Type, cases[i].type) << cases[i].code;
         EXPECT_EQ(models[i]->m_Uid, std::string("u-") + cases[i].code);
         EXPECT_EQ(models[i]->m_Level, 4);
-        EXPECT_EQ(models[i]->m_Rarity, ItemRarity::Common) << "the item's rarity is not read";
+        EXPECT_EQ(models[i]->m_Rarity, ItemRarity::Epic) << "the item's rarity comes from its row";
         EXPECT_EQ(log.count(std::string("'") + cases[i].code + "'"), cases[i].logged ? 1u : 0u)
             << cases[i].code;
+    }
+
+    // A stored rarity outside Common..Exotic reads Common.
+    for (const int32_t stored : {-1, 7}) {
+        auto odd = DBHelper::GetDBPlayerEquipmentFromDB("u-odd");
+        odd->rarity = stored;
+        DBHelper::AddNewItem(odd);
+        EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("u-odd")->m_Rarity, ItemRarity::Common) << stored;
     }
 
     ASSERT_TRUE(DBHelper::GetPlayerEquipmentItemByUid("u-plate"));

@@ -301,10 +301,10 @@ TEST_F(LoadoutRedDotsTest, PerItemGearFusesFromThreeEqualItemsAndEquipsIntoEmpty
     EXPECT_FALSE(EquipmentUtils::CheckCanFuse()) << "two equal items besides the equipped one";
     addItem("w-3", "sword", 2);
     EXPECT_TRUE(EquipmentUtils::CheckCanFuse());
-    // The item model takes no rarity from its row (it reads Common), so the key ends in "common".
+    // The item model takes its rarity from its row (Rare), so the key ends in "rare".
     const auto counts = EquipmentUtils::GetEquipmentCount();
-    ASSERT_NE(counts.get("sword_common"), nullptr);
-    EXPECT_EQ(*counts.get("sword_common"), 4) << "the count takes every item, the equipped one too";
+    ASSERT_NE(counts.get("sword_rare"), nullptr);
+    EXPECT_EQ(*counts.get("sword_rare"), 4) << "the count takes every item, the equipped one too";
 
     // The weapon slot holds another sword: no can-equip dot; the armor slot is empty.
     EXPECT_FALSE(EquipmentUtils::CanEquipEquipment(DBHelper::GetPlayerEquipmentItemByUid("w-1")));
