@@ -23,7 +23,6 @@
 #include "game/server/APIHelper.h"
 #include "game/server/RewardResponses.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
@@ -178,10 +177,7 @@ engine::GameObject* PanelFuse::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("txtTitle", body, {0.0f, 515.0f}, {440.0f, 56.0f}, 36.0f);
     title->setColor(Color::white());
     title->setText(LanguageUtils::GetLocalizeString("fuse", "Fuse", LanguageCategory::Default));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {272.0f, 517.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {272.0f, 517.0f}, {54, 54});
     PopupBuilder::OnClick(close, panel, &PanelFuse::ClickClose);
 
     panel->result_equipment = ItemSlotTemplate::Build("result_equipment", body, 140.0f);

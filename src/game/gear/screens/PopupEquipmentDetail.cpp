@@ -35,7 +35,6 @@
 #include "game/services/TkGameLogCode.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/sound/SoundConfig.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/Toast.h"
@@ -97,10 +96,7 @@ engine::GameObject* PopupEquipmentDetail::BuildTemplate() {
     popup->TitleBg = title;
     popup->txtName = label("txtName", body, {0.0f, 400.0f}, {480.0f, 56.0f}, 36.0f);
     popup->txtName->setOutline(Color::black(), 2.0f);
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {262.0f, 404.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 404.0f}, {54, 54});
     PopupBuilder::OnClick(close, popup, &PopupEquipmentDetail::ClickClose);
 
     popup->slotItem = PopupFusionResult::BuildSlot("slotItem", body, {-170.0f, 250.0f}, 150.0f);

@@ -14,7 +14,6 @@
 #include "game/gear/screens/PopupFusionResult.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/GachaManager.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -31,10 +30,7 @@ engine::GameObject* PopupEquipmentScrap::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("txtTitle", body, {0.0f, 280.0f}, {440.0f, 50.0f}, 34.0f);
     title->setColor(Color::white());
     title->setText(LanguageUtils::GetLocalizeString("scrap", "Scrap", LanguageCategory::Default));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {250.0f, 282.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {250.0f, 282.0f}, {54, 54});
     PopupBuilder::OnClick(close, popup, &PopupEquipmentScrap::ClickClose);
 
     popup->slotItem = PopupFusionResult::BuildSlot("slotItem", body, {0.0f, 150.0f}, 140.0f);

@@ -16,7 +16,6 @@
 #include "game/gear/screens/PopupUpgradeEquipmentResult.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -232,10 +231,7 @@ engine::GameObject* buildPopup(const Layout& layout) {
     label("txtTitle", body, {0.0f, 522.0f}, {400.0f, 56.0f}, 36.0f, Alignment::MiddleCenter)
         ->setText(LanguageUtils::GetLocalizeString(EnumToString(layout.type), layout.title,
                                                    LanguageCategory::Default));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {262.0f, 522.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 522.0f}, {54, 54});
     const engine::Handle<P> self(popup);
     close->onClick().addListener([self] {
         if (P* live = self.get()) live->Hide();

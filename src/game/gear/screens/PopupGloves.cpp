@@ -28,7 +28,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
@@ -279,10 +278,7 @@ engine::GameObject* PopupGloves::BuildTemplate() {
     popup->txtTitle = glovesLabel("txtTitle", body, {0.0f, 505.0f}, {400.0f, 56.0f}, 36.0f);
     popup->txtTitle->setText(
         LanguageUtils::GetLocalizeString("gloves", "Gloves", LanguageCategory::GameFeatures));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {262.0f, 505.0f}, {54, 54},
-                                                            Color::fromRgba8(170, 60, 60));
-    PopupBuilder::CaptionOf(close)->setText("X");
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 505.0f}, {54, 54});
     PopupBuilder::OnClick(close, popup, &PopupGloves::Hide);
 
     buildSelectedArea(popup, body);
