@@ -43,10 +43,10 @@ using engine::ui::ElementOptions;
 constexpr const char* kSoulIcon = "Images/UI/research_material";
 constexpr const char* kRubyIcon = "Images/UI/icon_ruby";
 constexpr const char* kLockIcon = "Images/UI/World/icon_lock";
-constexpr float kTreeTop = 470.0f;
-constexpr float kTierStep = 64.0f;
+constexpr float kTreeTop = 418.0f;
+constexpr float kTierStep = 54.0f;
 constexpr float kNodeStep = 150.0f;
-constexpr float kNodeSize = 54.0f;
+constexpr float kNodeSize = 46.0f;
 
 DBUserProperty* progress() {
     const auto gameData = DBHelper::GetGameData();
@@ -118,7 +118,7 @@ engine::ui::Button* priceButton(const std::string& name, engine::GameObject* par
                                 const std::string& caption, const char* priceIcon,
                                 engine::Handle<engine::ui::Text>& price) {
     engine::ui::Button* button =
-        engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 0.5f}, position, {220.0f, 96.0f}));
+        engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 0.5f}, position, {220.0f, 86.0f}));
     if (auto* face = button->gameObject().getComponent<engine::ui::Image>()) {
         face->setSprite("Images/UI/btn_green");
         face->setType(engine::ui::Image::Type::Sliced);
@@ -152,8 +152,8 @@ engine::ui::Image* conditionLine(engine::GameObject* parent, engine::Vec2 from, 
 
 // The nodes tier by tier from the top, each tier centred, with the lines from the nodes each one requires.
 void buildTree(PopupCastleResearch* popup, engine::GameObject* body) {
-    engine::GameObject* lines = group("ConditionLines", body, {0.0f, 0.0f}, {600.0f, 800.0f});
-    engine::GameObject* holder = group("listResearchHolder", body, {0.0f, 0.0f}, {600.0f, 800.0f});
+    engine::GameObject* lines = group("ConditionLines", body, {0.0f, 0.0f}, {600.0f, 720.0f});
+    engine::GameObject* holder = group("listResearchHolder", body, {0.0f, 0.0f}, {600.0f, 720.0f});
     const ResearchMap map = CastleResearchUtils::GetResearchMap();
     const ResearchRows tiers = CastleResearchUtils::GetListResearchRow(map);
     std::vector<std::pair<ResearchType, engine::Vec2>> placed;
@@ -171,7 +171,7 @@ void buildTree(PopupCastleResearch* popup, engine::GameObject* body) {
     };
     for (const auto& [type, position] : placed) {
         ResearchItem* item =
-            ResearchItem::Create("ResearchItem_" + EnumToString(type), holder, position, kNodeSize);
+            ResearchItem::Create("ResearchItem_" + EnumToString(type), holder, position, kNodeSize, true);
         const ResearchNodePlace* place = map.get(type);
         const std::vector<ResearchType>* previous = place != nullptr ? tiers.get(place->tier - 1) : nullptr;
         if (previous != nullptr)
@@ -185,46 +185,46 @@ void buildTree(PopupCastleResearch* popup, engine::GameObject* body) {
 
 void buildDetail(PopupCastleResearch* popup, engine::GameObject* body) {
     engine::ui::Image* box =
-        PopupBuilder::Box("detailBox", body, {590.0f, 370.0f}, Color::fromRgba8(40, 44, 72));
-    engine::ui::ensureRect(box->gameObject()).setAnchoredPosition({0.0f, -428.0f});
+        PopupBuilder::Box("detailBox", body, {590.0f, 330.0f}, Color::fromRgba8(40, 44, 72));
+    engine::ui::ensureRect(box->gameObject()).setAnchoredPosition({0.0f, -386.0f});
     engine::GameObject* panel = &box->gameObject();
     popup->detailPanel = panel;
 
     popup->selectedResearchItem =
-        ResearchItem::Create("selectedResearchItem", panel, {-215.0f, 105.0f}, 96.0f);
-    popup->imgBtnLocked = smallIcon("imgBtnLocked", panel, {-170.0f, 150.0f}, 36.0f, kLockIcon);
+        ResearchItem::Create("selectedResearchItem", panel, {-215.0f, 92.0f}, 90.0f);
+    popup->imgBtnLocked = smallIcon("imgBtnLocked", panel, {-172.0f, 132.0f}, 34.0f, kLockIcon);
 
-    engine::GameObject* name = group("researchNameGroup", panel, {60.0f, 140.0f}, {420.0f, 44.0f});
+    engine::GameObject* name = group("researchNameGroup", panel, {60.0f, 128.0f}, {420.0f, 44.0f});
     popup->researchNameGroup = name;
     popup->txtResearchName = whiteLabel("txtResearchName", name, {}, {420.0f, 44.0f}, 32.0f);
     popup->txtResearchName->setColor(Color::fromRgba8(255, 214, 64));
 
-    popup->txtDetailOld = whiteLabel("txtDetailOld", panel, {60.0f, 96.0f}, {420.0f, 34.0f}, 26.0f);
-    engine::GameObject* next = group("panelDetailNew", panel, {60.0f, 60.0f}, {420.0f, 34.0f});
+    popup->txtDetailOld = whiteLabel("txtDetailOld", panel, {60.0f, 90.0f}, {420.0f, 34.0f}, 26.0f);
+    engine::GameObject* next = group("panelDetailNew", panel, {60.0f, 58.0f}, {420.0f, 34.0f});
     popup->panelDetailNew = next;
     popup->txtDetailNew = whiteLabel("txtDetailNew", next, {}, {420.0f, 34.0f}, 26.0f);
     popup->txtDetailNew->setColor(Color::fromRgba8(120, 230, 120));
-    engine::GameObject* time = group("researchTime", panel, {60.0f, 24.0f}, {420.0f, 32.0f});
+    engine::GameObject* time = group("researchTime", panel, {60.0f, 26.0f}, {420.0f, 32.0f});
     popup->researchTime = time;
     popup->txtResearchTime = whiteLabel("txtResearchTime", time, {}, {420.0f, 32.0f}, 24.0f);
 
-    engine::GameObject* running = group("researchingPanel", panel, {0.0f, -36.0f}, {560.0f, 70.0f});
+    engine::GameObject* running = group("researchingPanel", panel, {0.0f, -28.0f}, {560.0f, 70.0f});
     popup->researchingPanel = running;
     popup->txtResearching = whiteLabel("txtResearching", running, {0.0f, 16.0f}, {560.0f, 34.0f}, 26.0f);
     popup->txtResearching->setColor(Color::fromRgba8(120, 200, 255));
     popup->txtCurrentResearchTime =
         whiteLabel("txtCurrentResearchTime", running, {0.0f, -18.0f}, {560.0f, 32.0f}, 26.0f);
 
-    engine::ui::Button* enhance = priceButton("btnEnhance", panel, {0.0f, -125.0f}, researchText("research"),
+    engine::ui::Button* enhance = priceButton("btnEnhance", panel, {0.0f, -112.0f}, researchText("research"),
                                               kSoulIcon, popup->txtPrice);
     PopupBuilder::OnClick(enhance, popup, &PopupCastleResearch::OnClickEnhance);
     popup->imgBtnEnhance = enhance->gameObject().getComponent<engine::ui::Image>();
-    engine::ui::Button* skip = priceButton("btnSkipResearch", panel, {0.0f, -125.0f}, researchText("skip"),
+    engine::ui::Button* skip = priceButton("btnSkipResearch", panel, {0.0f, -112.0f}, researchText("skip"),
                                            kRubyIcon, popup->txtSkipPrice);
     PopupBuilder::OnClick(skip, popup, &PopupCastleResearch::OnClickSkipResearch);
     popup->imgBtnSkipResearch = skip->gameObject().getComponent<engine::ui::Image>();
     engine::ui::Image* max = engine::ui::createImage(
-        "btnMax", panel, ElementOptions::at({0.5f, 0.5f}, {0.0f, -125.0f}, {220.0f, 96.0f}),
+        "btnMax", panel, ElementOptions::at({0.5f, 0.5f}, {0.0f, -112.0f}, {220.0f, 86.0f}),
         "Images/UI/btn_gray");
     max->setType(engine::ui::Image::Type::Sliced);
     whiteLabel("Text", &max->gameObject(), {}, {210.0f, 60.0f}, 34.0f)->setText(researchText("research_max"));
@@ -237,18 +237,18 @@ engine::GameObject* PopupCastleResearch::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupCastleResearch", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupCastleResearch>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 1250.0f})->gameObject();
-    whiteLabel("txtTitle", body, {0.0f, 588.0f}, {440.0f, 56.0f}, 38.0f)
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 1120.0f})->gameObject();
+    whiteLabel("txtTitle", body, {0.0f, 524.0f}, {440.0f, 56.0f}, 38.0f)
         ->setText(researchText("research_title"));
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {272.0f, 588.0f}, {56, 56},
+    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {272.0f, 524.0f}, {56, 56},
                                                             Color::fromRgba8(170, 60, 60));
     PopupBuilder::CaptionOf(close)->setText("X");
     close->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::OnClick(close, popup, &PopupCastleResearch::Hide);
 
-    smallIcon("imgResearchMaterial", body, {-50.0f, 528.0f}, 40.0f, kSoulIcon);
+    smallIcon("imgResearchMaterial", body, {-50.0f, 468.0f}, 40.0f, kSoulIcon);
     popup->txtResearchMaterial =
-        whiteLabel("txtResearchMaterial", body, {50.0f, 528.0f}, {160.0f, 40.0f}, 30.0f);
+        whiteLabel("txtResearchMaterial", body, {50.0f, 468.0f}, {160.0f, 40.0f}, 30.0f);
     popup->txtResearchMaterial->setAlignment(engine::ui::Alignment::MiddleLeft);
 
     buildTree(popup, body);
@@ -301,9 +301,13 @@ void PopupCastleResearch::InitResearchItems() {
     std::string current = kFirstNode;
     size_t next = 0;
     for (size_t row = 0; row < dbResearch.size(); ++row) {
-        const std::string type = dbResearch[row] ? dbResearch[row]->type.value_or("") : std::string();
-        if (row > 0 && type == current) continue;
-        current = type;
+        // The first widget takes the first node; each later change of type takes the next one.
+        if (row > 0) {
+            const std::string type = dbResearch[row] ? dbResearch[row]->type.value_or("") : std::string();
+            if (type == current) continue;
+            current = type;
+        }
+        const std::string& type = current;
         const std::optional<ResearchType> node = EnumFromName<ResearchType>(type);
         if (!node) {
             engine::log::warn("PopupCastleResearch: research row {} names no research node \"{}\"; skipped",

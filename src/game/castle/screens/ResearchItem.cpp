@@ -29,7 +29,7 @@ int32_t storedLevel(const std::string& name) {
 }  // namespace
 
 ResearchItem* ResearchItem::Create(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                                   float size) {
+                                   float size, bool levelBeside) {
     engine::ui::Button* button =
         engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 0.5f}, position, {size, size}));
     engine::GameObject* root = &button->gameObject();
@@ -75,8 +75,12 @@ ResearchItem* ResearchItem::Create(const std::string& name, engine::GameObject* 
     bar->setRaycastTarget(false);
     item->progressBar = bar;
 
-    engine::ui::Text* level = PopupBuilder::Label("txtLevel", root, {0.0f, -size * 0.5f - 10.0f},
-                                                  {size + 40.0f, 22.0f}, std::max(14.0f, size * 0.26f));
+    const float fontSize = std::max(14.0f, size * 0.3f);
+    engine::ui::Text* level =
+        levelBeside
+            ? PopupBuilder::Label("txtLevel", root, {size * 0.5f + 26.0f, 0.0f}, {52.0f, 24.0f}, fontSize)
+            : PopupBuilder::Label("txtLevel", root, {0.0f, -size * 0.5f - 10.0f}, {size + 40.0f, 22.0f},
+                                  std::max(14.0f, size * 0.26f));
     level->setColor(Color::white());
     level->setOutline(Color::fromRgba8(20, 16, 30), 2.0f);
     level->setRaycastTarget(false);

@@ -28,9 +28,10 @@ public:
     static constexpr const char* kBgIng = "Images/UI/Common/Item_Box/itembox_blue";
     static constexpr const char* kBgMax = "Images/UI/Common/Item_Box/itembox_yellow";
 
-    // A node widget named `name` under `parent`, centred at `position` from the parent's centre.
+    // A node widget named `name` under `parent`, centred at `position` from the parent's centre; its level
+    // text below it, or at its right with `levelBeside`.
     static ResearchItem* Create(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                                float size = kSize);
+                                float size = kSize, bool levelBeside = false);
 
     RecordList<DBResearch> dbResearch;  // the node's rows, level order
     ResearchType researchType = ResearchType::ImprovedCooking;

@@ -25,7 +25,7 @@ using engine::Color;
 using engine::ui::ElementOptions;
 
 constexpr float kCellWidth = 580.0f;
-constexpr float kCellHeight = 240.0f;
+constexpr float kCellHeight = 200.0f;
 constexpr const char* kLockSprite = "Images/UI/World/icon_lock";
 
 engine::ui::Text* whiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
@@ -70,14 +70,14 @@ Cell* buildCell(engine::GameObject* column, const CellLook& look, float y) {
     cell->castleMode = look.mode;
     cell->gameFeature = look.feature;
 
-    cell->castleIcon = &picture("castleIcon", row, {-190.0f, 10.0f}, 150.0f,
+    cell->castleIcon = &picture("castleIcon", row, {-190.0f, 0.0f}, 130.0f,
                                 "Images/GameFeatureIcon/icFeature_" + EnumToString(look.feature))
                             ->gameObject();
-    whiteLabel("txtName", row, {90.0f, 70.0f}, {360.0f, 56.0f}, 40.0f)
+    whiteLabel("txtName", row, {90.0f, 56.0f}, {360.0f, 56.0f}, 40.0f)
         ->setText(LanguageUtils::GetLocalizeString(look.titleKey, look.title, LanguageCategory::Castle));
     if (look.currency != nullptr) {
-        picture("imgCurrency", row, {-20.0f, 10.0f}, 48.0f, look.currency);
-        engine::ui::Text* count = whiteLabel("item_count", row, {90.0f, 10.0f}, {180.0f, 48.0f}, 34.0f);
+        picture("imgCurrency", row, {-20.0f, 0.0f}, 48.0f, look.currency);
+        engine::ui::Text* count = whiteLabel("item_count", row, {90.0f, 0.0f}, {180.0f, 48.0f}, 34.0f);
         count->setAlignment(engine::ui::Alignment::MiddleLeft);
         cell->item_count = count;
     }
@@ -87,7 +87,7 @@ Cell* buildCell(engine::GameObject* column, const CellLook& look, float y) {
     lock->setType(engine::ui::Image::Type::Sliced);
     lock->setColor(Color::fromRgba8(16, 14, 24, 190));
     lock->setRaycastTarget(false);
-    picture("imgLock", &lock->gameObject(), {}, 80.0f, kLockSprite);
+    picture("imgLock", &lock->gameObject(), {-190.0f, 0.0f}, 80.0f, kLockSprite);
     cell->bgLock = &lock->gameObject();
     lock->gameObject().setActive(false);
 
@@ -98,12 +98,12 @@ Cell* buildCell(engine::GameObject* column, const CellLook& look, float y) {
 // The running research's node and its time, under the count.
 void buildResearchRow(UICastleResearchItem* cell) {
     engine::GameObject* row = &cell->gameObject();
-    cell->researchItem = ResearchItem::Create("researchItem", row, {-20.0f, -66.0f}, 64.0f);
+    cell->researchItem = ResearchItem::Create("researchItem", row, {-60.0f, -52.0f}, 56.0f, true);
     cell->researchItem->gameObject().setActive(false);
     engine::GameObject* holder = engine::ui::createElement(
-        "timeHolder", row, ElementOptions::at({0.5f, 0.5f}, {140.0f, -66.0f}, {300.0f, 44.0f}));
+        "timeHolder", row, ElementOptions::at({0.5f, 0.5f}, {160.0f, -56.0f}, {260.0f, 44.0f}));
     cell->timeHolder = holder;
-    engine::ui::Text* time = whiteLabel("txtTime", holder, {}, {300.0f, 44.0f}, 26.0f);
+    engine::ui::Text* time = whiteLabel("txtTime", holder, {}, {260.0f, 44.0f}, 26.0f);
     time->setColor(Color::fromRgba8(255, 226, 120));
     cell->txtTime = time;
 }
@@ -142,8 +142,8 @@ UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topIns
         "Research",           "Images/UI/research_material", Color::fromRgba8(62, 70, 118)};
     const CellLook alchemy{CastleMode::Alchemy, GameFeature::Alchemy, "alchemy",
                            "Alchemy",           "Images/UI/luminous", Color::fromRgba8(104, 66, 112)};
-    const float top = -120.0f - kCellHeight / 2.0f;
-    const float step = kCellHeight + 24.0f;
+    const float top = -110.0f - kCellHeight / 2.0f;
+    const float step = kCellHeight + 20.0f;
     CastleItem* grave = buildCell<CastleItem>(panel, graveyard, top);
     UICastleResearchItem* researchCell = buildCell<UICastleResearchItem>(panel, research, top - step);
     buildResearchRow(researchCell);

@@ -121,7 +121,7 @@ protected:
         run(1.0);
         const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
         std::string error;
-        ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
+        ASSERT_TRUE(engine::writeScreenshot(engine, path, 720, 1280, error)) << error;
     }
 
     engine::ui::UiDriver driver{engine, input, kFrame};
@@ -366,6 +366,7 @@ TEST_F(PopupCastleResearchTest, ATableWithAnUnknownNodeStillOpensWithTheOtherNod
 }
 
 TEST_F(PopupCastleResearchTest, AScreenshotShowsTheShippedTreeWithLevelsAndTheDetailPanel) {
+    engine::Screen::setSize(720, 1280);
     std::ifstream in(std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets" / "db" / "DBResearch.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     RecordList<DBResearch> shipped;
