@@ -609,6 +609,57 @@ def favour_texts():
     return {"Favour": texts}
 
 
+# ---- castle research -----------------------------------------------------------------------------------------
+
+# The 24 nodes in tree order with their tier and boost (their texts: gen-side-mode-texts.py). A node has 3 levels
+# in tiers 1-3 and one more every three tiers after; its bonus, cost and time grow with tier and level.
+# ShovelLimit adds shovels; the other boosts are shares.
+RESEARCH_NODES = [
+    ("ImprovedCooking", 1, "HP"),
+    ("Acceleration", 2, "ResearchSpeed"),
+    ("MonsterCommunity", 2, "SoulObtain"),
+    ("ShovelBox", 3, "ShovelLimit"),
+    ("SpiritAwake", 3, "ATK"),
+    ("BasicArmor", 3, "HP"),
+    ("WeaponsCombined", 4, "ATK"),
+    ("HumanKnowledge", 5, "ResearchSpeed"),
+    ("ShovelStorage", 5, "ShovelLimit"),
+    ("MonsterExperiment", 5, "SoulObtain"),
+    ("HoldfastSkills", 6, "HP"),
+    ("StrengthSurged", 6, "ATK"),
+    ("SpeedUp", 7, "ShovelChargeSpeed"),
+    ("Damnation", 7, "ATK"),
+    ("TrulyAMaster", 8, "ResearchSpeed"),
+    ("ShovelDepot", 8, "ShovelLimit"),
+    ("LostChapter", 8, "SoulObtain"),
+    ("SoulHarvester", 9, "SoulObtain"),
+    ("HeartSteel", 10, "HP"),
+    ("ExplosivePower", 10, "ATK"),
+    ("RadioactiveSubtances", 11, "ShovelChargeSpeed"),
+    ("OdinsEye", 11, "ATK"),
+    ("DuoBlade", 12, "ATK"),
+    ("ImmortalsHuman", 12, "HP"),
+]
+# The bonus of one level: shovels for ShovelLimit, else a share (shown as a percentage).
+RESEARCH_STEPS = {"ATK": 0.02, "HP": 0.02, "SoulObtain": 0.03, "ResearchSpeed": 0.02, "ShovelChargeSpeed": 0.03,
+                  "ShovelLimit": 2}
+
+
+def research():
+    rows = []
+    for node, tier, boost in RESEARCH_NODES:
+        for level in range(1, 3 + (tier - 1) // 3 + 1):
+            step = RESEARCH_STEPS[boost]
+            percent = boost != "ShovelLimit"
+            rows.append({"version": "1", "namecode": f"{node}_{level}", "type": node, "boost": boost,
+                         "level": level,
+                         "value": round(step * level * (1 + (tier - 1) * 0.1), 4) if percent else step * level,
+                         "value_type": "percent" if percent else "number", "cost": 100 * tier * level,
+                         "research_time": 5 * tier * level})
+    return numbered(rows)
+
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -632,7 +683,7 @@ EMPTY = [
     "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund", "DBGraveyardReward",
-    "DBResearch", "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
+    "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
     "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole", "DBAlchemyShop",
 ]
 
@@ -675,6 +726,7 @@ def main():
     add_missing_english(ad_offer_texts())
     write("DBFavour", favours())
     add_missing_english(favour_texts())
+    write("DBResearch", research())
     for table in EMPTY:
         write(table, [])
 

@@ -87,7 +87,13 @@ MINI_EVENT_TEXTS = {
 
 CASTLE_TEXTS = {
     "research_idle": "No research running",
+    "castle_title": "CASTLE",
+    "graveyard": "Graveyard",
+    "research": "Research",
+    "alchemy": "Alchemy",
 }
+# The research popup's title, its buttons and the last level's marker.
+RESEARCH_SCREEN_TEXTS = {"research_title": "RESEARCH", "research": "Research", "skip": "Skip", "research_max": "MAX"}
 
 # The research nodes by their names, the running-research label, and the bonus format of each boost (the
 # popup's own fallback "Value +{0}", whichever boost a row names).
@@ -185,6 +191,7 @@ def main():
     texts["Castle"].update(CASTLE_TEXTS)
     texts["Research"]["Researching"] = "Researching"
     texts["Research"].update(RESEARCH_NAMES)
+    texts["Research"].update(RESEARCH_SCREEN_TEXTS)
     texts["Research"].update({"research_%s_desc" % boost: "Value +{0}" for boost in RESEARCH_BOOSTS})
     texts["Alchemy"] = dict(ALCHEMY_TEXTS)
     add_missing_english(with_shipped_names(texts, read_language()))

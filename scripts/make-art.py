@@ -131,6 +131,11 @@ SPRITES += [f"Images/FlyingBox/box_{skin}" for skin in ("Ruby", "Gold", "CoolDow
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
 
+# The research nodes' icons, one per node.
+SPRITES += [f"Images/UI/ResearchIcon/{node}"
+            for node in name_table("src/game/castle/research/ResearchType.h", "ResearchType")]
+
+
 def code_sprites() -> list:
     """The whole sprite paths written in the game's code; route patterns, prefixes and comments left out."""
     found = set()
@@ -926,6 +931,14 @@ ICON_LOOK.update({path: RELIC_LOOK[path.rsplit("/relic_", 1)[1]] for path in SPR
                   if "/RelicIcon/" in path and path.rsplit("/relic_", 1)[1] in RELIC_LOOK})
 ICON_LOOK.update({f"Images/UI/Relic/RelicClass/relic_class_{name}": char for name, char in RELIC_CLASS_LOOK.items()})
 
+# The research nodes' icons.
+RESEARCH_LOOK = {"ImprovedCooking": "🍲", "Acceleration": "⏩", "MonsterCommunity": "👾", "ShovelBox": "📦",
+                 "SpiritAwake": "👻", "BasicArmor": "🛡️", "WeaponsCombined": "⚔️", "HumanKnowledge": "📚",
+                 "ShovelStorage": "🗄️", "MonsterExperiment": "🧪", "HoldfastSkills": "🧗", "StrengthSurged": "💪",
+                 "SpeedUp": "⚡", "Damnation": "🔥", "TrulyAMaster": "🎓", "ShovelDepot": "🏚️",
+                 "LostChapter": "📜", "SoulHarvester": "💀", "HeartSteel": "❤️", "ExplosivePower": "💥",
+                 "RadioactiveSubtances": "☢️", "OdinsEye": "👁️", "DuoBlade": "🗡️", "ImmortalsHuman": "🧬"}
+ICON_LOOK.update({f"Images/UI/ResearchIcon/{name}": char for name, char in RESEARCH_LOOK.items()})
 
 def icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]

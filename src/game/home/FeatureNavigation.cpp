@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "game/ads/FavourManager.h"
 #include "game/ads/FlyingBoxUtils.h"
+#include "game/castle/screens/UICastle.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
@@ -128,10 +129,12 @@ void GoToFeature(GameFeature feature) {
             openTab(*home, HomeSubScreen::Dungeon);
             if (UIDungeon* hub = UIDungeon::Live()) hub->OnClickEnter(dungeonModeOf(feature));
             return;
-        // The castle screen opens its entry popups itself once it is built.
         case F::Graveyard:
         case F::Research:
             openTab(*home, HomeSubScreen::Castle);
+            if (UICastle* hub = UICastle::Live())
+                hub->OnClickCastleItem(feature == F::Graveyard ? CastleMode::Graveyard
+                                                               : CastleMode::Research);
             return;
         case F::Favour:
             home->OnClickOpenFavour();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/castle/screens/UICastle.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
@@ -294,7 +295,7 @@ void Build(SceneHome& home) {
     home.panelLoadout = &loadout->gameObject();
     home.panelPet = &UIPet::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelDungeon = &UIDungeon::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
-    home.panelCastle = leastPanel("UICastle", "Castle");
+    home.panelCastle = &UICastle::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelShop = leastPanel("UIShop", "Shop");
 
     home.panelDungeonCover = UIDungeonCover::Create(kPanelOrder, kHeaderHeight + 8.0f);

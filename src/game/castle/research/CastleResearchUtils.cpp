@@ -8,7 +8,9 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/CastleTables.h"
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/quests/QuestQueueUtils.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -180,6 +182,17 @@ int32_t CastleResearchUtils::GetSkipResearchPrice(double secondsLeft) {
     const double minutes = std::trunc(std::trunc(secondsLeft) / 60);
     if (!(minutes < INT32_MAX / kSkipRubiesPerMinute)) return INT32_MAX;
     return static_cast<int32_t>(minutes) * kSkipRubiesPerMinute;
+}
+
+std::optional<std::string> CastleResearchUtils::CompleteCurrentResearch() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->researching_perk) return std::nullopt;
+    DBUserProperty& progress = *gameData->data;
+    std::string name = progress.researching_perk->type.value_or("");
+    progress.ApplyCurrentResearch();
+    DBHelper::SaveGameData(gameData, false);
+    QuestQueueUtils::RecordSetQuestQueue(QuestQueueType::ResearchUpgrade, progress.GetTotalResearch());
+    return name;
 }
 
 // ---- stats ----

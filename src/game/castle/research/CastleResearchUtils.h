@@ -85,6 +85,12 @@ public:
     // its time) costs 0. The rule and the research screen both price a skip with it.
     static int32_t GetSkipResearchPrice(double secondsLeft);
 
+    // Completes the stored research: its level is set (the running game's research stats rebuilt), the
+    // research cleared, the game data saved (cached) and the quest line's research total recorded. The
+    // completed node's name; none when no research is stored or there is no game data. Callers decide that
+    // its time is up.
+    static std::optional<std::string> CompleteCurrentResearch();
+
     // For each researched entry (type, level >= 1) of the progress record, adds the value of the research
     // row of that type and level to the slot of its boost (ATK, HP, ShovelChargeSpeed, ShovelLimit,
     // SoulObtain, ResearchSpeed; other boosts are ignored) of `model`;

@@ -1,0 +1,26 @@
+// The castle hub's cells.
+#include "game/castle/screens/CastleItem.h"
+
+#include <string>
+
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/player/GameFeaturesUtils.h"
+
+void CastleItem::UpdateUI() {
+    const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(gameFeature);
+    if (engine::GameObject* lock = bgLock.get()) lock->setActive(!unlocked);
+    if (engine::GameObject* icon = castleIcon.get()) icon->setActive(unlocked);
+}
+
+void CastleItem::OnClickItem() {
+    if (onClickItem) onClickItem(castleMode);
+}
+
+void UICastleAlchemyItem::UpdateUI() {
+    CastleItem::UpdateUI();
+    const auto gameData = DBHelper::GetGameData();
+    const int32_t luminous = gameData && gameData->data ? gameData->data->luminous : 0;
+    if (engine::ui::Text* label = item_count.get()) label->setText(std::to_string(luminous));
+}
