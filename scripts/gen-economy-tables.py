@@ -673,6 +673,21 @@ VERSION_SETS = [
 ]
 
 
+# The tool-use event's reward cycle, claimed in index order and then again from 0: tools first, then
+# souls and rubies, a larger pile every third claim.
+def graveyard_rewards():
+    cycle = [
+        [reward("graveyard_shovel", 5)],
+        [reward("research_material", 300)],
+        [reward("graveyard_TNT", 2)],
+        [reward("ruby", 50)],
+        [reward("graveyard_sword", 2)],
+        [reward("research_material", 1000), reward("hero_material", 5)],
+    ]
+    return numbered([{"version": "1", "index": i, "category": "GraveyardEvent_UseTools", "rewards": rewards,
+                      "data": {}} for i, rewards in enumerate(cycle)])
+
+
 def config_versions():
     return [{"id": 0, "name": name, "version": 1, "config_set_name": "update_4"} for name in VERSION_SETS]
 
@@ -682,7 +697,7 @@ EMPTY = [
     "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
     "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
-    "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund", "DBGraveyardReward",
+    "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
     "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
     "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole", "DBAlchemyShop",
 ]
@@ -724,6 +739,7 @@ def main():
     write("DBWatchAdReward", watch_ad_rewards())
     write("DBAdBoost", ad_boosts())
     add_missing_english(ad_offer_texts())
+    write("DBGraveyardReward", graveyard_rewards())
     write("DBFavour", favours())
     add_missing_english(favour_texts())
     write("DBResearch", research())

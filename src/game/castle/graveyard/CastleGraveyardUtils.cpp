@@ -113,6 +113,11 @@ int32_t CastleGraveyardUtils::GetShovelFullTimeInMinutes(const HeroMainStatModel
     return static_cast<int32_t>(std::min(static_cast<float>(secondsLeft) / 60.0f, 2.0e9f));
 }
 
+double CastleGraveyardUtils::GetSoulObtainBonus(const HeroMainStatModel* stats) {
+    return researchTotal(stats, &HeroMainStatModel::graveyard_soul_obtain_total,
+                         HeroMainStat::ResearchMaterialGain);
+}
+
 // ---- the daily reset ----
 
 void DBHelper::SetGraveyardActiveDay() {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/time/DateTime.h"
+#include "game/castle/graveyard/GraveyardEventType.h"
 
 class HeroMainStatModel;
+struct CastleGraveyardData;
 
 class CastleGraveyardUtils {
 public:
@@ -41,6 +45,14 @@ public:
     // Whole minutes until the shovels are full, for the shovel-full notice: 0 while the count is at or
     // above the maximum or nothing refills.
     static int32_t GetShovelFullTimeInMinutes(const HeroMainStatModel* stats = nullptr);
+
+    // The research's extra fraction of souls per soul cell (0 for a value that is not a number).
+    static double GetSoulObtainBonus(const HeroMainStatModel* stats = nullptr);
+    // A new floor of that level, generated (CastleGraveyardData::GenMap).
+    static std::shared_ptr<CastleGraveyardData> GetNewGraveyardData(int32_t level);
+
+    // "GraveyardEvent_" and the kind's member name: the category of the event's reward rows.
+    static std::string GetGraveyardEventName(GraveyardEventType type);
 };
 
 namespace DBHelper {
