@@ -294,7 +294,36 @@ uint32_t childPlace(const Transform& child) {
 
 }  // namespace
 
+namespace {
+
+// Where a world sprite lands on the screen: its centre and size in pixels.
+struct SpritePlace {
+    Vec3 centre;
+    float w = 0.0f;
+    float h = 0.0f;
+    Vec3 scale;
+};
+
+// The sprite's place, or false when it has no size or lies off the screen: a bounding square of the rotated
+// sprite misses the visible rectangle.
+bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, ScreenInfo screen, float ppu,
+                 SpritePlace& place) {
+    const Transform& transform = sprite.transform();
+    place.scale = transform.lossyScale();
+    place.w = std::abs(sprite.size().x * place.scale.x) * ppu;
+    place.h = std::abs(sprite.size().y * place.scale.y) * ppu;
+    place.centre = camera.worldToScreenPoint(transform.position(), screen);
+    const float reach = std::hypot(place.w, place.h) * 0.5f;
+    const RectF bounds{place.centre.x - reach, place.centre.y - reach, 2.0f * reach, 2.0f * reach};
+    const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return place.w > 0.0f && place.h > 0.0f && !RectF::intersect(bounds, visible).empty();
+}
+
+}  // namespace
+
 void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
+    const float ppu = camera.pixelsPerUnit(screen);
+    SpritePlace placed;
     sprites_.clear();
     treePaths_.clear();
     // The drawn components, each with its path in the tree: sorting by it on ties keeps the depth-first
@@ -322,7 +351,8 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
         switch (worldKind(component)) {
             case WorldKind::Sprite: {
                 const auto* sprite = static_cast<const SpriteRenderer*>(component);
-                if (!sprite->sprite().empty())
+                // What lies off the screen draws nothing: it is passed over before it is placed in order.
+                if (!sprite->sprite().empty() && placeSprite(*sprite, camera, screen, ppu, placed))
                     add(*sprite, sprite->sortingLayer(), sprite->sortingOrder(), sprite, nullptr, nullptr,
                         nullptr);
                 break;
@@ -356,8 +386,6 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
                                             paths + b.pathStart, paths + b.pathStart + b.pathLength);
     });
 
-    const float ppu = camera.pixelsPerUnit(screen);
-    const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (const WorldSprite& entry : sprites_) {
         if (entry.effect != nullptr) {
             drawEffect(*entry.effect, camera, screen, out);
@@ -372,22 +400,16 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
             continue;
         }
         const SpriteRenderer& sprite = *entry.renderer;
-        const Transform& transform = sprite.transform();
-        const Vec3 scale = transform.lossyScale();
-        const float w = std::abs(sprite.size().x * scale.x) * ppu;
-        const float h = std::abs(sprite.size().y * scale.y) * ppu;
-        const Vec3 centre = camera.worldToScreenPoint(transform.position(), screen);
-        // A bounding square of the rotated sprite, to skip what lies off screen.
-        const float reach = std::hypot(w, h) * 0.5f;
-        const RectF bounds{centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach};
-        if (!(w > 0.0f && h > 0.0f) || RectF::intersect(bounds, visible).empty()) continue;
-
+        // Placed again for its draw: cheaper than carrying the place through the sort.
+        if (!placeSprite(sprite, camera, screen, ppu, placed)) continue;
+        const float w = placed.w;
+        const float h = placed.h;
         SpriteOptions options;
-        options.rotationDegrees = transform.rotationZ();
-        options.flipX = sprite.flipX() != (scale.x < 0.0f);
-        options.flipY = sprite.flipY() != (scale.y < 0.0f);
-        out.sprite({centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, sprite.sprite(), flashed(sprite),
-                   options);
+        options.rotationDegrees = sprite.transform().rotationZ();
+        options.flipX = sprite.flipX() != (placed.scale.x < 0.0f);
+        options.flipY = sprite.flipY() != (placed.scale.y < 0.0f);
+        out.sprite({placed.centre.x - w * 0.5f, placed.centre.y - h * 0.5f, w, h}, sprite.sprite(),
+                   flashed(sprite), options);
     }
 }
 

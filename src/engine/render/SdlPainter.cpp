@@ -340,7 +340,7 @@ void SdlPainter::fillRect(RectF rect, Color color) {
     const SDL_Rect r = snap(rect);
     if (r.w <= 0 || r.h <= 0) return;
     const SDL_Color c = toSdl(color);
-    if (direct_ != nullptr && c.a < 255) {
+    if (direct_ != nullptr) {
         SDL_RenderFlush(renderer_);  // what SDL has queued lands first
         const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, direct_->w, direct_->h} : clips_.back();
         const softblit::Target into{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,

@@ -407,6 +407,13 @@ inline uint32_t fillPixel(uint32_t d, uint32_t premultiplied, uint32_t inverse) 
 
 void fillRows(uint32_t* pixels, int pitchPixels, Rect area, Modulation c) {
     const uint32_t a = c.a;
+    if (a == 255) {
+        // Opaque: the colour replaces the pixels, as SDL fills in SDL_BLENDMODE_NONE.
+        const uint32_t pixel = argb(255, c.r, c.g, c.b);
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::fill_n(pixels + static_cast<ptrdiff_t>(y) * pitchPixels + area.x, area.w, pixel);
+        return;
+    }
     const uint32_t premultiplied = argb(a, div255(c.r * a), div255(c.g * a), div255(c.b * a));
     const uint32_t inverse = 255 - a;
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -420,8 +427,8 @@ void fillRows(uint32_t* pixels, int pitchPixels, Rect area, Modulation c) {
     }
 }
 
-// Whether fillRows gives the pixels of SDL's software renderer filling a rectangle in blend mode, over
-// random pixels and colours of several alphas.
+// Whether fillRows gives the pixels of SDL's software renderer filling a rectangle, over random pixels and
+// colours of several alphas: blended below 255, replacing (SDL_BLENDMODE_NONE) at 255.
 bool fillsLikeSdl() {
     constexpr int kW = 67;
     constexpr int kH = 9;
@@ -440,13 +447,16 @@ bool fillsLikeSdl() {
         SDL_CreateRGBSurfaceWithFormatFrom(bySdl.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     bool same = renderer != nullptr && SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND) == 0;
-    for (int row = 0; same && row < kH; ++row) {
+    for (int row = 0; same && row <= kH; ++row) {
         const uint32_t c = next();
+        // The last row is opaque and lands on the first.
+        const bool opaque = row == kH;
         const Modulation colour{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
                                 static_cast<uint8_t>(c >> 16),
-                                static_cast<uint8_t>(1 + row * 253 / (kH - 1))};
-        const SDL_Rect line{row % 3, row, kW - row % 3, 1};
-        same = SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a) == 0 &&
+                                static_cast<uint8_t>(opaque ? 255 : 1 + row * 253 / (kH - 1))};
+        const SDL_Rect line{opaque ? 5 : row % 3, opaque ? 0 : row, kW - (opaque ? 9 : row % 3), 1};
+        same = SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND) == 0 &&
+               SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a) == 0 &&
                SDL_RenderFillRect(renderer, &line) == 0;
         if (same) fillRows(ours.data(), kW, {line.x, line.y, line.w, line.h}, colour);
     }
@@ -460,7 +470,7 @@ bool fillsLikeSdl() {
 }  // namespace
 
 bool fill(Target target, Rect rect, Rect clip, Modulation colour) {
-    if (colour.a == 0 || colour.a == 255 || target.pixels == nullptr) return false;
+    if (colour.a == 0 || target.pixels == nullptr) return false;
     static const bool likeSdl = fillsLikeSdl();
     if (!likeSdl) return false;
     const int x0 = std::max({rect.x, clip.x, 0});

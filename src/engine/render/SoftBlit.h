@@ -78,9 +78,10 @@ bool sdlCopy(Format format, const uint32_t* pixels, int width, int height, Rect 
 // Whether copies of this kind are drawn here (checks the kind against SDL on its first use).
 bool handles(Format format, Modulation modulation, bool blend);
 
-// Blends a translucent colour (alpha 1 to 254) over `rect` of `target`, inside `clip`, as SDL's software
-// renderer fills a rectangle in SDL_BLENDMODE_BLEND. False, with nothing drawn, when that renderer's
-// pixels are not this formula's (checked once per process) or the alpha is 0 or 255.
+// Fills `rect` of `target`, inside `clip`, as SDL's software renderer fills a rectangle: a translucent
+// colour (alpha 1 to 254) blended as in SDL_BLENDMODE_BLEND, an opaque one stored as in SDL_BLENDMODE_NONE.
+// False, with nothing drawn, when that renderer's pixels are not these (checked once per process) or the
+// alpha is 0.
 bool fill(Target target, Rect rect, Rect clip, Modulation colour);
 
 }  // namespace engine::softblit

@@ -136,16 +136,18 @@ TEST(SoftBlitTest, CopiesInChangingColoursAndAlphasGiveSdlsPixels) {
     EXPECT_EQ(differing(bySdl, direct), 0);
 }
 
-// Translucent fills are drawn here on this SDL build (else the draw test below would pass vacuously);
-// opaque and invisible ones stay with SDL.
-TEST(SoftBlitTest, TranslucentFillsAreDrawnHereInsideTheClip) {
+// Translucent and opaque fills are drawn here on this SDL build (else the draw tests below would pass
+// vacuously), inside the clip; invisible ones stay with SDL.
+TEST(SoftBlitTest, VisibleFillsAreDrawnHereInsideTheClip) {
     Pixels target = targetPixels(20, 10, 7);
     const Pixels before = target;
-    EXPECT_FALSE(softblit::fill(target.target(), {0, 0, 20, 10}, {0, 0, 20, 10}, {10, 20, 30, 255}));
     EXPECT_FALSE(softblit::fill(target.target(), {0, 0, 20, 10}, {0, 0, 20, 10}, {10, 20, 30, 0}));
     EXPECT_EQ(differing(before, target), 0);
     ASSERT_TRUE(softblit::fill(target.target(), {-5, 2, 40, 3}, {3, 0, 10, 10}, {10, 20, 30, 128}));
     EXPECT_EQ(differing(before, target), 10 * 3);
+    ASSERT_TRUE(softblit::fill(target.target(), {15, 8, 40, 40}, {0, 0, 20, 10}, {10, 20, 30, 255}));
+    EXPECT_EQ(differing(before, target), 10 * 3 + 5 * 2);
+    EXPECT_EQ(target.data[9 * 20 + 17], 0xff0a141eu);
 }
 
 class DirectCopyDrawTest : public ::testing::Test {
@@ -216,7 +218,7 @@ TEST_F(DirectCopyDrawTest, TextsInEveryColourAlphaAndOutlineDrawTheSamePixels) {
     EXPECT_EQ(differingPixels(list), 0);
 }
 
-TEST_F(DirectCopyDrawTest, TranslucentFillsDrawTheSamePixels) {
+TEST_F(DirectCopyDrawTest, TranslucentAndOpaqueFillsDrawTheSamePixels) {
     DrawList list;
     list.fillRect({0, 0, 160, 120}, Color::fromRgba8(200, 180, 20));
     // Every eighth alpha, in colours of every channel, overlapping, over the edges and inside clips.
@@ -234,6 +236,11 @@ TEST_F(DirectCopyDrawTest, TranslucentFillsDrawTheSamePixels) {
     list.popClip();
     list.popClip();
     list.fillRect({150.0f, 110.0f, 40.0f, 40.0f}, Color::fromRgba8(10, 20, 30, 1));
+    // Opaque ones over them, partly clipped and off the edge.
+    list.fillRect({12.5f, 70.4f, 33.0f, 21.0f}, Color::fromRgba8(250, 3, 77));
+    list.pushClip({100.0f, 0.0f, 40.0f, 50.0f});
+    list.fillRect({90.0f, -10.0f, 100.0f, 40.0f}, Color::fromRgba8(0, 128, 255));
+    list.popClip();
     EXPECT_EQ(differingPixels(list), 0);
 }
 
