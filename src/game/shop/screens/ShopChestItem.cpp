@@ -1,6 +1,8 @@
 // The chest cards of the shop and their templates.
 #include "game/shop/screens/ShopChestItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -160,14 +162,13 @@ void ShopChestCard::UpdateStatus() {
         Show(btnKey, false);
         if (UI::Common::ImageAnim* icon = priceIcon.get())
             icon->LoadImages("", ShopCardParts::CurrencyIcon(unit));
-        ShopCardParts::SetText(txtPrice, " x" + ShopTexts::Number(_saleStatus.price));
+        ShopCardParts::SetText(txtPrice, fmt::format(" x{}", ShopTexts::Number(_saleStatus.price)));
         ShopCardParts::ColourPrice(txtPrice, unit, _saleStatus.price);
     } else if (keyUnit(unit, key)) {
         Show(btnKey, true);
         Show(btnPrice, false);
         if (UI::Common::ImageAnim* icon = KeyIcon.get()) icon->LoadImages("", key.icon);
-        ShopCardParts::SetText(
-            txtKey, std::to_string(DBHelper::GetKey(key.key)) + "/" + std::to_string(data.key_need));
+        ShopCardParts::SetText(txtKey, fmt::format("{}/{}", DBHelper::GetKey(key.key), data.key_need));
     }
     showTenPull();
     const bool notice = noticeUnit(unit);
@@ -184,11 +185,11 @@ void ShopChestCard::ClickBuy(bool clickAds) {
 
 void ShopChestCard::startOpening(bool ten, bool clickAds) {
     const std::string code = GetNameCode();
-    SimpleLog::Log(std::string("Buy Item ") + (ten ? "10_" : "") + code);
+    SimpleLog::Log(fmt::format("Buy Item {}{}", ten ? "10_" : "", code));
     const auto item = DBHelper::GetShopByNameCode(code);
     ShopHelper* helper = shopHelper.get();
     if (!item || helper == nullptr) {
-        SimpleLog::LogWarning("Shop: no row or no purchase helper for the chest " + code);
+        SimpleLog::LogWarning(fmt::format("Shop: no row or no purchase helper for the chest {}", code));
         return;
     }
     if (ten)
@@ -314,7 +315,7 @@ void ShopTenPullChestCard::showTenPull() {
     Show(btnPrice10, true);
     if (UI::Common::ImageAnim* icon = PriceIcon10.get())
         icon->LoadImages("", ShopCardParts::CurrencyIcon(unit));
-    ShopCardParts::SetText(txtPrice10, " x" + ShopTexts::Number(_saleStatus.alt_price));
+    ShopCardParts::SetText(txtPrice10, fmt::format(" x{}", ShopTexts::Number(_saleStatus.alt_price)));
     ShopCardParts::ColourPrice(txtPrice10, unit, _saleStatus.alt_price);
 }
 
@@ -368,10 +369,10 @@ void ShopSpecialChestItem::showPity() {
     if (data.pity_box.value_or("").empty()) return;
     const std::string code = GetNameCode();
     const int32_t left = PityLeft(data.pity_count, code);
-    const int32_t altLeft = PityLeft(data.alt_pity_count, "alt_" + code);
+    const int32_t altLeft = PityLeft(data.alt_pity_count, fmt::format("alt_{}", code));
     const std::string lines =
-        shopText(left < 2 ? "txt_special_pity_guarantee" : "txt_special_pity_count") + "\n" +
-        shopText(altLeft < 2 ? "txt_special_alt_pity_guarantee" : "txt_special_alt_pity_count");
+        fmt::format("{}\n{}", shopText(left < 2 ? "txt_special_pity_guarantee" : "txt_special_pity_count"),
+                    shopText(altLeft < 2 ? "txt_special_alt_pity_guarantee" : "txt_special_alt_pity_count"));
     ShopCardParts::SetText(txtPityCount,
                            ShopTexts::FillSlots(lines, {std::to_string(left), std::to_string(altLeft)}));
 }

@@ -1,6 +1,8 @@
 // The daily-deals panel and its template.
 #include "game/shop/screens/ShopDailyDeals.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstddef>
 
@@ -75,7 +77,7 @@ int32_t ShopDailyDeals::SecondsToReset() {
 
 void ShopDailyDeals::UpdateTime() {
     if (engine::ui::Text* text = txtTime.get())
-        text->setText("Reset in: " + MyUtils::FormatTimeSecondsSimple(SecondsToReset()));
+        text->setText(fmt::format("Reset in: {}", MyUtils::FormatTimeSecondsSimple(SecondsToReset())));
 }
 
 void ShopDailyDeals::UpdateUI() {

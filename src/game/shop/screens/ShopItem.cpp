@@ -226,11 +226,12 @@ void ShopItem::showCatalogue(const DBShopItem& item, int32_t packAmount) {
         ShopCardParts::SetText(txtValue, std::to_string(gold));
     } else if (category == "Ruby") {
         const std::string half = ShopTexts::GroupedThousands(packAmount / 2);
-        ShopCardParts::SetText(txtValue, "x" + half);
-        ShopCardParts::SetText(txtRubyBonus, "+" + half);
+        ShopCardParts::SetText(txtValue, fmt::format("x{}", half));
+        ShopCardParts::SetText(txtRubyBonus, fmt::format("+{}", half));
     }
     Show(iconImg, true);
-    ShopCardParts::SetSprite(iconImg, ShopCardParts::kShopImages + data.icon.value_or(""));
+    ShopCardParts::SetSprite(iconImg,
+                             fmt::format("{}{}", ShopCardParts::kShopImages, data.icon.value_or("")));
     Show(priceUnit, true);
 
     if (_saleStatus.ads_available) {
@@ -259,7 +260,7 @@ void ShopItem::showCatalogue(const DBShopItem& item, int32_t packAmount) {
         hidePriceIcon();
         const std::string productId = data.iap_id.value_or("");
         std::string price = Purchaser::getInstance()->GetProductPrice(productId);
-        if (price.empty()) price = "$" + ShopTexts::Number(data.price);
+        if (price.empty()) price = fmt::format("${}", ShopTexts::Number(data.price));
         ShopCardParts::SetText(txtPrice, price);
         engine::log::info("IAP: On ShopItem {}: {}", productId, price);
     } else if (unit == "free") {

@@ -1,6 +1,8 @@
 // The package card of the shop and its template.
 #include "game/shop/screens/ShopPackageItem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -108,7 +110,7 @@ void ShopPackageItem::UpdateStatus() {
     const ShopItemData& data = ShopCardParts::DataOf(*_shopItem);
     const std::string& unit = _saleStatus.price_unit;
     if (unit.empty()) return;
-    const std::string keys = "/" + std::to_string(data.key_need);
+    const std::string keys = fmt::format("/{}", data.key_need);
     if (unit == "ad") {
         ShopCardParts::SetText(txtPrice, "Free");
     } else if (unit == "ruby" || unit == "gold") {
@@ -119,7 +121,8 @@ void ShopPackageItem::UpdateStatus() {
         ShopCardParts::SetText(txtPrice, std::to_string(DBHelper::GetKey("silver")) + keys);
     } else if (unit == "usd") {
         std::string price = Purchaser::getInstance()->GetProductPrice(data.iap_id.value_or(""));
-        if (price.empty()) price = ShopTexts::Number(data.price) + " " + data.price_unit.value_or("");
+        if (price.empty())
+            price = fmt::format("{} {}", ShopTexts::Number(data.price), data.price_unit.value_or(""));
         ShopCardParts::SetText(txtPrice, price);
     }
 }

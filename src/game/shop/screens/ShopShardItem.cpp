@@ -1,6 +1,8 @@
 // The shard card of the shop and its template.
 #include "game/shop/screens/ShopShardItem.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -90,7 +92,8 @@ void ShopShardItem::SetShopItem(std::shared_ptr<DBShopItem> item) {
     ShopCardParts::SetText(txtName, LanguageUtils::GetLocalizeShort(nameCode, LanguageCategory::Default));
     ShopCardParts::SetText(txtDesc,
                            LanguageUtils::GetLocalizeShort(nameCode + "_desc", LanguageCategory::Default));
-    ShopCardParts::SetSprite(imgIcon, ShopCardParts::kShopImages + data.icon.value_or(""));
+    ShopCardParts::SetSprite(imgIcon,
+                             fmt::format("{}{}", ShopCardParts::kShopImages, data.icon.value_or("")));
     const std::string colour = data.bg_color.value_or("");
     if (!colour.empty()) {
         const std::array<std::pair<ItemBGColor, engine::Handle<engine::GameObject>*>, 4> frames{

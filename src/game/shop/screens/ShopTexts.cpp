@@ -13,7 +13,7 @@ std::string GroupedThousands(int64_t value) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
         out += digits[i];
     }
-    return value < 0 ? "-" + out : out;
+    return value < 0 ? fmt::format("-{}", out) : out;
 }
 
 std::string Number(float value) {
