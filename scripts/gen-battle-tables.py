@@ -543,14 +543,22 @@ def main():
 
 
 # The boxes the shop rolls (scripts/gen-economy-tables.py writes the shop items naming them): a gear chest of
-# one random piece, mostly Common, and fixed gold and ruby packs.
+# one random piece, mostly Common, silver, golden, special and hero-shard chests, fixed gold and ruby packs, and
+# the daily deals.
 def shop_boxes(first_id):
     def row(box, item, tag, rarity, amount, weight):
         return {"version": 1, "boxId": box, "item": item, "icon": "", "tag": tag, "rarity": rarity,
                 "min": amount, "max": amount + 1, "random_each": 0, "chance": 0, "weight": weight, "data": {}}
     rows = [row("Chest_Gear", "Equipment", "random", 0, 1, 70), row("Chest_Gear", "Equipment", "random", 1, 1, 25),
             row("Chest_Gear", "Equipment", "random", 2, 1, 5), row("Shop_Gold_Small", "Gold", "", 0, 1000, 1),
-            row("Shop_Gold_Big", "Gold", "", 0, 6000, 1), row("Shop_Ruby_Daily", "Ruby", "", 0, 20, 1)]
+            row("Shop_Gold_Big", "Gold", "", 0, 6000, 1), row("Shop_Ruby_Daily", "Ruby", "", 0, 20, 1),
+            row("Chest_Silver", "Equipment", "random", 0, 1, 90), row("Chest_Silver", "Equipment", "random", 1, 1, 10),
+            row("Chest_Golden", "Equipment", "random", 1, 1, 70), row("Chest_Golden", "Equipment", "random", 2, 1, 30),
+            row("Chest_Special", "Equipment", "random", 2, 1, 80), row("Chest_Special", "Equipment", "random", 3, 1, 20),
+            row("Chest_HeroShard", "HeroMaterial", "", 0, 10, 1), row("Shop_Gold_Medium", "Gold", "", 0, 2000, 1),
+            row("Shop_Ruby_Small", "Ruby", "", 0, 500, 1), row("Shop_Ruby_Big", "Ruby", "", 0, 2600, 1),
+            row("Daily_Gold", "Gold", "", 0, 500, 1), row("Daily_Material", "HeroMaterial", "", 0, 20, 1),
+            row("Daily_Ruby", "Ruby", "", 0, 80, 1)]
     return [dict({"id": first_id + i}, **r) for i, r in enumerate(rows)]
 
 

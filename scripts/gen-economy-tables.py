@@ -208,20 +208,46 @@ def shop():
             [("Daily", "ShopContainer1"), ("Chest", "ShopContainer2"), ("Gold", "ShopContainer1"),
              ("Ruby", "ShopContainer1"), ("Package", "ShopContainer2")])])
     items = numbered([
-        # The gear chest: rubies for one opening, ten for the alternative price, a silver key while it waits.
+        # The chests of the chest section: the gear chest (rubies for one opening, ten for the alternative
+        # price, a silver key while it waits), a silver chest free every four hours or for silver keys, and a
+        # golden chest for gold keys or gold.
         shop_item("chest_gear", "Chest", "ShopChestItem", "Chest_Gear", price_unit="ruby", price=60,
                   alt_price_unit="ruby", alt_price=540, sale_time=240, pity_count=10, pity_box="Chest_Gear",
                   key_type="silver", key_need=1, icon="chest_gear", bg_color="8A5A2B"),
-        # One free gold pack, then more for an ad; a big one for rubies.
-        shop_item("gold_pack_free", "Gold", "ShopGoldItem", "Shop_Gold_Small", price_unit="free", price=1,
+        shop_item("chest_silver", "Chest", "ShopChestItem", "Chest_Silver", price_unit="key_silver", price=1,
+                  alt_price_unit="ad", sale_time=240, key_type="silver", key_need=1, icon="ChestWood"),
+        shop_item("chest_gold", "Chest", "ShopChestItem", "Chest_Golden", price_unit="gold", price=5000,
+                  pity_count=10, pity_box="Chest_Golden", key_type="gold", key_need=1, icon="ChestGold"),
+        # The special chest: special keys or rubies, ten for the alternative price, and two pity counts.
+        shop_item("special_chest", "SpecialChest", "ShopChestItem", "Chest_Special", price_unit="ruby", price=300,
+                  alt_price_unit="ruby", alt_price=2700, pity_count=10, pity_box="Chest_Special",
+                  alt_pity_count=50, alt_pity_box="Chest_Special", key_type="special", key_need=1,
+                  icon="ChestGold"),
+        # The hero-shard chest: hero-shard keys or rubies, ten for the alternative price.
+        shop_item("hero_shard_chest", "HeroShard", "ShopChestItem", "Chest_HeroShard", price_unit="ruby",
+                  price=100, alt_price_unit="ruby", alt_price=900, key_type="hero_shard", key_need=1,
+                  icon="ChestGold"),
+        # Gold packs, counted in thousandths of an hour of patrol gold: one free then more for an ad, and two
+        # for rubies.
+        shop_item("gold_pack_free", "Gold", "ShopItem", "Shop_Gold_Small", price_unit="free", price=1,
                   alt_price_unit="ad", icon="gold_1"),
-        shop_item("gold_pack_big", "Gold", "ShopGoldItem", "Shop_Gold_Big", price_unit="ruby", price=250,
-                  icon="gold_2"),
+        shop_item("gold_pack_medium", "Gold", "ShopItem", "Shop_Gold_Medium", price_unit="ruby", price=100,
+                  icon="gold_2", bg_color="blue"),
+        shop_item("gold_pack_big", "Gold", "ShopItem", "Shop_Gold_Big", price_unit="ruby", price=250,
+                  icon="gold_3", bg_color="purple"),
         # A daily free handful of rubies (free, then once more for an ad), and two store packs.
-        shop_item("ruby_pack_daily", "Ruby", "ShopRubyItem", "Shop_Ruby_Daily", price_unit="free", price=1,
+        shop_item("ruby_pack_daily", "Ruby", "ShopItem", "Shop_Ruby_Daily", price_unit="free", price=1,
                   alt_price_unit="daily_free", icon="ruby_1"),
-        shop_item("ruby_pack_small", "Ruby", "ShopRubyItem", "", iap_id="vexbolt.ruby.small", icon="ruby_2"),
-        shop_item("ruby_pack_big", "Ruby", "ShopRubyItem", "", iap_id="vexbolt.ruby.big", icon="ruby_3"),
+        shop_item("ruby_pack_small", "Ruby", "ShopItem", "Shop_Ruby_Small", price_unit="usd", price=4.99,
+                  iap_id="vexbolt.ruby.small", icon="ruby_2", bg_color="blue"),
+        shop_item("ruby_pack_big", "Ruby", "ShopItem", "Shop_Ruby_Big", price_unit="usd", price=19.99,
+                  iap_id="vexbolt.ruby.big", icon="ruby_3", bg_color="ruby"),
+        # The daily deals, rolled each day from their boxes: one for ads, one for gold, one for rubies.
+        shop_item("daily_deal_ad", "Daily", "ShopItem", "Daily_Gold", price_unit="ad", max_buy=3, icon="gold_1"),
+        shop_item("daily_deal_gold", "Daily", "ShopItem", "Daily_Material", price_unit="gold", price=2000,
+                  max_buy=1, icon="hero_material"),
+        shop_item("daily_deal_ruby", "Daily", "ShopItem", "Daily_Ruby", price_unit="ruby", price=50, max_buy=1,
+                  icon="ruby_1"),
         shop_item("BattlePassNormalPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.normal",
                   icon="bp_normal", multiple=3, mmp=1),
         shop_item("BattlePassPlusPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.plus",

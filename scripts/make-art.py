@@ -127,6 +127,8 @@ SPRITES += [f"Images/Pyrewisp/AdBoost/{row['name_code']}" for row in rows("DBAdB
 SPRITES += [f"Images/Favour/icon_{favour}" for favour in ("midas", "kratos", "hestia")]
 # The flying boxes, one per skin, and the cooldown prize's icon.
 SPRITES += [f"Images/FlyingBox/box_{skin}" for skin in ("Ruby", "Gold", "CoolDown")] + ["Images/FlyingBox/icon_cooldown"]
+# The shop cards' item icons, one per shipped shop row that names one.
+SPRITES += [f"Images/Shop/{row['data']['icon']}" for row in rows("DBShopItem") if (row.get("data") or {}).get("icon")]
 # The key icons of the key kinds the reward names give (the tower card shows its price in them).
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
@@ -1106,6 +1108,7 @@ FAMILIES = [
     # The title bands of the gear detail popup, one per rarity colour.
     (r"^Images/UI/Header_(White|Green|Blue|Purple|Yellow|Red)$",
      lambda p: nine_slice(button(HEADER_COLOURS[p.rsplit("_", 1)[1]], (256, 96)), 28)),
+    (r"^Images/UI/icon_watch$", lambda p: emoji("📺", 64)),
     # The currency header and the world widgets.
     (r"^Images/UI/Header/btn_x2_off$", lambda p: nine_slice(button(COLOURS["blue"], (168, 64)), 24)),
     (r"^Images/UI/Header/btn_x2_on$", lambda p: nine_slice(button(COLOURS["orange"], (168, 64)), 24)),

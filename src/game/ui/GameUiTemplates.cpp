@@ -16,6 +16,13 @@
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupShopToken.h"
+#include "game/shop/screens/ShopChestItem.h"
+#include "game/shop/screens/ShopContainers.h"
+#include "game/shop/screens/ShopDailyDeals.h"
+#include "game/shop/screens/ShopItem.h"
+#include "game/shop/screens/ShopPackageItem.h"
+#include "game/shop/screens/ShopSections.h"
+#include "game/shop/screens/ShopShardItem.h"
 #include "game/startup/PopupUpdate.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/GuideText.h"
@@ -52,6 +59,20 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupNotEnoughResource2::kTemplatePath, &PopupNotEnoughResource2::BuildTemplate},
         {PopupUnlockHero2::kTemplatePath, &PopupUnlockHero2::BuildTemplate},
         {UI::Shop::PopupShopToken::kTemplatePath, &UI::Shop::PopupShopToken::BuildTemplate},
+        {UI::Shop::ShopContainer1::kTemplatePath, &UI::Shop::ShopContainer1::BuildTemplate},
+        {UI::Shop::ShopContainer2::kTemplatePath, &UI::Shop::ShopContainer2::BuildTemplate},
+        {UI::Shop::ShopItem::kTemplatePath, &UI::Shop::ShopItem::BuildTemplate},
+        {UI::Shop::ShopShardItem::kTemplatePath, &UI::Shop::ShopShardItem::BuildTemplate},
+        {UI::Shop::ShopPackageItem::kTemplatePath, &UI::Shop::ShopPackageItem::BuildTemplate},
+        {UI::Shop::ShopChestItem::kTemplatePath, &UI::Shop::ShopChestItem::BuildTemplate},
+        {UI::Shop::ShopSpecialChestItem::kTemplatePath, &UI::Shop::ShopSpecialChestItem::BuildTemplate},
+        {UI::Shop::ShopHeroShardItem::kTemplatePath, &UI::Shop::ShopHeroShardItem::BuildTemplate},
+        {UI::Shop::ShopGem::kTemplatePath, &UI::Shop::ShopGem::BuildTemplate},
+        {UI::Shop::ShopGold::kTemplatePath, &UI::Shop::ShopGold::BuildTemplate},
+        {UI::Shop::ShopChest::kTemplatePath, &UI::Shop::ShopChest::BuildTemplate},
+        {UI::Shop::ShopSpecialChest::kTemplatePath, &UI::Shop::ShopSpecialChest::BuildTemplate},
+        {UI::Shop::ShopHeroShard::kTemplatePath, &UI::Shop::ShopHeroShard::BuildTemplate},
+        {UI::Shop::ShopDailyDeals::kTemplatePath, &UI::Shop::ShopDailyDeals::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},

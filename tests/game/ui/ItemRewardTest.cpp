@@ -10,8 +10,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/HeroTables.h"
-#include "game/ui/BattlePassToken.h"
 #include "game/player/GameUtils.h"
+#include "game/ui/BattlePassToken.h"
 #include "game/ui/ItemReward.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(ItemRewardTest, EachKindShowsItsIconFrameAndCountPlate) {
         {record(RewardType::arena_token, 2), "Images/Arena/arena_token", common, true, true, true},
         {record(RewardType::arena_ticket, 2), "Images/Arena/arena_ticket", common, true, true, true},
         {record(RewardType::bp_token, 40), "", common, false, false, true},
-        {record(RewardType::key, 1, "gold"), "", common, true, true, true},
+        {record(RewardType::key, 1, "gold"), "Images/UI/key_gold", common, true, true, true},
         {record(RewardType::skin, 1, "knight_red"), "", common, false, false, true},
         {randomSkin, "", common, false, true, false},
         {record(RewardType::challenge_token, 2), "Images/UI/challenge_token", epic, true, true, true},

@@ -11,29 +11,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/screens/ChestAnimation.h"
-#include "game/ui/BackButton.h"
+#include "game/shop/screens/ShopTexts.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
-
-// A whole number with its thousands grouped by commas.
-std::string groupedThousands(int32_t value) {
-    const std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-// The text with every "{0}" replaced.
-std::string withQuantity(std::string format, const std::string& value) {
-    for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + value.size()))
-        format.replace(at, 3, value);
-    return format;
-}
 
 ChestAnimation* chestOf(engine::GameObject* object) {
     return object != nullptr ? object->getComponentInChildren<ChestAnimation>(true) : nullptr;
@@ -80,10 +62,7 @@ engine::GameObject* PopupConfirmRuby::BuildTemplate() {
     popup->txtRuby = price;
     PopupBuilder::OnClick(yes, popup, &PopupConfirmRuby::ClickContinue);
 
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {215.0f, 285.0f},
-                                                            {56.0f, 56.0f}, Color::fromRgba8(170, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {215.0f, 285.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupConfirmRuby::Close);
     root->setActive(false);
     return root;
@@ -115,7 +94,7 @@ void PopupConfirmRuby::Show(const std::optional<ConfirmRubyItem>& item,
         background->setColor(MyUtils::ParseColor(data.bgColor.value_or("")));
     if (engine::ui::Text* quantity = txtQuantity.get()) {
         quantity->gameObject().setActive(data.quantity >= 1);
-        if (data.quantity >= 1) quantity->setText(groupedThousands(data.quantity));
+        if (data.quantity >= 1) quantity->setText(ShopTexts::GroupedThousands(data.quantity));
     }
     engine::GameObject* holder = objectHolder.get();
     if (holder != nullptr) MyUtils::RemoveAllChildrenObject(holder);
@@ -136,9 +115,9 @@ void PopupConfirmRuby::Show(const std::optional<ConfirmRubyItem>& item,
     if (engine::ui::Image* background = bg.get()) background->gameObject().setActive(false);
     if (engine::ui::Text* message = txtMsg.get()) {
         message->gameObject().setActive(true);
-        message->setText(
-            withQuantity(LanguageUtils::GetLocalizeShort(data.text_code, LanguageCategory::BattlePass),
-                         std::to_string(data.quantity)));
+        message->setText(ShopTexts::FillSlots(
+            LanguageUtils::GetLocalizeShort(data.text_code, LanguageCategory::BattlePass),
+            {std::to_string(data.quantity)}));
     }
 }
 

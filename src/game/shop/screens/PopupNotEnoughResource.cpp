@@ -8,7 +8,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -51,10 +50,7 @@ engine::GameObject* PopupNotEnoughResource::BuildTemplate() {
     column->setChildForceExpandWidth(false);
     column->setChildAlignment(engine::ui::Alignment::UpperCenter);
     popup->m_PanelListItemHowToGet = list;
-    engine::ui::Button* close = PopupBuilder::CaptionButton("BtnClose", body, {225.0f, 385.0f}, {56, 56},
-                                                            Color::fromRgba8(170, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::CaptionOf(close)->setText("X");
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 385.0f}, {56, 56});
     const engine::Handle<PopupNotEnoughResource> self(popup);
     close->onClick().addListener([self] {
         if (PopupNotEnoughResource* live = self.get()) live->Hide();
