@@ -57,6 +57,7 @@
 #include "game/liveops/screens/PopupWeeklyGift.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
+#include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupRefundEvent.h"
@@ -268,6 +269,7 @@ void Register(engine::Resources& resources) {
                  &PopupAchievementComplete::BuildTemplate);
     registerOnce(resources, PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     PetScreenTemplates::Register(resources);
+    registerOnce(resources, SkillSlotItem::kTemplatePath, &SkillSlotItem::BuildTemplate);
     registerOnce(resources, PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     registerOnce(resources, PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
     registerOnce(resources, PopupAdBoost::kTemplatePath, &PopupAdBoost::BuildTemplate);
