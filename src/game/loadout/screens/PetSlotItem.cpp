@@ -17,10 +17,14 @@ engine::GameObject* PetSlotItem::BuildTemplate() {
     auto* item = object->addComponent<PetSlotItem>();
     BaseSlotItem* slot = object->getComponent<BaseSlotItem>();
     item->baseSlotItem = slot;
-    if (auto* equip = slot->btnEquip->getComponent<engine::ui::Button>())
-        PopupBuilder::OnClick(equip, item, &PetSlotItem::OnClickEquipPet);
-    if (auto* remove = slot->btnUnequip->getComponent<engine::ui::Button>())
-        PopupBuilder::OnClick(remove, item, &PetSlotItem::OnClickRemovePet);
+    if (slot != nullptr) {
+        if (engine::GameObject* equip = slot->btnEquip.get())
+            if (auto* button = equip->getComponent<engine::ui::Button>())
+                PopupBuilder::OnClick(button, item, &PetSlotItem::OnClickEquipPet);
+        if (engine::GameObject* remove = slot->btnUnequip.get())
+            if (auto* button = remove->getComponent<engine::ui::Button>())
+                PopupBuilder::OnClick(button, item, &PetSlotItem::OnClickRemovePet);
+    }
     PopupBuilder::OnClick(root, item, &PetSlotItem::OnClickSlot);
     return object;
 }

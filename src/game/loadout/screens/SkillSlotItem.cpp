@@ -24,10 +24,14 @@ engine::GameObject* SkillSlotItem::BuildTemplate() {
                                 MyUtils::kNoticeClaimablePath);
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
-    if (auto* equip = slot->btnEquip->getComponent<engine::ui::Button>())
-        PopupBuilder::OnClick(equip, item, &SkillSlotItem::OnClickEquipSkill);
-    if (auto* remove = slot->btnUnequip->getComponent<engine::ui::Button>())
-        PopupBuilder::OnClick(remove, item, &SkillSlotItem::OnClickRemoveSkill);
+    if (slot != nullptr) {
+        if (engine::GameObject* equip = slot->btnEquip.get())
+            if (auto* button = equip->getComponent<engine::ui::Button>())
+                PopupBuilder::OnClick(button, item, &SkillSlotItem::OnClickEquipSkill);
+        if (engine::GameObject* remove = slot->btnUnequip.get())
+            if (auto* button = remove->getComponent<engine::ui::Button>())
+                PopupBuilder::OnClick(button, item, &SkillSlotItem::OnClickRemoveSkill);
+    }
     PopupBuilder::OnClick(root, item, &SkillSlotItem::OnClickSlot);
     return object;
 }
