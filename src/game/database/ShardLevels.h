@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 
@@ -20,5 +21,18 @@ int32_t GetClampedLevel(TextKeyMap<int32_t> DBUserProperty::*levels, const std::
 int32_t GetClampedLevel(const std::shared_ptr<DBGameData>& gameData,
                         TextKeyMap<int32_t> DBUserProperty::*levels, const std::string& code,
                         int32_t maxLevel);
+
+// The progress record of `gameData` with `map` present: a missing map is created empty and the game data
+// saved (not forced). Null without game data.
+template <class Map>
+DBUserProperty* EnsureProgressMap(const std::shared_ptr<DBGameData>& gameData, Map DBUserProperty::*map) {
+    if (!gameData || !gameData->data) return nullptr;
+    DBUserProperty* data = gameData->data.get();
+    if (!(data->*map)) {
+        (data->*map).emplace();
+        SaveGameData(gameData, false);
+    }
+    return data;
+}
 
 }  // namespace DBHelper

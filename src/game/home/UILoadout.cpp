@@ -27,6 +27,7 @@
 #include "game/loadout/RelicUtils.h"
 #include "game/loadout/screens/UILoadoutMastery.h"
 #include "game/loadout/screens/UILoadoutRelic.h"
+#include "game/loadout/screens/UILoadoutSkill.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -414,7 +415,7 @@ UILoadout* UILoadout::Create() {
     const std::vector<std::string> titles = tabTitles();
     loadout->m_PanelHero = UILoadoutHero::Create(body);
     loadout->m_PanelHero->gameObject().setActive(false);
-    loadout->m_PanelSkill = leastPanel("UILoadoutSkill", body, titles[1]);
+    loadout->m_PanelSkill = &UILoadoutSkill::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelMastery = &UILoadoutMastery::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelRelic = &UILoadoutRelic::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelTrait = leastPanel("UILoadoutTrait", body, titles[4]);

@@ -12,6 +12,7 @@
 #include "game/loadout/PetHelper.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/PetSkillProgress.h"
+#include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillModel.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/ConfigAssets.h"
@@ -38,22 +39,30 @@ double ownedEffect(const std::optional<std::string>& text, int32_t level, ItemRa
     }
 }
 
-template <class Map>
-bool holdsValue(const Map& map, const std::string& namecode) {
-    if (!map) return false;
-    for (const auto& [slot, held] : *map)
-        if (held == namecode) return true;
-    return false;
-}
-
-const DBUserProperty* progress(const std::shared_ptr<DBGameData>& gameData) {
-    return gameData && gameData->data ? gameData->data.get() : nullptr;
+// The authored model of a skill without a row, copied for the caller; null when there is none.
+std::shared_ptr<SkillModel> storedSkill(const std::string& namecode) {
+    const auto stored = SkillConfig::Load(namecode);
+    return stored && stored->skillData ? std::make_shared<SkillModel>(*stored->skillData) : nullptr;
 }
 
 }  // namespace
 
 double SkillModel::CalcOwnedEffect() const {
     return ownedEffect(owned_effect_formula, m_Level, m_Rarity, false);
+}
+
+void SkillModel::SetSkill(const std::string& code, int32_t level) {
+    m_NameCode = EnumFromName<SkillNameCode>(code).value_or(SkillNameCode::None);
+    m_Level = level;
+}
+
+void SkillModel::CalcStat() {
+    CalcStat(DBHelper::GetDBSkillByNamecode(EnumToString(m_NameCode)));
+}
+
+void SkillModel::CalcStat(const std::shared_ptr<DBSkill>& row) {
+    m_OwnedAtk = CalcOwnedEffect();
+    if (row && !list_value.empty()) list_value[0] = SkillUtils::GetSkillStatValue(row, m_Level);
 }
 
 double PetModel::CalcOwnedEffect() const {
@@ -98,25 +107,45 @@ RecordList<DBSkill> GetListDBSkill() {
 
 std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode) {
     const auto row = GetDBSkillByNamecode(namecode);
-    if (!row) {
-        const auto stored = ConfigAssets::Load<SkillModel>(ConfigAssets::Path("Skill", namecode));
-        return stored ? std::make_shared<SkillModel>(*stored) : nullptr;
-    }
-    const auto gameData = GetGameData();
-    const DBUserProperty* data = progress(gameData);
+    return row ? GetSkillModelByNamecode(row) : storedSkill(namecode);
+}
+
+std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::shared_ptr<DBSkill>& row) {
+    if (!row) return nullptr;
+    const std::string namecode = row->namecode.value_or(std::string());
     auto model = std::make_shared<SkillModel>();
     model->m_NameCode = EnumFromName<SkillNameCode>(namecode).value_or(SkillNameCode::None);
     model->m_Rarity = static_cast<ItemRarity>(row->rarity);
-    const int32_t maxLevel = GetConfigInt("skill_max_level", 100);
-    model->m_Level = data ? std::min(data->GetSkillLevel(namecode), maxLevel) : 1;
-    model->owned_effect_formula = GetConfigString("skill_owned_effect", std::string());
-    model->m_Unlocked = data && data->list_owned_skill && data->list_owned_skill->contains(namecode);
-    model->m_Equiped = data && holdsValue(data->equiped_skill, namecode);
-    model->m_OwnedAtk = model->CalcOwnedEffect();
     model->m_Cooldown = row->cooldown;
     model->m_Duration = row->duration;
+    model->m_Level = GetSkillLevel(namecode);
+    model->owned_effect_formula = GetConfigString("skill_owned_effect", std::string());
+    model->m_Unlocked = IsSkillUnlock(namecode);
+    model->m_Equiped = IsSkillEquiped(namecode);
+    model->m_Shard = GetSkillShard(namecode);
+    model->m_RequireShard = GetSkillShardRequire(namecode, model->m_Level);
     if (row->data) model->list_value = row->data->list_value;
-    if (!model->list_value.empty()) model->list_value[0] = SkillUtils::GetSkillStatValue(row, model->m_Level);
+    model->CalcStat(row);
+    return model;
+}
+
+std::shared_ptr<SkillModel> GetSkillModelByNamecodeQuick(const std::shared_ptr<DBGameData>& gameData,
+                                                         const std::string& namecode,
+                                                         const RecordList<DBSkill>& rows) {
+    const auto row = GetDBSkillByNamecode(namecode, rows);
+    return row ? GetSkillModelByNamecodeQuick(gameData, row) : storedSkill(namecode);
+}
+
+std::shared_ptr<SkillModel> GetSkillModelByNamecodeQuick(const std::shared_ptr<DBGameData>& gameData,
+                                                         const std::shared_ptr<DBSkill>& row) {
+    if (!row) return nullptr;
+    const std::string namecode = row->namecode.value_or(std::string());
+    auto model = std::make_shared<SkillModel>();
+    model->m_NameCode = EnumFromName<SkillNameCode>(namecode).value_or(SkillNameCode::None);
+    model->m_Rarity = static_cast<ItemRarity>(row->rarity);
+    model->m_Level = GetSkillLevel(gameData, namecode);
+    model->m_Shard = GetSkillShard(gameData, namecode);
+    model->m_RequireShard = GetSkillShardRequire(namecode, model->m_Level);
     return model;
 }
 

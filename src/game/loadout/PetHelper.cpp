@@ -5,6 +5,7 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ShardLevels.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/loadout/PetSkillProgress.h"
@@ -13,18 +14,11 @@
 
 namespace {
 
-// The progress record of the cached game data with `map` present: a missing map is created empty and
-// the game data saved. Null without game data.
+// The progress record of the cached game data with `map` present (created and saved when missing).
 template <class Map>
 DBUserProperty* withMap(std::shared_ptr<DBGameData>& gameData, Map DBUserProperty::*map) {
     gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return nullptr;
-    DBUserProperty* data = gameData->data.get();
-    if (!(data->*map)) {
-        (data->*map).emplace();
-        DBHelper::SaveGameData(gameData, false);
-    }
-    return data;
+    return DBHelper::EnsureProgressMap(gameData, map);
 }
 
 std::shared_ptr<PetModel> storedModel(const std::string& namecode) {

@@ -15,6 +15,11 @@ int32_t GetSkillLevel(const std::string& namecode) {
                            GameConfigManager::GetSkillMaxLevel());
 }
 
+int32_t GetSkillLevel(const std::shared_ptr<DBGameData>& gameData, const std::string& namecode) {
+    return GetClampedLevel(gameData, &DBUserProperty::list_owned_skill, namecode,
+                           GameConfigManager::GetSkillMaxLevel());
+}
+
 int32_t GetPetShardRequire(const std::string&, int32_t level) {
     return level == GameConfigManager::GetPetMaxLevel() ? 0 : 5;
 }

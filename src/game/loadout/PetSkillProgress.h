@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "game/database/records/DBGameData.h"
 
 namespace DBHelper {
 
@@ -11,6 +14,8 @@ namespace DBHelper {
 // the record to the configured maximum pet / skill level when above it.
 int32_t GetPetLevel(const std::string& namecode);
 int32_t GetSkillLevel(const std::string& namecode);
+// The skill's level in `gameData`'s record, held the same way (a lowering saves that record).
+int32_t GetSkillLevel(const std::shared_ptr<DBGameData>& gameData, const std::string& namecode);
 // Shards the next enhance of the pet takes: 0 at the configured maximum pet level, otherwise 5 (the skill
 // form is in SkillHelper.h).
 int32_t GetPetShardRequire(const std::string& namecode, int32_t level);

@@ -1,5 +1,6 @@
-// An active skill as the player has it, as far as the hero stat model reads it: the skill, its rarity and
-// level, ownership and its owned attack effect from the configured formula "skill_owned_effect".
+// An active skill as the player has it, as the loadout screens, the hero stat model and the battle read
+// it: the skill, its rarity, level, ownership, slot and shards, its owned attack effect from the configured
+// formula "skill_owned_effect", its timers and its values at its level.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "game/database/EnumNames.h"
 #include "game/database/TableMapper.h"
+#include "game/database/records/DBGameData.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/SkillTables.h"
 
@@ -75,11 +77,22 @@ struct EnumNames<SkillNameCode> {
 
 class SkillModel {
 public:
+    // The shards a level costs, the fuse amount, and the fixed bounds of the readiness tests.
+    static constexpr int32_t kShardsPerLevel = 5;
+    static constexpr int32_t kLastUpgradeLevel = 99;
+    static constexpr int32_t kFuseLevel = 100;
+
+    // The name code text and the display name: set only by an authored "Config/Skill/" asset.
+    std::optional<std::string> namecode;
+    std::string m_Name;
     SkillNameCode m_NameCode = SkillNameCode::None;
     ItemRarity m_Rarity = ItemRarity::Common;
     int32_t m_Level = 1;
     bool m_Unlocked = false;
     bool m_Equiped = false;
+    int32_t m_Shard = 0;
+    // Shards the next level takes; 0 at the configured maximum.
+    int32_t m_RequireShard = 0;
     std::optional<std::string> owned_effect_formula;
     double m_OwnedAtk = 0;  // attack bonus as a fraction (0.05 = 5 %)
     float m_Cooldown = 0;   // seconds
@@ -89,15 +102,36 @@ public:
 
     // The owned-effect formula in (level, rarity); 0 for an empty or broken text (logged once).
     double CalcOwnedEffect() const;
+    // Sets the skill (None for an unknown text) and the level; nothing else.
+    void SetSkill(const std::string& code, int32_t level);
+    // The owned effect, then the main value at m_Level, from the skill's row (found by m_NameCode) or the
+    // given one; without a row only the owned effect is recomputed.
+    void CalcStat();
+    void CalcStat(const std::shared_ptr<DBSkill>& row);
+    // Level 99 or less and the shards cover the next level.
+    bool CanUpgrade() const { return m_Level <= kLastUpgradeLevel && m_Shard >= m_RequireShard; }
+    // Level 100 or more with at least 5 shards.
+    bool CanFuse() const { return m_Level >= kFuseLevel && m_Shard > kShardsPerLevel - 1; }
 };
 
 namespace DBHelper {
 
 // All skill rows, table order.
 RecordList<DBSkill> GetListDBSkill();
-// The model of the skill row with that name code (exact) with the player's level and ownership, its
-// cooldown, duration and values (the main value at that level). Without a row: the record stored in the
-// resource "Config/Skill/<code>", or null.
+// The model of the skill row with that name code (exact) with the player's level (held to the configured
+// maximum), ownership, slot and shards, the owned effect, cooldown, duration and values (the main value at
+// that level). Without a row: a copy of the "Config/Skill/<code>" asset as stored, or null.
 std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::string& namecode);
+// The same for a given row; null for none.
+std::shared_ptr<SkillModel> GetSkillModelByNamecode(const std::shared_ptr<DBSkill>& row);
+// The model for readiness sweeps over many skills: name code, rarity, level (held to the maximum) and
+// shards from `gameData`, and the next level's need. No formula is evaluated and no value list copied;
+// ownership and slot stay false. The row is looked up in `rows` (fetched once by the caller); without one:
+// a copy of the "Config/Skill/<code>" asset, or null.
+std::shared_ptr<SkillModel> GetSkillModelByNamecodeQuick(const std::shared_ptr<DBGameData>& gameData,
+                                                         const std::string& namecode,
+                                                         const RecordList<DBSkill>& rows);
+std::shared_ptr<SkillModel> GetSkillModelByNamecodeQuick(const std::shared_ptr<DBGameData>& gameData,
+                                                         const std::shared_ptr<DBSkill>& row);
 
 }  // namespace DBHelper

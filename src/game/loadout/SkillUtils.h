@@ -22,6 +22,17 @@ public:
     // The main value at `level`: the row's first value + (level - 1) x the skill's step; 0 without a row or
     // without values.
     static double GetSkillStatValue(const std::shared_ptr<DBSkill>& row, int32_t level);
+    // The description: the localised "<code>_desc" text of category Skill with {0} and {1} filled from the
+    // model's main value (and, for fury, its duration); empty for None.
+    static std::string GetSkillDesc(const SkillModel& model);
+    // A local one-level enhance on the cached game data, saved: below the configured maximum, the level rises
+    // by one when the shards cover the next level. No reply and no upload; the loadout's enhance and fuse go
+    // through the rules layer.
+    static void EnhanceSkill(const std::string& namecode);
+    // Some owned skill (with a row or an authored model) is at level 99 or below and holds its next level's
+    // shards.
+    static bool CanUpgradeSKill();
+    static bool ShouldShowNotiSkill() { return CanUpgradeSKill(); }
     // "Prefabs/Gameplay/Skill/<code>/skill_<code>".
     static std::string GetSkillPrefPath(const std::string& namecode);
     // The skill's object template, none when it is not registered.

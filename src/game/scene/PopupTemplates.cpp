@@ -57,6 +57,7 @@
 #include "game/liveops/screens/PopupWeeklyGift.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
+#include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupRefundEvent.h"
@@ -274,6 +275,7 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
     resources.registerTemplateOnce(PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
     resources.registerTemplateOnce(FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
+    resources.registerTemplateOnce(SkillSlotItem::kTemplatePath, &SkillSlotItem::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     GearPopups::RegisterTemplates(resources);
     resources.registerTemplateOnce(PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);

@@ -183,8 +183,9 @@ TEST_F(LoadoutRedDotsTest, TheLastGearSkillAndPetRowsNeverPassTheFuseTest) {
 
 TEST_F(LoadoutRedDotsTest, AnEntryWithoutARowPassesTheSuccessorTestExceptInTheGearAndSkillListForms) {
     // Built-in records stand in for a skill and a pet the tables have no row for.
-    ConfigAssets::Register<SkillModel>(ConfigAssets::Path("Skill", "comet_shower"),
-                                       std::make_shared<const SkillModel>());
+    ConfigAssets::Register<SkillConfig>(
+        ConfigAssets::Path("Skill", "comet_shower"),
+        std::make_shared<const SkillConfig>(SkillConfig{std::make_shared<const SkillModel>()}));
     auto phoenix = std::make_shared<PetModel>();
     phoenix->m_NameCode = PetNameCode::phoenix;
     phoenix->m_Level = 100;

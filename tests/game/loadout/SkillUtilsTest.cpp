@@ -18,6 +18,7 @@
 #include "game/loadout/SkillModel.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/ConfigAssets.h"
+#include "game/resources/FallbackConfigs.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ TEST_F(SkillUtilsTest, AMissingRowFallsBackToTheStoredRecordOrNone) {
     stored->m_NameCode = SkillNameCode::burn;
     stored->m_Cooldown = 9;
     stored->list_value = {3};
-    ConfigAssets::Register<SkillModel>(ConfigAssets::Path("Skill", "burn"), stored);
+    ConfigAssets::Register<SkillConfig>(ConfigAssets::Path("Skill", "burn"),
+                                        std::make_shared<const SkillConfig>(SkillConfig{stored}));
     const auto model = DBHelper::GetSkillModelByNamecode("burn");
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->m_Cooldown, 9.0f);

@@ -9,13 +9,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/loadout/PetModel.h"
+#include "game/loadout/screens/SlotCardTemplate.h"
 #include "game/ui/BaseSlotItem.h"
 
 class PetSlotItem : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Pet/PetSlotItem";
-    static constexpr float kWidth = 128.0f;
-    static constexpr float kHeight = 186.0f;
+    static constexpr float kWidth = SlotCardTemplate::kWidth;
+    static constexpr float kHeight = SlotCardTemplate::kHeight;
     static engine::GameObject* BuildTemplate();
 
     using Callback = std::function<void(std::shared_ptr<PetModel>)>;

@@ -2,7 +2,6 @@
 #include "game/loadout/screens/UIPet.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "engine/core/Transform.h"
@@ -26,6 +25,7 @@
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
 #include "game/loadout/screens/PopupPetStat.h"
+#include "game/loadout/screens/SlotCardTemplate.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -71,88 +71,6 @@ void playSound(void (SoundConfig::*play)()) {
     if (SoundConfig* sound = SoundConfig::getInstance()) (sound->*play)();
 }
 
-engine::ui::Text* whiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                             engine::Vec2 position, engine::Vec2 size, float fontSize) {
-    engine::ui::Text* label =
-        engine::ui::createText(name, parent, "", ElementOptions::at(anchor, position, size));
-    label->setFontSize(fontSize);
-    label->setColor(Color::white());
-    label->setAlignment(engine::ui::Alignment::MiddleCenter);
-    label->setRaycastTarget(false);
-    return label;
-}
-
-engine::ui::Button* topButton(const std::string& name, engine::GameObject* parent, float x, float y,
-                              engine::Vec2 size, Color color, const std::string& caption) {
-    engine::ui::Button* button = PopupBuilder::CaptionButton(name, parent, {}, size, color);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(button->gameObject());
-    rect.setAnchorMin({0.5f, 1.0f});
-    rect.setAnchorMax({0.5f, 1.0f});
-    rect.setAnchoredPosition({x, y});
-    PopupBuilder::CaptionOf(button)->setText(caption);
-    return button;
-}
-
-// The area under the buttons, down to the panel's bottom edge.
-engine::GameObject* listArea(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* area = engine::ui::createElement(name, parent);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(*area);
-    rect.setAnchorMin({0.0f, 0.0f});
-    rect.setAnchorMax({1.0f, 1.0f});
-    rect.setOffsetMin({24.0f, 8.0f});
-    rect.setOffsetMax({-24.0f, kListTop});
-    return area;
-}
-
-void buildList(UIPet* screen, engine::GameObject* panel) {
-    engine::GameObject* area = listArea("ListArea", panel);
-    engine::ui::ScrollViewOptions options;
-    engine::ui::ScrollRect* scroll =
-        engine::ui::createScrollView("ScrollPet", area, ElementOptions::stretch(), options);
-    if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
-        face->setColor(Color::fromRgba8(24, 28, 46, 200));
-    engine::GameObject* content = &scroll->content()->gameObject();
-    auto* grid = content->addComponent<engine::ui::GridLayoutGroup>();
-    grid->setCellSize({PetSlotItem::kWidth, PetSlotItem::kHeight});
-    grid->setSpacing({10.0f, 12.0f});
-    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(4);
-    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
-    grid->setPadding({0, 0, 10, 10});
-    auto* fitter = content->addComponent<engine::ui::ContentSizeFitter>();
-    fitter->setVerticalFit(engine::ui::ContentSizeFitter::Fit::PreferredSize);
-    screen->m_ListPetHolder = content;
-}
-
-void buildReplacePanel(UIPet* screen, engine::GameObject* panel) {
-    engine::GameObject* area = listArea("m_ReplacePetPanel", panel);
-    engine::ui::Image* cover =
-        engine::ui::createImage("BG", area, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    cover->setType(engine::ui::Image::Type::Sliced);
-    cover->setColor(Color::fromRgba8(16, 18, 30, 240));
-    engine::ui::Text* hint =
-        whiteLabel("TxtReplace", area, {0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 80.0f}, 26.0f);
-    hint->setWrap(true);
-    hint->setText(LanguageUtils::GetLocalizeString(
-        "choose_slot_replace", "Tap a slot above to place this pet there", LanguageCategory::Pet));
-    if (const auto item = ResourceStore::LoadTemplate(screen->m_PetItem_Pref)) {
-        engine::GameObject* waiting = item->instantiate(&area->transform());
-        waiting->setName("m_PetReplaceSlot");
-        engine::ui::RectTransform& rect = engine::ui::ensureRect(*waiting);
-        rect.setAnchorMin({0.5f, 1.0f});
-        rect.setAnchorMax({0.5f, 1.0f});
-        rect.setAnchoredPosition({0.0f, -210.0f});
-        screen->m_PetReplaceSlot = waiting->getComponent<PetSlotItem>();
-    }
-    engine::ui::Button* cancel =
-        topButton("BtnCancelReplace", area, 0.0f, -360.0f, {200.0f, 64.0f}, Color::fromRgba8(196, 92, 60),
-                  LanguageUtils::GetLocalizeString("cancel", "Cancel", LanguageCategory::Default));
-    cancel->gameObject().addComponent<Utils::BackButton>();
-    PopupBuilder::OnClick(cancel, screen, &UIPet::HidePetReplace);
-    area->setActive(false);
-    screen->m_ReplacePetPanel = area;
-}
-
 }  // namespace
 
 UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
@@ -172,7 +90,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     bg->setColor(Color::fromRgba8(36, 40, 64));
     auto* screen = root->addComponent<UIPet>();
 
-    whiteLabel("TxtTitle", panel, {0.5f, 1.0f}, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
+    SlotCardTemplate::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
         ->setText(LanguageUtils::GetLocalizeShort("Pets", LanguageCategory::Default));
     engine::GameObject* slots = engine::ui::createElement(
         "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {600.0f, 120.0f}));
@@ -183,12 +101,12 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
         screen->m_PetEquipedSlots.emplace_back(slot);
     }
     screen->m_SumOwnedEffect =
-        whiteLabel("m_SumOwnedEffect", panel, {0.5f, 1.0f}, {0.0f, -184.0f}, {560.0f, 36.0f}, 26.0f);
+        SlotCardTemplate::TopLabel("m_SumOwnedEffect", panel, {0.0f, -184.0f}, {560.0f, 36.0f}, 26.0f);
     screen->m_SumOwnedEffect->setColor(Color::fromRgba8(120, 240, 120));
 
-    engine::ui::Button* enhanceAll =
-        topButton("btnEnhanceAll", panel, -150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
-                  LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", LanguageCategory::Pet));
+    engine::ui::Button* enhanceAll = SlotCardTemplate::TopButton(
+        "btnEnhanceAll", panel, -150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
+        LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", LanguageCategory::Pet));
     engine::ui::Image* dot = engine::ui::createImage(
         MyUtils::kNoticeIconName, &enhanceAll->gameObject(),
         ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
@@ -196,18 +114,28 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     dot->gameObject().setActive(false);
     PopupBuilder::OnClick(enhanceAll, screen, &UIPet::OnClickEnhanceAll);
     screen->btnEnhanceAll = enhanceAll;
-    engine::ui::Button* summon =
-        topButton("btnSummon", panel, 150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
-                  LanguageUtils::GetLocalizeString("summon", "Summon", LanguageCategory::Pet));
+    engine::ui::Button* summon = SlotCardTemplate::TopButton(
+        "btnSummon", panel, 150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
+        LanguageUtils::GetLocalizeString("summon", "Summon", LanguageCategory::Pet));
     PopupBuilder::OnClick(summon, screen, &UIPet::OnClickSummon);
     // Laid out for testers only.
     if (GameUtils::IsTester()) {
-        engine::ui::Button* test = topButton("BtnTestSummonPet", panel, 0.0f, -258.0f, {70.0f, 50.0f},
-                                             Color::fromRgba8(120, 90, 160), "Test");
+        engine::ui::Button* test = SlotCardTemplate::TopButton(
+            "BtnTestSummonPet", panel, 0.0f, -258.0f, {70.0f, 50.0f}, Color::fromRgba8(120, 90, 160), "Test");
         PopupBuilder::OnClick(test, screen, &UIPet::TestSummonPet);
     }
-    buildList(screen, panel);
-    buildReplacePanel(screen, panel);
+    screen->m_ListPetHolder = SlotCardTemplate::CardGrid("ScrollPet", panel, kListTop);
+    const SlotCardTemplate::ReplacePanel replace = SlotCardTemplate::BuildReplacePanel(
+        "m_ReplacePetPanel", panel, kListTop,
+        LanguageUtils::GetLocalizeString("choose_slot_replace", "Tap a slot above to place this pet there",
+                                         LanguageCategory::Pet),
+        screen->m_PetItem_Pref);
+    if (replace.waiting != nullptr) {
+        replace.waiting->setName("m_PetReplaceSlot");
+        screen->m_PetReplaceSlot = replace.waiting->getComponent<PetSlotItem>();
+    }
+    PopupBuilder::OnClick(replace.cancel, screen, &UIPet::HidePetReplace);
+    screen->m_ReplacePetPanel = replace.area;
     return screen;
 }
 
@@ -543,24 +471,13 @@ void UIPet::OnClickEnhanceAll() {
 void UIPet::DoEnhanceAll() {
     const auto reply = OfflineLogic::DoEnhanceAllPet();
     if (!reply || reply->success != 1) return;
-    // The pets touched, once each: the fused, those given shards, then those enhanced.
-    std::vector<std::string> touched;
-    std::set<std::string> seen;
-    const auto add = [&](const std::string& namecode) {
-        if (seen.insert(namecode).second) touched.push_back(namecode);
-    };
     std::vector<std::string> fused;
     OrderedMap<std::string, int32_t> reward;
     if (reply->fuse_data) {
         if (reply->fuse_data->fused_pet) fused = *reply->fuse_data->fused_pet;
         reward = reply->fuse_data->reward;
     }
-    for (const auto& namecode : fused)
-        add(namecode);
-    for (const auto& [namecode, shards] : reward)
-        add(namecode);
-    for (const auto& [namecode, levels] : reply->list_enhance)
-        add(namecode);
+    const auto touched = SlotCardTemplate::TouchedNames(fused, reward, reply->list_enhance);
     reloadEquipped();
     std::vector<std::string> updated;
     for (const auto& namecode : touched) {
@@ -573,15 +490,8 @@ void UIPet::DoEnhanceAll() {
         updated.push_back(namecode);
     }
     if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(updated);
-    using ResultRevealCalls::RevealKind;
-    if (reward.empty()) {
-        ResultRevealCalls::ShowEnhance("Enhance All", RevealKind::pet, reply->list_enhance);
-    } else {
-        auto enhanced = reply->list_enhance;
-        ResultRevealCalls::ShowFuse("Fuse All", RevealKind::pet, fused, reward, [enhanced] {
-            if (!enhanced.empty()) ResultRevealCalls::ShowEnhance("Enhance All", RevealKind::pet, enhanced);
-        });
-    }
+    SlotCardTemplate::RevealEnhanceAll(ResultRevealCalls::RevealKind::pet, fused, reward,
+                                       reply->list_enhance);
     UpdateOwnedEffect();
     UpdateButton();
 }
