@@ -1,6 +1,8 @@
 // The sources of the hero's stats: the owned gear, skills and pets, the heroes' passives and the features
 // that fill their slots, and the full build at start-up.
 #include "game/castle/research/CastleResearchUtils.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
@@ -129,21 +131,30 @@ double HeroMainStatModel::GetSkillOwnedEffect() {
     std::vector<std::string> unknown;
     for (const auto& [namecode, level] : *data.list_owned_skill) {
         auto it = list_skill_model.find(namecode);
+        // A map not yet filled, or filled before the row was added, holds no model for a skill that has a
+        // row: build it here rather than take the skill for one whose configuration has gone.
+        if (it == list_skill_model.end() || !it->second)
+            if (const auto row = DBHelper::GetDBSkillByNamecode(namecode))
+                if (auto model = DBHelper::GetSkillModelByNamecode(row))
+                    it = list_skill_model.insert_or_assign(namecode, std::move(model)).first;
         if (it != list_skill_model.end() && it->second)
             sum += it->second->m_OwnedAtk;
         else
             unknown.push_back(namecode);
     }
-    if (unknown.empty()) return sum;
+    bool removed = false;
     for (const std::string& namecode : unknown) {
         if (!data.equiped_skill) break;
         for (const auto& [slot, held] : *data.equiped_skill) {
             if (held != namecode) continue;
+            SimpleLog::LogWarning("HeroMainStatModel: skill", namecode,
+                                  "has no configuration row; unequipped from slot", slot);
             data.RemoveSkillEquiped(slot);
+            removed = true;
             break;
         }
     }
-    DBHelper::SaveGameData(gameData, false);
+    if (removed) DBHelper::SaveGameData(gameData, false);
     return sum;
 }
 

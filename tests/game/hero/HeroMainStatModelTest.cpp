@@ -439,3 +439,48 @@ TEST_F(HeroMainStatModelTest, PassivesChangeOnlyWithAFullRecompute) {
 }
 
 }  // namespace
+
+TEST_F(HeroMainStatModelTest, AStatReadUnequipsOnlyASkillWithoutAConfigurationRow) {
+    setConfig({{"skill_owned_effect", "0.05*level"}});
+    RecordList<DBSkill> rows;
+    for (auto [id, code] : {std::pair{1, "axe"}, std::pair{2, "fury"}}) {
+        auto row = std::make_shared<DBSkill>();
+        row->id = id;
+        row->namecode = code;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    data().SetSkillLevel("axe", 2);
+    data().SetSkillLevel("fury", 4);
+    data().SetSkillLevel("gone_skill", 3);  // owned, but its configuration has gone
+    data().equiped_skill->set(0, std::string("axe"));
+    data().equiped_skill->set(1, std::string("gone_skill"));
+
+    // Skill lists not loaded yet: an update of one skill must not drop the others from their slots.
+    HeroMainStatModel& model = built();
+    model.UpdateSkill("fury", nullptr);
+    EXPECT_NEAR(model.atk_skills->value, 0.1 + 0.2, 1e-12);
+    ASSERT_TRUE(data().equiped_skill->contains(0));
+    EXPECT_EQ(**data().equiped_skill->get(0), "axe");
+    EXPECT_FALSE(data().equiped_skill->contains(1));
+    EXPECT_TRUE(data().list_owned_skill->contains("gone_skill"));
+
+    // A row added after the lists were loaded keeps its skill equipped.
+    auto burn = std::make_shared<DBSkill>();
+    burn->id = 3;
+    burn->namecode = "burn";
+    rows.push_back(burn);
+    DBHelper::SaveConfigs(rows);
+    data().SetSkillLevel("burn", 1);
+    data().equiped_skill->set(2, std::string("burn"));
+    model.UpdateSkill("axe", nullptr);
+    EXPECT_NEAR(model.atk_skills->value, 0.1 + 0.2 + 0.05, 1e-12);
+    EXPECT_TRUE(data().equiped_skill->contains(2));
+
+    runFor(3.0);  // the game data was handed to the coalesced write
+    openDatabase();
+    auto stored = DBHelper::GetGameData();
+    ASSERT_TRUE(stored && stored->data);
+    EXPECT_EQ(**stored->data->equiped_skill->get(0), "axe");
+    EXPECT_FALSE(stored->data->equiped_skill->contains(1));
+}

@@ -284,6 +284,24 @@ TEST_F(UILoadoutSkillTest, AnEnhanceAllThatFusedRevealsFuseAllThenEnhanceAll) {
     EXPECT_EQ(tab->GetSkillModel("axe")->m_Level, 3);
 }
 
+TEST_F(UILoadoutSkillTest, AnEnhanceAllOverAStatModelNotYetFilledKeepsEverySlot) {
+    // As a home whose start-up never built the skill list of the hero stats.
+    GameDataManager::GetRunning()->m_HeroMainStat.list_skill_model.clear();
+    data().SetSkillLevel("fury", 100);
+    data().SetSkillShard("fury", 10);
+    data().SetSkillShard("axe", 5);
+    tab->OnClickEnhanceAll();
+    ASSERT_TRUE(skillRevealConfirm());
+    skillRevealConfirm()();
+    EXPECT_EQ(data().GetSkillLevel("axe"), 3);
+    ASSERT_TRUE(data().equiped_skill->contains(0));
+    EXPECT_EQ(**data().equiped_skill->get(0), "axe");
+    ASSERT_TRUE(data().equiped_skill->contains(1));
+    EXPECT_EQ(**data().equiped_skill->get(1), "magic_coin");
+    EXPECT_EQ(barSkill(0), SkillNameCode::axe);
+    EXPECT_TRUE(shown(card("axe")->baseSlotItem->lbEquiped));
+}
+
 TEST_F(UILoadoutSkillTest, BrokenRowsAndFormulasOpenTheTabAndTheOwnedEffectReadsAbbreviated) {
     // 0.125 summed over the owned skills: "ATK +" and the abbreviated 12.5 with "%".
     setSkillConfig("0.125 / 3");
