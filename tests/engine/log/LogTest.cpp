@@ -47,15 +47,13 @@ TEST_F(LogCaptureTest, ReadersTakeSnapshotsWhileAnotherThreadLogs) {
             engine::log::info("line {}", i);
         done = true;
     });
-    size_t reads = 0;
-    while (!done) {
+    // At least one read, even when the writer is done before this thread is scheduled again.
+    do {
         const std::vector<std::string> lines = capture.lines();
         EXPECT_LE(lines.size(), static_cast<size_t>(kLines));
         EXPECT_LE(capture.count("line "), static_cast<size_t>(kLines));
-        ++reads;
-    }
+    } while (!done);
     writer.join();
-    EXPECT_GT(reads, 0u);
     ASSERT_EQ(capture.count("line "), static_cast<size_t>(kLines));
     EXPECT_EQ(capture.lines().back(), "line 1999");
 }
