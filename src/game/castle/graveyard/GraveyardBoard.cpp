@@ -10,6 +10,7 @@
 #include "engine/random/Random.h"
 #include "game/account/MyLocalNotificationManager.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
+#include "game/castle/graveyard/GraveyardBoardInput.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
@@ -217,26 +218,19 @@ void GraveyardBoard::UseTNT(int32_t index) {
     const int32_t width = floor->width;
     const int32_t height = floor->height;
     if (width <= 0 || height <= 0) return;  // a damaged floor: no square to blast
-    const int32_t column = index % width;
-    const int32_t row = index / width;
     std::vector<std::shared_ptr<CastleGraveyardItemData>> opened;
     std::vector<int32_t> exploded;
-    for (int32_t c = column - 1; c <= column + 1; ++c) {
-        if (c < 0 || c >= width) continue;
-        for (int32_t r = row - 1; r <= row + 1; ++r) {
-            if (r < 0 || r >= height) continue;
-            const int32_t i = c + r * width;
-            const auto cell = floor->Cell(i);
-            if (!cell) continue;
-            if (!cell->is_dig) {
-                cell->is_dig = true;
-                opened.push_back(cell);
-                exploded.push_back(i);
-                progress.graveyard_total_mined += 1;
-            } else if (cell->type() == Item::Enemy) {
-                GetRewardFromEnemy(i, kUseTNT, gameData);
-                exploded.push_back(i);
-            }
+    for (const int32_t i : GraveyardBoardInput::BlastSquare(index, width, height)) {
+        const auto cell = floor->Cell(i);
+        if (!cell) continue;
+        if (!cell->is_dig) {
+            cell->is_dig = true;
+            opened.push_back(cell);
+            exploded.push_back(i);
+            progress.graveyard_total_mined += 1;
+        } else if (cell->type() == Item::Enemy) {
+            GetRewardFromEnemy(i, kUseTNT, gameData);
+            exploded.push_back(i);
         }
     }
     // Paid with the uncovering, in the same save: a follow-up that never runs (the app closed, the gate
