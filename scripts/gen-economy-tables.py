@@ -686,6 +686,25 @@ def research():
 
 
 
+# ---- the alchemy shop ----------------------------------------------------------------------------------------
+
+# Candidate offers of the daily luminous shop, every slot from 0 to the last covered; one row per slot is drawn.
+def alchemy_shop():
+    slots = [
+        [(reward("gold", 20000), 60), (reward("gold", 50000), 140), (reward("hero_upgrade", 30), 80)],
+        [(reward("ruby", 50), 150), (reward("ruby", 120), 320)],
+        [(reward("weapon_shard", 2, rarity=2), 200), (reward("armor_shard", 2, rarity=2), 200)],
+        [(reward("helmet_shard", 1, "iron_helm", rarity=1), 120), (reward("pet_shard", 2, rarity=1), 180)],
+        [(reward("skill_shard", 2, rarity=2), 220), (reward("research_material", 300), 160)],
+        [(reward("hero_material", 5), 250), (reward("weapon_shard", 1, rarity=3), 400)],
+    ]
+    rows = []
+    for slot, offers in enumerate(slots):
+        for item, price in offers:
+            rows.append({"version": "1", "slot": slot, "price": price, "rate": 100, "rewards": [item]})
+    return numbered(rows)
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -725,7 +744,7 @@ EMPTY = [
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
     "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
-    "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole", "DBAlchemyShop",
+    "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole",
 ]
 
 
@@ -769,6 +788,7 @@ def main():
     write("DBFavour", favours())
     add_missing_english(favour_texts())
     write("DBResearch", research())
+    write("DBAlchemyShop", alchemy_shop())
     for table in EMPTY:
         write(table, [])
 

@@ -120,6 +120,16 @@ ALCHEMY_TEXTS = {
     "desc_Hero": "Craft a hero from fragments of its class.",
     "desc_Fragment": "Turn hero stones into class fragments.",
     "desc_Exchange": "Trade fragments of one class for another.",
+    "not_enough_luminous": "Not enough luminous",
+    "daily_luminous": "Daily luminous",
+    "shop_time_remain": "New offers in",
+    "sold": "SOLD",
+    "info_title": "ALCHEMY",
+    "info_next": "Next",
+    "info_page_1": "Take your luminous once a day: the more heroes you own, the more you get.",
+    "info_page_2": "Spend luminous on the shop's offers. New offers arrive every day at midnight.",
+    "info_fragment_title": "FRAGMENTS",
+    "info_fragment": "Hero stones turn into fragments of the four hero classes. Fragments craft heroes of their class.",
 }
 
 # Stat names of glove bonuses: any hero stat, and "Grade" for the grade increase.

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/text/NumberFormat.h"
-#include "game/castle/DBHelperAlchemy.h"
+#include "game/castle/CastleCalls.h"
+#include "game/castle/alchemy/DBHelperAlchemy.h"
 #include "game/core/EconomyRandom.h"
+#include "game/core/UpCall.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/CastleRecords.h"
 #include "game/database/records/BaseRewardData.h"
@@ -44,6 +46,12 @@ std::shared_ptr<BaseRewardResponse> fragmentsReply(CountMap fragments) {
     return reply;
 }
 
+// The shop's shards, drawn when the shop is made.
+const UpCallInstall castleEquipmentShards(CastleCalls::RandomEquipmentShard,
+                                          &OfflineLogic::GetRandomEquipmentShard);
+const UpCallInstall castleSkillShards(CastleCalls::RandomSkillShard, &OfflineLogic::GetRandomSkillShard);
+const UpCallInstall castlePetShards(CastleCalls::RandomPetShard, &OfflineLogic::GetRandomPetShard);
+
 }  // namespace
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::ReceiveDailyLuminous() {
@@ -68,14 +76,18 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::BuyAlchemyShopItem(Alc
     auto gameData = gameDataWithProgress("BuyAlchemyShopItem", refusal);
     if (!gameData) return refusal;
     DBUserProperty& data = *gameData->data;
-    // Only a slot of today's list can be bought: another index has nothing to mark sold.
-    const auto& slots = data.alchemy_daily_shop;
-    if (model.slot < 0 || !slots || static_cast<size_t>(model.slot) >= slots->size() ||
-        !(*slots)[model.slot] || !model.rewardData)
-        return refused<BaseResponse>(0);
-    // The stored slot decides too: a copy taken before the slot was bought still reads unsold.
-    if (model.is_sold || (*slots)[model.slot]->is_sold)
-        return refused<BaseResponse>(ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT);
+    // Only an offer of today's list can be bought: the stored entry of the same slot, which may sit at
+    // another position when the table left a slot out.
+    std::shared_ptr<AlchemyShopModel> stored;
+    if (data.alchemy_daily_shop)
+        for (const auto& entry : *data.alchemy_daily_shop)
+            if (entry && entry->slot == model.slot) {
+                stored = entry;
+                break;
+            }
+    if (!stored || !model.rewardData) return refused<BaseResponse>(0);
+    // The stored entry decides too: a copy taken before the slot was bought still reads unsold.
+    if (model.is_sold || stored->is_sold) return refused<BaseResponse>(ErrorCode::ALCHEMY_SHOP_ITEM_SOLD_OUT);
     if (!isChargeable(model.price))
         return refusedForBadPrice<BaseResponse>("BuyAlchemyShopItem", "luminous price", model.price,
                                                 ErrorCode::ALCHEMY_NOT_ENOUGH_LUMINOUS);
@@ -92,7 +104,7 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::BuyAlchemyShopItem(Alc
     std::shared_ptr<BaseRewardData> grant = GetReward(*offer, gameData, "buy_alchemy_shop", &custom);
     if (!grant) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
     model.is_sold = true;
-    (*slots)[model.slot]->is_sold = true;
+    stored->is_sold = true;
     data.luminous -= model.price;
     if (!saveGrantRowsIfListed("BuyAlchemyShopItem", gameData, grant.get()))
         return refused<BaseResponse>(ErrorCode::SERVER_ERROR);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/random/Random.h"
-#include "game/castle/DBHelperAlchemy.h"
+#include "game/castle/alchemy/DBHelperAlchemy.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/models/CastleRecords.h"
@@ -86,10 +86,16 @@ TEST_F(AlchemyRulesTest, TheLuminousListIsReadFromConfigurationOnce) {
     EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), 20) << "the list is parsed once and kept";
 }
 
-TEST_F(AlchemyRulesTest, AnUnreadableLuminousListGivesTheBuiltInOne) {
-    ownHeroes(2);
-    setConfig({{"daily_luminus_by_hero", "10||x"}});
-    EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), 122);
+TEST_F(AlchemyRulesTest, AnUnreadableLuminousEntryCountsZero) {
+    setConfig({{"daily_luminus_by_hero", "100|x|141"}});
+    struct Case {
+        size_t heroes;
+        int32_t luminous;
+    } cases[] = {{1, 100}, {2, 0}, {3, 141}, {5, 141}};
+    for (const auto& c : cases) {
+        ownHeroes(c.heroes);
+        EXPECT_EQ(DBHelper::GetAlchemyDailyLuminous(), c.luminous) << c.heroes << " heroes";
+    }
 }
 
 TEST_F(AlchemyRulesTest, TheDailyLuminousIsTakenOncePerDay) {

@@ -1,7 +1,8 @@
-// The graveyard and alchemy popups the castle hub opens, in their least form until their screens are built:
-// the feature's title and a close button.
+// The popups the castle hub opens besides research: the graveyard's in its least form until its screen is
+// built (the feature's title and a close button), and the alchemy popup.
 #pragma once
 
+#include "game/castle/screens/PopupCastleAlchemy.h"
 #include "game/ui/FeatureShellPopup.h"
 
 class PopupCastleGraveyard : public FeatureShellPopup<PopupCastleGraveyard> {
@@ -9,11 +10,4 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/Castle/Graveyard/PopupCastleGraveyard";
     static constexpr const char* kObjectName = "PopupCastleGraveyard";
     static constexpr const char* kTitle = "Graveyard";
-};
-
-class PopupCastleAlchemy : public FeatureShellPopup<PopupCastleAlchemy> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/Castle/Alchemy/PopupCastleAlchemy";
-    static constexpr const char* kObjectName = "PopupCastleAlchemy";
-    static constexpr const char* kTitle = "Alchemy";
 };
