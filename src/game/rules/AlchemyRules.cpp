@@ -103,8 +103,8 @@ std::shared_ptr<OfflineLogic::BaseResponse> OfflineLogic::BuyAlchemyShopItem(Alc
     custom.set("price_luminous", std::to_string(model.price));
     std::shared_ptr<BaseRewardData> grant = GetReward(*offer, gameData, "buy_alchemy_shop", &custom);
     if (!grant) return refused<BaseResponse>(ErrorCode::NO_PLAYER);
-    model.is_sold = true;
-    stored->is_sold = true;
+    model.SetSold(true);
+    stored->SetSold(true);
     data.luminous -= model.price;
     if (!saveGrantRowsIfListed("BuyAlchemyShopItem", gameData, grant.get()))
         return refused<BaseResponse>(ErrorCode::SERVER_ERROR);

@@ -147,7 +147,7 @@ std::shared_ptr<AlchemyShopModel> GetAlchemyShopModelByDB(const std::shared_ptr<
     offer->slot = slot;
     offer->rewardData = std::move(reward);
     offer->price = row->price;
-    offer->is_sold = is_sold;
+    offer->SetSold(is_sold);
     return offer;
 }
 

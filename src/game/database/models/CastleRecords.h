@@ -93,5 +93,6 @@ struct AlchemyShopModel {
     int32_t price = 0;
     bool is_sold = false;
 
+    void SetSold(bool sold) { is_sold = sold; }
     static const RecordFields<AlchemyShopModel>& fields();
 };
