@@ -362,7 +362,7 @@ TEST_F(UILoadoutSkillTest, ThePopupShowsTheSkillItsButtonsAndStepsRoundTheList) 
     popup->OnClickEnhance();
     EXPECT_EQ(text(popup->m_txtLevel), "3");
     EXPECT_EQ(text(popup->m_txtShard), "2/5");
-    EXPECT_EQ(popup->levelUpAnimsPlayed(), 1);
+    EXPECT_EQ(popup->levelUpEffectsPlayed(), 1);
 
     // Level 100: "MAX", the fuse button grey with 4 shards and green with 5.
     for (const auto& [shards, green] : {std::pair{4, false}, std::pair{5, true}}) {

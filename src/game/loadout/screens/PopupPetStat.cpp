@@ -11,7 +11,6 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/NoticeType.h"
 #include "game/database/EnumNames.h"
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
@@ -23,7 +22,6 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
-#include "game/ui/WidgetVisibility.h"
 
 namespace {
 
@@ -31,7 +29,6 @@ using engine::Color;
 using engine::ui::ElementOptions;
 
 constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
-constexpr const char* kLevelUpAnim = "Level_Up";
 
 engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                         engine::Vec2 size, float fontSize,
@@ -66,6 +63,10 @@ engine::ui::Button* actionButton(const std::string& name, engine::GameObject* pa
     }
     PopupBuilder::CaptionOf(button)->setText(caption);
     return button;
+}
+
+ShardCardView::Progress progressOf(const PetModel& pet) {
+    return {.level = pet.m_Level, .shard = pet.m_Shard, .requireShard = pet.m_RequireShard};
 }
 
 }  // namespace
@@ -255,21 +256,7 @@ void PopupPetStat::UpdateUI(std::shared_ptr<PetModel> petModel) {
     if (!m_PetModel) return;
     const PetModel& pet = *m_PetModel;
     PopupBuilder::SetText(m_txtLevel, std::to_string(pet.m_Level));
-    engine::ui::Slider* bar = m_Slider.get();
-    engine::ui::Image* fill = imgProgressLevel.get();
-    if (pet.m_Level < PetModel::kFuseLevel) {
-        if (fill != nullptr) fill->setSprite(spriteFill);
-        const float value = pet.m_RequireShard > 0
-                                ? static_cast<float>(pet.m_Shard) / static_cast<float>(pet.m_RequireShard)
-                                : 1.0f;
-        if (bar != nullptr) bar->setValueWithoutNotify(value);
-        PopupBuilder::SetText(m_txtShard,
-                              std::to_string(pet.m_Shard) + "/" + std::to_string(pet.m_RequireShard));
-    } else {
-        if (fill != nullptr) fill->setSprite(spriteFillMax);
-        if (bar != nullptr) bar->setValueWithoutNotify(1.0f);
-        PopupBuilder::SetText(m_txtShard, "MAX");
-    }
+    ShowShardProgress(progressOf(pet), PetModel::kFuseLevel);
     PopupBuilder::SetText(m_txtAtkValue, AbbrevationUtils::AbbreviateNumber(pet.m_Atk, 2, 1, 3));
     PopupBuilder::SetText(m_txtASPDValue, engine::formatFixed(pet.m_ASPD, 2));
     PopupBuilder::SetText(m_txtOwnerEffectValue,
@@ -278,26 +265,13 @@ void PopupPetStat::UpdateUI(std::shared_ptr<PetModel> petModel) {
 }
 
 void PopupPetStat::UpdateButton() {
-    ShowPart(btnHolder, false);
-    if (!m_PetModel || !m_PetModel->m_Unlocked) return;
-    const PetModel& pet = *m_PetModel;
-    ShowPart(btnHolder, true);
-    ShowPart(btnEquip, !pet.m_Equiped);
-    ShowPart(btnRemove, pet.m_Equiped);
-    ShowPart(btnEnhance, false);
-    ShowPart(btnFuse, false);
-    if (pet.m_Level < DBHelper::GetPetMaxLevelConfig()) {
-        ShowPart(btnEnhance, true);
-        const bool enough = pet.m_Shard >= pet.m_RequireShard;
-        if (engine::ui::Image* face = imgBtnEnhance.get())
-            face->setSprite(GameUtilsLoaders::LoadButtonGreen(enough).value_or(std::string()));
-        MyUtils::ShowNoticeOnObject(btnEnhance.get(), enough, NoticeType::Notice);
-    } else {
-        ShowPart(btnFuse, true);
-        if (engine::ui::Image* face = imgBtnFuse.get())
-            face->setSprite(GameUtilsLoaders::LoadButtonGreen(pet.m_Shard > PetModel::kShardsPerLevel - 1)
-                                .value_or(std::string()));
+    if (!m_PetModel || !m_PetModel->m_Unlocked) {
+        ShowUpgradeButtons(false, false, {}, 0, 0);
+        return;
     }
+    const PetModel& pet = *m_PetModel;
+    ShowUpgradeButtons(true, pet.m_Equiped, progressOf(pet), DBHelper::GetPetMaxLevelConfig(),
+                       PetModel::kShardsPerLevel);
     if (UIPet* screen = uiPet.get()) screen->UpdateButton();
 }
 
@@ -336,12 +310,7 @@ void PopupPetStat::OnClickEnhance() {
         return;
     const std::string namecode = EnumToString(m_PetModel->m_NameCode);
     screen->OnClickEnhancePet(m_PetModel);
-    if (engine::SkeletonGraphic* effect = m_AnimLevelUp.get()) {
-        effect->gameObject().setActive(true);
-        effect->state().clearTrack(0);
-        effect->state().setAnimation(0, kLevelUpAnim, false);
-        ++levelUpEffects_;
-    }
+    PlayLevelUp();
     UpdateUI(screen->GetPetModel(namecode));
 }
 

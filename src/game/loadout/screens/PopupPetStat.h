@@ -7,15 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/loadout/PetModel.h"
+#include "game/loadout/screens/ShardCardView.h"
 #include "game/loadout/screens/UIPet.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
@@ -30,7 +29,7 @@ public:
     void SetName(const std::string& name);
 };
 
-class PopupPetStat : public SingletonPopup<PopupPetStat> {
+class PopupPetStat : public SingletonPopup<PopupPetStat>, public ShardCardView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupPet/PopupPetStat";
     static PopupPetStat* getInstance() { return SingletonPopup::getInstance(kTemplatePath, "PopupPetStat"); }
@@ -41,14 +40,7 @@ public:
     std::shared_ptr<PetModel> m_PetModel;
     engine::Handle<engine::ui::Image> m_ImgPet, m_BgRarity;
     engine::Handle<engine::GameObject> m_FavoritePet;
-    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel, m_txtShard;
-    engine::Handle<engine::ui::Slider> m_Slider;
-    engine::Handle<engine::ui::Image> imgProgressLevel;
-    std::string spriteFill = "Images/UI/btn_green";
-    std::string spriteFillMax = "Images/UI/btn_orange";
-    engine::Handle<engine::GameObject> btnHolder, btnEquip, btnEnhance, btnRemove, btnFuse;
-    engine::Handle<engine::ui::Image> imgBtnEnhance, imgBtnFuse;
-    engine::Handle<engine::SkeletonGraphic> m_AnimLevelUp;
+    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel;
     engine::Handle<engine::ui::Text> m_txtAtkValue, m_txtASPDValue, m_txtOwnerEffectValue;
     engine::Handle<engine::GameObject> m_PetTagHolder;
     std::string m_PetClassTag_Pref = PetClassTag::kTemplatePath;
@@ -69,12 +61,6 @@ public:
     // The closing animation, and the base hide 0.1 s of real time later.
     void Hide() override;
 
-    // How many times the level-up effect has started.
-    int32_t levelUpEffectsPlayed() const { return levelUpEffects_; }
-
 protected:
     void awake() override;
-
-private:
-    int32_t levelUpEffects_ = 0;
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/core/NoticeType.h"
 #include "game/database/EnumNames.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
@@ -21,7 +20,6 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
-#include "game/ui/WidgetVisibility.h"
 
 namespace {
 
@@ -29,7 +27,6 @@ using engine::Color;
 using engine::ui::ElementOptions;
 
 constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
-constexpr const char* kLevelUpAnim = "Level_Up";
 
 engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                         engine::Vec2 size, float fontSize,
@@ -68,6 +65,10 @@ engine::ui::Button* skillButton(const std::string& name, engine::GameObject* par
 
 std::string skillText(const char* key, const char* english) {
     return LanguageUtils::GetLocalizeString(key, english, LanguageCategory::Skill);
+}
+
+ShardCardView::Progress progressOf(const SkillModel& skill) {
+    return {.level = skill.m_Level, .shard = skill.m_Shard, .requireShard = skill.m_RequireShard};
 }
 
 }  // namespace
@@ -204,21 +205,7 @@ void PopupSkillStat::UpdateUI(std::shared_ptr<SkillModel> model) {
     if (!m_SkillModel) return;
     const SkillModel& skill = *m_SkillModel;
     PopupBuilder::SetText(m_txtLevel, std::to_string(skill.m_Level));
-    engine::ui::Slider* bar = m_Slider.get();
-    engine::ui::Image* fill = imgProgressLevel.get();
-    if (skill.m_Level < SkillModel::kFuseLevel) {
-        if (fill != nullptr) fill->setSprite(spriteFill);
-        const float value = skill.m_RequireShard > 0
-                                ? static_cast<float>(skill.m_Shard) / static_cast<float>(skill.m_RequireShard)
-                                : 1.0f;
-        if (bar != nullptr) bar->setValueWithoutNotify(value);
-        PopupBuilder::SetText(m_txtShard,
-                              std::to_string(skill.m_Shard) + "/" + std::to_string(skill.m_RequireShard));
-    } else {
-        if (fill != nullptr) fill->setSprite(spriteFillMax);
-        if (bar != nullptr) bar->setValueWithoutNotify(1.0f);
-        PopupBuilder::SetText(m_txtShard, "MAX");
-    }
+    ShowShardProgress(progressOf(skill), SkillModel::kFuseLevel);
     PopupBuilder::SetText(m_txtSkillDesc, SkillUtils::GetSkillDesc(skill));
     PopupBuilder::SetText(m_txtCooldownValue, engine::formatGeneral(skill.m_Cooldown) + "s");
     PopupBuilder::SetText(m_txtOwnerEffectValue,
@@ -227,26 +214,13 @@ void PopupSkillStat::UpdateUI(std::shared_ptr<SkillModel> model) {
 }
 
 void PopupSkillStat::UpdateButton() {
-    ShowPart(btnHolder, false);
-    if (!m_SkillModel || !m_SkillModel->m_Unlocked) return;
-    const SkillModel& skill = *m_SkillModel;
-    ShowPart(btnHolder, true);
-    ShowPart(btnEquip, !skill.m_Equiped);
-    ShowPart(btnRemove, skill.m_Equiped);
-    ShowPart(btnEnhance, false);
-    ShowPart(btnFuse, false);
-    if (skill.m_Level < DBHelper::GetSkillMaxLevelConfig()) {
-        ShowPart(btnEnhance, true);
-        const bool enough = skill.m_Shard >= skill.m_RequireShard;
-        if (engine::ui::Image* face = imgBtnEnhance.get())
-            face->setSprite(GameUtilsLoaders::LoadButtonGreen(enough).value_or(std::string()));
-        MyUtils::ShowNoticeOnObject(btnEnhance.get(), enough, NoticeType::Notice);
-    } else {
-        ShowPart(btnFuse, true);
-        if (engine::ui::Image* face = imgBtnFuse.get())
-            face->setSprite(GameUtilsLoaders::LoadButtonGreen(skill.m_Shard > SkillModel::kShardsPerLevel - 1)
-                                .value_or(std::string()));
+    if (!m_SkillModel || !m_SkillModel->m_Unlocked) {
+        ShowUpgradeButtons(false, false, {}, 0, 0);
+        return;
     }
+    const SkillModel& skill = *m_SkillModel;
+    ShowUpgradeButtons(true, skill.m_Equiped, progressOf(skill), DBHelper::GetSkillMaxLevelConfig(),
+                       SkillModel::kShardsPerLevel);
     if (UILoadoutSkill* tab = uiSkill.get()) tab->UpdateButton();
 }
 
@@ -286,12 +260,7 @@ void PopupSkillStat::OnClickEnhance() {
         return;
     const std::string namecode = EnumToString(m_SkillModel->m_NameCode);
     tab->OnClickEnhanceSkill(m_SkillModel);
-    if (engine::SkeletonGraphic* anim = m_AnimLevelUp.get()) {
-        anim->gameObject().setActive(true);
-        anim->state().clearTrack(0);
-        anim->state().setAnimation(0, kLevelUpAnim, false);
-        ++levelUpAnims_;
-    }
+    PlayLevelUp();
     UpdateUI(tab->GetSkillModel(namecode));
 }
 

@@ -7,18 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/loadout/SkillModel.h"
+#include "game/loadout/screens/ShardCardView.h"
 #include "game/loadout/screens/UILoadoutSkill.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
 
-class PopupSkillStat : public SingletonPopup<PopupSkillStat> {
+class PopupSkillStat : public SingletonPopup<PopupSkillStat>, public ShardCardView {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupSkill/PopupSkillStat";
     static PopupSkillStat* getInstance() {
@@ -31,14 +30,7 @@ public:
     std::shared_ptr<SkillModel> m_SkillModel;
     engine::Handle<engine::ui::Image> m_ImgSkill, m_BgRarity;
     engine::Handle<engine::GameObject> m_FavoriteSkill;
-    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel, m_txtShard;
-    engine::Handle<engine::ui::Slider> m_Slider;
-    engine::Handle<engine::ui::Image> imgProgressLevel;
-    std::string spriteFill = "Images/UI/btn_green";
-    std::string spriteFillMax = "Images/UI/btn_orange";
-    engine::Handle<engine::GameObject> btnHolder, btnEquip, btnRemove, btnEnhance, btnFuse;
-    engine::Handle<engine::ui::Image> imgBtnEnhance, imgBtnFuse;
-    engine::Handle<engine::SkeletonGraphic> m_AnimLevelUp;
+    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel;
     engine::Handle<engine::ui::Text> m_txtSkillDesc, m_txtCooldownValue, m_txtOwnerEffectValue;
 
     using SingletonPopup::Show;
@@ -56,12 +48,6 @@ public:
     // The closing animation, and the base hide 0.1 s of real time later.
     void Hide() override;
 
-    // How many times the level-up animation has started.
-    int32_t levelUpAnimsPlayed() const { return levelUpAnims_; }
-
 protected:
     void awake() override;
-
-private:
-    int32_t levelUpAnims_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "game/home/UILoadout.h"
 #include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillUtils.h"
+#include "game/loadout/screens/CardModelLookup.h"
 #include "game/loadout/screens/PopupSkillStat.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -317,23 +318,15 @@ void UILoadoutSkill::UpdateSkillBattle(int32_t index, const std::shared_ptr<Skil
 }
 
 std::shared_ptr<SkillModel> UILoadoutSkill::GetSkillModel(const std::string& namecode) const {
-    const auto found = m_SkillIndex.find(namecode);
-    if (found == m_SkillIndex.end()) return nullptr;
-    return m_ListSkillModel[static_cast<size_t>(found->second)];
+    return CardModelLookup::At(m_SkillIndex, m_ListSkillModel, namecode);
 }
 
 std::shared_ptr<SkillModel> UILoadoutSkill::GetNextSkillModel(const std::string& namecode) const {
-    const auto found = m_SkillIndex.find(namecode);
-    if (found == m_SkillIndex.end() || m_ListSkillModel.empty()) return nullptr;
-    const size_t next = static_cast<size_t>(found->second) + 1;
-    return m_ListSkillModel[next < m_ListSkillModel.size() ? next : 0];
+    return CardModelLookup::Next(m_SkillIndex, m_ListSkillModel, namecode);
 }
 
 std::shared_ptr<SkillModel> UILoadoutSkill::GetPrevSkillModel(const std::string& namecode) const {
-    const auto found = m_SkillIndex.find(namecode);
-    if (found == m_SkillIndex.end() || m_ListSkillModel.empty()) return nullptr;
-    const int32_t prev = found->second - 1;
-    return m_ListSkillModel[prev >= 0 ? static_cast<size_t>(prev) : m_ListSkillModel.size() - 1];
+    return CardModelLookup::Prev(m_SkillIndex, m_ListSkillModel, namecode);
 }
 
 void UILoadoutSkill::OnClickSkillSlot(std::shared_ptr<SkillModel> model) {

@@ -24,6 +24,7 @@
 #include "game/home/FeatureUnlockRequire.h"
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
+#include "game/loadout/screens/CardModelLookup.h"
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/loadout/screens/SlotCardTemplate.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -300,23 +301,15 @@ void UIPet::UpdateButton() {
 }
 
 std::shared_ptr<PetModel> UIPet::GetPetModel(const std::string& namecode) const {
-    const auto found = m_PetIndex.find(namecode);
-    if (found == m_PetIndex.end()) return nullptr;
-    return m_ListPetModel[static_cast<size_t>(found->second)];
+    return CardModelLookup::At(m_PetIndex, m_ListPetModel, namecode);
 }
 
 std::shared_ptr<PetModel> UIPet::GetNextPetModel(const std::string& cur_pet) const {
-    const auto found = m_PetIndex.find(cur_pet);
-    if (found == m_PetIndex.end() || m_ListPetModel.empty()) return nullptr;
-    const size_t next = static_cast<size_t>(found->second) + 1;
-    return m_ListPetModel[next < m_ListPetModel.size() ? next : 0];
+    return CardModelLookup::Next(m_PetIndex, m_ListPetModel, cur_pet);
 }
 
 std::shared_ptr<PetModel> UIPet::GetPrevPetModel(const std::string& cur_pet) const {
-    const auto found = m_PetIndex.find(cur_pet);
-    if (found == m_PetIndex.end() || m_ListPetModel.empty()) return nullptr;
-    const int32_t prev = found->second - 1;
-    return m_ListPetModel[prev >= 0 ? static_cast<size_t>(prev) : m_ListPetModel.size() - 1];
+    return CardModelLookup::Prev(m_PetIndex, m_ListPetModel, cur_pet);
 }
 
 int32_t UIPet::slotOf(const std::string& namecode) const {
