@@ -17,6 +17,7 @@
 #include "game/database/EnumNames.h"
 #include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/HomePageBuilder.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -111,20 +112,10 @@ void buildResearchRow(UICastleResearchItem* cell) {
 }  // namespace
 
 UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topInset) {
-    engine::ui::Canvas* canvas = engine::ui::createCanvas("UICastle", {.sortingOrder = sortingOrder});
-    engine::GameObject* root = &canvas->gameObject();
-    // Built inactive: the hub's first showing runs when the home screen opens it.
-    root->setActive(false);
-    engine::GameObject* panel = engine::ui::createElement("Panel", root);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
-    rect.setAnchorMin({0.0f, 0.0f});
-    rect.setAnchorMax({1.0f, 1.0f});
-    rect.setOffsetMin({0.0f, bottomInset});
-    rect.setOffsetMax({0.0f, -topInset});
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(44, 36, 58));
+    const HomePageBuilder::Page page =
+        HomePageBuilder::Build("UICastle", sortingOrder, bottomInset, topInset, Color::fromRgba8(44, 36, 58));
+    engine::GameObject* root = page.root;
+    engine::GameObject* panel = page.panel;
     auto* hub = root->addComponent<UICastle>();
 
     engine::ui::Text* title = whiteLabel("TxtTitle", panel, {}, {400.0f, 56.0f}, 40.0f);

@@ -34,6 +34,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/HomePageBuilder.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
@@ -75,20 +76,10 @@ void playSound(void (SoundConfig::*play)()) {
 }  // namespace
 
 UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
-    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIPet", {.sortingOrder = sortingOrder});
-    engine::GameObject* root = &canvas->gameObject();
-    // Built inactive: the screen's showing step runs when the home screen opens it.
-    root->setActive(false);
-    engine::GameObject* panel = engine::ui::createElement("Panel", root);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
-    rect.setAnchorMin({0.0f, 0.0f});
-    rect.setAnchorMax({1.0f, 1.0f});
-    rect.setOffsetMin({0.0f, bottomInset});
-    rect.setOffsetMax({0.0f, -topInset});
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(36, 40, 64));
+    const HomePageBuilder::Page page =
+        HomePageBuilder::Build("UIPet", sortingOrder, bottomInset, topInset, Color::fromRgba8(36, 40, 64));
+    engine::GameObject* root = page.root;
+    engine::GameObject* panel = page.panel;
     auto* screen = root->addComponent<UIPet>();
 
     SlotCardTemplate::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)

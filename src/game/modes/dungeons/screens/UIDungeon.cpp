@@ -27,6 +27,7 @@
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/tutorial/TutorialScreenCalls.h"
+#include "game/ui/HomePageBuilder.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -179,20 +180,10 @@ const UpCallInstall hubScrolls(TutorialScreenCalls::DungeonScrollVertical, [](fl
 }  // namespace
 
 UIDungeon* UIDungeon::Create(int32_t sortingOrder, float bottomInset, float topInset) {
-    engine::ui::Canvas* canvas = engine::ui::createCanvas("UIDungeon", {.sortingOrder = sortingOrder});
-    engine::GameObject* root = &canvas->gameObject();
-    // Built inactive: the hub's showing step runs when the home screen opens it.
-    root->setActive(false);
-    engine::GameObject* panel = engine::ui::createElement("Panel", root);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
-    rect.setAnchorMin({0.0f, 0.0f});
-    rect.setAnchorMax({1.0f, 1.0f});
-    rect.setOffsetMin({0.0f, bottomInset});
-    rect.setOffsetMax({0.0f, -topInset});
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(36, 40, 64));
+    const HomePageBuilder::Page page = HomePageBuilder::Build("UIDungeon", sortingOrder, bottomInset,
+                                                              topInset, Color::fromRgba8(36, 40, 64));
+    engine::GameObject* root = page.root;
+    engine::GameObject* panel = page.panel;
     auto* hub = root->addComponent<UIDungeon>();
 
     engine::ui::Text* title = DungeonEntryLayout::WhiteLabel("TxtTitle", panel, {}, {400.0f, 50.0f}, 36.0f);
