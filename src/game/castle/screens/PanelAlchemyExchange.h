@@ -43,8 +43,6 @@ public:
     void OnClickMax();
     void OnClickMin();
     void OnClickExchange();
-    void DoOpenExchange() {}
-    void DoCloseExchange() {}
 
 protected:
     void onEnable() override;
