@@ -205,4 +205,29 @@ TEST_F(PanelAlchemyExchangeTest, AScreenshotShowsBothSlotsTheChooserAndThePicker
     screenshot("alchemy-exchange-picker.png");
 }
 
+TEST_F(PanelAlchemyExchangeTest, APlayerFillsBothSlotsAndExchangesByTapping) {
+    progress().SetAlchemyFragment("Archer", 11);
+    PopupCastleAlchemy* popup = openAlchemy(3);
+    ASSERT_NE(popup, nullptr);
+    const auto pick = [this](const char* slot, const char* entry) {
+        ASSERT_TRUE(driver.click(slot)) << slot;
+        run(0.3);
+        ASSERT_TRUE(driver.click(entry)) << entry;
+        run(0.05);
+        ASSERT_TRUE(driver.click("btnSelect"));
+        run(0.3);
+    };
+    pick("slotWanted", "AlchemyFragmentSelectItemWarrior");
+    pick("slotExchange", "AlchemyFragmentSelectItemArcher");
+    PanelAlchemyExchange& tab = *exchangeTab(popup);
+    ASSERT_TRUE(shown(tab.panelExchange));
+    ASSERT_TRUE(driver.click("btnAdd"));
+    run(0.05);
+    EXPECT_EQ(tab.exchange_selected, 2);
+    ASSERT_TRUE(driver.click("btnExchange"));
+    run(0.1);
+    EXPECT_EQ(progress().GetAlchemyFragment("Archer"), 1);
+    EXPECT_EQ(progress().GetAlchemyFragment("Warrior"), 2);
+}
+
 }  // namespace

@@ -207,4 +207,25 @@ TEST_F(PanelAlchemyFragmentTest, AScreenshotShowsTheStonePricesAndTheRevealedFra
     screenshot("alchemy-fragment-result.png");
 }
 
+TEST_F(PanelAlchemyFragmentTest, APlayerCraftsByTappingAndClosesTheResultWithATapOnceRevealed) {
+    progress().hero_stone = 3;
+    PopupCastleAlchemy* popup = openAlchemy(2);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(driver.click("btnCraft1"));
+    run(0.1);
+    EXPECT_EQ(progress().hero_stone, 2);
+    PopupAlchemyFragmentCraftResult* result = PopupAlchemyFragmentCraftResult::Instance();
+    ASSERT_NE(result, nullptr);
+    const engine::Vec2 top{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.95f};
+    driver.clickAt(top);
+    run(0.1);
+    EXPECT_TRUE(shown(&result->gameObject())) << "a tap before the cue";
+    run(1.0);
+    ASSERT_TRUE(result->CAN_HIDE);
+    driver.clickAt(top);
+    run(0.1);
+    EXPECT_FALSE(shown(&result->gameObject())) << "a tap anywhere continues";
+    EXPECT_EQ(textOf(fragmentTab(popup)->txtCraft1Price), "2/1");
+}
+
 }  // namespace

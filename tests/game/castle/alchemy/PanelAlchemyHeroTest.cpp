@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,40 @@ TEST_F(PanelAlchemyHeroTest, AScreenshotShowsTheHeroFigureNameAndFragmentCount) 
     PopupAlchemyHeroSelect::Instance()->listHeroItem[1]->OnClickItem();
     run(0.1);
     screenshot("alchemy-hero-picker.png");
+}
+
+TEST_F(PanelAlchemyHeroTest, APlayerBrowsesPicksAndCraftsByTapping) {
+    setConfig({{"list_hero_alchemy", "Wizard|Pirate"}});
+    progress().SetAlchemyFragment("Assassin", 130);
+    PopupCastleAlchemy* popup = openAlchemy(1);
+    ASSERT_NE(popup, nullptr);
+    PanelAlchemyHero& tab = *heroTab(popup);
+    ASSERT_TRUE(driver.click("btnRight"));
+    run(0.3);
+    EXPECT_EQ(selectedCode(tab), "Pirate");
+    ASSERT_TRUE(driver.click("btnLeft"));
+    run(0.3);
+    EXPECT_EQ(selectedCode(tab), "Wizard");
+
+    ASSERT_TRUE(driver.click("btnSelectHero"));
+    run(0.3);
+    PopupAlchemyHeroSelect* picker = PopupAlchemyHeroSelect::Instance();
+    ASSERT_NE(picker, nullptr);
+    ItemHeroAlchemy& pirate = *picker->listHeroItem[1].get();
+    const std::optional<engine::Vec2> entry = driver.centerOf(pirate.gameObject());
+    ASSERT_TRUE(entry.has_value());
+    driver.clickAt(*entry);
+    run(0.1);
+    ASSERT_TRUE(driver.click("btnSelect"));
+    run(0.3);
+    EXPECT_FALSE(shown(&picker->gameObject()));
+    EXPECT_EQ(selectedCode(tab), "Pirate");
+
+    ASSERT_TRUE(driver.click("btnCraftHero"));
+    run(0.1);
+    EXPECT_TRUE(ownsHero("Pirate"));
+    EXPECT_EQ(progress().GetAlchemyFragment("Assassin"), 5);
+    EXPECT_EQ(selectedCode(tab), "Wizard");
 }
 
 }  // namespace
