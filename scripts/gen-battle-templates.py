@@ -12,7 +12,9 @@ its bullet and companion templates, its bullets, the bat's, the avatar's and the
 skeletons of the bat and the avatar; the skeleton of the first-start story comic,
 assets/animation/StoryIntro.json; and the chest of the reward reveal with its rarity burst,
 assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json; and the gear fusion looks,
-assets/animation/FuseAll.json, FuseAllEffect.json and FusionResult.json.
+assets/animation/FuseAll.json, FuseAllEffect.json and FusionResult.json; and the alchemy's figure of the
+fragment craft, assets/animation/AlchemyFragment.json, with the alchemy popup's template data
+assets/templates/ui/PopupCastleAlchemy.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -1033,6 +1035,30 @@ def fusion_main():
     })
 
 
+# ---- alchemy --------------------------------------------------------------------------------------------
+# "AlchemyFragment": the flask of the fragment tab and of the craft result. "idle" loops on the tab;
+# "fragment" plays once on the result and raises "Item" where the fragments appear.
+ALCHEMY_IDLE = 1.2
+ALCHEMY_FRAGMENT = 1.4
+ALCHEMY_ITEM = 0.8
+ALCHEMY_TEMPLATE = os.path.join(ROOT, "assets", "templates", "ui", "PopupCastleAlchemy.json")
+# Points per skeleton unit: the 256-pixel flask stands about 240 points high.
+ALCHEMY_FIGURE_SCALE = 94
+
+
+def alchemy_main():
+    dump(os.path.join(ANIMATION, "AlchemyFragment.json"), {
+        "bones": [{"name": "root"}, {"name": "flask", "parent": "root"}],
+        "slots": [{"name": "flask", "bone": "flask", "attachment": "flask"}],
+        "skins": [{"name": "default"}],
+        "animations": [
+            {"name": "idle", "duration": ALCHEMY_IDLE},
+            {"name": "fragment", "duration": ALCHEMY_FRAGMENT, "events": [{"name": "Item", "time": ALCHEMY_ITEM}]},
+        ],
+    })
+    dump(ALCHEMY_TEMPLATE, {"fragment_figure": {"skeleton": "AlchemyFragment", "scale": ALCHEMY_FIGURE_SCALE}})
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -1045,3 +1071,4 @@ if __name__ == "__main__":
     dungeon_hub_main()
     chest_main()
     fusion_main()
+    alchemy_main()

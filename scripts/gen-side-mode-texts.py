@@ -130,6 +130,25 @@ ALCHEMY_TEXTS = {
     "info_page_2": "Spend luminous on the shop's offers. New offers arrive every day at midnight.",
     "info_fragment_title": "FRAGMENTS",
     "info_fragment": "Hero stones turn into fragments of the four hero classes. Fragments craft heroes of their class.",
+    # The hero tab and its picker.
+    "all_heroes": "Heroes",
+    "craft": "Craft",
+    "hero_all_crafted": "You own every hero alchemy can craft.",
+    "hero_not_enough_fragment": "Not enough Fragment",
+    "select_hero": "SELECT HERO",
+    "select": "Select",
+    # The fragment tab and the craft result.
+    "fragment_hint": "Each hero stone turns into 5 fragments of a random class.",
+    "craft_x1": "Craft x1",
+    "craft_x10": "Craft x10",
+    "not_enough_hero_stone": "Not enough hero stone",
+    "fragment_result": "FRAGMENTS",
+    # The exchange tab and its class picker.
+    "exchange_give": "Give",
+    "exchange_receive": "Receive",
+    "btn_exchange": "Exchange",
+    "not_enough_fragment": "Not enough fragment",
+    "select_fragment": "SELECT FRAGMENT",
 }
 
 # Stat names of glove bonuses: any hero stat, and "Grade" for the grade increase.

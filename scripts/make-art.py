@@ -133,6 +133,13 @@ SPRITES += [f"Images/Shop/{row['data']['icon']}" for row in rows("DBShopItem") i
 SPRITES += [f"Images/Pyrewisp/Common/key_{kind}" for kind in ("gold", "silver", "wood", "ekey0", "ekey1", "ekey2", "ekey3")]
 
 
+# The alchemy fragments of the four hero classes, by the class's member name (the alchemy screens) and in
+# lower case (the reward widget).
+FRAGMENT_LOOK = {"Archer": ("🏹", (84, 180, 72)), "Assassin": ("🗡️", (150, 82, 214)),
+                 "Warrior": ("🛡️", (220, 62, 62)), "Magician": ("🔮", (58, 132, 226))}
+SPRITES += [f"Images/UI/Alchemy/Fragments/fragment_{name}" for cls in FRAGMENT_LOOK for name in (cls, cls.lower())]
+
+
 # The research nodes' icons, one per node.
 SPRITES += [f"Images/UI/ResearchIcon/{node}"
             for node in name_table("src/game/castle/research/ResearchType.h", "ResearchType")]
@@ -785,7 +792,8 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "skill_explosion_trap": ("💣", None), "skill_light_comes_from_dust": ("✨", None),
              "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None),
              "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
-             "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None)}
+             "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None),
+             "AlchemyFragment": ("⚗️", None)}
 BULLET_COLOURS = {"knight": (255, 214, 90), "pirate": (90, 90, 100), "wizard": (170, 110, 255)}
 
 
@@ -941,6 +949,12 @@ RESEARCH_LOOK = {"ImprovedCooking": "🍲", "Acceleration": "⏩", "MonsterCommu
                  "LostChapter": "📜", "SoulHarvester": "💀", "HeartSteel": "❤️", "ExplosivePower": "💥",
                  "RadioactiveSubtances": "☢️", "OdinsEye": "👁️", "DuoBlade": "🗡️", "ImmortalsHuman": "🧬"}
 ICON_LOOK.update({f"Images/UI/ResearchIcon/{name}": char for name, char in RESEARCH_LOOK.items()})
+
+def alchemy_fragment(path: str) -> Image.Image:
+    name = path.rsplit("_", 1)[1].capitalize()
+    char, colour = FRAGMENT_LOOK.get(name, ("🧩", (120, 120, 140)))
+    return on_tile(char, colour)
+
 
 def icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
@@ -1146,6 +1160,7 @@ FAMILIES = [
     (r"^Images/UI/Dungeon/Flag/flag_", dungeon_flag),
     (r"^Images/FlyingBox/box_", lambda p: chest({"Ruby": (214, 48, 84), "Gold": (232, 172, 44),
                                                   "CoolDown": (64, 160, 230)}[p.rsplit("_", 1)[1]])),
+    (r"^Images/UI/Alchemy/Fragments/fragment_", alchemy_fragment),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),

@@ -235,6 +235,7 @@ TEST_F(AlchemyRulesTest, AnExchangeNeedsTheRatioOfTheClassGivenUp) {
     data().SetAlchemyFragment("Archer", 10);
     const auto same = OfflineLogic::ExchangeAlchemyFragment(HeroClass::Archer, HeroClass::Archer, 2);
     EXPECT_EQ(same->success, 0);
+    EXPECT_EQ(same->error_code, 0);
     EXPECT_EQ(fragments("Archer"), 10);
 }
 

@@ -195,9 +195,9 @@ engine::GameObject* PopupCastleAlchemy::BuildTemplate() {
     buildHeader(popup, body);
     popup->tabController = alchemyTabStrip(body, 326.0f);
     popup->m_PanelItem = shopPanel(body);
-    popup->m_PanelHero = tabPanel("PanelHero", body);
-    popup->m_PanelFragment = tabPanel("PanelFragment", body);
-    popup->m_PanelExchange = tabPanel("PanelExchange", body);
+    popup->m_PanelHero = PanelAlchemyHero::Build(tabPanel("PanelHero", body));
+    popup->m_PanelFragment = PanelAlchemyFragment::Build(tabPanel("PanelFragment", body));
+    popup->m_PanelExchange = PanelAlchemyExchange::Build(tabPanel("PanelExchange", body));
     if (PanelAlchemyItem* shop = popup->m_PanelItem.get()) {
         const engine::Handle<PopupCastleAlchemy> self(popup);
         shop->onBought = [self] {
@@ -241,11 +241,11 @@ engine::GameObject* PopupCastleAlchemy::PanelOf(int32_t index) const {
         case 0:
             return m_PanelItem.get() != nullptr ? &m_PanelItem->gameObject() : nullptr;
         case 1:
-            return m_PanelHero.get();
+            return m_PanelHero.get() != nullptr ? &m_PanelHero->gameObject() : nullptr;
         case 2:
-            return m_PanelFragment.get();
+            return m_PanelFragment.get() != nullptr ? &m_PanelFragment->gameObject() : nullptr;
         case 3:
-            return m_PanelExchange.get();
+            return m_PanelExchange.get() != nullptr ? &m_PanelExchange->gameObject() : nullptr;
         default:
             return nullptr;
     }

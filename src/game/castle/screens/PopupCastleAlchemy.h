@@ -9,6 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/castle/screens/PanelAlchemyExchange.h"
+#include "game/castle/screens/PanelAlchemyFragment.h"
+#include "game/castle/screens/PanelAlchemyHero.h"
 #include "game/castle/screens/PanelAlchemyItem.h"
 #include "game/ui/SingletonPopup.h"
 #include "game/ui/TabController.h"
@@ -28,7 +31,9 @@ public:
     int32_t daily_luminous = 0;
 
     engine::Handle<PanelAlchemyItem> m_PanelItem;
-    engine::Handle<engine::GameObject> m_PanelHero, m_PanelFragment, m_PanelExchange;
+    engine::Handle<PanelAlchemyHero> m_PanelHero;
+    engine::Handle<PanelAlchemyFragment> m_PanelFragment;
+    engine::Handle<PanelAlchemyExchange> m_PanelExchange;
     engine::Handle<TabController> tabController;
     engine::Handle<engine::ui::Text> txtTitle, txtDesc, txtLuminous, txtReceiveLuminous;
     engine::Handle<engine::ui::Image> imgBtnReceive;

@@ -214,7 +214,7 @@ TEST_F(PopupCastleAlchemyTest, TheTabsShowTheirPanelTitleAndDescription) {
     popup->OnClickTab(3);
     EXPECT_EQ(alchemyPopupText(popup->txtTitle), "EXCHANGE");
     EXPECT_EQ(alchemyPopupText(popup->txtDesc), "Trade fragments of one class for another.");
-    EXPECT_TRUE(shown(popup->m_PanelExchange.get()));
+    EXPECT_TRUE(shown(&popup->m_PanelExchange->gameObject()));
     EXPECT_FALSE(shown(&shop(popup)->gameObject()));
     popup->OnClickTab(0);
     EXPECT_TRUE(shown(&shop(popup)->gameObject()));
