@@ -22,6 +22,8 @@
 #include "game/core/MyUtilsTime.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/JsonForm.h"
+#include "game/database/records/CastleTables.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -53,6 +55,16 @@ std::shared_ptr<CastleGraveyardData> graveyardPopupFloor(
         (*floor->board_data)[static_cast<size_t>(index)] =
             std::make_shared<CastleGraveyardItemData>(cell.type, cell.dug, cell.doubleGrave);
     return floor;
+}
+
+// A reward row of the tool-use event: 50 rubies.
+std::shared_ptr<DBGraveyardReward> graveyardPopupRewardRow() {
+    auto row = std::make_shared<DBGraveyardReward>();
+    JsonForm::ReadTextInto(R"({"rewards":[{"item_type":"ruby","amount":50}]})", *row);
+    row->id = 1;
+    row->index = 0;
+    row->category = "GraveyardEvent_UseTools";
+    return row;
 }
 
 bool graveyardPopupShown(const engine::GameObject* object) {
@@ -501,6 +513,8 @@ TEST_F(PopupCastleGraveyardTest, TheQuickMiningButtonIsGreyWhileLockedOrWithoutS
 
 TEST_F(PopupCastleGraveyardTest, AScreenshotShowsAGeneratedFloorWithItsLabelAndThirtySixCells) {
     engine::Screen::setSize(720, 1280);
+    DBHelper::SaveConfigs(RecordList<DBGraveyardReward>{graveyardPopupRewardRow()});
+    progressData().graveyard_total_tools_point = 24;
     progressData().graveyard_data = nullptr;
     progressData().graveyard_current_level = 1;
     progressData().graveyard_shovel = 12;
