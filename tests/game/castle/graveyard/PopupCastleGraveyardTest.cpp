@@ -1,11 +1,12 @@
 // Covers the graveyard popup headlessly over a real save file: pointer presses and releases mapped to the
 // 6 x 6 board (with and without the home battle's camera), the TNT highlight, the cell views' drawing and
 // flying counts, the first show's tool and the not-enough offer, the new-day reset, the refill timer, the
-// research nudge, a stale TNT follow-up after the gate, the refused close while quick mining, and a
-// screenshot of a generated floor.
+// research nudge, the tool ads, a stale TNT follow-up after the gate, the refused close while quick mining,
+// and a screenshot of a generated floor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
+#include "game/ads/AdStandIn.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/castle/graveyard/GraveyardBoard.h"
 #include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
@@ -28,6 +30,7 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
+#include "game/server/MyTimeManager.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/ui/CountFXManager.h"
@@ -509,6 +512,59 @@ TEST_F(PopupCastleGraveyardTest, TheQuickMiningButtonIsGreyWhileLockedOrWithoutS
         EXPECT_EQ(popup->imageBtnMining->sprite(), GameUtils::LoadButtonYellow(c.yellow).value_or("?"))
             << c.unlocked << " " << c.shovels;
     }
+}
+
+TEST_F(PopupCastleGraveyardTest, AToolAdGrantsOncePerWatchedAdAndIgnoresATapWhileItsAdIsPending) {
+    storeFloor(graveyardPopupFloor(1, {}));
+    MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
+    adtest::startAds();
+    PopupCastleGraveyard* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const int32_t shovels = progressData().graveyard_shovel;
+
+    adtest::queueRewarded({true});
+    popup->WatchAdsItem(Cell::Shovel);
+    popup->WatchAdsItem(Cell::Shovel);  // the ad still shows
+    run(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded),
+              std::vector<std::string>{"graveyard_ads_Shovel"});
+    EXPECT_EQ(progressData().graveyard_shovel, shovels + 10);
+    EXPECT_EQ(progressData().GetGraveyardAdsTime("Shovel"), 1);
+    EXPECT_EQ(popup->itemShovel->currentCount, shovels + 10);
+
+    // Closed early: nothing; the next tap shows a new ad.
+    adtest::queueRewarded({false, true});
+    popup->WatchAdsItem(Cell::TNT);
+    run(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(progressData().GetGraveyardAdsTime("TNT"), 0);
+    const int32_t tnt = progressData().graveyard_TNT;
+    popup->WatchAdsItem(Cell::TNT);
+    run(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(progressData().graveyard_TNT, tnt + 1);
+    EXPECT_EQ(progressData().GetGraveyardAdsTime("TNT"), 1);
+    popup->WatchAdsItem(Cell::Gate);  // not a tool
+    run(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).size(), 3u);
+}
+
+TEST_F(PopupCastleGraveyardTest, TheOffersAdCountsTheToolsAdOnlyWhenTheOfferPaidOne) {
+    storeFloor(graveyardPopupFloor(1, {}));
+    PopupCastleGraveyard* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->OpenPopupNotEnoughResource(Cell::Sword);
+    const PopupNotEnoughResource2* offer = PopupNotEnoughResource2::Instance();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->Current().has_value());
+    const std::function<void()> finished = offer->Current()->onFinishWatchAd;
+    ASSERT_TRUE(finished);
+
+    // The offer calls back after an ad closed early too: nothing is counted then.
+    finished();
+    EXPECT_EQ(progressData().GetGraveyardAdsTime("Sword"), 0);
+    // After an ad it paid (its daily count went up): one tool ad counted.
+    (*progressData().daily_resource_ad_count)["graveyard_sword"] += 1;
+    finished();
+    EXPECT_EQ(progressData().GetGraveyardAdsTime("Sword"), 1);
 }
 
 TEST_F(PopupCastleGraveyardTest, AScreenshotShowsAGeneratedFloorWithItsLabelAndThirtySixCells) {
