@@ -1,8 +1,8 @@
 // Covers the graveyard popup headlessly over a real save file: pointer presses and releases mapped to the
 // 6 x 6 board (with and without the home battle's camera), the TNT highlight, the cell views' drawing and
 // flying counts, the first show's tool and the not-enough offer, the new-day reset, the refill timer, the
-// research nudge, the tool ads, a stale TNT follow-up after the gate, the refused close while quick mining,
-// and a screenshot of a generated floor.
+// research and hero level-up nudges, the tool effects' pool, the cell's own button, the tool ads, a stale TNT
+// follow-up after the gate, the refused close while quick mining, and a screenshot of a generated floor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "game/ads/AdStandIn.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/castle/graveyard/GraveyardBoard.h"
+#include "game/castle/graveyard/screens/GraveyardItemFX.h"
 #include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
 #include "game/core/GameFeature.h"
 #include "game/core/MyUtilsTime.h"
@@ -394,39 +395,96 @@ TEST_F(PopupCastleGraveyardTest, TheRefillTimerCountsDownAndKeepsRunningWhileHid
     EXPECT_EQ(popup->txtShovelTime->text(), MyUtils::FormatTimeSecondsSimple(0));
 }
 
-TEST_F(PopupCastleGraveyardTest, TheResearchNudgeStartsHalfASecondAfterTwoHundredSoulsUnlessSomethingCovers) {
+TEST_F(PopupCastleGraveyardTest, TheNudgesStartHalfASecondAfterTheShowUnlessTheGuideOrAMaskCovers) {
     storeFloor(graveyardPopupFloor(1, {}));
     struct Case {
         const char* what;
         int64_t souls;
+        int32_t heroMaterial;
         bool guide;
         bool mask;
-        bool unlocked;
+        GameFeature nudged;  // unlocked by the nudge; Castle: none
     };
     const Case cases[] = {
-        {"199 souls", 199, false, false, false},
-        {"200 souls", 200, false, false, true},
-        {"200 souls under the guide", 200, true, false, false},
-        {"200 souls under a tutorial mask", 200, false, true, false},
+        {"199 souls", 199, 0, false, false, GameFeature::Castle},
+        {"200 souls", 200, 0, false, false, GameFeature::Research},
+        {"200 souls under the guide", 200, 0, true, false, GameFeature::Castle},
+        {"200 souls under a tutorial mask", 200, 0, false, true, GameFeature::Castle},
+        {"hero material", 0, 1, false, false, GameFeature::HeroLevelup},
+        {"hero material under a tutorial mask", 0, 3, false, true, GameFeature::Castle},
     };
+    const auto unlocked = [](GameFeature feature) { return GameFeaturesUtils::IsUnlockedFeature(feature); };
     for (const Case& c : cases) {
         progressData().research_material = c.souls;
+        progressData().hero_material = c.heroMaterial;
         progressData().list_features_unlock.emplace();
-        ASSERT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Research)) << c.what;
         const bool guide = c.guide;
         PopupCastleGraveyard::GuideShowing.install(guide ? +[] { return true; } : nullptr);
         PopupTutorialMask::m_IsShowing = c.mask;
         PopupCastleGraveyard* popup = open();
         ASSERT_NE(popup, nullptr);
         run(0.2);  // 0.4 s after the show
-        EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Research)) << c.what << ": too early";
+        EXPECT_FALSE(unlocked(GameFeature::Research) || unlocked(GameFeature::HeroLevelup))
+            << c.what << ": too early";
         run(1.5);
-        EXPECT_EQ(GameFeaturesUtils::IsUnlockedFeature(GameFeature::Research), c.unlocked) << c.what;
+        for (const GameFeature feature : {GameFeature::Research, GameFeature::HeroLevelup})
+            EXPECT_EQ(unlocked(feature), feature == c.nudged) << c.what << " " << EnumToString(feature);
         PopupCastleGraveyard::GuideShowing.install(nullptr);
         PopupTutorialMask::m_IsShowing = false;
         popup->Hide();
         run(0.1);
     }
+}
+
+TEST_F(PopupCastleGraveyardTest, ToolEffectsComeFromAPoolOfTenAndGoBackFourSecondsLater) {
+    storeFloor(graveyardPopupFloor(2, {}));
+    progressData().graveyard_TNT = 2;
+    PopupCastleGraveyard* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(engine.pools().idleCount("GraveyardItemFX"), GraveyardBoardUI::kEffectPoolSize);
+
+    popup->Rules()->UseShovel(3);
+    run(0.1);
+    ASSERT_EQ(engine.pools().spawnedCount("GraveyardItemFX"), 1);
+    GraveyardItemFX* shovel = nullptr;
+    for (GraveyardItemFX* fx : engine::findAll<GraveyardItemFX>())
+        if (graveyardPopupShown(&fx->gameObject())) shovel = fx;
+    ASSERT_NE(shovel, nullptr);
+    EXPECT_TRUE(graveyardPopupShown(&shovel->animItem->gameObject()));
+    EXPECT_FALSE(graveyardPopupShown(&shovel->imgBomb->gameObject()));
+    run(0.6);
+    EXPECT_FALSE(graveyardPopupShown(&shovel->animItem->gameObject())) << "hidden when its animation ends";
+
+    popup->Rules()->UseTNT(20);
+    run(0.1);
+    GraveyardItemFX* bomb = nullptr;
+    for (GraveyardItemFX* fx : engine::findAll<GraveyardItemFX>())
+        if (graveyardPopupShown(&fx->gameObject()) && graveyardPopupShown(&fx->imgBomb->gameObject()))
+            bomb = fx;
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_FALSE(graveyardPopupShown(&bomb->bombFXParticle->gameObject()));
+    run(0.5);
+    EXPECT_FALSE(graveyardPopupShown(&bomb->imgBomb->gameObject()));
+    EXPECT_TRUE(graveyardPopupShown(&bomb->bombFXParticle->gameObject()));
+    EXPECT_TRUE(bomb->bombFXParticle->isPlaying());
+    EXPECT_EQ(engine.pools().spawnedCount("GraveyardItemFX"), 2);
+
+    run(3.0);  // 4 s after the shovel's
+    EXPECT_EQ(engine.pools().spawnedCount("GraveyardItemFX"), 1);
+    run(0.7);
+    EXPECT_EQ(engine.pools().spawnedCount("GraveyardItemFX"), 0);
+    EXPECT_EQ(engine.pools().idleCount("GraveyardItemFX"), GraveyardBoardUI::kEffectPoolSize);
+}
+
+TEST_F(PopupCastleGraveyardTest, ACellsOwnButtonUsesTheToolOnlyWhileATutorialMaskShows) {
+    storeFloor(graveyardPopupFloor(1, {}));
+    PopupCastleGraveyard* popup = open();
+    ASSERT_NE(popup, nullptr);
+    view(popup, 9).OnClickItem();
+    EXPECT_FALSE(progressData().graveyard_data->Cell(9)->is_dig);
+    PopupTutorialMask::m_IsShowing = true;
+    view(popup, 9).OnClickItem();
+    EXPECT_TRUE(progressData().graveyard_data->Cell(9)->is_dig);
 }
 
 TEST_F(PopupCastleGraveyardTest, ATntFollowUpPendingAtTheGateDrawsNothingOnTheNextFloor) {
@@ -472,6 +530,9 @@ TEST_F(PopupCastleGraveyardTest, ClosingIsRefusedWhileQuickMiningRunsAndTheBackK
     storeFloor(graveyardPopupFloor(1, {}));
     PopupCastleGraveyard* popup = open(true);
     ASSERT_NE(popup, nullptr);
+    const engine::Camera* camera = board(popup).mainCamera.get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->enabled()) << "the home battle's camera is off while the popup shows";
     popup->IS_AUTO_MINING = true;
     popup->UpdateButton();
     EXPECT_TRUE(graveyardPopupShown(popup->txtAutoMiningGroup.get()));
@@ -493,6 +554,7 @@ TEST_F(PopupCastleGraveyardTest, ClosingIsRefusedWhileQuickMiningRunsAndTheBackK
     EXPECT_FALSE(graveyardPopupShown(&popup->gameObject()));
     EXPECT_EQ(CountFXManager::Instance()->lisRectTransform.count(CountFXManager::CountType::GraveyardSoul),
               0u);
+    EXPECT_TRUE(camera->enabled());
 }
 
 TEST_F(PopupCastleGraveyardTest, TheQuickMiningButtonIsGreyWhileLockedOrWithoutShovels) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/pool/ObjectPools.h"
+#include "engine/resources/Resources.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/castle/graveyard/GraveyardBoardInput.h"
@@ -31,6 +32,12 @@ engine::Camera* homeBattleCamera() {
 }  // namespace
 
 void GraveyardBoardUI::Setup() {
+    // The pools keep templates registered under their path.
+    if (engine::Resources* resources = engine::Resources::current()) {
+        if (item_Pref)
+            resources->registerTemplateOnce(item_Pref->path(), &GraveyardGameplayItem::BuildTemplate);
+        if (itemFX) resources->registerTemplateOnce(itemFX->path(), &GraveyardItemFX::BuildTemplate);
+    }
     if (itemFX) GamePrefabManager::CreateRecyleBin(itemFX, kEffectPoolSize);
     mainCamera = homeBattleCamera();
 }
