@@ -85,6 +85,19 @@ MINI_EVENT_TEXTS = {
     "mini_event_punball_play": "Play now!",
 }
 
+# The graveyard popup's labels, its toasts and the message of a close refused while auto mining.
+GRAVEYARD_TEXTS = {
+    "graveyard_title": "Graveyard",
+    "graveyard_floor": "Floor {0}",
+    "graveyard_new_monster": "Encounter a new monster!",
+    "graveyard_gate_appeared": "The gate has appeared!",
+    "graveyard_auto_mining_exit":
+        "You can't exit the graveyard while auto mining. Please stop auto mining before quitting!",
+    "graveyard_ok": "OK",
+    "graveyard_quick_mining": "Quick Mining",
+    "graveyard_auto_mining": "Auto Mining...",
+}
+
 CASTLE_TEXTS = {
     "research_idle": "No research running",
     "castle_title": "CASTLE",
@@ -223,6 +236,7 @@ def main():
     texts["Research"].update(RESEARCH_SCREEN_TEXTS)
     texts["Research"].update({"research_%s_desc" % boost: "Value +{0}" for boost in RESEARCH_BOOSTS})
     texts["Alchemy"] = dict(ALCHEMY_TEXTS)
+    texts["Graveyard"] = dict(GRAVEYARD_TEXTS)
     add_missing_english(with_shipped_names(texts, read_language()))
 
 

@@ -1100,9 +1100,48 @@ def comic_frame(path: str) -> Image.Image:
     return out
 
 
+# The graveyard board's cell pictures, tool effects and selection box: graves on a patch of earth, the
+# uncovered rewards on their own, the box plain white so the code tints it green or red.
+GRAVEYARD_EARTH = (92, 70, 52)
+GRAVEYARD_LOOK = {"grave1": ("🪦", None), "grave2": ("🪦", (150, 150, 160)), "grave3": ("🪦", (90, 90, 110)),
+                  "grave4": ("🪦", (200, 120, 90)), "ruby": ("💎", None), "xp_shard": ("📜", None),
+                  "sword": ("🗡️", None), "shovel": ("⛏️", None), "TNT": ("🧨", None), "enemy": ("🧟", None),
+                  "gate": ("🚪", None), "bomb": ("💣", None)}
+
+
+def graveyard_picture(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if name == "selected_box":
+        return nine_slice(frame(ICON, (255, 255, 255), 10), 20)
+    if name == "dirt":
+        return tinted(emoji("💨", ICON), (130, 96, 64), 0.7)
+    if name.startswith("soul"):
+        count = int(name[-1])
+        out = Image.new("RGBA", (ICON, ICON), (0, 0, 0, 0))
+        size = 72 if count == 1 else 56
+        spots = {1: [(28, 28)], 2: [(12, 36), (60, 24)], 3: [(8, 48), (64, 48), (36, 8)]}[count]
+        for x, y in spots:
+            out.alpha_composite(emoji("👻", size), (x, y))
+        return out
+    char, tint = GRAVEYARD_LOOK.get(name, ("🪦", None))
+    if not name.startswith("grave"):
+        return emoji(char, ICON)
+    out = rounded_tile((ICON, ICON), GRAVEYARD_EARTH)
+    stone = emoji(char, ICON - 28)
+    if tint is not None:
+        stone = tinted(stone, tint, 0.35)
+    if name == "grave3":  # a double grave: a second stone behind the first
+        out.alpha_composite(tinted(emoji(char, ICON - 52), (70, 70, 90), 0.4), (50, 6))
+    out.alpha_composite(stone, (14, 14))
+    if name == "grave4":  # cracked by the first hit
+        ImageDraw.Draw(out).line([(54, 30), (66, 52), (58, 70), (72, 94)], fill=OUTLINE, width=4)
+    return out
+
+
 # The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
 # nine-slice borders.
 FAMILIES = [
+    (r"^Images/UI/Castle/Graveyard/", graveyard_picture),
     (r"^LevelDesign/Map/", map_layer),
     (r"^Bullet/|/bullet_", bullet),
     (r"^Images/Skill/|^Images/HeroUniqueSkill/", skill_effect),

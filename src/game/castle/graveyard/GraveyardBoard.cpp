@@ -290,11 +290,12 @@ void GraveyardBoard::PlayAnim(CastleGraveyardItemType itemType, int32_t index,
     IS_ACTIVE_ITEM = true;
     popupGrave.PlayToolEffect(itemType, index);
     const std::weak_ptr<bool> alive = alive_;
+    const uint64_t generation = popupGrave.FloorGeneration();
     CallFuncDelay::CallFunc(
         kEffectSeconds, true,
-        [this, callback = std::move(callback)] {
+        [this, generation, callback = std::move(callback)] {
             IS_ACTIVE_ITEM = false;
-            if (callback) callback();
+            if (callback && popupGrave.FloorGeneration() == generation) callback();
         },
         [alive] { return !alive.expired(); });
 }

@@ -39,6 +39,9 @@ public:
     virtual void PlayUncoverEffect(int32_t index) = 0;
     // The flying count of the cell's reward.
     virtual void PlayFlyingCount(int32_t index) = 0;
+    // Changes whenever the cell views are bound to another floor: a tool's follow-up scheduled on one floor
+    // does not draw on the views of the next.
+    virtual uint64_t FloorGeneration() const { return 0; }
 };
 
 class GraveyardBoard {
@@ -94,7 +97,7 @@ public:
     // The shovel-full notice, due when the shovels are full.
     static void CheckLocalNotiGraveyard();
     // Marks the board busy, starts the tool's effect and, after kEffectSeconds of real time, clears the mark
-    // and runs `callback` (dropped when the board is gone by then).
+    // and runs `callback` (dropped when the board is gone by then, or when the views show another floor).
     void PlayAnim(CastleGraveyardItemType itemType, int32_t index, std::function<void()> callback);
 
 private:

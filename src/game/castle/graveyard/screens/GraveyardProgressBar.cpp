@@ -72,6 +72,9 @@ engine::GameObject* GraveyardProgressBar::BuildTemplate() {
         engine::ui::createText("TxtProgress", &track->gameObject(), "", ElementOptions::stretch());
     text->setRichText(true);
     text->setAlignment(engine::ui::Alignment::MiddleCenter);
+    // Light with an outline: it sits over the fill and the empty track alike.
+    text->setColor(engine::Color::white());
+    text->setOutline(engine::Color::fromRgba8(24, 20, 32), 2.0f);
     text->setRaycastTarget(false);
     bar->txtProgress = text;
 
