@@ -29,8 +29,8 @@ public:
         if (answer_ != nullptr) answer_(std::forward<Args>(args)...);
     }
 
-    // Replaces the answer (null empties the slot).
-    void install(Answer answer) { answer_ = answer; }
+    // Replaces the answer (null empties the slot) and returns the one it replaced.
+    Answer install(Answer answer) { return std::exchange(answer_, answer); }
 
 private:
     Answer answer_ = nullptr;

@@ -74,10 +74,10 @@ protected:
             GameFeaturesUtils::SetUnlockFeature(feature);
         skillReveals().clear();
         skillRevealConfirm() = nullptr;
-        ResultRevealCalls::ShowEnhanceReveal.install(
+        shippedEnhanceReveal_ = ResultRevealCalls::ShowEnhanceReveal.install(
             [](const std::string& title, ResultRevealCalls::RevealKind,
                const DataServices::API::Response::EnhanceList&) { skillReveals().push_back(title); });
-        ResultRevealCalls::ShowFuseReveal.install(
+        shippedFuseReveal_ = ResultRevealCalls::ShowFuseReveal.install(
             [](const std::string& title, ResultRevealCalls::RevealKind, const std::vector<std::string>&,
                const OrderedMap<std::string, int32_t>&, std::function<void()> onConfirm) {
                 skillReveals().push_back(title);
@@ -89,12 +89,18 @@ protected:
         openTab();
     }
     void TearDown() override {
-        ResultRevealCalls::ShowEnhanceReveal.install(nullptr);
-        ResultRevealCalls::ShowFuseReveal.install(nullptr);
+        // The popups' own reveals come back for the tests that run after this one.
+        ResultRevealCalls::ShowEnhanceReveal.install(shippedEnhanceReveal_);
+        ResultRevealCalls::ShowFuseReveal.install(shippedFuseReveal_);
         skillRevealConfirm() = nullptr;
         HomeSceneFixture::TearDown();
     }
 
+private:
+    decltype(ResultRevealCalls::ShowEnhanceReveal)::Answer shippedEnhanceReveal_ = nullptr;
+    decltype(ResultRevealCalls::ShowFuseReveal)::Answer shippedFuseReveal_ = nullptr;
+
+protected:
     void setSkillConfig(const std::string& formula) {
         setConfig({{"skill_max_level", "100"}, {"skill_owned_effect", formula}});
     }

@@ -73,10 +73,10 @@ protected:
             GameFeaturesUtils::SetUnlockFeature(feature);
         reveals().clear();
         pendingConfirm() = nullptr;
-        ResultRevealCalls::ShowEnhanceReveal.install(
+        shippedEnhanceReveal_ = ResultRevealCalls::ShowEnhanceReveal.install(
             [](const std::string& title, ResultRevealCalls::RevealKind,
                const DataServices::API::Response::EnhanceList&) { reveals().push_back(title); });
-        ResultRevealCalls::ShowFuseReveal.install(
+        shippedFuseReveal_ = ResultRevealCalls::ShowFuseReveal.install(
             [](const std::string& title, ResultRevealCalls::RevealKind, const std::vector<std::string>&,
                const OrderedMap<std::string, int32_t>&, std::function<void()> onConfirm) {
                 reveals().push_back(title);
@@ -89,12 +89,18 @@ protected:
         ASSERT_NE(screen, nullptr);
     }
     void TearDown() override {
-        ResultRevealCalls::ShowEnhanceReveal.install(nullptr);
-        ResultRevealCalls::ShowFuseReveal.install(nullptr);
+        // The popups' own reveals come back for the tests that run after this one.
+        ResultRevealCalls::ShowEnhanceReveal.install(shippedEnhanceReveal_);
+        ResultRevealCalls::ShowFuseReveal.install(shippedFuseReveal_);
         pendingConfirm() = nullptr;
         HomeSceneFixture::TearDown();
     }
 
+private:
+    decltype(ResultRevealCalls::ShowEnhanceReveal)::Answer shippedEnhanceReveal_ = nullptr;
+    decltype(ResultRevealCalls::ShowFuseReveal)::Answer shippedFuseReveal_ = nullptr;
+
+protected:
     static DBUserProperty& data() { return *DBHelper::GetGameData()->data; }
     PetEquipedSlot* slot(int32_t i) const { return screen->m_PetEquipedSlots[static_cast<size_t>(i)].get(); }
     static bool shown(const engine::Handle<engine::GameObject>& part) {

@@ -142,16 +142,21 @@ protected:
         TutorialTriggerTest::SetUp();
         fakeGraveyard = engine::GameObject::create("PopupCastleGraveyard");
         guideShows = 0;
-        TutorialScreenCalls::GraveyardPopupObject.install([] { return fakeGraveyard; });
-        TutorialScreenCalls::GraveyardGuideShows.install([] { ++guideShows; });
+        // The popup's own answers come back after the test, for the tests that run after it.
+        shippedPopupObject_ = TutorialScreenCalls::GraveyardPopupObject.install([] { return fakeGraveyard; });
+        shippedGuideShows_ = TutorialScreenCalls::GraveyardGuideShows.install([] { ++guideShows; });
         saveTutorial("Graveyard", "unlock_feature_Graveyard");
     }
     void TearDown() override {
-        TutorialScreenCalls::GraveyardPopupObject.install(nullptr);
-        TutorialScreenCalls::GraveyardGuideShows.install(nullptr);
+        TutorialScreenCalls::GraveyardPopupObject.install(shippedPopupObject_);
+        TutorialScreenCalls::GraveyardGuideShows.install(shippedGuideShows_);
         fakeGraveyard.reset();
         TutorialTriggerTest::TearDown();
     }
+
+private:
+    decltype(TutorialScreenCalls::GraveyardPopupObject)::Answer shippedPopupObject_ = nullptr;
+    decltype(TutorialScreenCalls::GraveyardGuideShows)::Answer shippedGuideShows_ = nullptr;
 };
 
 TEST_F(GraveyardGuideTest, TheGuideShowsTwoSecondsOfGameTimeAfterTheCloseWhileThePopupShows) {
