@@ -71,6 +71,8 @@
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupRarityChance.h"
+#include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/PopupShopIngame.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/startup/PopupRate.h"
 #include "game/startup/PopupTerm.h"
@@ -169,6 +171,8 @@ constexpr Entry kEntries[] = {
     {UI::Shop::PopupShopToken::kTemplatePath, Closes},
     {UI::Shop::PopupRarityChance::kTemplatePath, Closes},
     {UI::Shop::PopupAutoSummon::kTemplatePath, Closes},
+    {UI::Shop::PopupShop::kTemplatePath, Closes},
+    {UI::Shop::PopupShopIngame::kTemplatePath, Closes},
     {PopupChestOpen2::kTemplatePath, Closes},
     {PopupConfirmRuby::kTemplatePath, Closes},
     {PopupChestOpen::kTemplatePath, Closes},

@@ -17,6 +17,8 @@
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/shop/screens/PopupRarityChance.h"
+#include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/PopupShopIngame.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/shop/screens/ShopChestItem.h"
 #include "game/shop/screens/ShopContainers.h"
@@ -77,6 +79,8 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Shop::ShopDailyDeals::kTemplatePath, &UI::Shop::ShopDailyDeals::BuildTemplate},
         {UI::Shop::PopupRarityChance::kTemplatePath, &UI::Shop::PopupRarityChance::BuildTemplate},
         {UI::Shop::PopupAutoSummon::kTemplatePath, &UI::Shop::PopupAutoSummon::BuildTemplate},
+        {UI::Shop::PopupShop::kTemplatePath, &UI::Shop::PopupShop::BuildTemplate},
+        {UI::Shop::PopupShopIngame::kTemplatePath, &UI::Shop::PopupShopIngame::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},
