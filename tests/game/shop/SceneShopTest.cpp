@@ -222,6 +222,38 @@ TEST_F(SceneShopTest, ATapIsBoughtOnlyByTheCatalogueWhoseFrameHoldsTheCard) {
     EXPECT_EQ(PopupConfirmRuby::Instance(), nullptr) << "one flow, so one confirmation";
 }
 
+TEST_F(SceneShopTest, TheBuyRubyRequestsScrollToTheEndAfterAFifthOfASecond) {
+    SceneShop* shop = catalogue();
+    shop->LoadShop();
+    run(0.1);
+    engine::ui::ScrollRect* view = shop->scrollRect.get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->contentSize().y, 1280.0f) << "the catalogue is taller than the screen";
+    view->setVerticalNormalizedPosition(1.0f);
+    engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_BUY_RUBY);
+    run(0.1);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1.0f) << "not before 0.2 s";
+    run(0.2);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.0f) << "at the end of the list";
+}
+
+TEST_F(SceneShopTest, AHiddenCatalogueTurnsNoTapIntoAPurchase) {
+    SceneShop* shop = catalogue();
+    shop->LoadShop();
+    shop->gameObject().setActive(false);
+    engine::notifications().PostNotification(
+        GameConstants::GameEvent::EVENT_SHOP_BUY_ITEM, nullptr,
+        engine::NotificationData{{"name_code", std::string("gold_one")}});
+    run(0.1);
+    EXPECT_EQ(PopupConfirmRuby::Instance(), nullptr);
+    shop->gameObject().setActive(true);
+    engine::notifications().PostNotification(
+        GameConstants::GameEvent::EVENT_SHOP_BUY_ITEM, nullptr,
+        engine::NotificationData{{"name_code", std::string("gold_one")}});
+    run(0.1);
+    EXPECT_NE(PopupConfirmRuby::Instance(), nullptr) << "observed again once shown";
+}
+
 class PopupShopTest : public SceneShopTest {
 protected:
     PopupShop* open() {
