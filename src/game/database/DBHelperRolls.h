@@ -1,5 +1,5 @@
-// DBHelper lookups of the shard and summon rolls: summon rates by level and the gear, skill and pet rows a
-// roll picks from. Main thread only.
+// DBHelper lookups of the shard and summon rolls: the summon levels with their rates and requirements, the
+// ad pulls of a summon type, and the gear, skill and pet rows a roll picks from. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +9,34 @@
 
 #include "game/database/OrderedMap.h"
 #include "game/database/TableMapper.h"
+#include "game/database/models/SummonType.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ItemRewardData.h"
+#include "game/database/records/ShopTables.h"
 #include "game/database/records/SkillTables.h"
 
 namespace DBHelper {
 
-// The seven rates of the summon row of `level`, Common to Exotic in order; empty (logged) when the table
-// has no row of that level.
+// Every summon row, in table order.
+RecordList<DBSummon> GetListDBSummon();
+// The row of `level` clamped to 1 .. the number of rows (a level above the table reads the top row); null
+// when the table is empty or no row carries the clamped level.
+std::shared_ptr<DBSummon> GetDBSummonByLevel(int32_t level);
+// The seven rates of GetDBSummonByLevel(level), Common to Exotic in order; empty (logged) without a row.
 OrderedMap<ItemRarity, float> GetSummonRate(int32_t level);
+// Points needed to reach `level` from the level below: the row's upgrade_require (helmet_upgrade_require);
+// 100000 when the table holds no such row.
+int32_t GetSummonUpgradeRequire(int32_t level);
+int32_t GetHelmetSummonUpgradeRequire(int32_t level);
+
+// Ad pulls of the type used today (0 without game data); the setter stores the count and saves the game
+// data.
+int32_t GetSummonAdsTime(const std::string& summonType);
+void SetSummonAdsTime(const std::string& summonType, int32_t time);
+// Shards of the next ad pull: the lifetime ad pulls of the type plus 11, at most 35.
+int32_t GetSummonAdsItemCount(SummonType summonType);
+
 // The gear rows of a type name (exact), in table order.
 RecordList<DBEquipment> GetEquipmentByType(const std::string& type);
 // The skill / pet rows of a rarity, in table order.

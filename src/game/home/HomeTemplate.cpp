@@ -23,6 +23,7 @@
 #include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/shop/screens/UIShop.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
@@ -140,32 +141,6 @@ UIBottomHome* buildBottomBar(SceneHome& home) {
     blocker->gameObject().setActive(false);
     home.btnDisableTab = &blocker->gameObject();
     return bottom;
-}
-
-// Everything above the bottom bar, under the header.
-engine::GameObject* fullPanel(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* panel = engine::ui::createElement(name, parent);
-    engine::ui::RectTransform& rect = engine::ui::ensureRect(*panel);
-    rect.setAnchorMin({0.0f, 0.0f});
-    rect.setAnchorMax({1.0f, 1.0f});
-    rect.setOffsetMin({0.0f, kBottomBarHeight});
-    rect.setOffsetMax({0.0f, -kHeaderHeight});
-    return panel;
-}
-
-// A named panel whose screen is not built yet: its title on the panel's background.
-engine::GameObject* leastPanel(const std::string& name, const std::string& title) {
-    engine::ui::Canvas* canvas = engine::ui::createCanvas(name, {.sortingOrder = kPanelOrder});
-    engine::GameObject* panel = fullPanel("Panel", &canvas->gameObject());
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", panel, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(36, 40, 64, 245));
-    engine::ui::Text* label = PopupBuilder::Label("TxtTitle", panel, {0.0f, 0.0f}, {560.0f, 60.0f}, 40.0f);
-    label->setColor(Color::white());
-    label->setText(LanguageUtils::GetLocalizeShort(title, LanguageCategory::Default));
-    canvas->gameObject().setActive(false);
-    return &canvas->gameObject();
 }
 
 UIBattle* buildBattlePanel() {
@@ -296,7 +271,7 @@ void Build(SceneHome& home) {
     home.panelPet = &UIPet::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelDungeon = &UIDungeon::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelCastle = &UICastle::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
-    home.panelShop = leastPanel("UIShop", "Shop");
+    home.panelShop = &UI::Shop::UIShop::Create(kPanelOrder, kBottomBarHeight, kHeaderHeight)->gameObject();
 
     home.panelDungeonCover = UIDungeonCover::Create(kPanelOrder, kHeaderHeight + 8.0f);
 

@@ -62,6 +62,7 @@
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
+#include "game/shop/screens/PopupAutoSummon.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen.h"
@@ -69,6 +70,9 @@
 #include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
+#include "game/shop/screens/PopupRarityChance.h"
+#include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/PopupShopIngame.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/startup/PopupRate.h"
 #include "game/startup/PopupTerm.h"
@@ -165,6 +169,10 @@ constexpr Entry kEntries[] = {
     {PopupNotEnoughResource::kTemplatePath, Closes},
     {PopupNotEnoughResource2::kTemplatePath, Closes},
     {UI::Shop::PopupShopToken::kTemplatePath, Closes},
+    {UI::Shop::PopupRarityChance::kTemplatePath, Closes},
+    {UI::Shop::PopupAutoSummon::kTemplatePath, Closes},
+    {UI::Shop::PopupShop::kTemplatePath, Closes},
+    {UI::Shop::PopupShopIngame::kTemplatePath, Closes},
     {PopupChestOpen2::kTemplatePath, Closes},
     {PopupConfirmRuby::kTemplatePath, Closes},
     {PopupChestOpen::kTemplatePath, Closes},

@@ -8,6 +8,7 @@
 #include "game/home/PopupFeedback.h"
 #include "game/home/PopupUnlockWorld.h"
 #include "game/home/UIHeader.h"
+#include "game/shop/screens/PopupAutoSummon.h"
 #include "game/shop/screens/PopupBuyGold.h"
 #include "game/shop/screens/PopupBuyRuby.h"
 #include "game/shop/screens/PopupChestOpen.h"
@@ -15,6 +16,9 @@
 #include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
+#include "game/shop/screens/PopupRarityChance.h"
+#include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/PopupShopIngame.h"
 #include "game/shop/screens/PopupShopToken.h"
 #include "game/shop/screens/ShopChestItem.h"
 #include "game/shop/screens/ShopContainers.h"
@@ -73,6 +77,10 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Shop::ShopSpecialChest::kTemplatePath, &UI::Shop::ShopSpecialChest::BuildTemplate},
         {UI::Shop::ShopHeroShard::kTemplatePath, &UI::Shop::ShopHeroShard::BuildTemplate},
         {UI::Shop::ShopDailyDeals::kTemplatePath, &UI::Shop::ShopDailyDeals::BuildTemplate},
+        {UI::Shop::PopupRarityChance::kTemplatePath, &UI::Shop::PopupRarityChance::BuildTemplate},
+        {UI::Shop::PopupAutoSummon::kTemplatePath, &UI::Shop::PopupAutoSummon::BuildTemplate},
+        {UI::Shop::PopupShop::kTemplatePath, &UI::Shop::PopupShop::BuildTemplate},
+        {UI::Shop::PopupShopIngame::kTemplatePath, &UI::Shop::PopupShopIngame::BuildTemplate},
         {UI::Common::PopupTooltip::kTemplatePath, &UI::Common::PopupTooltip::BuildTemplate},
         {PopupTooltipItemReward::kTemplatePath, &PopupTooltipItemReward::BuildTemplate},
         {PopupSpeedUp::kTemplatePath, &PopupSpeedUp::BuildTemplate},

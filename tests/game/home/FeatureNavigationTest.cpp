@@ -25,6 +25,8 @@
 #include "game/player/GameUtils.h"
 #include "game/quests/QuestNotices.h"
 #include "game/server/MyTimeManager.h"
+#include "game/shop/screens/UIShop.h"
+#include "game/shop/screens/UIShopSummon.h"
 #include "game/ui/TabController.h"
 #include "game/ui/Toast.h"
 #include "platform/analytics/Analytics.h"
@@ -147,21 +149,20 @@ TEST_F(FeatureNavigationTest, GoToFeatureOpensWhereTheFeatureLives) {
 }
 
 TEST_F(FeatureNavigationTest, TheSummonsLandOnTheShopsTabZero) {
-    engine::GameObject* strip = engine::GameObject::create("TabStrip");
-    strip->transform().setParent(&home->panelShop->transform(), false);
-    auto* tabs = strip->addComponent<TabController>();
-    tabs->m_ListTabItem.resize(3);
-    std::vector<int32_t> opened;
-    tabs->onClickTab = [&opened](int32_t id) { opened.push_back(id); };
+    auto* shop = home->panelShop->getComponent<UI::Shop::UIShop>();
+    ASSERT_NE(shop, nullptr);
     for (const GF feature : {GF::SummonGear, GF::Summon, GF::SummonSkill, GF::SummonPet}) {
-        tabs->current_tab = 2;
         unlock(feature);
         GameFeaturesUtils::GoToFeature(feature);
+        TabController* tabs = shop->tabController.get();
+        ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Shop) << EnumToString(feature);
         EXPECT_EQ(tabs->current_tab, 0) << EnumToString(feature);
+        EXPECT_TRUE(shop->uiShopSummon->gameObject().activeInHierarchy()) << "the summon page shows";
+        tabs->ShowTab(1);
+        EXPECT_FALSE(shop->uiShopSummon->gameObject().activeInHierarchy());
         home->CloseAllTab();
     }
-    EXPECT_EQ(opened, (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
 TEST_F(FeatureNavigationTest, SkillOpensTheLoadoutAtOnceAndItsSkillTabAfterPointTwoGameSeconds) {

@@ -38,7 +38,7 @@ TEST_F(ShardRulesTest, TheRollTakesTheFirstRarityWhoseRunningSumHoldsTheDraw) {
     EXPECT_EQ(drawn.size(), 3u);
     EXPECT_NEAR(drawn[ItemRarity::Common], 6000, 300);
 
-    EXPECT_TRUE(OfflineLogic::GetCumulativeRates(9).empty()) << "no summon row of level 9";
+    EXPECT_EQ(OfflineLogic::GetCumulativeRates(9), table) << "a level above the rows reads the last row";
     EXPECT_EQ(OfflineLogic::RollRarity({}), std::nullopt);
     setSummonRows({{1, {0, 0, 0, 0, 0, 0, 0}}});
     EXPECT_EQ(OfflineLogic::RollRarity(OfflineLogic::GetCumulativeRates(1)), ItemRarity::Common)
@@ -111,6 +111,7 @@ TEST_F(ShardRulesTest, ASummonThatCannotBePaidOnlyArmsTheFlyingBox) {
 
     gameData->ruby = 5000;
     expected = JsonForm::ToText(*gameData);
+    setSummonRows({{2, {60, 30, 10, 0, 0, 0, 0}}});  // one row, but not of the clamped level 1
     reply = OfflineLogic::GetSummonPetShard(9, 11, 1000);
     EXPECT_EQ(reply->success, 0);
     EXPECT_EQ(reply->error_code, 0) << "a level without a summon row";

@@ -1,0 +1,155 @@
+// The in-battle shop popup and its template.
+#include "game/shop/screens/PopupShopIngame.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/GameEvent.h"
+#include "game/core/SimpleLog.h"
+#include "game/database/GameDataStore.h"
+#include "game/home/UIHeader.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupManager.h"
+
+namespace UI::Shop {
+
+bool PopupShopIngame::ToSuggetOffer = false;
+
+namespace {
+
+using engine::Color;
+using engine::ui::ElementOptions;
+
+const engine::ResetEntry resetsIngameSuggestRequest("PopupShopIngame::ToSuggetOffer",
+                                                    engine::ResetStage::Instances,
+                                                    [] { PopupShopIngame::ToSuggetOffer = false; });
+
+}  // namespace
+
+engine::GameObject* PopupShopIngame::BuildTemplate() {
+    engine::GameObject* root = PopupBuilder::Root("PopupShopIngame", PopupOrder::PopupShop);
+    auto* popup = root->addComponent<PopupShopIngame>();
+    engine::GameObject* panel = engine::ui::createElement("PanelShop", root, ElementOptions::stretch());
+    engine::ui::RectTransform& area = engine::ui::ensureRect(*panel);
+    area.setOffsetMax({0.0f, -200.0f});
+    area.setOffsetMin({0.0f, 330.0f});
+    popup->_SceneShop = SceneShop::Create(panel);
+    engine::ui::Image* bg =
+        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
+    bg->setType(engine::ui::Image::Type::Sliced);
+    bg->setColor(Color::fromRgba8(30, 34, 56, 250));
+    bg->gameObject().transform().setAsFirstSibling();
+
+    engine::GameObject* header = engine::ui::createElement(
+        "Header", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -60.0f}, {640.0f, 100.0f}));
+    engine::ui::Text* title = PopupBuilder::Label("TxtShop", header, {0.0f, 0.0f}, {300.0f, 60.0f}, 44.0f);
+    title->setColor(Color::fromRgba8(250, 244, 226));
+    title->setBold(true);
+    title->setText(LanguageUtils::GetLocalizeShort("shop_title", LanguageCategory::Shop));
+    popup->txtShop = &title->gameObject();
+    engine::ui::Button* noAds = PopupBuilder::CaptionButton("BtnNoAds", header, {-230.0f, 0.0f},
+                                                            {140.0f, 64.0f}, Color::fromRgba8(214, 128, 48));
+    PopupBuilder::CaptionOf(noAds)->setText(
+        LanguageUtils::GetLocalizeShort("no_ads", LanguageCategory::Shop));
+    popup->btnNoAds = &noAds->gameObject();
+    PopupBuilder::OnClick<PopupShopIngame>(PopupBuilder::CloseButton(header, {260.0f, 0.0f}, {64.0f, 64.0f}),
+                                           popup, &PopupShopIngame::ClickClose);
+    popup->moneyPanel = UI::Mail::MoneyPanel::Create(root);
+    engine::ui::RectTransform& money = engine::ui::ensureRect(popup->moneyPanel->gameObject());
+    money.setAnchorMin({0.5f, 1.0f});
+    money.setAnchorMax({0.5f, 1.0f});
+    money.setAnchoredPosition({0.0f, -150.0f});
+    if (engine::Resources* resources = engine::Resources::current())
+        if (engine::GameObject* gem = resources->instantiate(ShopGem::kTemplatePath, &root->transform())) {
+            engine::ui::RectTransform& rect = engine::ui::ensureRect(*gem);
+            rect.setAnchorMin({0.5f, 0.0f});
+            rect.setAnchorMax({0.5f, 0.0f});
+            rect.setAnchoredPosition({0.0f, 170.0f});
+            popup->shopGem = gem->getComponent<ShopGem>();
+        }
+    root->setActive(false);
+    return root;
+}
+
+void PopupShopIngame::Show() {
+    SingletonPopup::Show();
+    if (!built_) {
+        built_ = true;
+        if (SceneShop* catalogue = _SceneShop.get()) catalogue->LoadShop();
+    }
+    if (UI::Mail::MoneyPanel* money = moneyPanel.get()) money->UpdateUI();
+    UpdateButton();
+    if (ShopGem* gem = shopGem.get()) gem->UpdateUI();
+    if (ToSuggetOffer)
+        if (SceneShop* catalogue = _SceneShop.get()) catalogue->ToSuggestOffer();
+    PopupManager::getInstance()->m_PopupShop = &gameObject();
+    if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+}
+
+void PopupShopIngame::ClickClose() {
+    RemovePopup();
+    engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_SHOP_CLOSE, this);
+    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+}
+
+void PopupShopIngame::UpdateButton() {
+    try {
+        if (!DBHelper::GetGameData()) throw std::runtime_error("no game data");
+    } catch (const std::exception& error) {
+        SimpleLog::Log(fmt::format("GetData Updatebtn Error:{}", error.what()));
+    }
+}
+
+void PopupShopIngame::UpdateItem(const std::string& /*name_code*/) {
+    if (ShopGem* gem = shopGem.get()) gem->UpdateUI();
+}
+
+void PopupShopIngame::CheckShowPopup() {
+    if (PopupShopIngame* popup = getInstance()) popup->Show();
+}
+
+void PopupShopIngame::OnShopUpdateItem(const engine::Notification& notification) {
+    const std::string nameCode = notification.data.get("name_code", "");
+    SimpleLog::Log(fmt::format("Update Item {}", nameCode));
+    UpdateItem(nameCode);
+}
+
+void PopupShopIngame::onEnable() {
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->setSelectedObject(&gameObject());
+    SimpleLog::Log("eventsystem: enable");
+    const engine::Handle<PopupShopIngame> self(this);
+    updateMoney_ = engine::notifications().AddObserver(std::string(GameConstants::GameEvent::UPDATE_MONEY),
+                                                       [self](const engine::Notification&) {
+                                                           if (PopupShopIngame* live = self.get())
+                                                               live->OnUpdateMoney();
+                                                       });
+    updateItem_ =
+        engine::notifications().AddObserver(std::string(GameConstants::GameEvent::EVENT_SHOP_UPDATE_ITEM),
+                                            [self](const engine::Notification& notification) {
+                                                if (PopupShopIngame* live = self.get())
+                                                    live->OnShopUpdateItem(notification);
+                                            });
+}
+
+void PopupShopIngame::onDisable() {
+    updateMoney_.reset();
+    updateItem_.reset();
+    SingletonPopup::onDisable();
+}
+
+void PopupShopIngame::update() {
+    if (engine::Input::getMouseButton(0)) SimpleLog::Log("eventsystem: click");
+}
+
+}  // namespace UI::Shop
