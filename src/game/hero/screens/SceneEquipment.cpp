@@ -145,7 +145,9 @@ SceneEquipment* SceneEquipment::Create() {
         engine::ui::ScrollViewOptions{.contentSize = {0.0f, kGearContentHeight}});
     if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
         face->setColor(engine::Color::fromRgba8(0, 0, 0, 0));
-    engine::GameObject* content = scroll->content() != nullptr ? &scroll->content()->gameObject() : root;
+    engine::GameObject* content = root;
+    if (engine::ui::RectTransform* inner = scroll->content(); inner != nullptr)
+        content = &inner->gameObject();
     UI::Equipment::PanelHeroDetails* details = UI::Equipment::PanelHeroDetails::Create(content);
     topCentre(details->gameObject(), {0.0f, -135.0f});
     scene->panelHeroDetail = details;
@@ -277,18 +279,21 @@ void SceneEquipment::onEnable() {
                 slots->LoadData(live->m_CurHeroSelect.get());
         }));
     // The hero rules post this one on the game's own bus.
-    heroReload_ = IngameNotificationCenter::DefaultCenter().AddObserver(
-        GameEvent::EVENT_RELOAD_HERO, [self](const IngameNotificationCenter::Values* data) {
-            if (SceneEquipment* live = self.get()) live->LoadListHeroes(false, textOf(data, "hero_uid"));
-        });
+    IngameNotificationCenter& center = IngameNotificationCenter::DefaultCenter();
+    heroBus_ = &center;
+    heroReload_ = center.AddObserver(GameEvent::EVENT_RELOAD_HERO,
+                                     [self](const IngameNotificationCenter::Values* data) {
+                                         if (SceneEquipment* live = self.get())
+                                             live->LoadListHeroes(false, textOf(data, "hero_uid"));
+                                     });
 }
 
 void SceneEquipment::onDisable() {
     observers_.clear();
-    if (heroReload_) {
-        IngameNotificationCenter::DefaultCenter().RemoveObserver(GameEvent::EVENT_RELOAD_HERO, heroReload_);
-        heroReload_ = {};
-    }
+    if (IngameNotificationCenter* center = heroBus_.get())
+        center->RemoveObserver(GameEvent::EVENT_RELOAD_HERO, heroReload_);
+    heroReload_ = {};
+    heroBus_.reset();
 }
 
 std::string SceneEquipment::currentHeroUid() const {

@@ -94,5 +94,7 @@ private:
     std::string currentHeroUid() const;
 
     std::vector<engine::Subscription> observers_;
+    // The game's bus, where the hero rules post their reload; gone first when the engine shuts down.
+    engine::Handle<IngameNotificationCenter> heroBus_;
     IngameNotificationCenter::Observer heroReload_;
 };

@@ -72,7 +72,9 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
     scrollRect.setOffsetMax({0.0f, -190.0f});
     if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
         face->setColor(engine::Color::fromRgba8(0, 0, 0, 0));
-    engine::GameObject* content = scroll->content() != nullptr ? &scroll->content()->gameObject() : root;
+    engine::GameObject* content = root;
+    if (engine::ui::RectTransform* inner = scroll->content(); inner != nullptr)
+        content = &inner->gameObject();
     screen->contentRect = content;
 
     engine::ui::Image* stage = engine::ui::createImage(
@@ -96,6 +98,10 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
     PanelListEquipments* list = PanelListEquipments::Create(content);
     place(list->gameObject(), {0.5f, 1.0f}, {0.0f, -1100.0f});
     screen->panelListEquipments = list;
+    const engine::Handle<UIEquipment> owner(screen);
+    list->uIEquipmentReloadLayout = [owner] {
+        if (UIEquipment* live = owner.get()) live->ReloadLayout();
+    };
 
     const engine::Color blue = engine::Color::fromRgba8(90, 110, 170);
     engine::ui::Button* heroes = PopupBuilder::CaptionButton("BtnHeroes", root, {}, {190.0f, 70.0f}, blue);

@@ -1,7 +1,7 @@
 // Covers the equipment screen's hero side over a real save: the enable step selecting the current hero with
 // its preview dancing under the screen, the preview kept (and put back) for the same hero, template loads
-// completing out of order, a locked hero without slots, the notifications it leaves alone, and a
-// screenshot of the screen.
+// completing out of order, a locked hero without slots, a gear reload, the notifications it leaves alone,
+// and a screenshot of the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,6 +171,29 @@ TEST_F(UIEquipmentPreviewTest, ALockedHeroShowsNoSlotAndAnOwnedOneShowsItsEquipp
     EXPECT_EQ(GamePlayerPrefs::GetCurHeroID(), "") << "a hero not owned has no uid";
     screen->OnSelectHero(rosterHero("Knight"));
     EXPECT_EQ(shownSlots(), 2);
+}
+
+TEST_F(UIEquipmentPreviewTest, AGearReloadSelectsTheRunsCurrentHeroAgainWithItsStoredSlots) {
+    storeItem("w-1", "sword_0", 4);
+    equip("w-1", "");
+    UIEquipment* screen = openScreen();
+    const auto levelOf = [](const engine::Handle<BasicSlotItem>& slot) {
+        return slot->gameObject().activeSelf() && slot->equipmentModel ? slot->equipmentModel->m_Level : -1;
+    };
+    EXPECT_EQ(levelOf(screen->playerEquipmentUI->slotWeapon), 4);
+    EXPECT_EQ(levelOf(screen->playerEquipmentUI->slotArmor), -1);
+
+    storeItem("a-1", "vest_0", 7);
+    equip("w-1", "a-1");
+    GamePlayerPrefs::SaveCurHeroID("uid-Archer");
+    engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_RELOAD_EQUIPMENT, nullptr);
+    ASSERT_TRUE(screen->m_CurHeroSelect);
+    EXPECT_EQ(screen->m_CurHeroSelect->m_NameCode, "Archer");
+    EXPECT_EQ(levelOf(screen->playerEquipmentUI->slotArmor), 7);
+    EXPECT_FALSE(screen->merge_notice->activeSelf());
+    run(0.2);
+    ASSERT_NE(screen->m_Hero.get(), nullptr);
+    EXPECT_EQ(screen->m_Hero->m_HeroData->m_NameCode, "Archer");
 }
 
 TEST_F(UIEquipmentPreviewTest, HeroReloadsDetailClosesAndSkinUpdatesLeaveTheScreenAlone) {
