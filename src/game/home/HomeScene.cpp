@@ -22,6 +22,7 @@
 #include "game/battle/skills/UIBossWarning.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/hero/screens/PopupPowerDelicate.h"
+#include "game/hero/screens/SceneEquipment.h"
 #include "game/hero/screens/SceneUpgrade.h"
 #include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
@@ -89,6 +90,8 @@ void Register(engine::SceneManager& scenes) {
     SceneUpgrade::Register(scenes);
     // Opened by no flow of the game.
     SceneCampaign::Register(scenes);
+    // Reached from the campaign's Replay and the game-over screen.
+    SceneEquipment::Register(scenes);
 }
 
 void Build() {

@@ -1,6 +1,6 @@
 // Covers the campaign scene: the hero's run-in under the watching camera, the start trigger taken once by
 // the hero's hit box with the camera handed to the hero, the game-over panel on the hero's death and its
-// two buttons; and the act record's list of rooms.
+// two buttons, Replay reaching the real equipment scene; and the act record's list of rooms.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +34,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
+#include "game/hero/screens/SceneEquipment.h"
 #include "game/home/UIHeader.h"
 #include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
@@ -156,6 +157,17 @@ TEST_F(SceneCampaignTest, ReplayLoadsTheEquipmentSceneAndAHeroAlreadyThereIsRepl
     scene->OnClickReplay();
     ASSERT_TRUE(engine.runUntil([&] { return equipmentLoads > 0; }, 200, kFrame));
     EXPECT_EQ(SceneConfig::GetCurScene(), "SceneEquipment");
+}
+
+TEST_F(SceneCampaignTest, ReplayBuildsTheEquipmentSceneInPlaceOfTheCampaign) {
+    SceneEquipment::Register(engine.scenes());
+    SceneCampaign* scene = loadCampaign();
+    ASSERT_NE(scene, nullptr);
+    scene->OnClickReplay();
+    ASSERT_TRUE(engine.runUntil([] { return engine::findFirst<SceneEquipment>() != nullptr; }, 200, kFrame));
+    engine.step(kFrame);
+    EXPECT_EQ(SceneConfig::GetCurScene(), "SceneEquipment");
+    EXPECT_EQ(engine::findFirst<SceneCampaign>(), nullptr);
 }
 
 TEST_F(SceneCampaignTest, TheCurrencyHeaderIsForcedHiddenWhenTheSceneStarts) {

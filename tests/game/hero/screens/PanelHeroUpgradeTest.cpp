@@ -67,14 +67,14 @@ protected:
 TEST_F(PanelHeroUpgradeTest, TheDetailsShowTheHeroAndOpeningTheUpgradePanelLoadsNoTab) {
     holdMaterial(1);
     scene = openScene();
-    auto* details = scene->panelHeroDetails.get();
+    auto* details = scene->panelHeroDetail.get();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->txtHeroName->text(), "Knight name");
     EXPECT_EQ(details->txtLevel->text(), "Lv. 3/12");
     EXPECT_FALSE(details->txtDmg->text().empty());
     EXPECT_EQ(details->txtDmg->text().find('.'), std::string::npos) << "whole numbers";
 
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     EXPECT_TRUE(panel()->isShow);
     EXPECT_FALSE(details->gameObject().activeSelf());
     EXPECT_FALSE(levelTab()->_heroModel) << "no tab content yet";
@@ -105,7 +105,7 @@ TEST_F(PanelHeroUpgradeTest, APromotionRowIsLockedUntilTheHeroPassesItsLevel) {
         SCOPED_TRACE(c.level);
         knightAt(c.level, 1);
         scene = openScene();
-        scene->OnClickUpgrade();
+        scene->ClickUpgrade();
         panel()->OnTabClick(0);
         const auto promo = rows<ItemPromoInfo>(levelTab()->listUpgradeStatHolder);
         ASSERT_EQ(promo.size(), 3u);
@@ -123,7 +123,7 @@ TEST_F(PanelHeroUpgradeTest, ThreeStarsLeaveTheFirstThreeStarRowsOpenAndTheEvolv
     knightAt(30, 3);
     DBHelper::SetHeroShard("Knight", 12);
     scene = openScene();
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     panel()->OnTabClick(1);
     EXPECT_FALSE(levelTab()->gameObject().activeSelf());
     const auto stars = rows<ItemStarInfo>(evolveTab()->listUpgradeStatHolder);
@@ -161,7 +161,7 @@ TEST_F(PanelHeroUpgradeTest, ThreeStarsLeaveTheFirstThreeStarRowsOpenAndTheEvolv
 TEST_F(PanelHeroUpgradeTest, AnEvolveTapBeforeAnyStatusIsHeldChangesNothing) {
     DBHelper::SetHeroShard("Knight", 50);
     scene = openScene();
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     HeroEvolveInfo* tab = evolveTab();
     tab->_heroModel = hero("Knight");
     ASSERT_FALSE(tab->_heroEvolveStatus);
@@ -174,7 +174,7 @@ TEST_F(PanelHeroUpgradeTest, AnEvolveTapBeforeAnyStatusIsHeldChangesNothing) {
 TEST_F(PanelHeroUpgradeTest, TheLevelUpTabSpendsOneMaterialAndKeepsTheBarBelowTheLevelCap) {
     holdMaterial(2);
     scene = openScene();
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     panel()->OnTabClick(0);
     HeroUpgradeInfo* tab = levelTab();
     EXPECT_TRUE(tab->btnUpgrade->gameObject().activeSelf());
@@ -200,7 +200,7 @@ TEST_F(PanelHeroUpgradeTest, TheLevelUpTabSpendsOneMaterialAndKeepsTheBarBelowTh
 TEST_F(PanelHeroUpgradeTest, TheLevelUpTabUnlocksAHeroNotOwnedOnceItsShardsReachTheRequirement) {
     DBHelper::SetHeroShard("Wizard", 30);
     scene = openScene();
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     scene->OnSelectHero(hero("Wizard"));
     panel()->OnTabClick(0);
     HeroUpgradeInfo* tab = levelTab();
@@ -228,8 +228,8 @@ TEST_F(PanelHeroUpgradeTest, TheLevelUpTabUnlocksAHeroNotOwnedOnceItsShardsReach
     ASSERT_NE(PopupUnlockHero2::Instance(), nullptr);
     PopupUnlockHero2::Instance()->ClickOk();
     run(0.2);
-    ASSERT_TRUE(scene->m_CurHero);
-    EXPECT_EQ(scene->m_CurHero->m_PlayerHeroUId, row->uid);
+    ASSERT_TRUE(scene->m_CurHeroSelect);
+    EXPECT_EQ(scene->m_CurHeroSelect->m_PlayerHeroUId, row->uid);
     EXPECT_TRUE(tab->btnUpgrade->gameObject().activeSelf()) << "the owned hero levels up now";
 }
 
@@ -237,7 +237,7 @@ TEST_F(PanelHeroUpgradeTest, ScreenshotShowsTheUpgradePanelWithItsPromotionRows)
     knightAt(21, 3);
     holdMaterial(4);
     scene = openScene();
-    scene->OnClickUpgrade();
+    scene->ClickUpgrade();
     panel()->OnTabClick(0);
     run(0.5);
     const std::filesystem::path dir(::testing::TempDir());

@@ -14,12 +14,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
 #include "game/hero/screens/PopupHeroes.h"
 #include "game/hero/screens/PopupUnlockHero2.h"
+#include "game/hero/screens/UIEquipment.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 
@@ -42,8 +44,12 @@ protected:
     }
 
     PopupHeroes* open() {
-        scene = openScene();
-        scene->OnClickHeroTab();
+        if (screen == nullptr) {
+            engine::ui::Canvas* canvas = engine::ui::createCanvas("HomeCanvas");
+            screen = UIEquipment::Create(&canvas->gameObject());
+            run(0.1);
+        }
+        screen->OnSelectTabHero();
         run(0.2);
         PopupHeroes* popup = PopupHeroes::Instance();
         EXPECT_NE(popup, nullptr);
@@ -67,7 +73,15 @@ protected:
         return image.get() != nullptr ? image->sprite() : std::string("<none>");
     }
 
-    SceneEquipment* scene = nullptr;
+    // The figures the popup placed under the screen (the screen's own preview aside).
+    size_t popupFigures() const {
+        size_t n = 0;
+        for (HeroController* figure : screen->gameObject().getComponentsInChildren<HeroController>(true))
+            if (figure != screen->m_Hero.get()) ++n;
+        return n;
+    }
+
+    UIEquipment* screen = nullptr;
     IngameNotificationCenter::Observer reloads;
     std::vector<std::string> reloadedUids;
 };
@@ -288,7 +302,7 @@ TEST_F(PopupHeroesTest, TheFigureStaysForTheSameHeroAndALateLoadForAnEarlierSele
     ASSERT_TRUE(figure->m_HeroData);
     EXPECT_EQ(figure->m_HeroData->m_NameCode, "Knight");
     EXPECT_FALSE(figure->m_CanControl);
-    EXPECT_EQ(&figure->transform().parent()->gameObject(), &scene->uiEquipment->gameObject());
+    EXPECT_EQ(&figure->transform().parent()->gameObject(), &screen->gameObject());
 
     popup->OnSelectHero(itemHero(popup, "Knight"));
     EXPECT_EQ(PopupHeroes::m_Hero.get(), figure) << "the same hero keeps its figure";
@@ -299,12 +313,12 @@ TEST_F(PopupHeroesTest, TheFigureStaysForTheSameHeroAndALateLoadForAnEarlierSele
     run(0.2);
     ASSERT_NE(PopupHeroes::m_Hero.get(), nullptr);
     EXPECT_EQ(PopupHeroes::m_Hero->m_HeroData->m_NameCode, "Wizard");
-    EXPECT_EQ(scene->uiEquipment->gameObject().getComponentsInChildren<HeroController>(true).size(), 1u);
+    EXPECT_EQ(popupFigures(), 1u);
 
     popup->Hide();
     run(0.1);
     EXPECT_EQ(PopupHeroes::m_Hero.get(), nullptr);
-    EXPECT_TRUE(scene->uiEquipment->gameObject().getComponentsInChildren<HeroController>(true).empty());
+    EXPECT_EQ(popupFigures(), 0u);
 }
 
 TEST_F(PopupHeroesTest, TheFigureStageDrawsTheSelectedHerosBattleFigure) {
