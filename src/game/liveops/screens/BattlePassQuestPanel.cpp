@@ -189,6 +189,7 @@ void BPTaskItem::UpdateUI() {
     if (task.rewards && !task.rewards->empty()) {
         ItemRewardDataConfig shown = task.rewards->front().Clone();
         count = static_cast<int32_t>(shown.count);
+        shown.hide_count = true;  // the row prints the count under the icon
         if (ItemReward* reward = itemReward.get()) reward->SetData(shown);
     }
     if (engine::ui::Text* label = txtTokenCount.get()) label->setText(std::to_string(count));

@@ -1,7 +1,7 @@
 // Covers the battle pass popup headless over a real save file: the level span and its bar, "MAX" at the
 // last level, the level rows (one track only, reuse, extra rows hidden), claims through the rule with the
 // reward display, the locked Premium cell, the ruby bypass track, the task tab (lock, sort, claims and the
-// renewal after them), the season's end, and a screenshot of the reward tab.
+// renewal after them), the season's end, and screenshots of both tabs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -319,6 +319,9 @@ TEST_F(PopupBattlePassTest, TheTaskTabLocksWeeklyTasksWithoutThePassAndRenewsAft
     EXPECT_TRUE(bpPopupShown(daily->maskClaimed));
     EXPECT_EQ(daily->gameObject().transform().siblingIndex(), 4) << "claimed tasks go last";
     EXPECT_EQ(bpPopupText(popup->txtBpProgress), "10/100");
+    std::string error;
+    const auto shot = std::filesystem::path(::testing::TempDir()) / "battle-pass-tasks.png";
+    EXPECT_TRUE(engine::writeScreenshot(engine, shot, 640, 1280, error)) << error;
 
     // The next claim on a later season day renews the daily tasks.
     const auto second = savedstate::entryOf(data().bp_daily_tasks, "BpTask-2");
