@@ -34,6 +34,7 @@
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
+#include "game/liveops/screens/BattlePassWidgets.h"
 #include "game/modes/SpecialEventUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/Challenge7DaysUtils.h"
@@ -135,6 +136,8 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
     };
     place(kButtons, false);
     place(kRightButtons, true);
+    // The battle-pass button counts the season down under its caption.
+    ButtonBattlePass::Build(notices->btnBattlePass.get());
     // The chapter-chest button opens the world achievements.
     if (engine::GameObject* chest = notices->btnChapterChest.get())
         if (auto* button = chest->getComponent<engine::ui::Button>())

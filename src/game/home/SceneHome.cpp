@@ -29,6 +29,7 @@
 #include "game/home/HomeNotices.h"
 #include "game/home/UIBattle.h"
 #include "game/home/UIHeader.h"
+#include "game/liveops/BattlePassCalls.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
@@ -101,6 +102,11 @@ const UpCallInstall skillBar(FightCalls::SkillBar, []() -> SkillController* {
 const UpCallInstall relics(FightCalls::Relics, []() -> RelicSkillController* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->relicSkillController.get() : nullptr;
+});
+const UpCallInstall battlePassNotice(BattlePassCalls::RefreshesHomeNotice, [] {
+    const SceneHome* home = SceneHome::Instance();
+    if (HomeNotices* notices = home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr)
+        notices->CheckStatusFeature_BattlePass();
 });
 const UpCallInstall challengeButton(Challenge7DaysCalls::RefreshesHomeButton, [] {
     const SceneHome* home = SceneHome::Instance();

@@ -94,6 +94,11 @@ std::shared_ptr<ClaimBPTaskResponse> OfflineLogic::ClaimBPTask(const DBBattlePas
     std::shared_ptr<ClaimBPTaskResponse> refusal;
     auto gameData = gameDataWithProgress("ClaimBPTask", refusal);
     if (!gameData) return refusal;
+    // Without a running season no task reads as claimed, so it could be paid again and again.
+    if (!BattlePassUtils::GetRunningSeason().first) {
+        engine::log::error("ClaimBPTask: no battle-pass season runs; nothing was granted");
+        return refused<ClaimBPTaskResponse>(0);
+    }
     if (BattlePassUtils::IsClaimQuest(bpTask)) return refused<ClaimBPTaskResponse>(0);
     std::shared_ptr<BaseRewardData> grant = GetReward(*offerOf(bpTask.rewards), gameData, kSource, nullptr);
     BattlePassUtils::SetClaimQuest(bpTask);

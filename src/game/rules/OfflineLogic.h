@@ -386,7 +386,8 @@ public:
         int32_t day);
 
     // ---- battle pass and growth fund ----
-    // A task's rewards under "battle_pass"; a task claimed before is refused with error 0.
+    // A task's rewards under "battle_pass"; a task claimed before, or any task while no season runs, is
+    // refused with error 0.
     static std::shared_ptr<DataServices::API::Response::ClaimBPTaskResponse> ClaimBPTask(
         const DBBattlePassTask& bpTask);
     // A level's box on the track (`BPRewardType` as int) under "battle_pass"; a level claimed on that

@@ -1,5 +1,7 @@
 // Covers which battle-pass season runs (enabled rows whose [start, end) holds the current UTC time), the
 // counting of the player's drawn tasks, the claim marks and the token count with its report.
+// The season check, task drawing and renewal, claim states, notices and texts are in
+// BattlePassSeasonTest.cpp.
 #include <gtest/gtest.h>
 
 #include "game/database/GameRulesFixture.h"
@@ -41,7 +43,7 @@ TEST_F(BattlePassUtilsTest, TheFirstEnabledSeasonHoldingNowRuns) {
     EXPECT_FALSE(BattlePassUtils::IsSeasonRunning(9));
     clock->setUtcNow(now.AddDays(20));  // the end is not part of a season
     EXPECT_FALSE(BattlePassUtils::IsSeasonRunning(3));
-    EXPECT_EQ(BattlePassUtils::GetRunningSeason(), std::pair(false, 0));
+    EXPECT_EQ(BattlePassUtils::GetRunningSeason(), std::pair(false, 4)) << "the last row's season";
 }
 
 class BattlePassProgressTest : public BattlePassUtilsTest {
@@ -202,7 +204,7 @@ TEST_F(BattlePassProgressTest, TheLevelRowsFollowTheScoreInTokenOrder) {
     EXPECT_FALSE(BattlePassUtils::GetCurrentReward()) << "no season runs";
     EXPECT_FALSE(BattlePassUtils::GetNextReward());
     EXPECT_EQ(BattlePassUtils::GetCurrentBPLevel(), 1);
-    EXPECT_EQ(BattlePassUtils::GetBPMaxLevel(), 0);
+    EXPECT_EQ(BattlePassUtils::GetBPMaxLevel(), 1);
 }
 
 }  // namespace

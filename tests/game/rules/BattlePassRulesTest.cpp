@@ -346,6 +346,29 @@ TEST_F(BattlePassRulesTest, ATaskIsClaimedOnce) {
     EXPECT_EQ(again->success, 0);
     EXPECT_EQ(again->error_code, 0);
     EXPECT_EQ(gameData->gold, 40);
+
+    // Once the season is over no task reads as claimed: the rule must still refuse.
+    clock->setUtcNow(engine::Clock::UtcNow().AddDays(30));
+    record->IsClaimed = 0;
+    auto ended = OfflineLogic::ClaimBPTask(*task);
+    EXPECT_EQ(ended->success, 0);
+    EXPECT_EQ(ended->error_code, 0);
+    EXPECT_EQ(gameData->gold, 40);
+    EXPECT_EQ(record->IsClaimed, 0);
+}
+
+TEST_F(BattlePassRulesTest, APassForASeasonWithoutLevelsGrantsItsBoxAndRaisesNothing) {
+    passes(true, false);
+    gameData->data->bp_token = 35;
+    EXPECT_EQ(BattlePassUtils::GetCurrentBPLevel(), 1);
+    EXPECT_EQ(BattlePassUtils::GetBPMaxLevel(), 1);
+    auto reply =
+        OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(BPPurchaseType::Normal), purchase("bp"));
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(gameData->gold, 100);
+    EXPECT_TRUE(gameData->data->bp_purchase);
+    EXPECT_EQ(gameData->data->bp_token, 35);
+    EXPECT_EQ(BattlePassUtils::GetCurrentBPLevel(), 1);
 }
 
 TEST_F(BattlePassRulesTest, AGrowthFundTrackIsPaidOnce) {

@@ -48,7 +48,8 @@ RecordList<DBBattlePassTask> DBBattlePassTask::GetSeasonTasks(const RecordList<D
 RecordList<DBBattlePassTask> DBBattlePassTask::DrawTasks(const RecordList<DBBattlePassTask>& candidates,
                                                          int32_t count, engine::Random& random) {
     if (count < 1) return {};
-    if (candidates.size() <= static_cast<size_t>(count)) return candidates;
+    // Fewer rows than the count are all taken in list order; exactly as many are drawn, so in random order.
+    if (candidates.size() < static_cast<size_t>(count)) return candidates;
     RecordList<DBBattlePassTask> pool = candidates;
     RecordList<DBBattlePassTask> drawn;
     for (int32_t i = 0; i < count; ++i) {

@@ -108,7 +108,7 @@ struct DBBattlePassTask {
     // The season's daily (or weekly) rows, in list order.
     static RecordList<DBBattlePassTask> GetSeasonTasks(const RecordList<DBBattlePassTask>& rows,
                                                        int32_t season, bool daily);
-    // `count` of the candidates drawn without repeats (all of them, in list order, when there are no more);
+    // `count` of the candidates drawn without repeats (all of them, in list order, when there are fewer);
     // none for a count below 1.
     static RecordList<DBBattlePassTask> DrawTasks(const RecordList<DBBattlePassTask>& candidates,
                                                   int32_t count, engine::Random& random);

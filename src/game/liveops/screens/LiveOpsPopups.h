@@ -1,18 +1,12 @@
-// The popups of the battle pass, piggy bank, growth fund and season event, in their least form (a title and a
-// close button) until their screens are built, and the login calendars' and patrol popups.
+// The popups of the piggy bank, growth fund and season event, in their least form (a title and a close
+// button) until their screens are built, and the battle pass, login calendars' and patrol popups.
 #pragma once
 
+#include "game/liveops/screens/PopupBattlePass.h"
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
 #include "game/ui/FeatureShellPopup.h"
-
-class PopupBattlePass : public FeatureShellPopup<PopupBattlePass> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/BattlePass/PopupBattlePass";
-    static constexpr const char* kObjectName = "PopupBattlePass";
-    static constexpr const char* kTitle = "BATTLE PASS";
-};
 
 class PopupPiggyBank : public FeatureShellPopup<PopupPiggyBank> {
 public:
