@@ -156,8 +156,13 @@ COMPANION_SKILLS = [
 ]
 SKILLS += COMPANION_SKILLS
 
-# Game-configuration keys the companions read, with their defaults; added to DBGameConfig when absent.
+# Game-configuration keys the companions and traits read, with their values; added to DBGameConfig when
+# absent.
 COMPANION_CONFIG = [("eagle_hug_bomb_count", "10")]
+
+
+def trait_config():
+    return [("trait_synergy_bonus", json.dumps(TRAIT_SYNERGY_BONUS, separators=(",", ":")))]
 
 
 def companion_config():
@@ -165,7 +170,7 @@ def companion_config():
     with open(path) as f:
         rows = json.load(f)
     names = {r["name"] for r in rows}
-    for name, value in COMPANION_CONFIG:
+    for name, value in COMPANION_CONFIG + trait_config():
         if name not in names:
             rows.append({"id": max(r["id"] for r in rows) + 1, "version": 1, "name": name, "value": value})
     with open(path, "w") as f:
@@ -260,6 +265,18 @@ TRAITS = [  # name code, stat, rank, value
     ("keen", "CritChance", 1, 0.02), ("brutal", "CritDmg", 1, 0.08), ("swift", "ASPD", 1, 0.03),
     ("titan", "HP", 2, 0.08), ("slayer", "BossDmg", 2, 0.06),
 ]
+
+# From rank C up, one trait per stat the hero model takes from traits, so every rank can be rolled.
+TRAIT_STATS = [("ATK", 1.0), ("HP", 1.0), ("CritDmg", 2.0), ("PetDmg", 1.5), ("SkillDmg", 1.5),
+               ("GoldObtain", 1.0)]
+TRAIT_RANK_VALUES = {3: 0.10, 4: 0.14, 5: 0.20, 6: 0.28, 7: 0.38, 8: 0.50}  # C to SSS
+TRAIT_RANK_NAMES = ["f", "e", "d", "c", "b", "a", "s", "ss", "sss"]
+TRAITS += [("%s_%s" % (stat.lower(), TRAIT_RANK_NAMES[rank]), stat, rank, round(value * scale, 3))
+           for rank, value in TRAIT_RANK_VALUES.items() for stat, scale in TRAIT_STATS]
+
+# Each further SSS trait equipped adds the next bonus of the list to those before it.
+TRAIT_SYNERGY_BONUS = [{"ATK": 0.05}, {"HP": 0.05}, {"CritDmg": 0.1}, {"ATK": 0.1, "HP": 0.1},
+                       {"HPRecoveryPercent": 0.02}]
 
 MASTERY = [  # type, boost, max level, formula, cost, tier, requires (node numbers: positions in the tree from 0)
     ("common", "ATK", 10, "0.01*level", 1, 0, []),

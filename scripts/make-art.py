@@ -144,6 +144,14 @@ SPRITES += [f"Images/UI/Alchemy/Fragments/fragment_{name}" for cls in FRAGMENT_L
 SPRITES += [f"Images/UI/ResearchIcon/{node}"
             for node in name_table("src/game/castle/research/ResearchType.h", "ResearchType")]
 
+# The trait screens: a badge per trait rank (the letter is a text drawn over it), the slot backgrounds
+# unlocked and locked, and the open lock.
+TRAIT_RANKS = ["F", "E", "D", "C", "B", "A", "S", "SS", "SSS"]
+TRAIT_RANK_COLOURS = [(150, 154, 162), (92, 176, 96), (60, 150, 220), (70, 110, 230), (150, 82, 214),
+                      (232, 84, 160), (246, 178, 40), (240, 110, 40), (228, 48, 56)]
+SPRITES += [f"Images/UI/Trait/rank_{rank}" for rank in TRAIT_RANKS]
+SPRITES += ["Images/UI/Trait/slot_bg", "Images/UI/Trait/slot_bg_locked", "Images/UI/Icon/unlock"]
+
 
 def code_sprites() -> list:
     """The whole sprite paths written in the game's code; route patterns, prefixes and comments left out."""
@@ -1157,6 +1165,10 @@ FAMILIES = [
     (r"^Images/UI/Icon/claimable$", lambda p: disc(48, (232, 52, 52))),
     (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
     (r"^Images/UI/Icon/lock$", lambda p: emoji("🔒", 64)),
+    (r"^Images/UI/Icon/unlock$", lambda p: emoji("🔓", 64)),
+    (r"^Images/UI/Trait/rank_", lambda p: gem(64, TRAIT_RANK_COLOURS[TRAIT_RANKS.index(p.rsplit("_", 1)[1])])),
+    (r"^Images/UI/Trait/slot_bg$", lambda p: nine_slice(panel((64, 72, 112)), 36)),
+    (r"^Images/UI/Trait/slot_bg_locked$", lambda p: nine_slice(panel((132, 100, 48)), 36)),
     (r"^Images/UI/Icon/check$", lambda p: emoji("✅", 64)),
     # The title bands of the gear detail popup, one per rarity colour.
     (r"^Images/UI/Header_(White|Green|Blue|Purple|Yellow|Red)$",

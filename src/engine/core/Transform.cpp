@@ -15,14 +15,33 @@ namespace engine {
 struct Transform::Affine {
     double a = 1.0, b = 0.0, c = 0.0, d = 1.0, tx = 0.0, ty = 0.0, sz = 1.0, tz = 0.0;
 
+    // Scale, the z turn, then the x and y turns seen flat: the x and y rows of Ry Rx Rz on the plane.
     static Affine of(const Transform& t) {
-        const double radians = static_cast<double>(t.localRotationZ_) * std::numbers::pi / 180.0;
-        const double cs = std::cos(radians);
-        const double sn = std::sin(radians);
+        const double z = radians(t.localRotationZ_);
+        const double cz = std::cos(z);
+        const double sz = std::sin(z);
         const Vec3 s = t.localScale_;
         const Vec3 p = t.localPosition_;
-        return {cs * s.x, -sn * s.y, sn * s.x, cs * s.y, p.x, p.y, s.z, p.z};
+        if (t.localRotationX_ == 0.0f && t.localRotationY_ == 0.0f)
+            return {cz * s.x, -sz * s.y, sz * s.x, cz * s.y, p.x, p.y, s.z, p.z};
+        const double cx = cosOf(t.localRotationX_);
+        const double sx = sinOf(t.localRotationX_);
+        const double cy = cosOf(t.localRotationY_);
+        const double sy = sinOf(t.localRotationY_);
+        return {(cy * cz + sy * sx * sz) * s.x,
+                (-cy * sz + sy * sx * cz) * s.y,
+                cx * sz * s.x,
+                cx * cz * s.y,
+                p.x,
+                p.y,
+                s.z,
+                p.z};
     }
+    static double radians(float degrees) { return static_cast<double>(degrees) * std::numbers::pi / 180.0; }
+    // Cosine and sine of a turn out of the plane, exact at the quarter turns (edge-on is exactly 0 wide).
+    static double cosOf(float degrees) { return snapped(std::cos(radians(degrees))); }
+    static double sinOf(float degrees) { return snapped(std::sin(radians(degrees))); }
+    static double snapped(double value) { return std::abs(value) < 1e-9 ? 0.0 : value; }
 
     // This map applied after `inner`.
     Affine after(const Affine& in) const {
@@ -96,6 +115,15 @@ Vec3 Transform::lossyScale() const {
     for (const Transform* p = parent_; p != nullptr; p = p->parent_)
         s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
     return s;
+}
+
+Vec2 Transform::tiltScale() const {
+    Vec2 squash{1.0f, 1.0f};
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t->localRotationY_ != 0.0f) squash.x *= static_cast<float>(Affine::cosOf(t->localRotationY_));
+        if (t->localRotationX_ != 0.0f) squash.y *= static_cast<float>(Affine::cosOf(t->localRotationX_));
+    }
+    return squash;
 }
 
 uint64_t Transform::changeStamp() const {

@@ -1,5 +1,6 @@
-// Place of a game object in its tree: local position, z rotation (degrees) and scale relative to the parent,
-// world values derived from the chain of parents, and the ordered children.
+// Place of a game object in its tree: local position, rotation (degrees) and scale relative to the parent,
+// world values derived from the chain of parents, and the ordered children. The scene is flat: a turn about
+// the x or y axis shows as the object seen edge-on, squashed along that axis by the angle's cosine.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,18 @@ public:
         localRotationZ_ = degrees;
         changed();
     }
+    // Turns about the horizontal (x) and vertical (y) axes, applied after the z turn (z, then x, then y).
+    // Turns of nested objects combine as their flat pictures do: their squashes multiply.
+    float localRotationX() const { return localRotationX_; }
+    void setLocalRotationX(float degrees) {
+        localRotationX_ = degrees;
+        changed();
+    }
+    float localRotationY() const { return localRotationY_; }
+    void setLocalRotationY(float degrees) {
+        localRotationY_ = degrees;
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
         localScale_ = scale;
@@ -41,6 +54,9 @@ public:
     float rotationZ() const;
     void setRotationZ(float degrees);
     Vec3 lossyScale() const;
+    // The product along the chain of the cosines of the y turns (x) and of the x turns (y): how much the
+    // object is squashed across and up the screen by the turns out of the plane (negative: seen from behind).
+    Vec2 tiltScale() const;
 
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
@@ -87,6 +103,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     float localRotationZ_ = 0.0f;
+    float localRotationX_ = 0.0f;
+    float localRotationY_ = 0.0f;
     uint64_t stamp_ = 0;
     static inline uint64_t lastStamp_ = 0;  // the engine's objects live on one thread
 };

@@ -52,6 +52,7 @@ void DrawList::text(RectF box, std::string_view utf8, const TextStyle& style) {
     stored.style.outlineWidth = style.outlineWidth;
     stored.style.bold = style.bold;
     stored.style.wrap = style.wrap;
+    stored.style.scaleX = style.scaleX;
     stored.firstRun = static_cast<uint32_t>(runs_.size());
     stored.runCount = static_cast<uint32_t>(style.richColorRuns.size());
     for (const ColorRun& run : style.richColorRuns)

@@ -67,6 +67,9 @@ struct TextStyle {
     float outlineWidth = 0.0f;  // pixels; 0 draws no outline
     bool bold = false;
     bool wrap = false;  // break lines at spaces to fit the box width; '\n' always breaks
+    // Glyphs drawn this much narrower than their height (a text squashed across, as by a turn about the
+    // vertical axis); the box is the squashed one. 0 or less draws nothing.
+    float scaleX = 1.0f;
     // Rich text already parsed: when not empty, these runs are drawn (each in its own colour, taken as
     // final) instead of the plain text and `color`.
     std::vector<ColorRun> richColorRuns;

@@ -142,6 +142,17 @@ void FrameRenderer::render(const World& world, Renderer& renderer) {
 
 namespace {
 
+// The world scale with the turns out of the plane applied: a sprite turned about y shows narrower.
+Vec3 tilted(const Transform& transform) {
+    const Vec3 scale = transform.lossyScale();
+    const Vec2 tilt = transform.tiltScale();
+    return {scale.x * tilt.x, scale.y * tilt.y, scale.z};
+}
+
+}  // namespace
+
+namespace {
+
 // The sprite's colour with its flash colour (if any) blended over it by the flash's alpha.
 Color flashed(const SpriteRenderer& sprite) {
     const Color base = sprite.color();
@@ -309,7 +320,7 @@ struct SpritePlace {
 bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, ScreenInfo screen, float ppu,
                  SpritePlace& place) {
     const Transform& transform = sprite.transform();
-    place.scale = transform.lossyScale();
+    place.scale = tilted(transform);
     place.w = std::abs(sprite.size().x * place.scale.x) * ppu;
     place.h = std::abs(sprite.size().y * place.scale.y) * ppu;
     place.centre = camera.worldToScreenPoint(transform.position(), screen);
@@ -418,7 +429,7 @@ std::vector<FigureShape> figureShapes(const SkeletonAnimation& figure) {
     const Skeleton& skeleton = figure.skeleton();
     const SkeletonData& data = skeleton.data();
     const Transform& transform = figure.transform();
-    const Vec3 scale = transform.lossyScale();
+    const Vec3 scale = tilted(transform);
     if (data.isDefault || data.slots.empty()) {
         // Without authored slots (a missing skeleton file) the figure shows as one shape of its name.
         FigureShape shape;
@@ -487,7 +498,7 @@ void FrameRenderer::drawQuad(const QuadRenderer& quad, const Camera& camera, Scr
     const float ppu = camera.pixelsPerUnit(screen);
     const RectF visible{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const Transform& transform = quad.transform();
-    const Vec3 scale = transform.lossyScale();
+    const Vec3 scale = tilted(transform);
     const float w = std::abs(quad.size().x * scale.x) * ppu;
     const float h = std::abs(quad.size().y * scale.y) * ppu;
     const Vec3 centre = camera.worldToScreenPoint(transform.position(), screen);

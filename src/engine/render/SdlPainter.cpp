@@ -693,7 +693,12 @@ void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
     runs_.clear();
     for (size_t i = 0; i < list.runCount(command); ++i)
         runs_.push_back(list.run(command, i));
-    layoutText(runs_, face, style.wrap ? command.rect.w : 0.0f, layout_);
+    if (!(style.scaleX > 0.0f) || !std::isfinite(style.scaleX)) return;
+    // Laid out in the box as it would be unsquashed, then pressed towards its left edge.
+    const float scaleX = style.scaleX;
+    RectF box = command.rect;
+    box.w = command.rect.w / scaleX;
+    layoutText(runs_, face, style.wrap ? box.w : 0.0f, layout_);
     if (layout_.lines.empty()) return;
 
     const int outline = style.outlineWidth > 0.0f && style.outlineColor.a > 0.0f
@@ -701,17 +706,18 @@ void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
                             : 0;
     float y = 0.0f;
     int column = 0;
-    alignedOrigin(style.alignment, command.rect, layout_.height(), y, column);
+    alignedOrigin(style.alignment, box, layout_.height(), y, column);
     y = std::round(y);
     for (const TextLine& line : layout_.lines) {
-        float x = column == 0   ? command.rect.x
-                  : column == 1 ? command.rect.x + (command.rect.w - line.width) * 0.5f
-                                : command.rect.right() - line.width;
+        float x = column == 0   ? box.x
+                  : column == 1 ? box.x + (box.w - line.width) * 0.5f
+                                : box.right() - line.width;
         x = std::round(x);
         for (uint32_t i = line.firstSegment; i < line.firstSegment + line.segmentCount; ++i) {
             const TextSegment& segment = layout_.segments[i];
             float advance = segment.width;
-            drawSegment(face, segment.text, x, y, segment.color, outline, style.outlineColor, advance);
+            drawSegment(face, segment.text, x, y, segment.color, outline, style.outlineColor, advance, box.x,
+                        scaleX);
             x += advance;
         }
         y += layout_.lineHeight;
@@ -719,15 +725,19 @@ void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
 }
 
 void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float x, float y, Color color,
-                             int outline, Color outlineColor, float& advance) {
+                             int outline, Color outlineColor, float& advance, float left, float scaleX) {
     if (text.empty()) return;
+    const auto squashed = [&](float at, float w, float top, float h) {
+        return scaleX == 1.0f ? SDL_FRect{at, top, w, h}
+                              : SDL_FRect{left + (at - left) * scaleX, top, w * scaleX, h};
+    };
     if (outline > 0) {
         if (const TextTexture* ring = textTexture(text, face.pixelSize(), face.bold(), outline)) {
             const SDL_Color c = toSdl(outlineColor.withAlpha(outlineColor.a * color.a));
             SDL_SetTextureColorMod(ring->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(ring->texture, c.a);
-            const SDL_FRect at{x - static_cast<float>(outline), y - static_cast<float>(outline),
-                               static_cast<float>(ring->w), static_cast<float>(ring->h)};
+            const SDL_FRect at = squashed(x - static_cast<float>(outline), static_cast<float>(ring->w),
+                                          y - static_cast<float>(outline), static_cast<float>(ring->h));
             copy(ring->texture, ring->pixels, {0, 0, ring->w, ring->h}, at);
         }
     }
@@ -736,7 +746,7 @@ void SdlPainter::drawSegment(const FontFace& face, std::string_view text, float 
     const SDL_Color c = toSdl(color);
     SDL_SetTextureColorMod(glyphs->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyphs->texture, c.a);
-    const SDL_FRect at{x, y, static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
+    const SDL_FRect at = squashed(x, static_cast<float>(glyphs->w), y, static_cast<float>(glyphs->h));
     copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
     advance = static_cast<float>(glyphs->w);
 }

@@ -154,8 +154,9 @@ private:
     void trimScaled();
     void initials(RectF dest, std::string_view path, Color base, float degrees, bool clipped, RectF visible);
     void text(const DrawList& list, const DrawCommand& command);
+    // Draws at x (its left edge squashed by `scaleX` towards `left`) and gives the unsquashed advance.
     void drawSegment(const FontFace& face, std::string_view text, float x, float y, Color color, int outline,
-                     Color outlineColor, float& advance);
+                     Color outlineColor, float& advance, float left = 0.0f, float scaleX = 1.0f);
     void line(const DrawCommand& command);
 
     void pushClip(RectF clip);

@@ -54,6 +54,29 @@ TweenHandle DOLocalRotateZ(GameObject& object, float endDegrees, float duration)
         [](Transform& t, float v) { t.setLocalRotationZ(v); });
 }
 
+TweenHandle DOLocalRotateX(GameObject& object, float endDegrees, float duration) {
+    return transformTween(
+        object, endDegrees, duration, [](Transform& t) { return t.localRotationX(); },
+        [](Transform& t, float v) { t.setLocalRotationX(v); });
+}
+
+TweenHandle DOLocalRotateY(GameObject& object, float endDegrees, float duration) {
+    return transformTween(
+        object, endDegrees, duration, [](Transform& t) { return t.localRotationY(); },
+        [](Transform& t, float v) { t.setLocalRotationY(v); });
+}
+
+TweenHandle DOLocalRotate(GameObject& object, Vec3 endDegrees, float duration) {
+    return transformTween(
+        object, endDegrees, duration,
+        [](Transform& t) { return Vec3(t.localRotationX(), t.localRotationY(), t.localRotationZ()); },
+        [](Transform& t, Vec3 v) {
+            t.setLocalRotationX(v.x);
+            t.setLocalRotationY(v.y);
+            t.setLocalRotationZ(v.z);
+        });
+}
+
 int32_t DOKill(GameObject& object, bool complete) {
     return TweenManager::current().killByTarget(&object, complete);
 }

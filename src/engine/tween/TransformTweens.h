@@ -12,6 +12,11 @@ TweenHandle DOLocalMove(GameObject& object, Vec3 end, float duration);
 TweenHandle DOScale(GameObject& object, Vec3 end, float duration);
 TweenHandle DOScale(GameObject& object, float end, float duration);
 TweenHandle DOLocalRotateZ(GameObject& object, float endDegrees, float duration);
+// Turns about the object's own x and y axes (seen as a squash across the screen); the Vec3 form tweens the
+// x, y and z angles together.
+TweenHandle DOLocalRotateX(GameObject& object, float endDegrees, float duration);
+TweenHandle DOLocalRotateY(GameObject& object, float endDegrees, float duration);
+TweenHandle DOLocalRotate(GameObject& object, Vec3 endDegrees, float duration);
 // Kills the object's tweens (completing them when asked); returns how many.
 int32_t DOKill(GameObject& object, bool complete = false);
 

@@ -14,17 +14,37 @@ namespace engine::ui {
 struct Affine2 {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
-    // The local map of a transform: scale, then rotation about z, then the local position.
+    // The local map of a transform: scale, then rotation about z, then the turns about x and y seen flat
+    // (Transform's own map on the plane), then the local position.
     static Affine2 local(const Transform& t) {
         const Vec3 s = t.localScale();
         const Vec3 p = t.localPosition();
         const float degrees = t.localRotationZ();
-        if (degrees == 0.0f) return {s.x, 0.0f, 0.0f, s.y, p.x, p.y};
-        const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-        const auto cs = static_cast<float>(std::cos(radians));
-        const auto sn = static_cast<float>(std::sin(radians));
-        return {cs * s.x, -sn * s.y, sn * s.x, cs * s.y, p.x, p.y};
+        const bool flat = t.localRotationX() == 0.0f && t.localRotationY() == 0.0f;
+        if (degrees == 0.0f && flat) return {s.x, 0.0f, 0.0f, s.y, p.x, p.y};
+        const double cz = std::cos(radians(degrees));
+        const double sz = std::sin(radians(degrees));
+        if (flat)
+            return {static_cast<float>(cz) * s.x,
+                    static_cast<float>(-sz) * s.y,
+                    static_cast<float>(sz) * s.x,
+                    static_cast<float>(cz) * s.y,
+                    p.x,
+                    p.y};
+        const double cx = snapped(std::cos(radians(t.localRotationX())));
+        const double sx = snapped(std::sin(radians(t.localRotationX())));
+        const double cy = snapped(std::cos(radians(t.localRotationY())));
+        const double sy = snapped(std::sin(radians(t.localRotationY())));
+        return {static_cast<float>((cy * cz + sy * sx * sz) * s.x),
+                static_cast<float>((-cy * sz + sy * sx * cz) * s.y),
+                static_cast<float>(cx * sz * s.x),
+                static_cast<float>(cx * cz * s.y),
+                p.x,
+                p.y};
     }
+    static double radians(float degrees) { return static_cast<double>(degrees) * std::numbers::pi / 180.0; }
+    // Exact at the quarter turns out of the plane, as Transform's map is.
+    static double snapped(double value) { return std::abs(value) < 1e-9 ? 0.0 : value; }
     // Local space to world space, through every parent.
     static Affine2 world(const Transform& t) {
         Affine2 m = local(t);

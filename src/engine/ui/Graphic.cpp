@@ -37,6 +37,7 @@ DrawPlacement placeOnSurface(const Affine2& m, const Rect& rect, ScreenInfo surf
     if (m.b != 0.0f || m.d < 0.0f)
         p.rotationDegrees = static_cast<float>(std::atan2(-m.b, m.d) * 180.0 / std::numbers::pi);
     p.pixelsPerUnit = unitY;
+    if (unitY > 0.0f && std::abs(unitX - unitY) > 1e-4f * unitY) p.squashX = unitX / unitY;
     return p;
 }
 

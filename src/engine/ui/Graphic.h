@@ -23,6 +23,7 @@ struct DrawPlacement {
     bool flipX = false;
     bool flipY = false;
     float pixelsPerUnit = 1.0f;  // surface pixels per local unit (vertically): scales font sizes
+    float squashX = 1.0f;        // horizontal pixels per vertical pixel of a local unit: squashes glyphs
 };
 
 // Where a rectangle of local space lands, given its map to the screen (origin bottom-left).

@@ -136,6 +136,8 @@ void Text::draw(DrawContext& context) const {
     style.outlineWidth = outlineWidth_ * place.pixelsPerUnit;
     style.bold = bold_;
     style.wrap = wrap_;
+    style.scaleX = place.squashX;
+    if (!(style.scaleX > 0.0f)) return;
     if (rich_.hasColorTags) {
         // Tag colours replace the base colour; the text's alpha, its tint and the groups still apply.
         const float fade = color().a * context.alpha;

@@ -1,5 +1,5 @@
-// Row selections over the cached configuration tables of heroes, skins, pets, skills, perks, relics and
-// mastery.
+// Row selections over the cached configuration tables of heroes, skins, pets, skills, perks, relics, traits
+// and mastery.
 #include "game/database/DBHelperConfigTables.h"
 
 #include "game/database/DataUtils.h"
@@ -113,6 +113,18 @@ RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class, const RecordList<
     for (const auto& row : listRelic)
         if (row && row->relic_class == relic_class) rows.push_back(row);
     return rows;
+}
+
+RecordList<DBTrait> GetListDBTrait() {
+    return GetList<DBTrait>();
+}
+
+RecordList<DBTrait> GetListDBTraitByType(const std::string& type) {
+    return filtered<DBTrait>([&](const DBTrait& row) { return row.trait_type == type; });
+}
+
+std::shared_ptr<DBTrait> GetDBTraitByNamecode(const std::optional<std::string>& namecode) {
+    return firstOf<DBTrait>([&](const DBTrait& row) { return exactly(row.namecode, namecode); });
 }
 
 RecordList<DBMastery> GetListDBMastery() {

@@ -71,6 +71,12 @@ std::shared_ptr<DBRelic> GetDBRelicByNamecode(const std::optional<std::string>& 
 // The relic rows of one class in table order (a new list, possibly empty), of the table or of `listRelic`.
 RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class);
 RecordList<DBRelic> getListDBRelicByClass(int32_t relic_class, const RecordList<DBRelic>& listRelic);
+// Every trait row, in table order.
+RecordList<DBTrait> GetListDBTrait();
+// The trait rows whose trait_type is exactly `type` (letter case counts), in table order.
+RecordList<DBTrait> GetListDBTraitByType(const std::string& type);
+// The first trait row whose namecode is exactly `namecode`, or null.
+std::shared_ptr<DBTrait> GetDBTraitByNamecode(const std::optional<std::string>& namecode);
 RecordList<DBMastery> GetListDBMastery();
 // The first mastery row whose mastery_id is exactly `namecode`, or null.
 std::shared_ptr<DBMastery> GetDBMasteryByNamecode(const std::optional<std::string>& namecode);

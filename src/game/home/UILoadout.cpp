@@ -28,6 +28,7 @@
 #include "game/loadout/screens/UILoadoutMastery.h"
 #include "game/loadout/screens/UILoadoutRelic.h"
 #include "game/loadout/screens/UILoadoutSkill.h"
+#include "game/loadout/screens/UILoadoutTrait.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -174,15 +175,6 @@ TabController* buildTabStrip(engine::GameObject* parent, const std::vector<std::
 }
 
 // A tab whose screen is not built yet: its title on the panel.
-engine::GameObject* leastPanel(const std::string& name, engine::GameObject* parent,
-                               const std::string& title) {
-    engine::GameObject* panel = engine::ui::createElement(name, parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -kStripHeight - 12});
-    label("TxtTitle", panel, {0.5f, 0.5f}, {}, {560, 60}, 40.0f)->setText(title);
-    panel->setActive(false);
-    return panel;
-}
-
 EquippedEquipmentSlotItem* slot(engine::GameObject* parent, const char* name, EquipmentType type,
                                 engine::Vec2 at) {
     engine::GameObject* made = EquippedEquipmentSlotItem::BuildTemplate(name, type);
@@ -418,7 +410,7 @@ UILoadout* UILoadout::Create() {
     loadout->m_PanelSkill = &UILoadoutSkill::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelMastery = &UILoadoutMastery::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelRelic = &UILoadoutRelic::Create(body, kStripHeight + 12)->gameObject();
-    loadout->m_PanelTrait = leastPanel("UILoadoutTrait", body, titles[4]);
+    loadout->m_PanelTrait = &UILoadoutTrait::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_TabController = buildTabStrip(body, titles);
     return loadout;
 }

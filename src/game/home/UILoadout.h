@@ -88,7 +88,7 @@ public:
     static UILoadoutHero* HeroPanel();
 
     engine::Handle<UILoadoutHero> m_PanelHero;
-    // The other tabs' panels, in their least form until their screens are built.
+    // The skill, mastery, relic and trait tabs' panels.
     engine::Handle<engine::GameObject> m_PanelSkill, m_PanelMastery, m_PanelRelic, m_PanelTrait;
     engine::Handle<TabController> m_TabController;
     // The tab items 0 to 4, which carry the notice dots.

@@ -7,6 +7,7 @@
 #include "game/core/EconomyRandom.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/TextPieces.h"
 #include "game/database/models/HeroMainStatModel.h"
@@ -15,13 +16,6 @@
 #include "game/database/records/SkillTables.h"
 
 namespace {
-
-std::shared_ptr<DBTrait> traitRow(const std::optional<std::string>& namecode) {
-    if (!namecode) return nullptr;
-    for (const auto& row : DBHelper::GetList<DBTrait>())
-        if (row && row->namecode == namecode) return row;
-    return nullptr;
-}
 
 // A member name, or a number text naming a member by value; ATK otherwise.
 HeroMainStat statOf(const std::optional<std::string>& text) {
@@ -83,7 +77,7 @@ TraitModel TraitUtils::GetTraitModel(const DBTrait& data) {
 }
 
 std::optional<TraitModel> TraitUtils::GetTraitModelByNamecode(const std::optional<std::string>& namecode) {
-    const auto row = traitRow(namecode);
+    const auto row = DBHelper::GetDBTraitByNamecode(namecode);
     if (!row) return std::nullopt;
     return GetTraitModel(*row);
 }
@@ -113,7 +107,7 @@ std::vector<TraitModel> TraitUtils::GetSummonTrait(int32_t count,
                                                    const std::vector<float>& list_rate) {
     std::vector<TraitModel> rolled;
     if (count < 1) return rolled;
-    const std::vector<std::shared_ptr<DBTrait>> rows = data.empty() ? DBHelper::GetList<DBTrait>() : data;
+    const std::vector<std::shared_ptr<DBTrait>> rows = data.empty() ? DBHelper::GetListDBTrait() : data;
     const std::vector<float> rates = list_rate.empty() ? GetTraitSummonRate() : list_rate;
     if (rates.empty()) return rolled;
     engine::Random& random = EconomyRandom::Stream();
@@ -166,8 +160,12 @@ void TraitUtils::ApplyTraitStat(HeroMainStatModel& model, bool reload_all_stat) 
     size_t sssCount = 0;
     if (gameData && gameData->data && gameData->data->equipped_trait) {
         for (const auto& [slot, namecode] : *gameData->data->equipped_trait) {
-            const auto row = traitRow(namecode);
-            if (!row) continue;
+            const auto row = DBHelper::GetDBTraitByNamecode(namecode);
+            if (!row) {
+                engine::log::warn("equipped trait '{}' in slot {} has no trait row: it adds nothing",
+                                  namecode.value_or(""), slot);
+                continue;
+            }
             if (auto node = traitSlot(model, statOf(row->trait_type))) node->value += row->value;
             if (row->rank >= kRankSSS) ++sssCount;
         }

@@ -1,6 +1,8 @@
 // World and local transform values through parent chains, re-parenting and sibling order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
@@ -130,6 +132,64 @@ TEST_F(TransformTest, PointsAndVectorsBothWays) {
     expectNear(frame->transform().inverseTransformPoint({3, 6, 0}), {1, 0, 0});
     expectNear(frame->transform().transformVector({1, 0, 0}), {0, 2, 0});
     expectNear(frame->transform().inverseTransformVector({0, 2, 0}), {1, 0, 0});
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Turns out of the plane: a point seen after the z turn, then the x turn, then the y turn, flat.
+TEST(TransformTiltTest, TurnsAboutXAndYSquashThePlaneByTheirCosines) {
+    Engine engine;
+    struct Case {
+        const char* what;
+        Vec3 turn;  // x, y, z degrees
+        Vec3 local;
+        Vec3 world;
+    } cases[] = {
+        {"y 60 halves x", {0, 60, 0}, {2, 1, 0}, {1, 1, 0}},
+        {"y 90 is edge-on", {0, 90, 0}, {2, 1, 0}, {0, 1, 0}},
+        {"y 180 mirrors", {0, 180, 0}, {2, 1, 0}, {-2, 1, 0}},
+        {"y -60 halves x too", {0, -60, 0}, {2, 1, 0}, {1, 1, 0}},
+        {"x 60 halves y", {60, 0, 0}, {2, 1, 0}, {2, 0.5f, 0}},
+        {"z 90 then y 60", {0, 60, 90}, {1, 0, 0}, {0, 1, 0}},
+        {"z 90 then y 60, up", {0, 60, 90}, {0, 1, 0}, {-0.5f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* object = GameObject::create(c.what);
+        object->transform().setLocalRotationX(c.turn.x);
+        object->transform().setLocalRotationY(c.turn.y);
+        object->transform().setLocalRotationZ(c.turn.z);
+        expectNear(object->transform().transformPoint(c.local), c.world);
+        // The world z turn is still the sum of the z turns.
+        EXPECT_FLOAT_EQ(object->transform().rotationZ(), c.turn.z);
+    }
+}
+
+TEST(TransformTiltTest, AChildOfATurnedParentIsSquashedAndMapsBack) {
+    Engine engine;
+    GameObject* parent = GameObject::create("Card");
+    parent->transform().setLocalPosition({10, 0, 0});
+    parent->transform().setLocalRotationY(60.0f);
+    GameObject* child = GameObject::create("Face", &parent->transform());
+    child->transform().setLocalPosition({4, 2, 0});
+    child->transform().setLocalRotationY(60.0f);
+    expectNear(child->transform().position(), {12, 2, 0});
+    expectNear(child->transform().transformPoint({4, 0, 0}), {13, 2, 0});
+    expectNear(child->transform().inverseTransformPoint({13, 2, 0}), {4, 0, 0});
+    EXPECT_NEAR(child->transform().tiltScale().x, 0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(child->transform().tiltScale().y, 1.0f);
+    // Each turn is a change the stamps see.
+    const uint64_t before = child->transform().changeStamp();
+    parent->transform().setLocalRotationX(10.0f);
+    EXPECT_GT(child->transform().changeStamp(), before);
+    // Edge-on, nothing maps back rather than a division by zero.
+    parent->transform().setLocalRotationY(90.0f);
+    const Vec3 back = child->transform().inverseTransformPoint({13, 2, 0});
+    EXPECT_TRUE(std::isfinite(back.x) && std::isfinite(back.y));
 }
 
 }  // namespace

@@ -442,5 +442,32 @@ TEST_F(DrawPassTest, AQuadKeepsItsOwnMaterialSortsWithSpritesAndItsPatternFollow
     EXPECT_EQ(stripeXs(list).size(), 4u);
 }
 
+TEST_F(DrawPassTest, ASpriteTurnedAboutItsVerticalAxisDrawsNarrower) {
+    camera();
+    GameObject* parent = GameObject::create("Board");
+    parent->transform().setLocalRotationY(60.0f);
+    SpriteRenderer* tile = sprite("Tile", {0, 0, 0}, &parent->transform());
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands()[0].rect.w, 64.0f);
+    EXPECT_FLOAT_EQ(list.commands()[0].rect.h, 128.0f);
+    // Nested turns squash one after the other.
+    tile->transform().setLocalRotationY(60.0f);
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands()[0].rect.w, 32.0f);
+    // Past edge-on the far side shows, mirrored.
+    parent->transform().setLocalRotationY(0.0f);
+    tile->transform().setLocalRotationY(120.0f);
+    frames.buildFrame(engine.world(), screen, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands()[0].rect.w, 64.0f);
+    EXPECT_TRUE(list.spriteOptions(list.commands()[0]).flipX);
+    // Edge-on it is not drawn.
+    tile->transform().setLocalRotationY(90.0f);
+    frames.buildFrame(engine.world(), screen, list);
+    EXPECT_TRUE(list.empty());
+}
+
 }  // namespace
 }  // namespace engine

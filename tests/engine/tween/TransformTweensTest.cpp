@@ -43,4 +43,25 @@ TEST(TransformTweens, KillByObjectCompletesWhenAsked) {
     EXPECT_EQ(object->transform().localPosition(), Vec3(4.0f, 2.0f));
 }
 
+TEST(TransformTweens, TurnsAboutXAndYReachTheirEnds) {
+    Engine engine;
+    GameObject* card = GameObject::create("Card");
+    DOLocalRotateY(*card, 90.0f, 0.5f).setEase(Ease::Linear);
+    engine.runFrames(15, kFrame);
+    EXPECT_NEAR(card->transform().localRotationY(), 45.0f, 4.0f);
+    engine.runFrames(20, kFrame);
+    EXPECT_FLOAT_EQ(card->transform().localRotationY(), 90.0f);
+    EXPECT_NEAR(card->transform().tiltScale().x, 0.0f, 1e-6f);
+
+    GameObject* die = GameObject::create("Die");
+    DOLocalRotateX(*die, -30.0f, 0.2f);
+    DOLocalRotate(*card, Vec3(20.0f, 0.0f, 45.0f), 0.2f);
+    engine.runFrames(20, kFrame);
+    EXPECT_FLOAT_EQ(die->transform().localRotationX(), -30.0f);
+    EXPECT_FLOAT_EQ(card->transform().localRotationX(), 20.0f);
+    EXPECT_FLOAT_EQ(card->transform().localRotationY(), 0.0f);
+    EXPECT_FLOAT_EQ(card->transform().localRotationZ(), 45.0f);
+    EXPECT_EQ(engine.tweens().activeCount(), 0);
+}
+
 }  // namespace

@@ -334,5 +334,51 @@ TEST_F(CanvasTest, TextsDrawAtTheirScaledFontSize) {
     EXPECT_EQ(drawn->rect, (RectF{440.0f, 1240.0f, 400.0f, 80.0f}));
 }
 
+TEST_F(CanvasTest, ACardTurnedAboutItsVerticalAxisDrawsSquashedByTheCosine) {
+    Canvas* root = canvas();
+    Image* card = createImage("Card", &root->gameObject(), ElementOptions::at({0.5f, 0.5f}, {}, {200, 100}),
+                              "Sprites/card");
+    Text* label =
+        createText("Label", &card->gameObject(), "Rank", ElementOptions::at({0.5f, 0.5f}, {}, {200, 40}));
+    label->setFontSize(20.0f);
+    struct Case {
+        float degrees;
+        float width;  // of the card on the surface, 0: not drawn
+        bool flipped;
+    } cases[] = {{0.0f, 200.0f, false},
+                 {60.0f, 100.0f, false},
+                 {-60.0f, 100.0f, false},
+                 {90.0f, 0.0f, false},
+                 {120.0f, 100.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        card->gameObject().transform().setLocalRotationY(c.degrees);
+        frame();
+        const std::vector<std::string> drawn = spriteOrder();
+        const DrawCommand* text = list.findText("Rank");
+        if (c.width == 0.0f) {
+            // Edge-on: neither the picture nor the text is drawn.
+            EXPECT_TRUE(drawn.empty());
+            EXPECT_EQ(text, nullptr);
+            continue;
+        }
+        ASSERT_EQ(drawn, (std::vector<std::string>{"Sprites/card"}));
+        const DrawCommand& picture = list.commands().front();
+        EXPECT_NEAR(picture.rect.w, c.width, 0.01f);
+        EXPECT_NEAR(picture.rect.h, 100.0f, 0.01f);
+        EXPECT_NEAR(picture.rect.x + picture.rect.w * 0.5f, 320.0f, 0.01f);  // about its centre
+        EXPECT_EQ(list.spriteOptions(picture).flipX, c.flipped);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(list.textStyle(*text).scaleX, c.width / 200.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(list.textStyle(*text).fontSize, 20.0f);
+    }
+    // A turn about the horizontal axis squashes up the screen instead.
+    card->gameObject().transform().setLocalRotationY(0.0f);
+    card->gameObject().transform().setLocalRotationX(60.0f);
+    frame();
+    EXPECT_NEAR(list.commands().front().rect.w, 200.0f, 0.01f);
+    EXPECT_NEAR(list.commands().front().rect.h, 50.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -1,7 +1,8 @@
 // Covers the trait re-roll (prices by slots kept, refusals, the slots written), the trait roll's rank
-// table, the gold stat upgrade paying every level it adds, and the talent status and purchase edges: runes
-// by purchase number, the first refusal, forced and random lines, lines at their last level, a missing price
-// row, a status used twice and the talent row committed with its price.
+// table, the trait-row accessors, bad trait configuration texts, the gold stat upgrade paying every level it
+// adds, and the talent status and purchase edges: runes by purchase number, the first refusal, forced and
+// random lines, lines at their last level, a missing price row, a status used twice and the talent row
+// committed with its price.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/GameRulesFixture.h"
+#include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ProgressionTables.h"
 #include "game/database/records/SkillTables.h"
@@ -164,6 +166,74 @@ TEST_F(TraitTalentRulesTest, TraitRollRanksFollowTheRunningTotals) {
     ASSERT_TRUE(model);
     EXPECT_EQ(model->type, HeroMainStat::HP);
     EXPECT_EQ(model->rank, ItemRank::SS);
+}
+
+TEST_F(TraitTalentRulesTest, TraitRowAccessorsMatchExactlyAndKeepTableOrder) {
+    // Beside the fixture's rows: a stat spelled in other cases, one with a blank, and a name code twice.
+    RecordList<DBTrait> rows = DBHelper::GetListDBTrait();
+    auto extra = [&](int32_t id, const std::string& code, const std::string& stat) {
+        auto row = std::make_shared<DBTrait>();
+        row->id = id;
+        row->namecode = code;
+        row->trait_type = stat;
+        row->rank = 2;
+        row->value = 0.5f;
+        rows.push_back(row);
+    };
+    extra(20, "lower", "atk");
+    extra(21, "blank", "ATK ");
+    extra(22, "trait_4", "HP");
+    extra(23, "late_atk", "ATK");
+    DBHelper::SaveConfigs(rows);
+
+    std::vector<std::string> all;
+    for (const auto& row : DBHelper::GetListDBTrait())
+        all.push_back(row->namecode.value_or(""));
+    EXPECT_EQ(all, (std::vector<std::string>{"trait_0", "trait_1", "trait_2", "trait_3", "trait_4", "trait_5",
+                                             "trait_6", "trait_7", "trait_8", "lower", "blank", "trait_4",
+                                             "late_atk"}));
+    std::vector<std::string> attack;
+    for (const auto& row : DBHelper::GetListDBTraitByType("ATK"))
+        attack.push_back(row->namecode.value_or(""));
+    EXPECT_EQ(attack,
+              (std::vector<std::string>{"trait_0", "trait_2", "trait_4", "trait_6", "trait_8", "late_atk"}));
+    EXPECT_TRUE(DBHelper::GetListDBTraitByType("Atk").empty());
+    EXPECT_TRUE(DBHelper::GetListDBTraitByType("").empty());
+
+    // The first row of a name code wins, here and in the model built from it.
+    const auto first = DBHelper::GetDBTraitByNamecode(std::string("trait_4"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 5);
+    EXPECT_EQ(TraitUtils::GetTraitModelByNamecode(std::string("trait_4"))->type, HeroMainStat::ATK);
+    EXPECT_FALSE(DBHelper::GetDBTraitByNamecode(std::string("TRAIT_4")));
+    EXPECT_FALSE(DBHelper::GetDBTraitByNamecode(std::nullopt));
+    EXPECT_FALSE(TraitUtils::GetTraitModelByNamecode(std::string("missing")));
+}
+
+TEST_F(TraitTalentRulesTest, BadTraitConfigurationTextsGiveTheirDocumentedAnswers) {
+    // Two prices for three locks: the roll of two slots has no price and charges nothing.
+    setConfig({{"trait_change_price", "5|10"}, {"trait_synergy_bonus", "{"}});
+    gameData->data->trait_material = 100;
+    gameData->data->equipped_trait.emplace();
+    EXPECT_EQ(TraitUtils::GetListTraitChangePrice(), (std::vector<int32_t>{5, 10}));
+    const auto refused = OfflineLogic::DoSummonTrait({3, 4}, {}, {}, {});
+    EXPECT_EQ(refused->success, 0);
+    EXPECT_EQ(refused->error_code, 0);
+    EXPECT_EQ(gameData->data->trait_material, 100);
+    EXPECT_TRUE(gameData->data->equipped_trait->empty());
+    EXPECT_EQ(OfflineLogic::DoSummonTrait({0, 1, 2, 3, 4}, {}, {}, {})->success, 1);
+    EXPECT_EQ(gameData->data->trait_material, 95);
+
+    // An unreadable synergy text: no bonus, however many SSS traits.
+    EXPECT_TRUE(TraitUtils::GetTraitSynergyData().empty());
+    for (int32_t slot = 0; slot < 5; ++slot)
+        gameData->data->SetTrait(slot, "trait_8");
+    HeroMainStatModel model;
+    model.InitMainStatModel();
+    TraitUtils::ApplyTraitStat(model, false);
+    EXPECT_NEAR(model.atk_trait->value, 5 * 0.09, 1e-6);
+    EXPECT_DOUBLE_EQ(model.atk_trait_synergy->value, 0.0);
+    EXPECT_DOUBLE_EQ(model.hp_trait_synergy->value, 0.0);
 }
 
 TEST_F(TraitTalentRulesTest, GoldStatPaysEveryLevelItAdds) {

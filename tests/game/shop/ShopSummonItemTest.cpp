@@ -432,10 +432,10 @@ TEST_F(ShopSummonItemTest, TheRarityPopupStepsBetweenOneAndTen) {
 }
 
 TEST_F(ShopSummonItemTest, ATraitRateRowShowsItsRankAndFourDecimals) {
-    auto* row =
-        UI::Shop::TraitSummonRateDetailItem::Create(&canvas->gameObject(), {"rank_f", "rank_e", "rank_d"});
+    auto* row = TraitSummonRateDetailItem::Create("TraitRate", &canvas->gameObject(), 300.0f);
     row->SetUI(2, 12.5f);
-    EXPECT_EQ(row->imgRank->sprite(), "rank_d");
+    EXPECT_EQ(row->imgRank->sprite(), "Images/UI/Trait/rank_D");
+    EXPECT_EQ(textOf(row->txtRank), "D");
     EXPECT_EQ(textOf(row->txtRate), "12.5000%");
     row->SetUI(9, 0.25f);
     EXPECT_EQ(row->imgRank->sprite(), "") << "a rank without a picture";

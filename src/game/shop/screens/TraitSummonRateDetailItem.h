@@ -1,4 +1,4 @@
-// One row of the trait summon-rate list: the rank's picture and its rate in percent.
+// One row of the trait re-roll chances: the rank badge and the chance in percent with four decimals.
 #pragma once
 
 #include <cstdint>
@@ -11,20 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace UI::Shop {
-
 class TraitSummonRateDetailItem : public engine::Component {
 public:
-    // A row under `parent` with one picture per trait rank.
-    static TraitSummonRateDetailItem* Create(engine::GameObject* parent,
-                                             std::vector<std::string> rankSprites);
+    static constexpr float kHeight = 56.0f;
+    // A row `width` wide under `parent` (a layout places it).
+    static TraitSummonRateDetailItem* Create(const std::string& name, engine::GameObject* parent,
+                                             float width);
 
-    std::vector<std::string> listRankSprite;
+    std::vector<std::string> listRankSprite;  // one per trait rank, F first
     engine::Handle<engine::ui::Image> imgRank;
-    engine::Handle<engine::ui::Text> txtRate;
+    engine::Handle<engine::ui::Text> txtRank, txtRate;
 
-    // `rate` is already in percent; a rank without a picture leaves the image empty.
+    // The badge of rank number `rank` and "18.8982%" for a rate of 18.89818.
     void SetUI(int32_t rank, float rate);
 };
-
-}  // namespace UI::Shop

@@ -1,16 +1,20 @@
 // The shipped rows of the hero, skill, battle, progression and gacha tables, built by the real builder from
 // assets/db: the file holds them, and the game's lookups find the first world's content.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "RecordsTestSupport.h"
+#include "engine/random/Random.h"
 #include "game/battle/skills/DBHelperPerks.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/ShippedDatabase.h"
+#include "game/loadout/TraitUtils.h"
 #include "game/shop/GachaManager.h"
 #include "support/TestFolders.h"
 
@@ -184,6 +188,42 @@ TEST_F(ShippedBattleTablesTest, ProgressionRowsAreUsable) {
     std::map<std::string, int32_t> positions;
     for (const auto& node : nodes)
         EXPECT_EQ(*node->mastery_id, *node->type + "_" + std::to_string(positions[*node->type]++));
+}
+
+TEST_F(ShippedBattleTablesTest, EveryTraitRankCanBeRolledAndEveryTraitHasItsTextsAndBadge) {
+    const auto rows = DBHelper::GetListDBTrait();
+    std::set<int32_t> ranks;
+    std::ifstream languageFile(fs::path(VEXBOLT_SOURCE_DIR) / "assets/Data/quillmere_language.json");
+    const nlohmann::json language = nlohmann::json::parse(languageFile);
+    for (const auto& row : rows) {
+        ranks.insert(row->rank);
+        const std::string stat = row->trait_type.value_or("");
+        EXPECT_TRUE(EnumFromName<HeroMainStat>(stat).has_value()) << stat;
+        EXPECT_TRUE(language.contains("Default/trait_desc_" + stat)) << stat;
+        EXPECT_TRUE(language.contains("Default/" + stat)) << stat;
+    }
+    EXPECT_EQ(ranks, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    for (const char* rank : {"F", "E", "D", "C", "B", "A", "S", "SS", "SSS"})
+        EXPECT_TRUE(fs::exists(fs::path(VEXBOLT_SOURCE_DIR) / "assets" /
+                               fmt::format("Images/UI/Trait/rank_{}.png", rank)))
+            << rank;
+    // SSS traits raise stats the hero model takes, and the shipped synergy list reads.
+    for (const auto& row : rows) {
+        if (row->rank == 8) {
+            EXPECT_NE(row->trait_type, "ASPD") << row->namecode.value_or("");
+        }
+    }
+    EXPECT_GE(TraitUtils::GetTraitSynergyData().size(), 3u);
+
+    // With the default weights no draw lands on a rank without rows.
+    engine::random().reseed(125);
+    const std::vector<float> rates = TraitUtils::GetTraitSummonRate();
+    ASSERT_EQ(rates.size(), 9u);
+    EXPECT_FLOAT_EQ(rates.back(), 1000001.0f);
+    size_t drawn = 0;
+    for (int roll = 0; roll < 10000; ++roll)
+        drawn += TraitUtils::GetSummonTrait(1, rows, rates).size();
+    EXPECT_EQ(drawn, 10000u);
 }
 
 }  // namespace
