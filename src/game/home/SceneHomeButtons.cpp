@@ -30,6 +30,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/quests/QuestNotices.h"
+#include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/QuestPopups.h"
 #include "game/server/InternetHelper.h"
 #include "game/server/MyTimeManager.h"

@@ -60,6 +60,7 @@
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
+#include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/shop/screens/PopupBuyGold.h"
@@ -181,6 +182,7 @@ constexpr Entry kEntries[] = {
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
     {PopupRefundEvent::kTemplatePath, Closes},
+    {PopupDailyQuest::kTemplatePath, Closes},
     // loadout/
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
@@ -266,6 +268,7 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupAchievementComplete::kTemplatePath,
                                    &PopupAchievementComplete::BuildTemplate);
     resources.registerTemplateOnce(PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
+    resources.registerTemplateOnce(PopupDailyQuest::kTemplatePath, &PopupDailyQuest::BuildTemplate);
     PetScreenTemplates::Register(resources);
     resources.registerTemplateOnce(PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     resources.registerTemplateOnce(PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
