@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the English texts of the quest popup (its titles, tabs, buttons and the row descriptions of the
-daily quests, weekly quests and game achievements) into assets/Data/quillmere_language.json, under the key
+daily quests, weekly quests and game achievements) and of the beginner challenge popup into assets/Data/quillmere_language.json, under the key
 "<category>/<name code>" the screens look up. Weekly and achievement descriptions take the goal as {0}.
 
 A key the file already holds keeps its texts (other languages included); only missing keys are added. The
@@ -47,7 +47,31 @@ ACHIEVEMENTS = {
     "OpenChest": "Open {0} chests",
 }
 
+CHALLENGE = {
+    "login": "Log in to the game",
+    "clear_chapter": "Clear",
+    "enhance_atk": "Enhance ATK {0} times",
+    "enhance_hp": "Enhance HP {0} times",
+    "enhance_hp_recovery": "Enhance HP Recovery {0} times",
+    "enhance_aspd": "Enhance attack speed {0} times",
+    "enhance_critical_hit_chance": "Enhance critical chance {0} times",
+    "enhance_critical_hit_damage": "Enhance critical damage {0} times",
+    "summon_gear": "Summon gear {0} times",
+    "summon_skill": "Summon skills {0} times",
+    "summon_pet": "Summon pets {0} times",
+    "watch_ads": "Watch {0} ads",
+    "receive_favour": "Receive {0} favours",
+    "clear_boss_raid": "Clear the Boss Raid {0} times",
+    "clear_gold_rush": "Clear the Gold Rush {0} times",
+}
+
 TEXTS = {
+    "BeginnerChallenge": {
+        "beginner_challenge": "7-DAY CHALLENGE",
+        "receive_all": "RECEIVE ALL",
+        "new_quest_every_day": "A new quest opens every day",
+        **{"beginner_challenge_desc_" + k: v for k, v in CHALLENGE.items()},
+    },
     "DailyQuest_Achie": {
         "Daily Quest": "DAILY QUESTS",
         "Weekly Quest": "WEEKLY QUESTS",

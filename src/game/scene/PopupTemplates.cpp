@@ -60,6 +60,7 @@
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
+#include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
@@ -183,6 +184,7 @@ constexpr Entry kEntries[] = {
     {PopupAchievementComplete::kTemplatePath, None},
     {PopupRefundEvent::kTemplatePath, Closes},
     {PopupDailyQuest::kTemplatePath, Closes},
+    {PopupChallenge7Days::kTemplatePath, Closes},
     // loadout/
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
@@ -269,6 +271,7 @@ void Register(engine::Resources& resources) {
                                    &PopupAchievementComplete::BuildTemplate);
     resources.registerTemplateOnce(PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
     resources.registerTemplateOnce(PopupDailyQuest::kTemplatePath, &PopupDailyQuest::BuildTemplate);
+    resources.registerTemplateOnce(PopupChallenge7Days::kTemplatePath, &PopupChallenge7Days::BuildTemplate);
     PetScreenTemplates::Register(resources);
     resources.registerTemplateOnce(PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     resources.registerTemplateOnce(PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);
