@@ -1105,6 +1105,7 @@ FAMILIES = [
     (r"^Images/UI/Icon/advertise$", lambda p: emoji("📺", 64)),
     (r"^Images/UI/Icon/lock$", lambda p: emoji("🔒", 64)),
     (r"^Images/UI/Icon/check$", lambda p: emoji("✅", 64)),
+    (r"^Images/UI/Quest/mark_question$", lambda p: emoji("❓", 64)),
     # The title bands of the gear detail popup, one per rarity colour.
     (r"^Images/UI/Header_(White|Green|Blue|Purple|Yellow|Red)$",
      lambda p: nine_slice(button(HEADER_COLOURS[p.rsplit("_", 1)[1]], (256, 96)), 28)),
