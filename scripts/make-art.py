@@ -1170,6 +1170,7 @@ FAMILIES = [
     (r"^Images/UI/Trait/slot_bg$", lambda p: nine_slice(panel((64, 72, 112)), 36)),
     (r"^Images/UI/Trait/slot_bg_locked$", lambda p: nine_slice(panel((132, 100, 48)), 36)),
     (r"^Images/UI/Icon/check$", lambda p: emoji("✅", 64)),
+    (r"^Images/UI/Quest/mark_question$", lambda p: emoji("❓", 64)),
     # The title bands of the gear detail popup, one per rarity colour.
     (r"^Images/UI/Header_(White|Green|Blue|Purple|Yellow|Red)$",
      lambda p: nine_slice(button(HEADER_COLOURS[p.rsplit("_", 1)[1]], (256, 96)), 28)),

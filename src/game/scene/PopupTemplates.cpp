@@ -60,6 +60,8 @@
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
+#include "game/quests/screens/PopupChallenge7Days.h"
+#include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/shop/screens/PopupAutoSummon.h"
@@ -189,6 +191,8 @@ constexpr Entry kEntries[] = {
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
     {PopupRefundEvent::kTemplatePath, Closes},
+    {PopupDailyQuest::kTemplatePath, Closes},
+    {PopupChallenge7Days::kTemplatePath, Closes},
     // loadout/
     {PopupPetStat::kTemplatePath, Closes},
     // ads/
@@ -274,6 +278,8 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupAchievementComplete::kTemplatePath,
                                    &PopupAchievementComplete::BuildTemplate);
     resources.registerTemplateOnce(PopupRefundEvent::kTemplatePath, &PopupRefundEvent::BuildTemplate);
+    resources.registerTemplateOnce(PopupDailyQuest::kTemplatePath, &PopupDailyQuest::BuildTemplate);
+    resources.registerTemplateOnce(PopupChallenge7Days::kTemplatePath, &PopupChallenge7Days::BuildTemplate);
     PetScreenTemplates::Register(resources);
     resources.registerTemplateOnce(PopupInterRewards::kTemplatePath, &PopupInterRewards::BuildTemplate);
     resources.registerTemplateOnce(PopupWatchAdReward::kTemplatePath, &PopupWatchAdReward::BuildTemplate);

@@ -1,5 +1,5 @@
-// Small button helpers: lock overlays, named buttons shown by name, and the effect over an in-battle
-// button.
+// Small button helpers: lock overlays and named buttons shown by name (the effect over an in-battle
+// button is ButtonFXController.h).
 #pragma once
 
 #include <string>
@@ -23,16 +23,6 @@ public:
 
 private:
     void showSprite(const std::string& sprite);
-};
-
-class ButtonFXController : public engine::Component {
-public:
-    void DoAnimActive() { gameObject().setActive(true); }
-    void DoAnimFocus() { gameObject().setActive(true); }
-    void DoAnimEnd() { gameObject().setActive(false); }
-
-protected:
-    void awake() override { gameObject().setActive(false); }
 };
 
 namespace UI::Common {

@@ -22,7 +22,7 @@
 #include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
-#include "game/quests/screens/QuestPopups.h"
+#include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
 #include "game/server/ServerSettings.h"
