@@ -1,5 +1,6 @@
 // Builders of scheduled events (calls, waits, repeats, conditional starts, sequences, parallel groups, the
-// removal of the node) and the plane geometry the nodes turn and aim with. No state of its own.
+// removal of the node), the motion builders that change a node's velocity, turn, scale or position when
+// they fire, and the plane geometry the nodes turn and aim with. No state of its own.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,42 @@ public:
     static NodeEvent spawn(const std::vector<NodeEvent>& Actionevents);
     // Replays the elements every sum of their periods; each cycle starts them together.
     static NodeEvent repeatForever(const std::vector<NodeEvent>& Actionevents);
+
+    // ---- motion ----
+    // Each fires once. "After delay" builders fire `delay` after their first visit and occupy `delay` in a
+    // sequence; timed ones (scaleTo, tweens, moveBy, dashBy, slides) fire `delay` after their first visit
+    // and occupy `time`. Each firing keeps its start values in a record of its own, so a repeated event
+    // starts afresh. A `time` of 0 or less, or any non-finite argument, applies the end state at the
+    // firing (a non-finite vector counts as no change; a non-finite delay as 0), with one log line.
+
+    // The shared callback that returns the zero velocity.
+    static const Move& zeroMove();
+
+    static NodeEvent setVelocity(Move move, bool resetTick, float delay);
+    static NodeEvent setVelocity(engine::Vec3 velocity, float delay);
+    static NodeEvent setAcceleration(engine::Vec3 accelaration, float delay);
+    static NodeEvent setRotation(Rotate rotate, float delay);
+    static NodeEvent setScale(Scale move, float delay);
+    // Zero velocity and acceleration, the move callback off.
+    static NodeEvent stop(float delay);
+    // Adds `rotation` to the local Euler angles over `time` of node clock, stepping by the frame length;
+    // the turning starts a further `delay` after the firing.
+    static NodeEvent rotateBy(engine::Vec3 rotation, float time, float delay);
+    // Turns the heading by `rotation` at a constant rate and lands exactly on the end angle after `time`.
+    static NodeEvent rotateBy(float rotation, float time, float delay);
+    static NodeEvent scaleTo(engine::Vec3 scale, float time, float delay);
+    // Out by `dis` and back over `time`; back exactly on the start unless `additive`.
+    static NodeEvent shake(engine::Vec3 dis, float time, float delay, bool additive);
+    // Triangular speed profile, placed exactly on the target at the end.
+    static NodeEvent tweenBy(engine::Vec3 dis, float time, float delay);
+    static NodeEvent tweenTo(engine::Vec3 pos, float time, float delay);
+    // Constant velocity dis / time; with `bStop` the node stops after `time`.
+    static NodeEvent moveBy(engine::Vec3 dis, float time, bool bStop, float delay);
+    // Accelerates from rest, placed exactly on start + dis after `time`, then stopped.
+    static NodeEvent dashBy(engine::Vec3 dis, float time, float delay);
+    // Uniform deceleration to rest over `time`; the distance to `pos` is taken from the world position.
+    static NodeEvent slideTo(engine::Vec3 pos, float time, float delay);
+    static NodeEvent slideBy(engine::Vec3 dis, float time, float delay);
 
     // Length in the plane (z ignored).
     static float getLength(engine::Vec3 vec);

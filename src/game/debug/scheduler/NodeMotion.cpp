@@ -12,7 +12,11 @@ namespace ActionSystem {
 void Node::move() {
     const float step = nodeStep();
     if (moveByDelegate) {
-        velocity = moveBy(localTime);
+        // Held outside the member while it runs: a callback may replace itself (a tween going still at its
+        // end), which would otherwise destroy the callable in the middle of its call.
+        Actions::Move running = std::exchange(moveBy, nullptr);
+        velocity = running ? running(localTime) : engine::Vec3{};
+        if (!moveBy) moveBy = std::move(running);
     } else if (accelerationNotZero) {
         velocity = velocity + acceleration * step;
     }
@@ -36,9 +40,13 @@ void Node::turn() {
     } else if (angle < -180.0f) {
         angle += 360.0f;
     }
-    // The transform turns about z alone, so writing z is writing (0, 0, angle).
+    // The heading owns the turn: once z has left it, the rotation is written as (0, 0, angle).
     engine::Transform& own = transform();
-    if (own.localRotationZ() != angle) own.setLocalRotationZ(angle);
+    if (own.localRotationZ() != angle) {
+        own.setLocalRotationX(0.0f);
+        own.setLocalRotationY(0.0f);
+        own.setLocalRotationZ(angle);
+    }
 }
 
 void Node::scale() {
