@@ -96,6 +96,9 @@ GRAVEYARD_TEXTS = {
     "graveyard_ok": "OK",
     "graveyard_quick_mining": "Quick Mining",
     "graveyard_auto_mining": "Auto Mining...",
+    # Quick mining's toasts.
+    "graveyard_next_floor": "Finished mining this floor. Going into the next floor...",
+    "graveyard_auto_mining_finish": "Auto Mining Finish",
 }
 
 CASTLE_TEXTS = {
