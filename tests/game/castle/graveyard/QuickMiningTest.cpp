@@ -1,15 +1,17 @@
 // Covers quick mining on the graveyard popup over a real save file: the walk over a floor with a double
 // grave, a floor finished by the last shovel (the gate, then the end), the button's stop, lock and
-// not-enough paths, a refused ad, a close refused while mining, the popup destroyed mid-run, and a damaged
-// floor that ends mining at once.
+// not-enough paths, a refused ad, a close refused while mining (with a screenshot of the running state), the
+// popup destroyed mid-run, and a damaged floor that ends mining at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "game/ads/AdStandIn.h"
@@ -184,6 +186,10 @@ TEST_F(QuickMiningTest, TheButtonStopsMiningAtOnceAndAClosedPopupKeepsMining) {
     startByAd();
     run(0.15);
     ASSERT_TRUE(popup->IS_AUTO_MINING);
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "graveyard-auto-mining.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
 
     // A close is refused with the message, and mining goes on.
     driver.pressKey(engine::Key::Escape);
