@@ -1,7 +1,7 @@
 // Covers quick mining on the graveyard popup over a real save file: the walk over a floor with a double
 // grave, a floor finished by the last shovel (the gate, then the end), the button's stop, lock and
 // not-enough paths, a refused ad, a close refused while mining (with a screenshot of the running state), the
-// popup destroyed mid-run, and a damaged floor that ends mining at once.
+// popup destroyed mid-run, a floor replaced mid-run, and a damaged floor that ends mining at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -289,6 +289,29 @@ TEST_F(QuickMiningTest, DestroyingThePopupMidRunStopsMiningWithAConsistentRecord
     for (const auto& cell : *saved->graveyard_data->board_data)
         hits += (cell->is_double_grave ? 2 : 1) - std::max(cell->durable, 0);
     EXPECT_EQ(hits, 8 - left);
+}
+
+TEST_F(QuickMiningTest, AFloorReplacedMidRunIsMinedFromItsFirstCell) {
+    store(quickMiningFloor(2, {}), 6);
+    PopupCastleGraveyard* popup = open();
+    ASSERT_NE(popup, nullptr);
+    startByAd();
+    run(0.1);
+    ASSERT_TRUE(popup->IS_AUTO_MINING);
+    const std::shared_ptr<CastleGraveyardData> old = progress().graveyard_data;
+    const size_t oldDug = dugCells(*old).size();
+    // Another floor arrives (as from a reloaded record), its first two cells already open.
+    store(quickMiningFloor(6, {}, {0, 1}), progress().graveyard_shovel);
+    popup->UpdateBoard();
+    const int32_t left = progress().graveyard_shovel;
+    run(1.0);
+    EXPECT_EQ(dugCells(*old).size(), oldDug) << "the old floor is left alone";
+    std::vector<int32_t> expected{0, 1};
+    for (int32_t i = 0; i < left; ++i)
+        expected.push_back(2 + i);
+    EXPECT_EQ(dugCells(*progress().graveyard_data), expected);
+    EXPECT_EQ(progress().graveyard_shovel, 0);
+    EXPECT_FALSE(popup->IS_AUTO_MINING);
 }
 
 TEST_F(QuickMiningTest, ADamagedFloorWithNothingToDigEndsMiningAtOnceAndTheFrameLoopGoesOn) {
