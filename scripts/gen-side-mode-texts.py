@@ -96,6 +96,21 @@ GRAVEYARD_TEXTS = {
     "graveyard_ok": "OK",
     "graveyard_quick_mining": "Quick Mining",
     "graveyard_auto_mining": "Auto Mining...",
+    # Quick mining's toasts.
+    "graveyard_next_floor": "Finished mining this floor. Going into the next floor...",
+    "graveyard_auto_mining_finish": "Auto Mining Finish",
+    # The guide's two pages and its button.
+    "graveyard_guide_title": "Graveyard Guide",
+    "graveyard_next": "Next",
+    "graveyard_guide_dig": "Dig the graves of each floor for souls, rubies, tools and hero material.",
+    "graveyard_guide_shovel": "The shovel digs one grave. A double grave takes two hits.",
+    "graveyard_guide_sword": "The sword defeats a monster you have dug up.",
+    "graveyard_guide_tnt": "TNT blasts open the 3 x 3 graves around the one you pick.",
+    "graveyard_guide_gate":
+        "Every floor hides a gate. Tap it once it is dug up to reach the next floor and earn rubies.",
+    "graveyard_guide_refill": "Shovels come back over time, up to their limit.",
+    "graveyard_guide_research": "Spend souls on research for more shovels, a faster refill and more souls.",
+    "graveyard_guide_quick": "Quick Mining digs floor after floor with your shovels after one ad.",
 }
 
 CASTLE_TEXTS = {

@@ -12,6 +12,7 @@
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/castle/screens/CastleFeaturePopups.h"
 #include "game/castle/screens/PopupCastleResearch.h"
+#include "game/castle/screens/UICastleGraveyardItem.h"
 #include "game/castle/screens/UICastleResearchItem.h"
 #include "game/core/LanguageCategory.h"
 #include "game/database/EnumNames.h"
@@ -109,6 +110,14 @@ void buildResearchRow(UICastleResearchItem* cell) {
     cell->txtTime = time;
 }
 
+// The time to the next shovel, under the count.
+void buildGraveyardRow(UICastleGraveyardItem* cell) {
+    engine::ui::Text* time =
+        whiteLabel("txtTime", &cell->gameObject(), {90.0f, -56.0f}, {300.0f, 44.0f}, 26.0f);
+    time->setColor(Color::fromRgba8(255, 226, 120));
+    cell->txtTime = time;
+}
+
 }  // namespace
 
 UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topInset) {
@@ -126,8 +135,8 @@ UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topIns
     title->setText(LanguageUtils::GetLocalizeString("castle_title", "CASTLE", LanguageCategory::Castle));
 
     const CellLook graveyard{
-        CastleMode::Graveyard,       GameFeature::Graveyard, "graveyard", "Graveyard", nullptr,
-        Color::fromRgba8(70, 84, 72)};
+        CastleMode::Graveyard, GameFeature::Graveyard,       "graveyard",
+        "Graveyard",           "Images/UI/graveyard_shovel", Color::fromRgba8(70, 84, 72)};
     const CellLook research{
         CastleMode::Research, GameFeature::Research,         "research",
         "Research",           "Images/UI/research_material", Color::fromRgba8(62, 70, 118)};
@@ -135,11 +144,13 @@ UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topIns
                            "Alchemy",           "Images/UI/luminous", Color::fromRgba8(104, 66, 112)};
     const float top = -110.0f - kCellHeight / 2.0f;
     const float step = kCellHeight + 20.0f;
-    CastleItem* grave = buildCell<CastleItem>(panel, graveyard, top);
+    UICastleGraveyardItem* grave = buildCell<UICastleGraveyardItem>(panel, graveyard, top);
+    buildGraveyardRow(grave);
     UICastleResearchItem* researchCell = buildCell<UICastleResearchItem>(panel, research, top - step);
     buildResearchRow(researchCell);
     CastleItem* luminous = buildCell<UICastleAlchemyItem>(panel, alchemy, top - 2 * step);
-    for (CastleItem* cell : {grave, static_cast<CastleItem*>(researchCell), luminous}) {
+    for (CastleItem* cell :
+         {static_cast<CastleItem*>(grave), static_cast<CastleItem*>(researchCell), luminous}) {
         hub->listCastleItem.emplace_back(cell);
         cell->gameObject().setActive(true);
     }

@@ -79,11 +79,12 @@ class PopupCastleGraveyardTest : public hometest::HomeSceneFixture {
 protected:
     void SetUp() override {
         HomeSceneFixture::SetUp();
+        shippedGuideShowing_ = PopupCastleGraveyard::GuideShowing.install(nullptr);
         progressData().hero_material = 0;
         progressData().research_material = 0;
     }
     void TearDown() override {
-        PopupCastleGraveyard::GuideShowing.install(nullptr);
+        PopupCastleGraveyard::GuideShowing.install(shippedGuideShowing_);
         PopupTutorialMask::m_IsShowing = false;
         if (PopupCastleGraveyard* popup = PopupCastleGraveyard::Instance()) {
             popup->IS_AUTO_MINING = false;
@@ -141,6 +142,8 @@ protected:
     }
 
     engine::ui::UiDriver driver{engine, input, kFrame};
+    // The guide's own answer, taken out for the test (an empty slot: the guide never shows) and put back.
+    decltype(PopupCastleGraveyard::GuideShowing)::Answer shippedGuideShowing_ = nullptr;
 };
 
 // Releases over the board with the home battle's camera and without any battle (the interface canvas).

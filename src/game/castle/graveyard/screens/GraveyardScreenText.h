@@ -39,5 +39,11 @@ inline std::string QuickMining() {
 inline std::string AutoMining() {
     return Text("graveyard_auto_mining", "Auto Mining...");
 }
+inline std::string NextFloor() {
+    return Text("graveyard_next_floor", "Finished mining this floor. Going into the next floor...");
+}
+inline std::string AutoMiningFinish() {
+    return Text("graveyard_auto_mining_finish", "Auto Mining Finish");
+}
 
 }  // namespace GraveyardScreenText

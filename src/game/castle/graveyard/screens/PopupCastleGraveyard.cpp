@@ -3,12 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Color.h"
+#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -32,6 +34,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
@@ -44,6 +47,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/PopupOrder.h"
+#include "game/ui/Toast.h"
 
 namespace {
 
@@ -107,6 +111,26 @@ RewardType resourceOf(Item type) {
 
 int32_t toolSlot(Item type) {
     return type == Item::Sword ? 0 : type == Item::Shovel ? 1 : type == Item::TNT ? 2 : -1;
+}
+
+// The not-enough offer of a tool, without its follow-up.
+NotEnoughResourceData toolOffer(Item type) {
+    NotEnoughResourceData request;
+    request.resourceType = resourceOf(type);
+    request.rewardCount = DBHelper::GetConfigInt(
+        fmt::format(PopupCastleGraveyard::kNotEnoughRewardKey, EnumToString(request.resourceType)), 10);
+    request.targetGameFeature = EnumToString(GameFeature::Graveyard);
+    return request;
+}
+
+void showInfoToast(const std::string& text) {
+    if (Toast* toast = Toast::getInstance())
+        toast->showToast(text, PopupCastleGraveyard::kMiningToastSeconds, ToastType::Info);
+}
+
+int32_t shovelsHeld() {
+    const DBUserProperty* data = progress();
+    return data != nullptr ? data->graveyard_shovel : 0;
 }
 
 // Ads the not-enough popup paid today for the resource.
@@ -186,6 +210,7 @@ void buildTools(PopupCastleGraveyard* popup, engine::GameObject* body) {
     popup->txtQuickMiningGroup = group("txtQuickMiningGroup", GraveyardScreenText::QuickMining());
     popup->txtAutoMiningGroup = group("txtAutoMiningGroup", GraveyardScreenText::AutoMining());
     popup->txtAutoMiningGroup->setActive(false);
+    PopupBuilder::OnClick(mining, popup, &PopupCastleGraveyard::OnClickQuickMining);
 }
 
 }  // namespace
@@ -290,6 +315,9 @@ void PopupCastleGraveyard::Hide() {
 
 void PopupCastleGraveyard::onDisable() {
     SingletonPopup::onDisable();
+    // Quick mining is a routine of the popup and has stopped with it.
+    quickMiningRoutine = 0;
+    IS_AUTO_MINING = false;
     // The tutorial check belongs to the shown popup, as a routine of it would.
     cancelDelayed(kTutCheckName);
     IS_ACTIVE_HOVER = false;
@@ -403,11 +431,8 @@ void PopupCastleGraveyard::SetActiveItem(CastleGraveyardItemType type) {
 }
 
 void PopupCastleGraveyard::OpenPopupNotEnoughResource(CastleGraveyardItemType type) {
-    NotEnoughResourceData request;
-    request.resourceType = resourceOf(type);
+    NotEnoughResourceData request = toolOffer(type);
     const std::string resource = EnumToString(request.resourceType);
-    request.rewardCount = DBHelper::GetConfigInt(fmt::format(kNotEnoughRewardKey, resource), 10);
-    request.targetGameFeature = EnumToString(GameFeature::Graveyard);
     // The popup calls back after its ad flow, watched or not: a count the ad did not raise means no ad was
     // watched, and nothing is counted or reported.
     const int32_t adsBefore = resourceAdsToday(resource);
@@ -453,6 +478,121 @@ engine::Task<void> PopupCastleGraveyard::watchAd(CastleGraveyardItemType type) {
     GameTracking::TrackRewardAds(gameData.get(), placement);
     DBHelper::SaveGameData(gameData, false);
     UpdateUI();
+    UpdateButton();
+}
+
+void PopupCastleGraveyard::OnClickQuickMining() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::GraveyardQuickMining)) {
+        FeatureUnlockRequire::ShowGameFeatureRequire(GameFeature::Mastery);
+        return;
+    }
+    if (shovelsHeld() >= 1) {
+        if (IS_AUTO_MINING) {
+            stopRoutine(quickMiningRoutine);
+            quickMiningRoutine = 0;
+            IS_AUTO_MINING = false;
+            UpdateButton();
+        } else {
+            WatchAdQuickMining();
+        }
+        return;
+    }
+    NotEnoughResourceData request = toolOffer(Item::Shovel);
+    const engine::Handle<PopupCastleGraveyard> self(this);
+    request.onFinishWatchAd = [self] {
+        if (PopupCastleGraveyard* live = self.get()) live->UpdateUI();
+    };
+    if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
+        popup->ShowNotEnoughResource(request);
+}
+
+void PopupCastleGraveyard::WatchAdQuickMining() {
+    if (quickMiningAdPending_) return;
+    quickMiningAdPending_ = true;
+    engine::spawn(watchQuickMiningAd(), aliveCheck());
+}
+
+engine::Task<void> PopupCastleGraveyard::watchQuickMiningAd() {
+    engine::Task<bool> ad = TkAdUtils::ShowAdsAsync(kQuickMiningPlacement);
+    const bool watched = co_await std::move(ad);
+    quickMiningAdPending_ = false;
+    if (!watched) co_return;
+    const auto gameData = DBHelper::GetGameData();
+    if (gameData) {
+        GameTracking::TrackRewardAds(gameData.get(), kQuickMiningPlacement);
+        DBHelper::SaveGameData(gameData, false);
+    }
+    // A popup closed while the ad showed has no board to mine.
+    if (!isActiveAndEnabled()) {
+        SimpleLog::LogWarning("graveyard: quick mining not started, the popup closed during its ad");
+        co_return;
+    }
+    const engine::RoutineId routine = startRoutine(DoQuickMining());
+    // A routine that ended in its first step has cleared its flag and must not be stopped later.
+    if (IS_AUTO_MINING) quickMiningRoutine = routine;
+}
+
+engine::Task<void> PopupCastleGraveyard::DoQuickMining() {
+    if (IS_AUTO_MINING) co_return;
+    IS_AUTO_MINING = true;
+    UpdateButton();
+    for (;;) {
+        const std::shared_ptr<CastleGraveyardData> floor = GraveyardBoard::data();
+        if (!floor || !floor->board_data || Rules() == nullptr) break;
+        // A damaged record may hold fewer cells than its size says: only the stored ones are visited, and
+        // the missing ones keep the floor from counting as uncovered.
+        const int64_t cells = floor->width > 0 && floor->height > 0
+                                  ? static_cast<int64_t>(floor->width) * static_cast<int64_t>(floor->height)
+                                  : 0;
+        const int64_t stored = std::min<int64_t>(cells, static_cast<int64_t>(floor->board_data->size()));
+        int64_t uncovered = 0;
+        bool dug = false;
+        bool stuck = false;
+        bool replaced = false;
+        for (int64_t index = 0; index < stored && !stuck && !replaced; ++index) {
+            const std::shared_ptr<CastleGraveyardItemData> cell = floor->Cell(static_cast<int32_t>(index));
+            if (!cell) continue;
+            // Both hits of a double grave; an uncovered cell needs no shovel and no wait.
+            while (!cell->is_dig) {
+                const int32_t before = shovelsHeld();
+                GraveyardBoard* rules = Rules();
+                if (before < 1 || rules == nullptr) break;
+                rules->UseShovel(static_cast<int32_t>(index));
+                // A hit the rules refused spent nothing: mining ends instead of trying again forever.
+                if (shovelsHeld() >= before) {
+                    stuck = true;
+                    break;
+                }
+                dug = true;
+                co_await engine::delay(kMiningHitSeconds, engine::TimeKind::Real);
+                if (GraveyardBoard::data() != floor) {
+                    replaced = true;
+                    break;
+                }
+            }
+            if (cell->is_dig) ++uncovered;
+            if (!cell->is_dig && shovelsHeld() < 1) break;
+        }
+        if (stuck) break;
+        if (replaced) continue;
+        if (cells > 0 && uncovered == cells) {
+            showInfoToast(GraveyardScreenText::NextFloor());
+            co_await engine::delay(kNextFloorSeconds, engine::TimeKind::Real);
+            GraveyardBoard* rules = Rules();
+            if (rules != nullptr && GraveyardBoard::data() == floor) rules->OnNextLevel();
+        } else if (!dug) {
+            // Nothing was covered, yet the floor is not whole: another pass would find nothing either.
+            break;
+        }
+        if (shovelsHeld() < 1) break;
+    }
+    endQuickMining();
+}
+
+void PopupCastleGraveyard::endQuickMining() {
+    showInfoToast(GraveyardScreenText::AutoMiningFinish());
+    quickMiningRoutine = 0;
+    IS_AUTO_MINING = false;
     UpdateButton();
 }
 

@@ -1,7 +1,8 @@
 // The graveyard popup: the floor number, the souls and hero material held, the three tool buttons, the
 // shovel refill timer, the tool-use event bar and the board. A press on a cell or a tool button and its
 // release on a cell use the selected tool; a tool that ran out is offered; souls and hero material nudge the
-// player into the research and hero level-up tutorials.
+// player into the research and hero level-up tutorials. Quick mining digs floor after floor with the shovels
+// after one rewarded ad.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tasks/RoutineSet.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/EventSystem.h"
@@ -38,6 +40,10 @@ public:
     static constexpr double kLayoutRebuildSeconds = 0.01;
     static constexpr const char* kNotEnoughRewardKey = "not_enough_{0}_reward_count";
     static constexpr const char* kAdPlacement = "graveyard_ads_{0}";
+    static constexpr const char* kQuickMiningPlacement = "graveyard_quick_mining";
+    static constexpr double kMiningHitSeconds = 0.1;  // real time after each shovel hit
+    static constexpr double kNextFloorSeconds = 2.0;  // real time from a mined floor to its gate
+    static constexpr float kMiningToastSeconds = 2.0f;
 
     static PopupCastleGraveyard* getInstance();
     static engine::GameObject* BuildTemplate();
@@ -63,6 +69,7 @@ public:
     engine::Handle<engine::ui::Image> imageBtnMining;
     bool IS_AUTO_MINING = false;
     engine::Handle<engine::GameObject> txtQuickMiningGroup, txtAutoMiningGroup;
+    engine::RoutineId quickMiningRoutine = 0;  // the running quick mining, 0 when none
 
     // Turns the home battle's camera off while shown.
     void Show() override;
@@ -83,6 +90,17 @@ public:
     // an ad of the tool is pending is ignored. Nothing calls it yet.
     void WatchAdsItem(CastleGraveyardItemType type);
     void OnClickOpenGraveyardInformation();
+    // Locked: the Mastery requirement. With a shovel: stops quick mining when it runs, otherwise its ad.
+    // Without: the shovel offer.
+    void OnClickQuickMining();
+    // Shows the quick-mining ad and starts quick mining once it was watched; a call while the ad is pending
+    // is ignored.
+    void WatchAdQuickMining();
+    // Quick mining, a routine of the popup (it stops with the button, a hide or the popup's end): passes
+    // over the floor row by row, digging every covered cell with the shovel, passes the gate of a floor
+    // left all uncovered, and ends with a toast when the shovels run out or a pass finds nothing to dig.
+    // Every hit saves through the board's rules, so a stop at any point leaves a consistent record.
+    engine::Task<void> DoQuickMining();
     void CheckTutHeroLevelup(const DBGameData& gameData);
     void CheckTutResearch(const DBGameData& gameData);
 
@@ -110,6 +128,9 @@ protected:
 private:
     void IECheckTut(GameFeature feature);
     engine::Task<void> watchAd(CastleGraveyardItemType type);
+    engine::Task<void> watchQuickMiningAd();
+    void endQuickMining();
     bool timerRunning_ = false;
     std::array<bool, 3> adPending_{};  // per tool: sword, shovel, TNT
+    bool quickMiningAdPending_ = false;
 };
