@@ -17,6 +17,7 @@
 #include "game/modes/minievents/MiniEventManager.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/Toast.h"
@@ -80,8 +81,14 @@ void buildPlayButton(WhackAMolePlayPanel* panel, engine::GameObject* body) {
     panel->playPriceHolder = holder->getComponent<engine::ui::RectTransform>();
     panel->iconWatchAd = &icon("iconWatchAd", holder, {}, 52.0f, kWatchIcon)->gameObject();
     panel->iconToken = &icon("iconToken", holder, {}, 52.0f, kTokenIcon)->gameObject();
-    engine::ui::Text* caption = whiteLabel("txtPlay", holder, {}, {150.0f, 60.0f}, 36.0f);
+    engine::ui::Text* caption = whiteLabel("txtPlay", holder, {}, {110.0f, 60.0f}, 36.0f);
     caption->setText(text("whack_a_mole_play", "Play"));
+    // The notice badge of a play paid by a token.
+    engine::ui::Image* badge =
+        engine::ui::createImage(MyUtils::kNoticeIconName, &play->gameObject(),
+                                ElementOptions::at({1.0f, 1.0f}, {-6.0f, -6.0f}, {26.0f, 26.0f}));
+    badge->setRaycastTarget(false);
+    badge->gameObject().setActive(false);
 }
 
 }  // namespace

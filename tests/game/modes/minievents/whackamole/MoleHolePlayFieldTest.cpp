@@ -340,6 +340,29 @@ TEST_F(MoleHolePlayFieldTest, TapsSwingTheHammerOnlyDuringAGameAndCountAsStrikes
     EXPECT_EQ(field->_smashDownCount, 1);
 }
 
+TEST_F(MoleHolePlayFieldTest, TheCountdownSoundsItsSecondsAndItsStartOnRealTimeUnderASlowedGame) {
+    Sounds().sfx_countdown_seconds = Clip("countdown_seconds");
+    Sounds().sfx_countdown_start = Clip("countdown_start");
+    engine::Time::setTimeScale(0.5f);
+    field->OnClickStartGame();
+    struct Mark {
+        double at;  // seconds of real time since the start
+        int seconds, start;
+    };
+    double elapsed = 0;
+    for (const Mark mark :
+         {Mark{0.0, 1, 0}, Mark{0.9, 1, 0}, Mark{1.1, 2, 0}, Mark{2.1, 3, 0}, Mark{3.1, 3, 1}}) {
+        Run(mark.at - elapsed);
+        elapsed = mark.at;
+        EXPECT_EQ(Played(Sounds().sfx_countdown_seconds), mark.seconds) << mark.at;
+        EXPECT_EQ(Played(Sounds().sfx_countdown_start), mark.start) << mark.at;
+    }
+    EXPECT_TRUE(CoverShown());
+    Run(0.5);  // the countdown animation (3.5 s of real time) has ended
+    EXPECT_FALSE(CoverShown());
+    EXPECT_TRUE(field->isPlaying);
+}
+
 TEST_F(MoleHolePlayFieldTest, AScreenshotMidGameShowsTheHolesAMoleTheScoreAndTheTime) {
     SetPlays(4);
     ASSERT_TRUE(StartAndCountDown());

@@ -73,6 +73,8 @@ TEST_F(PopupWhackAMoleTest, APlayOffTheCapStoresTheReloadTimeAndStartsTheRefillA
     ASSERT_NE(popup, nullptr);
     if (PopupWhackAMoleRule* rules = PopupWhackAMoleRule::Instance()) rules->Hide();
     ASSERT_EQ(Event().mini_event_token, 2);  // the day's reset filled the cap
+    EXPECT_TRUE(Panel(popup).btnPlay->gameObject().findDescendant("icon_notice")->activeSelf());
+    EXPECT_TRUE(Panel(popup).iconToken->activeSelf());
     const engine::DateTime longAgo = engine::Clock::Now().AddSeconds(-100);
     MiniEventUtils::SaveLastMiniEventReloadTokenTime(MiniEventType::WhackAMole, longAgo);
     ASSERT_FALSE(Refilling());
@@ -124,6 +126,7 @@ TEST_F(PopupWhackAMoleTest, WithNoTokensAnAdPaysOnePlayPerWatchedAdUpToTheDaysLi
     EXPECT_TRUE(Panel(popup).iconWatchAd->activeSelf());
     EXPECT_FALSE(Panel(popup).iconToken->activeSelf());
     EXPECT_EQ(Panel(popup).imgBtnRoll->sprite(), Panel(popup).sprBtnEmerald);
+    EXPECT_FALSE(Panel(popup).btnPlay->gameObject().findDescendant("icon_notice")->activeSelf());
 
     // A failed ad changes nothing.
     adtest::queueRewarded({false});
@@ -145,6 +148,8 @@ TEST_F(PopupWhackAMoleTest, WithNoTokensAnAdPaysOnePlayPerWatchedAdUpToTheDaysLi
     Run(37.0);  // the countdown, the game and its time-up
     ASSERT_FALSE(Panel(popup).IsPlaying());
     Panel(popup).moleHolePlayField->whackAMoleRewardShower->OnClickOK();
+    EXPECT_EQ(Panel(popup).txtTotalPoint->plainText(),
+              std::to_string(Progress().mini_event_whackamole_data->total_point));
     EXPECT_TRUE(Panel(popup).iconToken->activeSelf());
     EXPECT_EQ(Panel(popup).imgBtnRoll->sprite(), Panel(popup).sprBtnGreen);
     Panel(popup).OnClickPlayButton();
@@ -178,6 +183,11 @@ TEST_F(PopupWhackAMoleTest, AScreenshotMidGameShowsTheNineHolesAMoleTheScoreAndT
     PopupWhackAMole* popup = Open();
     ASSERT_NE(popup, nullptr);
     if (PopupWhackAMoleRule* rules = PopupWhackAMoleRule::Instance()) rules->Hide();
+    Run(0.5);
+    std::string error;
+    const std::filesystem::path idle =
+        std::filesystem::path(::testing::TempDir()) / "whack-a-mole-popup-idle.png";
+    ASSERT_TRUE(engine::writeScreenshot(engine, idle, 640, 1280, error)) << error;
     Panel(popup).OnClickPlayButton();
     MoleHolePlayField& field = *Panel(popup).moleHolePlayField;
     for (int i = 0; i < 800; ++i) {
@@ -191,7 +201,6 @@ TEST_F(PopupWhackAMoleTest, AScreenshotMidGameShowsTheNineHolesAMoleTheScoreAndT
     field.UpdateUI();
     engine.step(kFrame);
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "whack-a-mole-popup.png";
-    std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
     const std::optional<engine::Image> image = engine::readImage(path, error);
     ASSERT_TRUE(image) << error;
