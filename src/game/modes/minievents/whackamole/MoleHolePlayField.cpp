@@ -40,6 +40,7 @@ constexpr const char* kGameLengthKey = "whack_a_mole_game_length";
 constexpr const char* kSpawnSpeedKey = "whackamole_spawn_speed";
 constexpr const char* kMatchesPerSpecialKey = "matches_per_special_mole";
 constexpr const char* kEventName = "mini_event_whackamole";
+constexpr const char* kCountdownSoundsName = "whack_a_mole_countdown";
 
 std::string miniEventText(const std::string& code, const std::string& english) {
     return LanguageUtils::GetLocalizeString(code, english, LanguageCategory::MiniEvent);
@@ -208,7 +209,7 @@ void MoleHolePlayField::ResetGame() {
 }
 
 void MoleHolePlayField::OnClickStartGame() {
-    if (isPlaying) return;
+    if (isPlaying || isEnding) return;
     if (engine::GameObject* cover = coolDownHolder.get()) cover->setActive(true);
     if (engine::GameObject* notice = txtSpecialMoleAppear.get()) notice->setActive(IsSpecialPlay());
     ResetGame();
@@ -216,8 +217,12 @@ void MoleHolePlayField::OnClickStartGame() {
     if (SoundManager* manager = SoundManager::getInstance()) manager->MuteLoopSound();
     sound(&SoundConfig::PlaySoundCountdownSeconds);
     for (const double at : {1.0, 2.0})
-        callDelayed(at, engine::TimeKind::Real, [] { sound(&SoundConfig::PlaySoundCountdownSeconds); });
-    callDelayed(3.0, engine::TimeKind::Real, [] { sound(&SoundConfig::PlaySoundCountdownStart); });
+        callDelayed(
+            at, engine::TimeKind::Real, [] { sound(&SoundConfig::PlaySoundCountdownSeconds); },
+            kCountdownSoundsName);
+    callDelayed(
+        3.0, engine::TimeKind::Real, [] { sound(&SoundConfig::PlaySoundCountdownStart); },
+        kCountdownSoundsName);
     isPlaying = true;
     const engine::Handle<MoleHolePlayField> self(this);
     engine::SkeletonGraphic* countdown = animCountDown.get();
@@ -234,7 +239,10 @@ void MoleHolePlayField::OnClickStartGame() {
 }
 
 void MoleHolePlayField::ClearUnFinishGameIfExits() {
+    // A game whose time is up keeps its result until its reward step has run.
+    if (isEnding) return;
     loopRunning_ = false;
+    cancelDelayed(kCountdownSoundsName);
     ResetGame();
     isPlaying = false;
     UpdateUI();
@@ -480,6 +488,7 @@ void MoleHolePlayField::WhackAMoleGameOver() {
     sound(&SoundConfig::PlaySoundTimeup);
     SoundManager::UpdateSoundMusicSetup();
     isPlaying = false;
+    isEnding = true;
     const engine::Handle<MoleHolePlayField> self(this);
     engine::SkeletonGraphic* countdown = animCountDown.get();
     if (countdown == nullptr) {
@@ -504,6 +513,8 @@ void MoleHolePlayField::LogTimeUp() const {
 }
 
 void MoleHolePlayField::OnGameOver() {
+    if (!isEnding) return;
+    isEnding = false;
     EndFlyTexts();
     if (engine::GameObject* cover = coolDownHolder.get()) cover->setActive(false);
     if (engine::ui::RectTransform* h = hammer.get()) h->gameObject().setActive(false);

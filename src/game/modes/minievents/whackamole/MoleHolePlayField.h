@@ -68,6 +68,8 @@ public:
     int32_t _currentMoleKill = 0;
     int32_t _smashDownCount = 0;
     bool isPlaying = false;
+    // From the time-up until its reward step ran: the game's result is not granted yet.
+    bool isEnding = false;
     int32_t matchesPerSpecialMole = 20;
     std::map<MoleHoleType, std::shared_ptr<const DBMiniEventWhackAMoleHole>> dbMoleHoles;
     std::map<int32_t, std::vector<std::pair<MoleHoleType, double>>> levelSpawnRates;

@@ -164,7 +164,9 @@ void PopupWhackAMole::Show() {
 
 void PopupWhackAMole::Hide() {
     const WhackAMolePlayPanel* panel = whackAMolePlayPanel.get();
-    if (panel != nullptr && panel->IsPlaying()) {
+    const MoleHolePlayField* field = panel != nullptr ? panel->moleHolePlayField.get() : nullptr;
+    // Also while a finished game's time-up runs: its reward is granted when it ends.
+    if (panel != nullptr && (panel->IsPlaying() || (field != nullptr && field->isEnding))) {
         if (Toast* toast = Toast::getInstance())
             toast->showToast(text("whack_a_mole_cant_close", "Can't close this mini game while playing!"),
                              WhackAMolePlayPanel::kToastSeconds, ToastType::Info);

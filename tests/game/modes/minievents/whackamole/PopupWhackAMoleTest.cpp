@@ -177,6 +177,23 @@ TEST_F(PopupWhackAMoleTest, TheRulesOpenOnTheFirstVisitOnlyAndAGameKeepsThePopup
     Run(0.2);
     EXPECT_TRUE(Shown(&popup->gameObject()));
     EXPECT_EQ(ToastText(), "Can't close this mini game while playing!");
+
+    // Once the time is up, until the game's reward step has run, the popup stays open too.
+    MoleHolePlayField& field = *Panel(popup).moleHolePlayField;
+    for (int i = 0; i < 3000 && field.isPlaying; ++i)
+        engine.step(kFrame);
+    ASSERT_TRUE(field.isEnding);
+    field._currentScore = 120;
+    popup->Hide();
+    Run(0.2);
+    EXPECT_TRUE(Shown(&popup->gameObject()));
+    Run(1.6);
+    EXPECT_FALSE(field.isEnding);
+    EXPECT_EQ(Progress().mini_event_whackamole_data->total_point, 120);
+    field.whackAMoleRewardShower->OnClickOK();
+    popup->Hide();
+    Run(0.5);
+    EXPECT_FALSE(Shown(&popup->gameObject()));
 }
 
 TEST_F(PopupWhackAMoleTest, AScreenshotMidGameShowsTheNineHolesAMoleTheScoreAndTheTime) {
