@@ -193,6 +193,21 @@ TEST_F(MoleHolePlayFieldTest,
     }
 }
 
+TEST_F(MoleHolePlayFieldTest, ASpecialPlayWithoutASpecialRowSpawnsDrawnMoles) {
+    RecordList<DBMiniEventWhackAMoleHole> withoutSpecial = fieldTestMoles();
+    withoutSpecial.pop_back();
+    DBHelper::SaveConfigs(withoutSpecial);
+    field->LoadConfig();
+    SetPlays(21);
+    ASSERT_TRUE(StartAndCountDown());
+    const GameRecord game = PlayOut();
+    EXPECT_EQ(game.specials, 0);
+    EXPECT_TRUE(field->specialSpawned);
+    const auto late =
+        std::count_if(game.spawns.begin(), game.spawns.end(), [](const Spawn& s) { return s.at >= 20.0; });
+    EXPECT_GT(late, 10);
+}
+
 TEST_F(MoleHolePlayFieldTest, DrawnKindsFollowTheTruncatedWeightsAndTheLastLevelDrawsNormal) {
     EXPECT_EQ(MoleHolePlayField::WeightOf(0.29), 28);
     EXPECT_EQ(MoleHolePlayField::WeightOf(0.35), 35);

@@ -22,6 +22,7 @@
 #include "game/server/MyTimeManager.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/Toast.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ TEST_F(PopupWhackAMoleTest, APlayOffTheCapStoresTheReloadTimeAndStartsTheRefillA
     EXPECT_GT(MiniEventUtils::GetLastMiniEventReloadTokenTime(MiniEventType::WhackAMole),
               longAgo.AddSeconds(50));
     EXPECT_TRUE(Refilling());
+    // The reminder: the refill interval of 1800 s in whole minutes.
+    const auto reminder = platform::localNotificationsStandIn().pendingOf(1031);
+    ASSERT_TRUE(reminder);
+    EXPECT_NEAR((reminder->notification.fireTime - engine::Clock::Now()).TotalMinutes(), 30.0, 0.1);
     EXPECT_FALSE(Shown(&Panel(popup).btnPlay->gameObject()));
     EXPECT_FALSE(Shown(&Panel(popup).btnClose->gameObject()));
     bool logged = false;
@@ -144,6 +149,7 @@ TEST_F(PopupWhackAMoleTest, WithNoTokensAnAdPaysOnePlayPerWatchedAdUpToTheDaysLi
     EXPECT_EQ(Event().mini_event_token, 0);
     EXPECT_EQ(Progress().mini_event_whackamole_data->total_play_time, 1);
     EXPECT_TRUE(Panel(popup).IsPlaying());
+    EXPECT_FALSE(platform::localNotificationsStandIn().pendingOf(1031));  // an ad play schedules no reminder
 
     Run(37.0);  // the countdown, the game and its time-up
     ASSERT_FALSE(Panel(popup).IsPlaying());
