@@ -222,7 +222,10 @@ TEST_F(PopupWhackAMoleTest, AScreenshotMidGameShowsTheNineHolesAMoleTheScoreAndT
     }
     field._currentScore = field._animScore = 35;
     field.UpdateUI();
-    engine.step(kFrame);
+    // A kill whose text is on its way to the score.
+    field.OnGetMoleReward(MoleHoleType::Hat);
+    field.OnMoleDie(field.moleHoles[6]->transform().position());
+    Run(0.4);
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "whack-a-mole-popup.png";
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
     const std::optional<engine::Image> image = engine::readImage(path, error);
