@@ -733,6 +733,36 @@ def graveyard_rewards():
                       "data": {}} for i, rewards in enumerate(cycle)])
 
 
+
+# The whack-a-mole kinds: health, score, seconds up per game level (index = level 1 to 3) and the chance
+# of each drawn kind per level (the last level draws Normal only). The special mole is never drawn.
+def whackamole_holes():
+    kinds = [
+        ("Normal", 1, 5, "1.2|1.2|1.0|0.8", "0.55|0.45|0.4"),
+        ("Boom", 1, -10, "1.2|1.2|1.0|0.8", "0.15|0.2|0.2"),
+        ("Hat", 2, 10, "1.5|1.5|1.2|1.0", "0.2|0.25|0.25"),
+        ("Gold", 1, 5, "1.0|1.0|0.8|0.7", "0.1|0.1|0.15"),
+        ("Special", 5, 50, "3.0|3.0|3.0|3.0", "0|0|0"),
+    ]
+    return numbered([{"version": "1", "mode_type": kind, "health": health, "point": point, "show_time": shown,
+                      "spawn_rate": rate, "data": {}} for kind, health, point, shown, rate in kinds])
+
+
+# The whack-a-mole rewards: the track's chests by the score total, and the tier of one game's score
+# (the first tier at goal 0, so every game earns one).
+def whackamole_rewards():
+    chests = [(200, [reward("gold", 2000)]), (500, [reward("ruby", 30)]), (1000, [reward("gold", 8000)]),
+              (1800, [reward("ruby", 80)]), (3000, [reward("ruby", 150), reward("gold", 20000)])]
+    tiers = [(0, [reward("gold", 200)]), (50, [reward("gold", 600)]), (100, [reward("gold", 1200)]),
+             (200, [reward("ruby", 10), reward("gold", 1500)]), (350, [reward("ruby", 25), reward("gold", 2500)])]
+    rows = [{"version": "1", "index": i, "mini_event_name_code": "mini_event_whackamole", "category": "Progress",
+             "show_reward_item": 1, "goal": goal, "rewards": rewards, "data": {}}
+            for i, (goal, rewards) in enumerate(chests)]
+    rows += [{"version": "1", "index": i, "mini_event_name_code": "mini_event_whackamole",
+              "category": "WhackAMoleSmashPoint", "show_reward_item": 1, "goal": goal, "rewards": rewards, "data": {}}
+             for i, (goal, rewards) in enumerate(tiers)]
+    return numbered(rows)
+
 def config_versions():
     return [{"id": 0, "name": name, "version": 1, "config_set_name": "update_4"} for name in VERSION_SETS]
 
@@ -744,7 +774,7 @@ EMPTY = [
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
     "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
-    "DBMiniEventReward", "DBMiniEventMonopolySpin", "DBMiniEventWhackAMoleHole",
+    "DBMiniEventMonopolySpin",
 ]
 
 
@@ -789,6 +819,8 @@ def main():
     add_missing_english(favour_texts())
     write("DBResearch", research())
     write("DBAlchemyShop", alchemy_shop())
+    write("DBMiniEventWhackAMoleHole", whackamole_holes())
+    write("DBMiniEventReward", whackamole_rewards())
     for table in EMPTY:
         write(table, [])
 

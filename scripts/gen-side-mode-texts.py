@@ -85,6 +85,21 @@ MINI_EVENT_TEXTS = {
     "mini_event_punball_play": "Play now!",
 }
 
+# The whack-a-mole popup: the special-mole notice, the refused close and play, the panel and the rules.
+WHACK_A_MOLE_TEXTS = {
+    "whack_a_mole_title": "Whack-a-Mole",
+    "whack_a_mole_special_mole_appear": "A special mole is coming this game!",
+    "whack_a_mole_cant_close": "Can't close this mini game while playing!",
+    "whack_a_mole_no_more_tokens": "No more tokens left!",
+    "whack_a_mole_play": "Play",
+    "whack_a_mole_total_point": "Total points",
+    "whack_a_mole_rule_title": "How to play",
+    "whack_a_mole_rule_desc":
+        "Tap a hole to swing the hammer. Moles come faster as time runs out.\n"
+        "Hat moles take two hits, gold moles double your score and bombs cost points.\n"
+        "Your score picks the reward when the time is up.",
+}
+
 # The graveyard popup's labels, its toasts and the message of a close refused while auto mining.
 GRAVEYARD_TEXTS = {
     "graveyard_title": "Graveyard",
@@ -245,6 +260,7 @@ def with_shipped_names(texts, language):
 def main():
     texts = {category: dict(codes) for category, codes in TEXTS.items()}
     texts["MiniEvent"].update(MINI_EVENT_TEXTS)
+    texts["MiniEvent"].update(WHACK_A_MOLE_TEXTS)
     texts["Castle"].update(CASTLE_TEXTS)
     texts["Research"]["Researching"] = "Researching"
     texts["Research"].update(RESEARCH_NAMES)

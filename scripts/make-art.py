@@ -802,6 +802,10 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
              "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None),
              "AlchemyFragment": ("⚗️", None)}
+# The whack-a-mole moles by skin picture, and their hats.
+MOLE_LOOK = {"WhackAMoleMole": {"orc_green": ("👹", (90, 140, 70)), "orc_brown": ("👹", (150, 110, 70)),
+                                "orc_boom": ("💣", None), "orc_gold": ("👹", (230, 190, 60)),
+                                "orc_special": ("👺", (150, 70, 190)), "hat": ("🎩", None), "hat_gold": ("👑", None)}}
 BULLET_COLOURS = {"knight": (255, 214, 90), "pirate": (90, 90, 100), "wizard": (170, 110, 255)}
 
 
@@ -816,6 +820,9 @@ def figure_part(path: str) -> Image.Image:
         if attachment.startswith("head"):
             return Image.new("RGBA", (4, 4), (0, 0, 0, 0))  # the head is drawn on the body's picture
         return emoji(WEAPONS.get(attachment, "🗡️"), 112)
+    if skeleton in MOLE_LOOK:
+        look, body = MOLE_LOOK[skeleton].get(attachment, ("👹", (90, 140, 70)))
+        return figure(look, body) if body is not None else emoji(look, 128 if attachment.startswith("hat") else FIGURE)
     look, body = CREATURES.get(skeleton, ("👾", (120, 120, 120)))
     if attachment in WEAPONS and not skeleton.startswith("skill_") or attachment == "shield":
         return emoji(WEAPONS[attachment], 112)
