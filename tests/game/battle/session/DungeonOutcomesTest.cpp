@@ -12,6 +12,7 @@
 #include "game/database/records/SideModeTables.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {
@@ -295,6 +296,30 @@ TEST_F(DungeonOutcomesTest, ATyrantDragonRunPastLevelOnePaysTheLevelBeforeThroug
     EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
     run(0.3);
     EXPECT_TRUE(shown(PopupTyrantDragon::Instance()));
+}
+
+TEST_F(DungeonOutcomesTest, LosingTheFallenWarriorsBossWaveKeepsEveryKeyAndPaysNothing) {
+    auto fallen = std::make_shared<DBFallenWarrior>();
+    fallen->id = 1;
+    fallen->level = 2;
+    fallen->reward = "30";
+    DBHelper::SaveConfigs(RecordList<DBFallenWarrior>{fallen});
+    DBHelper::SaveConfigs(RecordList<DBDungeon>{dungeonRow(1, GameMode::FallenWarrior, 5)});
+    setDungeon(GameMode::FallenWarrior, 2, 2);
+    const double relic = gameData->data->relic_material;
+    ASSERT_NE(loadHome(), nullptr);
+    startDungeon(GameMode::FallenWarrior, 2);
+    const int64_t run1 = controller->fightId();
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    controller->DoBattleFail("die");
+    gameData = DBHelper::GetGameData();
+    EXPECT_DOUBLE_EQ(gameData->data->relic_material, relic);
+    EXPECT_EQ(gameData->data->GetDungeonKey(GameMode::FallenWarrior), 2);
+    EXPECT_EQ(gameData->data->GetDungeonBestLevel(GameMode::FallenWarrior), 2);
+    run(2.1);
+    EXPECT_EQ(controller->fightId(), run1 + 1);
+    EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
+    EXPECT_EQ(storedProgress()->GetDungeonKey(GameMode::FallenWarrior), 2);
 }
 
 TEST_F(DungeonOutcomesTest, ADungeonOfTheFirstWorldAtLevelTwoPostsTheEarlyChapterEvent) {

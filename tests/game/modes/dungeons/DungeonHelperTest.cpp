@@ -59,7 +59,8 @@ TEST_F(DungeonHelperTest, LevelModelsReadTheRowsNumberTexts) {
     EXPECT_DOUBLE_EQ(warrior->hp, 4);
     EXPECT_DOUBLE_EQ(warrior->atk, 2e6);
     EXPECT_DOUBLE_EQ(warrior->reward, 3000);
-    EXPECT_EQ(warrior->atk_sub, (std::vector<double>{2.5, 3.5}));
+    EXPECT_EQ(warrior->atk_sub, (std::vector<double>{5e6, 7e6})) << "each factor times the attack scale";
+    EXPECT_EQ(warrior->hp_sub, (std::vector<double>{6}));
 
     const auto challenge = DBHelper::GetChallengeBalrogModel(5);
     ASSERT_TRUE(challenge);

@@ -13,6 +13,7 @@
 #include "game/database/EnumNames.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/modes/dungeons/screens/DungeonEntryLayout.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
@@ -192,8 +193,6 @@ void DungeonPopups::RegisterTemplates(engine::Resources& resources) {
          [] { return buildModePopup<PopupBossRaid>("PopupBossRaid", GameMode::BossRaid); }},
         {PopupGoldRush::kTemplatePath,
          [] { return buildModePopup<PopupGoldRush>("PopupGoldRush", GameMode::GoldRush); }},
-        {PopupFallenWarrior::kTemplatePath,
-         [] { return buildInfoPopup<PopupFallenWarrior>("PopupFallenWarrior", "CLOSE"); }},
         {PopupTyrantDragon::kTemplatePath,
          [] { return buildInfoPopup<PopupTyrantDragon>("PopupTyrantDragon", "CLOSE"); }},
         {PopupRewardTyrantDragon::kTemplatePath,
@@ -331,14 +330,6 @@ PopupGoldRush* PopupGoldRush::getInstance() {
 }
 
 // ---- the other modes' entries, in their least form ----
-
-PopupFallenWarrior* PopupFallenWarrior::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupFallenWarrior");
-}
-
-void PopupFallenWarrior::Show() {
-    showInfo("FALLEN WARRIOR", fmt::format("Lv. {}", DBHelper::GetFallenWarriorBestLevel()), {});
-}
 
 PopupTyrantDragon* PopupTyrantDragon::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "PopupTyrantDragon");

@@ -173,14 +173,6 @@ public:
     static PopupGoldRush* getInstance();
 };
 
-class PopupFallenWarrior : public DungeonInfoPopup<PopupFallenWarrior> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupFallenWarrior";
-    static PopupFallenWarrior* getInstance();
-    // Opens at the player's best fallen-warrior level.
-    void Show() override;
-};
-
 class PopupTyrantDragon : public DungeonInfoPopup<PopupTyrantDragon> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupTyrantDragon";
