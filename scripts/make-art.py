@@ -801,7 +801,7 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None),
              "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
              "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None),
-             "AlchemyFragment": ("⚗️", None)}
+             "tyrant_dragon": ("🐉", None), "AlchemyFragment": ("⚗️", None)}
 BULLET_COLOURS = {"knight": (255, 214, 90), "pirate": (90, 90, 100), "wizard": (170, 110, 255)}
 
 

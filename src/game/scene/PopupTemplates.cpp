@@ -60,6 +60,8 @@
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/modes/dungeons/screens/PopupFallenWarrior.h"
+#include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
+#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -239,6 +241,8 @@ void Register(engine::Resources& resources) {
     HeroUiTemplates::Register(resources);
     DungeonPopups::RegisterTemplates(resources);
     PopupFallenWarrior::RegisterTemplates(resources);
+    PopupTyrantDragon::RegisterTemplates(resources);
+    PopupRewardTyrantDragon::RegisterTemplates(resources);
     PerkPopups::RegisterTemplates(resources);
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);
