@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiDriver.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
@@ -240,6 +241,17 @@ TEST_F(FallenWarriorTest, TheEntryPopupOpensAtTheBestLevelAndEnterStartsTheRunTh
         std::filesystem::path(::testing::TempDir()) / "fallen-warrior-entry.png";
     std::string error;
     EXPECT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
+
+    // The guide button in the banner's corner takes the tap.
+    engine::ui::UiDriver driver{engine, input, kFrame};
+    EXPECT_TRUE(driver.click("btnGuide"));
+    run(0.1);
+    PopupDungeonInformation* guide = PopupDungeonInformation::Instance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->gameObject().activeSelf());
+    EXPECT_EQ(guide->txtTitle->text(), "Fallen Warrior");
+    guide->Hide();
+    run(0.15);
 
     entry->OnClickPrevLevel();
     EXPECT_EQ(entry->level, 1);
