@@ -104,6 +104,28 @@ TEST_F(DungeonHelperTest, BossRaidSubScalesAreATenthOfTheBossesOrTheBossesTimesE
     EXPECT_FALSE(DBHelper::GetDBBossRaidByLevel(5));
 }
 
+TEST_F(DungeonHelperTest, ATyrantDragonModelReadsItsNumbersAndKeepsThePositiveShardCounts) {
+    DBHelper::SaveConfigs(RecordList<DBTyrantDragon>{
+        row<DBTyrantDragon>(R"({"id":2,"level":2,"hp":"1.5A","atk":"30","reward":12,)"
+                            R"("item_reward":{"common":1,"rare":2,"epic":0,"mythic":-1}})"),
+        row<DBTyrantDragon>(R"({"id":1,"level":1,"hp":"100","atk":"x","reward":5})")});
+    EXPECT_EQ(DBHelper::GetListDBTyrantDragon().size(), 2u);
+    const auto second = DBHelper::GetTyrantDragonModelByLevel(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->level, 2);
+    EXPECT_EQ(second->reward, 12);
+    EXPECT_DOUBLE_EQ(second->hp, 1500);
+    EXPECT_DOUBLE_EQ(second->atk, 30);
+    ASSERT_EQ(second->item_reward.size(), 2u);
+    EXPECT_EQ(*second->item_reward.get(ItemRarity::Common), 1);
+    EXPECT_EQ(*second->item_reward.get(ItemRarity::Rare), 2);
+    const auto first = DBHelper::GetTyrantDragonModelByLevel(1);
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->atk, 0) << "an unreadable number text reads 0";
+    EXPECT_TRUE(first->item_reward.empty());
+    EXPECT_FALSE(DBHelper::GetTyrantDragonModelByLevel(3));
+}
+
 TEST_F(DungeonHelperTest, LevelsMissingFromTheirTableGiveNone) {
     for (int32_t level : {0, 1, 99, -3}) {
         EXPECT_FALSE(DBHelper::GetBossRaidModelBylevel(level)) << level;
