@@ -324,6 +324,9 @@ ENEMIES = [  # name code, class, move, attack, hp, atk, speed, cooldown
     ("flower1", "flower", "Walk", "Gunner", 50, 7, 0.6, 2.2),
     ("flower2", "flower", "Walk", "Gunner", 70, 9, 0.6, 2.2),
     ("flower3", "flower", "Walk", "Gunner", 95, 11, 0.6, 2.2),
+    # The tyrant dragon's health and attack are its level rows' own: its room scales a base of 1. It walks in
+    # slowly until the hero is in its reach.
+    ("tyrant_dragon", "dragon", "Walk", "Gunner", 1, 1, 0.5, 10.0),
 ]
 
 ENEMY_WEAPONS = [

@@ -36,6 +36,7 @@ LOOKS = {
     "bat": (1.0, 0.8, 0.6),
     "mushroom": (1.0, 1.2, 1.0),
     "big": (2.0, 2.6, 4.0),
+    "dragon": (3.0, 3.0, 20.0),
 }
 
 # name code -> (look, attack event time in the attack animation or None to strike at its start, weapon)
@@ -59,7 +60,19 @@ KINDS = {
     "flower1": ("mushroom", 0.4, None),
     "flower2": ("mushroom", 0.4, None),
     "flower3": ("mushroom", 0.4, None),
+    "tyrant_dragon": ("dragon", None, None),
 }
+
+# The tyrant dragon plays "attack_start" once before its volley and "attack_loop" while it fires; it keeps
+# the plain "attack" every enemy skeleton has.
+DRAGON_ANIMATIONS = [
+    {"name": "idle", "duration": 1.2},
+    {"name": "run", "duration": 1.0},
+    {"name": "attack", "duration": 0.7},
+    {"name": "attack_start", "duration": 1.0},
+    {"name": "attack_loop", "duration": 0.6},
+    {"name": "hitted", "duration": 0.3},
+]
 
 
 def dump(path, value):
@@ -305,8 +318,10 @@ def main():
         code = row["name_code"]
         look, event_time, weapon = KINDS.get(code, ("orc", 0.45, None))
         dump(os.path.join(ENEMIES, code + ".json"), template(row, look))
-        dump(os.path.join(ANIMATION, code + ".json"),
-             skeleton(look, event_time, weapon, row.get("move_type") == "Fly"))
+        figure = skeleton(look, event_time, weapon, row.get("move_type") == "Fly")
+        if code == "tyrant_dragon":
+            figure["animations"] = DRAGON_ANIMATIONS
+        dump(os.path.join(ANIMATION, code + ".json"), figure)
     with open(os.path.join(ROOT, "assets", "db", "DBHeroConfig.json")) as f:
         heroes = [row["hero_name_code"] for row in json.load(f)]
     os.makedirs(HEROES, exist_ok=True)

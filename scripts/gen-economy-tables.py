@@ -534,6 +534,35 @@ def dungeons():
                                    ("TyrantDragon", 30, 120.0), ("DungeonChallengeBalrog", 20, 180.0)]])
 
 
+# The fallen warrior's level ladder (enemy scales and the relic material of a clear) and the boosts drawn
+# at the end of its waves.
+def fallen_warrior():
+    return numbered([{"version": "1", "level": level, "atk_scale": "%.4g" % (2 * 1.2 ** (level - 1)),
+                      "hp_scale": "%.4g" % (3 * 1.25 ** (level - 1)), "reward": "%d" % (40 + 10 * (level - 1)),
+                      "stat_sub": {"hp": [], "atk": []}}
+                     for level in range(1, 31)])
+
+
+def fallen_warrior_boosts():
+    return numbered([{"version": "1", "name_code": "boost_" + stat.lower(), "boost_type": stat, "value": value,
+                      "chance_weight": weight}
+                     for stat, value, weight in [("ATK", 0.1, 30), ("HP", 0.1, 30), ("ASPD", 0.05, 15),
+                                                 ("CritChance", 0.03, 10), ("CritDmg", 0.1, 10),
+                                                 ("HPRecovery", 0.05, 5)]])
+
+
+# The tyrant dragon's levels: the dragon's health and attack at each level, and what beating that many
+# levels pays (trait material and random shards by rarity).
+def tyrant_dragon():
+    def shards(level):
+        return {"common": 1 + level // 3, "uncommon": level // 4, "rare": level // 8, "epic": level // 15,
+                "legendary": level // 25, "mythic": 0, "exotic": 0}
+    return numbered([{"version": "1", "namecode": "tyrant_dragon_%d" % level, "level": level,
+                      "atk": "%.4g" % (60 * 1.15 ** (level - 1)), "hp": "%.4g" % (4000 * 1.35 ** (level - 1)),
+                      "reward": 10 + 5 * (level - 1), "item_reward": shards(level)}
+                     for level in range(1, 31)])
+
+
 def patrol():
     return numbered([{"version": "1.0", "minutes": m, "gold_scale": s}
                      for m, s in [(0, 1), (60, 2), (180, 3), (360, 4), (720, 5), (1440, 6)]])
@@ -768,12 +797,11 @@ def config_versions():
 
 
 EMPTY = [
-    "DBChestConfig", "DBFallenWarrior",
-    "DBFallenWarriorBoost", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
+    "DBChestConfig", "DBHeroPromo", "DBBattlePassSeason", "DBBattlePassTask", "DBBattlePassReward",
     "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
-    "DBTyrantDragon", "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
+    "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
     "DBMiniEventMonopolySpin",
 ]
 
@@ -808,6 +836,9 @@ def main():
     write("DBTutorial", tuts)
     write("DBTutorialAction", steps)
     write("DBDungeon", dungeons())
+    write("DBFallenWarrior", fallen_warrior())
+    write("DBFallenWarriorBoost", fallen_warrior_boosts())
+    write("DBTyrantDragon", tyrant_dragon())
     write("DBPatrol", patrol())
     write("DBDailyGift", daily_gifts())
     write("DBConfigVersion", config_versions())

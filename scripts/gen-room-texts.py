@@ -38,7 +38,8 @@ VALUES = enemy_values()
 # The enemy table's kinds in table order; the "boss_" classes fight the boss waves.
 KINDS = [(code, cls) for code, cls, *_ in BATTLE.ENEMIES]
 BOSSES = [code for code, cls in KINDS if cls.startswith("boss_")]
-NORMALS = [code for code, cls in KINDS if not cls.startswith("boss_")]
+# The dragon fights only in its own room.
+NORMALS = [code for code, cls in KINDS if not cls.startswith("boss_") and cls != "dragon"]
 # The normal kinds in the order the story brings them in: two at first, one more every four chapters.
 STORY_KINDS = ["slime1", "act1_orc1", "orc1", "slime2", "goblin1", "orc2", "bat1", "orc3", "mushroom1", "eyebat1"]
 
@@ -127,8 +128,8 @@ def fallen_warrior():
 
 
 def tyrant_dragon():
-    # One boss wave: the level table scales its health and attack.
-    waves = [wave(0, "dragon", BOSS, [subwave(1, [group(BOSSES[-1], 1)], delay=1.5)])]
+    # One boss wave of the dragon: the level table scales its health and attack.
+    waves = [wave(0, "dragon", BOSS, [subwave(1, [group("tyrant_dragon", 1)], delay=1.5)])]
     return room("TyrantDragon", "tyrant_dragon", waves)
 
 

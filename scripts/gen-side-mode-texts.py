@@ -50,6 +50,9 @@ TEXTS = {
         "dungeon": "Dungeon",
         "best_level": "Best",
         "run_away": "Run away",
+        "tyrant_dragon_highest_record": "Highest record: ",
+        "tyrant_dragon_best_chest": "Best levels beaten:",
+        "tyrant_dragon_damage_record": "Damage dealt",
     },
     "MiniEvent": {
         "Start": "Start",

@@ -801,7 +801,7 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None),
              "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
              "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None),
-             "AlchemyFragment": ("⚗️", None)}
+             "tyrant_dragon": ("🐉", None), "AlchemyFragment": ("⚗️", None)}
 # The whack-a-mole moles by skin picture, and their hats.
 MOLE_LOOK = {"WhackAMoleMole": {"orc_green": ("👹", (90, 140, 70)), "orc_brown": ("👹", (150, 110, 70)),
                                 "orc_boom": ("💣", None), "orc_gold": ("👹", (230, 190, 60)),

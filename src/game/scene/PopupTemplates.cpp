@@ -59,6 +59,9 @@
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
+#include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
+#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -237,6 +240,9 @@ void Register(engine::Resources& resources) {
     GameUiTemplates::EnsureRegistered(resources);
     HeroUiTemplates::Register(resources);
     DungeonPopups::RegisterTemplates(resources);
+    PopupFallenWarrior::RegisterTemplates(resources);
+    PopupTyrantDragon::RegisterTemplates(resources);
+    PopupRewardTyrantDragon::RegisterTemplates(resources);
     PerkPopups::RegisterTemplates(resources);
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);

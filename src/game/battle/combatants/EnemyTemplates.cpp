@@ -19,6 +19,7 @@
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/combatants/TemplateFields.h"
 #include "game/battle/combatants/TemplateFiles.h"
+#include "game/battle/combatants/TyrantDragonController.h"
 #include "game/battle/combatants/ZombieDamBox.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/battle/session/GameTag.h"
@@ -129,7 +130,9 @@ engine::GameObject* Build(EnemyNameCode kind) {
     engine::GameObject* shadow = child("Shadow", root, {});
     addShadow(shadow, data.shadowSize);
 
-    auto* enemy = root->addComponent<EnemyController>();
+    EnemyController* enemy = data.nameCode == EnemyNameCode::tyrant_dragon
+                                 ? root->addComponent<TyrantDragonController>()
+                                 : root->addComponent<EnemyController>();
     enemy->m_EnemyData->m_EnemyNameCode = data.nameCode;
     enemy->m_EnemyData->m_EnemyAtkType = data.attackType;
     enemy->m_RigidBody = rigid;

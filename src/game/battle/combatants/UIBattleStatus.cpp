@@ -150,6 +150,18 @@ void UIBattleStatus::BuildWidgets(engine::GameObject* parent) {
     engine::GameObject* dragon = panel("PanelTyrantDragon", root);
     m_PanelTyrantDragon = dragon;
     txtTyrantDragonChest = label("txtTyrantDragonChest", dragon, {200.0f, 5.0f}, {80.0f, 34.0f}, 26.0f);
+    // The dragon's bar beside its level: the health fill over the trailing fill.
+    engine::GameObject* dragonBack = nullptr;
+    engine::ui::Image* dragonSub = bar("TyrantDragonBloodBar", dragon, {-40.0f, 5.0f}, {300.0f, 24.0f},
+                                       {1.0f, 1.0f, 1.0f, 1.0f}, &dragonBack);
+    engine::ui::Image* dragonMain =
+        engine::ui::createImage("MainProgress", dragonBack, ElementOptions::stretch());
+    dragonMain->setColor({1.0f, 37.0f / 255.0f, 0.0f, 1.0f});
+    dragonMain->setType(engine::ui::Image::Type::Filled);
+    auto* dragonBar = dragonBack->addComponent<BloodBar>();
+    dragonBar->m_ImgMainProgress = dragonMain;
+    dragonBar->m_ImgSubProgress = dragonSub;
+    tyrantDragonBloodBar = dragonBar;
     engine::GameObject* balrog = panel("PanelChallengeBalrog", root);
     m_PanelChallengeBalrog = balrog;
     txtChallengeBalrog = label("txtChallengeBalrog", balrog, {0.0f, 5.0f}, {200.0f, 34.0f}, 28.0f);

@@ -31,6 +31,8 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/hero/HeroModel.h"
 #include "game/liveops/BattlePassUtils.h"
+#include "game/modes/dungeons/FallenWarriorUtils.h"
+#include "game/modes/dungeons/PanelFallenWarriorBoost.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -180,7 +182,8 @@ void BattleController::OnEndWave() {
         time_wave[static_cast<size_t>(current_wave_index)] =
             static_cast<float>(engine::Time::time()) - time_wave_start;
     if (m_GameMode == GameMode::FallenWarrior)
-        engine::log::info("BattleController: fallen-warrior boosts are not part of this build");
+        if (PanelFallenWarriorBoost* strip = PanelFallenWarriorBoost::instance.get())
+            strip->AddBoost(FallenWarriorUtils::GetRandomBoostModel(), current_wave_index);
     SaveBattleData();
     NextWave();
 }

@@ -36,6 +36,27 @@ std::vector<double> scaledBy(double scale, const std::vector<float>& factors) {
     return scaled;
 }
 
+std::vector<double> scaledBy(double scale, const std::vector<double>& factors) {
+    std::vector<double> scaled;
+    scaled.reserve(factors.size());
+    for (const double factor : factors)
+        scaled.push_back(scale * factor);
+    return scaled;
+}
+
+// The positive counts of the row's shard rarities, in rarity order.
+OrderedMap<ItemRarity, int32_t> rarityCounts(const TyrantDragonItemRewardData& items) {
+    OrderedMap<ItemRarity, int32_t> counts;
+    const std::pair<ItemRarity, int32_t> all[] = {
+        {ItemRarity::Common, items.common},       {ItemRarity::UnCommon, items.uncommon},
+        {ItemRarity::Rare, items.rare},           {ItemRarity::Epic, items.epic},
+        {ItemRarity::Legendary, items.legendary}, {ItemRarity::Mythic, items.mythic},
+        {ItemRarity::Exotic, items.exotic}};
+    for (const auto& [rarity, count] : all)
+        if (count > 0) counts.set(rarity, count);
+    return counts;
+}
+
 constexpr GameMode kRefilledModes[] = {GameMode::BossRaid, GameMode::GoldRush, GameMode::FallenWarrior,
                                        GameMode::TyrantDragon, GameMode::DungeonChallengeBalrog};
 
@@ -56,8 +77,24 @@ RecordList<DBGoldRush> GetListDBGoldRush() {
     return GetList<DBGoldRush>();
 }
 
+RecordList<DBFallenWarrior> GetListDBFallenWarrior() {
+    return GetList<DBFallenWarrior>();
+}
+
+RecordList<DBFallenWarriorBoost> GetListDBFallenWarriorBoost() {
+    return GetList<DBFallenWarriorBoost>();
+}
+
+RecordList<DBTyrantDragon> GetListDBTyrantDragon() {
+    return GetList<DBTyrantDragon>();
+}
+
 std::shared_ptr<DBBossRaid> GetDBBossRaidByLevel(int32_t level) {
     return levelRow<DBBossRaid>(level);
+}
+
+std::shared_ptr<DBFallenWarrior> GetDBFallenWarriorByLevel(int32_t level) {
+    return levelRow<DBFallenWarrior>(level);
 }
 
 engine::DateTime GetDungeonActiveDay() {
@@ -105,8 +142,8 @@ std::optional<FallenWarriorModel> GetFallenWarriorModelBylevel(int32_t level) {
     model.atk = numberOf(row->atk_scale);
     model.hp = numberOf(row->hp_scale);
     if (row->stat_sub) {
-        model.atk_sub = row->stat_sub->atk;
-        model.hp_sub = row->stat_sub->hp;
+        model.atk_sub = scaledBy(model.atk, row->stat_sub->atk);
+        model.hp_sub = scaledBy(model.hp, row->stat_sub->hp);
     }
     return model;
 }
@@ -115,6 +152,18 @@ std::optional<ChallengeBalrogModel> GetChallengeBalrogModel(int32_t level) {
     const auto row = levelRow<DBChallengeBalrog>(level);
     if (!row) return std::nullopt;
     return ChallengeBalrogModel{row->level, numberOf(row->atk_scale), numberOf(row->hp_scale)};
+}
+
+std::optional<TyrantDragonModel> GetTyrantDragonModelByLevel(int32_t level) {
+    const auto row = levelRow<DBTyrantDragon>(level);
+    if (!row) return std::nullopt;
+    TyrantDragonModel model;
+    model.level = row->level;
+    model.reward = row->reward;
+    model.atk = numberOf(row->atk);
+    model.hp = numberOf(row->hp);
+    if (row->item_reward) model.item_reward = rarityCounts(*row->item_reward);
+    return model;
 }
 
 std::shared_ptr<DBGoldRush> GetDBGoldRushByLevel(int32_t level) {
@@ -202,15 +251,7 @@ OfferData GetTyrantDragonOfferReward(int32_t level) {
     offer.trait_material = GetTyrantDragonMaterialRewardByLevel(level);
     const auto row = levelRow<DBTyrantDragon>(level);
     if (!row || !row->item_reward) return offer;
-    const TyrantDragonItemRewardData& items = *row->item_reward;
-    OrderedMap<ItemRarity, int32_t> counts;
-    counts.set(ItemRarity::Common, items.common);
-    counts.set(ItemRarity::UnCommon, items.uncommon);
-    counts.set(ItemRarity::Rare, items.rare);
-    counts.set(ItemRarity::Epic, items.epic);
-    counts.set(ItemRarity::Legendary, items.legendary);
-    counts.set(ItemRarity::Mythic, items.mythic);
-    counts.set(ItemRarity::Exotic, items.exotic);
+    const OrderedMap<ItemRarity, int32_t> counts = rarityCounts(*row->item_reward);
     offer.shards = DungeonRuleCalls::RandomShards.callOr(OrderedMap<std::string, ShardEntry>(), counts);
     return offer;
 }

@@ -9,9 +9,13 @@
 
 #include "engine/time/DateTime.h"
 #include "game/database/DBHelperEconomyTables.h"
+#include "game/database/OrderedMap.h"
 #include "game/database/records/GameMode.h"
+#include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
 
+struct DBFallenWarrior;
+struct DBFallenWarriorBoost;
 struct DBGoldRush;
 struct DBTyrantDragon;
 
@@ -26,6 +30,8 @@ struct BossRaidModel {
     std::vector<double> hp_sub;
 };
 
+// A fallen-warrior level: the row's number texts as numbers, and each factor of the row's lists times the
+// level's scale.
 struct FallenWarriorModel {
     int32_t level = 0;
     double reward = 0;
@@ -33,6 +39,16 @@ struct FallenWarriorModel {
     double hp = 0;
     std::vector<double> atk_sub;
     std::vector<double> hp_sub;
+};
+
+// A tyrant-dragon level: the row's number texts as numbers and its shard counts by rarity (positive counts
+// only).
+struct TyrantDragonModel {
+    int32_t level = 0;
+    int32_t reward = 0;
+    double atk = 0;
+    double hp = 0;
+    OrderedMap<ItemRarity, int32_t> item_reward;
 };
 
 struct ChallengeBalrogModel {
@@ -51,8 +67,12 @@ std::shared_ptr<DBDungeon> GetDBDungeon(const std::optional<std::string>& name);
 // Every row of the level tables, in table order.
 RecordList<DBBossRaid> GetListDBBossRaid();
 RecordList<DBGoldRush> GetListDBGoldRush();
+RecordList<DBFallenWarrior> GetListDBFallenWarrior();
+RecordList<DBFallenWarriorBoost> GetListDBFallenWarriorBoost();
+RecordList<DBTyrantDragon> GetListDBTyrantDragon();
 // The first boss-raid row of the level; null when there is none.
 std::shared_ptr<DBBossRaid> GetDBBossRaidByLevel(int32_t level);
+std::shared_ptr<DBFallenWarrior> GetDBFallenWarriorByLevel(int32_t level);
 
 // The day of the last key refill; today minus 5 days when none is stored (or the stored text is unreadable).
 engine::DateTime GetDungeonActiveDay();
@@ -67,6 +87,7 @@ bool CheckNewDayDungeon();
 std::optional<BossRaidModel> GetBossRaidModelBylevel(int32_t level);
 std::optional<FallenWarriorModel> GetFallenWarriorModelBylevel(int32_t level);
 std::optional<ChallengeBalrogModel> GetChallengeBalrogModel(int32_t level);
+std::optional<TyrantDragonModel> GetTyrantDragonModelByLevel(int32_t level);
 // The level rows themselves; null when the table has no row of that level.
 std::shared_ptr<DBGoldRush> GetDBGoldRushByLevel(int32_t level);
 std::shared_ptr<DBTyrantDragon> GetDBTyrantDragonByLevel(int32_t level);

@@ -102,7 +102,7 @@ UIDungeonCover* UIDungeonCover::Create(int32_t sortingOrder, float topInset) {
         stripRow("PanelNormal", strip, kPanelHeight / 4.0f, Color::fromRgba8(214, 170, 60, 230));
     engine::GameObject* warrior =
         stripRow("PanelFallenWarrior", strip, kPanelHeight, Color::fromRgba8(84, 52, 120, 220));
-    cover->panelFallenWarrior = warrior->addComponent<PanelFallenWarriorBoost>();
+    cover->panelFallenWarrior = PanelFallenWarriorBoost::Create(warrior);
     engine::GameObject* balrog =
         stripRow("PanelChallengeBalrog", strip, kPanelHeight, Color::fromRgba8(140, 48, 40, 220));
     cover->panelChallengeBalrog = balrog->addComponent<PanelCoverChallengeBalrog>();

@@ -11,8 +11,13 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/modes/dungeons/DungeonHelper.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
+#include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
+#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
 #include "game/services/SentAnalytics.h"
+#include "game/ui/ItemReward.h"
 
 namespace {
 
@@ -285,15 +290,86 @@ TEST_F(DungeonOutcomesTest, ATyrantDragonRunPastLevelOnePaysTheLevelBeforeThroug
     run(0.2);
     PopupRewardTyrantDragon* reveal = PopupRewardTyrantDragon::Instance();
     ASSERT_TRUE(shown(reveal));
-    EXPECT_DOUBLE_EQ(reveal->m_DmgBoss, 1500);
-    ASSERT_TRUE(reveal->m_Data);
+    EXPECT_EQ(reveal->txtRecord->text(), "1500");
+    EXPECT_EQ(reveal->txtTraitmaterial->text(), "x200");
+    ASSERT_TRUE(reveal->_data);
     EXPECT_EQ(controller->fightId(), dragon) << "the story waits for the reveal";
     InGameManager::ResumeGame(0);
-    reveal->OnClickClose();
+    reveal->OnClickOK();
     run(0.1);
     EXPECT_EQ(controller->fightId(), dragon + 1);
     EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
     run(0.3);
+    EXPECT_TRUE(shown(PopupTyrantDragon::Instance()));
+}
+
+TEST_F(DungeonOutcomesTest, LosingTheFallenWarriorsBossWaveKeepsEveryKeyAndPaysNothing) {
+    auto fallen = std::make_shared<DBFallenWarrior>();
+    fallen->id = 1;
+    fallen->level = 2;
+    fallen->reward = "30";
+    DBHelper::SaveConfigs(RecordList<DBFallenWarrior>{fallen});
+    DBHelper::SaveConfigs(RecordList<DBDungeon>{dungeonRow(1, GameMode::FallenWarrior, 5)});
+    setDungeon(GameMode::FallenWarrior, 2, 2);
+    const double relic = gameData->data->relic_material;
+    ASSERT_NE(loadHome(), nullptr);
+    startDungeon(GameMode::FallenWarrior, 2);
+    const int64_t run1 = controller->fightId();
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    controller->DoBattleFail("die");
+    gameData = DBHelper::GetGameData();
+    EXPECT_DOUBLE_EQ(gameData->data->relic_material, relic);
+    EXPECT_EQ(gameData->data->GetDungeonKey(GameMode::FallenWarrior), 2);
+    EXPECT_EQ(gameData->data->GetDungeonBestLevel(GameMode::FallenWarrior), 2);
+    run(2.1);
+    EXPECT_EQ(controller->fightId(), run1 + 1);
+    EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
+    EXPECT_EQ(storedProgress()->GetDungeonKey(GameMode::FallenWarrior), 2);
+}
+
+TEST_F(DungeonOutcomesTest, ATyrantDragonRunAtLevelFourGrantsTheLevelThreeShardsAndRevealsOneWidgetPerCode) {
+    writeTyrantDragonRows();
+    auto third = DBHelper::GetDBTyrantDragonByLevel(3);
+    ASSERT_TRUE(third);
+    third->item_reward = TyrantDragonItemRewardData{};
+    third->item_reward->rare = 2;
+    DBHelper::SaveConfigs(RecordList<DBTyrantDragon>{DBHelper::GetDBTyrantDragonByLevel(1),
+                                                     DBHelper::GetDBTyrantDragonByLevel(2), third});
+    setDungeon(GameMode::TyrantDragon, 1, 2);
+    const int32_t material = gameData->data->trait_material;
+    ASSERT_NE(loadHome(), nullptr);
+    startDungeon(GameMode::TyrantDragon, 1);
+    controller->m_Level = 4;
+    controller->total_dmg_boss = 9000;
+    controller->DoBattleFail("time");
+    gameData = DBHelper::GetGameData();
+    EXPECT_EQ(gameData->data->trait_material, material + 300);
+    EXPECT_EQ(gameData->data->tyrant_dragon_best_chest_reward, 3);
+
+    run(2.1);
+    PopupRewardTyrantDragon* reveal = PopupRewardTyrantDragon::Instance();
+    ASSERT_TRUE(shown(reveal));
+    EXPECT_EQ(reveal->txtTraitmaterial->text(), "x300");
+    ASSERT_TRUE(reveal->_data);
+    int32_t drawn = 0;
+    for (const auto& [code, entry] : reveal->_data->shards) {
+        drawn += entry.Item2;
+        EXPECT_EQ(entry.Item3, static_cast<int32_t>(ItemRarity::Rare)) << code;
+    }
+    EXPECT_EQ(drawn, 2) << "two rare draws";
+    run(0.1);
+    std::vector<ItemReward*> widgets;
+    for (ItemReward* widget : reveal->listItems->getComponentsInChildren<ItemReward>(true))
+        if (!widget->gameObject().isDestroyPending()) widgets.push_back(widget);
+    ASSERT_EQ(widgets.size(), reveal->_data->shards.size()) << "one widget per code, none for the material";
+    for (ItemReward* widget : widgets) {
+        const ShardEntry* entry = reveal->_data->shards.get(widget->data.e_name_code.value_or(""));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_DOUBLE_EQ(widget->data.count, entry->Item2);
+    }
+    reveal->OnClickOK();
+    run(0.5);
+    EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);
     EXPECT_TRUE(shown(PopupTyrantDragon::Instance()));
 }
 

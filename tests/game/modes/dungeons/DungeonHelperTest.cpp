@@ -59,7 +59,8 @@ TEST_F(DungeonHelperTest, LevelModelsReadTheRowsNumberTexts) {
     EXPECT_DOUBLE_EQ(warrior->hp, 4);
     EXPECT_DOUBLE_EQ(warrior->atk, 2e6);
     EXPECT_DOUBLE_EQ(warrior->reward, 3000);
-    EXPECT_EQ(warrior->atk_sub, (std::vector<double>{2.5, 3.5}));
+    EXPECT_EQ(warrior->atk_sub, (std::vector<double>{5e6, 7e6})) << "each factor times the attack scale";
+    EXPECT_EQ(warrior->hp_sub, (std::vector<double>{6}));
 
     const auto challenge = DBHelper::GetChallengeBalrogModel(5);
     ASSERT_TRUE(challenge);
@@ -101,6 +102,28 @@ TEST_F(DungeonHelperTest, BossRaidSubScalesAreATenthOfTheBossesOrTheBossesTimesE
         EXPECT_EQ(DBHelper::GetListDBBossRaid().size(), 1u);
     }
     EXPECT_FALSE(DBHelper::GetDBBossRaidByLevel(5));
+}
+
+TEST_F(DungeonHelperTest, ATyrantDragonModelReadsItsNumbersAndKeepsThePositiveShardCounts) {
+    DBHelper::SaveConfigs(RecordList<DBTyrantDragon>{
+        row<DBTyrantDragon>(R"({"id":2,"level":2,"hp":"1.5A","atk":"30","reward":12,)"
+                            R"("item_reward":{"common":1,"rare":2,"epic":0,"mythic":-1}})"),
+        row<DBTyrantDragon>(R"({"id":1,"level":1,"hp":"100","atk":"x","reward":5})")});
+    EXPECT_EQ(DBHelper::GetListDBTyrantDragon().size(), 2u);
+    const auto second = DBHelper::GetTyrantDragonModelByLevel(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->level, 2);
+    EXPECT_EQ(second->reward, 12);
+    EXPECT_DOUBLE_EQ(second->hp, 1500);
+    EXPECT_DOUBLE_EQ(second->atk, 30);
+    ASSERT_EQ(second->item_reward.size(), 2u);
+    EXPECT_EQ(*second->item_reward.get(ItemRarity::Common), 1);
+    EXPECT_EQ(*second->item_reward.get(ItemRarity::Rare), 2);
+    const auto first = DBHelper::GetTyrantDragonModelByLevel(1);
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->atk, 0) << "an unreadable number text reads 0";
+    EXPECT_TRUE(first->item_reward.empty());
+    EXPECT_FALSE(DBHelper::GetTyrantDragonModelByLevel(3));
 }
 
 TEST_F(DungeonHelperTest, LevelsMissingFromTheirTableGiveNone) {

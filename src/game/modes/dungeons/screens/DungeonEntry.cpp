@@ -164,8 +164,9 @@ PopupDungeonEntry* PopupDungeonEntry::Build(engine::GameObject* parent, GameMode
     clicks.enter = click(&PopupDungeonEntry::OnClickEnter);
     clicks.ads = click(&PopupDungeonEntry::OnClickAds);
     clicks.guide = click(&PopupDungeonEntry::OnClickShowGuide);
-    DungeonEntryLayout::Build(*entry, root, mode, clicks);
+    // The banner first, so the guide button in its corner draws over it and takes the taps.
     entry->imgBanner = DungeonEntryLayout::Banner(root, mode);
+    DungeonEntryLayout::Build(*entry, root, mode, clicks);
     return entry;
 }
 

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
@@ -13,6 +12,8 @@
 #include "game/database/EnumNames.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/modes/dungeons/screens/DungeonEntryLayout.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
+#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
@@ -159,15 +160,6 @@ const UpCallInstall entryOpens(FightCalls::DungeonEntryOpens, [](GameMode mode) 
             break;
     }
 });
-const UpCallInstall revealShows(FightCalls::TyrantDragonRevealShows,
-                                [](std::shared_ptr<BaseRewardData> granted, double damage, int32_t sortOrder,
-                                   std::function<void()> onClose) {
-                                    PopupRewardTyrantDragon* popup = PopupRewardTyrantDragon::getInstance();
-                                    if (popup == nullptr) return false;
-                                    popup->ShowAnimRevealAsync(std::move(granted), damage, sortOrder,
-                                                               std::move(onClose));
-                                    return true;
-                                });
 const UpCallInstall challengeResultShows(FightCalls::ChallengeResultShows,
                                          [](int32_t wave, int32_t level, int32_t rarity,
                                             std::vector<std::shared_ptr<DBChallengeBalrogBonus>> bonuses) {
@@ -192,12 +184,6 @@ void DungeonPopups::RegisterTemplates(engine::Resources& resources) {
          [] { return buildModePopup<PopupBossRaid>("PopupBossRaid", GameMode::BossRaid); }},
         {PopupGoldRush::kTemplatePath,
          [] { return buildModePopup<PopupGoldRush>("PopupGoldRush", GameMode::GoldRush); }},
-        {PopupFallenWarrior::kTemplatePath,
-         [] { return buildInfoPopup<PopupFallenWarrior>("PopupFallenWarrior", "CLOSE"); }},
-        {PopupTyrantDragon::kTemplatePath,
-         [] { return buildInfoPopup<PopupTyrantDragon>("PopupTyrantDragon", "CLOSE"); }},
-        {PopupRewardTyrantDragon::kTemplatePath,
-         [] { return buildInfoPopup<PopupRewardTyrantDragon>("PopupRewardTyrantDragon", "OK"); }},
         {PopupChallengeBalrogResult::kTemplatePath,
          [] { return buildInfoPopup<PopupChallengeBalrogResult>("PopupChallengeBalrogResult", "CONFIRM"); }},
     };
@@ -328,39 +314,6 @@ PopupBossRaid* PopupBossRaid::getInstance() {
 
 PopupGoldRush* PopupGoldRush::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "PopupGoldRush");
-}
-
-// ---- the other modes' entries, in their least form ----
-
-PopupFallenWarrior* PopupFallenWarrior::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupFallenWarrior");
-}
-
-void PopupFallenWarrior::Show() {
-    showInfo("FALLEN WARRIOR", fmt::format("Lv. {}", DBHelper::GetFallenWarriorBestLevel()), {});
-}
-
-PopupTyrantDragon* PopupTyrantDragon::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupTyrantDragon");
-}
-
-void PopupTyrantDragon::Show() {
-    showInfo("TYRANT DRAGON", fmt::format("Lv. {}", DBHelper::GetDungeonBestLevel(GameMode::TyrantDragon)),
-             {});
-}
-
-// ---- tyrant-dragon reveal ----
-
-PopupRewardTyrantDragon* PopupRewardTyrantDragon::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupRewardTyrantDragon");
-}
-
-void PopupRewardTyrantDragon::ShowAnimRevealAsync(std::shared_ptr<BaseRewardData> data, double dmg_boss,
-                                                  int32_t sort_order, std::function<void()> actionOnClose) {
-    m_Data = std::move(data);
-    m_DmgBoss = dmg_boss;
-    if (auto* canvas = gameObject().getComponent<engine::ui::Canvas>()) canvas->setSortingOrder(sort_order);
-    showInfo("TYRANT DRAGON", fmt::format("Damage {}", abbreviated(dmg_boss)), std::move(actionOnClose));
 }
 
 // ---- challenge result ----

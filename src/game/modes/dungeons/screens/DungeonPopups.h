@@ -1,6 +1,6 @@
 // The dungeon popups: the boss-raid and gold-rush entries, the mode guide and the reward of a won run; and,
-// in their least form, the other modes' popups the battle opens, each showing what it was given (mode,
-// level, damage or result) as text under a title and closing with one button.
+// in its least form, the challenge result the battle opens, showing what it was given as text under a title
+// and closing with one button.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,6 @@
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
 
-struct BaseRewardData;
 struct DBChallengeBalrogBonus;
 
 namespace DungeonPopups {
@@ -171,36 +170,6 @@ class PopupGoldRush : public DungeonModePopup<PopupGoldRush, GameMode::GoldRush>
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupGoldRush";
     static PopupGoldRush* getInstance();
-};
-
-class PopupFallenWarrior : public DungeonInfoPopup<PopupFallenWarrior> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupFallenWarrior";
-    static PopupFallenWarrior* getInstance();
-    // Opens at the player's best fallen-warrior level.
-    void Show() override;
-};
-
-class PopupTyrantDragon : public DungeonInfoPopup<PopupTyrantDragon> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupTyrantDragon";
-    static PopupTyrantDragon* getInstance();
-    // Opens at the player's best tyrant-dragon level.
-    void Show() override;
-};
-
-// The reveal of what a tyrant-dragon run granted, with the damage dealt to the dragon.
-class PopupRewardTyrantDragon : public DungeonInfoPopup<PopupRewardTyrantDragon> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/TyrantDragon/PopupRewardTyrantDragon";
-    static PopupRewardTyrantDragon* getInstance();
-
-    std::shared_ptr<BaseRewardData> m_Data;
-    double m_DmgBoss = 0;
-
-    // Shows the grant and the damage, drawn at `sort_order`; `actionOnClose` runs when it is closed.
-    void ShowAnimRevealAsync(std::shared_ptr<BaseRewardData> data, double dmg_boss, int32_t sort_order,
-                             std::function<void()> actionOnClose);
 };
 
 // The result of a challenge-dungeon run. Its confirmation sets the story fight up again and resumes the

@@ -24,6 +24,8 @@
 #include "game/modes/dungeons/screens/DungeonEntryLayout.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
 #include "game/modes/dungeons/screens/DungeonScreenCalls.h"
+#include "game/modes/dungeons/screens/PopupFallenWarrior.h"
+#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/tutorial/TutorialScreenCalls.h"
