@@ -59,6 +59,10 @@
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogGloveBonus.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogSpin.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -185,6 +189,10 @@ constexpr Entry kEntries[] = {
     {PopupFallenWarrior::kTemplatePath, Closes},
     {PopupTyrantDragon::kTemplatePath, Closes},
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
+    {PopupChallengeBalrog::kTemplatePath, Closes},
+    {PopupChallengeBalrogLobby::kTemplatePath, Closes},
+    {PopupChallengeBalrogGloveBonus::kTemplatePath, Closes},
+    {PopupChallengeBalrogSpin::kTemplatePath, None},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
     {PopupDungeonInformation::kTemplatePath, Closes},
     // quests/
@@ -237,6 +245,7 @@ void Register(engine::Resources& resources) {
     GameUiTemplates::EnsureRegistered(resources);
     HeroUiTemplates::Register(resources);
     DungeonPopups::RegisterTemplates(resources);
+    ChallengeBalrogPopups::RegisterTemplates(resources);
     PerkPopups::RegisterTemplates(resources);
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);

@@ -168,15 +168,6 @@ const UpCallInstall revealShows(FightCalls::TyrantDragonRevealShows,
                                                                std::move(onClose));
                                     return true;
                                 });
-const UpCallInstall challengeResultShows(FightCalls::ChallengeResultShows,
-                                         [](int32_t wave, int32_t level, int32_t rarity,
-                                            std::vector<std::shared_ptr<DBChallengeBalrogBonus>> bonuses) {
-                                             PopupChallengeBalrogResult* popup =
-                                                 PopupChallengeBalrogResult::getInstance();
-                                             if (popup == nullptr) return false;
-                                             popup->Show(wave, level, rarity, std::move(bonuses));
-                                             return true;
-                                         });
 
 }  // namespace
 
@@ -198,8 +189,6 @@ void DungeonPopups::RegisterTemplates(engine::Resources& resources) {
          [] { return buildInfoPopup<PopupTyrantDragon>("PopupTyrantDragon", "CLOSE"); }},
         {PopupRewardTyrantDragon::kTemplatePath,
          [] { return buildInfoPopup<PopupRewardTyrantDragon>("PopupRewardTyrantDragon", "OK"); }},
-        {PopupChallengeBalrogResult::kTemplatePath,
-         [] { return buildInfoPopup<PopupChallengeBalrogResult>("PopupChallengeBalrogResult", "CONFIRM"); }},
     };
     for (const Entry& entry : entries)
         resources.registerTemplateOnce(entry.path, entry.factory);
@@ -361,32 +350,4 @@ void PopupRewardTyrantDragon::ShowAnimRevealAsync(std::shared_ptr<BaseRewardData
     m_DmgBoss = dmg_boss;
     if (auto* canvas = gameObject().getComponent<engine::ui::Canvas>()) canvas->setSortingOrder(sort_order);
     showInfo("TYRANT DRAGON", fmt::format("Damage {}", abbreviated(dmg_boss)), std::move(actionOnClose));
-}
-
-// ---- challenge result ----
-
-PopupChallengeBalrogResult* PopupChallengeBalrogResult::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupChallengeBalrogResult");
-}
-
-void PopupChallengeBalrogResult::Show(int32_t current_wave, int32_t level, int32_t rarity,
-                                      std::vector<std::shared_ptr<DBChallengeBalrogBonus>> listBonus) {
-    m_CurrentWave = current_wave;
-    m_Level = level;
-    m_Rarity = rarity;
-    m_ListBonus = std::move(listBonus);
-    engine::Handle<PopupChallengeBalrogResult> self(this);
-    showInfo(
-        "CHALLENGE",
-        fmt::format("Wave {}\nLv. {}  Grade {}\nBonuses {}", current_wave, level, rarity, m_ListBonus.size()),
-        [self] {
-            if (PopupChallengeBalrogResult* live = self.get()) live->OnClickConfirm();
-        });
-}
-
-void PopupChallengeBalrogResult::OnClickConfirm() {
-    // The challenge popup and the dungeon panel are not part of this build; the story fight comes back.
-    engine::log::info("PopupChallengeBalrogResult: back to the story fight");
-    if (InGameBase* root = InGameBase::instance.get()) root->SetupBattle();
-    InGameManager::ResumeGame(0);
 }

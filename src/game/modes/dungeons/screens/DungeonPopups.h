@@ -21,7 +21,6 @@
 #include "game/ui/SingletonPopup.h"
 
 struct BaseRewardData;
-struct DBChallengeBalrogBonus;
 
 namespace DungeonPopups {
 // Registers the templates of the popups below (once per resource set).
@@ -201,24 +200,4 @@ public:
     // Shows the grant and the damage, drawn at `sort_order`; `actionOnClose` runs when it is closed.
     void ShowAnimRevealAsync(std::shared_ptr<BaseRewardData> data, double dmg_boss, int32_t sort_order,
                              std::function<void()> actionOnClose);
-};
-
-// The result of a challenge-dungeon run. Its confirmation sets the story fight up again and resumes the
-// battle.
-class PopupChallengeBalrogResult : public DungeonInfoPopup<PopupChallengeBalrogResult> {
-public:
-    static constexpr const char* kTemplatePath =
-        "Prefabs/UI/Popup/ChallengeBalrog/PopupChallengeBalrogResult";
-    static PopupChallengeBalrogResult* getInstance();
-
-    int32_t m_CurrentWave = 0;
-    int32_t m_Level = 0;
-    int32_t m_Rarity = 0;
-    std::vector<std::shared_ptr<DBChallengeBalrogBonus>> m_ListBonus;
-
-    using SingletonPopup::Show;
-    void Show(int32_t current_wave, int32_t level, int32_t rarity,
-              std::vector<std::shared_ptr<DBChallengeBalrogBonus>> listBonus);
-    // The confirmation.
-    void OnClickConfirm();
 };
