@@ -25,6 +25,7 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/GearTables.h"
 #include "game/database/records/SideModeTables.h"
+#include "game/gear/GlovesUtils.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeSceneFixture.h"
@@ -201,6 +202,11 @@ TEST_F(ChallengeBalrogScreensTest, TheLobbyTakesTheLastUnlockedStepAndTheCurrent
     EXPECT_EQ(balrogScreenText(lobby->txtSelectedHeroCount), "Heroes: 4/4");
     EXPECT_EQ(balrogScreenText(lobby->txtBonusGrade), "Grade Increase: D");
     EXPECT_EQ(balrogScreenText(lobby->txtBonusLevel), "Glove Lv. <color=yellow>+1</color>");
+    ChallengeBalrogLobbyBonusItem& item = *lobby->listBonusItem[1];
+    item.colorGlove.resize(5);
+    item.colorGlove[4] = engine::Color::fromRgba8(1, 2, 3);
+    item.SetUI(ChallengeBalrogBonusModel{"IncreaseGrade", 3, 0, 9});
+    EXPECT_EQ(item.imgGlove->color(), item.colorGlove[4]) << "a grade past the colours takes the last";
     EXPECT_EQ(lobby->listBonusItem[0]->TooltipText(), "Level + 1");
     EXPECT_EQ(lobby->listBonusItem[1]->TooltipText(), "Grade + 1");
 
@@ -305,18 +311,26 @@ TEST_F(ChallengeBalrogScreensTest, TheWheelOffersEveryEntryOfAFullPoolAndHoldsTh
     EXPECT_TRUE(balrogScreenShown(spin->imgBtnAds));
     EXPECT_TRUE(balrogScreenShown(spin->imgBtnOK));
 
+    // A skipped ad changes nothing.
+    adtest::queueRewarded({false});
+    spinAndWait(true);
+    EXPECT_EQ(spin->cur_ads_spin, 1);
+    EXPECT_TRUE(balrogScreenShown(spin->imgBtnAds));
+    EXPECT_EQ(spin->selectedGloveBonus->namecode, first);
+
     // The ad spin: a second tap while the ad is pending is ignored; a spin replaces the first result.
     adtest::queueRewarded({true, true});
     spin->OnClickWatchAd();
     spin->OnClickWatchAd();
     spinAndWait(true);
     EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded),
-              (std::vector<std::string>{PopupChallengeBalrogSpin::kAdPlacement}));
+              (std::vector<std::string>{PopupChallengeBalrogSpin::kAdPlacement,
+                                        PopupChallengeBalrogSpin::kAdPlacement}))
+        << "the skipped ad and one more";
     EXPECT_EQ(spin->cur_ads_spin, 0);
     EXPECT_FALSE(balrogScreenShown(spin->imgBtnAds));
     ASSERT_TRUE(spin->selectedGloveBonus);
     const GloveBonusModel second = *spin->selectedGloveBonus;
-    (void)first;
 
     const size_t enemiesBefore = controller->listAliveEnemy.size();
     spin->OnClickOK();
@@ -328,6 +342,23 @@ TEST_F(ChallengeBalrogScreensTest, TheWheelOffersEveryEntryOfAFullPoolAndHoldsTh
     EXPECT_EQ(controller->listAliveEnemy.size(), enemiesBefore) << "no enemy before a second has passed";
     run(2.0);
     EXPECT_GT(controller->listAliveEnemy.size(), enemiesBefore);
+
+    // The cover's badge lists the run's bonuses; the next wheel puts the list away.
+    PanelCoverChallengeBalrog* panel = PanelCoverChallengeBalrog::instance.get();
+    ASSERT_TRUE(balrogScreenShown(panel));
+    EXPECT_EQ(panel->progress->current_wave, 0);
+    panel->gloveStatus->ShowGloveStats();
+    PopupChallengeBalrogGloveBonus* list = PopupChallengeBalrogGloveBonus::Instance();
+    ASSERT_TRUE(balrogScreenShown(list));
+    EXPECT_EQ(list->panelGloveBonus->ShownTexts(),
+              (std::vector<std::string>{GlovesUtils::GetGloveBonusDesc(second)}));
+    const auto cover = shot("challenge-cover");
+    EXPECT_TRUE(drawn(cover, GlovesUtils::GetGloveBonusDesc(second)));
+    controller->current_wave_index = 1;
+    controller->StartWave(1);
+    EXPECT_FALSE(balrogScreenShown(list));
+    EXPECT_TRUE(balrogScreenShown(spin));
+    EXPECT_EQ(panel->cur_wave, 1);
 }
 
 TEST_F(ChallengeBalrogScreensTest, GradeBonusesRaiseTheRunsGradeOnlyAndAPoolSmallerThanTheWheelStillCloses) {
