@@ -8,7 +8,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/battle/session/InGameManager.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/database/EnumNames.h"
 #include "game/modes/dungeons/DungeonHelper.h"
