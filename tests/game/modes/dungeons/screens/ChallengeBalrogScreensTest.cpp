@@ -15,6 +15,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiDriver.h"
 #include "game/ads/AdStandIn.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
@@ -32,6 +33,7 @@
 #include "game/modes/dungeons/ChallengeBalrogWidgets.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/modes/dungeons/PanelCoverChallengeBalrog.h"
+#include "game/modes/dungeons/screens/DungeonScreenCalls.h"
 #include "game/modes/dungeons/screens/PopupChallengeBalrogGloveBonus.h"
 #include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
 #include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
@@ -215,6 +217,37 @@ TEST_F(ChallengeBalrogScreensTest, TheLobbyTakesTheLastUnlockedStepAndTheCurrent
         EXPECT_TRUE(drawn(texts, text)) << text;
     lobby->OnClickClose();
     EXPECT_FALSE(balrogScreenShown(lobby));
+}
+
+TEST_F(ChallengeBalrogScreensTest, TheHubsEntryOpensTheLobbyAtItsLevelAndTheBackKeyClosesBoth) {
+    ASSERT_NE(loadHome(), nullptr);
+    setKeys(1);
+    engine::ui::UiDriver driver{engine, input, kFrame};
+    ASSERT_TRUE(DungeonScreenCalls::ChallengeBalrogPopupShows.callOr(false));
+    PopupChallengeBalrog* frame = PopupChallengeBalrog::Instance();
+    ASSERT_TRUE(balrogScreenShown(frame));
+    run(0.5);
+    driver.pressKey(engine::Key::Escape);
+    run(0.3);
+    EXPECT_FALSE(balrogScreenShown(frame));
+
+    frame->Show();
+    run(0.5);
+    ASSERT_TRUE(balrogScreenShown(frame));
+    EXPECT_EQ(frame->popupEntry->level, 1);
+    const int64_t story = controller->fightId();
+    frame->popupEntry->OnClickEnter();
+    run(0.3);
+    PopupChallengeBalrogLobby* lobby = PopupChallengeBalrogLobby::Instance();
+    ASSERT_TRUE(balrogScreenShown(lobby));
+    EXPECT_EQ(lobby->level, 1);
+    EXPECT_FALSE(balrogScreenShown(frame)) << "the entry closes its frame";
+    EXPECT_EQ(controller->fightId(), story);
+    driver.pressKey(engine::Key::Escape);
+    run(0.3);
+    EXPECT_FALSE(balrogScreenShown(lobby));
+    EXPECT_EQ(controller->fightId(), story) << "closing the lobby starts nothing";
+    EXPECT_EQ(DBHelper::GetGameData()->data->GetDungeonKey(GameMode::DungeonChallengeBalrog), 1);
 }
 
 TEST_F(ChallengeBalrogScreensTest, LadderRowsOutOfOrderPutTheLaterUnlockedRowInForce) {
