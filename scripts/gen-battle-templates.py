@@ -670,6 +670,9 @@ SCREEN_FIGURES = {
     "UIFight": {"fight": 1.0},
     "InGameTutorial": {"idle": 1.0, "go_out": 0.5},
     "PopupUnlockNewFeature": {"Unlock_Feature": 1.5},
+    # The challenge dungeon's bonus wheel: one spin animation per slot of its layout data (six).
+    "ChallengeBalrogSpin": dict({"appear": 0.5, "light_start": 1.0, "light_end": 1.0},
+                                **{"spin_%d" % n: 2.0 for n in range(1, 7)}),
 }
 
 

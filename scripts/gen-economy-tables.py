@@ -562,6 +562,33 @@ def tyrant_dragon():
                       "reward": 10 + 5 * (level - 1), "item_reward": shards(level)}
                      for level in range(1, 31)])
 
+# The challenge dungeon: the enemy scales of its 20 levels (abbreviated number texts), the lobby ladder by
+# heroes owned, and the glove bonuses its wheel offers (values in `level`, the wheel's glove level).
+def abbreviated(value):
+    for suffix, size in (("B", 1e6), ("A", 1e3)):
+        if value >= size:
+            return ("%.2f" % (value / size)).rstrip("0").rstrip(".") + suffix
+    return ("%.2f" % value).rstrip("0").rstrip(".")
+
+
+def challenge_balrog():
+    levels = numbered([{"version": "1", "level": level, "atk_scale": abbreviated(2.0 * 1.35 ** (level - 1)),
+                        "hp_scale": abbreviated(3.0 * 1.4 ** (level - 1))} for level in range(1, 21)])
+    bonus = numbered([{"version": "1", "level": heroes, "bonus": kind, "value": 1}
+                      for heroes, kind in [(1, "IncreaseLevel"), (2, "IncreaseGrade"), (3, "IncreaseLevel"),
+                                           (4, "IncreaseGrade")]])
+    boost = numbered([{"version": "1", "namecode": code, "stat": stat, "fn_value": fn, "rate": 100}
+                      for code, stat, fn in [
+                          ("grade_increase_1", "GradeIncrease", "1"),
+                          ("boost_atk", "ATK", "5+0.5*level"),
+                          ("boost_hp", "HP", "5+0.5*level"),
+                          ("boost_crit_dmg", "CritDmg", "8+0.8*level"),
+                          ("boost_skill_dmg", "SkillDmg", "6+0.6*level"),
+                          ("boost_crit_chance", "CritChance", "2+0.2*level"),
+                          ("boost_aspd", "ASPD", "3+0.3*level"),
+                          ("boost_boss_dmg", "BossDmg", "6+0.6*level"),
+                      ]])
+    return levels, bonus, boost
 
 def patrol():
     return numbered([{"version": "1.0", "minutes": m, "gold_scale": s}
@@ -801,7 +828,6 @@ EMPTY = [
     "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
-    "DBChallengeBalrog", "DBChallengeBalrogBoost", "DBChallengeBalrogBonus",
     "DBMiniEventMonopolySpin",
 ]
 
@@ -839,6 +865,10 @@ def main():
     write("DBFallenWarrior", fallen_warrior())
     write("DBFallenWarriorBoost", fallen_warrior_boosts())
     write("DBTyrantDragon", tyrant_dragon())
+    balrog_levels, balrog_bonus, balrog_boost = challenge_balrog()
+    write("DBChallengeBalrog", balrog_levels)
+    write("DBChallengeBalrogBonus", balrog_bonus)
+    write("DBChallengeBalrogBoost", balrog_boost)
     write("DBPatrol", patrol())
     write("DBDailyGift", daily_gifts())
     write("DBConfigVersion", config_versions())

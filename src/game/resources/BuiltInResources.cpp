@@ -24,6 +24,7 @@
 #include "game/hero/screens/HeroUiTemplates.h"
 #include "game/modes/dungeons/DungeonWidgets.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
 #include "game/modes/minievents/screens/MiniEventWidgets.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/GamePrefabManager.h"
@@ -111,6 +112,7 @@ void Register(engine::Resources& resources) {
     UIGameOver::RegisterTemplate(resources);
     UIFight::RegisterTemplate(resources);
     DungeonPopups::RegisterTemplates(resources);
+    ChallengeBalrogPopups::RegisterTemplates(resources);
     DungeonWidgets::RegisterTemplates(resources);
     resources.registerTemplate(AssetBundleManager::kTemplatePath, [] {
         engine::GameObject* root = engine::GameObject::create("AssetBundleManager");

@@ -62,6 +62,10 @@
 #include "game/modes/dungeons/screens/PopupFallenWarrior.h"
 #include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
 #include "game/modes/dungeons/screens/PopupTyrantDragon.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogGloveBonus.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogSpin.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -188,6 +192,10 @@ constexpr Entry kEntries[] = {
     {PopupFallenWarrior::kTemplatePath, Closes},
     {PopupTyrantDragon::kTemplatePath, Closes},
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
+    {PopupChallengeBalrog::kTemplatePath, Closes},
+    {PopupChallengeBalrogLobby::kTemplatePath, Closes},
+    {PopupChallengeBalrogGloveBonus::kTemplatePath, Closes},
+    {PopupChallengeBalrogSpin::kTemplatePath, None},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
     {PopupDungeonInformation::kTemplatePath, Closes},
     // quests/
@@ -243,6 +251,7 @@ void Register(engine::Resources& resources) {
     PopupFallenWarrior::RegisterTemplates(resources);
     PopupTyrantDragon::RegisterTemplates(resources);
     PopupRewardTyrantDragon::RegisterTemplates(resources);
+    ChallengeBalrogPopups::RegisterTemplates(resources);
     PerkPopups::RegisterTemplates(resources);
     PopupBlackMarket::RegisterTemplates(resources);
     PopupDefeated::RegisterTemplate(resources);

@@ -33,6 +33,7 @@
 #include "game/liveops/BattlePassUtils.h"
 #include "game/modes/dungeons/FallenWarriorUtils.h"
 #include "game/modes/dungeons/PanelFallenWarriorBoost.h"
+#include "game/modes/dungeons/PanelCoverChallengeBalrog.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -150,11 +151,17 @@ void BattleController::StartWave(int32_t /*waveIndex*/) {
     float subWaveDelay = 0;
     const GameMode mode = m_GameMode;
     if (mode == GameMode::DungeonChallengeBalrog) {
+        // The wheel holds the paused fight until a bonus is chosen; the wave's enemies come one second of
+        // game time after it closes.
         blackFlash();
-        // The challenge spin popup pauses the fight and resumes it once a bonus is drawn; it is not part of
-        // this build, so the fight is not paused for it.
-        engine::log::info("BattleController: challenge wave {} starts without the spin popup",
-                          current_wave_index);
+        InGameBase* root = inGameBase.get();
+        if (root != nullptr) root->DoPause(true);
+        if (!FightCalls::ChallengeSpinShows.callOr(false, challengeBalrogGloveLevel, current_wave_index)) {
+            engine::log::warn("BattleController: no challenge wheel before wave {}", current_wave_index);
+            if (root != nullptr) root->DoPause(false);
+        }
+        if (PanelCoverChallengeBalrog* panel = PanelCoverChallengeBalrog::instance.get())
+            panel->OnStartWave(current_wave_index);
         subWaveDelay = 1;
     } else if (mode == GameMode::StoryMode || mode == GameMode::FallenWarrior) {
         if (current_wave_index == lastWaveIndex()) {

@@ -29,17 +29,12 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/GameMode.h"
+#include "game/database/records/SideModeTables.h"
 #include "game/modes/RoomModel.h"
+#include "game/modes/dungeons/ChallengeBalrogUtils.h"
 
 class HeroModel;
-struct DBChallengeBalrogBonus;
 struct DBGameData;
-
-// The bonus chosen in the challenge lobby; the spin popup raises its grade.
-struct ChallengeBalerogBonusModel {
-    int32_t grade = 0;
-    int32_t level = 0;
-};
 
 class BattleController : public engine::Component {
 public:
@@ -99,9 +94,12 @@ public:
     float m_CurrentBossTime = 0;
     bool m_LoopNormalWave = false;
     OrderedMap<std::string, std::string> killEnemyBundle{{"quest_type", "DefeatEnemy"}};
-    std::shared_ptr<ChallengeBalerogBonusModel> challengeBalerogBonusModel;
+    // The challenge run's own copy of the lobby step in force; the bonus wheel raises its grade.
+    std::shared_ptr<ChallengeBalrogBonusModel> challengeBalerogBonusModel;
     std::vector<std::shared_ptr<HeroModel>> listCompanionHeroModel;
-    std::vector<std::shared_ptr<DBChallengeBalrogBonus>> challengeBalerogGloveBonusModel;
+    // The glove bonuses the challenge run has collected on the wheel.
+    std::vector<GloveBonusModel> challengeBalerogGloveBonusModel;
+    // The glove level of the wheel's bonus values; 0 leaves it to the wheel's own layout.
     int32_t challengeBalrogGloveLevel = 0;
 
     // Raised by every StartBattle; delayed calls carry it and do nothing in a later fight.

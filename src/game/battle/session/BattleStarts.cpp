@@ -176,7 +176,7 @@ void BattleController::SpawnBattleTyrantDragon(int32_t level) {
 
 void BattleController::SpawnBattleChallengeBalrog(
     int32_t level, const std::optional<std::vector<std::shared_ptr<HeroModel>>>& heroes) {
-    const std::vector<std::shared_ptr<DBChallengeBalrogBonus>> keptBonuses = challengeBalerogGloveBonusModel;
+    const std::vector<GloveBonusModel> keptBonuses = challengeBalerogGloveBonusModel;
     challengeBalerogGloveBonusModel.clear();
     if (!spawnDungeon(GameMode::DungeonChallengeBalrog, level, false, "challenge_balrog")) {
         challengeBalerogGloveBonusModel = keptBonuses;

@@ -237,8 +237,8 @@ void BattleController::OnDoneTyrantDragon(float delay) {
 }
 
 void BattleController::OnDoneChallengeBalrog(float /*delay*/, std::shared_ptr<DBGameData> gameData) {
-    const int32_t grade = challengeBalerogBonusModel ? challengeBalerogBonusModel->grade : 0;
-    const int32_t bonusLevel = challengeBalerogBonusModel ? challengeBalerogBonusModel->level : 0;
+    const int32_t grade = challengeBalerogBonusModel ? challengeBalerogBonusModel->bonus_grade : 0;
+    const int32_t bonusLevel = challengeBalerogBonusModel ? challengeBalerogBonusModel->bonus_level : 0;
     if (!FightCalls::ChallengeResultShows.callOr(false, current_wave_index, m_Level + bonusLevel, grade,
                                                  challengeBalerogGloveBonusModel))
         engine::log::warn("BattleController: no challenge result popup; the result is not shown");

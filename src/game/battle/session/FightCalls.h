@@ -24,7 +24,7 @@ class GameObject;
 class RelicSkillController;
 class SkillController;
 struct BaseRewardData;
-struct DBChallengeBalrogBonus;
+struct GloveBonusModel;
 
 namespace FightCalls {
 
@@ -72,8 +72,11 @@ inline constinit UpCall<bool(std::shared_ptr<BaseRewardData> granted, double dam
     TyrantDragonRevealShows;
 // The result of a challenge-dungeon run; false without the popup.
 inline constinit UpCall<bool(int32_t wave, int32_t level, int32_t rarity,
-                             std::vector<std::shared_ptr<DBChallengeBalrogBonus>> bonuses)>
+                             std::vector<GloveBonusModel> bonuses)>
     ChallengeResultShows;
+// The challenge dungeon's bonus wheel opens before a wave over the paused fight, and resumes it once a bonus
+// is chosen (at once when it has nothing to offer); false, and the fight is not kept paused, without it.
+inline constinit UpCall<bool(int32_t gloveLevel, int32_t wave)> ChallengeSpinShows;
 
 // The scene flow: a scene loads by name (with the loading popup when `showLoading`); the home scene opens,
 // remembering the scene the player comes from and the tab to open; the game restarts through the splash

@@ -105,7 +105,7 @@ UIDungeonCover* UIDungeonCover::Create(int32_t sortingOrder, float topInset) {
     cover->panelFallenWarrior = PanelFallenWarriorBoost::Create(warrior);
     engine::GameObject* balrog =
         stripRow("PanelChallengeBalrog", strip, kPanelHeight, Color::fromRgba8(140, 48, 40, 220));
-    cover->panelChallengeBalrog = balrog->addComponent<PanelCoverChallengeBalrog>();
+    cover->panelChallengeBalrog = PanelCoverChallengeBalrog::Build(balrog);
 
     engine::ui::Button* runAway = PopupBuilder::CaptionButton("BtnRunAway", root, {0.0f, 0.0f},
                                                               {200.0f, 64.0f}, Color::fromRgba8(190, 60, 60));

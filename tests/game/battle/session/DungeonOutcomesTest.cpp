@@ -16,6 +16,7 @@
 #include "game/modes/dungeons/screens/PopupFallenWarrior.h"
 #include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
 #include "game/modes/dungeons/screens/PopupTyrantDragon.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/ItemReward.h"
 
@@ -200,9 +201,9 @@ TEST_F(DungeonOutcomesTest, AChallengeRunShowsItsResultSpendsAKeyAndWaitsForTheC
     ASSERT_NE(loadHome(), nullptr);
     startDungeon(GameMode::DungeonChallengeBalrog, 2);
     const int64_t challenge = controller->fightId();
-    controller->challengeBalerogBonusModel = std::make_shared<ChallengeBalerogBonusModel>();
-    controller->challengeBalerogBonusModel->grade = 2;
-    controller->challengeBalerogBonusModel->level = 1;
+    controller->challengeBalerogBonusModel = std::make_shared<ChallengeBalrogBonusModel>();
+    controller->challengeBalerogBonusModel->bonus_grade = 2;
+    controller->challengeBalerogBonusModel->bonus_level = 1;
     controller->DoBattleFail("die");
 
     EXPECT_EQ(DBHelper::GetGameData()->data->GetDungeonKey(GameMode::DungeonChallengeBalrog), 1);
@@ -213,7 +214,7 @@ TEST_F(DungeonOutcomesTest, AChallengeRunShowsItsResultSpendsAKeyAndWaitsForTheC
     EXPECT_EQ(result->m_Rarity, 2);
     run(5.0);
     EXPECT_EQ(controller->fightId(), challenge) << "nothing is scheduled before the confirmation";
-    result->OnClickClose();
+    result->OnClickOK();
     EXPECT_FALSE(shown(result));
     EXPECT_EQ(controller->fightId(), challenge + 1);
     EXPECT_EQ(controller->m_GameMode, GameMode::StoryMode);

@@ -22,6 +22,7 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/modes/dungeons/UIDungeonCover.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/player/GameUtils.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/battle/session/InGameManager.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/database/EnumNames.h"
 #include "game/modes/dungeons/DungeonHelper.h"
@@ -160,15 +159,6 @@ const UpCallInstall entryOpens(FightCalls::DungeonEntryOpens, [](GameMode mode) 
             break;
     }
 });
-const UpCallInstall challengeResultShows(FightCalls::ChallengeResultShows,
-                                         [](int32_t wave, int32_t level, int32_t rarity,
-                                            std::vector<std::shared_ptr<DBChallengeBalrogBonus>> bonuses) {
-                                             PopupChallengeBalrogResult* popup =
-                                                 PopupChallengeBalrogResult::getInstance();
-                                             if (popup == nullptr) return false;
-                                             popup->Show(wave, level, rarity, std::move(bonuses));
-                                             return true;
-                                         });
 
 }  // namespace
 
@@ -184,8 +174,6 @@ void DungeonPopups::RegisterTemplates(engine::Resources& resources) {
          [] { return buildModePopup<PopupBossRaid>("PopupBossRaid", GameMode::BossRaid); }},
         {PopupGoldRush::kTemplatePath,
          [] { return buildModePopup<PopupGoldRush>("PopupGoldRush", GameMode::GoldRush); }},
-        {PopupChallengeBalrogResult::kTemplatePath,
-         [] { return buildInfoPopup<PopupChallengeBalrogResult>("PopupChallengeBalrogResult", "CONFIRM"); }},
     };
     for (const Entry& entry : entries)
         resources.registerTemplateOnce(entry.path, entry.factory);
@@ -316,30 +304,4 @@ PopupGoldRush* PopupGoldRush::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "PopupGoldRush");
 }
 
-// ---- challenge result ----
-
-PopupChallengeBalrogResult* PopupChallengeBalrogResult::getInstance() {
-    return SingletonPopup::getInstance(kTemplatePath, "PopupChallengeBalrogResult");
-}
-
-void PopupChallengeBalrogResult::Show(int32_t current_wave, int32_t level, int32_t rarity,
-                                      std::vector<std::shared_ptr<DBChallengeBalrogBonus>> listBonus) {
-    m_CurrentWave = current_wave;
-    m_Level = level;
-    m_Rarity = rarity;
-    m_ListBonus = std::move(listBonus);
-    engine::Handle<PopupChallengeBalrogResult> self(this);
-    showInfo(
-        "CHALLENGE",
-        fmt::format("Wave {}\nLv. {}  Grade {}\nBonuses {}", current_wave, level, rarity, m_ListBonus.size()),
-        [self] {
-            if (PopupChallengeBalrogResult* live = self.get()) live->OnClickConfirm();
-        });
-}
-
-void PopupChallengeBalrogResult::OnClickConfirm() {
-    // The challenge popup and the dungeon panel are not part of this build; the story fight comes back.
-    engine::log::info("PopupChallengeBalrogResult: back to the story fight");
-    if (InGameBase* root = InGameBase::instance.get()) root->SetupBattle();
-    InGameManager::ResumeGame(0);
 }

@@ -20,7 +20,6 @@
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
 
-struct DBChallengeBalrogBonus;
 
 namespace DungeonPopups {
 // Registers the templates of the popups below (once per resource set).
@@ -172,22 +171,4 @@ public:
     static PopupGoldRush* getInstance();
 };
 
-// The result of a challenge-dungeon run. Its confirmation sets the story fight up again and resumes the
-// battle.
-class PopupChallengeBalrogResult : public DungeonInfoPopup<PopupChallengeBalrogResult> {
-public:
-    static constexpr const char* kTemplatePath =
-        "Prefabs/UI/Popup/ChallengeBalrog/PopupChallengeBalrogResult";
-    static PopupChallengeBalrogResult* getInstance();
-
-    int32_t m_CurrentWave = 0;
-    int32_t m_Level = 0;
-    int32_t m_Rarity = 0;
-    std::vector<std::shared_ptr<DBChallengeBalrogBonus>> m_ListBonus;
-
-    using SingletonPopup::Show;
-    void Show(int32_t current_wave, int32_t level, int32_t rarity,
-              std::vector<std::shared_ptr<DBChallengeBalrogBonus>> listBonus);
-    // The confirmation.
-    void OnClickConfirm();
 };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawPass.h"
@@ -76,6 +77,9 @@ bool dungeonHubArrowEnabled(const engine::Handle<engine::ui::Button>& button,
 }
 
 int32_t dungeonHubChallengeLobbyLevel = 0;
+// The lobby's own answer, put back after a test that replaced it.
+UpCall<bool(int32_t)>::Answer dungeonHubLobbyAnswer = nullptr;
+bool dungeonHubLobbyReplaced = false;
 
 class UIDungeonTest : public hometest::HomeSceneFixture {
 protected:
@@ -99,7 +103,9 @@ protected:
         platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     void TearDown() override {
-        DungeonScreenCalls::ChallengeBalrogLobbyShows.install(nullptr);
+        if (std::exchange(dungeonHubLobbyReplaced, false))
+            DungeonScreenCalls::ChallengeBalrogLobbyShows.install(
+                std::exchange(dungeonHubLobbyAnswer, nullptr));
         platform::reachabilityStandIn().set(platform::NetworkReachability::NotReachable);
         HomeSceneFixture::TearDown();
     }
@@ -434,7 +440,8 @@ TEST_F(UIDungeonTest, TheGenericEntryShowsTheChallengeLevelAndOpensItsLobbyInste
     int32_t hides = 0;
     entry->onHide = [&hides] { ++hides; };
     dungeonHubChallengeLobbyLevel = 0;
-    DungeonScreenCalls::ChallengeBalrogLobbyShows.install([](int32_t level) {
+    dungeonHubLobbyReplaced = true;
+    dungeonHubLobbyAnswer = DungeonScreenCalls::ChallengeBalrogLobbyShows.install([](int32_t level) {
         dungeonHubChallengeLobbyLevel = level;
         return true;
     });
