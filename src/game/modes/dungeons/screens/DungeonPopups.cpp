@@ -303,5 +303,3 @@ PopupBossRaid* PopupBossRaid::getInstance() {
 PopupGoldRush* PopupGoldRush::getInstance() {
     return SingletonPopup::getInstance(kTemplatePath, "PopupGoldRush");
 }
-
-}

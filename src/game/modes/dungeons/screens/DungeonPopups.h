@@ -170,5 +170,3 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/PopupDungeon/PopupGoldRush";
     static PopupGoldRush* getInstance();
 };
-
-};
