@@ -167,7 +167,9 @@ constexpr Entry kEntries[] = {
     {UIApplyPerkInGame::kTemplatePath, None},
     // shop/
     {PopupBuyGold::kTemplatePath, Closes},
+    {PopupBuyGold::kShopTemplatePath, Closes},
     {PopupBuyRuby::kTemplatePath, Closes},
+    {PopupBuyRuby::kShopTemplatePath, Closes},
     {PopupNotEnoughResource::kTemplatePath, Closes},
     {PopupNotEnoughResource2::kTemplatePath, Closes},
     {UI::Shop::PopupShopToken::kTemplatePath, Closes},
