@@ -206,6 +206,23 @@ TEST_F(TopUpPopupsTest, RubyBuysTheGoldOnceForTwoQuickPressesAndReportsRuby) {
     EXPECT_EQ(sentanalytics::Param(events[0], "gold_need"), "1000");
 }
 
+TEST_F(TopUpPopupsTest, AShortageShownDuringTheRewardDisplayKeepsItsPopupAndItsCaller) {
+    setStatus(1);
+    setRuby(100);
+    PopupBuyGold& popup = offer(1000);
+    popup.ClickRuby();
+    std::vector<BuyGoldResult> second;
+    popup.Show(2000, [&](BuyGoldResult r) { second.push_back(r); });
+    closeTheReveal();
+    EXPECT_EQ(outcomes, std::vector<BuyGoldResult>{BuyGoldResult::Ruby});
+    ASSERT_EQ(PopupBuyGold::Instance(), &popup) << "the second shortage's popup stays";
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_EQ(popup.gold_need, 2000);
+    EXPECT_TRUE(second.empty());
+    popup.ClickCloseButton();
+    EXPECT_EQ(second, std::vector<BuyGoldResult>{BuyGoldResult::Cancel});
+}
+
 TEST_F(TopUpPopupsTest, RubySpentSinceThePopupLookedIsRefusedAndOpensTheRubyTopUp) {
     setStatus(1);
     setRuby(40);

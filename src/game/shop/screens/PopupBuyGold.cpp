@@ -120,6 +120,7 @@ engine::GameObject* PopupBuyGold::BuildTemplate() {
 
 void PopupBuyGold::Show(int32_t goldNeed, std::function<void(BuyGoldResult)> callback) {
     if (std::function<void(BuyGoldResult)> earlier = TakeCallback()) earlier(BuyGoldResult::Cancel);
+    ++shows_;
     _callback = std::move(callback);
     gold_need = goldNeed;
     ruby_need = 0;
@@ -208,8 +209,9 @@ void PopupBuyGold::ClickRuby() {
                 return;
             }
             std::function<void(BuyGoldResult)> callback = live != nullptr ? live->TakeCallback() : nullptr;
-            engine::Task<void> finishing = FinishPurchase(self, std::move(reply), BuyGoldResult::Ruby,
-                                                          rubyNeed, goldNeed, std::move(callback));
+            engine::Task<void> finishing =
+                FinishPurchase(self, std::move(reply), BuyGoldResult::Ruby, rubyNeed, goldNeed,
+                               std::move(callback), live != nullptr ? live->shows_ : 0);
             engine::spawn(std::move(finishing));
         });
 }
@@ -246,7 +248,8 @@ void PopupBuyGold::WatchAdResult(bool adOk) {
             }
             std::function<void(BuyGoldResult)> callback = live != nullptr ? live->TakeCallback() : nullptr;
             engine::Task<void> finishing =
-                FinishPurchase(self, std::move(reply), BuyGoldResult::Ads, 0, goldNeed, std::move(callback));
+                FinishPurchase(self, std::move(reply), BuyGoldResult::Ads, 0, goldNeed, std::move(callback),
+                               live != nullptr ? live->shows_ : 0);
             engine::spawn(std::move(finishing));
         });
 }
@@ -261,14 +264,14 @@ void PopupBuyGold::ClickCloseButton() {
 engine::Task<void> PopupBuyGold::FinishPurchase(engine::Handle<PopupBuyGold> self,
                                                 std::shared_ptr<BuyGoldPopupResponse> reply,
                                                 BuyGoldResult result, int32_t rubyNeed, int32_t goldNeed,
-                                                std::function<void(BuyGoldResult)> callback) {
+                                                std::function<void(BuyGoldResult)> callback, uint64_t shown) {
     const RewardShower shower(reply->data, true);
-    engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
-    co_await std::move(shown);
+    engine::Task<OpenNextAction> display = shower.ShowReward(true, nullptr);
+    co_await std::move(display);
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
     PopupBuyGold* live = self.get();
     engine::notifications().PostNotification(GameEvent::EVENT_BUY_MORE_GOLD, live);
-    if (live != nullptr) live->RemovePopup();
+    if (live != nullptr && live->shows_ == shown) live->RemovePopup();
     if (result == BuyGoldResult::Ruby) {
         TkGameLog::LogEvent(TkGameLogCode::click_ruby_buy_gold,
                             AnalyticsValues{{"ruby_need", rubyNeed}, {"gold_need", goldNeed}});

@@ -61,14 +61,16 @@ public:
     std::function<void(BuyGoldResult)> _callback;
 
 private:
-    // Shows the grant, refreshes the header, posts "OnBuyMoreGold" and removes the popup; then logs and
-    // reports `result`. The callback was taken from the popup before.
+    // Shows the grant, refreshes the header, posts "OnBuyMoreGold" and removes the popup (unless it was
+    // shown again meanwhile, for another shortage); then logs and reports `result`. The callback was taken
+    // from the popup before.
     static engine::Task<void> FinishPurchase(
         engine::Handle<PopupBuyGold> self,
         std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> reply, BuyGoldResult result,
-        int32_t rubyNeed, int32_t goldNeed, std::function<void(BuyGoldResult)> callback);
+        int32_t rubyNeed, int32_t goldNeed, std::function<void(BuyGoldResult)> callback, uint64_t shown);
     void SetChoicesEnabled(bool enabled);
     // Takes the pending callback, so it is answered once.
     std::function<void(BuyGoldResult)> TakeCallback();
     bool busy_ = false;  // a purchase or an ad is under way
+    uint64_t shows_ = 0;
 };
