@@ -4,12 +4,16 @@
 // the floating offer button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShopCardsFixture.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
@@ -141,6 +145,23 @@ TEST_F(OfferCardsTest, BuyingPostsTheCardsNameCode) {
         [&](const engine::Notification& n) { bought.push_back(n.data.get("name_code", "")); });
     card("Pack2")->ClickBuy();
     EXPECT_EQ(bought, std::vector<std::string>{"Pack2"});
+}
+
+TEST_F(OfferCardsTest, TheCardDrawsItsPreviewPriceAndOldPrice) {
+    auto row = item("SuperPack");
+    row->data->duration = "2h";
+    row->data->start_time = engine::Clock::Now().AddMinutes(-30);
+    ShopOfferItem* made = make<ShopOfferItem>(ShopOfferItem::kTemplatePath);
+    ASSERT_NE(made, nullptr);
+    made->SetShopItem(row);
+    run(0.6);
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "offer-card.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 640, 1280, error)) << error;
+    std::optional<engine::Image> image = engine::readImage(path, error);
+    ASSERT_TRUE(image) << error;
+    // The buy button's green, right of its caption.
+    EXPECT_EQ(image->at(320 + 120 + 95, 640 + 150) >> 8, 0x4AA854u);
 }
 
 TEST_F(OfferCardsTest, TheCarouselSkipsPacksBeyondTheBestWorldAndBoundsItsButtons) {

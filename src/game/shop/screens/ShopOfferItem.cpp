@@ -40,8 +40,8 @@ engine::GameObject* ShopOfferItem::BuildTemplate() {
     panel->setColor(Color::fromRgba8(58, 60, 92));
     engine::GameObject* root = &panel->gameObject();
     auto* card = root->addComponent<ShopOfferItem>();
-    engine::ui::Image* background =
-        engine::ui::createImage("Bg", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 190.0f}));
+    engine::ui::Image* background = engine::ui::createImage(
+        "Bg", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -5.0f}, {580.0f, 170.0f}));
     background->setRaycastTarget(false);
     card->bg = background;
     card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, 160.0f}, {440.0f, 40.0f}, 28.0f);
