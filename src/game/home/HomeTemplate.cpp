@@ -23,6 +23,7 @@
 #include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/shop/OfferMgr.h"
 #include "game/shop/screens/UIShop.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
@@ -261,6 +262,7 @@ void Build(SceneHome& home) {
     home.panelBottom = buildBottomBar(home);
     HomeNotices* notices = HomeNotices::Build(home, &home.panelBattle->gameObject());
     wireFeatureButtons(home, *notices);
+    OfferMgr::Build(home.gameObject(), &home.panelBattle->gameObject());
     home.homeTrigger = home.gameObject().addComponent<HomeTrigger>();
     home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());
 

@@ -330,7 +330,7 @@ void SceneHome::CheckOnesignalId() {
 void SceneHome::OnShopClose() {
     CheckNotiFeatures();
     if (UIHeader* header = UIHeader::Instance()) header->UpdateCountFx();
-    OfferMgr::UpdateOfferList();
+    if (OfferMgr* offers = gameObject().getComponent<OfferMgr>()) offers->UpdateOfferList();
 }
 
 void SceneHome::ShowUIHeader() {

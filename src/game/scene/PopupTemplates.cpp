@@ -79,6 +79,8 @@
 #include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/shop/screens/PopupNotEnoughResource.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
+#include "game/shop/screens/PopupOffer.h"
+#include "game/shop/screens/PopupPurchaseRemoveAd.h"
 #include "game/shop/screens/PopupRarityChance.h"
 #include "game/shop/screens/PopupShop.h"
 #include "game/shop/screens/PopupShopIngame.h"
@@ -174,7 +176,11 @@ constexpr Entry kEntries[] = {
     {UIApplyPerkInGame::kTemplatePath, None},
     // shop/
     {PopupBuyGold::kTemplatePath, Closes},
+    {PopupBuyGold::kShopTemplatePath, Closes},
     {PopupBuyRuby::kTemplatePath, Closes},
+    {PopupBuyRuby::kShopTemplatePath, Closes},
+    {PopupOffer::kTemplatePath, Closes},
+    {PopupPurchaseRemoveAd::kTemplatePath, Closes},
     {PopupNotEnoughResource::kTemplatePath, Closes},
     {PopupNotEnoughResource2::kTemplatePath, Closes},
     {UI::Shop::PopupShopToken::kTemplatePath, Closes},
@@ -265,6 +271,9 @@ void Register(engine::Resources& resources) {
     UIFight::RegisterTemplate(resources);
     // The popups that otherwise register on their first use.
     resources.registerTemplateOnce(PopupLoading::kTemplatePath, &PopupLoading::BuildTemplate);
+    resources.registerTemplateOnce(PopupOffer::kTemplatePath, &PopupOffer::BuildTemplate);
+    resources.registerTemplateOnce(PopupPurchaseRemoveAd::kTemplatePath,
+                                   &PopupPurchaseRemoveAd::BuildTemplate);
     resources.registerTemplateOnce(PopupTransition::kTemplatePath, &PopupTransition::BuildTemplate);
     resources.registerTemplateOnce(ScreenLoading::kTemplatePath, &ScreenLoading::BuildTemplate);
     resources.registerTemplateOnce(PopupRate::kTemplatePath, &PopupRate::BuildTemplate);

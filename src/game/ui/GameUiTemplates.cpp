@@ -24,6 +24,7 @@
 #include "game/shop/screens/ShopContainers.h"
 #include "game/shop/screens/ShopDailyDeals.h"
 #include "game/shop/screens/ShopItem.h"
+#include "game/shop/screens/ShopOfferItem.h"
 #include "game/shop/screens/ShopPackageItem.h"
 #include "game/shop/screens/ShopSections.h"
 #include "game/shop/screens/ShopShardItem.h"
@@ -54,7 +55,9 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {PopupSmallInfo::kTemplatePath, &PopupSmallInfo::BuildTemplate},
         {UI::Home::PopupLanguage::kTemplatePath, &UI::Home::PopupLanguage::BuildTemplate},
         {PopupBuyGold::kTemplatePath, &PopupBuyGold::BuildTemplate},
+        {PopupBuyGold::kShopTemplatePath, &PopupBuyGold::BuildTemplate},
         {PopupBuyRuby::kTemplatePath, &PopupBuyRuby::BuildTemplate},
+        {PopupBuyRuby::kShopTemplatePath, &PopupBuyRuby::BuildTemplate},
         {ItemReward::kTemplatePath, &ItemReward::BuildTemplate},
         {PopupFeedback::kTemplatePath, &PopupFeedback::BuildTemplate},
         {PopupReward::kTemplatePath, &PopupReward::BuildTemplate},
@@ -68,6 +71,7 @@ void GameUiTemplates::EnsureRegistered(engine::Resources& resources) {
         {UI::Shop::ShopItem::kTemplatePath, &UI::Shop::ShopItem::BuildTemplate},
         {UI::Shop::ShopShardItem::kTemplatePath, &UI::Shop::ShopShardItem::BuildTemplate},
         {UI::Shop::ShopPackageItem::kTemplatePath, &UI::Shop::ShopPackageItem::BuildTemplate},
+        {UI::Shop::ShopOfferItem::kTemplatePath, &UI::Shop::ShopOfferItem::BuildTemplate},
         {UI::Shop::ShopChestItem::kTemplatePath, &UI::Shop::ShopChestItem::BuildTemplate},
         {UI::Shop::ShopSpecialChestItem::kTemplatePath, &UI::Shop::ShopSpecialChestItem::BuildTemplate},
         {UI::Shop::ShopHeroShardItem::kTemplatePath, &UI::Shop::ShopHeroShardItem::BuildTemplate},

@@ -415,8 +415,8 @@ TEST_F(HomeNoticeChecksTest, TheHomeOfferShowsFromItsLevelWhileItCanBeBoughtAndP
     EXPECT_TRUE(shown(&HomeNotices::btnHomeOffer));
     PopupOffer* popup = PopupOffer::Instance();
     ASSERT_TRUE(popup != nullptr && popup->gameObject().activeSelf());
-    ASSERT_TRUE(popup->shop);
-    EXPECT_EQ(popup->shop->name_code, HomeNotices::kHomeOfferName);
+    ASSERT_TRUE(popup->_shopItem);
+    EXPECT_EQ(popup->_shopItem->name_code, HomeNotices::kHomeOfferName);
     EXPECT_EQ(notices->autoShowHomeOffer, 1);
     popup->Hide();
     notices->CheckShowHomeOffer();

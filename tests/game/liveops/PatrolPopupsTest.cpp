@@ -163,7 +163,7 @@ TEST_F(PatrolPopupsTest, ARubyQuickPatrolShortOfRubyAsksForTheMissingAmount) {
     run(0.3);
     PopupBuyRuby* buy = PopupBuyRuby::Instance();
     ASSERT_TRUE(shownNow(buy));
-    EXPECT_EQ(buy->rubyNeed, 50);
+    EXPECT_EQ(buy->ruby_need, 50);
     EXPECT_EQ(game()->ruby, 100);
     EXPECT_EQ(DBHelper::GetQuickPatrolTimeLeft(QuickPatrolType::Ruby), 3);
     buy->Hide();

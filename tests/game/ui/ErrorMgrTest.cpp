@@ -41,13 +41,14 @@ TEST_F(ErrorMgrTest, MissingGoldOpensTheBuyGoldOfferWithTheAmount) {
         PopupBuyGold* offer = PopupBuyGold::Instance();
         ASSERT_NE(offer, nullptr) << code;
         EXPECT_TRUE(offer->gameObject().activeSelf());
-        EXPECT_EQ(offer->goldNeed, 1250);
+        EXPECT_EQ(offer->gold_need, 1250);
         engine.runFrames(1);
         EXPECT_EQ(driver.text("TxtGold"), "1250");
         EXPECT_TRUE(PopupMessage::Pending().empty());
-        ASSERT_TRUE(driver.click("BtnCancel"));
+        ASSERT_TRUE(driver.click("BtnClose"));
         EXPECT_EQ(outcomes, std::vector<BuyGoldResult>{BuyGoldResult::Cancel});
-        EXPECT_FALSE(offer->gameObject().activeSelf());
+        EXPECT_EQ(PopupBuyGold::Instance(), nullptr) << "removed";
+        engine.runFrames(1);
     }
 }
 
@@ -55,7 +56,7 @@ TEST_F(ErrorMgrTest, MissingRubyOpensTheBuyRubyOfferButOtherShortagesGetAMessage
     ErrorMgr::ShowError(reply(ErrorCode::CHEST_NOT_ENOUGH_RUBY, 0, 40), nullptr, nullptr, true);
     PopupBuyRuby* offer = PopupBuyRuby::Instance();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->rubyNeed, 40);
+    EXPECT_EQ(offer->ruby_need, 40);
     EXPECT_TRUE(offer->ingame);
     EXPECT_TRUE(PopupMessage::Pending().empty());
     offer->Hide();

@@ -4,52 +4,95 @@
 #include <string>
 #include <utility>
 
+#include "engine/notify/NotificationCenter.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/GameEvent.h"
+#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/NoticeCalls.h"
-#include "game/ui/BackButton.h"
+#include "game/shop/screens/PopupShopIngame.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/UiText.h"
 
+using GameConstants::GameEvent;
+
 engine::GameObject* PopupBuyRuby::BuildTemplate() {
+    using engine::Color;
     engine::GameObject* root = PopupBuilder::Root("PopupBuyRuby", PopupOrder::PopupShop);
     auto* popup = root->addComponent<PopupBuyRuby>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 380.0f})->gameObject();
-    popup->m_TxtQuestion = PopupBuilder::Label("TxtQuestion", body, {0.0f, 130.0f}, {480.0f, 60.0f}, 28.0f);
-    popup->m_TxtRuby = PopupBuilder::Label("TxtRuby", body, {0.0f, 30.0f}, {400.0f, 80.0f}, 44.0f);
-    const engine::Color green = engine::Color::fromRgba8(74, 168, 84);
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {540.0f, 500.0f})->gameObject();
+    engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 195.0f}, {420.0f, 50.0f}, 32.0f);
+    title->setText(UiText::ToUpper(
+        LanguageUtils::GetLocalizeString("not_enough_ruby", "Not enough rubies", LanguageCategory::Shop)));
+    if (ItemReward* item = ItemReward::Create(body)) {
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(item->gameObject());
+        rect.setAnchorMin({0.5f, 0.5f});
+        rect.setAnchorMax({0.5f, 0.5f});
+        rect.setAnchoredPosition({0.0f, 60.0f});
+        popup->m_ItemReward = item;
+    }
+    popup->txtRuby = PopupBuilder::Label("TxtRuby", body, {0.0f, -45.0f}, {400.0f, 50.0f}, 36.0f);
+    popup->txtRuby->setColor(Color::white());
+    popup->txtDesc = PopupBuilder::Label("TxtDesc", body, {0.0f, -105.0f}, {480.0f, 50.0f}, 24.0f);
+    popup->txtDesc->setColor(Color::white());
+    const Color blue = Color::fromRgba8(58, 132, 226);
     engine::ui::Button* shop =
-        PopupBuilder::CaptionButton("BtnShop", body, {0.0f, -120.0f}, {240.0f, 80.0f}, green);
+        PopupBuilder::CaptionButton("BtnShop", body, {0.0f, -180.0f}, {240.0f, 80.0f}, blue);
     engine::ui::Button* ingameShop =
-        PopupBuilder::CaptionButton("BtnShopIngame", body, {0.0f, -120.0f}, {240.0f, 80.0f}, green);
-    engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {230.0f, 160.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
+        PopupBuilder::CaptionButton("BtnShopIngame", body, {0.0f, -180.0f}, {240.0f, 80.0f}, blue);
     for (engine::ui::Button* button : {shop, ingameShop})
-        if (auto* caption = button->gameObject().getComponentInChildren<engine::ui::Text>(true))
-            caption->setText(LanguageUtils::GetLocalizeShort("shop", LanguageCategory::Default));
-    popup->m_BtnShop = shop;
-    popup->m_BtnShopIngame = ingameShop;
-    engine::Handle<PopupBuyRuby> self(popup);
-    for (engine::ui::Button* button : {shop, ingameShop, close})
-        button->onClick().addListener([self] {
-            if (PopupBuyRuby* live = self.get()) live->Hide();
-        });
+        PopupBuilder::CaptionOf(button)->setText(
+            LanguageUtils::GetLocalizeShort("shop", LanguageCategory::Default));
+    popup->btnShop = shop;
+    popup->btnShopIngame = ingameShop;
+    PopupBuilder::OnClick(shop, popup, &PopupBuyRuby::ClickShop);
+    PopupBuilder::OnClick(ingameShop, popup, &PopupBuyRuby::ClickShopIngame);
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 205.0f}, {56.0f, 56.0f});
+    PopupBuilder::OnClick(close, popup, &PopupBuyRuby::ClickCloseButton);
     root->setActive(false);
     return root;
 }
 
-void PopupBuyRuby::Show(int32_t rubyNeedValue, bool ingameValue, std::function<void()> callbackValue) {
-    rubyNeed = rubyNeedValue;
+void PopupBuyRuby::Show(int32_t rubyNeed, bool ingameValue, std::function<void()> callback) {
+    ruby_need = rubyNeed;
     ingame = ingameValue;
-    callback = std::move(callbackValue);
-    if (engine::ui::Text* question = m_TxtQuestion.get())
-        question->setText(
-            UiText::ToUpper(LanguageUtils::GetLocalizeShort("do_you_want_buy", LanguageCategory::Shop)));
-    if (engine::ui::Text* amount = m_TxtRuby.get()) amount->setText(std::to_string(rubyNeed));
-    if (engine::ui::Button* shop = m_BtnShop.get()) shop->gameObject().setActive(!ingame);
-    if (engine::ui::Button* shop = m_BtnShopIngame.get()) shop->gameObject().setActive(ingame);
+    _callback = std::move(callback);
+    PopupBuilder::SetText(txtDesc,
+                          UiText::ToUpper(LanguageUtils::GetLocalizeString(
+                              "do_you_want_buy", "Do you want to buy more?", LanguageCategory::Shop)));
+    PopupBuilder::SetText(txtRuby, std::to_string(rubyNeed));
+    if (ItemReward* item = m_ItemReward.get()) {
+        ItemRewardData ruby;
+        ruby.type = RewardType::ruby;
+        ruby.count = rubyNeed;
+        item->SetData(ruby);
+    }
+    PopupBuilder::SetShown(btnShop, !ingame);
+    PopupBuilder::SetShown(btnShopIngame, ingame);
     SingletonPopup::Show();
+}
+
+void PopupBuyRuby::ClickShop() {
+    if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
+    engine::notifications().PostNotification(GameEvent::EVENT_BUY_RUBY);
+    const std::function<void()> callback = std::move(_callback);
+    _callback = nullptr;
+    if (callback) callback();
+    RemovePopup();
+}
+
+void PopupBuyRuby::ClickShopIngame() {
+    UI::Shop::PopupShopIngame::CheckShowPopup();
+    engine::notifications().PostNotification(GameEvent::EVENT_BUY_RUBY);
+    _callback = nullptr;
+    RemovePopup();
+}
+
+void PopupBuyRuby::ClickCloseButton() {
+    engine::notifications().PostNotification(GameEvent::EVENT_CLOSE_RUBY_POPUP);
+    _callback = nullptr;
+    RemovePopup();
 }
 
 namespace {

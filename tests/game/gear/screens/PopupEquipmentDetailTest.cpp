@@ -237,9 +237,9 @@ TEST_F(PopupEquipmentDetailTest, ShortOfGoldTheGoldOfferOpensAndItsAnswerRemoves
     PopupBuyGold* offer = PopupBuyGold::Instance();
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(shown(offer));
-    EXPECT_EQ(offer->goldNeed, 4 * 1200 - 100);
+    EXPECT_EQ(offer->gold_need, 4 * 1200 - 100);
     EXPECT_FALSE(answer->has_value());
-    offer->OnClickCancel();
+    offer->ClickCloseButton();
     run(0.1);
     EXPECT_EQ(PopupEquipmentDetail::Instance(), nullptr) << "removed and forgotten";
     ASSERT_TRUE(answer->has_value());

@@ -179,9 +179,9 @@ TEST_F(PopupDailyEventTest, BossRaidPlaysAreFreeFirstThenCostRubiesAndStopWhenUs
                 EXPECT_EQ(ErrorMgr::saved_error_code, ErrorCode::RUBY_NOT_ENOUGH);
                 PopupBuyRuby* buy = PopupBuyRuby::Instance();
                 ASSERT_TRUE(dailyEventShown(buy));
-                EXPECT_EQ(buy->rubyNeed, 1);
-                ASSERT_TRUE(buy->callback);
-                buy->callback();
+                EXPECT_EQ(buy->ruby_need, 1);
+                ASSERT_TRUE(buy->_callback);
+                buy->_callback();
                 EXPECT_FALSE(dailyEventShown(popup)) << "the follow-up hides the popup";
             }
             popup->Hide();

@@ -1,0 +1,160 @@
+// The offer card and its template.
+#include "game/shop/screens/ShopOfferItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/MyUtilsTime.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LanguageUtils.h"
+#include "game/shop/OfferFuseMgr.h"
+#include "game/shop/Purchaser.h"
+#include "game/shop/ShopUtils.h"
+#include "game/shop/screens/ShopCardParts.h"
+#include "game/shop/screens/ShopTexts.h"
+#include "game/ui/PopupBuilder.h"
+
+namespace UI::Shop {
+
+namespace {
+
+bool currentFuseOffer(const DBShopItem& item) {
+    return item.cond_type.value_or("") == OfferFuseMgr::FUSE_OFFER_COND &&
+           OfferFuseMgr::offer_fuse != nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* ShopOfferItem::BuildTemplate() {
+    using engine::Color;
+    using engine::ui::ElementOptions;
+    engine::ui::Image* panel = engine::ui::createImage("ShopOfferItem", nullptr,
+                                                       ElementOptions::at({0.5f, 0.5f}, {}, {600.0f, 380.0f}),
+                                                       PopupBuilder::kBoxSprite);
+    panel->setColor(Color::fromRgba8(58, 60, 92));
+    engine::GameObject* root = &panel->gameObject();
+    auto* card = root->addComponent<ShopOfferItem>();
+    engine::ui::Image* background = engine::ui::createImage(
+        "Bg", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -5.0f}, {580.0f, 170.0f}));
+    background->setRaycastTarget(false);
+    card->bg = background;
+    card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, 160.0f}, {440.0f, 40.0f}, 28.0f);
+    card->txtMultiple = PopupBuilder::Label("TxtMultiple", root, {240.0f, 160.0f}, {100.0f, 40.0f}, 26.0f);
+    card->txtMultiple->setColor(Color::fromRgba8(255, 196, 64));
+    card->txtDesc = PopupBuilder::Label("TxtDesc", root, {0.0f, 122.0f}, {560.0f, 34.0f}, 20.0f);
+    engine::GameObject* time = engine::ui::createElement(
+        "LayoutTime", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 90.0f}, {560.0f, 28.0f}));
+    card->txtTime = PopupBuilder::Label("TxtTime", time, {}, {560.0f, 28.0f}, 18.0f);
+    time->setActive(false);
+    card->layoutTime = time;
+    engine::GameObject* holder = engine::ui::createElement(
+        "RewardHolder", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 150.0f}));
+    card->gachaBoxItem = GachaBoxItem::Create(holder, 560.0f);
+    card->txtOldPrice = PopupBuilder::Label("TxtOldPrice", root, {-170.0f, -150.0f}, {160.0f, 36.0f}, 22.0f);
+    engine::ui::Button* buy = PopupBuilder::CaptionButton("BtnBuy", root, {120.0f, -150.0f}, {220.0f, 64.0f},
+                                                          Color::fromRgba8(74, 168, 84));
+    card->txtPrice = PopupBuilder::CaptionOf(buy);
+    engine::ui::Image* icon = engine::ui::createImage(
+        "PriceIcon", &buy->gameObject(), ElementOptions::at({0.0f, 0.5f}, {28.0f, 0.0f}, {40.0f, 40.0f}));
+    icon->setRaycastTarget(false);
+    icon->gameObject().setActive(false);
+    card->priceIcon = icon;
+    for (engine::ui::Text* text :
+         {card->txtName.get(), card->txtDesc.get(), card->txtTime.get(), card->txtOldPrice.get()})
+        ShopCardParts::LightText(text);
+    PopupBuilder::OnClick(buy, card, &ShopOfferItem::ClickBuy);
+    return root;
+}
+
+void ShopOfferItem::SetShopItem(std::shared_ptr<DBShopItem> item) {
+    _shopItem = std::move(item);
+    if (!_shopItem) return;
+    const DBShopItem& row = *_shopItem;
+    const bool fuse = currentFuseOffer(row);
+    ShopCardParts::SetText(txtName, ShopCardParts::NameOf(row));
+    const std::string desc = ShopCardParts::NameOf(row, "_desc");
+    if (fuse) {
+        const std::string gear =
+            LanguageUtils::GetLocalizeShort(OfferFuseMgr::offer_fuse->itemNameCode, LanguageCategory::Shop);
+        ShopCardParts::SetText(txtDesc, ShopTexts::FillSlots(desc, {gear}));
+    } else {
+        ShopCardParts::SetText(txtDesc, desc);
+    }
+    _saleStatus = ShopUtils::GetChestStatus(row);
+    if (GachaBoxItem* preview = gachaBoxItem.get()) {
+        if (fuse)
+            preview->ShowOfferData(OfferFuseMgr::offer_fuse->GetOfferData());
+        else
+            preview->ShowGachaBox(row.box.value_or(""));
+    }
+    if (engine::ui::Image* image = bg.get()) GameUtilsLoaders::LoadShopOfferItemBG(&image->gameObject(), row);
+    const int32_t multiple = ShopCardParts::DataOf(row).multiple;
+    ShopCardParts::SetText(txtMultiple, multiple < 2 ? std::string("HOT") : "x" + std::to_string(multiple));
+    UpdateTime();
+    UpdateStatus();
+}
+
+void ShopOfferItem::UpdateTime() {
+    const ShopOfferTime window = ShopUtils::GetTimeOffer(*_shopItem);
+    ShopCardParts::Show(layoutTime, window.ending);
+    if (!window.ending) return;
+    const double minutes = std::floor((window.end - engine::Clock::Now()).TotalMinutes());
+    const int32_t left = minutes < 0 ? 0 : static_cast<int32_t>(std::min(minutes, 2147483647.0));
+    ShopCardParts::SetText(
+        txtTime, ShopTexts::FillSlots(LanguageUtils::GetLocalizeShort("end_in", LanguageCategory::Default),
+                                      {MyUtils::FormatTimeDayOrHour(left)}));
+}
+
+void ShopOfferItem::UpdateStatus() {
+    if (!_shopItem) return;
+    const ShopItemData& data = ShopCardParts::DataOf(*_shopItem);
+    const std::string& unit = _saleStatus.price_unit;
+    const bool currency = unit == "ruby" || unit == "gold";
+    ShopCardParts::Show(priceIcon, currency);
+    if (currency) ShopCardParts::SetSprite(priceIcon, ShopCardParts::CurrencyIcon(unit));
+    if (unit == "ad") {
+        ShopCardParts::SetText(txtPrice, "Free");
+    } else if (currency) {
+        ShopCardParts::SetText(txtPrice, ShopTexts::Number(_saleStatus.price));
+    } else if (unit == "key_gold" || unit == "key_silver") {
+        const std::string kind = unit == "key_gold" ? "gold" : "silver";
+        ShopCardParts::SetText(txtPrice,
+                               std::to_string(DBHelper::GetKey(kind)) + "/" + std::to_string(data.key_need));
+    } else if (unit == "usd") {
+        const std::string productId = data.iap_id.value_or("");
+        Purchaser* store = Purchaser::getInstance();
+        const std::string price = store->GetProductPrice(productId);
+        if (price.empty()) {
+            ShopCardParts::SetText(txtPrice,
+                                   ShopTexts::Number(data.price) + " " + data.price_unit.value_or(""));
+            ShopCardParts::SetText(txtOldPrice, ShopTexts::Number(data.price * 2.0f));
+        } else {
+            ShopCardParts::SetText(txtPrice, price);
+            ShopCardParts::SetText(
+                txtOldPrice,
+                ShopTexts::Number(static_cast<float>(store->GetProductPriceNumber(productId) * 2.0)));
+        }
+    }
+}
+
+void ShopOfferItem::ReloadShopItem() {
+    if (!_shopItem) return;
+    _saleStatus = ShopUtils::GetChestStatus(*_shopItem);
+    UpdateStatus();
+}
+
+std::string ShopOfferItem::GetNameCode() const {
+    return _shopItem ? _shopItem->name_code.value_or("") : std::string();
+}
+
+void ShopOfferItem::ClickBuy() {
+    ShopCardParts::PostBuy(this, GetNameCode(), nullptr);
+}
+
+}  // namespace UI::Shop
