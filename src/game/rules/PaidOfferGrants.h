@@ -1,4 +1,4 @@
-// The store grants of the battle pass products: a charged transaction of one of them that
+// The store grants of the battle pass and growth fund products: a charged transaction of one of them that
 // reaches no waiting purchase (an earlier run's, or one whose flow was cut short) is applied by its own rule,
 // once, when the store hands it over.
 #pragma once

@@ -1,9 +1,10 @@
-// The popups of the piggy bank, growth fund and season event, in their least form (a title and a close
-// button) until their screens are built, and the battle pass, login calendars' and patrol popups.
+// The popups of the piggy bank and season event, in their least form (a title and a close button) until
+// their screens are built, and the battle pass, growth fund, login calendars' and patrol popups.
 #pragma once
 
 #include "game/liveops/screens/PopupBattlePass.h"
 #include "game/liveops/screens/PopupDailyReward.h"
+#include "game/liveops/screens/PopupGrowthFund.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
 #include "game/ui/FeatureShellPopup.h"
@@ -20,16 +21,6 @@ public:
         Show();
     }
     bool homeClick = false;
-};
-
-class PopupGrowthFund : public FeatureShellPopup<PopupGrowthFund> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/GrowthFund/PopupGrowthFund";
-    static constexpr const char* kObjectName = "PopupGrowthFund";
-    static constexpr const char* kTitle = "GROWTH FUND";
-    static void ShowPopupGrowth() {
-        if (PopupGrowthFund* popup = getInstance()) popup->Show();
-    }
 };
 
 class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {

@@ -1,0 +1,26 @@
+#!/usr/bin/env python3
+"""Writes the English texts of the growth fund popup into assets/Data/quillmere_language.json.
+
+The growth fund popup reads these codes in the category "GrowthFund"; a text already in the file is kept.
+The output is committed; the game reads it and never runs this script. Edit here, run
+`/usr/bin/python3 scripts/gen-paid-offer-texts.py`, commit both.
+"""
+from language_texts import add_missing_english
+
+GROWTH_FUND = {
+    "gf_title": "GROWTH FUND",
+    "gf_desc": "Reach player levels to claim the rewards of every fund you own",
+    "gf_level": "LEVEL",
+    "gf_free": "FREE",
+    "gf_fund1": "FUND I",
+    "gf_fund2": "FUND II",
+    "gf_activated": "ACTIVATED",
+}
+
+
+def main():
+    add_missing_english({"GrowthFund": GROWTH_FUND})
+
+
+if __name__ == "__main__":
+    main()
