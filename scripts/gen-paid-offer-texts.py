@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the English texts of the growth fund popup into assets/Data/quillmere_language.json.
+"""Writes the English texts of the growth fund and piggy bank popups into assets/Data/quillmere_language.json.
 
-The growth fund popup reads these codes in the category "GrowthFund"; a text already in the file is kept.
+The growth fund popup reads these codes in the category "GrowthFund", the piggy bank popup its own in
+"Default"; a text already in the file is kept.
 The output is committed; the game reads it and never runs this script. Edit here, run
 `/usr/bin/python3 scripts/gen-paid-offer-texts.py`, commit both.
 """
@@ -18,8 +19,18 @@ GROWTH_FUND = {
 }
 
 
+PIGGY_BANK = {
+    "piggybank_desc": "Challenge stages to store even more rubies. Smash the piggy when it's full to claim your "
+                      "hard-earned rewards!",
+    "piggybank_full_desc": "Your piggy bank is full! It is not possible to store more rubies. Smash and open it "
+                           "quickly!",
+    "piggybank_complete": "FULL!",
+    "piggy_bank_msg_click_not_full": "Piggy Bank must be full to purchase.",
+}
+
+
 def main():
-    add_missing_english({"GrowthFund": GROWTH_FUND})
+    add_missing_english({"GrowthFund": GROWTH_FUND, "Default": PIGGY_BANK})
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
-// The popups of the piggy bank and season event, in their least form (a title and a close button) until
-// their screens are built, and the battle pass, growth fund, login calendars' and patrol popups.
+// The popups of the season event, in their least form (a title and a close button) until their screens are
+// built, and the battle pass, growth fund, piggy bank, login calendars' and patrol popups.
 #pragma once
 
 #include "game/liveops/screens/PopupBattlePass.h"
@@ -7,21 +7,8 @@
 #include "game/liveops/screens/PopupGrowthFund.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
+#include "game/liveops/screens/PopupPiggyBank.h"
 #include "game/ui/FeatureShellPopup.h"
-
-class PopupPiggyBank : public FeatureShellPopup<PopupPiggyBank> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/Home/PopupPiggyBank";
-    static constexpr const char* kObjectName = "PopupPiggyBank";
-    static constexpr const char* kTitle = "PIGGY BANK";
-    using FeatureShellPopup::Show;
-    // Whether the home screen's button opened it; `reload` is for the built screen.
-    void Show(bool home_click, bool /*reload*/) {
-        homeClick = home_click;
-        Show();
-    }
-    bool homeClick = false;
-};
 
 class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {
 public:
