@@ -23,7 +23,7 @@ public:
 
     // Fills the list from the configuration once (only while it is empty).
     void LoadConfig();
-    // The points that fill each level's bank, in level order; a piece that is not a number reads as 0.
+    // The points that fill each level's bank, in level order; an entry that is not a number reads as 0.
     static std::vector<int32_t> GetPiggyPointGoal();
     // The configuration's "piggy_delay" (default 3); the open-count rule uses default_piggy_delay.
     static int32_t GetPiggyDelayTime();
