@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the English texts of the battle pass screens into assets/Data/quillmere_language.json.
 
-The battle pass popup, its reward and task tabs, the bypass confirmation and the home button read these
-codes in the category "BattlePass" (the locked-pass toast in "Home"); a text already in the file is kept.
+The battle pass popup, its reward and task tabs, the bypass confirmation, the purchase popup and the home
+button read these codes in the category "BattlePass" (the locked-pass toast in "Home"); a text already in the file is kept.
 The output is committed; the game reads it and never runs this script. Edit here, run
 `/usr/bin/python3 scripts/gen-battle-pass-texts.py`, commit both.
 """
@@ -30,6 +30,12 @@ BATTLE_PASS = {
     "bp_desc_cleargoldrush": "Win gold rushes",
     "bp_desc_openchest": "Summon items",
     "bp_desc_watchads": "Watch ads",
+    # The pass purchase popup.
+    "bp_purchase_title": "BATTLE PASS",
+    "bp_normal_title": "NORMAL PASS",
+    "bp_plus_title": "PLUS PASS",
+    "bp_normal_desc": "Unlocks the premium track and up to 10 levels at once",
+    "bp_plus_desc": "Unlocks the premium track, up to 20 levels at once and both boxes",
 }
 
 HOME = {

@@ -579,6 +579,9 @@ def shop_boxes(first_id):
             row("Shop_Ruby_Small", "Ruby", "", 0, 500, 1), row("Shop_Ruby_Big", "Ruby", "", 0, 2600, 1),
             row("Daily_Gold", "Gold", "", 0, 500, 1), row("Daily_Material", "HeroMaterial", "", 0, 20, 1),
             row("Daily_Ruby", "Ruby", "", 0, 80, 1)]
+    # The piggy bank's rubies by level: a level's bank ranges from the previous box's amount to its own.
+    rows += [row("PiggyBank%d" % n, "Ruby", "", 0, amount, 1)
+             for n, amount in enumerate([300, 600, 1000, 1500, 2200, 3000], 1)]
     return [dict({"id": first_id + i}, **r) for i, r in enumerate(rows)]
 
 

@@ -252,6 +252,11 @@ def shop():
                   icon="bp_normal", multiple=3, mmp=1),
         shop_item("BattlePassPlusPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.plus",
                   icon="bp_plus", multiple=5, mmp=2),
+    ] + [
+        # The piggy bank's six levels, each bought once full; the box of level n holds its rubies.
+        shop_item("PiggyBank%d" % n, "PiggyBank", "ShopItem", "PiggyBank%d" % n, price_unit="usd", price=price,
+                  iap_id="vexbolt.piggy.%d" % n, icon="piggy_bank")
+        for n, price in enumerate([1.99, 2.99, 4.99, 4.99, 9.99, 9.99], 1)
     ])
     # Store purchases carry no bonus beyond their product.
     purchase = numbered([

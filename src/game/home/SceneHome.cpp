@@ -40,6 +40,7 @@
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
 #include "game/quests/Challenge7DaysCalls.h"
+#include "game/rules/PaidOfferGrants.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/MyFirebase.h"
 #include "game/shop/OfferMgr.h"
@@ -241,6 +242,7 @@ void SceneHome::awake() {
     PopupPerkStart::ForceDestroy();
     PopupPerkInstant::ForceDestroy();
     PopupPerkLevelUp::ForceDestroy();
+    PaidOfferGrants::Register();
     Purchaser::getInstance()->Init();
     battle->GAME_SPEED = 1;
     LoadUI();

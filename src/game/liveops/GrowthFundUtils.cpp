@@ -34,6 +34,10 @@ const char* memberName(GrowthFundType type) {
     return "";
 }
 
+bool hasRewards(const std::optional<std::vector<ItemRewardDataConfig>>& list) {
+    return list && !list->empty();
+}
+
 int32_t playerLevel() {
     const auto gameData = DBHelper::GetGameData();
     return gameData ? gameData->level : 0;
@@ -70,17 +74,49 @@ bool GrowthFundUtils::IsPurchasedGF(GrowthFundType type) {
     return mapValue(gameData->data->growth_fund_purchase, std::string(memberName(type)), false);
 }
 
+void GrowthFundUtils::SetPurchaseGF(GrowthFundType type, bool isPuchased,
+                                    const std::shared_ptr<DBGameData>& gameData) {
+    if (type == GrowthFundType::Free) return;
+    const std::shared_ptr<DBGameData> record = gameData ? gameData : DBHelper::GetGameData();
+    if (!record || !record->data) return;
+    auto& owned = record->data->growth_fund_purchase;
+    if (mapValue(owned, std::string(memberName(type)), false)) return;
+    if (!owned) owned.emplace();
+    owned->set(memberName(type), isPuchased);
+    if (!gameData) DBHelper::SaveGameData(record, false);
+}
+
+bool GrowthFundUtils::OnEnableReward(const DBGrowthFund& fund) {
+    return playerLevel() >= fund.level;
+}
+
+std::string GrowthFundUtils::GetGrowthFundIapId(GrowthFundType type) {
+    if (type == GrowthFundType::Fund1) return kFund1IapId;
+    if (type == GrowthFundType::Fund2) return kFund2IapId;
+    return {};
+}
+
+bool GrowthFundUtils::FundOfIapId(const std::string& iapId, GrowthFundType& type) {
+    if (iapId == kFund1IapId)
+        type = GrowthFundType::Fund1;
+    else if (iapId == kFund2IapId)
+        type = GrowthFundType::Fund2;
+    else
+        return false;
+    return true;
+}
+
 bool GrowthFundUtils::CanClaim(const DBGrowthFund& fund, GrowthFundType type) {
     if (playerLevel() < fund.level) return false;
     switch (type) {
         case GrowthFundType::Free:
-            if (!fund.reward_free) return false;
+            if (!hasRewards(fund.reward_free)) return false;
             break;
         case GrowthFundType::Fund1:
-            if (!fund.reward_fund1 || !IsPurchasedGF(type)) return false;
+            if (!hasRewards(fund.reward_fund1) || !IsPurchasedGF(type)) return false;
             break;
         case GrowthFundType::Fund2:
-            if (!fund.reward_fund2 || !IsPurchasedGF(type)) return false;
+            if (!hasRewards(fund.reward_fund2) || !IsPurchasedGF(type)) return false;
             break;
     }
     return !IsClaim(fund, type);

@@ -227,5 +227,12 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::PurchaseGFFund(const PurchaseI
     grant.location = kFundSource;
     grant.purchaseEvent = TkGameLogCode::growth_fund_purchase_success;
     grant.usdPrice = price;
+    // Ownership commits with the purchase: a run ended between the two would otherwise lose a paid fund.
+    GrowthFundType fund = GrowthFundType::Free;
+    const bool isFund = GrowthFundUtils::FundOfIapId(data.iap_id, fund);
+    grant.apply = [&]() -> std::shared_ptr<BaseRewardData> {
+        if (isFund) GrowthFundUtils::SetPurchaseGF(fund, true, gameData);
+        return nullptr;
+    };
     return commitStorePurchase(gameData, data, grant);
 }

@@ -416,8 +416,8 @@ public:
     // A growth fund bought with real money: reports the purchase at the fund's configured price
     // ("growth_fund_iap_1_price" 4.99, "growth_fund_iap_2_price" 19.99; 4.99 for another product) and
     // commits the game data and the uploads, the purchase record's among them, in one transaction before
-    // the answer. Grants nothing and does not mark the fund bought (the fund's popup does). A failed write
-    // answers SERVER_ERROR and changes nothing.
+    // the answer, together with the fund's ownership ("growth_fund_purchase"). Grants no item. A failed
+    // write answers SERVER_ERROR and changes nothing.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> PurchaseGFFund(
         const PurchaseItemData& data);
 

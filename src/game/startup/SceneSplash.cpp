@@ -39,6 +39,7 @@
 #include "game/player/StartupCheck.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/rules/PaidOfferGrants.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
@@ -269,6 +270,7 @@ void SceneSplash::InitApp() {
     TkGameLog::LogEvent("load_flash_screen", AnalyticsValues{{"time_elapse", now() - phaseZeroStart_}});
     if (GamePlayerPrefs::IsSaveOneSignalID()) OneSignalManager::getInstance()->Init();
     GameConfigManager::getInstance()->UpdateGameConfig(nullptr);
+    PaidOfferGrants::Register();
     Purchaser::getInstance()->Init();
     GameTime::start_game_time() = engine::Clock::UtcNow();
     platform::setScreenNeverSleeps(true);

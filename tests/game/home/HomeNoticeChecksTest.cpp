@@ -225,8 +225,12 @@ TEST_F(HomeNoticeChecksTest, TheGrowthFundDotsForAReachedUnclaimedRewardOfAnOwne
         step->fundId = id;
         step->pack = "GrowthFund1";
         step->level = level;
-        if (free) step->reward_free.emplace();
-        step->reward_fund1.emplace();
+        // A track's list needs a reward: an empty one counts as no reward there.
+        ItemRewardDataConfig gold;
+        gold.item_type = "gold";
+        gold.amount = 10;
+        if (free) step->reward_free = std::vector{gold};
+        step->reward_fund1 = std::vector{gold};
         steps.push_back(step);
     }
     DBHelper::SaveConfigs<DBGrowthFund>(steps);

@@ -1,6 +1,6 @@
 // Covers the battle-pass and growth-fund rules: claim marks tested before a grant, the passes bought with
 // real money (their boxes, the level raise with the old progress added back, the purchase record and the
-// commit before the answer), the level jump for ruby and the growth fund's reported price.
+// commit before the answer), the level jump for ruby and the growth fund's reported price and ownership.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -396,7 +396,7 @@ TEST_F(BattlePassRulesTest, AGrowthFundTrackIsPaidOnce) {
     EXPECT_TRUE(GrowthFundUtils::IsClaim(*fund, GrowthFundType::Fund2));
 }
 
-TEST_F(BattlePassRulesTest, ABoughtGrowthFundReportsItsConfiguredPrice) {
+TEST_F(BattlePassRulesTest, ABoughtGrowthFundReportsItsConfiguredPriceAndIsOwned) {
     struct Case {
         const char* product;
         std::optional<std::string> configured;  // for both prices
@@ -417,13 +417,20 @@ TEST_F(BattlePassRulesTest, ABoughtGrowthFundReportsItsConfiguredPrice) {
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
         const float spent = gameData->data->usd_spent;
         const double gold = gameData->gold;
+        const size_t ownedBefore =
+            gameData->data->growth_fund_purchase ? gameData->data->growth_fund_purchase->size() : 0;
         auto reply = OfflineLogic::PurchaseGFFund(purchase(c.product, 1));
         ASSERT_EQ(reply->success, 1);
         EXPECT_FALSE(reply->data);
         EXPECT_FLOAT_EQ(gameData->data->usd_spent - spent, c.reported);
         EXPECT_EQ(gameData->gold, gold);
-        EXPECT_FALSE(gameData->data->growth_fund_purchase && !gameData->data->growth_fund_purchase->empty())
-            << "the popup marks the fund bought";
+        const size_t owned =
+            gameData->data->growth_fund_purchase ? gameData->data->growth_fund_purchase->size() : 0;
+        GrowthFundType fund = GrowthFundType::Free;
+        if (GrowthFundUtils::FundOfIapId(c.product, fund))
+            EXPECT_TRUE(GrowthFundUtils::IsPurchasedGF(fund)) << "owned in the purchase's own commit";
+        else
+            EXPECT_EQ(owned, ownedBefore) << "another product owns no fund";
         auto tasks = DBService::getInstance().GetPendingTaskByNameCode("task_add_shop_item", "increment", 0);
         ASSERT_EQ(tasks.size(), 1u);
         EXPECT_EQ(row<DBPlayerShopItem>(tasks[0]->data.value_or("").c_str())->type, "growth_fund");

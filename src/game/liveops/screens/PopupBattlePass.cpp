@@ -21,6 +21,7 @@
 #include "game/database/records/ShopTables.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperBattlePass.h"
+#include "game/liveops/screens/PopupPurchaseBP.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/MyFirebase.h"
@@ -439,13 +440,13 @@ void PopupBattlePass::UpdateCountFx() {
 
 void PopupBattlePass::ClickPurchase() {
     if (BattlePassUtils::IsPurchasedBP()) return;
-    // The pass purchase popup comes with the paid offers; until then the button opens nothing.
-    if (!dbBattlePassSeason) return;
-    TkGameLog::FirebaseLogEvent(
-        "battle_pass_purchase_click",
-        AnalyticsParams{{"level", std::to_string(BattlePassUtils::GetCurrentBPLevel())},
-                        {"season_id", std::to_string(currentSeason)},
-                        {"name_code", dbBattlePassSeason->name_code.value_or("")}});
+    if (dbBattlePassSeason)
+        TkGameLog::FirebaseLogEvent(
+            "battle_pass_purchase_click",
+            AnalyticsParams{{"level", std::to_string(BattlePassUtils::GetCurrentBPLevel())},
+                            {"season_id", std::to_string(currentSeason)},
+                            {"name_code", dbBattlePassSeason->name_code.value_or("")}});
+    if (PopupPurchaseBP* purchase = PopupPurchaseBP::getInstance()) purchase->Show();
 }
 
 void PopupBattlePass::addTesterTokens(int32_t amount) {

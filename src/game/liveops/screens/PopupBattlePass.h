@@ -65,7 +65,7 @@ public:
     void UpdateSeasonInfo();
     void UpdateTime();
     void UpdateCountFx();
-    // Nothing once the pass is bought; the purchase popup comes with the paid offers.
+    // Nothing once the pass is bought; otherwise the pass purchase popup.
     void ClickPurchase();
 
     // Tester actions (only while the player is a tester): 10 tokens, the tokens to the next level, ten
