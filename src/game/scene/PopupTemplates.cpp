@@ -59,6 +59,8 @@
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/loadout/screens/SkillSlotItem.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/minievents/monopoly/PopupChooseDice.h"
+#include "game/modes/minievents/monopoly/PopupMonopoly.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -187,6 +189,8 @@ constexpr Entry kEntries[] = {
     {PopupRewardTyrantDragon::kTemplatePath, Closes},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
     {PopupDungeonInformation::kTemplatePath, Closes},
+    {PopupMonopoly::kTemplatePath, Closes},
+    {PopupChooseDice::kTemplatePath, Closes},
     // quests/
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
@@ -258,6 +262,8 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
     resources.registerTemplateOnce(PopupUpgradeHeroResult::kTemplatePath,
                                    &PopupUpgradeHeroResult::BuildTemplate);
+    resources.registerTemplateOnce(PopupMonopoly::kTemplatePath, &PopupMonopoly::BuildTemplate);
+    resources.registerTemplateOnce(PopupChooseDice::kTemplatePath, &PopupChooseDice::BuildTemplate);
     resources.registerTemplateOnce(PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
     resources.registerTemplateOnce(UI::Equipment::PopupPowerUp::kTemplatePath,
                                    &UI::Equipment::PopupPowerUp::BuildTemplate);

@@ -2,7 +2,8 @@
 // weight, unreadable weights), the landing (wrapping past 19, a special step back from 0, the jackpot rate at
 // 0 and 1, boards of jackpots and specials that must still end), the token roll with its refill start,
 // reminder and analytics, the ad roll (the last one of the day, a failed ad, a press while the ad is
-// pending), the grant stored with the roll, a reward slot without a displayable item, and the board that
+// pending), the grant stored with the roll and a grant that cannot be stored undoing the roll, a reward slot
+// without a displayable item, and the board that
 // hides itself with fewer than 20 rows.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "game/modes/minievents/monopoly/MonopolyUtils.h"
 #include "game/modes/minievents/monopoly/PopupMonopoly.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/rules/CommitFaults.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/SentAssetChanges.h"
 #include "game/ui/Toast.h"
@@ -382,6 +384,35 @@ TEST_F(MonopolyRollTest, AFailedAdOrAPressWhileTheAdIsPendingChangesNothing) {
     run(adtest::kRewardedCloseSeconds + 0.2);
     EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).size(), 2u);
     EXPECT_EQ(tokens().mini_event_ad_play, 1);
+}
+
+TEST_F(MonopolyRollTest, AGrantThatCannotBeStoredUndoesTheWholeRoll) {
+    setConfig({{"mini_game_monopoly_dice_rate", "0|0|1"}});
+    MonopolySpinPanel* panel = openBoard(monopolyRollKinds({{3, "Reward"}}));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(DBHelper::PersitGameData());
+    const std::string before = storedJson();
+    const double gold = DBHelper::GetGameData()->gold;
+    {
+        // The game-data row cannot be written: the grant's commit fails as a whole.
+        rulestest::FailingInserts<DBGameData> fault;
+        panel->OnClickRollDice();
+    }
+    EXPECT_EQ(tokens().mini_event_token, 2);
+    EXPECT_EQ(board().current_slot, 0);
+    EXPECT_EQ(board().total_dice_point, 0);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold);
+    EXPECT_FALSE(panel->isPlayingAnimation);
+    EXPECT_TRUE(panel->actionStack.empty());
+    EXPECT_TRUE(panel->_listSlotRewardData.empty());
+    EXPECT_FALSE(sentanalytics::Logged("mini_event_monopoly_play"));
+    run(DBHelper::GetGameDataWriteDelay() + 0.5);
+    EXPECT_EQ(storedJson(), before);
+
+    // Once the file takes the row again the same press rolls.
+    panel->OnClickRollDice();
+    EXPECT_EQ(board().current_slot, 3);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + 100);
 }
 
 TEST_F(MonopolyRollTest, ARewardSlotWithoutADisplayableItemGrantsNothing) {

@@ -191,6 +191,11 @@ MonopolySpinPanel* MonopolySpinPanel::Build(engine::GameObject* parent) {
     auto* row = price->addComponent<engine::ui::HorizontalLayoutGroup>();
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     panel->rollPriceHolder = price;
+    engine::ui::Image* notice = engine::ui::createImage(
+        MyUtils::kNoticeIconName, &roll->gameObject(),
+        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {28.0f, 28.0f}), MyUtils::kNoticeClaimablePath);
+    notice->setRaycastTarget(false);
+    notice->gameObject().setActive(false);
     panel->iconToken = icon("iconToken", price, {}, 34.0f, kTokenIcon);
     panel->iconWatchAd = icon("iconWatchAd", price, {}, 34.0f, kAdIcon);
 
