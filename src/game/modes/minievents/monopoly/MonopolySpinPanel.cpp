@@ -107,6 +107,12 @@ bool MonopolySpinPanel::LoadConfig() {
     return false;
 }
 
+MonopolySlotType MonopolySpinPanel::slotTypeAt(int32_t slotNumber) const {
+    const size_t at = static_cast<size_t>(wrapped(slotNumber));
+    const MonopolySlot* slot = at < monopolySlots.size() ? monopolySlots[at].get() : nullptr;
+    return slot != nullptr ? slot->slotType : MonopolySlotType::None;
+}
+
 bool MonopolySpinPanel::IsNextRollByAd() {
     const MiniEventData* state = tokenStateOf(DBHelper::GetGameData());
     if (state == nullptr) return false;
@@ -144,10 +150,7 @@ std::pair<int32_t, int32_t> MonopolySpinPanel::ChooseLanding(int32_t fromSlot) c
         dice = MonopolyUtils::GetRandomDiceNumber();
         target = wrapped(fromSlot + dice);
         if (anyLanding) break;
-        const MonopolySlot* slot = static_cast<size_t>(target) < monopolySlots.size()
-                                       ? monopolySlots[static_cast<size_t>(target)].get()
-                                       : nullptr;
-        if (slot == nullptr || slot->slotType != MonopolySlotType::Jackpot) break;
+        if (slotTypeAt(target) != MonopolySlotType::Jackpot) break;
         if (attempt == kMaxLandingRolls)
             engine::log::warn(
                 "MonopolySpinPanel: {} rolls from slot {} all ended on a jackpot; the last stands",
@@ -162,10 +165,11 @@ void MonopolySpinPanel::beginClaims() {
 }
 
 void MonopolySpinPanel::DoRollDice() {
+    const MiniEventData* held = tokenStateOf(DBHelper::GetGameData());
+    if (held == nullptr || held->mini_event_token < 1 || !boardStateOf(DBHelper::GetGameData())) return;
     const auto gameData = rulereplies::currentGameData("mini_event_monopoly_roll");
     MonopolyData* board = boardStateOf(gameData);
     const MiniEventData* tokens = tokenStateOf(gameData);
-    if (board == nullptr || tokens == nullptr || tokens->mini_event_token < 1) return;
     const int32_t before = tokens->mini_event_token;
     const int32_t fromSlot = wrapped(board->current_slot);
     const auto [dice, target] = ChooseLanding(fromSlot);
@@ -186,9 +190,7 @@ void MonopolySpinPanel::DoRollDice() {
         if (MiniEventManager* manager = MiniEventManager::getInstance())
             manager->StartRefillMiniEventTokenIfPossible(kEvent);
     }
-    const MonopolySlot* landed = monopolySlots[static_cast<size_t>(target)].get();
-    const std::string landedType =
-        EnumToString(landed != nullptr ? landed->slotType : MonopolySlotType::None);
+    const std::string landedType = EnumToString(slotTypeAt(target));
     TkGameLog::LogEvent(TkGameLogCode::monopoly_event,
                         AnalyticsValues{{"action", "roll"},
                                         {"score", dice},
@@ -214,10 +216,10 @@ engine::Task<void> MonopolySpinPanel::adRoll() {
 }
 
 void MonopolySpinPanel::applyAdRoll() {
+    if (tokenStateOf(DBHelper::GetGameData()) == nullptr || !boardStateOf(DBHelper::GetGameData())) return;
     const auto gameData = rulereplies::currentGameData("mini_event_monopoly_roll_ad");
     MonopolyData* board = boardStateOf(gameData);
     MiniEventData* tokens = tokenStateOf(gameData);
-    if (board == nullptr || tokens == nullptr) return;
     const int32_t before = tokens->mini_event_token;
     const int32_t fromSlot = wrapped(board->current_slot);
     const auto [dice, target] = ChooseLanding(fromSlot);
@@ -236,17 +238,14 @@ void MonopolySpinPanel::applyAdRoll() {
 
 void MonopolySpinPanel::logPlay(int32_t dice, int32_t beforeSlot, int32_t target, int32_t beforeTokens,
                                 int32_t afterTokens, int32_t totalPoints) const {
-    const MonopolySlot* landed = monopolySlots[static_cast<size_t>(target)].get();
-    TkGameLog::LogEvent(
-        TkGameLogCode::mini_event_monopoly_play,
-        AnalyticsValues{
-            {"dice_number", std::to_string(dice)},
-            {"before_roll_slot", std::to_string(beforeSlot)},
-            {"after_roll_slot", std::to_string(target)},
-            {"slot_type", EnumToString(landed != nullptr ? landed->slotType : MonopolySlotType::None)},
-            {"before_roll_token", std::to_string(beforeTokens)},
-            {"after_roll_token", std::to_string(afterTokens)},
-            {"total_dice_point", std::to_string(totalPoints)}});
+    TkGameLog::LogEvent(TkGameLogCode::mini_event_monopoly_play,
+                        AnalyticsValues{{"dice_number", std::to_string(dice)},
+                                        {"before_roll_slot", std::to_string(beforeSlot)},
+                                        {"after_roll_slot", std::to_string(target)},
+                                        {"slot_type", EnumToString(slotTypeAt(target))},
+                                        {"before_roll_token", std::to_string(beforeTokens)},
+                                        {"after_roll_token", std::to_string(afterTokens)},
+                                        {"total_dice_point", std::to_string(totalPoints)}});
 }
 
 void MonopolySpinPanel::scheduleReminder() const {

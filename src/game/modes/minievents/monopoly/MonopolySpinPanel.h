@@ -153,6 +153,7 @@ private:
     void beginClaims();
     bool claimsAborted() const { return rollAborted_; }
     void startSteps(int32_t face);
+    MonopolySlotType slotTypeAt(int32_t slotNumber) const;
     void logPlay(int32_t dice, int32_t beforeSlot, int32_t target, int32_t beforeTokens, int32_t afterTokens,
                  int32_t totalPoints) const;
     void scheduleReminder() const;
