@@ -766,6 +766,40 @@ def alchemy_shop():
     return numbered(rows)
 
 
+# ---- the dice board -------------------------------------------------------------------------------------------
+
+# The ring of 20 slots from the start (slot 0) on; a lucky slot pays one of its rewards, drawn when the board is
+# built.
+MONOPOLY_SLOTS = [
+    ("Start", []), ("Reward", [reward("gold", 2000)]), ("None", []), ("Reward", [reward("ruby", 20)]),
+    ("Special", []), ("Reward", [reward("hero_material", 5)]),
+    ("Lucky", [reward("gold", 5000), reward("ruby", 50), reward("hero_material", 10)]),
+    ("Reward", [reward("gold", 3000)]), ("Special", []), ("Reward", [reward("research_material", 200)]),
+    ("Jackpot", [reward("ruby", 300), reward("gold", 20000)]), ("Reward", [reward("gold", 2500)]), ("None", []),
+    ("Reward", [reward("ruby", 30)]), ("Special", []),
+    ("Lucky", [reward("gold", 8000), reward("ruby", 80), reward("research_material", 500)]),
+    ("Reward", [reward("hero_material", 8)]), ("None", []), ("Special", []), ("Reward", [reward("gold", 4000)]),
+]
+
+
+def monopoly_slots():
+    return numbered([{"version": "1", "slot_number": i, "slot_type": kind, "rewards": rewards, "data": {}}
+                     for i, (kind, rewards) in enumerate(MONOPOLY_SLOTS)])
+
+
+# The dice board's reward track: a chest at each goal of the day's dice points, the last one closed.
+MONOPOLY_TRACK = [
+    (20, [reward("gold", 5000)]), (50, [reward("ruby", 50)]), (100, [reward("hero_material", 15)]),
+    (160, [reward("research_material", 800)]), (250, [reward("ruby", 200), reward("gold", 30000)]),
+]
+
+
+def monopoly_track():
+    return [{"version": "1", "index": i, "mini_event_name_code": "mini_event_monopoly", "category": "Progress",
+             "show_reward_item": 0 if i == len(MONOPOLY_TRACK) else 1, "goal": goal, "rewards": rewards, "data": {}}
+            for i, (goal, rewards) in enumerate(MONOPOLY_TRACK, 1)]
+
+
 # The 54 configuration sets the version check reports; the shipped rows are their version 1.
 VERSION_SETS = [
     "common", "achievement", "daily_reward", "enemy", "enemy_weapon", "equipment", "equipment_stat",
@@ -822,7 +856,7 @@ def whackamole_rewards():
     rows += [{"version": "1", "index": i, "mini_event_name_code": "mini_event_whackamole",
               "category": "WhackAMoleSmashPoint", "show_reward_item": 1, "goal": goal, "rewards": rewards, "data": {}}
              for i, (goal, rewards) in enumerate(tiers)]
-    return numbered(rows)
+    return rows
 
 def config_versions():
     return [{"id": 0, "name": name, "version": 1, "config_set_name": "update_4"} for name in VERSION_SETS]
@@ -833,7 +867,6 @@ EMPTY = [
     "DBLeaderBoardUser", "DBLeagueCycle", "DBTreasure", "DBSeasonEventConfig",
     "DBSeasonEventQuest", "DBSeasonEventItem", "DBSeasonEventReward", "DBSeasonShopItem", "DBSeasonSpinItem",
     "DBSeasonSpinPrice", "DBChallengePeriod", "DBChallengePeriodReward", "DBGrowthFund",
-    "DBMiniEventMonopolySpin",
 ]
 
 
@@ -886,7 +919,9 @@ def main():
     write("DBResearch", research())
     write("DBAlchemyShop", alchemy_shop())
     write("DBMiniEventWhackAMoleHole", whackamole_holes())
-    write("DBMiniEventReward", whackamole_rewards())
+    write("DBMiniEventMonopolySpin", monopoly_slots())
+    # One table holds every mini-event's reward rows: the dice board's track, then whack-a-mole's.
+    write("DBMiniEventReward", numbered(monopoly_track() + whackamole_rewards()))
     for table in EMPTY:
         write(table, [])
 

@@ -113,6 +113,18 @@ WHACK_A_MOLE_TEXTS = {
         "Your score picks the reward when the time is up.",
 }
 
+# The dice board's popup, its roll button, its toasts and the die picker.
+MONOPOLY_TEXTS = {
+    "monopoly_title": "Dice Board",
+    "monopoly_roll": "Roll",
+    "monopoly_skip": "Skip",
+    "monopoly_points": "Points",
+    "monopoly_no_more_token": "No more tokens left!",
+    "monopoly_free_daily_token": "You've just got a free daily token!",
+    "monopoly_choose_dice": "Choose a face",
+    "monopoly_choose": "Choose",
+}
+
 # The graveyard popup's labels, its toasts and the message of a close refused while auto mining.
 GRAVEYARD_TEXTS = {
     "graveyard_title": "Graveyard",
@@ -274,6 +286,7 @@ def main():
     texts = {category: dict(codes) for category, codes in TEXTS.items()}
     texts["MiniEvent"].update(MINI_EVENT_TEXTS)
     texts["MiniEvent"].update(WHACK_A_MOLE_TEXTS)
+    texts["MiniEvent"].update(MONOPOLY_TEXTS)
     texts["Castle"].update(CASTLE_TEXTS)
     texts["Research"]["Researching"] = "Researching"
     texts["Research"].update(RESEARCH_NAMES)

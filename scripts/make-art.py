@@ -1155,7 +1155,31 @@ def graveyard_picture(path: str) -> Image.Image:
 
 # The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
 # nine-slice borders.
+# The dice board's slots, one colour per kind, and the die's faces: white with their pips.
+MONOPOLY_SLOT_COLOURS = {"normal": (92, 98, 124), "start": (64, 160, 96), "reward": (58, 120, 200),
+                         "special": (150, 82, 214), "lucky": (236, 150, 40), "jackpot": (214, 52, 72)}
+DIE_PIPS = {1: [(1, 1)], 2: [(0, 0), (2, 2)], 3: [(0, 0), (1, 1), (2, 2)], 4: [(0, 0), (2, 0), (0, 2), (2, 2)],
+            5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)], 6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)]}
+
+
+def die_face(path: str) -> Image.Image:
+    face = int(path.rsplit("_", 1)[1])
+    out = rounded_tile((128, 128), (236, 236, 242), radius=24, border=6)
+    draw = ImageDraw.Draw(out)
+    for column, row in DIE_PIPS[face]:
+        x, y = 34 + column * 30, 34 + row * 30
+        draw.ellipse((x - 11, y - 11, x + 11, y + 11), fill=(214, 40, 56, 255) if face == 1 else (30, 30, 40, 255))
+    return out
+
+
+SPRITES += [f"Images/UI/Monopoly/slot_{kind}" for kind in MONOPOLY_SLOT_COLOURS]
+SPRITES += [f"MonopolyDice/face_{face}" for face in DIE_PIPS]
+
+
 FAMILIES = [
+    (r"^Images/UI/Monopoly/slot_", lambda p: nine_slice(panel(MONOPOLY_SLOT_COLOURS[p.rsplit("_", 1)[1]]), 36)),
+    (r"^Images/UI/Monopoly/icon_token$", lambda p: emoji("🎟️", 64)),
+    (r"^MonopolyDice/face_", die_face),
     (r"^Images/UI/Castle/Graveyard/", graveyard_picture),
     (r"^LevelDesign/Map/", map_layer),
     (r"^Bullet/|/bullet_", bullet),

@@ -66,6 +66,8 @@
 #include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
 #include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/modes/dungeons/screens/PopupChallengeBalrogSpin.h"
+#include "game/modes/minievents/monopoly/PopupChooseDice.h"
+#include "game/modes/minievents/monopoly/PopupMonopoly.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -204,6 +206,8 @@ constexpr Entry kEntries[] = {
     {PopupChallengeBalrogSpin::kTemplatePath, None},
     {PopupChallengeBalrogResult::kTemplatePath, Closes},
     {PopupDungeonInformation::kTemplatePath, Closes},
+    {PopupMonopoly::kTemplatePath, Closes},
+    {PopupChooseDice::kTemplatePath, Closes},
     // quests/
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
@@ -282,6 +286,8 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(LayoutShareImage::kTemplatePath, &LayoutShareImage::BuildTemplate);
     resources.registerTemplateOnce(PopupUpgradeHeroResult::kTemplatePath,
                                    &PopupUpgradeHeroResult::BuildTemplate);
+    resources.registerTemplateOnce(PopupMonopoly::kTemplatePath, &PopupMonopoly::BuildTemplate);
+    resources.registerTemplateOnce(PopupChooseDice::kTemplatePath, &PopupChooseDice::BuildTemplate);
     resources.registerTemplateOnce(PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
     resources.registerTemplateOnce(UI::Equipment::PopupPowerUp::kTemplatePath,
                                    &UI::Equipment::PopupPowerUp::BuildTemplate);

@@ -382,3 +382,51 @@ TEST_F(CanvasTest, ACardTurnedAboutItsVerticalAxisDrawsSquashedByTheCosine) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(CanvasTest, AHalfTurnAboutTheVerticalAxisDrawsTheWholeSubtreeMirrored) {
+    Canvas* root = canvas();
+    GameObject* holder =
+        createElement("Holder", &root->gameObject(), ElementOptions::at({0.5f, 0.5f}, {}, {200, 200}));
+    createImage("Left", holder, ElementOptions::at({0.5f, 0.5f}, {-80.0f, 0.0f}, {40, 60}), "Sprites/left");
+    GameObject* inner =
+        createElement("Inner", holder, ElementOptions::at({0.5f, 0.5f}, {30.0f, 10.0f}, {100, 100}));
+    Image* deep =
+        createImage("Deep", inner, ElementOptions::at({0.5f, 0.5f}, {20.0f, 0.0f}, {20, 20}), "Sprites/deep");
+    // Centre x on the surface and whether the picture is flipped, per sprite.
+    const auto placed = [this](const std::string& sprite) {
+        for (const DrawCommand& c : list.commands())
+            if (c.op == DrawOp::Sprite && list.string(c) == sprite)
+                return std::pair<float, bool>{c.rect.x + c.rect.w * 0.5f, list.spriteOptions(c).flipX};
+        ADD_FAILURE() << "no " << sprite;
+        return std::pair<float, bool>{0.0f, false};
+    };
+    struct Case {
+        float holderTurn;
+        float deepTurn;
+        float leftX, deepX;
+        bool leftFlipped, deepFlipped;
+    } cases[] = {
+        {0.0f, 0.0f, 240.0f, 370.0f, false, false},
+        {180.0f, 0.0f, 400.0f, 270.0f, true, true},
+        // A second half turn inside turns that part back.
+        {180.0f, 180.0f, 400.0f, 270.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holderTurn + c.deepTurn);
+        holder->transform().setLocalRotationY(c.holderTurn);
+        deep->gameObject().transform().setLocalRotationY(c.deepTurn);
+        frame();
+        const auto [leftX, leftFlipped] = placed("Sprites/left");
+        const auto [deepX, deepFlipped] = placed("Sprites/deep");
+        EXPECT_NEAR(leftX, c.leftX, 0.01f);
+        EXPECT_NEAR(deepX, c.deepX, 0.01f);
+        EXPECT_EQ(leftFlipped, c.leftFlipped);
+        EXPECT_EQ(deepFlipped, c.deepFlipped);
+    }
+}
+
+}  // namespace
+}  // namespace engine::ui
