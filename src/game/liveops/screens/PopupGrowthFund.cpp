@@ -79,7 +79,7 @@ std::string fundPrice(GrowthFundType type) {
     const float price = type == GrowthFundType::Fund2
                             ? DBHelper::GetConfigFloat("growth_fund_iap_2_price", 19.99f)
                             : DBHelper::GetConfigFloat("growth_fund_iap_1_price", 4.99f);
-    return "$" + ShopTexts::Number(price);
+    return fmt::format("${}", ShopTexts::Number(price));
 }
 
 void showMessage(const std::string& message) {

@@ -1,6 +1,8 @@
 // The offer popup and its template.
 #include "game/shop/screens/PopupOffer.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <optional>
 #include <string>
@@ -89,7 +91,7 @@ void PopupOffer::RetryPrice() {
             price.clear();
         }
     }
-    if (price.empty()) price = "$" + ShopTexts::Number(data.price);
+    if (price.empty()) price = fmt::format("${}", ShopTexts::Number(data.price));
     PopupBuilder::SetText(txtPrice, price);
 }
 
