@@ -11,6 +11,7 @@
 #include "game/database/records/SeasonEventQuestType.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
+#include "game/liveops/SeasonEventUtils.h"
 #include "game/ui/FeatureCalls.h"
 
 namespace DBHelper {
@@ -32,8 +33,9 @@ const UpCallInstall seasonEventTokens(FeatureCalls::SeasonEventTokens,
 }  // namespace
 
 std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset) {
-    const auto running = DBSeasonEventConfig::GetSeasonEvent(GetList<DBSeasonEventConfig>());
-    const std::optional<std::string> runningCode = running ? running->event_code : std::nullopt;
+    // No event (no row, or dates that do not read) leaves the stored record as it is.
+    const auto running = GetSeasonEventInfo();
+    const std::optional<std::string> runningCode = running ? running->_EventCode : std::nullopt;
     const auto gameData = GetGameData();
     if (!gameData || !gameData->data) return freshState(runningCode);
     auto& stored = gameData->data->season_event_data;
@@ -47,12 +49,12 @@ int32_t GetUserEventToken() {
 }
 
 bool CheckDailyLoginSeasonEvent() {
+    if (!GetSeasonEventInfo()) return false;
     const int32_t day = GetCurrentSeasonEventDay();
     const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
     if (state->last_day_login >= day) return false;
     state->SetLogin(day, true);
-    if (SeasonEventManager::CheckSeasonEvent() == SeasonEventStatus::Available)
-        if (const auto gameData = GetGameData()) SaveGameData(gameData, false);
+    SeasonEventUtils::RecordLoginSeasonEvent(day);
     return true;
 }
 
@@ -65,10 +67,11 @@ bool HasSeasonEventSpinToken() {
 bool HasUnclaimedSeasonEventQuest() {
     const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
     for (const auto& row : GetList<DBSeasonEventQuest>()) {
-        if (!row || !row->variable) continue;
-        const std::optional<SeasonEventQuestType> kind = EnumFromName<SeasonEventQuestType>(*row->variable);
-        if (!kind) continue;
-        if (state->GetQuestPoint(*kind) - state->GetQuestClaimPoint(*kind) >= row->value) return true;
+        // A row without a positive step has no goal to reach.
+        if (!row || row->value <= 0) continue;
+        const SeasonEventQuestType kind = SeasonEventQuestKind(row->variable);
+        const int64_t ahead = int64_t{state->GetQuestPoint(kind)} - state->GetQuestClaimPoint(kind);
+        if (ahead >= row->value) return true;
     }
     return false;
 }

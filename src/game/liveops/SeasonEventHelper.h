@@ -15,9 +15,9 @@ std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset);
 // The season-event token balance of the current season-event state.
 int32_t GetUserEventToken();
 
-// The login of the event's current day (by the device's date): nothing when a day at or after it was
-// recorded already; otherwise the day is marked (restoring the day's spins) and, while the event is
-// available, the game data cached. True when a day was recorded.
+// The login of the event's current day (by the device's date): nothing without an event, or when a day at
+// or after it was recorded already; otherwise the day is marked (restoring the day's spins) and, while the
+// event is available, the game data saved. True when a day was recorded.
 bool CheckDailyLoginSeasonEvent();
 // A token is held and fewer than 100 spins were made today (the fixed cap of the notice, not the
 // configured one).
