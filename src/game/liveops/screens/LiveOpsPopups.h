@@ -1,11 +1,13 @@
-// The popups of the piggy bank, growth fund and season event, in their least form (a title and a close
-// button) until their screens are built, and the battle pass, login calendars' and patrol popups.
+// The popups of the piggy bank, growth fund and season event offers, in their least form (a title and a
+// close button) until their screens are built, and the battle pass, login calendars', patrol and season
+// event popups.
 #pragma once
 
 #include "game/liveops/screens/PopupBattlePass.h"
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
+#include "game/liveops/screens/PopupSeasonEventSpin.h"
 #include "game/ui/FeatureShellPopup.h"
 
 class PopupPiggyBank : public FeatureShellPopup<PopupPiggyBank> {
@@ -30,13 +32,6 @@ public:
     static void ShowPopupGrowth() {
         if (PopupGrowthFund* popup = getInstance()) popup->Show();
     }
-};
-
-class PopupSeasonEventSpin : public FeatureShellPopup<PopupSeasonEventSpin> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/SeasonEvent/PopupSeasonEventSpin";
-    static constexpr const char* kObjectName = "PopupSeasonEventSpin";
-    static constexpr const char* kTitle = "SEASON EVENT";
 };
 
 class PopupSeasonEventOffer : public FeatureShellPopup<PopupSeasonEventOffer> {
