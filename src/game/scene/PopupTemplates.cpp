@@ -54,6 +54,7 @@
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
 #include "game/liveops/screens/PopupQuickPatrol.h"
+#include "game/liveops/screens/PopupSeasonEventOffer.h"
 #include "game/liveops/screens/PopupSeasonEventSpin.h"
 #include "game/liveops/screens/PopupSeasonEventSpinBuyToken.h"
 #include "game/liveops/screens/PopupWeeklyGift.h"
@@ -224,6 +225,7 @@ constexpr Entry kEntries[] = {
     {PopupPatrolBonus::kTemplatePath, Closes},
     {PopupQuickPatrol::kTemplatePath, Closes},
     {PopupSeasonEventSpin::kTemplatePath, Closes},
+    {PopupSeasonEventOffer::kTemplatePath, Closes},
     {PopupSeasonEventSpinBuyToken::kTemplatePath, Closes},
     // home/mail/ and the older mailbox shell's letter
     {PopupMailbox::kTemplatePath, Closes},
@@ -300,6 +302,8 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     resources.registerTemplateOnce(PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
     resources.registerTemplateOnce(PopupSeasonEventSpin::kTemplatePath, &PopupSeasonEventSpin::BuildTemplate);
+    resources.registerTemplateOnce(PopupSeasonEventOffer::kTemplatePath,
+                                   &PopupSeasonEventOffer::BuildTemplate);
     resources.registerTemplateOnce(PopupSeasonEventSpinBuyToken::kTemplatePath,
                                    &PopupSeasonEventSpinBuyToken::BuildTemplate);
     resources.registerTemplateOnce(PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);

@@ -1,12 +1,12 @@
-// The popups of the piggy bank, growth fund and season event offers, in their least form (a title and a
-// close button) until their screens are built, and the battle pass, login calendars', patrol and season
-// event popups.
+// The popups of the piggy bank and growth fund, in their least form (a title and a close button) until
+// their screens are built, and the battle pass, login calendars', patrol and season event popups.
 #pragma once
 
 #include "game/liveops/screens/PopupBattlePass.h"
 #include "game/liveops/screens/PopupDailyReward.h"
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
+#include "game/liveops/screens/PopupSeasonEventOffer.h"
 #include "game/liveops/screens/PopupSeasonEventSpin.h"
 #include "game/ui/FeatureShellPopup.h"
 
@@ -31,15 +31,5 @@ public:
     static constexpr const char* kTitle = "GROWTH FUND";
     static void ShowPopupGrowth() {
         if (PopupGrowthFund* popup = getInstance()) popup->Show();
-    }
-};
-
-class PopupSeasonEventOffer : public FeatureShellPopup<PopupSeasonEventOffer> {
-public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/SeasonEvent/PopupSeasonEventOffer";
-    static constexpr const char* kObjectName = "PopupSeasonEventOffer";
-    static constexpr const char* kTitle = "SEASON OFFER";
-    static void ShowSeasonEventOffer() {
-        if (PopupSeasonEventOffer* popup = getInstance()) popup->Show();
     }
 };
