@@ -26,6 +26,7 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/RewardUiFixture.h"
 #include "game/ui/Toast.h"
 
@@ -346,6 +347,39 @@ TEST_F(PopupSeasonEventSpinTest, TheTokenDialogBuysWhatTheRubiesPayFor) {
     EXPECT_EQ(state().season_event_token, 5) << "a grey button buys nothing";
     EXPECT_DOUBLE_EQ(DBHelper::GetGameData()->ruby, 50);
     EXPECT_FALSE(revealOpen());
+}
+
+TEST_F(PopupSeasonEventSpinTest, TheCountdownsGiveANewDaysSpinsAndCloseAtTheEnd) {
+    // Half a second before local midnight, on event day 4 already recorded.
+    clock->setUtcNow(engine::DateTime(2024, 3, 5, 21, 59, 59, 500, engine::DateTimeKind::Utc));
+    state().SetLogin(4, true);
+    state().today_spin = 7;
+    PopupSeasonEventSpin* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(seSpinText(popup->txtChancesCount), "93");
+    EXPECT_EQ(seSpinText(popup->txtChancesTime), "0m");
+    EXPECT_TRUE(PopupLoading::getInstance()->IsShowing());
+    clock->advanceSeconds(1.0);
+    run(2.2);
+    EXPECT_FALSE(PopupLoading::getInstance()->IsShowing());
+    EXPECT_EQ(state().last_day_login, 5);
+    EXPECT_EQ(state().today_spin, 0);
+    EXPECT_EQ(seSpinText(popup->txtChancesCount), "100");
+    run(1.5);
+    EXPECT_EQ(state().last_day_login, 5) << "recorded once";
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+
+    // The event's countdown reaches 00:00 of its end day: the popup closes two seconds later.
+    auto event = DBHelper::GetList<DBSeasonEventConfig>().front();
+    event->end_date = "2024-03-06 20:00:00";
+    DBHelper::SaveConfigs(RecordList<DBSeasonEventConfig>{event});
+    popup->Hide();
+    popup->Show();
+    run(0.1);
+    EXPECT_TRUE(PopupLoading::getInstance()->IsShowing());
+    run(2.1);
+    EXPECT_FALSE(PopupLoading::getInstance()->IsShowing());
+    EXPECT_FALSE(popup->gameObject().activeSelf());
 }
 
 TEST_F(PopupSeasonEventSpinTest, TheButtonNamesTheConfiguredEvent) {
