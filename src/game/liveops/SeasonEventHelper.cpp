@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
@@ -40,7 +41,10 @@ std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset) {
     if (!gameData || !gameData->data) return freshState(runningCode);
     auto& stored = gameData->data->season_event_data;
     const bool newEvent = running && stored && stored->event_code != runningCode;
-    if (!stored || newEvent || forceReset) stored = freshState(runningCode);
+    if (stored && !newEvent && !forceReset) return stored;
+    SimpleLog::Log("Event: reset event user data");
+    stored = freshState(runningCode);
+    SaveGameData(gameData, false);
     return stored;
 }
 
