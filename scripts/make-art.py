@@ -68,8 +68,8 @@ SPRITES += [
                  "bp_token"]
 ]
 SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
-# The season event's wheel of fortune.
-SPRITES += ["Images/UI/SeasonEvent/wheel"]
+# The season event's wheel of fortune and the icon of its random gear slot.
+SPRITES += ["Images/UI/SeasonEvent/wheel", "Images/Equipment/random_equipment"]
 SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
 SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
@@ -939,7 +939,8 @@ ICON_LOOK = {
     "Images/UI/MainStat/icon_stat_Power": "💪", "Images/UI/MainStat/icon_stat_Range": "🔭",
     "Images/UI/MainStat/icon_stat_SkillCooldown": "⏳", "Images/UI/MainStat/icon_stat_DmgResistance": "🛡️",
     "Images/UI/MainStat/icon_stat_ResearchSpeed": "⏱️", "Images/UI/MainStat/icon_stat_EvasionRate": "💨",
-    "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
+    "Images/Equipment/Icon/ic_random": "🎲", "Images/Equipment/random_equipment": "🎁",
+    "Images/UI/Pet/white_chicken": "🐔",
     "Images/UI/Pet/brown_snail": "🐌", "Images/UI/Pet/red_cat": "🐈", "Images/UI/Pet/blue_bird": "🐦",
     "Images/UI/Pet/silver_wolf": "🐺", "Images/UI/Pet/fire_drake": "🐲",
     "Images/UI/CountFX/GlovesMaterial": "🧶", "Images/UI/CountFX/Gold": "🪙", "Images/UI/CountFX/Ruby": "💎",
