@@ -14,7 +14,8 @@ assets/animation/StoryIntro.json; and the chest of the reward reveal with its ra
 assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json; and the gear fusion looks,
 assets/animation/FuseAll.json, FuseAllEffect.json and FusionResult.json; and the alchemy's figure of the
 fragment craft, assets/animation/AlchemyFragment.json, with the alchemy popup's template data
-assets/templates/ui/PopupCastleAlchemy.json.
+assets/templates/ui/PopupCastleAlchemy.json; and the timing of the season event's wheel and spin button,
+assets/animation/SeasonEventSpinner.json and SeasonEventSpinButton.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -1077,6 +1078,24 @@ def alchemy_main():
     dump(ALCHEMY_TEMPLATE, {"fragment_figure": {"skeleton": "AlchemyFragment", "scale": ALCHEMY_FIGURE_SCALE}})
 
 
+# ---- season event ---------------------------------------------------------------------------------------
+# "SeasonEventSpinner": the timing of the wheel of fortune; a spin turns the wheel for the length of
+# "spin_run", then "spin_idle" loops. "SeasonEventSpinButton": the spin button's press ("click") and rest.
+SEASON_SPIN_RUN = 4.0
+SEASON_SPIN_IDLE = 2.0
+
+
+def season_event_main():
+    for name, animations in (("SeasonEventSpinner", [("spin_run", SEASON_SPIN_RUN), ("spin_idle", SEASON_SPIN_IDLE)]),
+                             ("SeasonEventSpinButton", [("click", 0.3), ("idle", 1.0)])):
+        dump(os.path.join(ANIMATION, name + ".json"), {
+            "bones": [{"name": "root"}],
+            "slots": [],
+            "skins": [{"name": "default"}],
+            "animations": [{"name": anim, "duration": duration} for anim, duration in animations],
+        })
+
+
 if __name__ == "__main__":
     main()
     skill_main()
@@ -1090,3 +1109,4 @@ if __name__ == "__main__":
     chest_main()
     fusion_main()
     alchemy_main()
+    season_event_main()

@@ -68,6 +68,8 @@ SPRITES += [
                  "bp_token"]
 ]
 SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
+# The season event's wheel of fortune and the icon of its random gear slot.
+SPRITES += ["Images/UI/SeasonEvent/wheel", "Images/Equipment/random_equipment"]
 SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
 SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
@@ -299,6 +301,22 @@ def disc(size, colour, ring=None) -> Image.Image:
     draw.ellipse((4, 4, size - 5, size - 5), fill=tuple(ring or shade(colour, 0.75)) + (255,))
     draw.ellipse((size // 8, size // 8, size - 1 - size // 8, size - 1 - size // 8), fill=tuple(colour) + (255,))
     draw.ellipse((size // 4, size // 6, size // 2, size // 3), fill=shade(colour, 1.35) + (255,))
+    return out
+
+
+def wheel(size) -> Image.Image:
+    """A wheel of fortune: a gold rim, eight alternating sectors and a hub."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(out)
+    draw.ellipse((0, 0, size - 1, size - 1), fill=OUTLINE)
+    draw.ellipse((6, 6, size - 7, size - 7), fill=(236, 178, 40, 255))
+    inner = (size // 14, size // 14, size - 1 - size // 14, size - 1 - size // 14)
+    sectors = [(70, 90, 170), (150, 82, 214)]
+    for i in range(8):
+        start = -90 - 22.5 + 45 * i
+        draw.pieslice(inner, start, start + 45, fill=sectors[i % 2] + (255,), outline=OUTLINE, width=3)
+    hub = size // 2
+    draw.ellipse((hub - size // 9, hub - size // 9, hub + size // 9, hub + size // 9), fill=OUTLINE)
     return out
 
 
@@ -928,7 +946,8 @@ ICON_LOOK = {
     "Images/UI/MainStat/icon_stat_Power": "💪", "Images/UI/MainStat/icon_stat_Range": "🔭",
     "Images/UI/MainStat/icon_stat_SkillCooldown": "⏳", "Images/UI/MainStat/icon_stat_DmgResistance": "🛡️",
     "Images/UI/MainStat/icon_stat_ResearchSpeed": "⏱️", "Images/UI/MainStat/icon_stat_EvasionRate": "💨",
-    "Images/Equipment/Icon/ic_random": "🎲", "Images/UI/Pet/white_chicken": "🐔",
+    "Images/Equipment/Icon/ic_random": "🎲", "Images/Equipment/random_equipment": "🎁",
+    "Images/UI/Pet/white_chicken": "🐔",
     "Images/UI/Pet/brown_snail": "🐌", "Images/UI/Pet/red_cat": "🐈", "Images/UI/Pet/blue_bird": "🐦",
     "Images/UI/Pet/silver_wolf": "🐺", "Images/UI/Pet/fire_drake": "🐲",
     "Images/UI/CountFX/GlovesMaterial": "🧶", "Images/UI/CountFX/Gold": "🪙", "Images/UI/CountFX/Ruby": "💎",
@@ -1180,6 +1199,7 @@ FAMILIES = [
     (r"^Images/UI/Monopoly/slot_", lambda p: nine_slice(panel(MONOPOLY_SLOT_COLOURS[p.rsplit("_", 1)[1]]), 36)),
     (r"^Images/UI/Monopoly/icon_token$", lambda p: emoji("🎟️", 64)),
     (r"^MonopolyDice/face_", die_face),
+    (r"^Images/UI/SeasonEvent/wheel$", lambda p: wheel(512)),
     (r"^Images/UI/Castle/Graveyard/", graveyard_picture),
     (r"^LevelDesign/Map/", map_layer),
     (r"^Bullet/|/bullet_", bullet),

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
@@ -11,6 +12,7 @@
 #include "game/database/records/SeasonEventQuestType.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
+#include "game/liveops/SeasonEventUtils.h"
 #include "game/ui/FeatureCalls.h"
 
 namespace DBHelper {
@@ -32,13 +34,17 @@ const UpCallInstall seasonEventTokens(FeatureCalls::SeasonEventTokens,
 }  // namespace
 
 std::shared_ptr<SeasonEventData> GetSeasonEventData(bool forceReset) {
-    const auto running = DBSeasonEventConfig::GetSeasonEvent(GetList<DBSeasonEventConfig>());
-    const std::optional<std::string> runningCode = running ? running->event_code : std::nullopt;
+    // No event (no row, or dates that do not read) leaves the stored record as it is.
+    const auto running = GetSeasonEventInfo();
+    const std::optional<std::string> runningCode = running ? running->_EventCode : std::nullopt;
     const auto gameData = GetGameData();
     if (!gameData || !gameData->data) return freshState(runningCode);
     auto& stored = gameData->data->season_event_data;
     const bool newEvent = running && stored && stored->event_code != runningCode;
-    if (!stored || newEvent || forceReset) stored = freshState(runningCode);
+    if (stored && !newEvent && !forceReset) return stored;
+    SimpleLog::Log("Event: reset event user data");
+    stored = freshState(runningCode);
+    SaveGameData(gameData, false);
     return stored;
 }
 
@@ -47,12 +53,12 @@ int32_t GetUserEventToken() {
 }
 
 bool CheckDailyLoginSeasonEvent() {
+    if (!GetSeasonEventInfo()) return false;
     const int32_t day = GetCurrentSeasonEventDay();
     const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
     if (state->last_day_login >= day) return false;
     state->SetLogin(day, true);
-    if (SeasonEventManager::CheckSeasonEvent() == SeasonEventStatus::Available)
-        if (const auto gameData = GetGameData()) SaveGameData(gameData, false);
+    SeasonEventUtils::RecordLoginSeasonEvent(day);
     return true;
 }
 
@@ -65,10 +71,11 @@ bool HasSeasonEventSpinToken() {
 bool HasUnclaimedSeasonEventQuest() {
     const std::shared_ptr<SeasonEventData> state = GetSeasonEventData(false);
     for (const auto& row : GetList<DBSeasonEventQuest>()) {
-        if (!row || !row->variable) continue;
-        const std::optional<SeasonEventQuestType> kind = EnumFromName<SeasonEventQuestType>(*row->variable);
-        if (!kind) continue;
-        if (state->GetQuestPoint(*kind) - state->GetQuestClaimPoint(*kind) >= row->value) return true;
+        // A row without a positive step has no goal to reach.
+        if (!row || row->value <= 0) continue;
+        const SeasonEventQuestType kind = SeasonEventQuestKind(row->variable);
+        const int64_t ahead = int64_t{state->GetQuestPoint(kind)} - state->GetQuestClaimPoint(kind);
+        if (ahead >= row->value) return true;
     }
     return false;
 }

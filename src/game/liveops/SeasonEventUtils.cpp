@@ -28,7 +28,7 @@ int32_t addedWithin(int32_t value, int32_t add) {
 }  // namespace
 
 void SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType quest_type, int32_t add_point) {
-    if (SeasonEventManager::CheckSeasonEvent() != SeasonEventStatus::Available) return;
+    if (!SeasonEventManager::CheckSeasonEventAvailable()) return;
     const auto gameData = DBHelper::GetGameData();
     // Without a progress record there is nowhere to keep the points.
     if (!gameData || !gameData->data) return;
@@ -36,6 +36,14 @@ void SeasonEventUtils::RecordAddQuestScore(SeasonEventQuestType quest_type, int3
     state->UpdateQuestPoint(quest_type, addedWithin(state->GetQuestPoint(quest_type), add_point));
     DBHelper::SaveGameData(gameData, false);
     LogTrackAddScore(quest_type, add_point);
+}
+
+void SeasonEventUtils::RecordLoginSeasonEvent(int32_t day) {
+    if (!SeasonEventManager::CheckSeasonEventAvailable()) return;
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data || !gameData->data->season_event_data) return;
+    gameData->data->season_event_data->SetLogin(day, true);
+    DBHelper::SaveGameData(gameData, false);
 }
 
 void SeasonEventUtils::LogTrackAddScore(SeasonEventQuestType quest_type, int32_t add_score) {

@@ -54,6 +54,9 @@
 #include "game/liveops/screens/PopupLogin7Days.h"
 #include "game/liveops/screens/PopupPatrol.h"
 #include "game/liveops/screens/PopupQuickPatrol.h"
+#include "game/liveops/screens/PopupSeasonEventOffer.h"
+#include "game/liveops/screens/PopupSeasonEventSpin.h"
+#include "game/liveops/screens/PopupSeasonEventSpinBuyToken.h"
 #include "game/liveops/screens/PopupWeeklyGift.h"
 #include "game/loadout/screens/PetScreenTemplates.h"
 #include "game/loadout/screens/PopupPetStat.h"
@@ -242,6 +245,9 @@ constexpr Entry kEntries[] = {
     {PopupPatrol::kTemplatePath, Closes},
     {PopupPatrolBonus::kTemplatePath, Closes},
     {PopupQuickPatrol::kTemplatePath, Closes},
+    {PopupSeasonEventSpin::kTemplatePath, Closes},
+    {PopupSeasonEventOffer::kTemplatePath, Closes},
+    {PopupSeasonEventSpinBuyToken::kTemplatePath, Closes},
     // home/mail/ and the older mailbox shell's letter
     {PopupMailbox::kTemplatePath, Closes},
     {PopupMailContent::kTemplatePath, Closes},
@@ -325,6 +331,11 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupDailyReward::kTemplatePath, &PopupDailyReward::BuildTemplate);
     resources.registerTemplateOnce(PopupLogin7Days::kTemplatePath, &PopupLogin7Days::BuildTemplate);
     resources.registerTemplateOnce(PopupWeeklyGift::kTemplatePath, &PopupWeeklyGift::BuildTemplate);
+    resources.registerTemplateOnce(PopupSeasonEventSpin::kTemplatePath, &PopupSeasonEventSpin::BuildTemplate);
+    resources.registerTemplateOnce(PopupSeasonEventOffer::kTemplatePath,
+                                   &PopupSeasonEventOffer::BuildTemplate);
+    resources.registerTemplateOnce(PopupSeasonEventSpinBuyToken::kTemplatePath,
+                                   &PopupSeasonEventSpinBuyToken::BuildTemplate);
     resources.registerTemplateOnce(PopupPatrol::kTemplatePath, &PopupPatrol::BuildTemplate);
     resources.registerTemplateOnce(PopupPatrolBonus::kTemplatePath, &PopupPatrolBonus::BuildTemplate);
     resources.registerTemplateOnce(PopupQuickPatrol::kTemplatePath, &PopupQuickPatrol::BuildTemplate);

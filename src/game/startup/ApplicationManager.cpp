@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/database/GameDataStore.h"
+#include "game/liveops/SeasonEventManager.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
 #include "game/startup/GameBoot.h"
@@ -18,6 +19,17 @@ void forceSave() {
     // Nothing to write before the stored save is open, nor while it cannot be read (the start stopped).
     if (GameBoot::IsStarted() && !DBHelper::IsGameDataUnreadable()) DBHelper::ForceSaveGameData();
 }
+
+// The season event reads the last fetched server time; before any fetch (no manager, or none made yet) it
+// reads the device's.
+engine::DateTime seasonEventTime() {
+    const ApplicationManager* manager = ApplicationManager::Instance();
+    if (manager == nullptr || manager->m_ServerTime == engine::DateTime::MinValue())
+        return engine::Clock::Now();
+    return manager->m_ServerTime;
+}
+
+const UpCallInstall seasonEventClock(SeasonEventCalls::ServerTime, seasonEventTime);
 
 }  // namespace
 

@@ -20,6 +20,8 @@ public:
     static ApplicationManager* getInstance() {
         return SingletonObject<ApplicationManager>::getInstance("ApplicationManager");
     }
+    // The live instance, or null; never makes one.
+    static ApplicationManager* Instance() { return instance().get(); }
 
     // Asks the server for its time. A reply whose timestamp reads sets m_ServerTime and answers true; no
     // reply, or a timestamp that does not read, is logged, keeps m_ServerTime and answers false. Answers on

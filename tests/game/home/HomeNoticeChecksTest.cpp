@@ -35,6 +35,7 @@
 #include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/liveops/GrowthFundUtils.h"
+#include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventManager.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -84,6 +85,8 @@ protected:
         event->start_date = start.ToSqlText();
         event->end_date = end.ToSqlText();
         DBHelper::SaveConfigs<DBSeasonEventConfig>(RecordList<DBSeasonEventConfig>{event});
+        // The player's record belongs to the configured event from its first read.
+        DBHelper::GetSeasonEventData(false);
     }
     template <class P>
     static bool checksOpened() {

@@ -24,6 +24,7 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
+#include "game/liveops/SeasonEventHelper.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
 #include "game/quests/DailyQuestUtils.h"
@@ -246,6 +247,8 @@ TEST_F(HomeNoticesTest, AnEndedSeasonConvertsItsTokensIntoGoldOnce) {
     season->start_date = "2020-01-01 00:00:00";
     season->end_date = "2020-02-01 00:00:00";
     DBHelper::SaveConfigs(RecordList<DBSeasonEventConfig>{season});
+    // The player's record belongs to the configured event from its first read.
+    DBHelper::GetSeasonEventData(false);
     data().season_event_data->season_event_token = 7;
     const double gold = DBHelper::GetGameData()->gold;
     notices->_BtnSeasonEvent->setActive(true);

@@ -19,6 +19,7 @@
 #include "game/home/HomeServerFixture.h"
 #include "game/home/HomeUtils.h"
 #include "game/home/SceneHome.h"
+#include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
@@ -164,6 +165,8 @@ TEST_F(LiveFeatureButtonsTest, ASeasonThatEndedRefundsItsTokensAsGoldOnce) {
     event->start_date = engine::Clock::Now().AddDays(-20).ToSqlText();
     event->end_date = engine::Clock::Now().AddDays(-2).ToSqlText();
     DBHelper::SaveConfigs<DBSeasonEventConfig>(RecordList<DBSeasonEventConfig>{event});
+    // The player's record belongs to the configured event from its first read.
+    DBHelper::GetSeasonEventData(false);
     auto game = DBHelper::GetGameData();
     game->data->season_event_data->season_event_token = 3;
     DBHelper::SaveGameData(game, false);

@@ -25,6 +25,8 @@ TEST_F(SeasonEventHelperTest, TokensBelongToTheRunningSeasonEvent) {
     auto event = std::make_shared<DBSeasonEventConfig>();
     event->id = 1;
     event->event_code = "spring";
+    event->start_date = "2024-03-01";
+    event->end_date = "2024-03-20";
     DBHelper::SaveConfigs(RecordList<DBSeasonEventConfig>{event});
     EXPECT_EQ(DBHelper::GetUserEventToken(), 0);
     EXPECT_EQ(gameData->data->season_event_data->event_code, "spring");
