@@ -59,7 +59,7 @@ int32_t tokenOf(const DBUserProperty& data, MiniEventType type) {
 engine::ui::InputField* numberField(engine::GameObject* parent, const std::string& name,
                                     engine::Vec2 position) {
     engine::GameObject* object =
-        engine::ui::createElement(name, parent, ElementOptions::at({0.5f, 0.5f}, position, {96.0f, 34.0f}));
+        engine::ui::createElement(name, parent, ElementOptions::at({0.5f, 0.5f}, position, {88.0f, 34.0f}));
     object->addComponent<engine::ui::Image>()->setColor(Color::fromRgba8(235, 235, 240));
     auto* field = object->addComponent<engine::ui::InputField>();
     engine::ui::Text* label = engine::ui::createText("Text", object, "", ElementOptions::stretch());
@@ -154,13 +154,13 @@ UITestGameData* UITestGameData::Build(engine::GameObject* parent, engine::Vec2 s
         for (const char* c = row.caption; *c != '\0'; ++c)
             if (*c != ' ' && *c != '.') name += *c;
         engine::ui::Text* caption =
-            PopupBuilder::Label("Lb" + name, root, {left - 90.0f, y}, {120.0f, 34.0f}, 16.0f);
+            PopupBuilder::Label("Lb" + name, root, {left - 82.0f, y}, {112.0f, 34.0f}, 16.0f);
         caption->setAlignment(engine::ui::Alignment::MiddleLeft);
         caption->setColor(Color::fromRgba8(236, 236, 242));
         caption->setText(row.caption);
-        layout->*row.field = numberField(root, "Edt" + name, {left + 30.0f, y});
+        layout->*row.field = numberField(root, "Edt" + name, {left + 24.0f, y});
         engine::ui::Button* button = PopupBuilder::CaptionButton(
-            "BtnSet" + name, root, {left + 112.0f, y}, {60.0f, 34.0f}, Color::fromRgba8(60, 140, 90));
+            "BtnSet" + name, root, {left + 98.0f, y}, {56.0f, 34.0f}, Color::fromRgba8(60, 140, 90));
         engine::ui::Text* label = PopupBuilder::CaptionOf(button);
         label->setText("SET");
         label->setFontSize(16.0f);

@@ -3,11 +3,13 @@
 // order, the refresh of the fields and the header after a set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 
+#include "engine/render/Screenshot.h"
 #include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
@@ -159,6 +161,19 @@ TEST_F(UITestGameDataTest, ASetRefreshesTheFieldsAndTheHeader) {
     EXPECT_EQ(fieldText("Luminous"), "40") << "every field is read again";
     ASSERT_TRUE(header->m_LbGold);
     EXPECT_NE(header->m_LbGold->text().find("777"), std::string::npos) << header->m_LbGold->text();
+}
+
+TEST_F(UITestGameDataTest, ScreenshotShowsTheDataLayout) {
+    data()->gold = 1234;
+    layout->UpdateUI();
+    run(0.1);
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(
+        engine, std::filesystem::path(::testing::TempDir()) / "tester-panel-game-data.png", 640, 1280, error))
+        << error;
+    EXPECT_EQ(fieldText("Gold"), "1234");
+    EXPECT_NE(driver.find("BtnBack"), nullptr);
+    EXPECT_EQ(driver.find("LayoutMain"), nullptr);
 }
 
 TEST_F(UITestGameDataTest, UpdateShardNumWritesTheHeroShards) {

@@ -14,7 +14,9 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
 #include "game/account/OfflineMgr.h"
+#include "game/account/screens/PopupUserProfile.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
@@ -32,6 +34,8 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/home/SceneHome.h"
+#include "game/liveops/SeasonEventHelper.h"
+#include "game/startup/ScreenLoading.h"
 #include "game/ui/RewardUiFixture.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/remoteconfig/RemoteConfig.h"
@@ -108,6 +112,20 @@ TEST_F(UITestGameTest, APlayerWhoIsNoTesterCountsNoTaps) {
     EXPECT_EQ(UITestGame::Instance(), nullptr);
     EXPECT_EQ(driver.find("UITestGame"), nullptr);
     EXPECT_EQ(home->GetPopupCount(), 0);
+}
+
+TEST_F(UITestGameTest, TheProfileAvatarCarriesTheGate) {
+    listAsTester();
+    engine::GameObject* profile = PopupUserProfile::BuildTemplate();
+    ASSERT_NE(profile, nullptr);
+    auto* avatarGate = profile->getComponentInChildren<CheckIsTesterController>(true);
+    ASSERT_NE(avatarGate, nullptr);
+    EXPECT_EQ(avatarGate->gameObject().name(), "avatar");
+    auto* tap = avatarGate->gameObject().getComponent<engine::ui::Button>();
+    ASSERT_NE(tap, nullptr);
+    for (int i = 0; i < 4; ++i)
+        tap->onClick().invoke();
+    EXPECT_TRUE(panelShown());
 }
 
 TEST_F(UITestGameTest, AListedPlayerOpensThePanelOnTheFourthTap) {
@@ -373,6 +391,21 @@ TEST_F(UITestGameTest, TheLoginResetClearsTheDaysAndKeepsTheUnlock) {
     EXPECT_EQ(after.login_7_days_total_day, 0);
     ASSERT_TRUE(after.listRewardedLogin7Day);
     EXPECT_TRUE(after.listRewardedLogin7Day->empty());
+}
+
+TEST_F(UITestGameTest, TheEventResetStartsTheEventOverAndRestartsFromTheSplashScene) {
+    DBHelper::GetSeasonEventData(false)->season_event_token = 9;
+    ASSERT_EQ(DBHelper::GetUserEventToken(), 9);
+    UITestGame* panel = expandedPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::Time::setTimeScale(0.0f);  // a paused battle
+    panel->OnClickResetEventData();
+    EXPECT_EQ(DBHelper::GetUserEventToken(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    ScreenLoading* loading = ScreenLoading::getInstance();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->m_SceneName, "SplashScreen");
+    EXPECT_TRUE(loading->IsShowing());
 }
 
 TEST_F(UITestGameTest, TheAdButtonCollapsesThePanelAndOpensTheMediationDebugger) {
