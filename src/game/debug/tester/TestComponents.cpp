@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/InGameBase.h"
+#include "game/battle/session/StoryChapters.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
@@ -85,6 +88,64 @@ void UITestEnemyCount::SetEnemyAmount() {
     if (!amount) return;
     Constants::EDIT_ENEMY_AMOUNT = *amount;
     UpdateUI();
+}
+
+// ---- chapter ----
+
+UITestChapter* UITestChapter::Build(engine::GameObject* parent) {
+    using engine::Color;
+    using engine::ui::ElementOptions;
+    engine::GameObject* root = engine::ui::createElement(
+        "UITestChapter", parent, ElementOptions::at({0.5f, 0.5f}, {}, {300.0f, 50.0f}));
+    auto* block = root->addComponent<UITestChapter>();
+    engine::ui::Image* box = engine::ui::createImage(
+        "dropdown", root, ElementOptions::at({0.5f, 0.5f}, {-50.0f, 0.0f}, {180.0f, 44.0f}),
+        PopupBuilder::kBoxSprite);
+    box->setColor(Color::fromRgba8(235, 235, 240));
+    auto* list = box->gameObject().addComponent<engine::ui::Dropdown>();
+    engine::ui::Text* caption =
+        engine::ui::createText("Label", &box->gameObject(), "", ElementOptions::stretch());
+    caption->setColor(Color::fromRgba8(30, 30, 40));
+    caption->setAlignment(engine::ui::Alignment::MiddleCenter);
+    list->setCaptionText(caption);
+    block->dropdown = list;
+    engine::ui::Button* start = PopupBuilder::CaptionButton("BtnStartChapter", root, {100.0f, 0.0f},
+                                                            {90.0f, 44.0f}, Color::fromRgba8(60, 140, 90));
+    PopupBuilder::CaptionOf(start)->setText("START");
+    PopupBuilder::OnClick(start, block, &UITestChapter::OnClickStart);
+    block->LoadChapters();
+    return block;
+}
+
+void UITestChapter::LoadChapters() {
+    listDBChapter = DBHelper::GetList<DBChapter>();
+    engine::ui::Dropdown* list = dropdown.get();
+    if (list == nullptr || listDBChapter.empty()) return;
+    list->clearOptions();
+    std::vector<std::string> names;
+    for (const auto& row : listDBChapter)
+        names.push_back(row ? row->name_code.value_or("") : std::string());
+    list->addOptions(names);
+}
+
+void UITestChapter::OnClickStart() {
+    const engine::ui::Dropdown* list = dropdown.get();
+    if (list == nullptr || list->options().empty()) return;
+    const int32_t chosen = list->value();
+    if (chosen < 0 || chosen >= static_cast<int32_t>(list->options().size())) return;
+    const std::string& name = list->options()[static_cast<size_t>(chosen)].text;
+    for (const auto& row : listDBChapter) {
+        if (!row || row->name_code.value_or("") != name) continue;
+        const auto [world, level, chapter] = DBHelper::GetChapterIndexByDB(row);
+        StartChapter(world, level, chapter);
+        return;
+    }
+}
+
+void UITestChapter::StartChapter(int32_t world, int32_t level, int32_t chapter) {
+    InGameBase* game = InGameBase::instance.get();
+    BattleController* battle = game != nullptr ? game->GetBattleController() : nullptr;
+    if (battle != nullptr) battle->SpawnBattle(world, level, chapter);
 }
 
 // ---- test-build container, time scale ----

@@ -7,9 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "game/database/RecordList.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/GearTables.h"
 
 // The enemy-count override: the switch sets TEST_ENEMY_AMOUNT, the typed amount EDIT_ENEMY_AMOUNT; the
@@ -34,6 +36,23 @@ private:
     // Subscribes to the switch, once.
     void bind();
     bool bound_ = false;
+};
+
+// Starts any story chapter on the running battle, chosen from every chapter row by its name code.
+class UITestChapter : public engine::Component {
+public:
+    RecordList<DBChapter> listDBChapter;
+    engine::Handle<engine::ui::Dropdown> dropdown;
+
+    // Builds the block under `parent` and fills its list.
+    static UITestChapter* Build(engine::GameObject* parent);
+
+    // Every chapter row into the list; without rows the list stays as it was.
+    void LoadChapters();
+    // The row of the chosen name code, started; nothing without one.
+    void OnClickStart();
+    // That chapter's fight on the running battle; nothing without a battle.
+    void StartChapter(int32_t world, int32_t level, int32_t chapter);
 };
 
 // A container of test-build-only blocks: it hides itself unless TEST_MODE is set.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Time.h"
 #include "engine/ui/UiBuilder.h"
@@ -11,6 +12,7 @@
 #include "game/core/Constants.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
@@ -60,6 +62,30 @@ TEST_F(TestComponentsTest, TheEnemyCountSwitchAndAmountSetTheOverrideFlags) {
     run(0.1);
     EXPECT_FALSE(Constants::TEST_ENEMY_AMOUNT);
     EXPECT_TRUE(block->panelLock->activeSelf());
+}
+
+TEST_F(TestComponentsTest, TheChapterListHoldsEveryChapterRowInTableOrder) {
+    UITestChapter* empty = UITestChapter::Build(&canvas->gameObject());
+    empty->dropdown->addOptions(std::vector<std::string>{"kept"});
+    empty->LoadChapters();
+    ASSERT_EQ(empty->dropdown->options().size(), 1u) << "no rows: the list stays";
+    RecordList<DBChapter> rows;
+    for (const char* code : {"1_1_1", "1_1_2", "2_3_5"}) {
+        auto row = std::make_shared<DBChapter>();
+        row->id = static_cast<int32_t>(rows.size()) + 1;
+        row->name_code = code;
+        rows.push_back(row);
+    }
+    DBHelper::SaveConfigs(rows);
+    empty->LoadChapters();
+    std::vector<std::string> names;
+    for (const auto& option : empty->dropdown->options())
+        names.push_back(option.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"1_1_1", "1_1_2", "2_3_5"}));
+    EXPECT_EQ(empty->listDBChapter.size(), 3u);
+    empty->dropdown->setValue(2);
+    empty->OnClickStart();  // no battle runs: nothing starts
+    ASSERT_TRUE(driver.click("BtnStartChapter"));
 }
 
 TEST_F(TestComponentsTest, TheTestContainerShowsOnlyInATestBuildWithTestMode) {
