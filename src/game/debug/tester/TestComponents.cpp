@@ -7,9 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/StoryChapters.h"
+#include "game/battle/skills/DBHelperPerks.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
@@ -17,6 +19,7 @@
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
 #include "game/debug/tester/UITestGameData.h"
+#include "game/hero/PerkModel.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -146,6 +149,16 @@ void UITestChapter::StartChapter(int32_t world, int32_t level, int32_t chapter) 
     InGameBase* game = InGameBase::instance.get();
     BattleController* battle = game != nullptr ? game->GetBattleController() : nullptr;
     if (battle != nullptr) battle->SpawnBattle(world, level, chapter);
+}
+
+// ---- perk names ----
+
+void TestPerk::onEnable() {
+    m_ListPerk.clear();
+    if (!m_Hero) m_Hero = gameObject().getComponent<HeroController>();
+    if (!m_Hero) return;
+    for (const auto& perk : DBHelper::GetAllConfigLocalPerks())
+        if (perk) m_ListPerk.push_back(EnumToString(perk->m_PerkName));
 }
 
 // ---- test-build container, time scale ----

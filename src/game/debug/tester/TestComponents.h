@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "game/battle/combatants/HeroController.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/GearTables.h"
@@ -59,6 +62,16 @@ public:
 class UITest : public engine::Component {
 protected:
     void awake() override;
+};
+
+// On a hero object: the perk names of every local perk configuration asset, for inspection.
+class TestPerk : public engine::Component {
+public:
+    std::vector<std::string> m_ListPerk;
+    engine::Handle<HeroController> m_Hero;
+
+protected:
+    void onEnable() override;
 };
 
 class TestTimeScale : public engine::Component {

@@ -100,6 +100,16 @@ TEST_F(TestComponentsTest, TheTestContainerShowsOnlyInATestBuildWithTestMode) {
     EXPECT_EQ(testing->activeSelf(), !Constants::IS_RELEASE_BUILD);
 }
 
+TEST_F(TestComponentsTest, ThePerkNamesAreReadAgainOnEveryEnableAndNeedAHero) {
+    engine::GameObject* object = engine::GameObject::create("NoHero");
+    auto* names = object->addComponent<TestPerk>();
+    names->m_ListPerk = {"Old"};
+    object->setActive(false);
+    object->setActive(true);
+    EXPECT_TRUE(names->m_ListPerk.empty());
+    EXPECT_FALSE(names->m_Hero);
+}
+
 TEST_F(TestComponentsTest, TheTimeScaleSetterStartsFromTheCurrentScale) {
     engine::Time::setTimeScale(0.5f);
     auto* setter = engine::GameObject::create("TimeScale")->addComponent<TestTimeScale>();
