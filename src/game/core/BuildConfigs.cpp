@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
+#include "game/core/Constants.h"
 #include "game/core/JsonValueCodecs.h"
 #include "game/core/StringCase.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 std::mutex instanceMutex;
 std::shared_ptr<const BuildConfigs> cached;
+bool useRelease = Constants::IS_RELEASE_BUILD;
 
 struct Field {
     const char* name;
@@ -75,25 +78,43 @@ void readInto(const OrderedJson& json, BuildConfigs& configs) {
             std::visit([&](auto member) { codec::readMemberJson(value, configs.*member); }, field->member);
 }
 
-std::shared_ptr<const BuildConfigs> load() {
-    const auto file = engine::folders().packageDir / (std::string(BuildConfigs::RESOURCE_PATH) + ".json");
+// The file's text; nothing when it cannot be opened.
+std::optional<std::string> readText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return std::nullopt;
     std::ostringstream contents;
     contents << in.rdbuf();
-    std::string text = std::move(contents).str();
-    auto configs = std::make_shared<BuildConfigs>();
+    return std::move(contents).str();
+}
+
+// Lays the file's members over `configs`; false when the text does not read.
+bool apply(const std::filesystem::path& file, const std::string& text, BuildConfigs& configs) {
     try {
         OrderedJson json = OrderedJson::parse(text);
-        // A list given in the file replaces the default one instead of adding to it.
+        // A list given in the file replaces the earlier one instead of adding to it.
         if (json.is_object())
             for (const auto& [name, value] : json.items())
-                if (equalsIgnoringCase(name, "AdjustSecrets")) configs->AdjustSecrets.clear();
-        readInto(json, *configs);
+                if (equalsIgnoringCase(name, "AdjustSecrets")) configs.AdjustSecrets.clear();
+        readInto(json, configs);
     } catch (const std::exception&) {
         // The reason is left out: it could quote a key.
         engine::log::error("The build settings {} do not read", file.string());
-        return nullptr;
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const BuildConfigs> load(bool release) {
+    const auto& package = engine::folders().packageDir;
+    const auto file = package / (std::string(BuildConfigs::RESOURCE_PATH) + ".json");
+    const std::optional<std::string> text = readText(file);
+    if (!text) return nullptr;
+    auto configs = std::make_shared<BuildConfigs>();
+    if (!apply(file, *text, *configs)) return nullptr;
+    if (release) {
+        const auto releaseFile = package / (std::string(BuildConfigs::RELEASE_RESOURCE_PATH) + ".json");
+        if (const std::optional<std::string> releaseText = readText(releaseFile))
+            if (!apply(releaseFile, *releaseText, *configs)) return nullptr;
     }
     return configs;
 }
@@ -104,11 +125,23 @@ std::shared_ptr<const BuildConfigs> BuildConfigs::NullableInstance() {
     // The settings belong to the package folder of the run, which a test changes.
     static const engine::ResetEntry reset("build settings", engine::ResetStage::Settings, [] { Reset(); });
     std::lock_guard lock(instanceMutex);
-    if (!cached) cached = load();
+    if (!cached) cached = load(useRelease);
     return cached;
 }
 
 void BuildConfigs::Reset() {
     std::lock_guard lock(instanceMutex);
     cached.reset();
+    useRelease = Constants::IS_RELEASE_BUILD;
+}
+
+bool BuildConfigs::UsesReleaseSettings() {
+    std::lock_guard lock(instanceMutex);
+    return useRelease;
+}
+
+void BuildConfigs::UseReleaseSettings(bool use) {
+    std::lock_guard lock(instanceMutex);
+    if (useRelease != use) cached.reset();
+    useRelease = use || Constants::IS_RELEASE_BUILD;
 }

@@ -41,10 +41,19 @@ public:
     std::string TesterAccessCode;
 
     static constexpr const char* RESOURCE_PATH = "BuildConfig/BuildConfigs";
+    // The release build's settings beside them: the members it names replace those of RESOURCE_PATH (it
+    // ships the tester access code empty).
+    static constexpr const char* RELEASE_RESOURCE_PATH = "BuildConfig/BuildConfigs.release";
 
     // The settings of the package folder, loaded once; null while the file is missing or unreadable (the
-    // next call tries again).
+    // next call tries again). A missing release file leaves the settings as they are; an unreadable one
+    // makes the whole settings unreadable.
     static std::shared_ptr<const BuildConfigs> NullableInstance();
-    // Forgets the loaded settings (the package folder changed).
+    // Forgets the loaded settings (the package folder changed) and goes back to this build's choice of the
+    // release file.
     static void Reset();
+    // Whether the release file is laid over the settings: always in a release build, else on request.
+    static bool UsesReleaseSettings();
+    // Reads the release file (or not) from the next load on, until Reset().
+    static void UseReleaseSettings(bool use);
 };

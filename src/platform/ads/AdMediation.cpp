@@ -209,6 +209,16 @@ bool ScriptedAdMediation::holdsShown(AdFormat format) const {
     return state(format).held.has_value();
 }
 
+void ScriptedAdMediation::showMediationDebugger() {
+    std::lock_guard lock(mutex_);
+    ++debuggerShows_;
+}
+
+int32_t ScriptedAdMediation::mediationDebuggerShows() const {
+    std::lock_guard lock(mutex_);
+    return debuggerShows_;
+}
+
 void ScriptedAdMediation::clear() {
     joinEventThreads();
     std::lock_guard lock(mutex_);
@@ -219,6 +229,7 @@ void ScriptedAdMediation::clear() {
         s = FormatState{};
     eventThread_ = EventThread::Caller;
     shows_.clear();
+    debuggerShows_ = 0;
 }
 
 void ScriptedAdMediation::send(std::function<void()> events) {

@@ -57,6 +57,8 @@ public:
     virtual bool isReady(AdFormat format, const std::string& adUnitId) const = 0;
     // Shows the ready ad; what happens next arrives as events.
     virtual void show(AdFormat format, const std::string& adUnitId, const std::string& placement) = 0;
+    // Opens the SDK's own screen of networks and test ads.
+    virtual void showMediationDebugger() = 0;
 };
 
 // How a shown ad ends.
@@ -95,6 +97,8 @@ public:
     void load(AdFormat format, const std::string& adUnitId) override;
     bool isReady(AdFormat format, const std::string& adUnitId) const override;
     void show(AdFormat format, const std::string& adUnitId, const std::string& placement) override;
+    // Counts the openings; the stand-in has no screen of its own.
+    void showMediationDebugger() override;
 
     // ---- the script ----
     // Every load fills at once, and an ad is ready now.
@@ -116,6 +120,7 @@ public:
     int32_t loads(AdFormat format) const;
     std::vector<Show> shows() const;
     bool holdsShown(AdFormat format) const;
+    int32_t mediationDebuggerShows() const;
 
     // Back to the unscripted state; listeners and handlers are dropped too.
     void clear();
@@ -148,6 +153,7 @@ private:
     EventThread eventThread_ = EventThread::Caller;
     std::vector<std::thread> workers_;
     std::vector<Show> shows_;
+    int32_t debuggerShows_ = 0;
 };
 
 // The service the game asks: the stand-in unless installAdMediation replaced it (nullptr goes back).

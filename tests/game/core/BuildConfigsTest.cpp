@@ -29,9 +29,9 @@ protected:
         engine::setFolders(previous_);
         fs::remove_all(root_);
     }
-    void write(const std::string& text) {
+    void write(const std::string& text, const char* name = "BuildConfigs.json") {
         fs::create_directories(root_ / "BuildConfig");
-        std::ofstream(root_ / "BuildConfig" / "BuildConfigs.json") << text;
+        std::ofstream(root_ / "BuildConfig" / name, std::ios::trunc) << text;
     }
 
     fs::path root_;
@@ -106,6 +106,52 @@ TEST_F(BuildConfigsTest, MembersMatchTheirFieldsAndValuesReadAsTheJsonFormReadsT
 TEST_F(BuildConfigsTest, TheShippedAssetReads) {
     engine::setFolders(engine::Folders{fs::path(VEXBOLT_SOURCE_DIR) / "assets", root_});
     EXPECT_TRUE(BuildConfigs::NullableInstance());
+}
+
+// The release file replaces the members it names; without it the settings stand as they are.
+TEST_F(BuildConfigsTest, TheReleaseFileIsLaidOverTheSettings) {
+    engine::log::setStderrEnabled(false);
+    write(R"({"TesterAccessCode": "open", "OneSignalKey": "k", "AdjustSecrets": [1, 2, 3, 4, 5]})");
+    BuildConfigs::UseReleaseSettings(true);
+    ASSERT_TRUE(BuildConfigs::UsesReleaseSettings());
+    struct Case {
+        const char* releaseFile;  // null: none
+        bool reads;
+        std::string code;
+        std::vector<int32_t> secrets;
+    } cases[] = {
+        {nullptr, true, "open", {1, 2, 3, 4, 5}},
+        {R"({"TesterAccessCode": ""})", true, "", {1, 2, 3, 4, 5}},
+        {R"({"AdjustSecrets": [7]})", true, "open", {7}},
+        {"{\"TesterAccessCode\": ", false, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.releaseFile ? c.releaseFile : "<none>");
+        fs::remove(root_ / "BuildConfig" / "BuildConfigs.release.json");
+        if (c.releaseFile) write(c.releaseFile, "BuildConfigs.release.json");
+        BuildConfigs::UseReleaseSettings(false);
+        BuildConfigs::UseReleaseSettings(true);  // forgets the loaded settings
+        const auto configs = BuildConfigs::NullableInstance();
+        ASSERT_EQ(configs != nullptr, c.reads);
+        if (!configs) continue;
+        EXPECT_EQ(configs->TesterAccessCode, c.code);
+        EXPECT_EQ(configs->OneSignalKey, "k");
+        EXPECT_EQ(configs->AdjustSecrets, c.secrets);
+    }
+    engine::log::setStderrEnabled(true);
+    BuildConfigs::Reset();
+    EXPECT_EQ(BuildConfigs::UsesReleaseSettings(), Constants::IS_RELEASE_BUILD);
+}
+
+TEST_F(BuildConfigsTest, TheShippedReleaseSettingsHaveNoTesterAccessCode) {
+    const fs::path assets = fs::path(VEXBOLT_SOURCE_DIR) / "assets";
+    ASSERT_TRUE(fs::exists(assets / "BuildConfig" / "BuildConfigs.release.json"));
+    engine::setFolders(engine::Folders{assets, root_});
+    BuildConfigs::UseReleaseSettings(true);
+    const auto release = BuildConfigs::NullableInstance();
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->TesterAccessCode, "");
+    EXPECT_EQ(release->MailFeedback, "support@vexbolt.invalid") << "the other settings come through";
 }
 
 }  // namespace

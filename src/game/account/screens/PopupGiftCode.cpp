@@ -12,7 +12,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/debug/UITestGame.h"
+#include "game/debug/tester/UITestGame.h"
 #include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/APIHelper.h"

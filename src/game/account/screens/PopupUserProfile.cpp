@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
@@ -20,6 +21,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/debug/tester/CheckIsTesterController.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/resources/AssetBundleManager.h"
@@ -59,6 +61,15 @@ Avatar* buildAvatar(engine::GameObject* body) {
         image("medal", &frame->gameObject(), {55.0f, -55.0f}, {48, 48}, Color::fromRgba8(214, 170, 70));
     medal->gameObject().setActive(false);
     avatar->medal = medal;
+    // The tester gate: quick taps on the picture.
+    frame->setRaycastTarget(true);
+    auto* tap = frame->gameObject().addComponent<engine::ui::Button>();
+    tap->setTransition(engine::ui::Selectable::Transition::None);
+    auto* gate = frame->gameObject().addComponent<CheckIsTesterController>();
+    const engine::Handle<CheckIsTesterController> gateHandle(gate);
+    tap->onClick().addListener([gateHandle] {
+        if (CheckIsTesterController* live = gateHandle.get()) live->OnClickAva();
+    });
     return avatar;
 }
 

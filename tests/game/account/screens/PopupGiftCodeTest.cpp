@@ -16,10 +16,11 @@
 #include "game/account/OfflineMgr.h"
 #include "game/account/screens/PopupGiftCode.h"
 #include "game/core/BuildConfigs.h"
+#include "game/core/Constants.h"
 #include "game/database/DBHelperGiftCode.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/debug/UITestGame.h"
+#include "game/debug/tester/UITestGame.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
@@ -102,6 +103,14 @@ protected:
         return PopupMessage::Pending().empty() ? std::string("<none>") : PopupMessage::Pending().front().msg;
     }
     int32_t tester() const { return gameData->data->is_tester; }
+    // A package folder of these build settings alone (no release file).
+    void useSettings(const std::string& json) {
+        const std::filesystem::path package = folder / "package";
+        std::filesystem::create_directories(package / "BuildConfig");
+        std::ofstream(package / "BuildConfig" / "BuildConfigs.json", std::ios::trunc) << json;
+        engine::setFolders({package, folder / "data"});
+        BuildConfigs::Reset();
+    }
 
     std::unique_ptr<gameserver::GameServer> server;
     APIService* api = nullptr;
@@ -110,7 +119,9 @@ protected:
 
 TEST_F(PopupGiftCodeTest, TheAccessCodeMakesATesterAndItsButtonOpensTheTesterPanel) {
     signIn();
-    ASSERT_EQ(PopupGiftCode::TesterAccessCode(), kAccessCode) << "the shipped build setting";
+    if (Constants::IS_RELEASE_BUILD)
+        useSettings(std::string(R"({"TesterAccessCode": ")") + kAccessCode + "\"}");
+    ASSERT_EQ(PopupGiftCode::TesterAccessCode(), kAccessCode) << "the test build's setting";
     redeem(kAccessCode);
     run(0.3);
     EXPECT_EQ(tester(), 1);
@@ -125,9 +136,23 @@ TEST_F(PopupGiftCodeTest, TheAccessCodeMakesATesterAndItsButtonOpensTheTesterPan
     ASSERT_TRUE(driver.click("BtnMiddle"));
     run(0.5);
     EXPECT_NE(driver.find("UITestGame"), nullptr);
-    EXPECT_NE(driver.find("MainPage"), nullptr);
+    EXPECT_NE(driver.find("LayoutMain"), nullptr);
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(UITestGame::getInstance(), driver.find<UITestGame>("UITestGame"));
+    EXPECT_TRUE(UITestGame::getInstance()->IsExpanded());
+}
+
+// The release settings ship no access code: the text is an ordinary gift code to the server.
+TEST_F(PopupGiftCodeTest, WithTheReleaseSettingsTheAccessCodeIsAnOrdinaryClaim) {
+    signIn();
+    BuildConfigs::UseReleaseSettings(true);
+    ASSERT_EQ(PopupGiftCode::TesterAccessCode(), "");
+    redeem(kAccessCode);
+    ASSERT_TRUE(pumpUntil([&] { return !PopupMessage::Pending().empty(); }));
+    EXPECT_EQ(message(), "Gift code does not exist!");
+    EXPECT_EQ(claims(), std::vector<std::string>{kAccessCode});
+    EXPECT_EQ(tester(), 0);
+    EXPECT_EQ(UITestGame::Instance(), nullptr);
 }
 
 TEST_F(PopupGiftCodeTest, OtherTextsAreClaimsAndEveryFailureShowsOneMessage) {
@@ -192,11 +217,7 @@ TEST_F(PopupGiftCodeTest, ASuccessShowsTheRewardThenRemovesThePopup) {
 
 TEST_F(PopupGiftCodeTest, ABuildWithoutAnAccessCodeSendsTheTextAsAClaim) {
     signIn();
-    const std::filesystem::path package = folder / "package";
-    std::filesystem::create_directories(package / "BuildConfig");
-    std::ofstream(package / "BuildConfig" / "BuildConfigs.json") << R"({"TesterAccessCode": ""})";
-    engine::setFolders({package, folder / "data"});
-    BuildConfigs::Reset();
+    useSettings(R"({"TesterAccessCode": ""})");
     EXPECT_EQ(PopupGiftCode::TesterAccessCode(), "");
     redeem(kAccessCode);
     ASSERT_TRUE(pumpUntil([&] { return !PopupMessage::Pending().empty(); }));

@@ -163,6 +163,8 @@ TEST_F(EnemyGroupControllerTest, TheTestSwitchReplacesGroupSizesOnlyBeforeTheLas
         {"fallen warrior", true, 2, GameMode::FallenWarrior, 1, 2},
         {"the last wave", true, 2, GameMode::StoryMode, 2, 5},
         {"gold rush", true, 2, GameMode::GoldRush, 0, 5},
+        {"boss raid", true, 3, GameMode::BossRaid, 0, 5},
+        {"story, amount 3", true, 3, GameMode::StoryMode, 1, 3},
         {"switch off", false, 2, GameMode::StoryMode, 0, 5},
         {"no amount", true, 0, GameMode::StoryMode, 0, 5},
     };
