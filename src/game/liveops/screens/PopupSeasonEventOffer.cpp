@@ -135,7 +135,8 @@ engine::GameObject* PopupSeasonEventOffer::BuildTemplate() {
         engine::ui::ScrollViewOptions{});
     if (engine::ui::Image* image = scroll->gameObject().getComponent<engine::ui::Image>())
         image->setColor(Color{0, 0, 0, 0});
-    popup->offerHolder = &scroll->content()->gameObject();
+    if (engine::ui::RectTransform* inner = scroll->content(); inner != nullptr)
+        popup->offerHolder = &inner->gameObject();
     root->setActive(false);
     return root;
 }

@@ -431,7 +431,8 @@ engine::GameObject* PopupSeasonEventSpin::BuildTemplate() {
         engine::ui::ScrollViewOptions{});
     if (engine::ui::Image* image = scroll->gameObject().getComponent<engine::ui::Image>())
         image->setColor(Color{0, 0, 0, 0});
-    popup->questHolder = &scroll->content()->gameObject();
+    if (engine::ui::RectTransform* inner = scroll->content(); inner != nullptr)
+        popup->questHolder = &inner->gameObject();
     missions->setActive(false);
     popup->panelMissions = missions;
     root->setActive(false);
