@@ -81,9 +81,9 @@ TEST_F(ShopFrameShotsTest, TheSummonTabShowsThreeCardsWithLevelsPointsAndPulls) 
 TEST_F(ShopFrameShotsTest, ThePackageTabShowsTheOfferCarouselAboveTheRubyPacks) {
     OrderedJson items = OrderedJson::parse(shipped("DBShopItem"));
     items.push_back(OrderedJson::parse(R"({"id":901,"name_code":"StarterPack","category":"Offers",
-        "prefab":"ShopOfferItem","box":"Chest_Gear","data":{"price_unit":"ruby","price":300,"multiple":3}})"));
+        "prefab":"ShopOfferItem","box":"Orange_Shining_Box","data":{"price_unit":"ruby","price":300,"multiple":3}})"));
     items.push_back(OrderedJson::parse(R"({"id":902,"name_code":"HeroPack","category":"Offers",
-        "prefab":"ShopOfferItem","box":"Chest_Gear","data":{"price_unit":"gold","price":900}})"));
+        "prefab":"ShopOfferItem","box":"Orange_Shining_Box","data":{"price_unit":"gold","price":900}})"));
     rows("DBShopItem", items.dump().c_str());
     auto* shop = UI::Shop::UIShop::Create(10, 84.0f, 96.0f);
     shop->gameObject().setActive(true);
