@@ -24,6 +24,7 @@
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/OfferMgr.h"
+#include "game/shop/screens/FloatingOffer.h"
 #include "game/shop/screens/UIShop.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
@@ -40,6 +41,11 @@ using engine::ui::ElementOptions;
 constexpr int32_t kPanelOrder = 62;
 constexpr int32_t kBarOrder = 64;
 constexpr float kWidth = 640.0f;
+// The hero offer's button drifts through the sky of the fight, between the feature columns of both edges
+// (the right edge has three, the left two) and above the stage title: its right end (from the top right
+// corner, to the button's top right) and how far it goes left.
+constexpr engine::Vec2 kFloatingOfferRight{-224.0f, -240.0f};
+constexpr float kFloatingOfferDrift = 200.0f;
 
 struct Tab {
     const char* name;
@@ -250,6 +256,31 @@ void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
         }
 }
 
+// The hero offer's button leaves its slot for the drift lane, where it drifts while it shows.
+void placeFloatingOffer(HomeNotices& notices) {
+    engine::GameObject* object = notices.btnHomeOffer.get();
+    auto* button = object != nullptr ? object->getComponent<engine::ui::Button>() : nullptr;
+    engine::Transform* parent = object != nullptr ? object->transform().parent() : nullptr;
+    if (button == nullptr || parent == nullptr) return;
+    const auto marker = [&](const char* name, float shift) {
+        engine::GameObject* made = engine::ui::createElement(
+            name, &parent->gameObject(),
+            ElementOptions::at({1.0f, 1.0f}, kFloatingOfferRight + engine::Vec2{shift, 0.0f}, {1.0f, 1.0f}));
+        engine::ui::ensureRect(*made).setPivot({1.0f, 1.0f});
+        return made;
+    };
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(*object);
+    rect.setAnchorMin({1.0f, 1.0f});
+    rect.setAnchorMax({1.0f, 1.0f});
+    rect.setPivot({1.0f, 1.0f});
+    rect.setAnchoredPosition(kFloatingOfferRight);
+    // Built hidden: the drift starts each time the notices show the button.
+    auto* floating = object->addComponent<FloatingOffer>();
+    floating->rightPos = marker("FloatingOfferRight", 0.0f);
+    floating->leftPos = marker("FloatingOfferLeft", -kFloatingOfferDrift);
+    floating->btnOffer = button;
+}
+
 }  // namespace
 
 void Build(SceneHome& home) {
@@ -262,6 +293,7 @@ void Build(SceneHome& home) {
     home.panelBottom = buildBottomBar(home);
     HomeNotices* notices = HomeNotices::Build(home, &home.panelBattle->gameObject());
     wireFeatureButtons(home, *notices);
+    placeFloatingOffer(*notices);
     OfferMgr::Build(home.gameObject(), &home.panelBattle->gameObject());
     home.homeTrigger = home.gameObject().addComponent<HomeTrigger>();
     home.UIHome = &engine::ui::ensureRect(home.panelBattle->gameObject());

@@ -20,6 +20,8 @@
 #include "game/shop/screens/SceneShop.h"
 #include "game/shop/screens/ShopChestItem.h"
 #include "game/shop/screens/ShopContainers.h"
+#include "game/shop/screens/ShopOffer.h"
+#include "game/shop/screens/ShopOfferItem.h"
 #include "game/shop/screens/UIShop.h"
 #include "game/shop/screens/UIShopPackage.h"
 #include "game/shop/screens/UIShopSummon.h"
@@ -366,6 +368,13 @@ TEST_F(PopupShopTest, TheBattleShopHoldsTheCatalogueAndTheRubySection) {
 }
 
 TEST_F(SceneShopTest, TheHomeShopShowsItsSummonAndPackagePagesByTab) {
+    // Two package rows of the offer carousel beside the catalogue.
+    OrderedJson items = OrderedJson::parse(kCatalogueItems);
+    items.push_back(OrderedJson::parse(R"({"id":11,"name_code":"SuperPack","category":"Offers",
+        "prefab":"ShopOfferItem","box":"B1","data":{"price_unit":"ruby","price":300}})"));
+    items.push_back(OrderedJson::parse(R"({"id":12,"name_code":"StarterPack","category":"Offers",
+        "prefab":"ShopOfferItem","box":"B1","data":{"price_unit":"gold","price":900}})"));
+    rows("DBShopItem", items.dump().c_str());
     auto* shop = UI::Shop::UIShop::Create(10, 84.0f, 96.0f);
     shop->gameObject().setActive(true);
     run(0.2);
@@ -381,7 +390,16 @@ TEST_F(SceneShopTest, TheHomeShopShowsItsSummonAndPackagePagesByTab) {
     EXPECT_EQ(package->listDBShopItemRuby.size(), 1u);
     EXPECT_TRUE(package->listShopRuby[0]->gameObject().activeSelf());
     EXPECT_FALSE(package->listShopRuby[1]->gameObject().activeSelf()) << "slots without a row hide";
-    EXPECT_FALSE(package->listPackage[0]->gameObject().activeSelf()) << "no Offers rows";
+    ASSERT_TRUE(package->shopOffer);
+    std::vector<std::string> packages;
+    for (const auto& card : package->shopOffer->listOfferItems)
+        packages.push_back(card->GetNameCode());
+    EXPECT_EQ(packages, (std::vector<std::string>{"SuperPack", "StarterPack"}))
+        << "the carousel holds the rows";
+    EXPECT_EQ(package->shopOffer->listOfferItems[0]->txtPrice->text(), "300");
+    EXPECT_TRUE(package->shopOffer->listOfferItems[0]->gameObject().activeInHierarchy());
+    EXPECT_FALSE(package->shopOffer->btnLeft->gameObject().activeSelf()) << "on the first package";
+    EXPECT_TRUE(package->shopOffer->btnRight->gameObject().activeSelf());
 
     shop->OnClickTab(3);
     EXPECT_FALSE(shop->uiShopSummon->gameObject().activeInHierarchy());

@@ -1,6 +1,7 @@
-// Covers what the summon tab and the shop popup draw: headless screenshots of the home shop's summon page
-// with its three cards (shop-summon-tab.png) and of the shop popup over the shipped catalogue with its
-// containers (shop-popup.png), in the test temp folder.
+// Covers what the summon tab, the package tab and the shop popup draw: headless screenshots of the home
+// shop's summon page with its three cards (shop-summon-tab.png), of its package page with the offer
+// carousel over the ruby packs (shop-package-tab.png) and of the shop popup over the shipped catalogue with
+// its containers (shop-popup.png), in the test temp folder.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -13,11 +14,16 @@
 #include "ShopCardsFixture.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/ShopItem.h"
+#include "game/shop/screens/ShopOffer.h"
+#include "game/shop/screens/ShopOfferItem.h"
 #include "game/shop/screens/ShopSummonItem.h"
 #include "game/shop/screens/UIShop.h"
+#include "game/shop/screens/UIShopPackage.h"
 #include "game/shop/screens/UIShopSummon.h"
 
 namespace {
@@ -70,6 +76,41 @@ TEST_F(ShopFrameShotsTest, TheSummonTabShowsThreeCardsWithLevelsPointsAndPulls) 
     EXPECT_TRUE(cards[2]->lockPanel->activeSelf()) << "the pet summon is still locked";
     const engine::Vec3 ads = cards[0]->btnSummonAds->gameObject().transform().position();
     EXPECT_GT(ads.y, 0.0f) << "the gear card sits in the upper half";
+}
+
+TEST_F(ShopFrameShotsTest, ThePackageTabShowsTheOfferCarouselAboveTheRubyPacks) {
+    OrderedJson items = OrderedJson::parse(shipped("DBShopItem"));
+    items.push_back(OrderedJson::parse(R"({"id":901,"name_code":"StarterPack","category":"Offers",
+        "prefab":"ShopOfferItem","box":"Orange_Shining_Box","data":{"price_unit":"ruby","price":300,"multiple":3}})"));
+    items.push_back(OrderedJson::parse(R"({"id":902,"name_code":"HeroPack","category":"Offers",
+        "prefab":"ShopOfferItem","box":"Orange_Shining_Box","data":{"price_unit":"gold","price":900}})"));
+    rows("DBShopItem", items.dump().c_str());
+    auto* shop = UI::Shop::UIShop::Create(10, 84.0f, 96.0f);
+    shop->gameObject().setActive(true);
+    run(0.5);
+    shop->tabController->ShowTab(1);
+    run(0.5);
+    ASSERT_TRUE(shop->uiShopPackage->gameObject().activeInHierarchy());
+    std::optional<engine::Image> image = shot("shop-package-tab.png");
+    ASSERT_TRUE(image);
+    const UI::Shop::ShopOffer* carousel = shop->uiShopPackage->shopOffer.get();
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_EQ(carousel->listOfferItems.size(), 2u);
+    EXPECT_EQ(carousel->listOfferItems[0]->txtMultiple->text(), "x3");
+    // The first card fills the carousel's view, not clipped by it (screen y grows upwards).
+    const engine::ui::Rect card =
+        engine::ui::ensureRect(carousel->listOfferItems[0]->gameObject()).screenRect();
+    const engine::ui::Rect view =
+        engine::ui::ensureRect(carousel->dynamicScrollView->gameObject()).screenRect();
+    EXPECT_NEAR(card.y, view.y, 1.0f);
+    EXPECT_NEAR(card.height, view.height, 1.0f);
+    EXPECT_NEAR(card.x, view.x, 1.0f);
+    const engine::ui::Rect ruby =
+        engine::ui::ensureRect(shop->uiShopPackage->listShopRuby[0]->gameObject()).screenRect();
+    EXPECT_LT(ruby.y + ruby.height, view.y) << "the ruby packs sit under the carousel";
+    ASSERT_TRUE(shop->uIShopDailyWeekly);
+    const engine::ui::Rect deals = engine::ui::ensureRect(shop->uIShopDailyWeekly->gameObject()).screenRect();
+    EXPECT_GT(ruby.y, deals.y + deals.height) << "and above the daily deals";
 }
 
 TEST_F(ShopFrameShotsTest, TheShopPopupShowsItsHeaderTabsAndContainers) {

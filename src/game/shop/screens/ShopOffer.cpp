@@ -74,6 +74,8 @@ bool ShopOffer::SkipsRow(const DBShopItem& row, int32_t bestWorld) {
 
 void ShopOffer::UpdateUI() {
     if (!first_load) return;
+    // A page may ask before the carousel's own start-up ran.
+    if (cardTemplate.empty()) cardTemplate = ShopOfferItem::kTemplatePath;
     dbShop = DBHelper::GetListShopItemsByCategory(kCategory);
     Build();
     ScrollToItem(0);
@@ -107,7 +109,7 @@ void ShopOffer::Build() {
     }
     if (DynamicScrollView* pager = dynamicScrollView.get())
         if (engine::ui::RectTransform* content = pager->content.get())
-            content->setSizeDelta({kCardWidth * static_cast<float>(listOfferItems.size()), 0.0f});
+            content->setSizeDelta({kCardWidth * static_cast<float>(listOfferItems.size()), kCardHeight});
 }
 
 void ShopOffer::Clear() {

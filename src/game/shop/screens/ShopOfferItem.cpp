@@ -1,35 +1,20 @@
 // The offer card and its template.
 #include "game/shop/screens/ShopOfferItem.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsTime.h"
-#include "game/database/DBHelperCurrency.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/resources/LanguageUtils.h"
-#include "game/shop/OfferFuseMgr.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopUtils.h"
+#include "game/shop/screens/OfferCardParts.h"
 #include "game/shop/screens/ShopCardParts.h"
 #include "game/shop/screens/ShopTexts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace UI::Shop {
-
-namespace {
-
-bool currentFuseOffer(const DBShopItem& item) {
-    return item.cond_type.value_or("") == OfferFuseMgr::FUSE_OFFER_COND &&
-           OfferFuseMgr::offer_fuse != nullptr;
-}
-
-}  // namespace
 
 engine::GameObject* ShopOfferItem::BuildTemplate() {
     using engine::Color;
@@ -76,23 +61,8 @@ void ShopOfferItem::SetShopItem(std::shared_ptr<DBShopItem> item) {
     _shopItem = std::move(item);
     if (!_shopItem) return;
     const DBShopItem& row = *_shopItem;
-    const bool fuse = currentFuseOffer(row);
-    ShopCardParts::SetText(txtName, ShopCardParts::NameOf(row));
-    const std::string desc = ShopCardParts::NameOf(row, "_desc");
-    if (fuse) {
-        const std::string gear =
-            LanguageUtils::GetLocalizeShort(OfferFuseMgr::offer_fuse->itemNameCode, LanguageCategory::Shop);
-        ShopCardParts::SetText(txtDesc, ShopTexts::FillSlots(desc, {gear}));
-    } else {
-        ShopCardParts::SetText(txtDesc, desc);
-    }
     _saleStatus = ShopUtils::GetChestStatus(row);
-    if (GachaBoxItem* preview = gachaBoxItem.get()) {
-        if (fuse)
-            preview->ShowOfferData(OfferFuseMgr::offer_fuse->GetOfferData());
-        else
-            preview->ShowGachaBox(row.box.value_or(""));
-    }
+    OfferCardParts::FillOffer(row, txtName, txtDesc, gachaBoxItem);
     if (engine::ui::Image* image = bg.get()) GameUtilsLoaders::LoadShopOfferItemBG(&image->gameObject(), row);
     const int32_t multiple = ShopCardParts::DataOf(row).multiple;
     ShopCardParts::SetText(txtMultiple, multiple < 2 ? std::string("HOT") : "x" + std::to_string(multiple));
@@ -101,14 +71,7 @@ void ShopOfferItem::SetShopItem(std::shared_ptr<DBShopItem> item) {
 }
 
 void ShopOfferItem::UpdateTime() {
-    const ShopOfferTime window = ShopUtils::GetTimeOffer(*_shopItem);
-    ShopCardParts::Show(layoutTime, window.ending);
-    if (!window.ending) return;
-    const double minutes = std::floor((window.end - engine::Clock::Now()).TotalMinutes());
-    const int32_t left = minutes < 0 ? 0 : static_cast<int32_t>(std::min(minutes, 2147483647.0));
-    ShopCardParts::SetText(
-        txtTime, ShopTexts::FillSlots(LanguageUtils::GetLocalizeShort("end_in", LanguageCategory::Default),
-                                      {MyUtils::FormatTimeDayOrHour(left)}));
+    OfferCardParts::ShowEndCountdown(*_shopItem, layoutTime, txtTime);
 }
 
 void ShopOfferItem::UpdateStatus() {
@@ -116,16 +79,15 @@ void ShopOfferItem::UpdateStatus() {
     const ShopItemData& data = ShopCardParts::DataOf(*_shopItem);
     const std::string& unit = _saleStatus.price_unit;
     const bool currency = unit == "ruby" || unit == "gold";
+    std::string keys;
     ShopCardParts::Show(priceIcon, currency);
     if (currency) ShopCardParts::SetSprite(priceIcon, ShopCardParts::CurrencyIcon(unit));
     if (unit == "ad") {
         ShopCardParts::SetText(txtPrice, "Free");
     } else if (currency) {
         ShopCardParts::SetText(txtPrice, ShopTexts::Number(_saleStatus.price));
-    } else if (unit == "key_gold" || unit == "key_silver") {
-        const std::string kind = unit == "key_gold" ? "gold" : "silver";
-        ShopCardParts::SetText(txtPrice,
-                               std::to_string(DBHelper::GetKey(kind)) + "/" + std::to_string(data.key_need));
+    } else if (OfferCardParts::KeyPrice(unit, data.key_need, keys)) {
+        ShopCardParts::SetText(txtPrice, keys);
     } else if (unit == "usd") {
         const std::string productId = data.iap_id.value_or("");
         Purchaser* store = Purchaser::getInstance();

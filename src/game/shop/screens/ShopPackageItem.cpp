@@ -3,21 +3,15 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/core/MyUtilsTime.h"
-#include "game/database/DBHelperCurrency.h"
-#include "game/resources/LanguageUtils.h"
-#include "game/shop/OfferFuseMgr.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopUtils.h"
+#include "game/shop/screens/OfferCardParts.h"
 #include "game/shop/screens/ShopCardParts.h"
 #include "game/shop/screens/ShopTexts.h"
 #include "game/ui/PopupBuilder.h"
@@ -27,11 +21,6 @@ namespace UI::Shop {
 namespace {
 
 constexpr const char* kTimeCall = "package_time";
-
-bool fuseOffer(const DBShopItem& item) {
-    return item.cond_type.value_or("") == OfferFuseMgr::FUSE_OFFER_COND &&
-           OfferFuseMgr::offer_fuse != nullptr;
-}
 
 }  // namespace
 
@@ -75,22 +64,8 @@ void ShopPackageItem::SetShopItem(std::shared_ptr<DBShopItem> shopItem) {
     dbShopItem = std::move(shopItem);
     if (!_shopItem) return;
     const DBShopItem& item = *_shopItem;
-    ShopCardParts::SetText(txtName, ShopCardParts::NameOf(item));
-    const std::string desc = ShopCardParts::NameOf(item, "_desc");
-    if (fuseOffer(item)) {
-        const std::string gear =
-            LanguageUtils::GetLocalizeShort(OfferFuseMgr::offer_fuse->itemNameCode, LanguageCategory::Shop);
-        ShopCardParts::SetText(txtDesc, ShopTexts::FillSlots(desc, {gear}));
-    } else {
-        ShopCardParts::SetText(txtDesc, desc);
-    }
     _saleStatus = ShopUtils::GetChestStatus(item);
-    if (GachaBoxItem* preview = gachaBoxItem.get()) {
-        if (fuseOffer(item))
-            preview->ShowOfferData(OfferFuseMgr::offer_fuse->GetOfferData());
-        else
-            preview->ShowGachaBox(item.box.value_or(""));
-    }
+    OfferCardParts::FillOffer(item, txtName, txtDesc, gachaBoxItem);
     // The preview's grid settles its size after it is filled.
     const engine::Handle<ShopPackageItem> self(this);
     callDelayed(0.5, engine::TimeKind::Game, [self] {
@@ -110,15 +85,13 @@ void ShopPackageItem::UpdateStatus() {
     const ShopItemData& data = ShopCardParts::DataOf(*_shopItem);
     const std::string& unit = _saleStatus.price_unit;
     if (unit.empty()) return;
-    const std::string keys = fmt::format("/{}", data.key_need);
+    std::string keys;
     if (unit == "ad") {
         ShopCardParts::SetText(txtPrice, "Free");
     } else if (unit == "ruby" || unit == "gold") {
         ShopCardParts::SetText(txtPrice, ShopTexts::Number(_saleStatus.price));
-    } else if (unit == "key_gold") {
-        ShopCardParts::SetText(txtPrice, std::to_string(DBHelper::GetKey("gold")) + keys);
-    } else if (unit == "key_silver") {
-        ShopCardParts::SetText(txtPrice, std::to_string(DBHelper::GetKey("silver")) + keys);
+    } else if (OfferCardParts::KeyPrice(unit, data.key_need, keys)) {
+        ShopCardParts::SetText(txtPrice, keys);
     } else if (unit == "usd") {
         std::string price = Purchaser::getInstance()->GetProductPrice(data.iap_id.value_or(""));
         if (price.empty())
@@ -128,15 +101,7 @@ void ShopPackageItem::UpdateStatus() {
 }
 
 void ShopPackageItem::UpdateTime() {
-    if (!_shopItem) return;
-    const ShopOfferTime window = ShopUtils::GetTimeOffer(*_shopItem);
-    ShopCardParts::Show(layoutTime, window.ending);
-    if (!window.ending) return;
-    const double minutes = std::floor((window.end - engine::Clock::Now()).TotalMinutes());
-    const int32_t left = minutes < 0 ? 0 : static_cast<int32_t>(std::min(minutes, 2147483647.0));
-    ShopCardParts::SetText(
-        txtTime, ShopTexts::FillSlots(LanguageUtils::GetLocalizeShort("end_in", LanguageCategory::Default),
-                                      {MyUtils::FormatTimeDayOrHour(left)}));
+    if (_shopItem) OfferCardParts::ShowEndCountdown(*_shopItem, layoutTime, txtTime);
 }
 
 void ShopPackageItem::ReloadShopItem() {

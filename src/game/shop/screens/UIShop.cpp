@@ -139,7 +139,7 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
     engine::GameObject* summon = page("PageSummon", panel);
     UIShopSummon* summonTab = UIShopSummon::Create(summon);
     engine::GameObject* package = page("PagePackage", panel);
-    UIShopPackage* packageTab = UIShopPackage::Create(package, 2, 3);
+    UIShopPackage* packageTab = UIShopPackage::Create(package, 3);
     if (engine::Resources* resources = engine::Resources::current())
         if (engine::GameObject* deals =
                 resources->instantiate(ShopDailyDeals::kTemplatePath, &package->transform())) {

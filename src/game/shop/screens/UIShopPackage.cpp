@@ -9,11 +9,15 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/shop/screens/ShopItem.h"
-#include "game/shop/screens/ShopPackageItem.h"
 
 namespace UI::Shop {
 
 namespace {
+
+// From the page's top: the carousel, its empty header under the tab strip's edge, then the ruby packs
+// (centre of the row) above the daily deals.
+constexpr float kCarouselTop = 30.0f;
+constexpr float kRubiesTop = -405.0f;
 
 // Fills the slots with the rows by position and hides the slots left over.
 template <class Slot>
@@ -51,15 +55,18 @@ engine::GameObject* slotRow(const char* name, engine::GameObject* parent, float 
 
 }  // namespace
 
-UIShopPackage* UIShopPackage::Create(engine::GameObject* parent, int packages, int rubies) {
+UIShopPackage* UIShopPackage::Create(engine::GameObject* parent, int rubies) {
     engine::GameObject* root =
         engine::ui::createElement("UIShopPackage", parent, engine::ui::ElementOptions::stretch());
     const bool wasActive = root->activeSelf();
     root->setActive(false);
     auto* page = root->addComponent<UIShopPackage>();
-    makeSlots(page->listPackage, slotRow("Packages", root, -170.0f, 300.0f), ShopPackageItem::kTemplatePath,
-              packages);
-    makeSlots(page->listShopRuby, slotRow("Rubies", root, -470.0f, 260.0f), ShopItem::kTemplatePath, rubies);
+    engine::GameObject* packages = engine::ui::createElement(
+        "Packages", root,
+        engine::ui::ElementOptions::at({0.5f, 1.0f}, {0.0f, kCarouselTop}, {ShopOffer::kCardWidth, 0.0f}));
+    page->shopOffer = ShopOffer::Create(packages, {0.0f, -(ShopOffer::kCardHeight + 50.0f) * 0.5f});
+    makeSlots(page->listShopRuby, slotRow("Rubies", root, kRubiesTop, 260.0f), ShopItem::kTemplatePath,
+              rubies);
     root->setActive(wasActive);
     return page;
 }
@@ -69,13 +76,17 @@ void UIShopPackage::awake() {
     listDBShopItemRuby = DBHelper::GetListShopItemsByCategory("Ruby");
 }
 
+void UIShopPackage::onEnable() {
+    LoadPackage();
+}
+
 void UIShopPackage::start() {
     LoadPackage();
     LoadShopRuby();
 }
 
 void UIShopPackage::LoadPackage() {
-    fill(listPackage, listDBShopItem);
+    if (ShopOffer* carousel = shopOffer.get()) carousel->UpdateUI();
 }
 
 void UIShopPackage::LoadShopRuby() {

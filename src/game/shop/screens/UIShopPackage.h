@@ -1,5 +1,6 @@
-// The package page of the home screen's shop: fixed card slots for the "Offers" rows and for the "Ruby"
-// rows, filled by position. Slots without a row are hidden; rows beyond the slots are not shown.
+// The package page of the home screen's shop: the offer carousel of the "Offers" rows, built when the page
+// is first shown, and fixed card slots for the "Ruby" rows, filled by position. Ruby slots without a row
+// are hidden; rows beyond the slots are not shown.
 #pragma once
 
 #include <vector>
@@ -10,25 +11,27 @@
 #include "game/database/RecordList.h"
 #include "game/database/records/ShopTables.h"
 #include "game/shop/screens/ShopItem.h"
-#include "game/shop/screens/ShopPackageItem.h"
+#include "game/shop/screens/ShopOffer.h"
 
 namespace UI::Shop {
 
 class UIShopPackage : public engine::Component {
 public:
-    // The page filling `parent` with `packages` package slots and `rubies` ruby slots.
-    static UIShopPackage* Create(engine::GameObject* parent, int packages, int rubies);
+    // The page filling `parent` with the offer carousel and `rubies` ruby slots.
+    static UIShopPackage* Create(engine::GameObject* parent, int rubies);
 
     RecordList<DBShopItem> listDBShopItem;
     RecordList<DBShopItem> listDBShopItemRuby;
-    std::vector<engine::Handle<ShopPackageItem>> listPackage;
+    engine::Handle<ShopOffer> shopOffer;
     std::vector<engine::Handle<ShopItem>> listShopRuby;
 
+    // Builds the carousel the first time; later calls keep its cards.
     void LoadPackage();
     void LoadShopRuby();
 
 protected:
     void awake() override;
+    void onEnable() override;
     void start() override;
 };
 
