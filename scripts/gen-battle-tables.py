@@ -579,6 +579,13 @@ def shop_boxes(first_id):
             row("Shop_Ruby_Small", "Ruby", "", 0, 500, 1), row("Shop_Ruby_Big", "Ruby", "", 0, 2600, 1),
             row("Daily_Gold", "Gold", "", 0, 500, 1), row("Daily_Material", "HeroMaterial", "", 0, 20, 1),
             row("Daily_Ruby", "Ruby", "", 0, 80, 1)]
+    # The battle pass packs and the offer packs, every row of a box given (no weights): rubies and gold or
+    # hero material, growing with the price.
+    rows += [row("BattlePass_Normal", "Ruby", "", 0, 300, 0), row("BattlePass_Plus", "Ruby", "", 0, 800, 0),
+             row("BattlePass_Plus", "HeroMaterial", "", 0, 30, 0)]
+    for box, ruby, gold in [("Offer_Pack1", 300, 5000), ("Offer_Pack2", 800, 20000), ("Offer_Pack3", 1800, 50000),
+                            ("Offer_SuperPack", 4000, 120000)]:
+        rows += [row(box, "Ruby", "", 0, ruby, 0), row(box, "Gold", "", 0, gold, 0)]
     # The piggy bank's rubies by level: a level's bank ranges from the previous box's amount to its own.
     rows += [row("PiggyBank%d" % n, "Ruby", "", 0, amount, 1)
              for n, amount in enumerate([300, 600, 1000, 1500, 2200, 3000], 1)]

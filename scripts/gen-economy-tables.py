@@ -248,10 +248,20 @@ def shop():
                   max_buy=1, icon="hero_material"),
         shop_item("daily_deal_ruby", "Daily", "ShopItem", "Daily_Ruby", price_unit="ruby", price=50, max_buy=1,
                   icon="ruby_1"),
-        shop_item("BattlePassNormalPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.normal",
-                  icon="bp_normal", multiple=3, mmp=1),
-        shop_item("BattlePassPlusPack", "Package", "ShopOfferItem", "", iap_id="vexbolt.battlepass.plus",
-                  icon="bp_plus", multiple=5, mmp=2),
+        # The battle pass purchases: each grants its box besides the pass (the Plus pack both boxes).
+        shop_item("BattlePassNormalPack", "Package", "ShopOfferItem", "BattlePass_Normal", price_unit="usd",
+                  price=9.99, iap_id="vexbolt.battlepass.normal", icon="bp_normal", multiple=3, mmp=1),
+        shop_item("BattlePassPlusPack", "Package", "ShopOfferItem", "BattlePass_Plus", price_unit="usd",
+                  price=19.99, iap_id="vexbolt.battlepass.plus", icon="bp_plus", multiple=5, mmp=2),
+        # The package page's offer carousel: one pack per world reached ("Pack" + world), then the super pack.
+        shop_item("Pack1", "Offers", "ShopOfferItem", "Offer_Pack1", price_unit="usd", price=1.99,
+                  iap_id="vexbolt.offer.pack1", icon="offer_pack1", multiple=3, max_buy=1),
+        shop_item("Pack2", "Offers", "ShopOfferItem", "Offer_Pack2", price_unit="usd", price=4.99,
+                  iap_id="vexbolt.offer.pack2", icon="offer_pack2", multiple=4, max_buy=1),
+        shop_item("Pack3", "Offers", "ShopOfferItem", "Offer_Pack3", price_unit="usd", price=9.99,
+                  iap_id="vexbolt.offer.pack3", icon="offer_pack3", multiple=5, max_buy=1),
+        shop_item("SuperPack", "Offers", "ShopOfferItem", "Offer_SuperPack", price_unit="usd", price=19.99,
+                  iap_id="vexbolt.offer.superpack", icon="offer_superpack", multiple=1, max_buy=1),
     ] + [
         # The piggy bank's six levels, each bought once full; the box of level n holds its rubies.
         shop_item("PiggyBank%d" % n, "PiggyBank", "ShopItem", "PiggyBank%d" % n, price_unit="usd", price=price,
