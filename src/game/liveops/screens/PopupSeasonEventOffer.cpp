@@ -1,6 +1,8 @@
 // The season event's offer popup, its rows and its template.
 #include "game/liveops/screens/PopupSeasonEventOffer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -89,7 +91,7 @@ void SeasonEventOfferItem::SetOffer(const DBShopItem& shopItem) {
         std::string price;
         if (Purchaser* store = Purchaser::getInstance())
             price = store->GetProductPrice(shopItem.data->iap_id.value_or(""));
-        if (price.empty()) price = "$" + ShopTexts::Number(shopItem.data->price);
+        if (price.empty()) price = fmt::format("${}", ShopTexts::Number(shopItem.data->price));
         PopupBuilder::SetText(txtPrice, price);
     }
 }
