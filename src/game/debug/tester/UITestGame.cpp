@@ -204,11 +204,13 @@ engine::GameObject* UITestGame::BuildTemplate() {
     engine::ui::Button* collapse = PopupBuilder::CloseButton(
         expand, {kPanelWidth * 0.5f - 44.0f, kPanelHeight * 0.5f - 40.0f}, {64.0f, 64.0f}, "BtnCollapse");
     PopupBuilder::OnClick(collapse, panel, &UITestGame::Collapse);
+    panel->m_CollapseBackKey = collapse->gameObject().getComponent<Utils::BackButton>();
     engine::ui::Button* back =
         actionButton("BtnBack", "BACK", expand, {-kPanelWidth * 0.5f + 90.0f, kPanelHeight * 0.5f - 40.0f},
                      Color::fromRgba8(90, 100, 140));
     engine::ui::ensureRect(back->gameObject()).setSize({140.0f, 56.0f});
     PopupBuilder::OnClick(back, panel, &UITestGame::OnClickShowMainPanel);
+    back->gameObject().addComponent<Utils::BackButton>();
     panel->m_BtnBack = back;
 
     engine::GameObject* main = engine::ui::createElement(
@@ -230,7 +232,7 @@ engine::GameObject* UITestGame::BuildTemplate() {
     float y = 340.0f;
     for (const Switch& entry : switches) {
         panel->*entry.field = switchRow(entry.name, entry.caption, main, {-240.0f, y});
-        y -= 52.0f;
+        y -= 48.0f;
     }
     struct Action {
         const char* name;
@@ -252,21 +254,46 @@ engine::GameObject* UITestGame::BuildTemplate() {
         {"BtnGameData", "Game data", &UITestGame::OnClickShowGameDataPanel, Color::fromRgba8(120, 90, 160)},
         {"BtnLocalNoti", "Notifications", &UITestGame::OnClickShowLocalNotiPanel,
          Color::fromRgba8(120, 90, 160)},
+        {"BtnBattle", "Battle", &UITestGame::OnClickShowBattlePanel, Color::fromRgba8(120, 90, 160)},
     };
-    y = 60.0f;
+    y = 84.0f;
     for (size_t i = 0; i < std::size(actions); ++i) {
         const Action& action = actions[i];
         const float x = i % 2 == 0 ? -135.0f : 135.0f;
         engine::ui::Button* button = actionButton(action.name, action.caption, main, {x, y}, action.color);
         PopupBuilder::OnClick(button, panel, action.click);
-        if (i % 2 == 1) y -= 74.0f;
+        if (i % 2 == 1) y -= 70.0f;
     }
+    if (std::size(actions) % 2 == 1) y -= 70.0f;
     panel->m_LayoutTestLogin7Day = UITestLogin7Day::Build(main, {0.0f, y - 10.0f});
     const engine::Vec2 layoutSize{kPanelWidth, kPanelHeight - 80.0f};
     panel->m_LayoutTestGameData = UITestGameData::Build(expand, layoutSize);
     engine::ui::ensureRect(panel->m_LayoutTestGameData->gameObject()).setAnchoredPosition({0.0f, -30.0f});
     panel->m_LayoutTestLocalNoti = UITestLocalNoti::Build(expand, layoutSize);
     engine::ui::ensureRect(panel->m_LayoutTestLocalNoti->gameObject()).setAnchoredPosition({0.0f, -30.0f});
+    engine::GameObject* battle = engine::ui::createElement(
+        "LayoutTestBattle", expand, ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, layoutSize));
+    battle->setActive(false);
+    panel->m_LayoutTestBattle = battle;
+    engine::GameObject* blocks =
+        engine::ui::createElement("UITest", battle, ElementOptions::at({0.5f, 0.5f}, {}, layoutSize));
+    blocks->addComponent<UITest>();
+    struct Row {
+        const char* name;
+        const char* caption;
+        float y;
+    };
+    for (const Row& row :
+         {Row{"LbChapter", "Start chapter", 300.0f}, Row{"LbEnemyCount", "Enemy count", 160.0f}}) {
+        engine::ui::Text* label =
+            PopupBuilder::Label(row.name, blocks, {0.0f, row.y}, {420.0f, 40.0f}, 24.0f);
+        label->setColor(Color::fromRgba8(236, 236, 242));
+        label->setText(row.caption);
+    }
+    panel->m_TestChapter = UITestChapter::Build(blocks);
+    engine::ui::ensureRect(panel->m_TestChapter->gameObject()).setAnchoredPosition({0.0f, 250.0f});
+    panel->m_TestEnemyCount = UITestEnemyCount::Build(blocks);
+    engine::ui::ensureRect(panel->m_TestEnemyCount->gameObject()).setAnchoredPosition({0.0f, 110.0f});
     return root;
 }
 
@@ -323,6 +350,13 @@ void UITestGame::ShowLayoutTest(LayoutTest layoutTest) {
     setActive(m_LayoutMain, layoutTest == LayoutTest::Main);
     if (UITestGameData* data = m_LayoutTestGameData.get()) data->Show(layoutTest == LayoutTest::TestGameData);
     if (UITestLocalNoti* noti = m_LayoutTestLocalNoti.get()) noti->Show(layoutTest == LayoutTest::LocalNoti);
+    setActive(m_LayoutTestBattle, layoutTest == LayoutTest::Battle);
+    if (layoutTest == LayoutTest::Battle) {
+        if (UITestChapter* chapter = m_TestChapter.get()) chapter->LoadChapters();
+        if (UITestEnemyCount* count = m_TestEnemyCount.get()) count->UpdateUI();
+    }
+    // On a layout the back key goes back to the main one and leaves the panel open.
+    if (Utils::BackButton* key = m_CollapseBackKey.get()) key->setEnabled(layoutTest == LayoutTest::Main);
 }
 
 void UITestGame::UpdateUI() {

@@ -10,15 +10,17 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/debug/tester/TestComponents.h"
 #include "game/debug/tester/UITestGameData.h"
 #include "game/debug/tester/UITestSubPanels.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/DragableUI.h"
 
 class UITestGame : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Test/UITestGame";
 
-    enum class LayoutTest : int32_t { Main = 0, TestAd = 1, TestGameData = 2, LocalNoti = 3 };
+    enum class LayoutTest : int32_t { Main = 0, TestAd = 1, TestGameData = 2, LocalNoti = 3, Battle = 4 };
 
     // The live panel; otherwise the first one in the loaded scenes; otherwise a new, hidden one from its
     // template. Null without resources to build it from.
@@ -34,6 +36,11 @@ public:
     engine::Handle<UITestGameData> m_LayoutTestGameData;
     engine::Handle<UITestLocalNoti> m_LayoutTestLocalNoti;
     engine::Handle<UITestLogin7Day> m_LayoutTestLogin7Day;
+    // The battle blocks: the chapter start and the enemy-count override, inside a test-build-only container.
+    engine::Handle<engine::GameObject> m_LayoutTestBattle;
+    engine::Handle<UITestChapter> m_TestChapter;
+    engine::Handle<UITestEnemyCount> m_TestEnemyCount;
+    engine::Handle<Utils::BackButton> m_CollapseBackKey;
     engine::Handle<engine::ui::Button> m_BtnBack;
     engine::Handle<engine::ui::Toggle> m_ToggleShowFPS;
     engine::Handle<engine::ui::Toggle> m_ToggleShowLog;
@@ -55,6 +62,7 @@ public:
     void OnClickShowMainPanel() { ShowLayoutTest(LayoutTest::Main); }
     void OnClickShowGameDataPanel() { ShowLayoutTest(LayoutTest::TestGameData); }
     void OnClickShowLocalNotiPanel() { ShowLayoutTest(LayoutTest::LocalNoti); }
+    void OnClickShowBattlePanel() { ShowLayoutTest(LayoutTest::Battle); }
 
     // The switches from the test flags; the log console and the frame-rate overlay follow them.
     void UpdateUI();

@@ -433,7 +433,7 @@ TEST_F(UITestGameTest, ScreenshotShowsTheExpandedPanel) {
     for (const char* name :
          {"ToggleShowLog", "ToggleShowFPS", "ToggleEnableAllFeatures", "ToggleShowTestIngame",
           "ToggleHideBattleUI", "BtnUnlockAllWeapon", "BtnUnlockAllHero", "BtnTestAd", "BtnResetEventData",
-          "BtnResetLogin7Day", "BtnCollapse"})
+          "BtnResetLogin7Day", "BtnBattle", "BtnCollapse"})
         EXPECT_NE(driver.find(name), nullptr) << name;
     EXPECT_EQ(driver.find("BtnBack"), nullptr) << "the main layout has no back button";
 }
