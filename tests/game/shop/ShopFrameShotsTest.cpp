@@ -79,7 +79,10 @@ TEST_F(ShopFrameShotsTest, TheSummonTabShowsThreeCardsWithLevelsPointsAndPulls) 
 }
 
 TEST_F(ShopFrameShotsTest, ThePackageTabShowsTheOfferCarouselAboveTheRubyPacks) {
-    OrderedJson items = OrderedJson::parse(shipped("DBShopItem"));
+    // The shipped catalogue without its own offers, then two offers of this test.
+    OrderedJson items = OrderedJson::array();
+    for (const OrderedJson& row : OrderedJson::parse(shipped("DBShopItem")))
+        if (row.value("category", "") != "Offers") items.push_back(row);
     items.push_back(OrderedJson::parse(R"({"id":901,"name_code":"StarterPack","category":"Offers",
         "prefab":"ShopOfferItem","box":"Orange_Shining_Box","data":{"price_unit":"ruby","price":300,"multiple":3}})"));
     items.push_back(OrderedJson::parse(R"({"id":902,"name_code":"HeroPack","category":"Offers",
