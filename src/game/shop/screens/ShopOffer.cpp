@@ -46,7 +46,8 @@ ShopOffer* ShopOffer::Create(engine::GameObject* parent, engine::Vec2 position) 
     pager->scrollRect = view;
     pager->content = view->content();
     carousel->dynamicScrollView = pager;
-    carousel->offerHolder = &view->content()->gameObject();
+    if (engine::ui::RectTransform* inner = view->content(); inner != nullptr)
+        carousel->offerHolder = &inner->gameObject();
     const Color arrow = Color::fromRgba8(58, 132, 226);
     engine::ui::Button* left = PopupBuilder::CaptionButton(
         "BtnLeft", root, {-kCardWidth * 0.5f + 30.0f, -25.0f}, {52.0f, 90.0f}, arrow);

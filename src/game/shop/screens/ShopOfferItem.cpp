@@ -1,6 +1,8 @@
 // The offer card and its template.
 #include "game/shop/screens/ShopOfferItem.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
 
@@ -65,7 +67,7 @@ void ShopOfferItem::SetShopItem(std::shared_ptr<DBShopItem> item) {
     OfferCardParts::FillOffer(row, txtName, txtDesc, gachaBoxItem);
     if (engine::ui::Image* image = bg.get()) GameUtilsLoaders::LoadShopOfferItemBG(&image->gameObject(), row);
     const int32_t multiple = ShopCardParts::DataOf(row).multiple;
-    ShopCardParts::SetText(txtMultiple, multiple < 2 ? std::string("HOT") : "x" + std::to_string(multiple));
+    ShopCardParts::SetText(txtMultiple, multiple < 2 ? std::string("HOT") : fmt::format("x{}", multiple));
     UpdateTime();
     UpdateStatus();
 }

@@ -2,6 +2,8 @@
 // "{0}", "{1}" filled in.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <initializer_list>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace ChallengeBalrogTexts {
 inline std::string Fill(std::string text, std::initializer_list<std::string> values) {
     int32_t index = 0;
     for (const std::string& value : values) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        const std::string mark = fmt::format("{{{}}}", index++);
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     }

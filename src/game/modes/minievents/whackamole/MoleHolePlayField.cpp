@@ -1,6 +1,8 @@
 // The whack-a-mole play field: configuration, the game loop, scoring and the end of a game.
 #include "game/modes/minievents/whackamole/MoleHolePlayField.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -367,14 +369,14 @@ void MoleHolePlayField::OnGetMoleReward(MoleHoleType kind) {
     if (p != 0) {
         _currentScore = std::max(0, _currentScore + p);
         _pointUIShow.push_back(_currentScore);
-        _pointFlyQueue.push_back(p > 0 ? "+" + std::to_string(p) : std::to_string(p));
+        _pointFlyQueue.push_back(p > 0 ? fmt::format("+{}", p) : std::to_string(p));
     }
     _moleKillRecord[kind] += 1;
     if (kind == MoleHoleType::Gold) {
         constexpr int32_t multiplier = 2;
         _currentScore *= multiplier;
         _pointUIShow.push_back(_currentScore);
-        _pointFlyQueue.push_back("x" + std::to_string(multiplier));
+        _pointFlyQueue.push_back(fmt::format("x{}", multiplier));
     }
 }
 

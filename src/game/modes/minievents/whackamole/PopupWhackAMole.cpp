@@ -137,7 +137,7 @@ engine::GameObject* PopupWhackAMole::BuildTemplate() {
         rect->setAnchoredPosition({0.0f, 380.0f});
     bar->transform().setLocalScale({0.9f, 0.9f, 1.0f});
     auto* track = bar->getComponent<MiniEventRewardProgressBar>();
-    track->type = MiniEventType::WhackAMole;
+    if (track != nullptr) track->type = MiniEventType::WhackAMole;
     panel->miniEventRewardProgressBar = track;
 
     engine::GameObject* field = MoleHolePlayField::BuildTemplate();
