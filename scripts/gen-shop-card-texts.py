@@ -34,6 +34,12 @@ ITEMS = {
     "daily_deal_ad": ("Gold Deal", ""),
     "daily_deal_gold": ("Material Deal", ""),
     "daily_deal_ruby": ("Ruby Deal", ""),
+    "BattlePassNormalPack": ("Normal Pass", "Unlocks the premium track and up to 10 levels"),
+    "BattlePassPlusPack": ("Plus Pass", "Unlocks the premium track and up to 20 levels"),
+    "Pack1": ("Starter Pack", "Rubies and gold for your first adventure"),
+    "Pack2": ("Explorer Pack", "Rubies and gold for the second world"),
+    "Pack3": ("Champion Pack", "Rubies and gold for the third world"),
+    "SuperPack": ("Super Pack", "A mountain of rubies and gold"),
 }
 
 TITLES = {
