@@ -24,6 +24,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/RuleRecords.h"
 #include "game/liveops/DBHelperGrowthFund.h"
+#include "game/liveops/screens/PaidOfferPurchase.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/services/TkGameLog.h"
@@ -80,15 +81,6 @@ std::string fundPrice(GrowthFundType type) {
                             ? DBHelper::GetConfigFloat("growth_fund_iap_2_price", 19.99f)
                             : DBHelper::GetConfigFloat("growth_fund_iap_1_price", 4.99f);
     return fmt::format("${}", ShopTexts::Number(price));
-}
-
-void showMessage(const std::string& message) {
-    PopupMessage::Show(message, "", "OK", nullptr, false);
-}
-
-void showPending() {
-    showMessage(LanguageUtils::GetLocalizeString(ShopHelper::kPurchasePendingCode,
-                                                 ShopHelper::kPurchasePending, LanguageCategory::Shop));
 }
 
 void postUpdates() {
@@ -360,32 +352,11 @@ engine::Task<void> PopupGrowthFund::PurchaseFund(GrowthFundType type) {
     const std::string iapId = GrowthFundUtils::GetGrowthFundIapId(type);
     TkGameLog::FirebaseLogEvent("growth_fund_click_purchase",
                                 AnalyticsParams{{"level", std::to_string(playerLevel())}, {"iap_id", iapId}});
-    SimpleLog::Log("Click purchase", iapId);
-    PopupLoading::Show("Loading");
-    engine::Task<PurchaseResult> asking = Purchaser::getInstance()->BuyProductAsync(iapId);
-    const PurchaseResult result = co_await std::move(asking);
-    if (!result.success) {
-        PopupLoading::Hide();
-        // A request that timed out may still be charged; that charge is granted when the store sends it.
-        if (result.message == Purchaser::kPending)
-            showPending();
-        else
-            showMessage(ShopHelper::kPurchaseFailed);
-        if (PopupGrowthFund* live = self.get()) live->purchasing_ = false;
-        co_return;
-    }
-    const PurchaseItemData data(result.productId, result.receipt, result.price, result.isoCurrencyCode,
-                                result.transactionId);
-    const auto reply = OfflineLogic::PurchaseGFFund(data);
-    PopupLoading::Hide();
+    engine::Task<PaidOfferPurchase::Granted> buying = PaidOfferPurchase::BuyAndGrant(
+        iapId, "GrowthFund", [](const PurchaseItemData& data) { return OfflineLogic::PurchaseGFFund(data); });
+    const PaidOfferPurchase::Granted reply = co_await std::move(buying);
     if (PopupGrowthFund* live = self.get()) live->purchasing_ = false;
-    if (!reply || reply->success != 1) {
-        engine::log::error("GrowthFund: {} was charged but not applied (error {}); it stays pending", iapId,
-                           reply ? reply->error_code : -1);
-        showPending();
-        co_return;
-    }
-    Purchaser::FinishTransaction(result.transactionId);
+    if (!reply) co_return;
     GrowthFundUtils::SetPurchaseGF(type, true, nullptr);
     TkGameLog::FirebaseLogEvent("battle_pass_purchase_success",
                                 AnalyticsParams{{"level", std::to_string(playerLevel())}, {"iap_id", iapId}});

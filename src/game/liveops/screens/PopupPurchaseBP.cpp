@@ -20,6 +20,7 @@
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/records/RuleRecords.h"
 #include "game/liveops/DBHelperBattlePass.h"
+#include "game/liveops/screens/PaidOfferPurchase.h"
 #include "game/liveops/screens/PopupBattlePass.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
@@ -89,15 +90,6 @@ void buildOffer(PopupPurchaseBP* popup, engine::GameObject* body, float y, bool 
         popup->txtBPNormalPrice = price;
         PopupBuilder::OnClick(buy, popup, &PopupPurchaseBP::OnClickPurchaseBattlePassNormal);
     }
-}
-
-void showMessage(const std::string& message) {
-    PopupMessage::Show(message, "", "OK", nullptr, false);
-}
-
-void showPending() {
-    showMessage(LanguageUtils::GetLocalizeString(ShopHelper::kPurchasePendingCode,
-                                                 ShopHelper::kPurchasePending, LanguageCategory::Shop));
 }
 
 // What the screens that show the pass redraw after a purchase.
@@ -187,36 +179,13 @@ void PopupPurchaseBP::ClickPurchase(BPPurchaseType type) {
 engine::Task<void> PopupPurchaseBP::Purchase(BPPurchaseType type) {
     const engine::Handle<PopupPurchaseBP> self(this);
     const auto row = type == BPPurchaseType::Plus ? shopItemBPPlus : shopItemBPNormal;
-    const std::string iapId = iapIdOf(*row);
-    SimpleLog::Log("Click purchase", iapId);
-    PopupLoading::Show("Loading");
-    engine::Task<PurchaseResult> asking = Purchaser::getInstance()->BuyProductAsync(iapId);
-    const PurchaseResult result = co_await std::move(asking);
-    SimpleLog::Log(fmt::format("PurchaseResult: success {}, message \"{}\", product {}, transaction {}",
-                               result.success, result.message, result.productId, result.transactionId));
-    if (!result.success) {
-        PopupLoading::Hide();
-        // A request that timed out may still be charged; that charge is granted when the store sends it.
-        if (result.message == Purchaser::kPending)
-            showPending();
-        else
-            showMessage(ShopHelper::kPurchaseFailed);
-        if (PopupPurchaseBP* live = self.get()) live->purchasing_ = false;
-        co_return;
-    }
-    const PurchaseItemData data(result.productId, result.receipt, result.price, result.isoCurrencyCode,
-                                result.transactionId);
-    const auto reply = OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(type), data);
-    PopupLoading::Hide();
+    engine::Task<PaidOfferPurchase::Granted> buying =
+        PaidOfferPurchase::BuyAndGrant(iapIdOf(*row), "PurchaseBP", [type](const PurchaseItemData& data) {
+            return OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(type), data);
+        });
+    const PaidOfferPurchase::Granted reply = co_await std::move(buying);
     if (PopupPurchaseBP* live = self.get()) live->purchasing_ = false;
-    if (!reply || reply->success != 1) {
-        // The money is taken: the transaction stays pending at the store, to be granted at a later start.
-        engine::log::error("PurchaseBP: {} was charged but not applied (error {}); it stays pending", iapId,
-                           reply ? reply->error_code : -1);
-        showPending();
-        co_return;
-    }
-    Purchaser::FinishTransaction(result.transactionId);
+    if (!reply) co_return;
     if (PopupPurchaseBP* live = self.get()) live->Hide();
     TkGameLog::LogPurchaseBP();
     const auto [running, season] = BattlePassUtils::GetRunningSeason();
