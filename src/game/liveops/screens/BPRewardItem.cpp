@@ -5,14 +5,11 @@
 
 #include "engine/render/Color.h"
 #include "engine/resources/Template.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/UiBuilder.h"
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
+#include "game/liveops/screens/RewardCellParts.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/Toast.h"
@@ -20,7 +17,6 @@
 namespace {
 
 using engine::Color;
-using engine::ui::ElementOptions;
 
 constexpr float kToastSeconds = 2.0f;
 
@@ -37,67 +33,32 @@ void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* object = part.get()) object->setActive(shown);
 }
 
-engine::GameObject* overlay(const char* name, engine::GameObject* parent, const char* sprite, Color color,
-                            engine::Vec2 position, engine::Vec2 size) {
-    engine::ui::Image* image =
-        engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, position, size), sprite);
-    image->setColor(color);
-    image->setRaycastTarget(false);
-    image->setPreserveAspect(true);
-    image->gameObject().setActive(false);
-    return &image->gameObject();
-}
-
 }  // namespace
 
 BPReward* BPReward::Create(const char* name, engine::GameObject* parent, engine::Vec2 position) {
-    engine::ui::Image* face = engine::ui::createImage(
-        name, parent, ElementOptions::at({0.5f, 0.5f}, position, {kSize, kSize}), "Images/UI/btn_gray");
-    face->setType(engine::ui::Image::Type::Sliced);
+    engine::ui::Image* face = RewardCellParts::Face(name, parent, position, kSize);
     engine::GameObject* root = &face->gameObject();
     auto* cell = root->addComponent<BPReward>();
     cell->imgBtn = face;
-    cell->highlight = overlay("highlight", root, PopupBuilder::kBoxSprite,
+    cell->highlight =
+        RewardCellParts::Mark("highlight", root, PopupBuilder::kBoxSprite,
                               Color::fromRgba8(255, 214, 64, 150), {}, {kSize + 10.0f, kSize + 10.0f});
     if (auto* box = cell->highlight->getComponent<engine::ui::Image>())
         box->setType(engine::ui::Image::Type::Sliced);
-    ItemReward* item = ItemReward::Create(root);
-    if (item != nullptr) {
-        item->gameObject().transform().setLocalScale({0.78f, 0.78f, 1.0f});
+    const engine::Handle<BPReward> self(cell);
+    if (ItemReward* item = RewardCellParts::Reward(root, [self] {
+            if (BPReward* live = self.get(); live != nullptr && live->onClickCell) live->onClickCell();
+        })) {
         cell->itemReward = item;
         cell->imgReward = item->imageReward;
-        const engine::Handle<BPReward> self(cell);
-        item->OnClickAction = [self](ItemReward*) {
-            if (BPReward* live = self.get(); live != nullptr && live->onClickCell) live->onClickCell();
-        };
     }
-    cell->imgYoyo = overlay("imgYoyo", root, "", Color::white(), {0.0f, 6.0f}, {86.0f, 86.0f})
+    cell->imgYoyo = RewardCellParts::Mark("imgYoyo", root, "", Color::white(), {0.0f, 6.0f}, {86.0f, 86.0f})
                         ->getComponent<engine::ui::Image>();
-    cell->notiClaim = overlay("notiClaim", root, MyUtils::kNoticeClaimablePath, Color::white(),
-                              {kSize / 2 - 14.0f, kSize / 2 - 14.0f}, {26.0f, 26.0f});
-    // Claimed: the reward dimmed under a check.
-    engine::ui::Image* claimed =
-        engine::ui::createImage("objClaim", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    claimed->setType(engine::ui::Image::Type::Sliced);
-    claimed->setColor(Color::fromRgba8(0, 0, 0, 140));
-    claimed->setRaycastTarget(false);
-    overlay("check", &claimed->gameObject(), "Images/UI/Icon/check", Color::white(), {}, {64.0f, 64.0f})
-        ->setActive(true);
-    claimed->gameObject().setActive(false);
-    cell->objClaim = &claimed->gameObject();
-    // Locked: a lock over the reward that answers taps itself.
-    engine::ui::Button* lock = engine::ui::createButton("objLock", root, ElementOptions::stretch());
-    if (auto* dim = lock->gameObject().getComponent<engine::ui::Image>()) {
-        dim->setSprite(PopupBuilder::kBoxSprite);
-        dim->setType(engine::ui::Image::Type::Sliced);
-        dim->setColor(Color::fromRgba8(0, 0, 0, 110));
-    }
-    overlay("lock", &lock->gameObject(), "Images/UI/Icon/lock", Color::white(),
-            {kSize / 2 - 24.0f, -kSize / 2 + 24.0f}, {36.0f, 36.0f})
-        ->setActive(true);
-    PopupBuilder::OnClick(lock, cell, &BPReward::OnClickLock);
-    lock->gameObject().setActive(false);
-    cell->objLock = &lock->gameObject();
+    const RewardCellParts::StateMarks marks = RewardCellParts::AddStateMarks(root, kSize);
+    cell->notiClaim = marks.notiClaim;
+    cell->objClaim = marks.objClaim;
+    cell->objLock = &marks.lock->gameObject();
+    PopupBuilder::OnClick(marks.lock, cell, &BPReward::OnClickLock);
     return cell;
 }
 
@@ -181,52 +142,15 @@ void BPReward::OnClickLock() {
 void BPReward::SetBtnColor() {
     ItemReward* item = itemReward.get();
     engine::ui::Image* button = imgBtn.get();
-    if (item == nullptr || button == nullptr) return;
-    const char* sprite = "Images/UI/btn_gray";
-    switch (item->data.rarity) {
-        case ItemRarity::Exotic:
-        case ItemRarity::Mythic:
-            sprite = "Images/UI/btn_red";
-            break;
-        case ItemRarity::Legendary:
-            sprite = "Images/UI/btn_yellow";
-            break;
-        case ItemRarity::Epic:
-            sprite = "Images/UI/btn_purple";
-            break;
-        case ItemRarity::Rare:
-            sprite = "Images/UI/btn_blue";
-            break;
-        case ItemRarity::UnCommon:
-            sprite = "Images/UI/btn_green";
-            break;
-        default:
-            break;
-    }
-    button->setSprite(sprite);
+    if (item != nullptr && button != nullptr)
+        button->setSprite(RewardCellParts::ButtonSprite(item->data.rarity));
 }
 
 engine::GameObject* BPRewardItem::BuildTemplate() {
-    engine::ui::Image* bg = engine::ui::createImage("BPRewardItem", nullptr,
-                                                    ElementOptions::at({0.5f, 1.0f}, {}, {kWidth, kHeight}),
-                                                    PopupBuilder::kBoxSprite);
-    // Clear between the two cells, so the list's level bar shows behind the level marker.
-    bg->setColor(Color::fromRgba8(0, 0, 0, 0));
-    bg->setRaycastTarget(false);
-    engine::GameObject* root = &bg->gameObject();
-    auto* layout = root->addComponent<engine::ui::LayoutElement>();
-    layout->setPreferredWidth(kWidth);
-    layout->setPreferredHeight(kHeight);
+    engine::GameObject* root = RewardCellParts::RowRoot("BPRewardItem", kWidth, kHeight);
     auto* row = root->addComponent<BPRewardItem>();
-
     const auto holder = [&](const char* name, float x, Color tint) {
-        engine::ui::Image* cellBg = engine::ui::createImage(
-            name, root, ElementOptions::at({0.5f, 0.5f}, {x, 0.0f}, {200.0f, kHeight - 14.0f}),
-            PopupBuilder::kBoxSprite);
-        cellBg->setType(engine::ui::Image::Type::Sliced);
-        cellBg->setColor(tint);
-        cellBg->setRaycastTarget(false);
-        return &cellBg->gameObject();
+        return RewardCellParts::Holder(name, root, x, 200.0f, kHeight - 14.0f, tint);
     };
     row->itemNormal = holder("itemNormal", -170.0f, Color::fromRgba8(64, 84, 120));
     row->itemPremium = holder("itemPremium", 170.0f, Color::fromRgba8(120, 84, 40));
@@ -242,16 +166,10 @@ engine::GameObject* BPRewardItem::BuildTemplate() {
             if (BPRewardItem* live = self.get()) live->ClickPremium();
         };
 
-    engine::ui::Image* marker = engine::ui::createImage(
-        "imgBPLevel", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}), kUncheckSprite);
-    marker->setPreserveAspect(true);
-    marker->setRaycastTarget(false);
-    row->imgBPLevel = marker;
-    engine::ui::Text* level = PopupBuilder::Label("bpLevel", root, {0.0f, -2.0f}, {90.0f, 36.0f}, 26.0f);
-    level->setColor(Color::white());
-    level->setBold(true);
-    level->setOutline(Color::fromRgba8(0, 0, 0), 2.0f);
-    row->bpLevel = level;
+    const RewardCellParts::LevelMarker level =
+        RewardCellParts::AddLevelMarker(root, "imgBPLevel", "bpLevel", 0.0f, 76.0f, kUncheckSprite);
+    row->imgBPLevel = level.marker;
+    row->bpLevel = level.label;
     return root;
 }
 
