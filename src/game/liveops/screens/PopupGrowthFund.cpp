@@ -1,8 +1,6 @@
 // The growth fund popup.
 #include "game/liveops/screens/PopupGrowthFund.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <utility>
 
@@ -28,7 +26,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/services/TkGameLog.h"
-#include "game/shop/Purchaser.h"
 #include "game/shop/ShopHelper.h"
 #include "game/shop/screens/ShopTexts.h"
 #include "game/ui/PopupBuilder.h"
@@ -73,14 +70,10 @@ int32_t playerLevel() {
 
 // The store's price of the fund's product, else "$" and the configured price.
 std::string fundPrice(GrowthFundType type) {
-    const std::string iapId = GrowthFundUtils::GetGrowthFundIapId(type);
-    std::string text;
-    if (Purchaser* store = Purchaser::getInstance()) text = store->GetProductPrice(iapId);
-    if (!text.empty()) return text;
     const float price = type == GrowthFundType::Fund2
                             ? DBHelper::GetConfigFloat("growth_fund_iap_2_price", 19.99f)
                             : DBHelper::GetConfigFloat("growth_fund_iap_1_price", 4.99f);
-    return fmt::format("${}", ShopTexts::Number(price));
+    return ShopTexts::StorePrice(GrowthFundUtils::GetGrowthFundIapId(type), price);
 }
 
 void postUpdates() {

@@ -1,8 +1,6 @@
 // The battle pass purchase popup.
 #include "game/liveops/screens/PopupPurchaseBP.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <utility>
 
@@ -25,7 +23,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/services/TkGameLog.h"
-#include "game/shop/Purchaser.h"
 #include "game/shop/ShopHelper.h"
 #include "game/shop/screens/ShopTexts.h"
 #include "game/ui/ItemReward.h"
@@ -146,10 +143,7 @@ void PopupPurchaseBP::ShowOffer(const std::shared_ptr<DBShopItem>& row,
                                 const engine::Handle<engine::ui::Text>& price) {
     if (!row) return;
     const ShopItemData data = row->data.value_or(ShopItemData{});
-    std::string text;
-    if (Purchaser* store = Purchaser::getInstance()) text = store->GetProductPrice(data.iap_id.value_or(""));
-    if (text.empty()) text = fmt::format("${0}", ShopTexts::Number(data.price));
-    PopupBuilder::SetText(price, text);
+    PopupBuilder::SetText(price, ShopTexts::StorePrice(data.iap_id.value_or(""), data.price));
     GachaBoxItem* preview = box.get();
     if (preview == nullptr) return;
     preview->ShowGachaBox(row->box.value_or(""));

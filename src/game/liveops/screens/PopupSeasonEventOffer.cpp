@@ -1,8 +1,6 @@
 // The season event's offer popup, its rows and its template.
 #include "game/liveops/screens/PopupSeasonEventOffer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,7 +16,6 @@
 #include "game/liveops/SeasonEventManager.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/TkGameLog.h"
-#include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/screens/ShopTexts.h"
 #include "game/ui/MyUtilsObjects.h"
@@ -88,11 +85,8 @@ void SeasonEventOfferItem::SetOffer(const DBShopItem& shopItem) {
         PopupBuilder::SetShown(btnAd, true);
     } else if (unit == "usd") {
         PopupBuilder::SetShown(btnBuy, true);
-        std::string price;
-        if (Purchaser* store = Purchaser::getInstance())
-            price = store->GetProductPrice(shopItem.data->iap_id.value_or(""));
-        if (price.empty()) price = fmt::format("${}", ShopTexts::Number(shopItem.data->price));
-        PopupBuilder::SetText(txtPrice, price);
+        PopupBuilder::SetText(
+            txtPrice, ShopTexts::StorePrice(shopItem.data->iap_id.value_or(""), shopItem.data->price));
     }
 }
 

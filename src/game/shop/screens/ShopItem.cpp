@@ -16,7 +16,6 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/shop/Purchaser.h"
 #include "game/shop/ShopUtils.h"
 #include "game/shop/screens/ShopCardParts.h"
 #include "game/shop/screens/ShopTexts.h"
@@ -259,8 +258,7 @@ void ShopItem::showCatalogue(const DBShopItem& item, int32_t packAmount) {
     } else if (unit == "usd") {
         hidePriceIcon();
         const std::string productId = data.iap_id.value_or("");
-        std::string price = Purchaser::getInstance()->GetProductPrice(productId);
-        if (price.empty()) price = fmt::format("${}", ShopTexts::Number(data.price));
+        const std::string price = ShopTexts::StorePrice(productId, data.price);
         ShopCardParts::SetText(txtPrice, price);
         engine::log::info("IAP: On ShopItem {}: {}", productId, price);
     } else if (unit == "free") {

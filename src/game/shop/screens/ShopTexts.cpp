@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "game/shop/Purchaser.h"
+
 namespace ShopTexts {
 
 std::string GroupedThousands(int64_t value) {
@@ -29,6 +31,10 @@ std::string FillSlots(std::string format, std::initializer_list<std::string> val
             format.replace(at, slot.size(), value);
     }
     return format;
+}
+
+std::string StorePrice(const std::string& productId, float configuredPrice) {
+    return Purchaser::getInstance()->GetProductPrice(productId, fmt::format("${}", Number(configuredPrice)));
 }
 
 }  // namespace ShopTexts

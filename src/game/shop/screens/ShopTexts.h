@@ -14,5 +14,7 @@ std::string GroupedThousands(int64_t value);
 std::string Number(float value);
 // The format with every "{i}" replaced by the i-th value; slots without a value stay as they are.
 std::string FillSlots(std::string format, std::initializer_list<std::string> values);
+// The store's localised price of a product, else "$" and the configured price.
+std::string StorePrice(const std::string& productId, float configuredPrice);
 
 }  // namespace ShopTexts
