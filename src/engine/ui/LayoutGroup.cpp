@@ -490,8 +490,24 @@ void updateLayouts() {
 void rebuildLayoutNow(RectTransform& root) {
     for (const Registered& r : liveControllers(&root.transform()))
         r.controller->applyLayout(true);
-    // Sizes set below may have changed what the ancestors' groups see.
-    updateLayouts();
+    // Sizes set below may have changed what the ancestors see: recheck them, nearest first. An ancestor that
+    // changes may move or resize its other children too, and then the whole pass runs; otherwise the rest
+    // of the screen is left to the frame's pass, so a redraw costs its own subtree, not the screen.
+    std::vector<const Transform*> ancestors;
+    for (const Transform* up = root.transform().parent(); up != nullptr; up = up->parent())
+        ancestors.push_back(up);
+    std::vector<std::vector<LayoutController*>> onAncestor(ancestors.size());
+    for (const Registered& r : liveControllers(nullptr)) {
+        const auto at = std::find(ancestors.begin(), ancestors.end(), &r.component->transform());
+        if (at != ancestors.end())
+            onAncestor[static_cast<size_t>(at - ancestors.begin())].push_back(r.controller);
+    }
+    for (const auto& controllersHere : onAncestor)
+        for (LayoutController* controller : controllersHere)
+            if (controller->applyLayout(false)) {
+                updateLayouts();
+                return;
+            }
 }
 
 }  // namespace engine::ui

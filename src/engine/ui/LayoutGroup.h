@@ -175,7 +175,8 @@ private:
 
 // Applies the layout of every active group and fitter whose inputs changed, parents before children.
 void updateLayouts();
-// Applies the layout of the element and everything below it now, changed or not.
+// Applies the layout of the element and everything below it now, changed or not, then of the ancestors
+// whose inputs that changed (and the whole pass when one of them does).
 void rebuildLayoutNow(RectTransform& root);
 
 }  // namespace engine::ui

@@ -186,5 +186,35 @@ TEST_F(LayoutGroupTest, NestedGroupsSettleInOneRebuild) {
     expectRect(world(rowObject), {0, 320, 400, 80});
 }
 
+TEST_F(LayoutGroupTest, RebuildingACardReachesTheAncestorsItChanges) {
+    GameObject* content =
+        createElement("Content", &canvas()->gameObject(), {{0, 1}, {1, 1}, {0.5f, 1.0f}, {}, {0, 0}});
+    auto* column = content->addComponent<VerticalLayoutGroup>();
+    column->setChildControlHeight(true);
+    column->setChildForceExpandHeight(false);
+    content->addComponent<ContentSizeFitter>()->setVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+    std::vector<GameObject*> cards;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* card = createElement("Card" + std::to_string(i), content);
+        auto* row = card->addComponent<HorizontalLayoutGroup>();
+        row->setChildForceExpandHeight(false);
+        children(card, 2, {50.0f, 40.0f});
+        cards.push_back(card);
+    }
+    engine.step(1.0 / 60.0);
+    ASSERT_FLOAT_EQ(rectOf(*content)->size().y, 120.0f);
+
+    // Unchanged: the rebuild leaves the column and the other cards as they are.
+    rebuildLayoutNow(*rectOf(*cards[0]));
+    EXPECT_FLOAT_EQ(rectOf(*content)->size().y, 120.0f);
+
+    // A taller first card: the column grows and places the cards below it again, at once.
+    rectOf(cards[0]->transform().child(0)->gameObject())->setSizeDelta({50.0f, 100.0f});
+    rebuildLayoutNow(*rectOf(*cards[0]));
+    EXPECT_FLOAT_EQ(rectOf(*cards[0])->size().y, 100.0f);
+    EXPECT_FLOAT_EQ(rectOf(*content)->size().y, 180.0f);
+    EXPECT_FLOAT_EQ(world(cards[1]).y + world(cards[1]).height, world(cards[0]).y);
+}
+
 }  // namespace
 }  // namespace engine::ui
