@@ -156,12 +156,24 @@ uint64_t LayoutGroup::childSignature(const RectTransform& child) const {
     return h.h;
 }
 
-uint64_t LayoutGroup::signature() const {
+namespace {
+
+uint64_t idOf(const RectTransform& child) {
+    return (static_cast<uint64_t>(child.id().index) << 32) | child.id().generation;
+}
+
+}  // namespace
+
+uint64_t LayoutGroup::signature(std::vector<ChildSeen>* seen) const {
     Hasher h;
     h.add(settingsVersion_);
     h.add(rect().rect().size());
-    for (const RectTransform* child : layoutChildren())
-        h.add(childSignature(*child));
+    if (seen != nullptr) seen->clear();
+    for (const RectTransform* child : layoutChildren()) {
+        const uint64_t childHash = childSignature(*child);
+        h.add(childHash);
+        if (seen != nullptr) seen->push_back({idOf(*child), child->transform().siblingIndex(), childHash});
+    }
     return h.h;
 }
 
@@ -169,8 +181,18 @@ bool LayoutGroup::applyLayout(bool force) {
     if (!force && signature() == applied_) return false;
     place(0);
     place(1);
-    applied_ = signature();
+    applied_ = signature(&seen_);
     return true;
+}
+
+bool LayoutGroup::laidOutWith(const RectTransform& child) const {
+    const uint64_t id = idOf(child);
+    const auto seen =
+        std::find_if(seen_.begin(), seen_.end(), [id](const ChildSeen& c) { return c.id == id; });
+    const bool placed = child.transform().parent() == &transform() && !ignoredByLayout(child);
+    if (!placed) return seen == seen_.end();
+    return seen != seen_.end() && seen->siblingIndex == child.transform().siblingIndex() &&
+           seen->signature == childSignature(child);
 }
 
 void LayoutGroup::rebuildNow() {
@@ -490,24 +512,11 @@ void updateLayouts() {
 void rebuildLayoutNow(RectTransform& root) {
     for (const Registered& r : liveControllers(&root.transform()))
         r.controller->applyLayout(true);
-    // Sizes set below may have changed what the ancestors see: recheck them, nearest first. An ancestor that
-    // changes may move or resize its other children too, and then the whole pass runs; otherwise the rest
-    // of the screen is left to the frame's pass, so a redraw costs its own subtree, not the screen.
-    std::vector<const Transform*> ancestors;
-    for (const Transform* up = root.transform().parent(); up != nullptr; up = up->parent())
-        ancestors.push_back(up);
-    std::vector<std::vector<LayoutController*>> onAncestor(ancestors.size());
-    for (const Registered& r : liveControllers(nullptr)) {
-        const auto at = std::find(ancestors.begin(), ancestors.end(), &r.component->transform());
-        if (at != ancestors.end())
-            onAncestor[static_cast<size_t>(at - ancestors.begin())].push_back(r.controller);
-    }
-    for (const auto& controllersHere : onAncestor)
-        for (LayoutController* controller : controllersHere)
-            if (controller->applyLayout(false)) {
-                updateLayouts();
-                return;
-            }
+    // Only the parent's group reads the element. When it reads what it read at its last layout, nothing above
+    // changes and a redraw costs its own subtree; otherwise the sizes set below may change the ancestors.
+    const Transform* parent = root.transform().parent();
+    const LayoutGroup* group = parent != nullptr ? parent->gameObject().getComponent<LayoutGroup>() : nullptr;
+    if (group != nullptr && group->isActiveAndEnabled() && !group->laidOutWith(root)) updateLayouts();
 }
 
 }  // namespace engine::ui

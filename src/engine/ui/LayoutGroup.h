@@ -50,6 +50,9 @@ public:
 
     // The children it places, in order.
     std::vector<RectTransform*> layoutChildren() const;
+    // Whether what the group reads of `child` (its size inputs and place among the children, or that it is
+    // left out) is what it read at its last layout.
+    bool laidOutWith(const RectTransform& child) const;
 
 protected:
     void awake() override;
@@ -70,12 +73,19 @@ protected:
     void settingsChanged() { ++settingsVersion_; }
 
 private:
-    uint64_t signature() const;
+    struct ChildSeen {
+        uint64_t id;
+        int32_t siblingIndex;
+        uint64_t signature;
+    };
+    // The digest of the group's inputs; with `seen`, also what it reads of each child.
+    uint64_t signature(std::vector<ChildSeen>* seen = nullptr) const;
 
     Padding padding_;
     Alignment alignment_ = Alignment::UpperLeft;
     uint64_t settingsVersion_ = 1;
     uint64_t applied_ = 0;
+    std::vector<ChildSeen> seen_;
 };
 
 // A row (horizontal) or a column (vertical).
@@ -175,8 +185,8 @@ private:
 
 // Applies the layout of every active group and fitter whose inputs changed, parents before children.
 void updateLayouts();
-// Applies the layout of the element and everything below it now, changed or not, then of the ancestors
-// whose inputs that changed (and the whole pass when one of them does).
+// Applies the layout of the element and everything below it now, changed or not; when that changed what the
+// parent's group reads of the element, the whole pass follows.
 void rebuildLayoutNow(RectTransform& root);
 
 }  // namespace engine::ui
