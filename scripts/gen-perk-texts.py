@@ -13,6 +13,10 @@ committed; the game reads it and never runs this script. Edit here, run
 from battle_tables import load_battle_tables
 from language_texts import read_language, write_language
 
+# The shop titles its categories with texts of the same shared keys, and its currency tab finds the gold
+# section by the word "Gold" in its title: a perk whose code names a shop category keeps the title there.
+SHOP_CATEGORY_TITLES = {"Gold": "Gold"}
+
 # What a passive value raises, as the card says it.
 PASSIVE_STATS = {
     "bonus_speed": "move speed", "damage_reduction": "damage reduction", "hp_max": "max health",
@@ -114,7 +118,8 @@ def main():
     for row in battle.PERKS:
         for key, text in perk_texts(row).items():
             generated["Perk/" + key] = {"en": text}
-        generated["Default/" + row["name_code"]] = {"en": general_text(row, by_code)}
+        code = row["name_code"]
+        generated["Default/" + code] = {"en": SHOP_CATEGORY_TITLES.get(code) or general_text(row, by_code)}
     for key in generated:
         if key.startswith("Default/"):
             for other in language:

@@ -35,6 +35,7 @@
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
 #include "game/liveops/screens/BattlePassWidgets.h"
+#include "game/liveops/screens/ButtonSeasonEventController.h"
 #include "game/modes/SpecialEventUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/Challenge7DaysUtils.h"
@@ -138,6 +139,11 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
     place(kRightButtons, true);
     // The battle-pass button counts the season down under its caption.
     ButtonBattlePass::Build(notices->btnBattlePass.get());
+    // The season-event button names the configured event in its caption.
+    if (engine::GameObject* season = notices->_BtnSeasonEvent.get()) {
+        auto* naming = season->addComponent<ButtonSeasonEventController>();
+        naming->m_LbEventName = PopupBuilder::CaptionOf(season->getComponent<engine::ui::Button>());
+    }
     // The chapter-chest button opens the world achievements.
     if (engine::GameObject* chest = notices->btnChapterChest.get())
         if (auto* button = chest->getComponent<engine::ui::Button>())

@@ -1,7 +1,7 @@
 // Covers the home buttons down the right edge by widget name over the headless home: shown by their
 // features, their dots by the stored state (piggy bank, growth fund, daily reward, daily event, ad rewards,
-// season event, mail), the home offer, the patrol day check, and the mail dot and the season-end refund
-// against the loopback game server.
+// season event, mail), the season-event button's name, the home offer, the patrol day check, and the mail
+// dot and the season-end refund against the loopback game server.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDriver.h"
 #include "game-server/GameServer.h"
@@ -50,6 +51,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/shop/screens/PopupOffer.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
@@ -373,6 +375,9 @@ TEST_F(HomeNoticeChecksTest, TheSeasonEventDotsForASpinTokenOrAnUnclaimedQuestAn
     notices->CheckGameFeaturesUnlockStatus();
     EXPECT_TRUE(shown(&HomeNotices::_BtnSeasonEvent));
     EXPECT_TRUE(shown(&HomeNotices::btnSeasonEventOffer));
+    run(0.1);
+    auto* seasonButton = notices->_BtnSeasonEvent->getComponent<engine::ui::Button>();
+    EXPECT_EQ(PopupBuilder::CaptionOf(seasonButton)->text(), "Spring") << "the button names the event";
     SeasonEventData& state = *data().season_event_data;
     EXPECT_EQ(state.last_day_login, 3) << "the event's day 3 recorded";
     EXPECT_EQ(state.login_count, 1);

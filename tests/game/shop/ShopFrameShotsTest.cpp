@@ -1,7 +1,7 @@
 // Covers what the summon tab, the package tab and the shop popup draw: headless screenshots of the home
 // shop's summon page with its three cards (shop-summon-tab.png), of its package page with the offer
 // carousel over the ruby packs (shop-package-tab.png) and of the shop popup over the shipped catalogue with
-// its containers (shop-popup.png), in the test temp folder.
+// its containers (shop-popup.png), in the test temp folder; and the shipped sections the currency tab shows.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/shop/screens/PopupShop.h"
+#include "game/shop/screens/ShopContainers.h"
 #include "game/shop/screens/ShopItem.h"
 #include "game/shop/screens/ShopOffer.h"
 #include "game/shop/screens/ShopOfferItem.h"
@@ -127,6 +128,20 @@ TEST_F(ShopFrameShotsTest, TheShopPopupShowsItsHeaderTabsAndContainers) {
     ASSERT_TRUE(image);
     EXPECT_GE(popup->_SceneShop->listShopItems.size(), 8u);
     EXPECT_TRUE(popup->btnNoAds->activeSelf());
+}
+
+TEST_F(ShopFrameShotsTest, TheCurrencyTabOfTheShippedShopShowsTheGoldAndRubySections) {
+    gameData->level = 4;
+    UI::Shop::PopupShop* popup = UI::Shop::PopupShop::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    popup->OnTabSelected(UI::Shop::PopupShop::kTabCurrency);
+    run(0.5);
+    std::vector<std::string> titles;
+    for (auto* container : popup->_panelShop->getComponentsInChildren<UI::Shop::ShopCardContainer>(true))
+        if (container->gameObject().activeSelf()) titles.push_back(container->txtTitle->text());
+    // The gold section's title shares its text key with the gold perk; it must still read as a title.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Gold", "Ruby Packs"}));
 }
 
 }  // namespace
