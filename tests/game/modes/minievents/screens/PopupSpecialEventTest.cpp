@@ -2,7 +2,7 @@
 // countdown's three texts and its real-time tick, the refill post observed only while shown, the new-day
 // check on show, the dice board and whack-a-mole opened with the hub closing, the ball game asked of the
 // scene loader by name (a clear error while no such scene is registered), a hide undone by a quick show, and
-// a screenshot of the three cards.
+// a screenshot of the three cards; with the interface animations off a hide leaves nothing faded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,7 @@
 #include "game/modes/minievents/screens/PopupSpecialEvent.h"
 #include "game/modes/minievents/whackamole/PopupWhackAMole.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameSetting.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/MyUtilsObjects.h"
@@ -56,6 +57,7 @@ protected:
         sentanalytics::Clear();
     }
     void TearDown() override {
+        GameSetting::getInstance()->ANIM_UI = true;
         if (PopupMonopoly* board = PopupMonopoly::Instance()) board->RemovePopup();
         if (PopupWhackAMole* field = PopupWhackAMole::Instance()) field->RemovePopup();
         if (PopupWhackAMoleRule* rules = PopupWhackAMoleRule::Instance()) rules->RemovePopup();
@@ -305,6 +307,23 @@ TEST_F(PopupSpecialEventTest, AShowRightAfterAHideKeepsTheHubOpen) {
         hub->animShowUI->gameObject().getComponent<engine::ui::CanvasGroup>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->alpha(), 1.0f) << "the panel has faded back in";
+}
+
+TEST_F(PopupSpecialEventTest, WithTheInterfaceAnimationsOffTheHubShowsAgainAfterAHide) {
+    seOpenEvent(MiniEventType::Monopoly, 2, 0);
+    GameSetting::getInstance()->ANIM_UI = false;
+    PopupSpecialEvent* hub = seShowHub();
+    ASSERT_NE(hub, nullptr);
+    hub->Hide();
+    run(0.5);
+    ASSERT_FALSE(hub->gameObject().activeSelf());
+    hub->Show();
+    run(0.5);
+    const engine::ui::CanvasGroup* panel =
+        hub->animShowUI->gameObject().getComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+    EXPECT_TRUE(panel->blocksRaycasts());
 }
 
 TEST_F(PopupSpecialEventTest, AScreenshotShowsTheThreeCards) {
