@@ -98,6 +98,15 @@ MINI_EVENT_TEXTS = {
     "mini_event_punball_play": "Play now!",
 }
 
+# The special-event hub: its title, each card's event name (its name code) and the cards' play button.
+SPECIAL_EVENT_TEXTS = {
+    "special_event_title": "Special Events",
+    "special_event_play": "Play",
+    "mini_event_monopoly": "Dice Board",
+    "mini_event_whackamole": "Whack-a-Mole",
+    "mini_event_punball": "Punball",
+}
+
 # The whack-a-mole popup: the special-mole notice, the refused close and play, the panel and the rules.
 WHACK_A_MOLE_TEXTS = {
     "whack_a_mole_title": "Whack-a-Mole",
@@ -285,6 +294,7 @@ def with_shipped_names(texts, language):
 def main():
     texts = {category: dict(codes) for category, codes in TEXTS.items()}
     texts["MiniEvent"].update(MINI_EVENT_TEXTS)
+    texts["MiniEvent"].update(SPECIAL_EVENT_TEXTS)
     texts["MiniEvent"].update(WHACK_A_MOLE_TEXTS)
     texts["MiniEvent"].update(MONOPOLY_TEXTS)
     texts["Castle"].update(CASTLE_TEXTS)

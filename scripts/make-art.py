@@ -1191,6 +1191,19 @@ def die_face(path: str) -> Image.Image:
     return out
 
 
+# The special-event hub's cards: each event's picture on a tile of its card's colour, and the ball game's token.
+SPECIAL_EVENT_LOOK = {"icon_monopoly": ("🎲", (58, 100, 168)), "icon_whackamole": ("🔨", (79, 138, 58)),
+                      "icon_punball": ("🎱", (132, 72, 154))}
+
+
+def special_event_picture(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if name in SPECIAL_EVENT_LOOK:
+        char, colour = SPECIAL_EVENT_LOOK[name]
+        return on_tile(char, shade(colour, 1.25))
+    return emoji("🔵", 64)
+
+
 SPRITES += [f"Images/UI/Monopoly/slot_{kind}" for kind in MONOPOLY_SLOT_COLOURS]
 SPRITES += [f"MonopolyDice/face_{face}" for face in DIE_PIPS]
 
@@ -1198,6 +1211,7 @@ SPRITES += [f"MonopolyDice/face_{face}" for face in DIE_PIPS]
 FAMILIES = [
     (r"^Images/UI/Monopoly/slot_", lambda p: nine_slice(panel(MONOPOLY_SLOT_COLOURS[p.rsplit("_", 1)[1]]), 36)),
     (r"^Images/UI/Monopoly/icon_token$", lambda p: emoji("🎟️", 64)),
+    (r"^Images/UI/MiniEvent/SpecialEvent/", special_event_picture),
     (r"^MonopolyDice/face_", die_face),
     (r"^Images/UI/SeasonEvent/wheel$", lambda p: wheel(512)),
     (r"^Images/UI/Castle/Graveyard/", graveyard_picture),

@@ -25,7 +25,7 @@
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
 #include "game/liveops/screens/LiveOpsPopups.h"
-#include "game/modes/screens/EventPopups.h"
+#include "game/modes/minievents/screens/PopupSpecialEvent.h"
 #include "game/modes/screens/PopupDailyEvent.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"

@@ -71,6 +71,7 @@
 #include "game/modes/dungeons/screens/PopupChallengeBalrogSpin.h"
 #include "game/modes/minievents/monopoly/PopupChooseDice.h"
 #include "game/modes/minievents/monopoly/PopupMonopoly.h"
+#include "game/modes/minievents/screens/PopupSpecialEvent.h"
 #include "game/quests/screens/PopupAchievementComplete.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/PopupDailyQuest.h"
@@ -211,6 +212,7 @@ constexpr Entry kEntries[] = {
     {PopupDungeonInformation::kTemplatePath, Closes},
     {PopupMonopoly::kTemplatePath, Closes},
     {PopupChooseDice::kTemplatePath, Closes},
+    {PopupSpecialEvent::kTemplatePath, Closes},
     // quests/
     {PopupWorldAchievement::kTemplatePath, Closes},
     {PopupAchievementComplete::kTemplatePath, None},
@@ -294,6 +296,7 @@ void Register(engine::Resources& resources) {
                                    &PopupUpgradeHeroResult::BuildTemplate);
     resources.registerTemplateOnce(PopupMonopoly::kTemplatePath, &PopupMonopoly::BuildTemplate);
     resources.registerTemplateOnce(PopupChooseDice::kTemplatePath, &PopupChooseDice::BuildTemplate);
+    resources.registerTemplateOnce(PopupSpecialEvent::kTemplatePath, &PopupSpecialEvent::BuildTemplate);
     resources.registerTemplateOnce(PopupUpgradeTalent::kTemplatePath, &PopupUpgradeTalent::BuildTemplate);
     resources.registerTemplateOnce(UI::Equipment::PopupPowerUp::kTemplatePath,
                                    &UI::Equipment::PopupPowerUp::BuildTemplate);

@@ -59,6 +59,8 @@ void SceneConfig::LoadSceneAsyncSimple(const std::string& sceneName, FinishCallb
 engine::Task<void> SceneConfig::LoadSceneSimple(std::string sceneName, FinishCallback finishCallback) {
     SimpleLog::Log("Load scene Start: " + sceneName);
     const auto load = requestLoad(sceneName);
+    // A scene that is not registered never loads (the scene manager logs it): stop waiting for it.
+    if (load->failed()) co_return;
     while (!load->isDone())
         co_await engine::nextFrame();
     SimpleLog::Log("Load scene Done: " + sceneName);
@@ -86,6 +88,7 @@ engine::Task<void> SceneConfig::DoLoadSceneAsync(std::string sceneName, Progress
     }
     const float realLoadPercent = 100.0f - progress;
     const auto operation = requestLoad(sceneName);
+    if (operation->failed()) co_return;
     while (!operation->isDone()) {
         co_await engine::nextFrame();
         const float real = operation->progress();

@@ -97,6 +97,8 @@ void AnimShowUI::AnimShow() {
 }
 
 void AnimShowUI::AnimHide() {
+    // With the animations off no show plays either, so a hide must not leave the element faded or shrunk.
+    if (!animationsOn()) return;
     stopRunning();
     switch (m_AnimType) {
         case AnimType::Scale:
