@@ -48,6 +48,11 @@ Vec2 ScrollRect::contentSize() const {
     return content ? content->size() : Vec2{};
 }
 
+bool ScrollRect::measurable() const {
+    const Vec3 scale = viewport().transform().lossyScale();
+    return std::abs(scale.x) > 1e-6f && std::abs(scale.y) > 1e-6f;
+}
+
 ScrollRect::Bounds ScrollRect::viewBounds() const {
     const Rect r = viewport().rect();
     return {r.min(), r.max()};
@@ -82,7 +87,7 @@ ScrollRect::Bounds ScrollRect::contentBounds() const {
 
 Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
     Vec2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
+    if (movementType_ == MovementType::Unrestricted || !measurable()) return offset;
     const Bounds v = viewBounds();
     Bounds c = contentBounds();
     if (horizontal_) {
@@ -123,7 +128,7 @@ void ScrollRect::setNormalizedPosition(Vec2 position) {
 
 void ScrollRect::setNormalizedPosition(float value, int axis) {
     RectTransform* content = content_.get();
-    if (content == nullptr || std::isnan(value)) return;
+    if (content == nullptr || std::isnan(value) || !measurable()) return;
     updateLayouts();
     const Bounds v = viewBounds();
     const Bounds c = contentBounds();

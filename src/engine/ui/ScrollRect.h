@@ -94,6 +94,9 @@ private:
         float speed = 0.5f;
     };
 
+    // Whether the view can be measured: a view scaled to nothing (a popup growing from scale 0) cannot, and
+    // the content stays where it is until it can.
+    bool measurable() const;
     Bounds viewBounds() const;
     Bounds contentBounds() const;
     Vec2 calculateOffset(Vec2 delta) const;

@@ -1,6 +1,6 @@
 // Scroll views: a drag moves the content, a fling coasts and slows down, elastic content springs back,
 // clamped content never leaves its bounds, the normalised position reads and sets the view, and gliding
-// brings an item into focus.
+// brings an item into focus; a view scaled to nothing moves nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,6 +125,30 @@ TEST_F(ScrollRectTest, ValueListenersHearTheContentMove) {
     EXPECT_EQ(heard, 1);
     driver.frames(3);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ScrollRectTest, AViewScaledToNothingLeavesItsContentWhereItWas) {
+    // A popup's show animation grows its panel from scale 0: the view cannot be measured meanwhile.
+    GameObject* panel =
+        createElement("Panel", &canvas()->gameObject(), ElementOptions::at({0, 0}, {0, 0}, {400, 600}));
+    ScrollViewOptions options;
+    ScrollRect* view =
+        createScrollView("List", panel, ElementOptions::at({0, 0}, {0, 0}, {400, 600}), options);
+    GameObject* content = &view->content()->gameObject();
+    auto* column = content->addComponent<VerticalLayoutGroup>();
+    column->setChildForceExpandHeight(false);
+    content->addComponent<ContentSizeFitter>()->setVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+    for (int i = 0; i < 10; ++i)
+        createElement("Row" + std::to_string(i), content, ElementOptions::at({0.5f, 0.5f}, {}, {400, 100}));
+    panel->transform().setLocalScale({0.0f, 0.0f, 1.0f});
+    driver.frames(30);
+    view->setVerticalNormalizedPosition(1.0f);
+    driver.frames(30);
+    EXPECT_FLOAT_EQ(contentY(view), 0.0f);
+    panel->transform().setLocalScale({1.0f, 1.0f, 1.0f});
+    driver.frames(30);
+    EXPECT_FLOAT_EQ(contentY(view), 0.0f);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
 }  // namespace
