@@ -647,6 +647,16 @@ def watch_ad_rewards():
                      row("daily_mission", 5, 0.25, 50, 10, 3)])
 
 
+# The daily ad-rewards track: one step per watched ad, back to step 1 at local midnight.
+AD_REWARD_STEPS = [[reward("gold", 3000)], [reward("ruby", 20)], [reward("hero_material", 20)],
+                   [reward("gold", 8000)], [reward("ruby", 50)]]
+
+
+def ad_rewards():
+    return numbered([{"reward_id": 100 + goal, "goal": goal, "rewards": rewards, "data": {}}
+                     for goal, rewards in enumerate(AD_REWARD_STEPS, 1)])
+
+
 # The in-battle ad boosts: weights out of 100 and a value per world.
 AD_BOOSTS = [
     ("adboost_life", "life", "add", 30, [1, 1, 2, 2, 2, 3, 3, 3], "Extra Life"),
@@ -669,7 +679,9 @@ def ad_offer_texts():
     flying = {"flying_box_title": "FLYING BOX", "flying_box_desc_Ruby": "Watch an ad to get free rubies!",
               "flying_box_desc_Gold": "Short of gold? Watch an ad to get some!",
               "flying_box_desc_Cooldown": "Watch an ad: skills cool down 40% faster for 15 minutes!"}
-    return {"Default": texts, "Home": flying}
+    track = {"ad_reward_title": "Watch videos", "ad_reward_time_desc": "Watch ads to gain rewards",
+             "ad_reward_claim": "CLAIM", "ad_reward_locked": "LOCKED", "ad_reward_claimed": "CLAIMED"}
+    return {"Default": texts, "Home": flying, "AdRewards": track}
 
 
 # ---- favours -------------------------------------------------------------------------------------------------
@@ -922,6 +934,7 @@ def main():
     write("DBConfigVersion", config_versions())
     write("DBWatchAdReward", watch_ad_rewards())
     write("DBAdBoost", ad_boosts())
+    write("DBAdRewards", ad_rewards())
     add_missing_english(ad_offer_texts())
     write("DBGraveyardReward", graveyard_rewards())
     write("DBFavour", favours())

@@ -11,6 +11,7 @@
 #include "game/account/screens/PopupUserProfile.h"
 #include "game/ads/screens/FlyingBoxObject.h"
 #include "game/ads/screens/PopupAdBoost.h"
+#include "game/ads/screens/PopupAdRewards.h"
 #include "game/ads/screens/PopupFavour.h"
 #include "game/ads/screens/PopupFlyingBox.h"
 #include "game/ads/screens/PopupInterRewards.h"
@@ -228,6 +229,7 @@ constexpr Entry kEntries[] = {
     {PopupVipAds::kTemplatePath, Closes},
     {PopupFlyingBox::kTemplatePath, Closes},
     {FlyingBoxObject::kTemplatePath, None},
+    {PopupAdRewards::kTemplatePath, Closes},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
     {PopupWeapon::kTemplatePath, Closes},
@@ -325,6 +327,7 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
     resources.registerTemplateOnce(PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
     resources.registerTemplateOnce(FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
+    resources.registerTemplateOnce(PopupAdRewards::kTemplatePath, &PopupAdRewards::BuildTemplate);
     resources.registerTemplateOnce(SkillSlotItem::kTemplatePath, &SkillSlotItem::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     GearPopups::RegisterTemplates(resources);
