@@ -647,6 +647,12 @@ def watch_ad_rewards():
                      row("daily_mission", 5, 0.25, 50, 10, 3)])
 
 
+# The placements capped per time frame: the start chest at most once a day (frames of 1440 minutes counted
+# from the player's first start), offered whenever allowed.
+def mediations():
+    return numbered([{"version": 1, "placement": "RewardMenuChest", "cap": 1, "pace": 1440, "chance": 10000}])
+
+
 # The daily ad-rewards track: one step per watched ad, back to step 1 at local midnight.
 AD_REWARD_STEPS = [[reward("gold", 3000)], [reward("ruby", 20)], [reward("hero_material", 20)],
                    [reward("gold", 8000)], [reward("ruby", 50)]]
@@ -681,6 +687,8 @@ def ad_offer_texts():
               "flying_box_desc_Cooldown": "Watch an ad: skills cool down 40% faster for 15 minutes!"}
     track = {"ad_reward_title": "Watch videos", "ad_reward_time_desc": "Watch ads to gain rewards",
              "ad_reward_claim": "CLAIM", "ad_reward_locked": "LOCKED", "ad_reward_claimed": "CLAIMED"}
+    flying.update({"home_ads_ruby_title": "FREE RUBIES", "home_ads_ruby_msg": "Watch an ad to get free rubies!",
+                   "start_chest_title": "FREE CHEST", "start_chest_msg": "Watch an ad to open a chest of:"})
     return {"Default": texts, "Home": flying, "AdRewards": track}
 
 
@@ -935,6 +943,7 @@ def main():
     write("DBWatchAdReward", watch_ad_rewards())
     write("DBAdBoost", ad_boosts())
     write("DBAdRewards", ad_rewards())
+    write("DBMediation", mediations())
     add_missing_english(ad_offer_texts())
     write("DBGraveyardReward", graveyard_rewards())
     write("DBFavour", favours())
