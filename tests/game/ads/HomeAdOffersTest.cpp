@@ -246,4 +246,24 @@ TEST_F(StartChestTest, AClaimPaysTheChestCountsEachOpenChestOnceAndEndsTheFrame)
     EXPECT_TRUE(PopupStartChest::CheckShowReward()) << "the next frame";
 }
 
+TEST_F(StartChestTest, AChestBoxWithoutRowsGrantsNothingAndKeepsTheOfferOpen) {
+    setConfig({{"start_chest", "NoSuchBox"}});
+    ASSERT_TRUE(PopupStartChest::CheckShowReward());
+    PopupStartChest* popup = shown<PopupStartChest>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_gachaBox, "NoSuchBox");
+    const std::vector<int32_t> counters = chestCounters();
+    const double gold = DBHelper::GetGameData()->gold;
+    adtest::queueRewarded({true});
+    popup->ClickWatchAd();
+    runFor(adtest::kRewardedCloseSeconds + 0.2);
+    EXPECT_EQ(shown<PopupStartChest>(), popup);
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold);
+    EXPECT_EQ(chestCounters(), counters) << "no chest was opened";
+    const auto row = MediationUtils::GetMediation(MediationUtils::StartChest);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(MediationUtils::GetMediationDone(*row));
+    EXPECT_EQ(shown<PopupChestOpen2>(), nullptr);
+}
+
 }  // namespace
