@@ -366,7 +366,8 @@ public:
     // no ad unless it is the current step. Once the ad has paid, on the main thread, and only while the step
     // is still the current one, grants its rewards under "claim_ad_reward" (custom data "reward_id" and
     // "reward_goal"), raises the ladder step by one and saves the grant with its uploads. `done` gets the
-    // reply once: success 1 with the grant, else success 0 (error 0) with nothing changed.
+    // reply once: success 1 with the grant, else a refusal with nothing changed (error 0 for an ad not
+    // earned or a step no longer current).
     static void ClaimAdRewards(
         const DBAdRewards& reward,
         std::function<void(std::shared_ptr<DataServices::API::Response::BaseRewardResponse>)> done);
