@@ -647,6 +647,22 @@ def watch_ad_rewards():
                      row("daily_mission", 5, 0.25, 50, 10, 3)])
 
 
+# The placements capped per time frame: the start chest at most once a day (frames of 1440 minutes counted
+# from the player's first start), offered whenever allowed.
+def mediations():
+    return numbered([{"version": 1, "placement": "RewardMenuChest", "cap": 1, "pace": 1440, "chance": 10000}])
+
+
+# The daily ad-rewards track: one step per watched ad, back to step 1 at local midnight.
+AD_REWARD_STEPS = [[reward("gold", 3000)], [reward("ruby", 20)], [reward("hero_material", 20)],
+                   [reward("gold", 8000)], [reward("ruby", 50)]]
+
+
+def ad_rewards():
+    return numbered([{"reward_id": 100 + goal, "goal": goal, "rewards": rewards, "data": {}}
+                     for goal, rewards in enumerate(AD_REWARD_STEPS, 1)])
+
+
 # The in-battle ad boosts: weights out of 100 and a value per world.
 AD_BOOSTS = [
     ("adboost_life", "life", "add", 30, [1, 1, 2, 2, 2, 3, 3, 3], "Extra Life"),
@@ -669,7 +685,11 @@ def ad_offer_texts():
     flying = {"flying_box_title": "FLYING BOX", "flying_box_desc_Ruby": "Watch an ad to get free rubies!",
               "flying_box_desc_Gold": "Short of gold? Watch an ad to get some!",
               "flying_box_desc_Cooldown": "Watch an ad: skills cool down 40% faster for 15 minutes!"}
-    return {"Default": texts, "Home": flying}
+    track = {"ad_reward_title": "Watch videos", "ad_reward_time_desc": "Watch ads to gain rewards",
+             "ad_reward_claim": "CLAIM", "ad_reward_locked": "LOCKED", "ad_reward_claimed": "CLAIMED"}
+    flying.update({"home_ads_ruby_title": "FREE RUBIES", "home_ads_ruby_msg": "Watch an ad to get free rubies!",
+                   "start_chest_title": "FREE CHEST", "start_chest_msg": "Watch an ad to open a chest of:"})
+    return {"Default": texts, "Home": flying, "AdRewards": track}
 
 
 # ---- favours -------------------------------------------------------------------------------------------------
@@ -922,6 +942,8 @@ def main():
     write("DBConfigVersion", config_versions())
     write("DBWatchAdReward", watch_ad_rewards())
     write("DBAdBoost", ad_boosts())
+    write("DBAdRewards", ad_rewards())
+    write("DBMediation", mediations())
     add_missing_english(ad_offer_texts())
     write("DBGraveyardReward", graveyard_rewards())
     write("DBFavour", favours())

@@ -19,21 +19,31 @@
 
 namespace DBHelper {
 
-namespace {
+RecordList<DBAdRewards> GetDBAdRewards() {
+    return GetList<DBAdRewards>();
+}
 
-constexpr const char* kLastDayKey = "ad_rewards_last_day";
+double GetAdRewardsTimeRemainInSeconds() {
+    const engine::DateTime now = engine::Clock::Now();
+    return (now.Date().AddDays(1) - now).TotalSeconds();
+}
 
-}  // namespace
+engine::DateTime GetAdRewardsLastDay() {
+    const std::optional<engine::DateTime> stored =
+        engine::DateTime::Parse(UserData::GetDataString(ad_rewards_last_day, std::string()));
+    if (stored) return stored->Date();
+    return engine::Clock::Now().Date().AddDays(-2);
+}
+
+void SetAdRewardsLastTime() {
+    UserData::SetDataString(ad_rewards_last_day, engine::Clock::Now().Date().ToSqlText());
+}
 
 bool IsNewDailyAdRewards() {
     const auto gameData = GetGameData();
     if (!gameData || !gameData->data) return false;
-    const engine::DateTime today = engine::Clock::Now().Date();
-    const std::optional<engine::DateTime> stored =
-        engine::DateTime::Parse(UserData::GetDataString(kLastDayKey, std::string()));
-    const engine::DateTime last = stored ? stored->Date() : today.AddDays(-2);
-    if (last == today) return false;
-    UserData::SetDataString(kLastDayKey, today.ToSqlText());
+    if (GetAdRewardsLastDay() == engine::Clock::Now().Date()) return false;
+    SetAdRewardsLastTime();
     gameData->data->ResetAdReward();
     SaveGameData(gameData, false);
     return true;
@@ -44,7 +54,7 @@ bool CanShowAdRewardsNoti() {
     if (!gameData || !gameData->data) return false;
     const std::shared_ptr<DataAdRewards> track = gameData->data->GetAdRewards();
     const int32_t step = track ? track->current_level : 1;
-    return static_cast<int32_t>(GetList<DBAdRewards>().size()) >= step;
+    return static_cast<int32_t>(GetDBAdRewards().size()) >= step;
 }
 
 std::shared_ptr<DBWatchAdReward> GetWatchAdReward(const std::optional<std::string>& location) {

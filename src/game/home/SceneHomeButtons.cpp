@@ -5,8 +5,9 @@
 
 #include "engine/time/DateTime.h"
 #include "game/account/screens/PopupGiftCode.h"
-#include "game/ads/screens/AdPopups.h"
+#include "game/ads/screens/PopupAdRewards.h"
 #include "game/ads/screens/PopupFavour.h"
+#include "game/ads/screens/PopupHomeAdsRuby.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"

@@ -1,14 +1,20 @@
 // The rules that pay for watched ads and world achievements: a placement's ad reward, the reward after an
 // interstitial, the ad-reward ladder, the buy-gold popup's ad and an achievement's reward.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/models/DataAdRewards.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/RewardPayloads.h"
 #include "game/quests/AchievementUtils.h"
@@ -93,35 +99,52 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ReceiveInterReward(const Offer
 
 namespace {
 
-// The ladder step paid once its ad has paid: granted to the game data cached at that moment.
-void payAdLadderStep(const DBAdRewards& reward) {
+// The ladder's current step; 0 without a progress record.
+int32_t currentAdLadderStep() {
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return 0;
+    return gameData->data->GetAdRewards()->current_level;
+}
+
+// The ladder step paid once its ad has paid, granted to the game data cached at that moment while it is
+// still the current step: a second claim of the same step (an ad bought away answers at once) pays nothing.
+std::shared_ptr<BaseRewardResponse> payAdLadderStep(const DBAdRewards& reward) {
     const char* rule = "ClaimAdRewards";
     std::shared_ptr<BaseRewardResponse> refusal;
     auto gameData = gameDataWithProgress(rule, refusal);
-    if (!gameData) return;
+    if (!gameData) return refusal;
+    const std::shared_ptr<DataAdRewards> ladder = gameData->data->GetAdRewards();
+    if (ladder->current_level != reward.goal) {
+        engine::log::warn("{}: step {} is no longer the current step {}; nothing was granted", rule,
+                          reward.goal, ladder->current_level);
+        return refused<BaseRewardResponse>(0);
+    }
     OrderedMap<std::string, std::string> customData;
     customData.set("reward_id", std::to_string(reward.reward_id));
     customData.set("reward_goal", std::to_string(reward.goal));
     std::shared_ptr<BaseRewardData> grant =
         OfflineLogic::GetReward(*offerOf(reward.rewards), gameData, "claim_ad_reward", &customData);
-    gameData->data->GetAdRewards()->current_level += 1;
-    if (!saveGrantRowsIfListed(rule, gameData, grant.get())) return;
-    TaskCreator::AddTaskUpdateGameData();
+    if (!grant) return refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    ladder->current_level += 1;
+    if (!saveGrant(rule, gameData, *grant)) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
     if (engine::World::current() != nullptr) ScreenCalls::HeaderUpdates.callIfAny();
+    auto reply = succeeded<BaseRewardResponse>();
+    reply->data = std::move(grant);
+    return reply;
 }
 
 }  // namespace
 
-// The ad service may report more than once (a missed ad, then its retry): the step is paid at the first
-// report of a paid ad only.
-std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimAdRewards(const DBAdRewards& reward) {
-    auto paid = std::make_shared<bool>(false);
-    TkAdUtils::ShowAds("claim_ad_reward", [reward, paid](bool earned) {
-        if (!earned || *paid) return;
-        *paid = true;
-        payAdLadderStep(reward);
+// The ad service answers once, and refuses a second request while one is pending, so one tap is one ad.
+void OfflineLogic::ClaimAdRewards(const DBAdRewards& reward,
+                                  std::function<void(std::shared_ptr<BaseRewardResponse>)> done) {
+    if (currentAdLadderStep() != reward.goal) {
+        if (done) done(refused<BaseRewardResponse>(0));
+        return;
+    }
+    TkAdUtils::ShowAds("claim_ad_reward", [reward, done = std::move(done)](bool earned) {
+        std::shared_ptr<BaseRewardResponse> reply =
+            earned ? payAdLadderStep(reward) : refused<BaseRewardResponse>(0);
+        if (done) done(std::move(reply));
     });
-    auto reply = refused<BaseRewardResponse>(0);
-    reply->data = std::make_shared<BaseRewardData>();
-    return reply;
 }

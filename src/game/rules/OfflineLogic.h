@@ -362,11 +362,15 @@ public:
     // only the game data is uploaded unless the grant lists rows.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveInterReward(
         const OfferData& offerData, const std::string& location);
-    // Shows a rewarded ad and answers at once with success 0 and an empty grant. Once the ad has paid, on
-    // the main thread, grants the ladder step's rewards under "claim_ad_reward" and raises the ladder step
-    // by one; a failed ad changes nothing.
-    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimAdRewards(
-        const DBAdRewards& reward);
+    // The ladder step `reward` (its `goal` the step the tap was for) for a rewarded ad "claim_ad_reward":
+    // no ad unless it is the current step. Once the ad has paid, on the main thread, and only while the step
+    // is still the current one, grants its rewards under "claim_ad_reward" (custom data "reward_id" and
+    // "reward_goal"), raises the ladder step by one and saves the grant with its uploads. `done` gets the
+    // reply once: success 1 with the grant, else a refusal with nothing changed (error 0 for an ad not
+    // earned or a step no longer current).
+    static void ClaimAdRewards(
+        const DBAdRewards& reward,
+        std::function<void(std::shared_ptr<DataServices::API::Response::BaseRewardResponse>)> done);
 
     // ---- daily and login rewards ----
     // The calendar claims grant their day's row and mark the day; none refuses a day claimed before. A day

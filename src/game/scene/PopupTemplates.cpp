@@ -11,9 +11,12 @@
 #include "game/account/screens/PopupUserProfile.h"
 #include "game/ads/screens/FlyingBoxObject.h"
 #include "game/ads/screens/PopupAdBoost.h"
+#include "game/ads/screens/PopupAdRewards.h"
 #include "game/ads/screens/PopupFavour.h"
 #include "game/ads/screens/PopupFlyingBox.h"
+#include "game/ads/screens/PopupHomeAdsRuby.h"
 #include "game/ads/screens/PopupInterRewards.h"
+#include "game/ads/screens/PopupStartChest.h"
 #include "game/ads/screens/PopupVipAds.h"
 #include "game/ads/screens/PopupWatchAdReward.h"
 #include "game/ads/screens/UIApplyAdBoost.h"
@@ -230,6 +233,9 @@ constexpr Entry kEntries[] = {
     {PopupVipAds::kTemplatePath, Closes},
     {PopupFlyingBox::kTemplatePath, Closes},
     {FlyingBoxObject::kTemplatePath, None},
+    {PopupAdRewards::kTemplatePath, Closes},
+    {PopupHomeAdsRuby::kTemplatePath, Closes},
+    {UI::Mediation::PopupStartChest::kTemplatePath, Closes},
     // gear/
     {PopupGloves::kTemplatePath, Closes},
     {PopupWeapon::kTemplatePath, Closes},
@@ -328,6 +334,10 @@ void Register(engine::Resources& resources) {
     resources.registerTemplateOnce(PopupVipAds::kTemplatePath, &PopupVipAds::BuildTemplate);
     resources.registerTemplateOnce(PopupFlyingBox::kTemplatePath, &PopupFlyingBox::BuildTemplate);
     resources.registerTemplateOnce(FlyingBoxObject::kTemplatePath, &FlyingBoxObject::BuildTemplate);
+    resources.registerTemplateOnce(PopupAdRewards::kTemplatePath, &PopupAdRewards::BuildTemplate);
+    resources.registerTemplateOnce(PopupHomeAdsRuby::kTemplatePath, &PopupHomeAdsRuby::BuildTemplate);
+    resources.registerTemplateOnce(UI::Mediation::PopupStartChest::kTemplatePath,
+                                   &UI::Mediation::PopupStartChest::BuildTemplate);
     resources.registerTemplateOnce(SkillSlotItem::kTemplatePath, &SkillSlotItem::BuildTemplate);
     PopupGloves::RegisterTemplates(resources);
     GearPopups::RegisterTemplates(resources);

@@ -155,7 +155,7 @@ struct TkGameLogCode {
     static constexpr const char* watch_home_ads_ruby = "whar";
     static constexpr const char* receive_inter_reward = "inter_reward";
     static constexpr const char* ad_rewards_click_home = "ad_rewards_click_home";
-    static constexpr const char* ad_rewards_watch = "ad_rewards_watch";
+    static constexpr const char* ad_rewards_watch = "ad_rewards_click_home";
     // Stamina
     static constexpr const char* stamina_show = "stamina_show";
     static constexpr const char* stamina_buy = "stamina_buy";

@@ -8,8 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
-#include "game/ads/screens/AdPopups.h"
+#include "game/ads/screens/PopupAdRewards.h"
 #include "game/ads/screens/PopupFavour.h"
+#include "game/ads/screens/PopupHomeAdsRuby.h"
 #include "game/database/DBHelper.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/DBUserProperty.h"

@@ -2,7 +2,10 @@
 // count, the achievement mark, the interstitial reward's event and the uploads each queues.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -146,40 +149,58 @@ protected:
     DBAdRewards step;
 };
 
-TEST_F(AdLadderRulesTest, TheLadderStepIsPaidLaterAndOnlyWhenTheAdPaid) {
+TEST_F(AdLadderRulesTest, TheLadderStepIsPaidOnlyWhenTheAdPaidAndWhileItIsStillTheCurrentStep) {
     struct Case {
         const char* what;
+        int32_t level;  // the ladder's step when tapped
         bool adPays;
-        double gold;
-        int32_t level;
-        size_t uploads;
+        int32_t movedTo;  // the step set while the ad plays; 0 leaves it
+        bool adShown;
+        bool paid;
     } cases[] = {
-        {"the ad fails", false, 0, 1, 0},
-        {"the ad pays", true, 250, 2, 1},
+        {"the ad fails", 10, false, 0, true, false},
+        {"the ad pays", 10, true, 0, true, true},
+        {"not the current step", 9, true, 0, false, false},
+        {"paid meanwhile", 10, true, 11, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         adtest::queueRewarded({c.adPays});
+        const size_t shownBefore = adtest::shownPlacements(adtest::AdFormat::Rewarded).size();
         gameData->gold = 0;
         gameData->data->ad_reward_data = nullptr;  // made at step 1 on first use
+        gameData->data->GetAdRewards()->current_level = c.level;
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
         const engine::log::TestModeLog testModeLog;
         engine::log::Capture log;
-        auto reply = OfflineLogic::ClaimAdRewards(step);
-        EXPECT_EQ(reply->success, 0) << "the answer comes before the ad";
-        EXPECT_EQ(reply->error_code, 0);
-        ASSERT_TRUE(reply->data);
-        EXPECT_EQ(reply->data->gold, 0);
+        std::vector<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> replies;
+        OfflineLogic::ClaimAdRewards(
+            step, [&replies](std::shared_ptr<DataServices::API::Response::BaseRewardResponse> reply) {
+                replies.push_back(std::move(reply));
+            });
         EXPECT_EQ(gameData->gold, 0) << "nothing before the ad has closed";
+        if (c.movedTo != 0) gameData->data->GetAdRewards()->current_level = c.movedTo;
         engine.runFrames(200);
-        ASSERT_FALSE(adtest::shownPlacements(adtest::AdFormat::Rewarded).empty());
-        EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).back(), "claim_ad_reward");
-        EXPECT_EQ(gameData->gold, c.gold);
-        EXPECT_EQ(gameData->data->GetAdRewards()->current_level, c.level);
-        EXPECT_EQ(queuedGameDataUploads(), c.uploads);
+        EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).size(),
+                  shownBefore + (c.adShown ? 1 : 0));
+        if (c.adShown) {
+            EXPECT_EQ(adtest::shownPlacements(adtest::AdFormat::Rewarded).back(), "claim_ad_reward");
+        }
+        ASSERT_EQ(replies.size(), 1u) << "answered once";
+        ASSERT_TRUE(replies[0]);
+        EXPECT_EQ(replies[0]->success, c.paid ? 1 : 0);
+        EXPECT_EQ(replies[0]->error_code, 0);
+        EXPECT_EQ(gameData->gold, c.paid ? 250 : 0);
+        if (c.paid) {
+            ASSERT_TRUE(replies[0]->data);
+            EXPECT_EQ(replies[0]->data->gold, 250);
+        }
+        const int32_t level = c.movedTo != 0 ? c.movedTo : c.level;
+        EXPECT_EQ(gameData->data->GetAdRewards()->current_level, c.paid ? level + 1 : level);
+        EXPECT_EQ(queuedGameDataUploads(), c.paid ? 1u : 0u);
         EXPECT_EQ(log.contains(
                       "Currency change: reward_id=4 reward_goal=10 asset_type=gold location=claim_ad_reward"),
-                  c.adPays);
+                  c.paid);
     }
 }
 
