@@ -70,9 +70,9 @@ engine::ui::Text* ProgressText(engine::GameObject* bar) {
     return text;
 }
 
-engine::ui::Image* FillBar(engine::GameObject* row) {
-    engine::ui::Image* back = engine::ui::createImage(
-        "ProgressBar", row, ElementOptions::at({0.5f, 0.5f}, {-90.0f, -28.0f}, {210.0f, 26.0f}));
+engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position, engine::Vec2 size) {
+    engine::ui::Image* back =
+        engine::ui::createImage("ProgressBar", row, ElementOptions::at({0.5f, 0.5f}, position, size));
     back->setColor(Color::fromRgba8(50, 44, 64));
     engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
     fill->setType(engine::ui::Image::Type::Filled);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,8 +38,10 @@ engine::ui::Button* RowButton(const std::string& name, engine::GameObject* row, 
 // The description (top, left aligned) and the progress text (on the bar).
 engine::ui::Text* Description(engine::GameObject* row);
 engine::ui::Text* ProgressText(engine::GameObject* bar);
-// A bar at the lower left of the row: a dark back and a fill image filled by amount; answers the fill.
-engine::ui::Image* FillBar(engine::GameObject* row);
+// A bar at the lower left of the row, at `position` from its centre: a dark back and a fill image filled by
+// amount; answers the fill.
+engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position = {-90.0f, -28.0f},
+                           engine::Vec2 size = {210.0f, 26.0f});
 // The mark at the row's left.
 engine::ui::Image* Mark(engine::GameObject* row);
 // A hidden notice badge on `object` (MyUtils::ShowNoticeOnObject shows it).
