@@ -26,10 +26,10 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
+#include "game/quests/screens/QuestRowList.h"
 #include "game/quests/screens/QuestRowParts.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/GameTracking.h"
-#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
 
@@ -215,44 +215,21 @@ void DailyQuestPanel::UpdateUI() {
 }
 
 void DailyQuestPanel::LoadQuestFirstTime() {
-    ClearListQuest();
-    engine::GameObject* holder = questsHolder.get();
-    if (holder == nullptr) return;
-    const engine::Handle<DailyQuestPanel> self(this);
-    for (const auto& row : listDBDailyQuest) {
-        DailyQuestItem* item = DailyQuestItem::Create(holder);
-        item->UpdateUI(row);
-        item->onClickClaim = [self](const std::string& questId) {
-            if (DailyQuestPanel* panel = self.get()) panel->OnClaimQuest(questId);
-        };
-        item->onClickGoto = [self](DailyQuestVariable variable) {
-            if (DailyQuestPanel* panel = self.get()) panel->OnClickGoto(variable);
-        };
-        listQuest.emplace_back(item);
-    }
+    QuestRowList::Build(*this, questsHolder, listQuest, listDBDailyQuest);
     SortListQuest();
 }
 
 void DailyQuestPanel::UpdateListQuest() {
-    for (const auto& handle : listQuest)
-        if (DailyQuestItem* item = handle.get()) item->UpdateUI(item->quest);
+    QuestRowList::Redraw(listQuest);
     SortListQuest();
 }
 
 void DailyQuestPanel::ClearListQuest() {
-    if (engine::GameObject* holder = questsHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listQuest.clear();
+    QuestRowList::Clear(questsHolder, listQuest);
 }
 
 void DailyQuestPanel::SortListQuest() {
-    for (auto it = listQuest.rbegin(); it != listQuest.rend(); ++it) {
-        DailyQuestItem* item = it->get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listQuest, true);
 }
 
 void DailyQuestPanel::OnClaimQuest(const std::string& questId) {

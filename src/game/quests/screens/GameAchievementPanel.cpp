@@ -14,7 +14,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
-#include "game/ui/MyUtilsObjects.h"
+#include "game/quests/screens/QuestRowList.h"
 
 // ---- the row ----
 
@@ -87,16 +87,11 @@ void GameAchievementPanel::LoadListAchievementFirstTime() {
     ClearListAchievement();
     engine::GameObject* holder = achievementHolder.get();
     if (holder != nullptr) {
-        const engine::Handle<GameAchievementPanel> self(this);
         for (const std::string& variable : listVariable) {
             GameAchievementItem* item = GameAchievementItem::Create(holder);
             item->UpdateUI(DBHelper::GetLowestGameAchievementByVariable(variable));
-            item->onClickClaim = [self](const std::string& questId) {
-                if (GameAchievementPanel* panel = self.get()) panel->OnClickClaim(questId);
-            };
-            item->onClickGoto = [self](GameAchievementVariable counter) {
-                if (GameAchievementPanel* panel = self.get()) panel->OnClickGoto(counter);
-            };
+            QuestRowList::Bind(*this, *item, &GameAchievementPanel::OnClickClaim,
+                               &GameAchievementPanel::OnClickGoto);
             listAchievementItem.emplace_back(item);
         }
     }
@@ -115,19 +110,11 @@ void GameAchievementPanel::ReloadListAchievement() {
 }
 
 void GameAchievementPanel::ClearListAchievement() {
-    if (engine::GameObject* holder = achievementHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listAchievementItem.clear();
+    QuestRowList::Clear(achievementHolder, listAchievementItem);
 }
 
 void GameAchievementPanel::SortListAchievement() {
-    for (const auto& handle : listAchievementItem) {
-        GameAchievementItem* item = handle.get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listAchievementItem, false);
 }
 
 void GameAchievementPanel::OnClickClaim(const std::string& questId) {

@@ -29,6 +29,7 @@
 #include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/Challenge7DaysManager.h"
 #include "game/quests/Challenge7DaysUtils.h"
+#include "game/quests/screens/QuestRowList.h"
 #include "game/quests/screens/QuestRowParts.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
@@ -568,14 +569,7 @@ void PopupChallenge7Days::ShowListChallengeQuest(int32_t day) {
         row->UpdateUI(quests[k]);
         row->gameObject().setActive(true);
     }
-    for (const auto& handle : list_quest) {
-        ChallengeQuestItem* row = handle.get();
-        if (row == nullptr) continue;
-        if (row->is_claimed)
-            QuestRowParts::MoveToEnd(row->gameObject());
-        else if (row->is_complete)
-            QuestRowParts::MoveToFront(row->gameObject());
-    }
+    QuestRowList::Sort(list_quest, false);
     for (size_t k = quests.size(); k < list_quest.size(); ++k)
         if (ChallengeQuestItem* row = list_quest[k].get()) {
             row->gameObject().setActive(false);

@@ -18,6 +18,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
+#include "game/quests/screens/QuestRowList.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -204,44 +205,21 @@ void WeeklyQuestPanel::LoadProgress() {
 }
 
 void WeeklyQuestPanel::LoadQuestFirstTime() {
-    ClearListQuest();
-    engine::GameObject* holder = questsHolder.get();
-    if (holder == nullptr) return;
-    const engine::Handle<WeeklyQuestPanel> self(this);
-    for (const auto& row : listDBWeeklyQuest) {
-        WeeklyQuestItem* item = WeeklyQuestItem::Create(holder);
-        item->UpdateUI(row);
-        item->onClickClaim = [self](const std::string& questId) {
-            if (WeeklyQuestPanel* panel = self.get()) panel->OnClaimQuest(questId);
-        };
-        item->onClickGoto = [self](WeeklyQuestVariable variable) {
-            if (WeeklyQuestPanel* panel = self.get()) panel->OnClickGoto(variable);
-        };
-        listQuest.emplace_back(item);
-    }
+    QuestRowList::Build(*this, questsHolder, listQuest, listDBWeeklyQuest);
     SortListQuest();
 }
 
 void WeeklyQuestPanel::UpdateListQuest() {
-    for (const auto& handle : listQuest)
-        if (WeeklyQuestItem* item = handle.get()) item->UpdateUI(item->quest);
+    QuestRowList::Redraw(listQuest);
     SortListQuest();
 }
 
 void WeeklyQuestPanel::ClearListQuest() {
-    if (engine::GameObject* holder = questsHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listQuest.clear();
+    QuestRowList::Clear(questsHolder, listQuest);
 }
 
 void WeeklyQuestPanel::SortListQuest() {
-    for (const auto& handle : listQuest) {
-        WeeklyQuestItem* item = handle.get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listQuest, false);
 }
 
 void WeeklyQuestPanel::OnClaimQuest(const std::string& questId) {
