@@ -21,13 +21,13 @@
 #include "game/database/DBHelperQuests.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/database/records/DBUserProperty.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/QuestRowList.h"
 #include "game/quests/screens/QuestRowParts.h"
+#include "game/quests/screens/QuestRowProgress.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/GameTracking.h"
 #include "game/ui/PopupBuilder.h"
@@ -90,18 +90,14 @@ void DailyQuestItem::BuildMoreButtons(engine::GameObject* row, float x) {
 void DailyQuestItem::UpdateUI(const std::shared_ptr<DBDailyQuest>& row) {
     quest = row;
     if (!row) return;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
-    const std::string id = row->getId();
-    const std::string name = row->variable.value_or("");
+    const std::optional<QuestRowProgress> progress = QuestRowProgress::Record(*row);
+    if (!progress) return;
+    const std::string& id = progress->id;
+    const std::string& name = progress->name;
     questVariable = EnumFromName<DailyQuestVariable>(name).value_or(DailyQuestVariable::Login);
-    const int32_t c = gameData->data->GetDailyQuestPoint(name);
-    const int32_t v = row->value;
+    const int32_t c = progress->c;
+    const int32_t v = progress->v;
     is_complete = c >= v;
-    if (auto record = gameData->data->GetPlayerDailyQuest(id)) {
-        record->m_IsComplete = is_complete ? 1 : 0;
-        gameData->data->UpdatePlayerDailyQuest(record);
-    }
 
     const bool daily = equalsIgnoringCase(row->type.value_or(""), "DailyQuest");
     const std::string label = daily ? "Quest" : "BonusQuest";
@@ -114,16 +110,7 @@ void DailyQuestItem::UpdateUI(const std::shared_ptr<DBDailyQuest>& row) {
     PopupBuilder::SetText(txtProgress, fmt::format("{}/{}", shown, v));
     if (engine::ui::Slider* slider = progressBar.get()) slider->setValue(fraction(c, v));
 
-    if (ItemReward* reward = rubyItemReward.get()) {
-        if (row->rewards && !row->rewards->empty()) {
-            reward->gameObject().setActive(true);
-            reward->SetData(row->rewards->front().Clone());
-            reward->UpdateUI(false);
-        } else {
-            engine::log::error("Daily quest {} has no reward; every row needs one", id);
-            reward->gameObject().setActive(false);
-        }
-    }
+    QuestRowParts::ShowFirstReward(rubyItemReward.get(), row->rewards, "Daily quest", id);
 
     const bool bonus = row->type.value_or("") == "DailyBonusQuest";
     is_claimed = DBHelper::IsDailyQuestClaim(id);

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -85,6 +87,19 @@ engine::ui::Image* Mark(engine::GameObject* row) {
     return engine::ui::createImage("ImgMark", row,
                                    ElementOptions::at({0.5f, 0.5f}, {-240.0f, 0.0f}, {56.0f, 56.0f}),
                                    kSpriteQuestionMark);
+}
+
+void ShowFirstReward(ItemReward* reward, const std::optional<std::vector<ItemRewardDataConfig>>& rewards,
+                     const char* what, const std::string& id) {
+    if (reward == nullptr) return;
+    if (rewards && !rewards->empty()) {
+        reward->gameObject().setActive(true);
+        reward->SetData(rewards->front().Clone());
+        reward->UpdateUI(false);
+    } else {
+        engine::log::error("{} {} has no reward; every row needs one", what, id);
+        reward->gameObject().setActive(false);
+    }
 }
 
 engine::GameObject* NoticeBadge(engine::GameObject* object, float x, float y) {

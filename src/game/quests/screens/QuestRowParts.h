@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/database/records/ItemRewardData.h"
 
 struct BaseRewardData;
+class ItemReward;
 
 namespace QuestRowParts {
 
@@ -44,6 +48,10 @@ engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position = {-90
                            engine::Vec2 size = {210.0f, 26.0f});
 // The mark at the row's left.
 engine::ui::Image* Mark(engine::GameObject* row);
+// The reward widget shows the first of `rewards`; without rewards it is hidden and an error names `what`
+// and `id` (every row needs one).
+void ShowFirstReward(ItemReward* reward, const std::optional<std::vector<ItemRewardDataConfig>>& rewards,
+                     const char* what, const std::string& id);
 // A hidden notice badge on `object` (MyUtils::ShowNoticeOnObject shows it).
 engine::GameObject* NoticeBadge(engine::GameObject* object, float x, float y);
 // A vertical list in a scroll view at `position` from the parent's centre; answers its content.

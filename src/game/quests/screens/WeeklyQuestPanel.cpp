@@ -19,6 +19,7 @@
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/QuestRowList.h"
+#include "game/quests/screens/QuestRowProgress.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -55,25 +56,18 @@ WeeklyQuestItem* WeeklyQuestItem::Create(engine::GameObject* parent) {
 void WeeklyQuestItem::UpdateUI(const std::shared_ptr<DBWeeklyQuest>& row) {
     quest = row;
     if (!row) return;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
-    const std::string id = row->getId();
-    const std::string name = row->variable.value_or("");
-    questVariable = EnumFromName<WeeklyQuestVariable>(name).value_or(WeeklyQuestVariable::Login);
-    const int32_t c = gameData->data->GetWeeklyQuestPoint(name);
-    const int32_t v = row->value;
-    if (auto record = gameData->data->GetPlayerWeeklyQuest(id)) {
-        record->m_IsComplete = c >= v ? 1 : 0;
-        gameData->data->UpdatePlayerWeeklyQuest(record);
-    }
+    const std::optional<QuestRowProgress> progress = QuestRowProgress::Record(*row);
+    if (!progress) return;
+    const std::string& id = progress->id;
+    questVariable = EnumFromName<WeeklyQuestVariable>(progress->name).value_or(WeeklyQuestVariable::Login);
     if (row->rewards && !row->rewards->empty()) {
         PopupBuilder::SetText(txtMedalReward, std::to_string(row->rewards->front().amount));
     } else {
         engine::log::error("Weekly quest {} has no reward; every row needs one", id);
         PopupBuilder::SetText(txtMedalReward, "");
     }
-    ShowProgress("weekly_quest_desc_" + name, c, v, DBHelper::IsWeeklyQuestClaim(id),
-                 questVariable == WeeklyQuestVariable::Login);
+    ShowProgress("weekly_quest_desc_" + progress->name, progress->c, progress->v,
+                 DBHelper::IsWeeklyQuestClaim(id), questVariable == WeeklyQuestVariable::Login);
 }
 
 void WeeklyQuestItem::ClickClaim() {
