@@ -69,31 +69,20 @@ void QuestMarkRow::BuildParts(engine::ui::Image* background, const char* claimed
     }
 
     const float x = 205.0f;
-    const auto text = [](const char* key, const char* fallback) {
-        return LanguageUtils::GetLocalizeString(key, fallback, LanguageCategory::DailyQuest_Achie);
-    };
-    engine::ui::Button* go =
-        QuestRowParts::RowButton("BtnGoTo", row, text("go_to", "GO"), "Images/UI/btn_blue", x);
-    engine::ui::Button* claim =
-        QuestRowParts::RowButton("BtnClaim", row, text("claim", "CLAIM"), QuestRowParts::kSpriteBtnActive, x);
-    btnGoTo = go;
-    btnClaim = claim;
-    AddButton(go);
-    AddButton(claim);
+    const QuestRowParts::GoToAndClaim buttons = QuestRowParts::GoToAndClaimButtons(row, x);
+    btnGoTo = buttons.go;
+    btnClaim = buttons.claim;
+    AddButton(buttons.go);
+    AddButton(buttons.claim);
     BuildMoreButtons(row, x);
     engine::ui::Button* claimed = QuestRowParts::RowButton(
-        "BtnClaimed", row, text("claimed", claimedFallback), QuestRowParts::kSpriteBtnInactive, x);
+        "BtnClaimed", row,
+        LanguageUtils::GetLocalizeString("claimed", claimedFallback, LanguageCategory::DailyQuest_Achie),
+        QuestRowParts::kSpriteBtnInactive, x);
     btnClaimed = claimed;
     AddButton(claimed);
     maskComplete = overlay("MaskComplete", row, Color::fromRgba8(20, 20, 30, 110));
-
-    const engine::Handle<QuestMarkRow> self(this);
-    claim->onClick().addListener([self] {
-        if (QuestMarkRow* live = self.get()) live->ClickClaim();
-    });
-    go->onClick().addListener([self] {
-        if (QuestMarkRow* live = self.get()) live->OnClickGoTo();
-    });
+    QuestRowParts::BindGoToAndClaim(*this, buttons);
     ShowBtnGoTo();
 }
 

@@ -54,6 +54,18 @@ engine::ui::Button* RowButton(const std::string& name, engine::GameObject* row, 
     return button;
 }
 
+GoToAndClaim GoToAndClaimButtons(engine::GameObject* row, float x) {
+    GoToAndClaim buttons;
+    buttons.go = RowButton(
+        "BtnGoTo", row, LanguageUtils::GetLocalizeString("go_to", "GO", LanguageCategory::DailyQuest_Achie),
+        "Images/UI/btn_blue", x);
+    buttons.claim =
+        RowButton("BtnClaim", row,
+                  LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::DailyQuest_Achie),
+                  kSpriteBtnActive, x);
+    return buttons;
+}
+
 engine::ui::Text* Description(engine::GameObject* row) {
     engine::ui::Text* text = PopupBuilder::Label("TxtDesc", row, {-20.0f, 28.0f}, {340.0f, 56.0f}, 21.0f);
     text->setAlignment(engine::ui::Alignment::MiddleLeft);
@@ -178,27 +190,15 @@ void QuestClaimRow::BuildParts(engine::ui::Image* background) {
     if (engine::Transform* back = imgProgressBar->gameObject().transform().parent())
         txtProgress = QuestRowParts::ProgressText(&back->gameObject());
     const float x = 205.0f;
-    engine::ui::Button* go = QuestRowParts::RowButton(
-        "BtnGoTo", row, LanguageUtils::GetLocalizeString("go_to", "GO", LanguageCategory::DailyQuest_Achie),
-        "Images/UI/btn_blue", x);
-    engine::ui::Button* claim = QuestRowParts::RowButton(
-        "BtnClaim", row,
-        LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::DailyQuest_Achie),
-        spriteBtnActive, x);
-    icon_notice = QuestRowParts::NoticeBadge(&claim->gameObject(), 58.0f, 26.0f);
+    const QuestRowParts::GoToAndClaim buttons = QuestRowParts::GoToAndClaimButtons(row, x);
+    icon_notice = QuestRowParts::NoticeBadge(&buttons.claim->gameObject(), 58.0f, 26.0f);
     engine::ui::Image* done = engine::ui::createImage(
         "BtnDoneCheck", row, ElementOptions::at({0.5f, 0.5f}, {x, -4.0f}, {64.0f, 64.0f}),
         QuestRowParts::kSpriteCheckMark);
     btnDoneCheck = &done->gameObject();
-    btnGoTo = go;
-    btnClaim = claim;
-    const engine::Handle<QuestClaimRow> self(this);
-    claim->onClick().addListener([self] {
-        if (QuestClaimRow* live = self.get()) live->ClickClaim();
-    });
-    go->onClick().addListener([self] {
-        if (QuestClaimRow* live = self.get()) live->OnClickGoTo();
-    });
+    btnGoTo = buttons.go;
+    btnClaim = buttons.claim;
+    QuestRowParts::BindGoToAndClaim(*this, buttons);
     ShowBtnGoTo();
 }
 

@@ -39,6 +39,23 @@ engine::ui::Image* Row(const std::string& name, engine::GameObject* parent);
 // A captioned button at the row's right side, `x` from the row's centre.
 engine::ui::Button* RowButton(const std::string& name, engine::GameObject* row, const std::string& caption,
                               const std::string& sprite, float x);
+// The go-to button and, over it, the claim button of a row, `x` from the row's centre.
+struct GoToAndClaim {
+    engine::ui::Button* go = nullptr;
+    engine::ui::Button* claim = nullptr;
+};
+GoToAndClaim GoToAndClaimButtons(engine::GameObject* row, float x);
+// Binds the buttons to the row's ClickClaim and OnClickGoTo; a row gone does nothing.
+template <class Row>
+void BindGoToAndClaim(Row& row, const GoToAndClaim& buttons) {
+    const engine::Handle<Row> self(&row);
+    buttons.claim->onClick().addListener([self] {
+        if (Row* live = self.get()) live->ClickClaim();
+    });
+    buttons.go->onClick().addListener([self] {
+        if (Row* live = self.get()) live->OnClickGoTo();
+    });
+}
 // The description (top, left aligned) and the progress text (on the bar).
 engine::ui::Text* Description(engine::GameObject* row);
 engine::ui::Text* ProgressText(engine::GameObject* bar);
