@@ -341,17 +341,13 @@ engine::GameObject* PopupChallenge7Days::BuildTemplate() {
         PopupBuilder::Label("TxtQuestCompleteToken", body, {-235.0f, 340.0f}, {110.0f, 34.0f}, 24.0f);
     popup->txtQuestCompleteToken->setColor(Color::white());
     popup->txtQuestCompleteToken->setBold(true);
-    engine::ui::Image* back = engine::ui::createImage(
-        "ChallengeProgress", body, ElementOptions::at({0.5f, 0.5f}, {55.0f, 340.0f}, {440.0f, 20.0f}));
-    back->setColor(Color::fromRgba8(50, 44, 64));
-    engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
-    fill->setType(engine::ui::Image::Type::Filled);
-    fill->setColor(Color::fromRgba8(240, 180, 40));
-    fill->setRaycastTarget(false);
+    engine::ui::Image* fill = QuestRowParts::Bar("ChallengeProgress", body, {55.0f, 340.0f}, {440.0f, 20.0f},
+                                                 Color::fromRgba8(240, 180, 40));
     popup->challengeProgressBar = fill;
+    engine::GameObject* back = &fill->gameObject().transform().parent()->gameObject();
     for (int32_t i = 0; i < 5; ++i)
-        popup->listRewardMilestones.emplace_back(RewardMilestone::Create(
-            &back->gameObject(), i + 1, {88.0f * static_cast<float>(i + 1) - 40.0f, 12.0f}));
+        popup->listRewardMilestones.emplace_back(
+            RewardMilestone::Create(back, i + 1, {88.0f * static_cast<float>(i + 1) - 40.0f, 12.0f}));
 
     for (int32_t i = 0; i < 7; ++i)
         popup->listDayTabs.emplace_back(

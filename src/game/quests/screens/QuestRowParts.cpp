@@ -84,15 +84,20 @@ engine::ui::Text* ProgressText(engine::GameObject* bar) {
     return text;
 }
 
-engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position, engine::Vec2 size) {
+engine::ui::Image* Bar(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, Color fillColor) {
     engine::ui::Image* back =
-        engine::ui::createImage("ProgressBar", row, ElementOptions::at({0.5f, 0.5f}, position, size));
+        engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, position, size));
     back->setColor(Color::fromRgba8(50, 44, 64));
     engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
     fill->setType(engine::ui::Image::Type::Filled);
-    fill->setColor(Color::fromRgba8(92, 196, 96));
+    fill->setColor(fillColor);
     fill->setRaycastTarget(false);
     return fill;
+}
+
+engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position, engine::Vec2 size) {
+    return Bar("ProgressBar", row, position, size, Color::fromRgba8(92, 196, 96));
 }
 
 engine::ui::Image* Mark(engine::GameObject* row) {

@@ -59,8 +59,11 @@ void BindGoToAndClaim(Row& row, const GoToAndClaim& buttons) {
 // The description (top, left aligned) and the progress text (on the bar).
 engine::ui::Text* Description(engine::GameObject* row);
 engine::ui::Text* ProgressText(engine::GameObject* bar);
-// A bar at the lower left of the row, at `position` from its centre: a dark back and a fill image filled by
+// A bar `name` at `position` from the parent's centre: a dark back and a fill image of `fillColor`, filled by
 // amount; answers the fill.
+engine::ui::Image* Bar(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, engine::Color fillColor);
+// The green progress bar of a row, at its lower left by default.
 engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position = {-90.0f, -28.0f},
                            engine::Vec2 size = {210.0f, 26.0f});
 // The mark at the row's left.
