@@ -17,6 +17,7 @@
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
@@ -157,11 +158,11 @@ void PopupChestOpen::ShowItems() {
     }
     SimpleLog::Log("ListReward items", static_cast<int32_t>(icons.size()));
     for (size_t i = 0; i < icons.size(); ++i)
-        PopupChestOpenParts::PopIn(*icons[i], static_cast<float>(i) * kShowStep, kPopHalf);
+        RewardGrid::PopIn(*icons[i], static_cast<float>(i) * kShowStep, kPopHalf);
     // Gear slot icons, when the layout made any.
     SimpleLog::Log("ListReward items", static_cast<int32_t>(slots.size()));
     for (size_t i = 0; i < slots.size(); ++i)
-        PopupChestOpenParts::PopIn(*slots[i], static_cast<float>(i) * kShowStep, kPopHalf);
+        RewardGrid::PopIn(*slots[i], static_cast<float>(i) * kShowStep, kPopHalf);
     if (engine::GameObject* holder = btnHolder.get()) holder->setActive(true);
     if (engine::GameObject* title = titleLayout.get()) title->setActive(true);
 }

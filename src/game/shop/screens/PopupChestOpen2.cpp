@@ -23,6 +23,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupCalls.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ ItemReward* PopupChestOpen2::PlaceIcon(const ItemRewardData& row, float popDelay
     widget->OnClickAction = [self](ItemReward* icon) {
         if (PopupChestOpen2* popup = self.get()) popup->ClickItem(icon);
     };
-    PopupChestOpenParts::PopIn(widget->gameObject(), popDelay, kPopHalf);
+    RewardGrid::PopIn(widget->gameObject(), popDelay, kPopHalf);
     return widget;
 }
 

@@ -3,9 +3,6 @@
 
 #include <string>
 
-#include "engine/core/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/ItemReward.h"
@@ -23,18 +20,6 @@ engine::GameObject* RewardGrid(engine::GameObject* root, engine::Vec2 position, 
     grid->setConstraintCount(3);
     grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
     return items;
-}
-
-void PopIn(engine::GameObject& icon, float delay, float half) {
-    icon.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    const engine::Handle<engine::GameObject> alive(&icon);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(delay)
-        .append(engine::DOScale(icon, engine::Vec3{1.3f, 1.3f, 1.0f}, half))
-        .append(engine::DOScale(icon, engine::Vec3{1.0f, 1.0f, 1.0f}, half))
-        .setIgnoreTimeScale()
-        .setTarget(&icon, [alive] { return static_cast<bool>(alive); });
 }
 
 void ShowIconInfo(ItemReward* icon) {
