@@ -485,17 +485,8 @@ void PopupEquipment<T>::homeRefresh() {
 
 template <class T>
 void PopupEquipment<T>::UpdateEquipmentItem(const std::string& namecode, bool reload) {
-    const int32_t index = indexOf(namecode);
-    if (index < 0) return;
-    auto& [model, slot] = m_ListEquipment[static_cast<size_t>(index)];
-    if (reload)
-        if (ModelPtr fresh = DBHelper::GetEquipmentModelByNamecode(namecode)) model = fresh;
-    if (EquipmentSlotItem* cell = slot.get()) {
-        cell->SetEquipmentItem(model, false);
-        cell->ShowSelected(namecode == m_SelectedEquipment->m_NameCode);
-    }
-    // The equipped gear's record follows its reload, so later comparisons see the stored values.
-    if (namecode == m_EquippedEquipment->m_NameCode) m_EquippedEquipment = model;
+    if (indexOf(namecode) < 0) return;
+    const ModelPtr model = UpdateEquipmentItem_Light(namecode, reload);
     if (HeroMainStatModel* stats = heroStats()) stats->UpdateEquipment(namecode, model);
     CheckNotiListEquipment();
 }
@@ -512,6 +503,7 @@ std::shared_ptr<EquipmentModel> PopupEquipment<T>::UpdateEquipmentItem_Light(con
         cell->SetEquipmentItem(model, false);
         cell->ShowSelected(namecode == m_SelectedEquipment->m_NameCode);
     }
+    // The equipped gear's record follows its reload, so later comparisons see the stored values.
     if (namecode == m_EquippedEquipment->m_NameCode) m_EquippedEquipment = model;
     return model;
 }
