@@ -27,6 +27,7 @@
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/screens/EnhanceResult.h"
+#include "game/gear/screens/GearLevelUpEffect.h"
 #include "game/gear/screens/GearPopupCalls.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupFuse.h"
@@ -50,7 +51,6 @@ namespace {
 
 using engine::Color;
 
-constexpr const char* kLevelUpAnim = "Level_Up";
 const Color kLime = Color::fromRgba8(0, 255, 0);
 const Color kRed = Color::fromRgba8(255, 0, 0);
 
@@ -659,12 +659,7 @@ void PopupEquipment<T>::DoEnhanceEquipment(const ModelPtr& model) {
     ShowEquipmentDetail(m_SelectedEquipment);
     homeRefresh();
     playSound(&SoundConfig::PlaySoundEnhance);
-    if (engine::SkeletonGraphic* effect = m_AnimLevelUp.get()) {
-        effect->gameObject().setActive(true);
-        effect->state().clearTrack(0);
-        effect->state().setAnimation(0, kLevelUpAnim, false);
-        ++levelUpEffects_;
-    }
+    GearLevelUpEffect::Play(m_AnimLevelUp, levelUpEffects_);
 }
 
 template <class T>
