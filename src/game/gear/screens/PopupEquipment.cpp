@@ -27,8 +27,8 @@
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/screens/EnhanceResult.h"
-#include "game/gear/screens/GearLevelUpEffect.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupFuse.h"
 #include "game/home/HomeNotices.h"
@@ -659,7 +659,7 @@ void PopupEquipment<T>::DoEnhanceEquipment(const ModelPtr& model) {
     ShowEquipmentDetail(m_SelectedEquipment);
     homeRefresh();
     playSound(&SoundConfig::PlaySoundEnhance);
-    GearLevelUpEffect::Play(m_AnimLevelUp, levelUpEffects_);
+    LevelUpBurst::Play(m_AnimLevelUp, levelUpEffects_);
 }
 
 template <class T>

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/EnumNames.h"
-#include "game/gear/screens/GearLevelUpEffect.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupEquipment.h"
 #include "game/gear/screens/PopupFusionAll.h"
@@ -148,7 +148,7 @@ void buildDetail(auto* popup, engine::GameObject* body) {
     effectRow("equipped_effect", "Equipped effect", -115.0f, popup->txtStatEquippedEffectValue,
               popup->txtStatEquippedEffectCompare, popup->iconEquippedEffectCompare, "Equipped");
 
-    popup->m_AnimLevelUp = GearLevelUpEffect::Build(panel, {-190.0f, 70.0f});
+    popup->m_AnimLevelUp = LevelUpBurst::Build("m_AnimLevelUp", panel, {-190.0f, 70.0f}, 160.0f);
 }
 
 template <class P>

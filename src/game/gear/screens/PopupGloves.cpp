@@ -21,8 +21,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
-#include "game/gear/screens/GearLevelUpEffect.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/home/UILoadout.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -285,7 +285,7 @@ engine::GameObject* PopupGloves::BuildTemplate() {
     buildList(popup, body);
     buildFooter(popup, body);
 
-    popup->m_AnimLevelUp = GearLevelUpEffect::Build(body, {-190.0f, 300.0f});
+    popup->m_AnimLevelUp = LevelUpBurst::Build("m_AnimLevelUp", body, {-190.0f, 300.0f}, 160.0f);
 
     root->setActive(false);
     return root;
@@ -557,7 +557,7 @@ void PopupGloves::OnClickEnhance() {
         cell->SetSelected(true);
     }
     SetSelectGloves(enhanced);
-    GearLevelUpEffect::Play(m_AnimLevelUp, levelUpEffects_);
+    LevelUpBurst::Play(m_AnimLevelUp, levelUpEffects_);
     UpdateLoadoutEquippedSlot();
     UpdateUI();
 }

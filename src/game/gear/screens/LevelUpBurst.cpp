@@ -1,20 +1,21 @@
-// The gear popups' level-up burst.
-#include "game/gear/screens/GearLevelUpEffect.h"
+// The level-up burst.
+#include "game/gear/screens/LevelUpBurst.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
 
-namespace GearLevelUpEffect {
+namespace LevelUpBurst {
 
 namespace {
 constexpr const char* kSkeleton = "UpgradeLevelUp";
 constexpr const char* kAnimation = "Level_Up";
 }  // namespace
 
-engine::SkeletonGraphic* Build(engine::GameObject* parent, engine::Vec2 position) {
+engine::SkeletonGraphic* Build(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                               float scale) {
     engine::GameObject* effect = engine::ui::createElement(
-        "m_AnimLevelUp", parent, engine::ui::ElementOptions::at({0.5f, 0.5f}, position, {1, 1}));
-    effect->transform().setLocalScale({160.0f, 160.0f, 1.0f});
+        name, parent, engine::ui::ElementOptions::at({0.5f, 0.5f}, position, {1, 1}));
+    effect->transform().setLocalScale({scale, scale, 1.0f});
     auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kSkeleton);
     skeleton->setUseUnscaledTime(true);
     effect->setActive(false);
@@ -30,4 +31,4 @@ void Play(const engine::Handle<engine::SkeletonGraphic>& effect, int32_t& played
     ++played;
 }
 
-}  // namespace GearLevelUpEffect
+}  // namespace LevelUpBurst
