@@ -44,6 +44,22 @@ std::shared_ptr<BaseRewardData> grantRow(const char* source, const std::shared_p
     return grant;
 }
 
+// The claim's gate and mark: null unless the row is `claimable` (complete, not yet claimed) and the player
+// holds its record; else the rule's game data with that record (`get` of the progress record) marked
+// claimed and stored back (`update`).
+template <class Get, class Update>
+std::shared_ptr<DBGameData> markClaimed(const char* source, const std::string& id, bool claimable, Get get,
+                                        Update update) {
+    if (!claimable) return nullptr;
+    const auto gameData = rulereplies::currentGameData(source);
+    if (!gameData || !gameData->data) return nullptr;
+    const auto record = ((*gameData->data).*get)(id);
+    if (!record) return nullptr;
+    record->m_IsClaimed = 1;
+    ((*gameData->data).*update)(record);
+    return gameData;
+}
+
 template <class Row>
 std::shared_ptr<Row> rowOf(const RecordList<Row>& rows, const std::string& questId) {
     for (const auto& row : rows)
@@ -72,19 +88,23 @@ void logClaim(const char* event, const std::string& questId, const RecordList<Ro
     SimpleLog::Log(std::string(event), questId, variable, score, target);
 }
 
+// A weekly quest and a weekly chest are claimed alike.
+std::shared_ptr<DBGameData> markWeeklyClaimed(const std::string& id) {
+    return markClaimed(QuestClaims::kWeeklySource, id,
+                       DBHelper::IsWeeklyQuestCompleted(id) && !DBHelper::IsWeeklyQuestClaim(id),
+                       &DBUserProperty::GetPlayerWeeklyQuest, &DBUserProperty::UpdatePlayerWeeklyQuest);
+}
+
 }  // namespace
 
 namespace QuestClaims {
 
 std::shared_ptr<BaseRewardData> ClaimDailyQuest(const DBDailyQuest& row) {
     const std::string id = row.getId();
-    if (!DBHelper::IsDailyQuestCompleted(id) || DBHelper::IsDailyQuestClaim(id)) return nullptr;
-    const auto gameData = rulereplies::currentGameData(kDailySource);
-    if (!gameData || !gameData->data) return nullptr;
-    const auto record = gameData->data->GetPlayerDailyQuest(id);
-    if (!record) return nullptr;
-    record->m_IsClaimed = 1;
-    gameData->data->UpdatePlayerDailyQuest(record);
+    const auto gameData =
+        markClaimed(kDailySource, id, DBHelper::IsDailyQuestCompleted(id) && !DBHelper::IsDailyQuestClaim(id),
+                    &DBUserProperty::GetPlayerDailyQuest, &DBUserProperty::UpdatePlayerDailyQuest);
+    if (!gameData) return nullptr;
     return grantRow(kDailySource, gameData, row, [&gameData, &id] {
         LogTrackDailyClaim(id);
         DailyQuestUtils::RecordAddDailyQuest(gameData, DailyQuestVariable::CompleteDailyQuests, 1);
@@ -93,13 +113,8 @@ std::shared_ptr<BaseRewardData> ClaimDailyQuest(const DBDailyQuest& row) {
 
 std::shared_ptr<BaseRewardData> ClaimWeeklyQuest(const DBWeeklyQuest& row) {
     const std::string id = row.getId();
-    if (!DBHelper::IsWeeklyQuestCompleted(id) || DBHelper::IsWeeklyQuestClaim(id)) return nullptr;
-    const auto gameData = rulereplies::currentGameData(kWeeklySource);
-    if (!gameData || !gameData->data) return nullptr;
-    const auto record = gameData->data->GetPlayerWeeklyQuest(id);
-    if (!record) return nullptr;
-    record->m_IsClaimed = 1;
-    gameData->data->UpdatePlayerWeeklyQuest(record);
+    const auto gameData = markWeeklyClaimed(id);
+    if (!gameData) return nullptr;
     return grantRow(kWeeklySource, gameData, row, [&gameData, &id] {
         const int32_t tokens =
             gameData->data->weekly_quest_record ? gameData->data->weekly_quest_record->weekly_quest_token : 0;
@@ -109,26 +124,18 @@ std::shared_ptr<BaseRewardData> ClaimWeeklyQuest(const DBWeeklyQuest& row) {
 }
 
 std::shared_ptr<BaseRewardData> ClaimWeeklyChest(const DBWeeklyQuest& row) {
-    const std::string id = row.getId();
-    if (!DBHelper::IsWeeklyQuestCompleted(id) || DBHelper::IsWeeklyQuestClaim(id)) return nullptr;
-    const auto gameData = rulereplies::currentGameData(kWeeklySource);
-    if (!gameData || !gameData->data) return nullptr;
-    const auto record = gameData->data->GetPlayerWeeklyQuest(id);
-    if (!record) return nullptr;
-    record->m_IsClaimed = 1;
-    gameData->data->UpdatePlayerWeeklyQuest(record);
+    const auto gameData = markWeeklyClaimed(row.getId());
+    if (!gameData) return nullptr;
     return grantRow(kWeeklySource, gameData, row, {});
 }
 
 std::shared_ptr<BaseRewardData> ClaimGameAchievement(const DBGameAchievement& row) {
     const std::string id = row.getId();
-    if (!DBHelper::IsGameAchievementCompleted(id) || DBHelper::IsGameAchievementClaim(id)) return nullptr;
-    const auto gameData = rulereplies::currentGameData(kAchievementSource);
-    if (!gameData || !gameData->data) return nullptr;
-    const auto record = gameData->data->GetPlayerGameAchievement(id);
-    if (!record) return nullptr;
-    record->m_IsClaimed = 1;
-    gameData->data->UpdateGameAchievementModel(record);
+    const auto gameData =
+        markClaimed(kAchievementSource, id,
+                    DBHelper::IsGameAchievementCompleted(id) && !DBHelper::IsGameAchievementClaim(id),
+                    &DBUserProperty::GetPlayerGameAchievement, &DBUserProperty::UpdateGameAchievementModel);
+    if (!gameData) return nullptr;
     return grantRow(kAchievementSource, gameData, row, [&id] { LogTrackAchievementClaim(id); });
 }
 

@@ -7,8 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/CompletionSource.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
@@ -21,6 +19,7 @@
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/RewardGrid.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/WidgetVisibility.h"
 
@@ -30,6 +29,7 @@ constexpr int32_t kDefaultPrice11 = 500;
 constexpr int32_t kDefaultPrice35 = 1500;
 // The grid holds cells of the widget's own size, shrunk as a whole so 35 widgets fit on the screen.
 constexpr int32_t kColumns = 5;
+constexpr int32_t kRows = 7;
 constexpr float kGridScale = 0.7f;
 
 void allowClicks(const engine::Handle<engine::ui::Button>& button, bool enabled) {
@@ -77,18 +77,7 @@ engine::GameObject* PopupReward::BuildTemplate() {
     row->setSpacing(16.0f);
     popup->currencyHolder.push_back(&engine::ui::ensureRect(*holder));
 
-    const float cells = ItemReward::kSize * kColumns + 10.0f * (kColumns - 1);
-    engine::GameObject* items = engine::ui::createElement(
-        "ListItems", root,
-        ElementOptions::at({0.5f, 0.5f}, {0.0f, 120.0f}, {cells, 7 * ItemReward::kSize + 60.0f}));
-    items->transform().setLocalScale({kGridScale, kGridScale, 1.0f});
-    auto* grid = items->addComponent<engine::ui::GridLayoutGroup>();
-    grid->setCellSize({ItemReward::kSize, ItemReward::kSize});
-    grid->setSpacing({10.0f, 10.0f});
-    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(kColumns);
-    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
-    popup->listItems = items;
+    popup->listItems = RewardGrid::Build(root, {0.0f, 120.0f}, kColumns, kRows, kGridScale);
 
     engine::GameObject* buttons = engine::ui::createElement(
         "ListBtnSummon", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 250.0f}, {600.0f, 120.0f}));
@@ -242,17 +231,8 @@ void PopupReward::ShowItemAfterAnim(bool show_btn_summon, bool show_shard, bool 
 void PopupReward::ShowAllItems(bool show_shard) {
     engine::GameObject* items = listItems.get();
     if (items == nullptr) return;
-    MyUtils::RemoveAllChildrenObject(items);
     listItemRewardData = BaseRewardData::GetListItemRewardData(_data.get(), show_shard);
-    for (size_t index = 0; index < listItemRewardData.size(); ++index) {
-        engine::GameObject* object =
-            itemReward_Pref ? itemReward_Pref->instantiate(&items->transform()) : nullptr;
-        ItemReward* widget = object != nullptr ? object->getComponent<ItemReward>() : nullptr;
-        if (widget == nullptr) continue;
-        widget->data = listItemRewardData[index];
-        widget->UpdateUI(false);
-        tweenItem(*object, static_cast<float>(index) * kItemStagger);
-    }
+    RewardGrid::Fill(items, itemReward_Pref, listItemRewardData, kItemStagger, kPopHalf);
     switch (listItemRewardData.size()) {
         case 11:
             sounds()->PlaySoundSummon11();
@@ -267,13 +247,5 @@ void PopupReward::ShowAllItems(bool show_shard) {
 }
 
 void PopupReward::tweenItem(engine::GameObject& obj, float delay) {
-    obj.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    engine::Handle<engine::GameObject> widget(&obj);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(delay)
-        .append(engine::DOScale(obj, engine::Vec3{1.3f, 1.3f, 1.0f}, kPopHalf))
-        .append(engine::DOScale(obj, engine::Vec3{1.0f, 1.0f, 1.0f}, kPopHalf))
-        .setIgnoreTimeScale()
-        .setTarget(&obj, [widget] { return static_cast<bool>(widget); });
+    RewardGrid::PopIn(obj, delay, kPopHalf);
 }

@@ -20,6 +20,7 @@
 #include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/Challenge7DaysManager.h"
 #include "game/quests/Challenge7DaysUtils.h"
+#include "game/quests/ChallengeQuestRows.h"
 #include "game/quests/QuestNotices.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/SentAnalytics.h"
@@ -29,12 +30,7 @@ namespace {
 
 std::shared_ptr<DBChallengePeriod> quest(int32_t id, int32_t day, const char* type, int32_t goal,
                                          std::vector<int32_t> values = {}) {
-    auto row = std::make_shared<DBChallengePeriod>();
-    row->id = id;
-    row->quest_id = id;
-    row->day = day;
-    row->quest_type = type;
-    row->quest_goal = goal;
+    auto row = challengerows::questRow(id, day, type, goal);
     if (!values.empty()) {
         row->data = ChallengePeriodConfigData{};
         row->data->list_value = std::move(values);

@@ -5,6 +5,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/Challenge7DaysUtils.h"
+#include "game/quests/ChallengeQuestRows.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/GameAchievementUltis.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -51,13 +52,7 @@ TEST_F(QuestRecordsTest, DailyQuestsAndTheEquipmentAchievementCountOnceUnlocked)
 
 TEST_F(QuestRecordsTest, TheBeginnerChallengeSetsItsQuestsOfTheKindWhileItRuns) {
     auto quest = [](int32_t id, const char* type, int32_t goal) {
-        auto row = std::make_shared<DBChallengePeriod>();
-        row->id = id;
-        row->quest_id = id;
-        row->day = 1;
-        row->quest_type = type;
-        row->quest_goal = goal;
-        return row;
+        return challengerows::questRow(id, 1, type, goal);
     };
     DBHelper::SaveConfigs(RecordList<DBChallengePeriod>{
         quest(1, "ENHANCE_ATK", 5), quest(2, "ENHANCE_ATK", 10), quest(3, "ENHANCE_HP", 1)});

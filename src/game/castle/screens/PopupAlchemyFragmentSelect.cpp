@@ -7,20 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/castle/screens/AlchemyPicker.h"
 #include "game/castle/screens/AlchemyWidgets.h"
 #include "game/core/PrefixedText.h"
 #include "game/database/EnumNames.h"
 #include "game/player/GameUtils.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/PopupOrder.h"
 
 namespace {
 
-using engine::Color;
 using engine::ui::ElementOptions;
-
-// Over the alchemy popup that opens it.
-constexpr auto kPickerOrder = static_cast<PopupOrder>(static_cast<int32_t>(PopupOrder::Noti) + 10);
 
 void selectButtonFace(const engine::Handle<engine::ui::Image>& face, bool enabled) {
     if (engine::ui::Image* image = face.get())
@@ -30,27 +26,14 @@ void selectButtonFace(const engine::Handle<engine::ui::Image>& face, bool enable
 }  // namespace
 
 AlchemyFragmentSelectItem* AlchemyFragmentSelectItem::Create(engine::GameObject* parent) {
-    engine::ui::Button* button = engine::ui::createButton(
-        "AlchemyFragmentSelectItem", parent, ElementOptions::at({0.5f, 0.5f}, {}, {kSize, kSize + 40}));
+    engine::ui::Button* button =
+        AlchemyPicker::Entry("AlchemyFragmentSelectItem", parent, {kSize, kSize + 40});
     engine::GameObject* root = &button->gameObject();
-    if (auto* face = root->getComponent<engine::ui::Image>()) {
-        face->setSprite(PopupBuilder::kBoxSprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-        face->setColor(Color::fromRgba8(58, 48, 84));
-    }
     auto* item = root->addComponent<AlchemyFragmentSelectItem>();
-    engine::ui::Image* select =
-        engine::ui::createImage("bgSelect", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    select->setType(engine::ui::Image::Type::Sliced);
-    select->setColor(Color::fromRgba8(255, 214, 64, 120));
-    select->setRaycastTarget(false);
-    item->bgSelect = &select->gameObject();
+    item->bgSelect = AlchemyPicker::SelectGlow(root);
     item->imgFragment = AlchemyWidgets::Icon("imgFragment", root, {0.0f, 16.0f}, {96.0f, 96.0f});
     item->txtCount = AlchemyWidgets::Label("txtCount", root, {0.0f, -62.0f}, {kSize, 34.0f}, 24.0f);
-    engine::ui::Text* tick = AlchemyWidgets::Label("objTick", root, {44.0f, 66.0f}, {40.0f, 40.0f}, 30.0f);
-    tick->setText("\xE2\x9C\x94");  // a check mark
-    tick->setColor(Color::fromRgba8(120, 230, 120));
-    item->objTick = &tick->gameObject();
+    item->objTick = AlchemyPicker::SelectTick("objTick", root, {44.0f, 66.0f}, 30.0f);
     item->SetSelect(false);
     PopupBuilder::OnClick(button, item, &AlchemyFragmentSelectItem::OnClickItem);
     return item;
@@ -74,15 +57,8 @@ void AlchemyFragmentSelectItem::OnClickItem() {
 }
 
 engine::GameObject* PopupAlchemyFragmentSelect::BuildTemplate() {
-    engine::GameObject* root = PopupBuilder::Root("PopupAlchemyFragmentSelect", kPickerOrder);
-    auto* popup = root->addComponent<PopupAlchemyFragmentSelect>();
-    PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 480.0f})->gameObject();
-    AlchemyWidgets::Label("txtTitle", body, {0.0f, 206.0f}, {440.0f, 52.0f}, 36.0f)
-        ->setText(AlchemyWidgets::Text("select_fragment"));
-    PopupBuilder::OnClick(PopupBuilder::CloseButton(body, {272.0f, 206.0f}, {52, 52}),
-                          static_cast<SingletonPopup<PopupAlchemyFragmentSelect>*>(popup),
-                          &SingletonPopup<PopupAlchemyFragmentSelect>::Hide);
+    const auto [root, popup, body] = AlchemyPicker::BuildFrame<PopupAlchemyFragmentSelect>(
+        "PopupAlchemyFragmentSelect", {620.0f, 480.0f}, "select_fragment", 206.0f, 272.0f);
     engine::GameObject* holder = engine::ui::createElement(
         "itemHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 20.0f}, {580.0f, 180.0f}));
     auto* row = holder->addComponent<engine::ui::HorizontalLayoutGroup>();
@@ -95,12 +71,8 @@ engine::GameObject* PopupAlchemyFragmentSelect::BuildTemplate() {
     popup->itemHolder = holder;
 
     engine::ui::Image* face = nullptr;
-    engine::ui::Button* select =
-        AlchemyWidgets::SpriteButton("btnSelect", body, {0.0f, -170.0f}, {240.0f, 80.0f},
-                                     GameUtils::LoadButtonBlue(false).value_or(""), &face);
+    engine::ui::Button* select = AlchemyPicker::SelectButton(body, -170.0f, &face);
     popup->imgBtnSelect = face;
-    AlchemyWidgets::Label("txtSelect", &select->gameObject(), {}, {220.0f, 60.0f}, 30.0f)
-        ->setText(AlchemyWidgets::Text("select"));
     PopupBuilder::OnClick(select, popup, &PopupAlchemyFragmentSelect::OnClickSelect);
     root->setActive(false);
     return root;

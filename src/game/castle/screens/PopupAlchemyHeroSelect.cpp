@@ -9,20 +9,17 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/castle/alchemy/DBHelperAlchemy.h"
+#include "game/castle/screens/AlchemyPicker.h"
 #include "game/castle/screens/AlchemyWidgets.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GameUtils.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/PopupOrder.h"
 
 namespace {
 
-using engine::Color;
 using engine::ui::ElementOptions;
 
 constexpr int32_t kColumns = 3;
-// Over the alchemy popup that opens it.
-constexpr auto kPickerOrder = static_cast<PopupOrder>(static_cast<int32_t>(PopupOrder::Noti) + 10);
 
 bool ownsHero(const std::string& nameCode) {
     for (const auto& owned : DBHelper::GetListPlayerHeroes())
@@ -37,21 +34,10 @@ void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath&
 }  // namespace
 
 ItemHeroAlchemy* ItemHeroAlchemy::Create(engine::GameObject* parent) {
-    engine::ui::Button* button = engine::ui::createButton(
-        "ItemHeroAlchemy", parent, ElementOptions::at({0.5f, 0.5f}, {}, {kWidth, kHeight}));
+    engine::ui::Button* button = AlchemyPicker::Entry("ItemHeroAlchemy", parent, {kWidth, kHeight});
     engine::GameObject* root = &button->gameObject();
     auto* item = root->addComponent<ItemHeroAlchemy>();
-    if (auto* face = root->getComponent<engine::ui::Image>()) {
-        face->setSprite(PopupBuilder::kBoxSprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-        face->setColor(Color::fromRgba8(58, 48, 84));
-    }
-    engine::ui::Image* select =
-        engine::ui::createImage("bgSelect", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    select->setType(engine::ui::Image::Type::Sliced);
-    select->setColor(Color::fromRgba8(255, 214, 64, 120));
-    select->setRaycastTarget(false);
-    item->bgSelect = &select->gameObject();
+    item->bgSelect = AlchemyPicker::SelectGlow(root);
 
     engine::ui::Image* bg = engine::ui::createImage(
         "imgBg", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 34.0f}, {130.0f, 130.0f}));
@@ -65,10 +51,7 @@ ItemHeroAlchemy* ItemHeroAlchemy::Create(engine::GameObject* parent) {
     item->iconFragment = AlchemyWidgets::Icon("iconFragment", root, {-30.0f, -88.0f}, {34.0f, 34.0f});
     item->txtFragmentCount =
         AlchemyWidgets::Label("txtFragmentCount", root, {20.0f, -88.0f}, {80.0f, 32.0f}, 22.0f);
-    engine::ui::Text* tick = AlchemyWidgets::Label("tickSelect", root, {60.0f, 86.0f}, {40.0f, 40.0f}, 32.0f);
-    tick->setText("\xE2\x9C\x94");  // a check mark
-    tick->setColor(Color::fromRgba8(120, 230, 120));
-    item->tickSelect = &tick->gameObject();
+    item->tickSelect = AlchemyPicker::SelectTick("tickSelect", root, {60.0f, 86.0f}, 32.0f);
     item->SetSelect(false);
 
     const engine::Handle<ItemHeroAlchemy> self(item);
@@ -100,15 +83,8 @@ void ItemHeroAlchemy::OnClickItem() {
 }
 
 engine::GameObject* PopupAlchemyHeroSelect::BuildTemplate() {
-    engine::GameObject* root = PopupBuilder::Root("PopupAlchemyHeroSelect", kPickerOrder);
-    auto* popup = root->addComponent<PopupAlchemyHeroSelect>();
-    PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {600.0f, 760.0f})->gameObject();
-    AlchemyWidgets::Label("txtTitle", body, {0.0f, 346.0f}, {440.0f, 52.0f}, 36.0f)
-        ->setText(AlchemyWidgets::Text("select_hero"));
-    PopupBuilder::OnClick(PopupBuilder::CloseButton(body, {262.0f, 346.0f}, {52, 52}),
-                          static_cast<SingletonPopup<PopupAlchemyHeroSelect>*>(popup),
-                          &SingletonPopup<PopupAlchemyHeroSelect>::Hide);
+    const auto [root, popup, body] = AlchemyPicker::BuildFrame<PopupAlchemyHeroSelect>(
+        "PopupAlchemyHeroSelect", {600.0f, 760.0f}, "select_hero", 346.0f, 262.0f);
 
     const float width = ItemHeroAlchemy::kWidth * kColumns + 12.0f * (kColumns - 1);
     engine::GameObject* holder = engine::ui::createElement(
@@ -122,12 +98,8 @@ engine::GameObject* PopupAlchemyHeroSelect::BuildTemplate() {
     popup->heroHolder = holder;
 
     engine::ui::Image* face = nullptr;
-    engine::ui::Button* select =
-        AlchemyWidgets::SpriteButton("btnSelect", body, {0.0f, -310.0f}, {240.0f, 80.0f},
-                                     GameUtils::LoadButtonBlue(false).value_or(""), &face);
+    engine::ui::Button* select = AlchemyPicker::SelectButton(body, -310.0f, &face);
     popup->imgBtnSelect = face;
-    AlchemyWidgets::Label("txtSelect", &select->gameObject(), {}, {220.0f, 60.0f}, 30.0f)
-        ->setText(AlchemyWidgets::Text("select"));
     PopupBuilder::OnClick(select, popup, &PopupAlchemyHeroSelect::OnClickSelect);
     root->setActive(false);
     return root;

@@ -5,8 +5,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -19,6 +17,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ResultRevealCalls.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
@@ -56,15 +55,7 @@ const UpCallInstall fuseReveal(ResultRevealCalls::ShowFuseReveal, &showFuseRevea
 namespace ResultRows {
 
 void PopIn(engine::GameObject& row, float delay) {
-    row.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    const engine::Handle<engine::GameObject> widget(&row);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(delay)
-        .append(engine::DOScale(row, engine::Vec3{1.3f, 1.3f, 1.0f}, kPopHalf))
-        .append(engine::DOScale(row, engine::Vec3{1.0f, 1.0f, 1.0f}, kPopHalf))
-        .setIgnoreTimeScale()
-        .setTarget(&row, [widget] { return static_cast<bool>(widget); });
+    RewardGrid::PopIn(row, delay, kPopHalf);
 }
 
 // A row container: a centred grid of reveal rows.

@@ -28,6 +28,7 @@
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/screens/EnhanceResult.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupFuse.h"
 #include "game/home/HomeNotices.h"
@@ -50,7 +51,6 @@ namespace {
 
 using engine::Color;
 
-constexpr const char* kLevelUpAnim = "Level_Up";
 const Color kLime = Color::fromRgba8(0, 255, 0);
 const Color kRed = Color::fromRgba8(255, 0, 0);
 
@@ -485,17 +485,8 @@ void PopupEquipment<T>::homeRefresh() {
 
 template <class T>
 void PopupEquipment<T>::UpdateEquipmentItem(const std::string& namecode, bool reload) {
-    const int32_t index = indexOf(namecode);
-    if (index < 0) return;
-    auto& [model, slot] = m_ListEquipment[static_cast<size_t>(index)];
-    if (reload)
-        if (ModelPtr fresh = DBHelper::GetEquipmentModelByNamecode(namecode)) model = fresh;
-    if (EquipmentSlotItem* cell = slot.get()) {
-        cell->SetEquipmentItem(model, false);
-        cell->ShowSelected(namecode == m_SelectedEquipment->m_NameCode);
-    }
-    // The equipped gear's record follows its reload, so later comparisons see the stored values.
-    if (namecode == m_EquippedEquipment->m_NameCode) m_EquippedEquipment = model;
+    if (indexOf(namecode) < 0) return;
+    const ModelPtr model = UpdateEquipmentItem_Light(namecode, reload);
     if (HeroMainStatModel* stats = heroStats()) stats->UpdateEquipment(namecode, model);
     CheckNotiListEquipment();
 }
@@ -512,6 +503,7 @@ std::shared_ptr<EquipmentModel> PopupEquipment<T>::UpdateEquipmentItem_Light(con
         cell->SetEquipmentItem(model, false);
         cell->ShowSelected(namecode == m_SelectedEquipment->m_NameCode);
     }
+    // The equipped gear's record follows its reload, so later comparisons see the stored values.
     if (namecode == m_EquippedEquipment->m_NameCode) m_EquippedEquipment = model;
     return model;
 }
@@ -667,12 +659,7 @@ void PopupEquipment<T>::DoEnhanceEquipment(const ModelPtr& model) {
     ShowEquipmentDetail(m_SelectedEquipment);
     homeRefresh();
     playSound(&SoundConfig::PlaySoundEnhance);
-    if (engine::SkeletonGraphic* effect = m_AnimLevelUp.get()) {
-        effect->gameObject().setActive(true);
-        effect->state().clearTrack(0);
-        effect->state().setAnimation(0, kLevelUpAnim, false);
-        ++levelUpEffects_;
-    }
+    LevelUpBurst::Play(m_AnimLevelUp, levelUpEffects_);
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/EnumNames.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupEquipment.h"
 #include "game/gear/screens/PopupFusionAll.h"
@@ -25,7 +26,6 @@ using engine::Color;
 using engine::ui::Alignment;
 using engine::ui::ElementOptions;
 
-constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
 constexpr const char* kArrowSprite = "Images/UI/arrow";
 constexpr const char* kFillSprite = "Images/UI/btn_blue";
 constexpr const char* kFillMaxSprite = "Images/UI/btn_yellow";
@@ -148,13 +148,7 @@ void buildDetail(auto* popup, engine::GameObject* body) {
     effectRow("equipped_effect", "Equipped effect", -115.0f, popup->txtStatEquippedEffectValue,
               popup->txtStatEquippedEffectCompare, popup->iconEquippedEffectCompare, "Equipped");
 
-    engine::GameObject* effect = engine::ui::createElement(
-        "m_AnimLevelUp", panel, ElementOptions::at({0.5f, 0.5f}, {-190.0f, 70.0f}, {1, 1}));
-    effect->transform().setLocalScale({160.0f, 160.0f, 1.0f});
-    auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kLevelUpSkeleton);
-    skeleton->setUseUnscaledTime(true);
-    effect->setActive(false);
-    popup->m_AnimLevelUp = skeleton;
+    popup->m_AnimLevelUp = LevelUpBurst::Build("m_AnimLevelUp", panel, {-190.0f, 70.0f}, 160.0f);
 }
 
 template <class P>

@@ -10,8 +10,8 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/gear/screens/ResultPopupParts.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -104,12 +104,7 @@ engine::GameObject* PopupFusionResult::BuildTemplate() {
     hint->setColor(Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
     // A tap anywhere, or the back key, continues.
-    auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
-    close->gameObject().addComponent<Utils::BackButton>();
-    const engine::Handle<PopupFusionResult> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupFusionResult* live = self.get()) live->Hide();
-    });
+    ResultPopupParts::CloseOnTap(*dimmer, *popup);
     root->setActive(false);
     return root;
 }
@@ -147,19 +142,8 @@ void PopupFusionResult::Show(std::shared_ptr<EquipmentModel> result, std::shared
     m_DataInput3 = std::move(item3);
     UpdateUI();
     gameObject().setActive(true);
-    if (engine::GameObject* hint = m_LbTapToContinue.get()) {
-        hint->setActive(false);
-        const engine::Handle<engine::GameObject> shown(hint);
-        callDelayed(kHintDelay, engine::TimeKind::Real, [shown] {
-            if (engine::GameObject* live = shown.get()) live->setActive(true);
-        });
-    }
-    if (!animsGathered_) {
-        animsGathered_ = true;
-        if (engine::GameObject* anims = transAnimRoot.get())
-            for (AnimShowUI* anim : anims->getComponentsInChildren<AnimShowUI>(true))
-                m_ListAnim.emplace_back(anim);
-    }
+    ResultPopupParts::ShowHintLater(*this, m_LbTapToContinue.get(), kHintDelay);
+    ResultPopupParts::GatherShowAnimsOnce(transAnimRoot.get(), animsGathered_, m_ListAnim);
     StartAnim();
 }
 
@@ -198,8 +182,7 @@ std::string PopupFusionResult::GetColorName() const {
 }
 
 void PopupFusionResult::StartAnim() {
-    for (const auto& anim : m_ListAnim)
-        if (AnimShowUI* live = anim.get()) live->StartAnim(false);
+    ResultPopupParts::StartShowAnims(m_ListAnim);
     const std::string colour = GetColorName();
     SimpleLog::Log("Fusion: rarity " +
                    std::string(EnumToString(m_DataResult ? m_DataResult->m_Rarity : ItemRarity::Common)));

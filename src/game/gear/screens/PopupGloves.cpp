@@ -22,6 +22,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
 #include "game/gear/screens/GearPopupCalls.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/home/UILoadout.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -40,8 +41,6 @@ using engine::Color;
 using engine::ui::Alignment;
 using engine::ui::ElementOptions;
 
-constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
-constexpr const char* kLevelUpAnim = "Level_Up";
 constexpr const char* kMaterialIcon = "Images/UI/CountFX/GlovesMaterial";  // as the flying icons
 constexpr float kBonusRowHeight = 34.0f;
 constexpr float kStatRowWidth = 370.0f;
@@ -286,13 +285,7 @@ engine::GameObject* PopupGloves::BuildTemplate() {
     buildList(popup, body);
     buildFooter(popup, body);
 
-    engine::GameObject* effect = engine::ui::createElement(
-        "m_AnimLevelUp", body, ElementOptions::at({0.5f, 0.5f}, {-190.0f, 300.0f}, {1, 1}));
-    effect->transform().setLocalScale({160.0f, 160.0f, 1.0f});
-    auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kLevelUpSkeleton);
-    skeleton->setUseUnscaledTime(true);
-    effect->setActive(false);
-    popup->m_AnimLevelUp = skeleton;
+    popup->m_AnimLevelUp = LevelUpBurst::Build("m_AnimLevelUp", body, {-190.0f, 300.0f}, 160.0f);
 
     root->setActive(false);
     return root;
@@ -564,12 +557,7 @@ void PopupGloves::OnClickEnhance() {
         cell->SetSelected(true);
     }
     SetSelectGloves(enhanced);
-    if (engine::SkeletonGraphic* effect = m_AnimLevelUp.get()) {
-        effect->gameObject().setActive(true);
-        effect->state().clearTrack(0);
-        effect->state().setAnimation(0, kLevelUpAnim, false);
-        ++levelUpEffects_;
-    }
+    LevelUpBurst::Play(m_AnimLevelUp, levelUpEffects_);
     UpdateLoadoutEquippedSlot();
     UpdateUI();
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/gear/screens/PopupFusionResult.h"
+#include "game/gear/screens/ResultPopupParts.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -67,12 +67,7 @@ engine::GameObject* PopupUpgradeEquipmentResult::BuildTemplate() {
     engine::ui::ensureRect(hint->gameObject()).setAnchoredPosition({0.0f, -190.0f});
     hint->setColor(Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
-    auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
-    close->gameObject().addComponent<Utils::BackButton>();
-    const engine::Handle<PopupUpgradeEquipmentResult> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupUpgradeEquipmentResult* live = self.get()) live->Hide();
-    });
+    ResultPopupParts::CloseOnTap(*dimmer, *popup);
     root->setActive(false);
     return root;
 }
@@ -108,20 +103,9 @@ void PopupUpgradeEquipmentResult::Show(std::shared_ptr<EquipmentModel> result) {
     gameObject().setActive(true);
     m_DataResult = std::move(result);
     UpdateUI();
-    if (engine::GameObject* hint = m_LbTapToContinue.get()) {
-        hint->setActive(false);
-        const engine::Handle<engine::GameObject> shown(hint);
-        callDelayed(kHintDelay, engine::TimeKind::Real, [shown] {
-            if (engine::GameObject* live = shown.get()) live->setActive(true);
-        });
-    }
-    if (!animsGathered_) {
-        animsGathered_ = true;
-        for (AnimShowUI* anim : gameObject().getComponentsInChildren<AnimShowUI>(true))
-            m_ListAnim.emplace_back(anim);
-    }
-    for (const auto& anim : m_ListAnim)
-        if (AnimShowUI* live = anim.get()) live->StartAnim(false);
+    ResultPopupParts::ShowHintLater(*this, m_LbTapToContinue.get(), kHintDelay);
+    ResultPopupParts::GatherShowAnimsOnce(&gameObject(), animsGathered_, m_ListAnim);
+    ResultPopupParts::StartShowAnims(m_ListAnim);
 }
 
 void PopupUpgradeEquipmentResult::UpdateUI() {

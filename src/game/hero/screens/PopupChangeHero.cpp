@@ -18,6 +18,7 @@
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/gear/screens/LevelUpBurst.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/hero/screens/HeroMaterialLevelUp.h"
@@ -43,9 +44,6 @@
 #include "game/ui/Toast.h"
 
 namespace {
-
-constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
-constexpr const char* kLevelUpAnim = "Level_Up";
 
 using engine::ui::ElementOptions;
 
@@ -135,13 +133,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
         "Holder", figure, ElementOptions::at({0.5f, 0.5f}, {0.0f, 128.0f}, {300, 300}));
     anim->animHolder->transform().setLocalScale({0.9f, 0.9f, 1.0f});
     popup->animHeroUI = anim;
-    engine::GameObject* effect = engine::ui::createElement(
-        "LevelUpEffect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {1, 1}));
-    effect->transform().setLocalScale({220.0f, 220.0f, 1.0f});
-    auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kLevelUpSkeleton);
-    skeleton->setUseUnscaledTime(true);
-    effect->setActive(false);
-    popup->m_LevelUpAnimation = skeleton;
+    popup->m_LevelUpAnimation = LevelUpBurst::Build("LevelUpEffect", body, {0.0f, 290.0f}, 220.0f);
 
     engine::ui::Image* material = engine::ui::createImage(
         "ImgHeroMaterial", body, ElementOptions::at({0.5f, 0.5f}, {-230.0f, 110.0f}, {44, 44}),
@@ -500,12 +492,7 @@ void PopupChangeHero::DoEnhance(const HeroLevelUpStatus& heroLevelUpStatus, int3
 }
 
 void PopupChangeHero::playLevelUpEffect() {
-    engine::SkeletonGraphic* effect = m_LevelUpAnimation.get();
-    if (effect == nullptr) return;
-    effect->gameObject().setActive(true);
-    effect->state().clearTrack(0);
-    effect->state().setAnimation(0, kLevelUpAnim, false);
-    ++levelUpEffects_;
+    LevelUpBurst::Play(m_LevelUpAnimation, levelUpEffects_);
 }
 
 void PopupChangeHero::OnHoldEnhance(int32_t hero_material_count) {

@@ -134,18 +134,10 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
 
     popup->txtHeroName = label("TxtHeroName", body, {0.0f, 515.0f}, {420.0f, 50.0f}, 34.0f);
     popup->txtHeroLevel = label("TxtHeroLevel", body, {0.0f, 478.0f}, {300.0f, 34.0f}, 24.0f);
-    engine::ui::Image* stage = engine::ui::createImage(
-        "FigureStage", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 350.0f}, {300.0f, 200.0f}));
-    stage->setColor(engine::Color::fromRgba8(40, 46, 70));
-    stage->setRaycastTarget(false);
     // The battle figure stands in the world; the stage draws it on the popup, feet on the stage's floor.
-    engine::GameObject* view = engine::ui::createElement(
-        "FigureView", &stage->gameObject(), ElementOptions::at({0.5f, 0.0f}, {0.0f, 12.0f}, {1, 1}));
-    view->transform().setLocalScale({kStageFigureScale, kStageFigureScale, 1.0f});
-    auto* stageFigure = stage->gameObject().addComponent<StageFigure>();
-    stageFigure->view = view->addComponent<engine::SkeletonGraphic>();
-    view->setActive(false);
-    popup->figureStage = stageFigure;
+    popup->figureStage =
+        StageFigure::Create(body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 350.0f}, {300.0f, 200.0f}),
+                            engine::Color::fromRgba8(40, 46, 70), 12.0f, kStageFigureScale);
     for (auto [target, name] :
          {std::pair{&popup->animLevelUp, "LevelUpEffect"}, {&popup->animEvolve, "EvolveEffect"}}) {
         engine::GameObject* effect =

@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/gear/screens/ResultPopupParts.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -84,12 +84,7 @@ engine::GameObject* PopupUpgradeHeroResult::BuildTemplate() {
     hint->setText(LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
     hint->setColor(engine::Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
-    auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
-    close->gameObject().addComponent<Utils::BackButton>();
-    const engine::Handle<PopupUpgradeHeroResult> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupUpgradeHeroResult* live = self.get()) live->Hide();
-    });
+    ResultPopupParts::CloseOnTap(*dimmer, *popup);
     root->setActive(false);
     return root;
 }
@@ -130,18 +125,8 @@ void PopupUpgradeHeroResult::Show(const std::shared_ptr<HeroModel>& curHero,
     m_OldHeroModel = oldHero;
     fillTexts();
     gameObject().setActive(true);
-    if (engine::GameObject* hint = m_LbTapToContinue.get()) {
-        hint->setActive(false);
-        const engine::Handle<engine::GameObject> shown(hint);
-        callDelayed(0.15, engine::TimeKind::Real, [shown] {
-            if (engine::GameObject* live = shown.get()) live->setActive(true);
-        });
-    }
-    if (!animsGathered_) {
-        animsGathered_ = true;
-        for (AnimShowUI* anim : gameObject().getComponentsInChildren<AnimShowUI>(true))
-            m_ListAnim.emplace_back(anim);
-    }
+    ResultPopupParts::ShowHintLater(*this, m_LbTapToContinue.get(), 0.15);
+    ResultPopupParts::GatherShowAnimsOnce(&gameObject(), animsGathered_, m_ListAnim);
     startAnims();
 }
 
@@ -158,8 +143,7 @@ void PopupUpgradeHeroResult::fillTexts() {
 }
 
 void PopupUpgradeHeroResult::startAnims() {
-    for (const auto& anim : m_ListAnim)
-        if (AnimShowUI* live = anim.get()) live->StartAnim(false);
+    ResultPopupParts::StartShowAnims(m_ListAnim);
     engine::SkeletonGraphic* skeleton = m_Anim.get();
     if (skeleton == nullptr) return;
     if (completeListener_ < 0) {

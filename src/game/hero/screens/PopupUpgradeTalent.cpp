@@ -6,8 +6,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/gear/screens/ResultPopupParts.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::Handle<PopupUpgradeTalent>& PopupUpgradeTalent::instance() {
@@ -38,12 +38,7 @@ engine::GameObject* PopupUpgradeTalent::BuildTemplate() {
     hint->setText(LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
     popup->m_LbTapToContinue = &hint->gameObject();
     // A tap anywhere dismisses it.
-    auto* close = dimmer->gameObject().addComponent<engine::ui::Button>();
-    close->gameObject().addComponent<Utils::BackButton>();
-    engine::Handle<PopupUpgradeTalent> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupUpgradeTalent* live = self.get()) live->Hide();
-    });
+    ResultPopupParts::CloseOnTap(*dimmer, *popup);
     root->setActive(false);
     return root;
 }
@@ -78,20 +73,9 @@ void PopupUpgradeTalent::Show(const std::shared_ptr<DBPlayerUpgrade>& upgradeCon
     gameObject().setActive(true);
     m_UpgradeConfig = upgradeConfig;
     UpdateUI();
-    if (engine::GameObject* hint = m_LbTapToContinue.get()) {
-        hint->setActive(false);
-        engine::Handle<engine::GameObject> shown(hint);
-        callDelayed(1.0, engine::TimeKind::Real, [shown] {
-            if (engine::GameObject* live = shown.get()) live->setActive(true);
-        });
-    }
-    if (!animsGathered_) {
-        animsGathered_ = true;
-        for (AnimShowUI* anim : gameObject().getComponentsInChildren<AnimShowUI>(true))
-            m_ListAnim.emplace_back(anim);
-    }
-    for (const auto& anim : m_ListAnim)
-        if (AnimShowUI* live = anim.get()) live->StartAnim(false);
+    ResultPopupParts::ShowHintLater(*this, m_LbTapToContinue.get(), 1.0);
+    ResultPopupParts::GatherShowAnimsOnce(&gameObject(), animsGathered_, m_ListAnim);
+    ResultPopupParts::StartShowAnims(m_ListAnim);
 }
 
 void PopupUpgradeTalent::UpdateUI() {

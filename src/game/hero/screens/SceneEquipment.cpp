@@ -123,17 +123,9 @@ SceneEquipment* SceneEquipment::Create() {
     row->setChildForceExpandHeight(false);
     scene->m_GridHeroesList = grid;
 
-    engine::ui::Image* stage = engine::ui::createImage(
-        "FigureStage", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 135.0f}, {330.0f, 370.0f}));
-    stage->setColor(engine::Color::fromRgba8(52, 60, 90));
-    stage->setRaycastTarget(false);
-    engine::GameObject* view = engine::ui::createElement(
-        "FigureView", &stage->gameObject(), ElementOptions::at({0.5f, 0.0f}, {0.0f, 40.0f}, {1, 1}));
-    view->transform().setLocalScale({kStageFigureScale, kStageFigureScale, 1.0f});
-    auto* stageFigure = stage->gameObject().addComponent<StageFigure>();
-    stageFigure->view = view->addComponent<engine::SkeletonGraphic>();
-    view->setActive(false);
-    scene->figureStage = stageFigure;
+    scene->figureStage =
+        StageFigure::Create(root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 135.0f}, {330.0f, 370.0f}),
+                            engine::Color::fromRgba8(52, 60, 90), 40.0f, kStageFigureScale);
 
     PlayerEquipmentUI* slots = PlayerEquipmentUI::Create(root);
     place(slots->gameObject(), {0.0f, 135.0f});

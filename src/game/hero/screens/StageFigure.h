@@ -5,11 +5,19 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiBuilder.h"
 
 class StageFigure : public engine::Component {
 public:
     engine::Handle<engine::SkeletonGraphic> view;
+
+    // A "FigureStage" backdrop of `colour` placed by `placement` on `parent`, its figure's feet
+    // `floor` points above its bottom edge, drawn `figureScale` points a skeleton unit.
+    static StageFigure* Create(engine::GameObject* parent, const engine::ui::ElementOptions& placement,
+                               engine::Color colour, float floor, float figureScale);
 
     // Follows `figure` from now on; null stops following.
     void Follow(engine::SkeletonAnimation* figure);

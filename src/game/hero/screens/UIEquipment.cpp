@@ -77,17 +77,9 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
         content = &inner->gameObject();
     screen->contentRect = content;
 
-    engine::ui::Image* stage = engine::ui::createImage(
-        "FigureStage", content, ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {330.0f, 370.0f}));
-    stage->setColor(engine::Color::fromRgba8(44, 52, 80));
-    stage->setRaycastTarget(false);
-    engine::GameObject* view = engine::ui::createElement(
-        "FigureView", &stage->gameObject(), ElementOptions::at({0.5f, 0.0f}, {0.0f, 40.0f}, {1, 1}));
-    view->transform().setLocalScale({kStageFigureScale, kStageFigureScale, 1.0f});
-    auto* stageFigure = stage->gameObject().addComponent<StageFigure>();
-    stageFigure->view = view->addComponent<engine::SkeletonGraphic>();
-    view->setActive(false);
-    screen->figureStage = stageFigure;
+    screen->figureStage =
+        StageFigure::Create(content, ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {330.0f, 370.0f}),
+                            engine::Color::fromRgba8(44, 52, 80), 40.0f, kStageFigureScale);
 
     PlayerEquipmentUI* slots = PlayerEquipmentUI::Create(content);
     place(slots->gameObject(), {0.5f, 1.0f}, {0.0f, -195.0f});

@@ -21,23 +21,21 @@
 #include "game/database/DBHelperQuests.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/database/records/DBUserProperty.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
+#include "game/quests/screens/QuestRowList.h"
 #include "game/quests/screens/QuestRowParts.h"
+#include "game/quests/screens/QuestRowProgress.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/services/GameTracking.h"
-#include "game/ui/CountFXManager.h"
-#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
 
 namespace {
 
 using engine::Color;
-using engine::ui::ElementOptions;
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -52,14 +50,6 @@ float fraction(int32_t current, int32_t goal) {
     return std::clamp(static_cast<float>(current) / static_cast<float>(goal), 0.0f, 1.0f);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-
-void setSprite(const engine::Handle<engine::ui::Image>& image, const std::string& sprite) {
-    if (engine::ui::Image* live = image.get()) live->setSprite(sprite);
-}
-
 std::optional<std::string> textOf(const std::any& value) {
     if (const auto* text = std::any_cast<std::string>(&value)) return *text;
     if (const auto* text = std::any_cast<const char*>(&value)) return std::string(*text);
@@ -72,102 +62,42 @@ std::optional<std::string> textOf(const std::any& value) {
 
 DailyQuestItem* DailyQuestItem::Create(engine::GameObject* parent) {
     engine::ui::Image* background = QuestRowParts::Row("DailyQuestItem", parent);
-    engine::GameObject* row = &background->gameObject();
-    auto* item = row->addComponent<DailyQuestItem>();
-    item->imgBackground = background;
-    item->spriteQuestInComplete = QuestRowParts::kSpriteInComplete;
-    item->spriteQuestComplete = QuestRowParts::kSpriteComplete;
-    item->spriteExclamationMark = QuestRowParts::kSpriteExclamationMark;
-    item->spriteQuestionMark = QuestRowParts::kSpriteQuestionMark;
-    item->spriteCheckMark = QuestRowParts::kSpriteCheckMark;
+    auto* item = background->gameObject().addComponent<DailyQuestItem>();
+    item->BuildParts(background, "CLAIMED");
+    return item;
+}
 
-    engine::ui::Image* glow =
-        engine::ui::createImage("GlowEffect", row, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    glow->setType(engine::ui::Image::Type::Sliced);
-    glow->setColor(Color::fromRgba8(255, 236, 120, 110));
-    glow->setRaycastTarget(false);
-    item->glowEffect = &glow->gameObject();
-    item->imgMark = QuestRowParts::Mark(row);
-    item->txtChallengeDesc = QuestRowParts::Description(row);
-    engine::ui::RectTransform& desc = engine::ui::ensureRect(item->txtChallengeDesc->gameObject());
-    desc.setAnchoredPosition({-75.0f, 28.0f});
-    desc.setSizeDelta({260.0f, 56.0f});
-
+engine::GameObject* DailyQuestItem::BuildBar(engine::GameObject* row) {
     ProgressSlider bar = ProgressSlider::Build("ProgressBar", row, {-80.0f, -28.0f}, {250.0f, 26.0f},
                                                Color::fromRgba8(50, 44, 64), Color::fromRgba8(92, 196, 96));
-    item->progressBar = bar.slider;
-    engine::ui::Image* full =
-        engine::ui::createImage("ProgressFillMax", &bar.back->gameObject(), ElementOptions::stretch());
-    full->setColor(Color::fromRgba8(240, 180, 40));
-    full->setRaycastTarget(false);
-    item->progressFillMax = &full->gameObject();
-    item->txtProgress = QuestRowParts::ProgressText(&bar.back->gameObject());
+    progressBar = bar.slider;
+    return &bar.back->gameObject();
+}
 
-    // The reward's kind and count come from the row; the template shows rubies until then.
-    ItemReward* reward = ItemReward::Create(row);
-    if (reward != nullptr) {
-        engine::ui::RectTransform& rect = engine::ui::ensureRect(reward->gameObject());
-        rect.setAnchoredPosition({100.0f, 0.0f});
-        reward->gameObject().transform().setLocalScale({0.55f, 0.55f, 1.0f});
-        ItemRewardDataConfig ruby;
-        ruby.item_type = "ruby";
-        reward->SetData(ruby.Clone());
-        item->rubyItemReward = reward;
-    }
-
-    const float x = 205.0f;
-    item->btnGoTo = QuestRowParts::RowButton(
-        "BtnGoTo", row, LanguageUtils::GetLocalizeString("go_to", "GO", LanguageCategory::DailyQuest_Achie),
-        "Images/UI/btn_blue", x);
-    item->btnClaim = QuestRowParts::RowButton(
-        "BtnClaim", row,
-        LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::DailyQuest_Achie),
-        QuestRowParts::kSpriteBtnActive, x);
-    item->btnWatchAds = QuestRowParts::RowButton(
+void DailyQuestItem::BuildMoreButtons(engine::GameObject* row, float x) {
+    engine::ui::Button* ads = QuestRowParts::RowButton(
         "BtnWatchAds", row,
         LanguageUtils::GetLocalizeString("watch_ads_claim", "AD CLAIM", LanguageCategory::DailyQuest_Achie),
         "Images/UI/btn_purple", x);
-    item->btnClaimed = QuestRowParts::RowButton(
-        "BtnClaimed", row,
-        LanguageUtils::GetLocalizeString("claimed", "CLAIMED", LanguageCategory::DailyQuest_Achie),
-        QuestRowParts::kSpriteBtnInactive, x);
-
-    engine::ui::Image* mask =
-        engine::ui::createImage("MaskComplete", row, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    mask->setType(engine::ui::Image::Type::Sliced);
-    mask->setColor(Color::fromRgba8(20, 20, 30, 110));
-    mask->setRaycastTarget(false);
-    item->maskComplete = &mask->gameObject();
-
-    const engine::Handle<DailyQuestItem> self(item);
-    item->btnClaim->onClick().addListener([self] {
-        if (DailyQuestItem* live = self.get()) live->ClickClaim();
-    });
-    item->btnGoTo->onClick().addListener([self] {
-        if (DailyQuestItem* live = self.get()) live->OnClickGoTo();
-    });
-    item->btnWatchAds->onClick().addListener([self] {
+    btnWatchAds = ads;
+    AddButton(ads);
+    const engine::Handle<DailyQuestItem> self(this);
+    ads->onClick().addListener([self] {
         if (DailyQuestItem* live = self.get()) live->OnClickWatchAdsClaim();
     });
-    item->ShowBtnGoTo();
-    return item;
 }
 
 void DailyQuestItem::UpdateUI(const std::shared_ptr<DBDailyQuest>& row) {
     quest = row;
     if (!row) return;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
-    const std::string id = row->getId();
-    const std::string name = row->variable.value_or("");
+    const std::optional<QuestRowProgress> progress = QuestRowProgress::Record(*row);
+    if (!progress) return;
+    const std::string& id = progress->id;
+    const std::string& name = progress->name;
     questVariable = EnumFromName<DailyQuestVariable>(name).value_or(DailyQuestVariable::Login);
-    const int32_t c = gameData->data->GetDailyQuestPoint(name);
-    const int32_t v = row->value;
+    const int32_t c = progress->c;
+    const int32_t v = progress->v;
     is_complete = c >= v;
-    if (auto record = gameData->data->GetPlayerDailyQuest(id)) {
-        record->m_IsComplete = is_complete ? 1 : 0;
-        gameData->data->UpdatePlayerDailyQuest(record);
-    }
 
     const bool daily = equalsIgnoringCase(row->type.value_or(""), "DailyQuest");
     const std::string label = daily ? "Quest" : "BonusQuest";
@@ -180,58 +110,28 @@ void DailyQuestItem::UpdateUI(const std::shared_ptr<DBDailyQuest>& row) {
     PopupBuilder::SetText(txtProgress, fmt::format("{}/{}", shown, v));
     if (engine::ui::Slider* slider = progressBar.get()) slider->setValue(fraction(c, v));
 
-    if (ItemReward* reward = rubyItemReward.get()) {
-        if (row->rewards && !row->rewards->empty()) {
-            reward->gameObject().setActive(true);
-            reward->SetData(row->rewards->front().Clone());
-            reward->UpdateUI(false);
-        } else {
-            engine::log::error("Daily quest {} has no reward; every row needs one", id);
-            reward->gameObject().setActive(false);
-        }
-    }
+    QuestRowParts::ShowFirstReward(rubyItemReward.get(), row->rewards, "Daily quest", id);
 
     const bool bonus = row->type.value_or("") == "DailyBonusQuest";
     is_claimed = DBHelper::IsDailyQuestClaim(id);
     if (is_claimed) {
         ShowBtnClaimed();
-        setShown(maskComplete, true);
-        setSprite(imgMark, spriteCheckMark);
-        setSprite(imgBackground, spriteQuestInComplete);
-        setShown(glowEffect, false);
+        ShowLook(Look::Claimed);
         PopupBuilder::SetText(txtProgress, fmt::format("Complete ({}/{})", shown, v));
-        setShown(progressFillMax, true);
     } else if (!is_complete) {
-        setShown(maskComplete, false);
-        setShown(glowEffect, false);
         if (bonus)
             ShowBtnWatchAds(false);
         else
             ShowBtnGoTo();
-        setSprite(imgMark, spriteQuestionMark);
-        setSprite(imgBackground, spriteQuestInComplete);
-        setShown(progressFillMax, false);
+        ShowLook(Look::InProgress);
     } else {
-        setShown(maskComplete, false);
         if (bonus)
             ShowBtnWatchAds(true);
         else
             ShowBtnClaim();
-        setSprite(imgMark, spriteExclamationMark);
-        setSprite(imgBackground, spriteQuestComplete);
-        setShown(glowEffect, true);
+        ShowLook(Look::Complete);
         PopupBuilder::SetText(txtProgress, fmt::format("Complete ({}/{})", v, v));
-        setShown(progressFillMax, true);
     }
-}
-
-void DailyQuestItem::showOnly(engine::ui::Button* shown) {
-    for (engine::ui::Button* button : {btnClaim.get(), btnGoTo.get(), btnWatchAds.get(), btnClaimed.get()})
-        if (button != nullptr) button->gameObject().setActive(button == shown);
-}
-
-void DailyQuestItem::ShowBtnClaimed() {
-    showOnly(btnClaimed.get());
 }
 
 void DailyQuestItem::ShowBtnWatchAds(bool interactable) {
@@ -243,18 +143,8 @@ void DailyQuestItem::ShowBtnWatchAds(bool interactable) {
     }
 }
 
-void DailyQuestItem::ShowBtnClaim() {
-    showOnly(btnClaim.get());
-}
-
-void DailyQuestItem::ShowBtnGoTo() {
-    showOnly(btnGoTo.get());
-}
-
 void DailyQuestItem::ClickClaim() {
-    if (ItemReward* reward = rubyItemReward.get())
-        if (engine::Transform* parent = reward->gameObject().transform().parent())
-            CountFXManager::ShowFXCountRewards(&parent->gameObject());
+    ShowCountEffects();
     if (quest && onClickClaim) onClickClaim(quest->getId());
 }
 
@@ -312,44 +202,21 @@ void DailyQuestPanel::UpdateUI() {
 }
 
 void DailyQuestPanel::LoadQuestFirstTime() {
-    ClearListQuest();
-    engine::GameObject* holder = questsHolder.get();
-    if (holder == nullptr) return;
-    const engine::Handle<DailyQuestPanel> self(this);
-    for (const auto& row : listDBDailyQuest) {
-        DailyQuestItem* item = DailyQuestItem::Create(holder);
-        item->UpdateUI(row);
-        item->onClickClaim = [self](const std::string& questId) {
-            if (DailyQuestPanel* panel = self.get()) panel->OnClaimQuest(questId);
-        };
-        item->onClickGoto = [self](DailyQuestVariable variable) {
-            if (DailyQuestPanel* panel = self.get()) panel->OnClickGoto(variable);
-        };
-        listQuest.emplace_back(item);
-    }
+    QuestRowList::Build(*this, questsHolder, listQuest, listDBDailyQuest);
     SortListQuest();
 }
 
 void DailyQuestPanel::UpdateListQuest() {
-    for (const auto& handle : listQuest)
-        if (DailyQuestItem* item = handle.get()) item->UpdateUI(item->quest);
+    QuestRowList::Redraw(listQuest);
     SortListQuest();
 }
 
 void DailyQuestPanel::ClearListQuest() {
-    if (engine::GameObject* holder = questsHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listQuest.clear();
+    QuestRowList::Clear(questsHolder, listQuest);
 }
 
 void DailyQuestPanel::SortListQuest() {
-    for (auto it = listQuest.rbegin(); it != listQuest.rend(); ++it) {
-        DailyQuestItem* item = it->get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listQuest, true);
 }
 
 void DailyQuestPanel::OnClaimQuest(const std::string& questId) {

@@ -14,16 +14,14 @@
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/DailyQuestUtils.h"
-#include "game/ui/ItemReward.h"
+#include "game/quests/screens/QuestMarkRow.h"
 
-class DailyQuestItem : public engine::Component {
+class DailyQuestItem : public QuestMarkRow {
 public:
     static constexpr const char* kWatchAdsPlacement = "daily_quest_watch_ads_claim";
 
@@ -35,45 +33,27 @@ public:
     DailyQuestVariable QuestVariable() const { return questVariable; }
 
     // The claim button: the count effects fly from the reward, then the panel claims.
-    void ClickClaim();
-    void OnClickGoTo();
+    void ClickClaim() override;
+    void OnClickGoTo() override;
     // The watch-ad button of the bonus quest: a watched ad claims it; a tap while an ad runs does nothing.
     void OnClickWatchAdsClaim();
     bool IsWatchingAd() const { return watchingAd_; }
 
-    void ShowBtnClaimed();
     void ShowBtnWatchAds(bool interactable);
-    void ShowBtnClaim();
-    void ShowBtnGoTo();
 
-    bool is_complete = false;
-    bool is_claimed = false;
     std::shared_ptr<DBDailyQuest> quest;
     DailyQuestVariable questVariable = DailyQuestVariable::Login;
-    engine::Handle<ItemReward> rubyItemReward;
-    engine::Handle<engine::ui::Image> imgBackground;
-    engine::Handle<engine::ui::Image> imgMark;
-    engine::Handle<engine::ui::Button> btnClaim;
-    engine::Handle<engine::ui::Button> btnGoTo;
     engine::Handle<engine::ui::Button> btnWatchAds;
-    engine::Handle<engine::ui::Button> btnClaimed;
-    engine::Handle<engine::GameObject> progressFillMax;
-    engine::Handle<engine::GameObject> maskComplete;
-    engine::Handle<engine::GameObject> glowEffect;
-    std::string spriteQuestInComplete;
-    std::string spriteQuestComplete;
-    std::string spriteExclamationMark;
-    std::string spriteQuestionMark;
-    std::string spriteCheckMark;
     engine::Handle<engine::ui::Slider> progressBar;
-    engine::Handle<engine::ui::Text> txtChallengeDesc;
-    engine::Handle<engine::ui::Text> txtProgress;
     std::function<void(const std::string& questId)> onClickClaim;
     std::function<void(DailyQuestVariable)> onClickGoto;
 
+protected:
+    engine::GameObject* BuildBar(engine::GameObject* row) override;
+    void BuildMoreButtons(engine::GameObject* row, float x) override;
+
 private:
     static engine::Task<void> GetBonusQuestAds(engine::Handle<DailyQuestItem> self);
-    void showOnly(engine::ui::Button* shown);
 
     bool watchingAd_ = false;
 };

@@ -4,17 +4,14 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/database/DBHelperQuests.h"
-#include "game/database/GameDataStore.h"
-#include "game/database/records/DBGameData.h"
-#include "game/database/records/DBUserProperty.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
-#include "game/ui/MyUtilsObjects.h"
+#include "game/quests/screens/QuestRowList.h"
+#include "game/quests/screens/QuestRowProgress.h"
 
 // ---- the row ----
 
@@ -33,29 +30,14 @@ GameAchievementItem* GameAchievementItem::Create(engine::GameObject* parent) {
 void GameAchievementItem::UpdateUI(const std::shared_ptr<DBGameAchievement>& row) {
     quest = row;
     if (!row) return;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
-    const std::string id = row->getId();
-    const std::string name = row->variable.value_or("");
-    questVariable = EnumFromName<GameAchievementVariable>(name).value_or(GameAchievementVariable::Login);
-    const int32_t c = gameData->data->GetGameAchievementPoint(name);
-    const int32_t v = row->value;
-    if (auto record = gameData->data->GetPlayerGameAchievement(id)) {
-        record->m_IsComplete = c >= v ? 1 : 0;
-        gameData->data->UpdateGameAchievementModel(record);
-    }
-    if (ItemReward* reward = itemReward.get()) {
-        if (row->rewards && !row->rewards->empty()) {
-            reward->gameObject().setActive(true);
-            reward->SetData(row->rewards->front().Clone());
-            reward->UpdateUI(false);
-        } else {
-            engine::log::error("Game achievement {} has no reward; every row needs one", id);
-            reward->gameObject().setActive(false);
-        }
-    }
-    ShowProgress("game_achievement_desc_" + name, c, v, DBHelper::IsGameAchievementClaim(id),
-                 questVariable == GameAchievementVariable::Login);
+    const std::optional<QuestRowProgress> progress = QuestRowProgress::Record(*row);
+    if (!progress) return;
+    const std::string& id = progress->id;
+    questVariable =
+        EnumFromName<GameAchievementVariable>(progress->name).value_or(GameAchievementVariable::Login);
+    QuestRowParts::ShowFirstReward(itemReward.get(), row->rewards, "Game achievement", id);
+    ShowProgress("game_achievement_desc_" + progress->name, progress->c, progress->v,
+                 DBHelper::IsGameAchievementClaim(id), questVariable == GameAchievementVariable::Login);
 }
 
 void GameAchievementItem::ClickClaim() {
@@ -87,16 +69,11 @@ void GameAchievementPanel::LoadListAchievementFirstTime() {
     ClearListAchievement();
     engine::GameObject* holder = achievementHolder.get();
     if (holder != nullptr) {
-        const engine::Handle<GameAchievementPanel> self(this);
         for (const std::string& variable : listVariable) {
             GameAchievementItem* item = GameAchievementItem::Create(holder);
             item->UpdateUI(DBHelper::GetLowestGameAchievementByVariable(variable));
-            item->onClickClaim = [self](const std::string& questId) {
-                if (GameAchievementPanel* panel = self.get()) panel->OnClickClaim(questId);
-            };
-            item->onClickGoto = [self](GameAchievementVariable counter) {
-                if (GameAchievementPanel* panel = self.get()) panel->OnClickGoto(counter);
-            };
+            QuestRowList::Bind(*this, *item, &GameAchievementPanel::OnClickClaim,
+                               &GameAchievementPanel::OnClickGoto);
             listAchievementItem.emplace_back(item);
         }
     }
@@ -115,19 +92,11 @@ void GameAchievementPanel::ReloadListAchievement() {
 }
 
 void GameAchievementPanel::ClearListAchievement() {
-    if (engine::GameObject* holder = achievementHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listAchievementItem.clear();
+    QuestRowList::Clear(achievementHolder, listAchievementItem);
 }
 
 void GameAchievementPanel::SortListAchievement() {
-    for (const auto& handle : listAchievementItem) {
-        GameAchievementItem* item = handle.get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listAchievementItem, false);
 }
 
 void GameAchievementPanel::OnClickClaim(const std::string& questId) {

@@ -29,10 +29,10 @@
 #include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/Challenge7DaysManager.h"
 #include "game/quests/Challenge7DaysUtils.h"
+#include "game/quests/screens/QuestRowList.h"
 #include "game/quests/screens/QuestRowParts.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/MyTimeManager.h"
-#include "game/ui/CountFXManager.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
@@ -98,67 +98,14 @@ GameCameraController* battleCamera() {
 
 ChallengeQuestItem* ChallengeQuestItem::Create(engine::GameObject* parent) {
     engine::ui::Image* background = QuestRowParts::Row("ChallengeQuestItem", parent);
-    engine::GameObject* row = &background->gameObject();
-    auto* item = row->addComponent<ChallengeQuestItem>();
-    item->imgBackground = background;
-    item->spriteQuestInComplete = QuestRowParts::kSpriteInComplete;
-    item->spriteQuestComplete = QuestRowParts::kSpriteComplete;
-    item->spriteExclamationMark = QuestRowParts::kSpriteExclamationMark;
-    item->spriteQuestionMark = QuestRowParts::kSpriteQuestionMark;
-    item->spriteCheckMark = QuestRowParts::kSpriteCheckMark;
-    engine::ui::Image* glow =
-        engine::ui::createImage("GlowEffect", row, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    glow->setType(engine::ui::Image::Type::Sliced);
-    glow->setColor(Color::fromRgba8(255, 236, 120, 110));
-    glow->setRaycastTarget(false);
-    item->glowEffect = &glow->gameObject();
-    item->imgMark = QuestRowParts::Mark(row);
-    item->txtChallengeDesc = QuestRowParts::Description(row);
-    engine::ui::RectTransform& desc = engine::ui::ensureRect(item->txtChallengeDesc->gameObject());
-    desc.setAnchoredPosition({-75.0f, 28.0f});
-    desc.setSizeDelta({260.0f, 56.0f});
-    item->progressBar = QuestRowParts::FillBar(row);
-    engine::GameObject* back = &item->progressBar->gameObject().transform().parent()->gameObject();
-    engine::ui::RectTransform& bar = engine::ui::ensureRect(*back);
-    bar.setAnchoredPosition({-80.0f, -28.0f});
-    bar.setSizeDelta({250.0f, 26.0f});
-    engine::ui::Image* full = engine::ui::createImage("ProgressFillMax", back, ElementOptions::stretch());
-    full->setColor(Color::fromRgba8(240, 180, 40));
-    full->setRaycastTarget(false);
-    item->progressFillMax = &full->gameObject();
-    item->txtProgress = QuestRowParts::ProgressText(back);
-    if (ItemReward* reward = ItemReward::Create(row)) {
-        engine::ui::ensureRect(reward->gameObject()).setAnchoredPosition({100.0f, 0.0f});
-        reward->gameObject().transform().setLocalScale({0.55f, 0.55f, 1.0f});
-        ItemRewardDataConfig ruby;
-        ruby.item_type = "ruby";
-        reward->SetData(ruby.Clone());
-        item->rubyItemReward = reward;
-    }
-    const float x = 205.0f;
-    const auto text = [](const char* key, const char* fallback) {
-        return LanguageUtils::GetLocalizeString(key, fallback, LanguageCategory::DailyQuest_Achie);
-    };
-    item->btnGoTo = QuestRowParts::RowButton("BtnGoTo", row, text("go_to", "GO"), "Images/UI/btn_blue", x);
-    item->btnClaim =
-        QuestRowParts::RowButton("BtnClaim", row, text("claim", "CLAIM"), QuestRowParts::kSpriteBtnActive, x);
-    item->btnClaimed = QuestRowParts::RowButton("BtnClaimed", row, text("claimed", "DONE"),
-                                                QuestRowParts::kSpriteBtnInactive, x);
-    engine::ui::Image* mask =
-        engine::ui::createImage("MaskComplete", row, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    mask->setType(engine::ui::Image::Type::Sliced);
-    mask->setColor(Color::fromRgba8(20, 20, 30, 110));
-    mask->setRaycastTarget(false);
-    item->maskComplete = &mask->gameObject();
-    const engine::Handle<ChallengeQuestItem> self(item);
-    item->btnClaim->onClick().addListener([self] {
-        if (ChallengeQuestItem* live = self.get()) live->ClickClaim();
-    });
-    item->btnGoTo->onClick().addListener([self] {
-        if (ChallengeQuestItem* live = self.get()) live->OnClickGoTo();
-    });
-    item->ShowBtnGoTo();
+    auto* item = background->gameObject().addComponent<ChallengeQuestItem>();
+    item->BuildParts(background, "DONE");
     return item;
+}
+
+engine::GameObject* ChallengeQuestItem::BuildBar(engine::GameObject* row) {
+    progressBar = QuestRowParts::FillBar(row, {-80.0f, -28.0f}, {250.0f, 26.0f});
+    return &progressBar->gameObject().transform().parent()->gameObject();
 }
 
 void ChallengeQuestItem::UpdateUI(const Challenge7DaysModel& quest_model) {
@@ -182,58 +129,28 @@ void ChallengeQuestItem::UpdateUI(const Challenge7DaysModel& quest_model) {
         reward->data.count = quest.ruby;
         reward->UpdateUI(false);
     }
-    setShown(maskComplete, false);
-    setShown(glowEffect, false);
-    setShown(progressFillMax, false);
     is_claimed = DBHelper::IsChallengeQuestClaim(uid);
     is_complete = !is_claimed && DBHelper::IsChallengeQuestComplete(uid);
-    const auto setLook = [this](const std::string& mark, const std::string& background) {
-        if (engine::ui::Image* image = imgMark.get()) image->setSprite(mark);
-        if (engine::ui::Image* image = imgBackground.get()) image->setSprite(background);
-    };
     const std::string done = "Complete (" + std::to_string(g) + "/" + std::to_string(g) + ")";
     if (is_claimed) {
         ShowBtnClaimed();
-        setLook(spriteCheckMark, spriteQuestInComplete);
-        setShown(maskComplete, true);
-        setShown(progressFillMax, true);
+        ShowLook(Look::Claimed);
         PopupBuilder::SetText(txtProgress, done);
     } else if (is_complete) {
         ShowBtnClaim();
-        setLook(spriteExclamationMark, spriteQuestComplete);
-        setShown(progressFillMax, true);
-        setShown(glowEffect, true);
+        ShowLook(Look::Complete);
         PopupBuilder::SetText(txtProgress, done);
     } else {
         if (quest.quest_type == ChallengeQuestType::LOGIN)
             ShowBtnClaim();
         else
             ShowBtnGoTo();
-        setLook(spriteQuestionMark, spriteQuestInComplete);
+        ShowLook(Look::InProgress);
     }
 }
 
-void ChallengeQuestItem::showOnly(engine::ui::Button* shown) {
-    for (engine::ui::Button* button : {btnClaim.get(), btnGoTo.get(), btnClaimed.get()})
-        if (button != nullptr) button->gameObject().setActive(button == shown);
-}
-
-void ChallengeQuestItem::ShowBtnClaimed() {
-    showOnly(btnClaimed.get());
-}
-
-void ChallengeQuestItem::ShowBtnClaim() {
-    showOnly(btnClaim.get());
-}
-
-void ChallengeQuestItem::ShowBtnGoTo() {
-    showOnly(btnGoTo.get());
-}
-
 void ChallengeQuestItem::ClickClaim() {
-    if (ItemReward* reward = rubyItemReward.get())
-        if (engine::Transform* parent = reward->gameObject().transform().parent())
-            CountFXManager::ShowFXCountRewards(&parent->gameObject());
+    ShowCountEffects();
     // The claim re-checks the points, marks the quest claimed, grants, reports and saves in one commit.
     if (!Challenge7DaysClaims::ClaimQuest(quest.c_uid.value_or(""))) return;
     is_claimed = true;
@@ -424,17 +341,13 @@ engine::GameObject* PopupChallenge7Days::BuildTemplate() {
         PopupBuilder::Label("TxtQuestCompleteToken", body, {-235.0f, 340.0f}, {110.0f, 34.0f}, 24.0f);
     popup->txtQuestCompleteToken->setColor(Color::white());
     popup->txtQuestCompleteToken->setBold(true);
-    engine::ui::Image* back = engine::ui::createImage(
-        "ChallengeProgress", body, ElementOptions::at({0.5f, 0.5f}, {55.0f, 340.0f}, {440.0f, 20.0f}));
-    back->setColor(Color::fromRgba8(50, 44, 64));
-    engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
-    fill->setType(engine::ui::Image::Type::Filled);
-    fill->setColor(Color::fromRgba8(240, 180, 40));
-    fill->setRaycastTarget(false);
+    engine::ui::Image* fill = QuestRowParts::Bar("ChallengeProgress", body, {55.0f, 340.0f}, {440.0f, 20.0f},
+                                                 Color::fromRgba8(240, 180, 40));
     popup->challengeProgressBar = fill;
+    engine::GameObject* back = &fill->gameObject().transform().parent()->gameObject();
     for (int32_t i = 0; i < 5; ++i)
-        popup->listRewardMilestones.emplace_back(RewardMilestone::Create(
-            &back->gameObject(), i + 1, {88.0f * static_cast<float>(i + 1) - 40.0f, 12.0f}));
+        popup->listRewardMilestones.emplace_back(
+            RewardMilestone::Create(back, i + 1, {88.0f * static_cast<float>(i + 1) - 40.0f, 12.0f}));
 
     for (int32_t i = 0; i < 7; ++i)
         popup->listDayTabs.emplace_back(
@@ -652,14 +565,7 @@ void PopupChallenge7Days::ShowListChallengeQuest(int32_t day) {
         row->UpdateUI(quests[k]);
         row->gameObject().setActive(true);
     }
-    for (const auto& handle : list_quest) {
-        ChallengeQuestItem* row = handle.get();
-        if (row == nullptr) continue;
-        if (row->is_claimed)
-            QuestRowParts::MoveToEnd(row->gameObject());
-        else if (row->is_complete)
-            QuestRowParts::MoveToFront(row->gameObject());
-    }
+    QuestRowList::Sort(list_quest, false);
     for (size_t k = quests.size(); k < list_quest.size(); ++k)
         if (ChallengeQuestItem* row = list_quest[k].get()) {
             row->gameObject().setActive(false);

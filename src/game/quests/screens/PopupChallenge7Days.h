@@ -22,49 +22,29 @@
 #include "game/database/records/Challenge7DaysConfig.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
+#include "game/quests/screens/QuestMarkRow.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/LockIcon.h"
 #include "game/ui/SingletonPopup.h"
 
-class ChallengeQuestItem : public engine::Component {
+class ChallengeQuestItem : public QuestMarkRow {
 public:
     static ChallengeQuestItem* Create(engine::GameObject* parent);
 
     void UpdateUI(const Challenge7DaysModel& quest_model);
-    void ShowBtnClaimed();
-    void ShowBtnClaim();
-    void ShowBtnGoTo();
     // The one-quest claim: the count effect plays whether or not the claim goes through.
-    void ClickClaim();
-    void OnClickGoTo();
+    void ClickClaim() override;
+    void OnClickGoTo() override;
     void LogTrackingClaimReward();
 
     Challenge7DaysModel quest;
-    bool is_complete = false;
-    bool is_claimed = false;
-    engine::Handle<ItemReward> rubyItemReward;
-    engine::Handle<engine::ui::Image> imgBackground;
-    engine::Handle<engine::ui::Image> imgMark;
-    engine::Handle<engine::ui::Button> btnClaim;
-    engine::Handle<engine::ui::Button> btnGoTo;
-    engine::Handle<engine::ui::Button> btnClaimed;
-    engine::Handle<engine::GameObject> progressFillMax;
-    engine::Handle<engine::GameObject> maskComplete;
-    engine::Handle<engine::GameObject> glowEffect;
-    std::string spriteQuestInComplete;
-    std::string spriteQuestComplete;
-    std::string spriteExclamationMark;
-    std::string spriteQuestionMark;
-    std::string spriteCheckMark;
     engine::Handle<engine::ui::Image> progressBar;
-    engine::Handle<engine::ui::Text> txtChallengeDesc;
-    engine::Handle<engine::ui::Text> txtProgress;
     std::function<void()> onClickClaim;
     std::function<void(const Challenge7DaysModel&)> onLogTrackingClaimReward;
     std::function<void(ChallengeQuestType)> onClickGoto;
 
-private:
-    void showOnly(engine::ui::Button* shown);
+protected:
+    engine::GameObject* BuildBar(engine::GameObject* row) override;
 };
 
 class ChallengeDayTab : public engine::Component {

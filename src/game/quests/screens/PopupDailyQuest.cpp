@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/quests/DailyQuestUtils.h"
+#include "game/quests/screens/QuestRowParts.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -62,17 +63,12 @@ void buildWeekly(WeeklyQuestPanel* panel, engine::GameObject* object) {
         PopupBuilder::Label("TxtToken", &token->gameObject(), {0.0f, -36.0f}, {90.0f, 28.0f}, 20.0f);
     panel->weekly_quest_token->setColor(Color::white());
     panel->weekly_quest_token->setOutline(Color::fromRgba8(20, 20, 20), 1.5f);
-    engine::ui::Image* back = engine::ui::createImage(
-        "TokenBar", object, ElementOptions::at({0.5f, 0.5f}, {30.0f, 330.0f}, {440.0f, 20.0f}));
-    back->setColor(Color::fromRgba8(50, 44, 64));
-    engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
-    fill->setType(engine::ui::Image::Type::Filled);
-    fill->setColor(Color::fromRgba8(120, 150, 255));
-    fill->setRaycastTarget(false);
+    engine::ui::Image* fill = QuestRowParts::Bar("TokenBar", object, {30.0f, 330.0f}, {440.0f, 20.0f},
+                                                 Color::fromRgba8(120, 150, 255));
     panel->progressBar = fill;
+    engine::GameObject* back = &fill->gameObject().transform().parent()->gameObject();
     for (int32_t i = 0; i < 4; ++i)
-        panel->listChest.emplace_back(QuestChest::Create("QuestChest" + std::to_string(i + 1),
-                                                         &back->gameObject(),
+        panel->listChest.emplace_back(QuestChest::Create("QuestChest" + std::to_string(i + 1), back,
                                                          {110.0f * static_cast<float>(i + 1) - 38.0f, 8.0f}));
     panel->questsHolder = QuestRowParts::List("ScrollQuest", object, -75.0f, 710.0f);
 }

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
@@ -52,6 +54,18 @@ engine::ui::Button* RowButton(const std::string& name, engine::GameObject* row, 
     return button;
 }
 
+GoToAndClaim GoToAndClaimButtons(engine::GameObject* row, float x) {
+    GoToAndClaim buttons;
+    buttons.go = RowButton(
+        "BtnGoTo", row, LanguageUtils::GetLocalizeString("go_to", "GO", LanguageCategory::DailyQuest_Achie),
+        "Images/UI/btn_blue", x);
+    buttons.claim =
+        RowButton("BtnClaim", row,
+                  LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::DailyQuest_Achie),
+                  kSpriteBtnActive, x);
+    return buttons;
+}
+
 engine::ui::Text* Description(engine::GameObject* row) {
     engine::ui::Text* text = PopupBuilder::Label("TxtDesc", row, {-20.0f, 28.0f}, {340.0f, 56.0f}, 21.0f);
     text->setAlignment(engine::ui::Alignment::MiddleLeft);
@@ -70,21 +84,39 @@ engine::ui::Text* ProgressText(engine::GameObject* bar) {
     return text;
 }
 
-engine::ui::Image* FillBar(engine::GameObject* row) {
-    engine::ui::Image* back = engine::ui::createImage(
-        "ProgressBar", row, ElementOptions::at({0.5f, 0.5f}, {-90.0f, -28.0f}, {210.0f, 26.0f}));
+engine::ui::Image* Bar(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, Color fillColor) {
+    engine::ui::Image* back =
+        engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, position, size));
     back->setColor(Color::fromRgba8(50, 44, 64));
     engine::ui::Image* fill = engine::ui::createImage("Fill", &back->gameObject(), ElementOptions::stretch());
     fill->setType(engine::ui::Image::Type::Filled);
-    fill->setColor(Color::fromRgba8(92, 196, 96));
+    fill->setColor(fillColor);
     fill->setRaycastTarget(false);
     return fill;
+}
+
+engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position, engine::Vec2 size) {
+    return Bar("ProgressBar", row, position, size, Color::fromRgba8(92, 196, 96));
 }
 
 engine::ui::Image* Mark(engine::GameObject* row) {
     return engine::ui::createImage("ImgMark", row,
                                    ElementOptions::at({0.5f, 0.5f}, {-240.0f, 0.0f}, {56.0f, 56.0f}),
                                    kSpriteQuestionMark);
+}
+
+void ShowFirstReward(ItemReward* reward, const std::optional<std::vector<ItemRewardDataConfig>>& rewards,
+                     const char* what, const std::string& id) {
+    if (reward == nullptr) return;
+    if (rewards && !rewards->empty()) {
+        reward->gameObject().setActive(true);
+        reward->SetData(rewards->front().Clone());
+        reward->UpdateUI(false);
+    } else {
+        engine::log::error("{} {} has no reward; every row needs one", what, id);
+        reward->gameObject().setActive(false);
+    }
 }
 
 engine::GameObject* NoticeBadge(engine::GameObject* object, float x, float y) {
@@ -163,27 +195,15 @@ void QuestClaimRow::BuildParts(engine::ui::Image* background) {
     if (engine::Transform* back = imgProgressBar->gameObject().transform().parent())
         txtProgress = QuestRowParts::ProgressText(&back->gameObject());
     const float x = 205.0f;
-    engine::ui::Button* go = QuestRowParts::RowButton(
-        "BtnGoTo", row, LanguageUtils::GetLocalizeString("go_to", "GO", LanguageCategory::DailyQuest_Achie),
-        "Images/UI/btn_blue", x);
-    engine::ui::Button* claim = QuestRowParts::RowButton(
-        "BtnClaim", row,
-        LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::DailyQuest_Achie),
-        spriteBtnActive, x);
-    icon_notice = QuestRowParts::NoticeBadge(&claim->gameObject(), 58.0f, 26.0f);
+    const QuestRowParts::GoToAndClaim buttons = QuestRowParts::GoToAndClaimButtons(row, x);
+    icon_notice = QuestRowParts::NoticeBadge(&buttons.claim->gameObject(), 58.0f, 26.0f);
     engine::ui::Image* done = engine::ui::createImage(
         "BtnDoneCheck", row, ElementOptions::at({0.5f, 0.5f}, {x, -4.0f}, {64.0f, 64.0f}),
         QuestRowParts::kSpriteCheckMark);
     btnDoneCheck = &done->gameObject();
-    btnGoTo = go;
-    btnClaim = claim;
-    const engine::Handle<QuestClaimRow> self(this);
-    claim->onClick().addListener([self] {
-        if (QuestClaimRow* live = self.get()) live->ClickClaim();
-    });
-    go->onClick().addListener([self] {
-        if (QuestClaimRow* live = self.get()) live->OnClickGoTo();
-    });
+    btnGoTo = buttons.go;
+    btnClaim = buttons.claim;
+    QuestRowParts::BindGoToAndClaim(*this, buttons);
     ShowBtnGoTo();
 }
 

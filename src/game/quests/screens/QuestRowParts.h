@@ -3,18 +3,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/database/records/ItemRewardData.h"
 
 struct BaseRewardData;
+class ItemReward;
 
 namespace QuestRowParts {
 
@@ -34,13 +39,39 @@ engine::ui::Image* Row(const std::string& name, engine::GameObject* parent);
 // A captioned button at the row's right side, `x` from the row's centre.
 engine::ui::Button* RowButton(const std::string& name, engine::GameObject* row, const std::string& caption,
                               const std::string& sprite, float x);
+// The go-to button and, over it, the claim button of a row, `x` from the row's centre.
+struct GoToAndClaim {
+    engine::ui::Button* go = nullptr;
+    engine::ui::Button* claim = nullptr;
+};
+GoToAndClaim GoToAndClaimButtons(engine::GameObject* row, float x);
+// Binds the buttons to the row's ClickClaim and OnClickGoTo; a row gone does nothing.
+template <class Row>
+void BindGoToAndClaim(Row& row, const GoToAndClaim& buttons) {
+    const engine::Handle<Row> self(&row);
+    buttons.claim->onClick().addListener([self] {
+        if (Row* live = self.get()) live->ClickClaim();
+    });
+    buttons.go->onClick().addListener([self] {
+        if (Row* live = self.get()) live->OnClickGoTo();
+    });
+}
 // The description (top, left aligned) and the progress text (on the bar).
 engine::ui::Text* Description(engine::GameObject* row);
 engine::ui::Text* ProgressText(engine::GameObject* bar);
-// A bar at the lower left of the row: a dark back and a fill image filled by amount; answers the fill.
-engine::ui::Image* FillBar(engine::GameObject* row);
+// A bar `name` at `position` from the parent's centre: a dark back and a fill image of `fillColor`, filled by
+// amount; answers the fill.
+engine::ui::Image* Bar(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                       engine::Vec2 size, engine::Color fillColor);
+// The green progress bar of a row, at its lower left by default.
+engine::ui::Image* FillBar(engine::GameObject* row, engine::Vec2 position = {-90.0f, -28.0f},
+                           engine::Vec2 size = {210.0f, 26.0f});
 // The mark at the row's left.
 engine::ui::Image* Mark(engine::GameObject* row);
+// The reward widget shows the first of `rewards`; without rewards it is hidden and an error names `what`
+// and `id` (every row needs one).
+void ShowFirstReward(ItemReward* reward, const std::optional<std::vector<ItemRewardDataConfig>>& rewards,
+                     const char* what, const std::string& id);
 // A hidden notice badge on `object` (MyUtils::ShowNoticeOnObject shows it).
 engine::GameObject* NoticeBadge(engine::GameObject* object, float x, float y);
 // A vertical list in a scroll view at `position` from the parent's centre; answers its content.

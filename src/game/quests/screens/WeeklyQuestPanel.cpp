@@ -18,6 +18,8 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestClaims.h"
 #include "game/quests/screens/PopupDailyQuest.h"
+#include "game/quests/screens/QuestRowList.h"
+#include "game/quests/screens/QuestRowProgress.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -54,25 +56,18 @@ WeeklyQuestItem* WeeklyQuestItem::Create(engine::GameObject* parent) {
 void WeeklyQuestItem::UpdateUI(const std::shared_ptr<DBWeeklyQuest>& row) {
     quest = row;
     if (!row) return;
-    const auto gameData = DBHelper::GetGameData();
-    if (!gameData || !gameData->data) return;
-    const std::string id = row->getId();
-    const std::string name = row->variable.value_or("");
-    questVariable = EnumFromName<WeeklyQuestVariable>(name).value_or(WeeklyQuestVariable::Login);
-    const int32_t c = gameData->data->GetWeeklyQuestPoint(name);
-    const int32_t v = row->value;
-    if (auto record = gameData->data->GetPlayerWeeklyQuest(id)) {
-        record->m_IsComplete = c >= v ? 1 : 0;
-        gameData->data->UpdatePlayerWeeklyQuest(record);
-    }
+    const std::optional<QuestRowProgress> progress = QuestRowProgress::Record(*row);
+    if (!progress) return;
+    const std::string& id = progress->id;
+    questVariable = EnumFromName<WeeklyQuestVariable>(progress->name).value_or(WeeklyQuestVariable::Login);
     if (row->rewards && !row->rewards->empty()) {
         PopupBuilder::SetText(txtMedalReward, std::to_string(row->rewards->front().amount));
     } else {
         engine::log::error("Weekly quest {} has no reward; every row needs one", id);
         PopupBuilder::SetText(txtMedalReward, "");
     }
-    ShowProgress("weekly_quest_desc_" + name, c, v, DBHelper::IsWeeklyQuestClaim(id),
-                 questVariable == WeeklyQuestVariable::Login);
+    ShowProgress("weekly_quest_desc_" + progress->name, progress->c, progress->v,
+                 DBHelper::IsWeeklyQuestClaim(id), questVariable == WeeklyQuestVariable::Login);
 }
 
 void WeeklyQuestItem::ClickClaim() {
@@ -204,44 +199,21 @@ void WeeklyQuestPanel::LoadProgress() {
 }
 
 void WeeklyQuestPanel::LoadQuestFirstTime() {
-    ClearListQuest();
-    engine::GameObject* holder = questsHolder.get();
-    if (holder == nullptr) return;
-    const engine::Handle<WeeklyQuestPanel> self(this);
-    for (const auto& row : listDBWeeklyQuest) {
-        WeeklyQuestItem* item = WeeklyQuestItem::Create(holder);
-        item->UpdateUI(row);
-        item->onClickClaim = [self](const std::string& questId) {
-            if (WeeklyQuestPanel* panel = self.get()) panel->OnClaimQuest(questId);
-        };
-        item->onClickGoto = [self](WeeklyQuestVariable variable) {
-            if (WeeklyQuestPanel* panel = self.get()) panel->OnClickGoto(variable);
-        };
-        listQuest.emplace_back(item);
-    }
+    QuestRowList::Build(*this, questsHolder, listQuest, listDBWeeklyQuest);
     SortListQuest();
 }
 
 void WeeklyQuestPanel::UpdateListQuest() {
-    for (const auto& handle : listQuest)
-        if (WeeklyQuestItem* item = handle.get()) item->UpdateUI(item->quest);
+    QuestRowList::Redraw(listQuest);
     SortListQuest();
 }
 
 void WeeklyQuestPanel::ClearListQuest() {
-    if (engine::GameObject* holder = questsHolder.get()) MyUtils::RemoveAllChildrenObject(holder);
-    listQuest.clear();
+    QuestRowList::Clear(questsHolder, listQuest);
 }
 
 void WeeklyQuestPanel::SortListQuest() {
-    for (const auto& handle : listQuest) {
-        WeeklyQuestItem* item = handle.get();
-        if (item == nullptr) continue;
-        if (item->is_claimed)
-            QuestRowParts::MoveToEnd(item->gameObject());
-        else if (item->is_complete)
-            QuestRowParts::MoveToFront(item->gameObject());
-    }
+    QuestRowList::Sort(listQuest, false);
 }
 
 void WeeklyQuestPanel::OnClaimQuest(const std::string& questId) {

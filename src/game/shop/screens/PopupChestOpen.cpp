@@ -6,20 +6,18 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tasks/CompletionSource.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SimpleLog.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/OfferMgr.h"
+#include "game/shop/screens/PopupChestOpenParts.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/PopupTooltip.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
@@ -27,18 +25,6 @@ std::string upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
-}
-
-void popIn(engine::GameObject& object, float delay) {
-    object.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    const engine::Handle<engine::GameObject> icon(&object);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(delay)
-        .append(engine::DOScale(object, engine::Vec3{1.3f, 1.3f, 1.0f}, PopupChestOpen::kPopHalf))
-        .append(engine::DOScale(object, engine::Vec3{1.0f, 1.0f, 1.0f}, PopupChestOpen::kPopHalf))
-        .setIgnoreTimeScale()
-        .setTarget(&object, [icon] { return static_cast<bool>(icon); });
 }
 
 }  // namespace
@@ -58,14 +44,7 @@ engine::GameObject* PopupChestOpen::BuildTemplate() {
     popup->txtRewards = PopupBuilder::Label("TxtRewards", root, {0.0f, 150.0f}, {560.0f, 50.0f}, 32.0f);
     PopupBuilder::SetText(popup->txtRewards, upper(LanguageUtils::GetLocalizeString("rewards", "Rewards",
                                                                                     LanguageCategory::Shop)));
-    engine::GameObject* items = engine::ui::createElement(
-        "ListItems", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -60.0f}, {600.0f, 360.0f}));
-    auto* grid = items->addComponent<engine::ui::GridLayoutGroup>();
-    grid->setCellSize({ItemReward::kSize, ItemReward::kSize});
-    grid->setSpacing({24.0f, 16.0f});
-    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(3);
-    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
+    engine::GameObject* items = PopupChestOpenParts::RewardGrid(root, {0.0f, -60.0f}, {600.0f, 360.0f});
     popup->listItems = items;
 
     engine::GameObject* holder = engine::ui::createElement(
@@ -179,11 +158,11 @@ void PopupChestOpen::ShowItems() {
     }
     SimpleLog::Log("ListReward items", static_cast<int32_t>(icons.size()));
     for (size_t i = 0; i < icons.size(); ++i)
-        popIn(*icons[i], static_cast<float>(i) * kShowStep);
+        RewardGrid::PopIn(*icons[i], static_cast<float>(i) * kShowStep, kPopHalf);
     // Gear slot icons, when the layout made any.
     SimpleLog::Log("ListReward items", static_cast<int32_t>(slots.size()));
     for (size_t i = 0; i < slots.size(); ++i)
-        popIn(*slots[i], static_cast<float>(i) * kShowStep);
+        RewardGrid::PopIn(*slots[i], static_cast<float>(i) * kShowStep, kPopHalf);
     if (engine::GameObject* holder = btnHolder.get()) holder->setActive(true);
     if (engine::GameObject* title = titleLayout.get()) title->setActive(true);
 }
@@ -229,11 +208,7 @@ void PopupChestOpen::OpenAgainClick() {
 }
 
 void PopupChestOpen::ClickItem(ItemReward* icon) {
-    if (icon == nullptr) return;
-    const std::string info = icon->GetInfo();
-    if (info.empty()) return;
-    if (UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::getInstance())
-        tooltip->ShowInfo(info, &icon->gameObject());
+    PopupChestOpenParts::ShowIconInfo(icon);
 }
 
 void PopupChestOpen::onDestroy() {

@@ -6,10 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tasks/CompletionSource.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/UpCall.h"
@@ -18,6 +15,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/services/GameTracking.h"
 #include "game/shop/screens/ChestAnimation.h"
+#include "game/shop/screens/PopupChestOpenParts.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
@@ -25,7 +23,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupCalls.h"
-#include "game/ui/PopupTooltip.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
@@ -59,14 +57,7 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     popup->animChestOpenEffect = burst;
     popup->chestAnimation = ChestAnimation::Create(root, "Chest", {0.0f, 330.0f}, {300.0f, 300.0f});
 
-    engine::GameObject* items = engine::ui::createElement(
-        "ListItems", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 420.0f}));
-    auto* grid = items->addComponent<engine::ui::GridLayoutGroup>();
-    grid->setCellSize({ItemReward::kSize, ItemReward::kSize});
-    grid->setSpacing({24.0f, 16.0f});
-    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(3);
-    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
+    engine::GameObject* items = PopupChestOpenParts::RewardGrid(root, {0.0f, -10.0f}, {600.0f, 420.0f});
     popup->listItems = items;
 
     engine::ui::Text* info = PopupBuilder::Label("TxtInfo", root, {0.0f, 10.0f}, {580.0f, 50.0f}, 34.0f);
@@ -234,16 +225,7 @@ ItemReward* PopupChestOpen2::PlaceIcon(const ItemRewardData& row, float popDelay
     widget->OnClickAction = [self](ItemReward* icon) {
         if (PopupChestOpen2* popup = self.get()) popup->ClickItem(icon);
     };
-    engine::GameObject& object = widget->gameObject();
-    object.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    const engine::Handle<engine::GameObject> icon(&object);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(popDelay)
-        .append(engine::DOScale(object, engine::Vec3{1.3f, 1.3f, 1.0f}, kPopHalf))
-        .append(engine::DOScale(object, engine::Vec3{1.0f, 1.0f, 1.0f}, kPopHalf))
-        .setIgnoreTimeScale()
-        .setTarget(&object, [icon] { return static_cast<bool>(icon); });
+    RewardGrid::PopIn(widget->gameObject(), popDelay, kPopHalf);
     return widget;
 }
 
@@ -318,11 +300,7 @@ void PopupChestOpen2::ClickOk() {
 }
 
 void PopupChestOpen2::ClickItem(ItemReward* icon) {
-    if (icon == nullptr) return;
-    const std::string info = icon->GetInfo();
-    if (info.empty()) return;
-    if (UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::getInstance())
-        tooltip->ShowInfo(info, &icon->gameObject());
+    PopupChestOpenParts::ShowIconInfo(icon);
 }
 
 void PopupChestOpen2::ShowChestOpenEffect(ItemRarity rarity, bool is_special) {

@@ -8,11 +8,8 @@
 #include <string>
 
 #include "engine/core/ResetRegistry.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/GameEvent.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
@@ -20,6 +17,7 @@
 #include "game/home/UIHeader.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/shop/screens/PopupShopParts.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupManager.h"
@@ -84,23 +82,12 @@ engine::GameObject* PopupShop::BuildTemplate() {
     SceneShop* catalogue = SceneShop::Create(panel);
     popup->_SceneShop = catalogue;
     popup->_panelShop = &catalogue->gameObject();
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(30, 34, 56, 250));
-    bg->gameObject().transform().setAsFirstSibling();
+    PopupShopParts::Backdrop(root);
 
-    engine::GameObject* header = engine::ui::createElement(
-        "Header", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -60.0f}, {640.0f, 100.0f}));
-    engine::ui::Text* title = PopupBuilder::Label("TxtShop", header, {0.0f, 0.0f}, {300.0f, 60.0f}, 44.0f);
-    title->setColor(Color::fromRgba8(250, 244, 226));
-    title->setBold(true);
-    title->setText(LanguageUtils::GetLocalizeShort("shop_title", LanguageCategory::Shop));
-    popup->txtShop = &title->gameObject();
-    engine::ui::Button* noAds = PopupBuilder::CaptionButton("BtnNoAds", header, {-230.0f, 0.0f},
-                                                            {140.0f, 64.0f}, Color::fromRgba8(214, 128, 48));
-    PopupBuilder::CaptionOf(noAds)->setText(
-        LanguageUtils::GetLocalizeShort("no_ads", LanguageCategory::Shop));
+    engine::GameObject* title = nullptr;
+    engine::GameObject* header = PopupShopParts::Header(root, &title);
+    popup->txtShop = title;
+    engine::ui::Button* noAds = PopupShopParts::NoAdsButton(header);
     PopupBuilder::OnClick(noAds, popup, &PopupShop::ClickNoAds);
     popup->btnNoAds = &noAds->gameObject();
     engine::ui::Image* tooltip = engine::ui::createImage(
@@ -151,9 +138,7 @@ void PopupShop::Show() {
 }
 
 void PopupShop::ClickClose() {
-    RemovePopup();
-    engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_SHOP_CLOSE, this);
-    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+    PopupShopParts::Close(*this);
 }
 
 void PopupShop::UpdateButton() {
@@ -240,15 +225,8 @@ void PopupShop::HideToolTip() {
 }
 
 void PopupShop::onEnable() {
-    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
-        events->setSelectedObject(&gameObject());
-    SimpleLog::Log("eventsystem: enable");
-    const engine::Handle<PopupShop> self(this);
-    updateMoney_ = engine::notifications().AddObserver(std::string(GameConstants::GameEvent::UPDATE_MONEY),
-                                                       [self](const engine::Notification&) {
-                                                           if (PopupShop* live = self.get())
-                                                               live->OnUpdateMoney();
-                                                       });
+    PopupShopParts::TakeInputFocus(gameObject());
+    updateMoney_ = PopupShopParts::ObserveMoney(*this);
 }
 
 void PopupShop::onDisable() {

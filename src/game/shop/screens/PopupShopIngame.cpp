@@ -11,13 +11,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/shop/screens/PopupShopParts.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupManager.h"
 
@@ -44,23 +44,12 @@ engine::GameObject* PopupShopIngame::BuildTemplate() {
     area.setOffsetMax({0.0f, -200.0f});
     area.setOffsetMin({0.0f, 330.0f});
     popup->_SceneShop = SceneShop::Create(panel);
-    engine::ui::Image* bg =
-        engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(30, 34, 56, 250));
-    bg->gameObject().transform().setAsFirstSibling();
+    PopupShopParts::Backdrop(root);
 
-    engine::GameObject* header = engine::ui::createElement(
-        "Header", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -60.0f}, {640.0f, 100.0f}));
-    engine::ui::Text* title = PopupBuilder::Label("TxtShop", header, {0.0f, 0.0f}, {300.0f, 60.0f}, 44.0f);
-    title->setColor(Color::fromRgba8(250, 244, 226));
-    title->setBold(true);
-    title->setText(LanguageUtils::GetLocalizeShort("shop_title", LanguageCategory::Shop));
-    popup->txtShop = &title->gameObject();
-    engine::ui::Button* noAds = PopupBuilder::CaptionButton("BtnNoAds", header, {-230.0f, 0.0f},
-                                                            {140.0f, 64.0f}, Color::fromRgba8(214, 128, 48));
-    PopupBuilder::CaptionOf(noAds)->setText(
-        LanguageUtils::GetLocalizeShort("no_ads", LanguageCategory::Shop));
+    engine::GameObject* title = nullptr;
+    engine::GameObject* header = PopupShopParts::Header(root, &title);
+    popup->txtShop = title;
+    engine::ui::Button* noAds = PopupShopParts::NoAdsButton(header);
     popup->btnNoAds = &noAds->gameObject();
     PopupBuilder::OnClick<PopupShopIngame>(PopupBuilder::CloseButton(header, {260.0f, 0.0f}, {64.0f, 64.0f}),
                                            popup, &PopupShopIngame::ClickClose);
@@ -97,9 +86,7 @@ void PopupShopIngame::Show() {
 }
 
 void PopupShopIngame::ClickClose() {
-    RemovePopup();
-    engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_SHOP_CLOSE, this);
-    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+    PopupShopParts::Close(*this);
 }
 
 void PopupShopIngame::UpdateButton() {
@@ -125,15 +112,9 @@ void PopupShopIngame::OnShopUpdateItem(const engine::Notification& notification)
 }
 
 void PopupShopIngame::onEnable() {
-    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
-        events->setSelectedObject(&gameObject());
-    SimpleLog::Log("eventsystem: enable");
+    PopupShopParts::TakeInputFocus(gameObject());
+    updateMoney_ = PopupShopParts::ObserveMoney(*this);
     const engine::Handle<PopupShopIngame> self(this);
-    updateMoney_ = engine::notifications().AddObserver(std::string(GameConstants::GameEvent::UPDATE_MONEY),
-                                                       [self](const engine::Notification&) {
-                                                           if (PopupShopIngame* live = self.get())
-                                                               live->OnUpdateMoney();
-                                                       });
     updateItem_ =
         engine::notifications().AddObserver(std::string(GameConstants::GameEvent::EVENT_SHOP_UPDATE_ITEM),
                                             [self](const engine::Notification& notification) {

@@ -17,6 +17,7 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/Challenge7DaysHelper.h"
+#include "game/quests/ChallengeQuestRows.h"
 #include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/QuestScreenFixture.h"
 #include "game/server/MyTimeManager.h"
@@ -31,12 +32,7 @@ using DayStatus = ChallengeDayTab::ChallengeDayStatus;
 
 std::shared_ptr<DBChallengePeriod> challengeQuest(int32_t id, int32_t day, const char* type, int32_t goal,
                                                   int32_t ruby = 10, int32_t token = 5) {
-    auto row = std::make_shared<DBChallengePeriod>();
-    row->id = id;
-    row->quest_id = id;
-    row->day = day;
-    row->quest_type = type;
-    row->quest_goal = goal;
+    auto row = challengerows::questRow(id, day, type, goal);
     row->rewards =
         std::vector<ItemRewardDataConfig>{rewardOf("ruby", ruby), rewardOf("challenge_token", token)};
     return row;

@@ -26,6 +26,7 @@
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/QuestScreenFixture.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 #include "platform/reachability/Reachability.h"
@@ -221,12 +222,7 @@ protected:
         PopupDailyQuestTest::SetUp();
         platform::reachabilityStandIn().set(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
         adtest::startAds();
-        auto gear = std::make_shared<DBEquipment>();
-        gear->id = 1;
-        gear->name_code = "sword";
-        gear->type = "weapon";
-        gear->rarity = 2;
-        DBHelper::SaveConfigs(RecordList<DBEquipment>{gear});
+        rulestest::saveGearRows({{"sword", "weapon", 2}});
         ItemRewardDataConfig sword = rewardOf("equipment", 1);
         sword.name_code = "sword";
         sword.level = 1;

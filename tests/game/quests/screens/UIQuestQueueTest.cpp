@@ -24,6 +24,7 @@
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/quests/screens/UIQuestQueue.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {
@@ -145,12 +146,7 @@ TEST_F(UIQuestQueueTest, AnIncompleteQuestsButtonGoesToItsFeatureAndGrantsNothin
 }
 
 TEST_F(UIQuestQueueTest, TheLastClaimStoresItsGearAndFinishesTheLineForGood) {
-    auto gear = std::make_shared<DBEquipment>();
-    gear->id = 1;
-    gear->name_code = "sword";
-    gear->type = "weapon";
-    gear->rarity = 2;
-    DBHelper::SaveConfigs(RecordList<DBEquipment>{gear});
+    rulestest::saveGearRows({{"sword", "weapon", 2}});
     auto last = uiQuestQueueRow(1, "EnhanceATK", 1);
     ItemRewardDataConfig sword = uiQuestQueueReward("equipment", 1);
     sword.name_code = "sword";

@@ -21,6 +21,7 @@
 #include "game/quests/screens/QuestScreenFixture.h"
 #include "game/quests/screens/UITrials.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/rules/ConfigRowsSupport.h"
 #include "game/shop/screens/PopupChestOpen2.h"
 
 namespace {
@@ -177,12 +178,7 @@ TEST_F(UITrialsTest, MissionStatesFollowTheRecords) {
 }
 
 TEST_F(UITrialsTest, AClaimGrantsOnceAndReachesTheFileBeforeTheRewardShows) {
-    auto sword = std::make_shared<DBEquipment>();
-    sword->id = 1;
-    sword->name_code = "old_sword_1";
-    sword->type = "weapon";
-    sword->rarity = 1;
-    DBHelper::SaveConfigs(RecordList<DBEquipment>{sword});
+    rulestest::saveGearRows({{"old_sword_1", "weapon", 1}});
     DBHelper::SaveConfigs(RecordList<DBChallengeMode>{mission(1, 1, rewardOf("ruby", 40)),
                                                       mission(2, 1, rewardOf("equipment", 1, 1))});
     UserData::SetDataInt(UserData::BEST_WORLD, 3);

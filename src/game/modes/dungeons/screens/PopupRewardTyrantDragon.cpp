@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/FightCalls.h"
@@ -19,12 +17,14 @@
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/RewardGrid.h"
 
 namespace {
 
 using engine::ui::ElementOptions;
 
 constexpr int32_t kColumns = 4;
+constexpr int32_t kRows = 3;
 constexpr float kGridScale = 0.6f;
 
 engine::GameObject* buildPopup() {
@@ -60,18 +60,7 @@ engine::GameObject* buildPopup() {
     popup->txtTraitmaterial =
         DungeonEntryLayout::WhiteLabel("txtTraitmaterial", holder, {}, {160.0f, 60.0f}, 40.0f);
 
-    const float cells = ItemReward::kSize * kColumns + 10.0f * (kColumns - 1);
-    engine::GameObject* items = engine::ui::createElement(
-        "ListItems", body,
-        ElementOptions::at({0.5f, 0.5f}, {0.0f, -70.0f}, {cells, 3 * ItemReward::kSize + 20.0f}));
-    items->transform().setLocalScale({kGridScale, kGridScale, 1.0f});
-    auto* grid = items->addComponent<engine::ui::GridLayoutGroup>();
-    grid->setCellSize({ItemReward::kSize, ItemReward::kSize});
-    grid->setSpacing({10.0f, 10.0f});
-    grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(kColumns);
-    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
-    popup->listItems = items;
+    popup->listItems = RewardGrid::Build(body, {0.0f, -70.0f}, kColumns, kRows, kGridScale);
 
     engine::ui::Button* ok = DungeonEntryLayout::SpriteButton(
         "BtnOK", body, {0.0f, -280.0f}, {240.0f, 80.0f}, "Images/UI/btn_green",
@@ -143,29 +132,12 @@ void PopupRewardTyrantDragon::ShowItemAfterAnim() {
 void PopupRewardTyrantDragon::ShowAllItems(bool show_shard) {
     engine::GameObject* items = listItems.get();
     if (items == nullptr) return;
-    MyUtils::RemoveAllChildrenObject(items);
     listItemRewardData = BaseRewardData::GetListItemRewardData(_data.get(), show_shard);
-    for (size_t index = 0; index < listItemRewardData.size(); ++index) {
-        engine::GameObject* object =
-            itemReward_Pref ? itemReward_Pref->instantiate(&items->transform()) : nullptr;
-        ItemReward* widget = object != nullptr ? object->getComponent<ItemReward>() : nullptr;
-        if (widget == nullptr) continue;
-        widget->data = listItemRewardData[index];
-        widget->UpdateUI(false);
-        tweenItem(*object, static_cast<float>(index) * kItemStagger);
-    }
+    RewardGrid::Fill(items, itemReward_Pref, listItemRewardData, kItemStagger, kPopHalf);
 }
 
 void PopupRewardTyrantDragon::tweenItem(engine::GameObject& object, float delay) {
-    object.transform().setLocalScale({0.0f, 0.0f, 1.0f});
-    const engine::Handle<engine::GameObject> widget(&object);
-    engine::TweenManager::current()
-        .sequence()
-        .appendInterval(delay)
-        .append(engine::DOScale(object, engine::Vec3{1.3f, 1.3f, 1.0f}, kPopHalf))
-        .append(engine::DOScale(object, engine::Vec3{1.0f, 1.0f, 1.0f}, kPopHalf))
-        .setIgnoreTimeScale()
-        .setTarget(&object, [widget] { return static_cast<bool>(widget); });
+    RewardGrid::PopIn(object, delay, kPopHalf);
 }
 
 void PopupRewardTyrantDragon::OnClickOK() {
