@@ -10,6 +10,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace SlotCardTemplate {
@@ -135,6 +136,25 @@ engine::ui::Button* TopButton(const std::string& name, engine::GameObject* paren
     rect.setAnchoredPosition({x, y});
     PopupBuilder::CaptionOf(button)->setText(caption);
     return button;
+}
+
+TopRow BuildTopRow(const std::string& effectName, engine::GameObject* parent, float effectY, float buttonsY,
+                   LanguageCategory category) {
+    TopRow row;
+    row.ownedEffect = TopLabel(effectName, parent, {0.0f, effectY}, {560.0f, 36.0f}, 26.0f);
+    row.ownedEffect->setColor(Color::fromRgba8(120, 240, 120));
+    row.enhanceAll =
+        TopButton("btnEnhanceAll", parent, -150.0f, buttonsY, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
+                  LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", category));
+    engine::ui::Image* dot = engine::ui::createImage(
+        MyUtils::kNoticeIconName, &row.enhanceAll->gameObject(),
+        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
+    dot->setRaycastTarget(false);
+    dot->gameObject().setActive(false);
+    row.summon =
+        TopButton("btnSummon", parent, 150.0f, buttonsY, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
+                  LanguageUtils::GetLocalizeString("summon", "Summon", category));
+    return row;
 }
 
 engine::GameObject* ListArea(const std::string& name, engine::GameObject* parent, float top) {

@@ -30,6 +30,15 @@ engine::ui::Text* TopLabel(const std::string& name, engine::GameObject* parent, 
 // A caption button placed by its centre from the top centre of `parent`.
 engine::ui::Button* TopButton(const std::string& name, engine::GameObject* parent, float x, float y,
                               engine::Vec2 size, engine::Color color, const std::string& caption);
+// The owned-effect line at `effectY` and, at `buttonsY`, enhance-all (with its notice) on the left and
+// summon on the right, their captions read in `category`; heights from the top edge of `parent`.
+struct TopRow {
+    engine::ui::Text* ownedEffect = nullptr;
+    engine::ui::Button* enhanceAll = nullptr;
+    engine::ui::Button* summon = nullptr;
+};
+TopRow BuildTopRow(const std::string& effectName, engine::GameObject* parent, float effectY, float buttonsY,
+                   LanguageCategory category);
 // The area from `top` points below the top edge of `parent` down to its bottom edge.
 engine::GameObject* ListArea(const std::string& name, engine::GameObject* parent, float top);
 // A scrolled grid of cards, four a row, in a list area; returns the content the cards go in.
