@@ -24,9 +24,6 @@ inline constexpr float kHeight = 186.0f;
 // A card button named `name` carrying a BaseSlotItem with every part; the captions are read in `category`.
 engine::ui::Button* Build(const char* name, LanguageCategory category);
 
-// A white centred label hanging from the top centre of `parent`.
-engine::ui::Text* TopLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                           engine::Vec2 size, float fontSize);
 // A caption button placed by its centre from the top centre of `parent`.
 engine::ui::Button* TopButton(const std::string& name, engine::GameObject* parent, float x, float y,
                               engine::Vec2 size, engine::Color color, const std::string& caption);

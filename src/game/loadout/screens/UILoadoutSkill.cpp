@@ -21,6 +21,7 @@
 #include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/loadout/screens/CardModelLookup.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupSkillStat.h"
 #include "game/loadout/screens/SlotCardScreen.h"
 #include "game/player/GameFeaturesUtils.h"
@@ -54,11 +55,8 @@ void refreshHomeNotices() {
 }  // namespace
 
 UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInset) {
-    engine::GameObject* panel =
-        engine::ui::createElement("UILoadoutSkill", parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -topInset});
-    panel->setActive(false);
-    auto* tab = panel->addComponent<UILoadoutSkill>();
+    auto* tab = LoadoutTab::CreatePanel<UILoadoutSkill>("UILoadoutSkill", parent, topInset);
+    engine::GameObject* panel = &tab->gameObject();
 
     engine::GameObject* slots = engine::ui::createElement(
         "SkillEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {624.0f, 124.0f}));

@@ -24,6 +24,7 @@
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
 #include "game/loadout/screens/CardModelLookup.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupPetStat.h"
 #include "game/loadout/screens/SlotCardScreen.h"
 #include "game/loadout/screens/SlotCardTemplate.h"
@@ -60,7 +61,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     engine::GameObject* panel = page.panel;
     auto* screen = root->addComponent<UIPet>();
 
-    SlotCardTemplate::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
+    LoadoutTab::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
         ->setText(LanguageUtils::GetLocalizeShort("Pets", LanguageCategory::Default));
     engine::GameObject* slots = engine::ui::createElement(
         "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {600.0f, 120.0f}));
