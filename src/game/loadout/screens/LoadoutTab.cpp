@@ -11,12 +11,18 @@
 #include "game/database/EnumNames.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBottomHome.h"
+#include "game/home/UILoadout.h"
 #include "game/shop/screens/PopupNotEnoughResource2.h"
 
 namespace LoadoutTab {
 
 using engine::Color;
 using engine::ui::ElementOptions;
+
+engine::GameObject* LivePanel(engine::Handle<engine::GameObject> UILoadout::*panel) {
+    UILoadout* loadout = UILoadout::Live();
+    return loadout != nullptr ? (loadout->*panel).get() : nullptr;
+}
 
 engine::ui::Text* TopLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                            engine::Vec2 size, float fontSize) {

@@ -1,12 +1,13 @@
-// The parts the tabs of the loadout screen (and the pet screen beside them) share: the tab's panel, labels
-// and picture buttons placed from its top edge, the material counter, and the not-enough popup for a tab's
-// material.
+// The parts the tabs of the loadout screen (and the pet screen beside them) share: the tab's panel, the live
+// tab, labels and picture buttons placed from its top edge, the material counter, and the not-enough popup
+// for a tab's material.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,19 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/records/ItemRewardData.h"
 
+class UILoadout;
+
 namespace LoadoutTab {
+
+// The object behind `panel` of the live loadout screen, or null.
+engine::GameObject* LivePanel(engine::Handle<engine::GameObject> UILoadout::*panel);
+
+// The tab of type T behind `panel` of the live loadout screen, or null.
+template <class T>
+T* Live(engine::Handle<engine::GameObject> UILoadout::*panel) {
+    engine::GameObject* object = LivePanel(panel);
+    return object != nullptr ? object->getComponent<T>() : nullptr;
+}
 
 // The tab's panel `name` carrying a new T, filling `parent` but for `topInset` points at its top; built
 // hidden until its tab opens.

@@ -146,9 +146,7 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutRelic* UILoadoutRelic::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelRelic.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutRelic>() : nullptr;
+    return LoadoutTab::Live<UILoadoutRelic>(&UILoadout::m_PanelRelic);
 }
 
 void UILoadoutRelic::awake() {

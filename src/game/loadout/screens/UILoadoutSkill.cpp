@@ -88,9 +88,7 @@ UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutSkill* UILoadoutSkill::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelSkill.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutSkill>() : nullptr;
+    return LoadoutTab::Live<UILoadoutSkill>(&UILoadout::m_PanelSkill);
 }
 
 void UILoadoutSkill::onEnable() {

@@ -183,9 +183,7 @@ UILoadoutTrait* UILoadoutTrait::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutTrait* UILoadoutTrait::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelTrait.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutTrait>() : nullptr;
+    return LoadoutTab::Live<UILoadoutTrait>(&UILoadout::m_PanelTrait);
 }
 
 void UILoadoutTrait::onEnable() {
