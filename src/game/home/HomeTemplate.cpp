@@ -166,7 +166,7 @@ UIBattle* buildBattlePanel() {
     start.setPivot({1.0f, 1.0f});
     start.setAnchoredPosition({-16.0f, -108.0f});
     PopupBuilder::CaptionOf(battle->btnStart.get())
-        ->setText(LanguageUtils::GetLocalizeShort("start", LanguageCategory::Default));
+        ->setText(LanguageUtils::GetLocalizeString("start", "Start", LanguageCategory::Default));
 
     engine::ui::Text* build =
         engine::ui::createText("AppVersionLabel", root, "",

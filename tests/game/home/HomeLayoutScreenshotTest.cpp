@@ -95,6 +95,7 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
     EXPECT_TRUE(drawnText(header->m_LbGold->text())) << "the header's gold";
     const UIBattle* battle = home->panelBattle.get();
     ASSERT_TRUE(battle != nullptr && battle->btnStart);
+    EXPECT_EQ(PopupBuilder::CaptionOf(battle->btnStart.get())->text(), "Start") << "a text, not its key";
     EXPECT_TRUE(drawnText(PopupBuilder::CaptionOf(battle->btnStart.get())->text())) << "the start button";
     const UIBottomHome* bar = home->panelBottom.get();
     ASSERT_TRUE(bar != nullptr && bar->listBtn.size() == 5u);
