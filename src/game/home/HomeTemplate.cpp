@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/castle/screens/UICastle.h"
+#include "game/database/EnumNames.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
@@ -46,6 +47,9 @@ constexpr float kWidth = 640.0f;
 // corner, to the button's top right) and how far it goes left.
 constexpr engine::Vec2 kFloatingOfferRight{-224.0f, -240.0f};
 constexpr float kFloatingOfferDrift = 200.0f;
+
+// The tab's picture is its feature's icon.
+constexpr const char* kFeatureIconFolder = "Images/GameFeatureIcon/icFeature_";
 
 struct Tab {
     const char* name;
@@ -84,8 +88,8 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     item->btnBG->setColor(Color::fromRgba8(58, 66, 100));
     item->btnBG->setRaycastTarget(false);
     item->icon = engine::ui::createImage("icon", &button->gameObject(),
-                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -4.0f}, {24.0f, 24.0f}));
-    item->icon->setColor(Color::fromRgba8(255, 214, 90));
+                                         ElementOptions::at({0.5f, 1.0f}, {0.0f, -4.0f}, {24.0f, 24.0f}),
+                                         std::string(kFeatureIconFolder) + EnumToString(tab.feature));
     item->icon->setRaycastTarget(false);
     engine::GameObject* label =
         engine::ui::createElement("Text", &button->gameObject(),
@@ -162,7 +166,7 @@ UIBattle* buildBattlePanel() {
     start.setPivot({1.0f, 1.0f});
     start.setAnchoredPosition({-16.0f, -108.0f});
     PopupBuilder::CaptionOf(battle->btnStart.get())
-        ->setText(LanguageUtils::GetLocalizeShort("start", LanguageCategory::Default));
+        ->setText(LanguageUtils::GetLocalizeString("start", "Start", LanguageCategory::Default));
 
     engine::ui::Text* build =
         engine::ui::createText("AppVersionLabel", root, "",

@@ -1,7 +1,7 @@
 // Covers the home screen's layout in a headless screenshot: the currency header, the battle panel's start
-// button, the bottom bar's five tabs and the fight are drawn; the fight shows between the header and the
-// gold stat panel over a good part of the screen, with the hero inside it; neither the gold stat panel,
-// the bottom bar nor the battle panel covers the skill bar; and an open tab shows its close mark.
+// button, the bottom bar's five tabs with their pictures and the fight are drawn; the fight shows between the
+// header and the gold stat panel over a good part of the screen, with the hero inside it; neither the gold
+// stat panel, the bottom bar nor the battle panel covers the skill bar; and an open tab shows its close mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/skills/SkillController.h"
+#include "game/database/EnumNames.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
@@ -94,6 +95,7 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
     EXPECT_TRUE(drawnText(header->m_LbGold->text())) << "the header's gold";
     const UIBattle* battle = home->panelBattle.get();
     ASSERT_TRUE(battle != nullptr && battle->btnStart);
+    EXPECT_EQ(PopupBuilder::CaptionOf(battle->btnStart.get())->text(), "Start") << "a text, not its key";
     EXPECT_TRUE(drawnText(PopupBuilder::CaptionOf(battle->btnStart.get())->text())) << "the start button";
     const UIBottomHome* bar = home->panelBottom.get();
     ASSERT_TRUE(bar != nullptr && bar->listBtn.size() == 5u);
@@ -101,6 +103,13 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
         const engine::ui::Text* caption =
             tab->gameObject().findDescendant("Caption")->getComponent<engine::ui::Text>();
         EXPECT_TRUE(drawnText(caption->text())) << "the bottom bar's tab " << caption->text();
+        const std::string icon = "Images/GameFeatureIcon/icFeature_" + EnumToString(tab->gameFeature);
+        EXPECT_TRUE(std::ranges::any_of(frame.commands(),
+                                        [&](const engine::DrawCommand& command) {
+                                            return command.op == engine::DrawOp::Sprite &&
+                                                   frame.string(command) == icon;
+                                        }))
+            << "the tab " << caption->text() << " shows its picture " << icon;
     }
 
     // The fight shows between the header and the gold stat panel, a third of the screen or more, the hero

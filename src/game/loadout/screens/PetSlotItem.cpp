@@ -17,15 +17,8 @@ engine::GameObject* PetSlotItem::BuildTemplate() {
     auto* item = object->addComponent<PetSlotItem>();
     BaseSlotItem* slot = object->getComponent<BaseSlotItem>();
     item->baseSlotItem = slot;
-    if (slot != nullptr) {
-        if (engine::GameObject* equip = slot->btnEquip.get())
-            if (auto* button = equip->getComponent<engine::ui::Button>())
-                PopupBuilder::OnClick(button, item, &PetSlotItem::OnClickEquipPet);
-        if (engine::GameObject* remove = slot->btnUnequip.get())
-            if (auto* button = remove->getComponent<engine::ui::Button>())
-                PopupBuilder::OnClick(button, item, &PetSlotItem::OnClickRemovePet);
-    }
-    PopupBuilder::OnClick(root, item, &PetSlotItem::OnClickSlot);
+    SlotCardTemplate::BindCardButtons(root, item, slot, &PetSlotItem::OnClickSlot,
+                                      &PetSlotItem::OnClickEquipPet, &PetSlotItem::OnClickRemovePet);
     return object;
 }
 
@@ -55,13 +48,7 @@ void PetSlotItem::UpdateUI(std::shared_ptr<PetModel> petModel) {
         slot->HideInfo();
         return;
     }
-    if (m_PetModel->m_RequireShard >= 0) {
-        // A level that needs shards again leaves the full marker behind.
-        if (engine::GameObject* full = slot->fillMax.get()) full->setActive(false);
-        slot->ShowItemShard(m_PetModel->m_RequireShard, m_PetModel->m_Shard);
-    }
-    if (m_PetModel->m_Unlocked) slot->ShowEquiped(m_PetModel->m_Equiped, true);
-    slot->ShowLock(!m_PetModel->m_Unlocked);
+    SlotCardTemplate::ShowCardState(*slot, *m_PetModel);
 }
 
 void PetSlotItem::OnClickSlot() {

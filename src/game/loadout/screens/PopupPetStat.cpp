@@ -12,58 +12,19 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/EnumNames.h"
-#include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
+#include "game/loadout/screens/CardDetailLayout.h"
 #include "game/loadout/screens/UIPet.h"
-#include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/ProgressSlider.h"
 
 namespace {
 
 using engine::Color;
 using engine::ui::ElementOptions;
-
-constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
-
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                        engine::Vec2 size, float fontSize,
-                        engine::ui::Alignment alignment = engine::ui::Alignment::MiddleCenter) {
-    engine::ui::Text* text = PopupBuilder::Label(name, parent, position, size, fontSize);
-    text->setColor(Color::white());
-    text->setAlignment(alignment);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-// A caption on the left of a stat row and its value on the right.
-engine::ui::Text* statRow(const std::string& name, engine::GameObject* body, float y,
-                          const std::string& caption) {
-    engine::ui::Image* row =
-        PopupBuilder::Box(name + "Row", body, {500.0f, 52.0f}, Color::fromRgba8(44, 50, 78));
-    engine::ui::ensureRect(row->gameObject()).setAnchoredPosition({0.0f, y});
-    label(name + "Caption", &row->gameObject(), {-110.0f, 0.0f}, {260.0f, 44.0f}, 24.0f,
-          engine::ui::Alignment::MiddleLeft)
-        ->setText(caption);
-    return label(name, &row->gameObject(), {120.0f, 0.0f}, {220.0f, 44.0f}, 26.0f,
-                 engine::ui::Alignment::MiddleRight);
-}
-
-engine::ui::Button* actionButton(const std::string& name, engine::GameObject* parent, float x,
-                                 const std::string& caption, const std::string& sprite) {
-    engine::ui::Button* button =
-        PopupBuilder::CaptionButton(name, parent, {x, 0.0f}, {200.0f, 76.0f}, Color::white());
-    if (auto* face = button->gameObject().getComponent<engine::ui::Image>()) {
-        face->setSprite(sprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-    }
-    PopupBuilder::CaptionOf(button)->setText(caption);
-    return button;
-}
 
 ShardCardView::Progress progressOf(const PetModel& pet) {
     return {.level = pet.m_Level, .shard = pet.m_Shard, .requireShard = pet.m_RequireShard};
@@ -80,7 +41,7 @@ engine::GameObject* PetClassTag::BuildTemplate() {
     box->setColor(Color::fromRgba8(86, 96, 150));
     box->setRaycastTarget(false);
     auto* tag = box->gameObject().addComponent<PetClassTag>();
-    tag->nameTag = label("nameTag", &box->gameObject(), {}, {116.0f, 36.0f}, 22.0f);
+    tag->nameTag = CardDetailLayout::Label("nameTag", &box->gameObject(), {}, {116.0f, 36.0f}, 22.0f);
     return &box->gameObject();
 }
 
@@ -91,51 +52,14 @@ void PetClassTag::SetName(const std::string& name) {
 // ---- popup ----
 
 engine::GameObject* PopupPetStat::BuildTemplate() {
-    engine::GameObject* root = PopupBuilder::Root("PopupPetStat", PopupOrder::Noti);
-    auto* popup = root->addComponent<PopupPetStat>();
-    PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {600.0f, 1000.0f})->gameObject();
-    popup->animShowUI = body->addComponent<AnimShowUI>();
+    PopupPetStat* popup = nullptr;
+    engine::GameObject* body = CardDetailLayout::BuildFrame("PopupPetStat", popup);
+    const CardDetailLayout::Head head = CardDetailLayout::BuildHead(
+        popup, body, 290.0f, {"m_ImgPet", "m_FavoritePet", "BtnPrevPet", "BtnNextPet"},
+        &PopupPetStat::OnClickPrevPet, &PopupPetStat::OnClickNextPet);
+    popup->m_ImgPet = head.picture;
+    popup->m_FavoritePet = head.favourite;
 
-    popup->m_txtName = label("m_txtName", body, {0.0f, 460.0f}, {440.0f, 56.0f}, 36.0f);
-    engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 462.0f}, {54, 54});
-    const engine::Handle<PopupPetStat> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupPetStat* live = self.get()) live->Hide();
-    });
-
-    engine::ui::Image* rarityBox = engine::ui::createImage(
-        "m_BgRarity", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {200, 200}));
-    rarityBox->setRaycastTarget(false);
-    popup->m_BgRarity = rarityBox;
-    engine::ui::Image* picture = engine::ui::createImage(
-        "m_ImgPet", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {160, 160}));
-    picture->setRaycastTarget(false);
-    popup->m_ImgPet = picture;
-    engine::ui::Image* favourite = engine::ui::createImage(
-        "m_FavoritePet", body, ElementOptions::at({0.5f, 0.5f}, {84.0f, 374.0f}, {30, 30}));
-    favourite->setRaycastTarget(false);
-    favourite->gameObject().setActive(false);
-    popup->m_FavoritePet = &favourite->gameObject();
-
-    engine::ui::Button* prev = PopupBuilder::CaptionButton("BtnPrevPet", body, {-220.0f, 290.0f}, {70, 90},
-                                                           Color::fromRgba8(70, 84, 130));
-    PopupBuilder::CaptionOf(prev)->setText("<");
-    PopupBuilder::OnClick(prev, popup, &PopupPetStat::OnClickPrevPet);
-    engine::ui::Button* next = PopupBuilder::CaptionButton("BtnNextPet", body, {220.0f, 290.0f}, {70, 90},
-                                                           Color::fromRgba8(70, 84, 130));
-    PopupBuilder::CaptionOf(next)->setText(">");
-    PopupBuilder::OnClick(next, popup, &PopupPetStat::OnClickNextPet);
-
-    engine::GameObject* effect = engine::ui::createElement(
-        "m_AnimLevelUp", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {1, 1}));
-    effect->transform().setLocalScale({180.0f, 180.0f, 1.0f});
-    auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kLevelUpSkeleton);
-    skeleton->setUseUnscaledTime(true);
-    effect->setActive(false);
-    popup->m_AnimLevelUp = skeleton;
-
-    popup->m_txtRarity = label("m_txtRarity", body, {0.0f, 160.0f}, {400.0f, 40.0f}, 28.0f);
     engine::GameObject* tags = engine::ui::createElement(
         "m_PetTagHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 110.0f}, {520, 44}));
     auto* row = tags->addComponent<engine::ui::HorizontalLayoutGroup>();
@@ -145,66 +69,25 @@ engine::GameObject* PopupPetStat::BuildTemplate() {
     row->setChildForceExpandHeight(false);
     popup->m_PetTagHolder = tags;
 
-    label("TxtLevelCaption", body, {-190.0f, 50.0f}, {120.0f, 40.0f}, 24.0f)
-        ->setText(LanguageUtils::GetLocalizeString("level", "Level", LanguageCategory::Default));
-    popup->m_txtLevel = label("m_txtLevel", body, {-110.0f, 50.0f}, {70.0f, 40.0f}, 28.0f);
-    const ProgressSlider bar = ProgressSlider::Build("m_Slider", body, {100.0f, 50.0f}, {300, 36},
-                                                     Color::fromRgba8(24, 26, 40), Color::white());
-    bar.fill->setSprite(popup->spriteFill);
-    bar.fill->setType(engine::ui::Image::Type::Sliced);
-    popup->m_Slider = bar.slider;
-    popup->imgProgressLevel = bar.fill;
-    popup->m_txtShard = label("m_txtShard", &bar.back->gameObject(), {}, {300.0f, 36.0f}, 22.0f);
-
-    popup->m_txtAtkValue = statRow("m_txtAtkValue", body, -30.0f,
-                                   LanguageUtils::GetLocalizeString("atk", "ATK", LanguageCategory::Pet));
-    popup->m_txtASPDValue =
-        statRow("m_txtASPDValue", body, -92.0f,
-                LanguageUtils::GetLocalizeString("aspd", "Attack Speed", LanguageCategory::Pet));
-    popup->m_txtOwnerEffectValue = statRow(
+    CardDetailLayout::BuildLevelRow(*popup, body, 50.0f);
+    popup->m_txtAtkValue = CardDetailLayout::StatRow(
+        "m_txtAtkValue", body, -30.0f, LanguageUtils::GetLocalizeString("atk", "ATK", LanguageCategory::Pet));
+    popup->m_txtASPDValue = CardDetailLayout::StatRow(
+        "m_txtASPDValue", body, -92.0f,
+        LanguageUtils::GetLocalizeString("aspd", "Attack Speed", LanguageCategory::Pet));
+    popup->m_txtOwnerEffectValue = CardDetailLayout::StatRow(
         "m_txtOwnerEffectValue", body, -154.0f,
         LanguageUtils::GetLocalizeString("owned_effect", "Owned Effect (ATK)", LanguageCategory::Pet));
+    CardDetailLayout::BuildUpgradeButtons(popup, body, LanguageCategory::Pet);
 
-    engine::GameObject* buttons = engine::ui::createElement(
-        "btnHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -330.0f}, {560, 90}));
-    popup->btnHolder = buttons;
-    engine::ui::Button* equip = actionButton(
-        "btnEquip", buttons, -130.0f,
-        LanguageUtils::GetLocalizeString("equip", "Equip", LanguageCategory::Pet), "Images/UI/btn_blue");
-    PopupBuilder::OnClick(equip, popup, &PopupPetStat::OnClickEquip);
-    popup->btnEquip = &equip->gameObject();
-    engine::ui::Button* remove = actionButton(
-        "btnRemove", buttons, -130.0f,
-        LanguageUtils::GetLocalizeString("remove", "Remove", LanguageCategory::Pet), "Images/UI/btn_orange");
-    PopupBuilder::OnClick(remove, popup, &PopupPetStat::OnClickRemove);
-    popup->btnRemove = &remove->gameObject();
-    engine::ui::Button* enhance = actionButton(
-        "btnEnhance", buttons, 130.0f,
-        LanguageUtils::GetLocalizeString("enhance", "Enhance", LanguageCategory::Pet), "Images/UI/btn_green");
-    PopupBuilder::OnClick(enhance, popup, &PopupPetStat::OnClickEnhance);
-    popup->btnEnhance = &enhance->gameObject();
-    popup->imgBtnEnhance = enhance->gameObject().getComponent<engine::ui::Image>();
-    engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, &enhance->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {24, 24}), MyUtils::kNoticeClaimablePath);
-    dot->setRaycastTarget(false);
-    dot->gameObject().setActive(false);
-    engine::ui::Button* fuse = actionButton(
-        "btnFuse", buttons, 130.0f, LanguageUtils::GetLocalizeString("fuse", "Fuse", LanguageCategory::Pet),
-        "Images/UI/btn_green");
-    PopupBuilder::OnClick(fuse, popup, &PopupPetStat::OnClickFuse);
-    popup->btnFuse = &fuse->gameObject();
-    popup->imgBtnFuse = fuse->gameObject().getComponent<engine::ui::Image>();
-
+    engine::GameObject* root = &popup->gameObject();
     root->setActive(false);
     return root;
 }
 
 void PopupPetStat::awake() {
     SingletonPopup::awake();
-    if (!uiPet)
-        if (SceneHome* home = SceneHome::Instance())
-            if (engine::GameObject* panel = home->panelPet.get()) uiPet = panel->getComponent<UIPet>();
+    if (!uiPet) uiPet = UIPet::Live();
 }
 
 void PopupPetStat::Show(std::shared_ptr<PetModel> petModel) {
@@ -221,14 +104,7 @@ void PopupPetStat::SetPetInfo(std::shared_ptr<PetModel> petModel) {
     const std::string namecode = EnumToString(m_PetModel->m_NameCode);
     if (engine::ui::Image* picture = m_ImgPet.get())
         picture->setSprite(GameUtilsLoaders::LoadPetSprite(namecode).value_or(std::string()));
-    if (engine::ui::Image* box = m_BgRarity.get())
-        box->setSprite(GameUtilsLoaders::GetSlotItemBgRarity(m_PetModel->m_Rarity).value_or(std::string()));
-    PopupBuilder::SetText(m_txtName, LanguageUtils::GetLocalizeShort(namecode, LanguageCategory::Pet));
-    if (engine::ui::Text* rarity = m_txtRarity.get()) {
-        rarity->setText(
-            LanguageUtils::GetLocalizeShort(EnumToString(m_PetModel->m_Rarity), LanguageCategory::Default));
-        rarity->setColor(GameUtils::GetColorOfRarity(m_PetModel->m_Rarity));
-    }
+    ShowCardHead(LanguageUtils::GetLocalizeShort(namecode, LanguageCategory::Pet), m_PetModel->m_Rarity);
     ShowListPetClass();
     UpdateUI(nullptr);
 }
@@ -325,9 +201,5 @@ void PopupPetStat::OnClickFuse() {
 }
 
 void PopupPetStat::Hide() {
-    const engine::Handle<PopupPetStat> self(this);
-    CallFuncDelay::CallFunc(0.1f, true, [self] {
-        if (PopupPetStat* live = self.get()) live->SingletonPopup::Hide();
-    });
-    if (AnimShowUI* anim = animShowUI.get()) anim->AnimHide();
+    CardDetailLayout::HideAfterAnimation(this);
 }

@@ -38,9 +38,8 @@ public:
     engine::Handle<UIPet> uiPet;
     engine::Handle<AnimShowUI> animShowUI;
     std::shared_ptr<PetModel> m_PetModel;
-    engine::Handle<engine::ui::Image> m_ImgPet, m_BgRarity;
+    engine::Handle<engine::ui::Image> m_ImgPet;
     engine::Handle<engine::GameObject> m_FavoritePet;
-    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel;
     engine::Handle<engine::ui::Text> m_txtAtkValue, m_txtASPDValue, m_txtOwnerEffectValue;
     engine::Handle<engine::GameObject> m_PetTagHolder;
     std::string m_PetClassTag_Pref = PetClassTag::kTemplatePath;

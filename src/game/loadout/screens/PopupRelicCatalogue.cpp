@@ -5,22 +5,18 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/loadout/screens/CatalogueLayout.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/PopupBuilder.h"
-#include "game/ui/PopupOrder.h"
 
 namespace {
 
@@ -34,19 +30,7 @@ DBUserProperty* progress() {
     return gameData ? gameData->data.get() : nullptr;
 }
 
-engine::ui::VerticalLayoutGroup* column(engine::GameObject* object, float spacing) {
-    auto* group = object->addComponent<engine::ui::VerticalLayoutGroup>();
-    group->setSpacing(spacing);
-    group->setChildControlWidth(true);
-    group->setChildControlHeight(true);
-    group->setChildForceExpandWidth(true);
-    group->setChildForceExpandHeight(false);
-    return group;
-}
-
-void preferredHeight(engine::GameObject* object, float height) {
-    object->addComponent<engine::ui::LayoutElement>()->setPreferredHeight(height);
-}
+constexpr CatalogueLayout::RowWidth kRows = CatalogueLayout::RowWidth::Stretch;
 
 }  // namespace
 
@@ -60,7 +44,7 @@ RelicCatalogueDetailItem* RelicCatalogueDetailItem::Create(const std::string& na
     bg->setColor(Color::fromRgba8(52, 58, 90));
     bg->setRaycastTarget(false);
     engine::GameObject* object = &bg->gameObject();
-    preferredHeight(object, kHeight);
+    CatalogueLayout::PreferredHeight(object, kHeight);
     auto* entry = object->addComponent<RelicCatalogueDetailItem>();
     entry->imgBg = bg;
     RelicItem* slot = RelicItem::Create("relicItem", object, {}, false);
@@ -128,47 +112,25 @@ void RelicCatalogueDetailItem::UpdateRelic(int32_t level) {
 RelicCatalogueItem* RelicCatalogueItem::Create(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* object = engine::ui::createElement(
         name, parent, ElementOptions::at({0.5f, 1.0f}, {}, {560.0f, kHeaderHeight}));
-    column(object, 6.0f);
+    CatalogueLayout::Column(object, 6.0f, kRows);
     auto* section = object->addComponent<RelicCatalogueItem>();
 
-    engine::ui::Button* header = engine::ui::createButton(
-        "BtnTab", object, ElementOptions::at({0.5f, 1.0f}, {}, {560.0f, kHeaderHeight}));
-    preferredHeight(&header->gameObject(), kHeaderHeight);
-    if (auto* face = header->gameObject().getComponent<engine::ui::Image>()) {
-        face->setSprite(PopupBuilder::kBoxSprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-        face->setColor(Color::fromRgba8(78, 88, 140));
-    }
+    engine::ui::Button* header =
+        CatalogueLayout::HeaderButton(object, {560.0f, kHeaderHeight}, Color::fromRgba8(78, 88, 140));
     engine::ui::Image* icon = engine::ui::createImage(
         "imgClass", &header->gameObject(), ElementOptions::at({0.0f, 0.5f}, {50.0f, 0.0f}, {60, 60}));
     icon->setPreserveAspect(true);
     icon->setRaycastTarget(false);
     section->imgClass = icon;
-    engine::ui::Text* title =
-        engine::ui::createText("txtClass", &header->gameObject(), "",
-                               ElementOptions::at({0.0f, 0.5f}, {250.0f, 0.0f}, {300.0f, 50.0f}));
-    title->setFontSize(30.0f);
-    title->setColor(Color::white());
-    title->setAlignment(engine::ui::Alignment::MiddleLeft);
-    title->setRaycastTarget(false);
-    section->txtClass = title;
-    engine::ui::Image* arrow = engine::ui::createImage(
-        "imgArrow", &header->gameObject(), ElementOptions::at({1.0f, 0.5f}, {-44.0f, 0.0f}, {36, 36}),
-        "Images/UI/arrow");
-    arrow->setPreserveAspect(true);
-    arrow->setRaycastTarget(false);
-    arrow->gameObject().transform().setLocalRotationZ(90.0f);
-    section->imgArrow = arrow;
+    section->txtClass =
+        CatalogueLayout::HeaderTitle("txtClass", header, {250.0f, 0.0f}, {300.0f, 50.0f}, 30.0f);
+    section->imgArrow = CatalogueLayout::HeaderArrow(header);
     const engine::Handle<RelicCatalogueItem> self(section);
     header->onClick().addListener([self] {
         if (RelicCatalogueItem* live = self.get()) live->OnClickTab();
     });
 
-    engine::GameObject* panel = engine::ui::createElement(
-        "panelDetail", object, ElementOptions::at({0.5f, 1.0f}, {}, {560.0f, 10.0f}));
-    column(panel, 6.0f);
-    panel->setActive(false);
-    section->panelDetail = panel;
+    section->panelDetail = CatalogueLayout::DetailPanel(object, 560.0f, kRows);
     return section;
 }
 
@@ -215,12 +177,8 @@ void RelicCatalogueItem::UpdateUI() {
 }
 
 void RelicCatalogueItem::ShowDetail(bool is_show) {
-    if (is_show == is_show_detail) return;
-    if (engine::GameObject* panel = panelDetail.get()) panel->setActive(is_show);
-    if (engine::ui::Image* arrow = imgArrow.get())
-        arrow->gameObject().transform().setLocalRotationZ(is_show ? -90.0f : 90.0f);
-    is_show_detail = is_show;
-    if (onClickDetail) onClickDetail();
+    if (CatalogueLayout::ShowRow(is_show, is_show_detail, panelDetail, imgArrow) && onClickDetail)
+        onClickDetail();
 }
 
 void RelicCatalogueItem::OnClickTab() {
@@ -230,32 +188,15 @@ void RelicCatalogueItem::OnClickTab() {
 // ---- the popup ----
 
 engine::GameObject* PopupRelicCatalogue::BuildTemplate() {
-    engine::GameObject* root = PopupBuilder::Root("PopupRelicCatalogue", PopupOrder::Noti);
-    auto* popup = root->addComponent<PopupRelicCatalogue>();
-    PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 1080.0f})->gameObject();
-    engine::ui::Text* title = PopupBuilder::Label("TxtTitle", body, {0.0f, 492.0f}, {440.0f, 56.0f}, 36.0f);
-    title->setColor(Color::white());
-    title->setText(LanguageUtils::GetLocalizeString("relic_catalogue", "Catalogue", LanguageCategory::Relic));
-    engine::ui::Button* close = PopupBuilder::CloseButton(body, {272.0f, 494.0f}, {54, 54});
-    const engine::Handle<PopupRelicCatalogue> self(popup);
-    close->onClick().addListener([self] {
-        if (PopupRelicCatalogue* live = self.get()) live->Hide();
-    });
-
-    engine::ui::ScrollRect* scroll = engine::ui::createScrollView(
-        "ScrollRelic", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, {580.0f, 960.0f}));
-    if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
-        face->setColor(Color::fromRgba8(24, 28, 46, 200));
-    engine::GameObject* content = &scroll->content()->gameObject();
-    auto* group = column(content, 10.0f);
-    group->setPadding({10, 10, 10, 10});
-    content->addComponent<engine::ui::ContentSizeFitter>()->setVerticalFit(
-        engine::ui::ContentSizeFitter::Fit::PreferredSize);
-    popup->itemHolder = content;
+    PopupRelicCatalogue* popup = nullptr;
+    engine::GameObject* content = CatalogueLayout::BuildPopup(
+        "PopupRelicCatalogue", popup,
+        LanguageUtils::GetLocalizeString("relic_catalogue", "Catalogue", LanguageCategory::Relic),
+        "ScrollRelic", kRows);
     for (int32_t i = 0; i < kClassCount; ++i)
         popup->listItem.emplace_back(RelicCatalogueItem::Create(
             fmt::format("RelicCatalogueItem{}", EnumToString(static_cast<RelicClass>(i))), content));
+    engine::GameObject* root = &popup->gameObject();
     root->setActive(false);
     return root;
 }
@@ -290,6 +231,5 @@ void PopupRelicCatalogue::UpdateUI() {
 }
 
 void PopupRelicCatalogue::UpdateScrollView() {
-    if (engine::GameObject* holder = itemHolder.get())
-        MyUtils::ForceRebuildLayoutImmediate(engine::ui::ensureRect(*holder));
+    CatalogueLayout::Relayout(itemHolder);
 }

@@ -28,9 +28,8 @@ public:
     engine::Handle<UILoadoutSkill> uiSkill;
     engine::Handle<AnimShowUI> animShowUI;
     std::shared_ptr<SkillModel> m_SkillModel;
-    engine::Handle<engine::ui::Image> m_ImgSkill, m_BgRarity;
+    engine::Handle<engine::ui::Image> m_ImgSkill;
     engine::Handle<engine::GameObject> m_FavoriteSkill;
-    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel;
     engine::Handle<engine::ui::Text> m_txtSkillDesc, m_txtCooldownValue, m_txtOwnerEffectValue;
 
     using SingletonPopup::Show;

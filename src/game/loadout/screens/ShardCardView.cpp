@@ -2,7 +2,10 @@
 #include "game/loadout/screens/ShardCardView.h"
 
 #include "game/core/NoticeType.h"
+#include "game/database/EnumNames.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/WidgetVisibility.h"
@@ -17,6 +20,16 @@ void showGreen(const engine::Handle<engine::ui::Image>& face, bool green) {
 }
 
 }  // namespace
+
+void ShardCardView::ShowCardHead(const std::string& name, ItemRarity rarity) {
+    if (engine::ui::Image* box = m_BgRarity.get())
+        box->setSprite(GameUtilsLoaders::GetSlotItemBgRarity(rarity).value_or(std::string()));
+    PopupBuilder::SetText(m_txtName, name);
+    if (engine::ui::Text* label = m_txtRarity.get()) {
+        label->setText(LanguageUtils::GetLocalizeShort(EnumToString(rarity), LanguageCategory::Default));
+        label->setColor(GameUtils::GetColorOfRarity(rarity));
+    }
+}
 
 void ShardCardView::ShowShardProgress(const Progress& card, int32_t fuseLevel) {
     engine::ui::Slider* bar = m_Slider.get();

@@ -1,6 +1,6 @@
-// The shard progress and the upgrade buttons that the skill and pet detail popups share: the level's shard
-// bar (or "MAX" once fusing takes over), equip or remove, enhance until the maximum level and fuse after it,
-// and the level-up animation.
+// What the skill and pet detail popups share: the card's name and rarity, the level's shard bar (or "MAX"
+// once fusing takes over), equip or remove, enhance until the maximum level and fuse after it, and the
+// level-up animation.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/database/records/ItemRewardData.h"
 
 class ShardCardView {
 public:
@@ -22,7 +23,8 @@ public:
         int32_t requireShard = 0;
     };
 
-    engine::Handle<engine::ui::Text> m_txtShard;
+    engine::Handle<engine::ui::Text> m_txtName, m_txtRarity, m_txtLevel, m_txtShard;
+    engine::Handle<engine::ui::Image> m_BgRarity;
     engine::Handle<engine::ui::Slider> m_Slider;
     engine::Handle<engine::ui::Image> imgProgressLevel;
     std::string spriteFill = "Images/UI/btn_green";
@@ -31,6 +33,8 @@ public:
     engine::Handle<engine::ui::Image> imgBtnEnhance, imgBtnFuse;
     engine::Handle<engine::SkeletonGraphic> m_AnimLevelUp;
 
+    // The card's name, and its rarity as the box picture and the coloured rarity name.
+    void ShowCardHead(const std::string& name, ItemRarity rarity);
     // Below `fuseLevel` the bar shows shard / required ("shard/required"); from it on, full and "MAX".
     void ShowShardProgress(const Progress& card, int32_t fuseLevel);
     // Hides every button for a locked card; otherwise equip or remove, and enhance (green with a notice

@@ -24,15 +24,8 @@ engine::GameObject* SkillSlotItem::BuildTemplate() {
                                 MyUtils::kNoticeClaimablePath);
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
-    if (slot != nullptr) {
-        if (engine::GameObject* equip = slot->btnEquip.get())
-            if (auto* button = equip->getComponent<engine::ui::Button>())
-                PopupBuilder::OnClick(button, item, &SkillSlotItem::OnClickEquipSkill);
-        if (engine::GameObject* remove = slot->btnUnequip.get())
-            if (auto* button = remove->getComponent<engine::ui::Button>())
-                PopupBuilder::OnClick(button, item, &SkillSlotItem::OnClickRemoveSkill);
-    }
-    PopupBuilder::OnClick(root, item, &SkillSlotItem::OnClickSlot);
+    SlotCardTemplate::BindCardButtons(root, item, slot, &SkillSlotItem::OnClickSlot,
+                                      &SkillSlotItem::OnClickEquipSkill, &SkillSlotItem::OnClickRemoveSkill);
     return object;
 }
 
@@ -62,11 +55,7 @@ void SkillSlotItem::UpdateUI(std::shared_ptr<SkillModel> model) {
         slot->HideInfo();
         return;
     }
-    // A level that needs shards again leaves the full marker behind.
-    if (engine::GameObject* full = slot->fillMax.get()) full->setActive(false);
-    slot->ShowItemShard(m_SkillModel->m_RequireShard, m_SkillModel->m_Shard);
-    if (m_SkillModel->m_Unlocked) slot->ShowEquiped(m_SkillModel->m_Equiped, true);
-    slot->ShowLock(!m_SkillModel->m_Unlocked);
+    SlotCardTemplate::ShowCardState(*slot, *m_SkillModel);
 }
 
 void SkillSlotItem::ShowNoti(bool is_show) {

@@ -7,9 +7,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace SlotCardTemplate {
@@ -115,17 +117,6 @@ engine::ui::Button* Build(const char* name, LanguageCategory category) {
     return root;
 }
 
-engine::ui::Text* TopLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                           engine::Vec2 size, float fontSize) {
-    engine::ui::Text* label =
-        engine::ui::createText(name, parent, "", ElementOptions::at({0.5f, 1.0f}, position, size));
-    label->setFontSize(fontSize);
-    label->setColor(Color::white());
-    label->setAlignment(engine::ui::Alignment::MiddleCenter);
-    label->setRaycastTarget(false);
-    return label;
-}
-
 engine::ui::Button* TopButton(const std::string& name, engine::GameObject* parent, float x, float y,
                               engine::Vec2 size, Color color, const std::string& caption) {
     engine::ui::Button* button = PopupBuilder::CaptionButton(name, parent, {}, size, color);
@@ -135,6 +126,25 @@ engine::ui::Button* TopButton(const std::string& name, engine::GameObject* paren
     rect.setAnchoredPosition({x, y});
     PopupBuilder::CaptionOf(button)->setText(caption);
     return button;
+}
+
+TopRow BuildTopRow(const std::string& effectName, engine::GameObject* parent, float effectY, float buttonsY,
+                   LanguageCategory category) {
+    TopRow row;
+    row.ownedEffect = LoadoutTab::TopLabel(effectName, parent, {0.0f, effectY}, {560.0f, 36.0f}, 26.0f);
+    row.ownedEffect->setColor(Color::fromRgba8(120, 240, 120));
+    row.enhanceAll =
+        TopButton("btnEnhanceAll", parent, -150.0f, buttonsY, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
+                  LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", category));
+    engine::ui::Image* dot = engine::ui::createImage(
+        MyUtils::kNoticeIconName, &row.enhanceAll->gameObject(),
+        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
+    dot->setRaycastTarget(false);
+    dot->gameObject().setActive(false);
+    row.summon =
+        TopButton("btnSummon", parent, 150.0f, buttonsY, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
+                  LanguageUtils::GetLocalizeString("summon", "Summon", category));
+    return row;
 }
 
 engine::GameObject* ListArea(const std::string& name, engine::GameObject* parent, float top) {
@@ -175,7 +185,8 @@ ReplacePanel BuildReplacePanel(const std::string& name, engine::GameObject* pare
         engine::ui::createImage("BG", panel.area, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
     cover->setType(engine::ui::Image::Type::Sliced);
     cover->setColor(Color::fromRgba8(16, 18, 30, 240));
-    engine::ui::Text* text = TopLabel("TxtReplace", panel.area, {0.0f, -60.0f}, {560.0f, 80.0f}, 26.0f);
+    engine::ui::Text* text =
+        LoadoutTab::TopLabel("TxtReplace", panel.area, {0.0f, -60.0f}, {560.0f, 80.0f}, 26.0f);
     text->setWrap(true);
     text->setText(hint);
     if (const auto item = ResourceStore::LoadTemplate(cardTemplate)) {

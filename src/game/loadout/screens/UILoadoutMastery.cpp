@@ -20,6 +20,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/SceneHome.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupMasteryInformation.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -323,12 +324,9 @@ UILoadoutMastery* UILoadoutMastery::Create(engine::GameObject* parent, float top
     popup_detail::RegisterTemplateOnce(MasteryItem::kTemplatePath, &MasteryItem::BuildTemplate);
     popup_detail::RegisterTemplateOnce(MasteryLineCondition::kTemplatePath,
                                        &MasteryLineCondition::BuildTemplate);
-    engine::GameObject* root =
-        engine::ui::createElement("UILoadoutMastery", parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*root).setOffsetMax({0.0f, -topInset});
     // Built hidden: the first showing builds the trees.
-    root->setActive(false);
-    auto* tab = root->addComponent<UILoadoutMastery>();
+    auto* tab = LoadoutTab::CreatePanel<UILoadoutMastery>("UILoadoutMastery", parent, topInset);
+    engine::GameObject* root = &tab->gameObject();
     tab->imgCommonPoint = kCommonPointSprite;
     tab->imgPromotionPoint = kPromotionPointSprite;
 

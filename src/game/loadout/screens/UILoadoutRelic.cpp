@@ -20,9 +20,9 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/home/SceneHome.h"
-#include "game/home/UIBottomHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/RelicUtils.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupRelicCatalogue.h"
 #include "game/loadout/screens/PopupRelicDetail.h"
 #include "game/loadout/screens/PopupRelicSummon.h"
@@ -31,7 +31,6 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
-#include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/Toast.h"
@@ -44,28 +43,6 @@ using engine::ui::ElementOptions;
 constexpr int32_t kLoadoutOptions = 5;
 constexpr const char* kMaterialIcon = "Images/UI/Icon/icon_relic_material";
 const Color kCostRed = Color::fromRgba8(255, 90, 80);
-
-engine::ui::Text* topLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                           engine::Vec2 size, float fontSize) {
-    engine::ui::Text* text =
-        engine::ui::createText(name, parent, "", ElementOptions::at({0.5f, 1.0f}, position, size));
-    text->setFontSize(fontSize);
-    text->setColor(Color::white());
-    text->setAlignment(engine::ui::Alignment::MiddleCenter);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-engine::ui::Button* topButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                              engine::Vec2 size, const std::string& sprite) {
-    engine::ui::Button* button =
-        engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 1.0f}, position, size));
-    if (auto* face = button->gameObject().getComponent<engine::ui::Image>()) {
-        face->setSprite(sprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-    }
-    return button;
-}
 
 DBUserProperty* progress() {
     const auto gameData = DBHelper::GetGameData();
@@ -85,19 +62,11 @@ HeroMainStatModel* heroStats() {
 }  // namespace
 
 UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInset) {
-    engine::GameObject* panel =
-        engine::ui::createElement("UILoadoutRelic", parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -topInset});
-    panel->setActive(false);
-    auto* tab = panel->addComponent<UILoadoutRelic>();
+    auto* tab = LoadoutTab::CreatePanel<UILoadoutRelic>("UILoadoutRelic", parent, topInset);
+    engine::GameObject* panel = &tab->gameObject();
 
-    engine::ui::Image* materialIcon =
-        engine::ui::createImage("imgRelicMaterial", panel,
-                                ElementOptions::at({0.5f, 1.0f}, {-250.0f, -40.0f}, {44, 44}), kMaterialIcon);
-    materialIcon->setPreserveAspect(true);
-    materialIcon->setRaycastTarget(false);
-    tab->txtRelicMaterial = topLabel("txtRelicMaterial", panel, {-160.0f, -40.0f}, {130.0f, 44.0f}, 28.0f);
-    tab->txtRelicMaterial->setAlignment(engine::ui::Alignment::MiddleLeft);
+    tab->txtRelicMaterial = LoadoutTab::MaterialCounter("imgRelicMaterial", "txtRelicMaterial", panel,
+                                                        {-250.0f, -40.0f}, kMaterialIcon);
 
     engine::ui::Image* box = engine::ui::createImage(
         "m_Dropdown", panel, ElementOptions::at({0.5f, 1.0f}, {40.0f, -40.0f}, {220.0f, 52.0f}),
@@ -112,15 +81,17 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
     tab->m_Dropdown = dropdown;
 
     engine::ui::Text* obtainCaption =
-        topLabel("TxtObtainCaption", panel, {250.0f, -24.0f}, {120.0f, 28.0f}, 20.0f);
+        LoadoutTab::TopLabel("TxtObtainCaption", panel, {250.0f, -24.0f}, {120.0f, 28.0f}, 20.0f);
     obtainCaption->setText(LanguageUtils::GetLocalizeString("relic_owned", "Owned", LanguageCategory::Relic));
-    tab->txtObtainRelic = topLabel("txtObtainRelic", panel, {250.0f, -56.0f}, {120.0f, 34.0f}, 28.0f);
+    tab->txtObtainRelic =
+        LoadoutTab::TopLabel("txtObtainRelic", panel, {250.0f, -56.0f}, {120.0f, 34.0f}, 28.0f);
 
     engine::ui::Text* effectCaption =
-        topLabel("TxtOwnedEffectCaption", panel, {0.0f, -108.0f}, {560.0f, 32.0f}, 24.0f);
+        LoadoutTab::TopLabel("TxtOwnedEffectCaption", panel, {0.0f, -108.0f}, {560.0f, 32.0f}, 24.0f);
     effectCaption->setText(LanguageUtils::GetLocalizeString("relic_owned_effect", "Owned Effect: ATK & HP",
                                                             LanguageCategory::Relic));
-    tab->txtOwnedEffect = topLabel("txtOwnedEffect", panel, {0.0f, -144.0f}, {400.0f, 40.0f}, 34.0f);
+    tab->txtOwnedEffect =
+        LoadoutTab::TopLabel("txtOwnedEffect", panel, {0.0f, -144.0f}, {400.0f, 40.0f}, 34.0f);
     tab->txtOwnedEffect->setColor(Color::fromRgba8(120, 240, 120));
 
     // Four slots on the first row, three on the second, each with its class's name under it.
@@ -141,8 +112,8 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
         name->setText(LanguageUtils::GetLocalizeShort(className, LanguageCategory::Relic));
     }
 
-    engine::ui::Button* catalogue =
-        topButton("BtnCatalogue", panel, {-150.0f, -560.0f}, {220.0f, 84.0f}, "Images/UI/btn_blue");
+    engine::ui::Button* catalogue = LoadoutTab::SpriteButton("BtnCatalogue", panel, {-150.0f, -560.0f},
+                                                             {220.0f, 84.0f}, "Images/UI/btn_blue");
     engine::ui::Text* catalogueText =
         PopupBuilder::Label("Text", &catalogue->gameObject(), {}, {210.0f, 80.0f}, 26.0f);
     catalogueText->setColor(Color::white());
@@ -150,8 +121,8 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
         LanguageUtils::GetLocalizeString("relic_catalogue", "Catalogue", LanguageCategory::Relic));
     PopupBuilder::OnClick(catalogue, tab, &UILoadoutRelic::ShowRelicCatalogue);
 
-    engine::ui::Button* summon =
-        topButton("BtnSummonRelic", panel, {150.0f, -560.0f}, {220.0f, 84.0f}, "Images/UI/btn_green");
+    engine::ui::Button* summon = LoadoutTab::SpriteButton("BtnSummonRelic", panel, {150.0f, -560.0f},
+                                                          {220.0f, 84.0f}, "Images/UI/btn_green");
     engine::ui::Text* summonText =
         PopupBuilder::Label("Text", &summon->gameObject(), {0.0f, 16.0f}, {210.0f, 36.0f}, 26.0f);
     summonText->setColor(Color::white());
@@ -175,9 +146,7 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutRelic* UILoadoutRelic::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelRelic.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutRelic>() : nullptr;
+    return LoadoutTab::Live<UILoadoutRelic>(&UILoadout::m_PanelRelic);
 }
 
 void UILoadoutRelic::awake() {
@@ -317,21 +286,10 @@ void UILoadoutRelic::SearchForRelic() {
         return;
     }
     if (response->error_code == ErrorCode::RELIC_NOT_ENOUGH_MATERIAL) {
-        NotEnoughResourceData request;
-        request.resourceType = RewardType::relic_material;
-        request.rewardCount = DBHelper::GetConfigInt(
-            fmt::format("not_enough_{}_reward_count", EnumToString(RewardType::relic_material)), 10);
-        request.targetGameFeature = "FallenWarrior";
-        request.onFinishGoto = [] {
-            if (SceneHome* home = SceneHome::Instance())
-                if (UIBottomHome* bottom = home->panelBottom.get()) bottom->ForceCloseTab();
-        };
         const engine::Handle<UILoadoutRelic> self(this);
-        request.onFinishWatchAd = [self] {
+        LoadoutTab::ShowNotEnoughMaterial(RewardType::relic_material, "FallenWarrior", [self] {
             if (UILoadoutRelic* live = self.get()) live->UpdateUI();
-        };
-        if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-            popup->ShowNotEnoughResource(request);
+        });
         return;
     }
     if (response->error_code == ErrorCode::RELIC_ALREADY_SUMMON_ALL)

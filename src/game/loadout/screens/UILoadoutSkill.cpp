@@ -9,7 +9,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/SkillController.h"
-#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameFeature.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
@@ -22,7 +21,9 @@
 #include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/loadout/screens/CardModelLookup.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupSkillStat.h"
+#include "game/loadout/screens/SlotCardScreen.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
@@ -36,30 +37,11 @@
 
 namespace {
 
-using engine::Color;
 using engine::ui::ElementOptions;
 
 constexpr float kSlotsY = -70.0f;
 constexpr float kSlotSpacing = 104.0f;
 constexpr float kListTop = -268.0f;
-
-std::string nameOf(const std::shared_ptr<SkillModel>& model) {
-    return model ? EnumToString(model->m_NameCode) : std::string();
-}
-
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData && gameData->data ? gameData->data.get() : nullptr;
-}
-
-void saveGameData() {
-    DBHelper::SaveGameData(DBHelper::GetGameData(), false);
-}
-
-HeroMainStatModel* heroStats() {
-    GameDataManager* run = GameDataManager::GetRunning();
-    return run != nullptr ? &run->m_HeroMainStat : nullptr;
-}
 
 SkillController* battleBar() {
     SceneHome* home = SceneHome::Instance();
@@ -70,18 +52,11 @@ void refreshHomeNotices() {
     if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
 }
 
-void playSound(void (SoundConfig::*play)()) {
-    if (SoundConfig* sound = SoundConfig::getInstance()) (sound->*play)();
-}
-
 }  // namespace
 
 UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInset) {
-    engine::GameObject* panel =
-        engine::ui::createElement("UILoadoutSkill", parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -topInset});
-    panel->setActive(false);
-    auto* tab = panel->addComponent<UILoadoutSkill>();
+    auto* tab = LoadoutTab::CreatePanel<UILoadoutSkill>("UILoadoutSkill", parent, topInset);
+    engine::GameObject* panel = &tab->gameObject();
 
     engine::GameObject* slots = engine::ui::createElement(
         "SkillEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {624.0f, 124.0f}));
@@ -91,24 +66,12 @@ UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInse
             .setAnchoredPosition({(static_cast<float>(i) - 2.5f) * kSlotSpacing, 0.0f});
         tab->m_SkillEquipedSlots.emplace_back(slot);
     }
-    tab->m_SumOwnedEffeect =
-        SlotCardTemplate::TopLabel("m_SumOwnedEffeect", panel, {0.0f, -158.0f}, {560.0f, 36.0f}, 26.0f);
-    tab->m_SumOwnedEffeect->setColor(Color::fromRgba8(120, 240, 120));
-
-    engine::ui::Button* enhanceAll = SlotCardTemplate::TopButton(
-        "btnEnhanceAll", panel, -150.0f, -222.0f, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
-        LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", LanguageCategory::Skill));
-    engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, &enhanceAll->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
-    dot->setRaycastTarget(false);
-    dot->gameObject().setActive(false);
-    PopupBuilder::OnClick(enhanceAll, tab, &UILoadoutSkill::OnClickEnhanceAll);
-    tab->btnEnhanceAll = enhanceAll;
-    engine::ui::Button* summon = SlotCardTemplate::TopButton(
-        "btnSummon", panel, 150.0f, -222.0f, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
-        LanguageUtils::GetLocalizeString("summon", "Summon", LanguageCategory::Skill));
-    PopupBuilder::OnClick(summon, tab, &UILoadoutSkill::OnClickSummon);
+    const SlotCardTemplate::TopRow top =
+        SlotCardTemplate::BuildTopRow("m_SumOwnedEffeect", panel, -158.0f, -222.0f, LanguageCategory::Skill);
+    tab->m_SumOwnedEffeect = top.ownedEffect;
+    tab->btnEnhanceAll = top.enhanceAll;
+    PopupBuilder::OnClick(top.enhanceAll, tab, &UILoadoutSkill::OnClickEnhanceAll);
+    PopupBuilder::OnClick(top.summon, tab, &UILoadoutSkill::OnClickSummon);
     tab->m_ListSkillHolder = SlotCardTemplate::CardGrid("ScrollSkill", panel, kListTop);
     const SlotCardTemplate::ReplacePanel replace = SlotCardTemplate::BuildReplacePanel(
         "m_ReplaceSkillPanel", panel, kListTop,
@@ -125,9 +88,7 @@ UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutSkill* UILoadoutSkill::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelSkill.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutSkill>() : nullptr;
+    return LoadoutTab::Live<UILoadoutSkill>(&UILoadout::m_PanelSkill);
 }
 
 void UILoadoutSkill::onEnable() {
@@ -141,9 +102,10 @@ void UILoadoutSkill::onEnable() {
             if (!model) continue;
             m_ListSkillModel[i] = model;
             if (SkillSlotItem* item = m_ListSkillItem[i].get()) item->SetSkillItem(model, false);
-            if (const int32_t slot = slotOf(nameOf(model)); slot >= 0) UpdateSkillBattle(slot, model);
+            if (const int32_t slot = slotOf(SlotCardScreen::NameOf(model)); slot >= 0)
+                UpdateSkillBattle(slot, model);
         }
-        if (HeroMainStatModel* stats = heroStats()) stats->UpdateSkill(m_ListSkillModel);
+        if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdateSkill(m_ListSkillModel);
     }
     UpdateButton();
     UpdateOwnedEffect();
@@ -161,7 +123,6 @@ void UILoadoutSkill::InitListSkill() {
     reloadEquipped();
     m_ListDBSkill = DBHelper::GetListDBSkill();
     const auto prefab = ResourceStore::LoadTemplate(m_SkillItem_Pref);
-    const engine::Handle<UILoadoutSkill> self(this);
     engine::GameObject* holder = m_ListSkillHolder.get();
     for (size_t i = 0; i < m_ListDBSkill.size(); ++i) {
         const auto& row = m_ListDBSkill[i];
@@ -179,15 +140,9 @@ void UILoadoutSkill::InitListSkill() {
         m_ListSkillItem.emplace_back(item);
         if (item != nullptr) {
             item->SetSkillItem(model, false);
-            item->onClickSlot = [self](std::shared_ptr<SkillModel> skill) {
-                if (UILoadoutSkill* live = self.get()) live->OnClickSkillSlot(std::move(skill));
-            };
-            item->onClickEquip = [self](std::shared_ptr<SkillModel> skill) {
-                if (UILoadoutSkill* live = self.get()) live->OnClickEquipSkill(std::move(skill));
-            };
-            item->onClickRemove = [self](std::shared_ptr<SkillModel> skill) {
-                if (UILoadoutSkill* live = self.get()) live->OnClickRemoveSkill(std::move(skill));
-            };
+            SlotCardScreen::BindCardTaps(item, this, &UILoadoutSkill::OnClickSkillSlot,
+                                         &UILoadoutSkill::OnClickEquipSkill,
+                                         &UILoadoutSkill::OnClickRemoveSkill);
         }
         if (const int32_t slot = slotOf(namecode); slot >= 0) UpdateSkillBattle(slot, nullptr);
     }
@@ -205,9 +160,7 @@ void UILoadoutSkill::reloadEquipped() {
 }
 
 int32_t UILoadoutSkill::slotOf(const std::string& namecode) const {
-    for (const auto& [slot, held] : m_EquipedSkill)
-        if (held && *held == namecode) return slot;
-    return -1;
+    return SlotCardScreen::SlotOf(m_EquipedSkill, namecode);
 }
 
 SkillEquipedSlot* UILoadoutSkill::slotAt(int32_t index) const {
@@ -268,12 +221,9 @@ void UILoadoutSkill::UpdateButton() {
 }
 
 void UILoadoutSkill::UpdateOwnedEffect() {
-    double sum = 0;
-    if (const DBUserProperty* data = progress(); data != nullptr && data->list_owned_skill)
-        for (const auto& [namecode, level] : *data->list_owned_skill)
-            if (const auto model = GetSkillModel(namecode)) sum += model->m_OwnedAtk;
-    PopupBuilder::SetText(m_SumOwnedEffeect,
-                          "ATK +" + AbbrevationUtils::AbbreviateNumber(sum * 100, 2, 1, 3) + "%");
+    const DBUserProperty* data = SlotCardScreen::Progress();
+    SlotCardScreen::ShowOwnedEffect(m_SumOwnedEffeect, data != nullptr ? &data->list_owned_skill : nullptr,
+                                    [this](const std::string& namecode) { return GetSkillModel(namecode); });
 }
 
 void UILoadoutSkill::UpdateSkillItem(const std::string& namecode, bool reload_model,
@@ -309,7 +259,7 @@ void UILoadoutSkill::OnUpdateSkill(const std::string& namecode, int32_t skill_ba
 void UILoadoutSkill::UpdateSkillBattle(int32_t index, const std::shared_ptr<SkillModel>& model) {
     if (SkillEquipedSlot* slot = slotAt(index)) {
         const auto* held = m_EquipedSkill.get(index);
-        if (model && held != nullptr && *held && **held == nameOf(model))
+        if (model && held != nullptr && *held && **held == SlotCardScreen::NameOf(model))
             slot->SetSkill(*model);
         else
             slot->SetEmpty();
@@ -344,44 +294,37 @@ void UILoadoutSkill::OnClickEquipSkill(std::shared_ptr<SkillModel> model) {
         ShowSkillReplace(std::move(model));
         return;
     }
-    for (int32_t k = 0; k < unlock_skill_count; ++k)
-        if (!m_EquipedSkill.contains(k)) {
-            DoEquipSkill(k, std::move(model));
-            return;
-        }
+    if (const int32_t free = SlotCardScreen::FirstFreeSlot(m_EquipedSkill, unlock_skill_count); free >= 0)
+        DoEquipSkill(free, std::move(model));
 }
 
 void UILoadoutSkill::DoEquipSkill(int32_t index, std::shared_ptr<SkillModel> model) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !model) return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     data->SetSkillEquiped(index, namecode);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
     // The record refuses a skill that already sits in a slot: then nothing moves.
     if (slotOf(namecode) != index) return;
     if (SkillEquipedSlot* slot = slotAt(index)) slot->SetSkill(*model);
     UpdateSkillItem(namecode, true, index);
-    playSound(&SoundConfig::PlaySoundEquip);
+    SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEquip);
 }
 
 void UILoadoutSkill::ShowSkillReplace(std::shared_ptr<SkillModel> model) {
     if (engine::GameObject* panel = m_ReplaceSkillPanel.get()) panel->setActive(true);
     if (SkillSlotItem* waiting = m_SkillReplaceSlot.get()) waiting->SetSkillItem(std::move(model), true);
-    for (const auto& handle : m_SkillEquipedSlots)
-        if (SkillEquipedSlot* slot = handle.get(); slot != nullptr && slot->IS_UNLOCK)
-            slot->SetStatusReplace(true);
+    SlotCardScreen::MarkReplaceSlots(m_SkillEquipedSlots, true);
 }
 
 void UILoadoutSkill::HideSkillReplace() {
     if (engine::GameObject* panel = m_ReplaceSkillPanel.get()) panel->setActive(false);
-    for (const auto& handle : m_SkillEquipedSlots)
-        if (SkillEquipedSlot* slot = handle.get()) slot->SetStatusReplace(false);
+    SlotCardScreen::MarkReplaceSlots(m_SkillEquipedSlots, false);
 }
 
 bool UILoadoutSkill::IsReplaceShown() const {
-    const engine::GameObject* panel = m_ReplaceSkillPanel.get();
-    return panel != nullptr && panel->activeSelf();
+    return SlotCardScreen::IsShown(m_ReplaceSkillPanel);
 }
 
 void UILoadoutSkill::OnClickEquipSlot(int32_t index) {
@@ -402,18 +345,18 @@ void UILoadoutSkill::OnClickEquipSlot(int32_t index) {
 
 void UILoadoutSkill::OnClickReplaceSkill(int32_t index, std::shared_ptr<SkillModel> model) {
     reloadEquipped();
-    if (model && slotOf(nameOf(model)) < 0) DoReplaceSkill(index, std::move(model));
+    if (model && slotOf(SlotCardScreen::NameOf(model)) < 0) DoReplaceSkill(index, std::move(model));
 }
 
 void UILoadoutSkill::DoReplaceSkill(int32_t index, std::shared_ptr<SkillModel> model) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !model) return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     reloadEquipped();
     const auto* held = m_EquipedSkill.get(index);
     const std::string old = held != nullptr && *held ? **held : std::string();
     data->SetSkillEquiped(index, namecode);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
     if (slotOf(namecode) != index) {
         HideSkillReplace();
@@ -423,13 +366,13 @@ void UILoadoutSkill::DoReplaceSkill(int32_t index, std::shared_ptr<SkillModel> m
     UpdateSkillItem(namecode, true, index);
     if (!old.empty() && old != namecode) UpdateSkillItem(old, true, -1);
     HideSkillReplace();
-    playSound(&SoundConfig::PlaySoundEquip);
+    SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEquip);
 }
 
 void UILoadoutSkill::OnClickRemoveSkill(std::shared_ptr<SkillModel> model) {
     if (!model) return;
     reloadEquipped();
-    if (const int32_t slot = slotOf(nameOf(model)); slot >= 0) OnClickRemoveSkill(slot);
+    if (const int32_t slot = slotOf(SlotCardScreen::NameOf(model)); slot >= 0) OnClickRemoveSkill(slot);
 }
 
 void UILoadoutSkill::OnClickRemoveSkill(int32_t index) {
@@ -451,13 +394,13 @@ void UILoadoutSkill::OnClickRemoveSkill(int32_t index) {
 }
 
 void UILoadoutSkill::DoRemoveSkill(int32_t index, std::shared_ptr<SkillModel> model) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !model) return;
     data->RemoveSkillEquiped(index);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
-    if (m_SkillIndex.contains(nameOf(model)))
-        UpdateSkillItem(nameOf(model), true, index);
+    if (m_SkillIndex.contains(SlotCardScreen::NameOf(model)))
+        UpdateSkillItem(SlotCardScreen::NameOf(model), true, index);
     else
         UpdateSkillBattle(index, nullptr);
 }
@@ -466,12 +409,12 @@ void UILoadoutSkill::OnClickEnhanceSkill(std::shared_ptr<SkillModel> model) {
     if (!model || model->m_Level > SkillModel::kLastUpgradeLevel || model->m_Shard < model->m_RequireShard ||
         model->m_Shard < SkillModel::kShardsPerLevel)
         return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     const auto reply = OfflineLogic::DoEnhanceSkill(namecode);
     if (reply && reply->success == 1) {
         UpdateSkillItem(namecode, true, -1);
-        if (HeroMainStatModel* stats = heroStats()) stats->UpdateSkill(namecode, nullptr);
-        playSound(&SoundConfig::PlaySoundEnhance);
+        if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdateSkill(namecode, nullptr);
+        SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEnhance);
     }
     UpdateOwnedEffect();
 }
@@ -479,12 +422,12 @@ void UILoadoutSkill::OnClickEnhanceSkill(std::shared_ptr<SkillModel> model) {
 void UILoadoutSkill::OnClickFuseSkill(std::shared_ptr<SkillModel> model) {
     if (!model || model->m_Level < SkillModel::kFuseLevel || model->m_Shard < SkillModel::kShardsPerLevel)
         return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     const auto reply = OfflineLogic::DoFuseSkill(namecode);
     if (!reply || reply->success != 1) return;
     const auto next = GetNextSkillModel(namecode);
     UpdateSkillItem(namecode, true, -1);
-    if (next) UpdateSkillItem(nameOf(next), true, -1);
+    if (next) UpdateSkillItem(SlotCardScreen::NameOf(next), true, -1);
 }
 
 void UILoadoutSkill::OnClickEnhanceAll() {
@@ -509,7 +452,7 @@ void UILoadoutSkill::DoEnhanceAll() {
             continue;
         }
         UpdateSkillItem(namecode, true, -1);
-        if (HeroMainStatModel* stats = heroStats()) stats->UpdateSkill(namecode, nullptr);
+        if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdateSkill(namecode, nullptr);
     }
     SlotCardTemplate::RevealEnhanceAll(ResultRevealCalls::RevealKind::skill, fused, reward,
                                        reply->list_enhance);
@@ -523,17 +466,17 @@ void UILoadoutSkill::OnClickSummon() {
 
 void UILoadoutSkill::DoEnhanceSkill(std::shared_ptr<SkillModel> model) {
     if (!model) return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     if (DBHelper::GetSkillShard(namecode) < model->m_RequireShard) return;
     SkillUtils::EnhanceSkill(namecode);
     reloadEquipped();
     UpdateSkillItem(namecode, true, slotOf(namecode));
-    if (HeroMainStatModel* stats = heroStats()) stats->UpdateSkill(namecode, nullptr);
+    if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdateSkill(namecode, nullptr);
 }
 
 void UILoadoutSkill::DoFuseSkill(std::shared_ptr<SkillModel> model) {
     if (!model) return;
-    const std::string namecode = nameOf(model);
+    const std::string namecode = SlotCardScreen::NameOf(model);
     if (DBHelper::GetSkillShard(namecode) < model->m_RequireShard) return;
     SkillUtils::EnhanceSkill(namecode);
     const auto found = m_SkillIndex.find(namecode);

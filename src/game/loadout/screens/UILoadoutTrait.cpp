@@ -25,11 +25,10 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/SkillTables.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIBottomHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/RelicUtils.h"
 #include "game/loadout/TraitUtils.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupTraitCatalogue.h"
 #include "game/loadout/screens/PopupTraitSynergyInfo.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -37,7 +36,6 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
-#include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/Toast.h"
 
@@ -55,26 +53,11 @@ DBUserProperty* progress() {
     return gameData ? gameData->data.get() : nullptr;
 }
 
-engine::ui::Text* topLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                           engine::Vec2 size, float fontSize) {
-    engine::ui::Text* text =
-        engine::ui::createText(name, parent, "", ElementOptions::at({0.5f, 1.0f}, position, size));
-    text->setFontSize(fontSize);
-    text->setColor(Color::white());
-    text->setAlignment(engine::ui::Alignment::MiddleCenter);
-    text->setRaycastTarget(false);
-    return text;
-}
-
+// A picture button with its caption filling it.
 engine::ui::Button* topButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                               engine::Vec2 size, const std::string& sprite, const std::string& label,
                               float fontSize) {
-    engine::ui::Button* button =
-        engine::ui::createButton(name, parent, ElementOptions::at({0.5f, 1.0f}, position, size));
-    if (auto* face = button->gameObject().getComponent<engine::ui::Image>()) {
-        face->setSprite(sprite);
-        face->setType(engine::ui::Image::Type::Sliced);
-    }
+    engine::ui::Button* button = LoadoutTab::SpriteButton(name, parent, position, size, sprite);
     engine::ui::Text* text = PopupBuilder::Label("Text", &button->gameObject(), {}, size, fontSize);
     text->setColor(Color::white());
     text->setText(label);
@@ -119,19 +102,11 @@ void showImage(const engine::Handle<engine::ui::Image>& image, bool shown) {
 }  // namespace
 
 UILoadoutTrait* UILoadoutTrait::Create(engine::GameObject* parent, float topInset) {
-    engine::GameObject* panel =
-        engine::ui::createElement("UILoadoutTrait", parent, ElementOptions::stretch());
-    engine::ui::ensureRect(*panel).setOffsetMax({0.0f, -topInset});
-    panel->setActive(false);
-    auto* tab = panel->addComponent<UILoadoutTrait>();
+    auto* tab = LoadoutTab::CreatePanel<UILoadoutTrait>("UILoadoutTrait", parent, topInset);
+    engine::GameObject* panel = &tab->gameObject();
 
-    engine::ui::Image* materialIcon =
-        engine::ui::createImage("imgTraitMaterial", panel,
-                                ElementOptions::at({0.5f, 1.0f}, {-262.0f, -22.0f}, {44, 44}), kMaterialIcon);
-    materialIcon->setPreserveAspect(true);
-    materialIcon->setRaycastTarget(false);
-    tab->txtTraitMaterial = topLabel("txtTraitMaterial", panel, {-172.0f, -22.0f}, {130.0f, 44.0f}, 28.0f);
-    tab->txtTraitMaterial->setAlignment(engine::ui::Alignment::MiddleLeft);
+    tab->txtTraitMaterial = LoadoutTab::MaterialCounter("imgTraitMaterial", "txtTraitMaterial", panel,
+                                                        {-262.0f, -22.0f}, kMaterialIcon);
     engine::ui::Button* catalogue =
         topButton("BtnCatalogue", panel, {100.0f, -14.0f}, {160.0f, 60.0f}, "Images/UI/btn_blue",
                   caption("trait_catalogue", "Catalogue"), 22.0f);
@@ -185,7 +160,8 @@ UILoadoutTrait* UILoadoutTrait::Create(engine::GameObject* parent, float topInse
         "imgPriceIcon", panel, ElementOptions::at({0.5f, 1.0f}, {-40.0f, -674.0f}, {40, 40}), kMaterialIcon);
     priceIcon->setPreserveAspect(true);
     priceIcon->setRaycastTarget(false);
-    tab->txtChangePrice = topLabel("txtChangePrice", panel, {30.0f, -672.0f}, {110.0f, 44.0f}, 30.0f);
+    tab->txtChangePrice =
+        LoadoutTab::TopLabel("txtChangePrice", panel, {30.0f, -672.0f}, {110.0f, 44.0f}, 30.0f);
     tab->txtChangePrice->setAlignment(engine::ui::Alignment::MiddleLeft);
 
     engine::ui::Button* summon = topButton("BtnSummonTrait", panel, {-140.0f, -726.0f}, {230.0f, 84.0f},
@@ -207,9 +183,7 @@ UILoadoutTrait* UILoadoutTrait::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutTrait* UILoadoutTrait::Live() {
-    UILoadout* loadout = UILoadout::Live();
-    engine::GameObject* panel = loadout != nullptr ? loadout->m_PanelTrait.get() : nullptr;
-    return panel != nullptr ? panel->getComponent<UILoadoutTrait>() : nullptr;
+    return LoadoutTab::Live<UILoadoutTrait>(&UILoadout::m_PanelTrait);
 }
 
 void UILoadoutTrait::onEnable() {
@@ -375,21 +349,10 @@ void UILoadoutTrait::OnClickSummonTrait() {
 }
 
 void UILoadoutTrait::showNotEnoughMaterial() {
-    NotEnoughResourceData request;
-    request.resourceType = RewardType::trait_material;
-    request.rewardCount = DBHelper::GetConfigInt(
-        fmt::format("not_enough_{}_reward_count", EnumToString(RewardType::trait_material)), 10);
-    request.targetGameFeature = "TyrantDragon";
-    request.onFinishGoto = [] {
-        if (SceneHome* home = SceneHome::Instance())
-            if (UIBottomHome* bottom = home->panelBottom.get()) bottom->ForceCloseTab();
-    };
     const engine::Handle<UILoadoutTrait> self(this);
-    request.onFinishWatchAd = [self] {
+    LoadoutTab::ShowNotEnoughMaterial(RewardType::trait_material, "TyrantDragon", [self] {
         if (UILoadoutTrait* live = self.get()) live->UpdateUI();
-    };
-    if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-        popup->ShowNotEnoughResource(request);
+    });
 }
 
 engine::Task<void> UILoadoutTrait::IEUpdateTraitWithFlipAnim(std::map<int32_t, TraitModel> trait_models) {

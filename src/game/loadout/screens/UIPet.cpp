@@ -13,7 +13,6 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/PetBattleManager.h"
-#include "game/core/AbbrevationUtils.h"
 #include "game/core/GameFeature.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
@@ -25,7 +24,9 @@
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
 #include "game/loadout/screens/CardModelLookup.h"
+#include "game/loadout/screens/LoadoutTab.h"
 #include "game/loadout/screens/PopupPetStat.h"
+#include "game/loadout/screens/SlotCardScreen.h"
 #include "game/loadout/screens/SlotCardTemplate.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
@@ -51,28 +52,6 @@ constexpr GameFeature kSlotFeatures[UIPet::kSlotCount] = {
 constexpr float kSlotsY = -66.0f;
 constexpr float kListTop = -304.0f;
 
-std::string nameOf(const std::shared_ptr<PetModel>& model) {
-    return model ? EnumToString(model->m_NameCode) : std::string();
-}
-
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData && gameData->data ? gameData->data.get() : nullptr;
-}
-
-void saveGameData() {
-    DBHelper::SaveGameData(DBHelper::GetGameData(), false);
-}
-
-HeroMainStatModel* heroStats() {
-    GameDataManager* run = GameDataManager::GetRunning();
-    return run != nullptr ? &run->m_HeroMainStat : nullptr;
-}
-
-void playSound(void (SoundConfig::*play)()) {
-    if (SoundConfig* sound = SoundConfig::getInstance()) (sound->*play)();
-}
-
 }  // namespace
 
 UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
@@ -82,7 +61,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     engine::GameObject* panel = page.panel;
     auto* screen = root->addComponent<UIPet>();
 
-    SlotCardTemplate::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
+    LoadoutTab::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
         ->setText(LanguageUtils::GetLocalizeShort("Pets", LanguageCategory::Default));
     engine::GameObject* slots = engine::ui::createElement(
         "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {600.0f, 120.0f}));
@@ -92,24 +71,12 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
             .setAnchoredPosition({(static_cast<float>(i) - 2.0f) * 118.0f, 0.0f});
         screen->m_PetEquipedSlots.emplace_back(slot);
     }
-    screen->m_SumOwnedEffect =
-        SlotCardTemplate::TopLabel("m_SumOwnedEffect", panel, {0.0f, -184.0f}, {560.0f, 36.0f}, 26.0f);
-    screen->m_SumOwnedEffect->setColor(Color::fromRgba8(120, 240, 120));
-
-    engine::ui::Button* enhanceAll = SlotCardTemplate::TopButton(
-        "btnEnhanceAll", panel, -150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
-        LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", LanguageCategory::Pet));
-    engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, &enhanceAll->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);
-    dot->setRaycastTarget(false);
-    dot->gameObject().setActive(false);
-    PopupBuilder::OnClick(enhanceAll, screen, &UIPet::OnClickEnhanceAll);
-    screen->btnEnhanceAll = enhanceAll;
-    engine::ui::Button* summon = SlotCardTemplate::TopButton(
-        "btnSummon", panel, 150.0f, -258.0f, {220.0f, 64.0f}, Color::fromRgba8(150, 82, 214),
-        LanguageUtils::GetLocalizeString("summon", "Summon", LanguageCategory::Pet));
-    PopupBuilder::OnClick(summon, screen, &UIPet::OnClickSummon);
+    const SlotCardTemplate::TopRow top =
+        SlotCardTemplate::BuildTopRow("m_SumOwnedEffect", panel, -184.0f, -258.0f, LanguageCategory::Pet);
+    screen->m_SumOwnedEffect = top.ownedEffect;
+    screen->btnEnhanceAll = top.enhanceAll;
+    PopupBuilder::OnClick(top.enhanceAll, screen, &UIPet::OnClickEnhanceAll);
+    PopupBuilder::OnClick(top.summon, screen, &UIPet::OnClickSummon);
     // Laid out for testers only.
     if (GameUtils::IsTester()) {
         engine::ui::Button* test = SlotCardTemplate::TopButton(
@@ -151,7 +118,7 @@ void UIPet::onEnable() {
         m_ListPetModel[i] = model;
         if (PetSlotItem* item = m_ListPetItem[i].get()) item->SetPetItem(model, false);
         if (const int32_t slot = slotOf(namecode); slot >= 0) UpdatePetBattle(slot);
-        if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(m_ListPetModel);
+        if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdatePet(m_ListPetModel);
     }
     UpdateButton();
     UpdateOwnedEffect();
@@ -165,7 +132,6 @@ void UIPet::InitListPet() {
     m_ListDBPet = DBHelper::GetListDBPet();
     const auto prefab = ResourceStore::LoadTemplate(m_PetItem_Pref);
     engine::GameObject* holder = m_ListPetHolder.get();
-    const engine::Handle<UIPet> self(this);
     for (const auto& row : m_ListDBPet) {
         const std::string namecode = row ? row->namecode.value_or(std::string()) : std::string();
         auto model = DBHelper::GetPetModelByNamecode(namecode);
@@ -180,15 +146,8 @@ void UIPet::InitListPet() {
         object->setName("PetSlotItem" + std::to_string(position));
         PetSlotItem* item = object->getComponent<PetSlotItem>();
         item->SetPetItem(model, false);
-        item->onClickSlot = [self](std::shared_ptr<PetModel> pet) {
-            if (UIPet* live = self.get()) live->OnClickPetSlot(std::move(pet));
-        };
-        item->onClickEquip = [self](std::shared_ptr<PetModel> pet) {
-            if (UIPet* live = self.get()) live->OnClickEquipPet(std::move(pet));
-        };
-        item->onClickRemove = [self](std::shared_ptr<PetModel> pet) {
-            if (UIPet* live = self.get()) live->OnClickRemovePet(std::move(pet));
-        };
+        SlotCardScreen::BindCardTaps(item, this, &UIPet::OnClickPetSlot, &UIPet::OnClickEquipPet,
+                                     &UIPet::OnClickRemovePet);
         m_ListPetItem.emplace_back(item);
     }
     UpdateButton();
@@ -273,14 +232,9 @@ void UIPet::UpdatePetBattle(int32_t index) {
 }
 
 void UIPet::UpdateOwnedEffect() {
-    double sum = 0;
-    if (const DBUserProperty* data = progress(); data != nullptr && data->list_owned_pet)
-        for (const auto& [namecode, level] : *data->list_owned_pet) {
-            const auto model = GetPetModel(namecode);
-            if (model) sum += model->m_OwnedAtk;
-        }
-    PopupBuilder::SetText(m_SumOwnedEffect,
-                          "ATK +" + AbbrevationUtils::AbbreviateNumber(sum * 100, 2, 1, 3) + "%");
+    const DBUserProperty* data = SlotCardScreen::Progress();
+    SlotCardScreen::ShowOwnedEffect(m_SumOwnedEffect, data != nullptr ? &data->list_owned_pet : nullptr,
+                                    [this](const std::string& namecode) { return GetPetModel(namecode); });
 }
 
 void UIPet::UpdateButton() {
@@ -304,9 +258,7 @@ std::shared_ptr<PetModel> UIPet::GetPrevPetModel(const std::string& cur_pet) con
 }
 
 int32_t UIPet::slotOf(const std::string& namecode) const {
-    for (const auto& [slot, held] : m_EquipedPet)
-        if (held && *held == namecode) return slot;
-    return -1;
+    return SlotCardScreen::SlotOf(m_EquipedPet, namecode);
 }
 
 void UIPet::OnClickPetSlot(std::shared_ptr<PetModel> petModel) {
@@ -324,19 +276,16 @@ void UIPet::OnClickEquipPet(std::shared_ptr<PetModel> petModel) {
         ShowPetReplace(std::move(petModel));
         return;
     }
-    for (int32_t k = 0; k < unlock_slot_count; ++k)
-        if (!m_EquipedPet.contains(k)) {
-            DoEquipPet(k, std::move(petModel));
-            return;
-        }
+    if (const int32_t free = SlotCardScreen::FirstFreeSlot(m_EquipedPet, unlock_slot_count); free >= 0)
+        DoEquipPet(free, std::move(petModel));
 }
 
 void UIPet::DoEquipPet(int32_t index, std::shared_ptr<PetModel> petModel) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !petModel) return;
-    const std::string namecode = nameOf(petModel);
+    const std::string namecode = SlotCardScreen::NameOf(petModel);
     data->SetPetEquiped(index, namecode);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
     // The record refuses a pet that already sits in a slot: then nothing moves.
     if (slotOf(namecode) != index) return;
@@ -344,26 +293,22 @@ void UIPet::DoEquipPet(int32_t index, std::shared_ptr<PetModel> petModel) {
         if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get())
             slot->SetPet(*petModel);
     UpdatePetItem(namecode, true, index);
-    playSound(&SoundConfig::PlaySoundEquip);
+    SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEquip);
 }
 
 void UIPet::ShowPetReplace(std::shared_ptr<PetModel> petModel) {
     if (engine::GameObject* panel = m_ReplacePetPanel.get()) panel->setActive(true);
     if (PetSlotItem* waiting = m_PetReplaceSlot.get()) waiting->SetPetItem(std::move(petModel), true);
-    for (const auto& handle : m_PetEquipedSlots)
-        if (PetEquipedSlot* slot = handle.get(); slot != nullptr && slot->IS_UNLOCK)
-            slot->SetStatusReplace(true);
+    SlotCardScreen::MarkReplaceSlots(m_PetEquipedSlots, true);
 }
 
 void UIPet::HidePetReplace() {
     if (engine::GameObject* panel = m_ReplacePetPanel.get()) panel->setActive(false);
-    for (const auto& handle : m_PetEquipedSlots)
-        if (PetEquipedSlot* slot = handle.get()) slot->SetStatusReplace(false);
+    SlotCardScreen::MarkReplaceSlots(m_PetEquipedSlots, false);
 }
 
 bool UIPet::IsReplaceShown() const {
-    const engine::GameObject* panel = m_ReplacePetPanel.get();
-    return panel != nullptr && panel->activeSelf();
+    return SlotCardScreen::IsShown(m_ReplacePetPanel);
 }
 
 void UIPet::OnClickEquipSlot(int32_t index) {
@@ -385,14 +330,14 @@ void UIPet::OnClickEquipSlot(int32_t index) {
 }
 
 void UIPet::DoReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !petModel) return;
-    const std::string namecode = nameOf(petModel);
+    const std::string namecode = SlotCardScreen::NameOf(petModel);
     reloadEquipped();
     const auto* held = m_EquipedPet.get(index);
     const std::string old = held != nullptr && *held ? **held : std::string();
     data->SetPetEquiped(index, namecode);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
     if (slotOf(namecode) != index) {
         HidePetReplace();
@@ -402,36 +347,38 @@ void UIPet::DoReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
     UpdatePetItem(namecode, true, index);
     if (!old.empty() && old != namecode) UpdatePetItem(old, true, -1);
     HidePetReplace();
-    playSound(&SoundConfig::PlaySoundEquip);
+    SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEquip);
 }
 
 void UIPet::OnClickRemovePet(std::shared_ptr<PetModel> petModel) {
     if (!petModel) return;
     reloadEquipped();
-    if (const int32_t slot = slotOf(nameOf(petModel)); slot >= 0) DoRemovePet(slot, std::move(petModel));
+    if (const int32_t slot = slotOf(SlotCardScreen::NameOf(petModel)); slot >= 0)
+        DoRemovePet(slot, std::move(petModel));
 }
 
 void UIPet::DoRemovePet(int32_t index, std::shared_ptr<PetModel> petModel) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = SlotCardScreen::Progress();
     if (data == nullptr || !petModel) return;
     data->RemovePetEquiped(index);
-    saveGameData();
+    SlotCardScreen::SaveGameData();
     reloadEquipped();
     if (static_cast<size_t>(index) < m_PetEquipedSlots.size())
         if (PetEquipedSlot* slot = m_PetEquipedSlots[static_cast<size_t>(index)].get()) slot->SetEmpty();
-    UpdatePetItem(nameOf(petModel), true, index);
+    UpdatePetItem(SlotCardScreen::NameOf(petModel), true, index);
 }
 
 void UIPet::OnClickEnhancePet(std::shared_ptr<PetModel> petModel) {
     if (!petModel || petModel->m_Level > PetModel::kLastUpgradeLevel ||
         petModel->m_Shard < petModel->m_RequireShard)
         return;
-    const std::string namecode = nameOf(petModel);
+    const std::string namecode = SlotCardScreen::NameOf(petModel);
     const auto reply = OfflineLogic::DoEnhancePet(namecode);
     if (reply && reply->success == 1) {
         UpdatePetItem(namecode, true, -1);
-        if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(namecode, GetPetModel(namecode));
-        playSound(&SoundConfig::PlaySoundEnhance);
+        if (HeroMainStatModel* stats = SlotCardScreen::HeroStats())
+            stats->UpdatePet(namecode, GetPetModel(namecode));
+        SlotCardScreen::PlaySound(&SoundConfig::PlaySoundEnhance);
     }
     UpdateOwnedEffect();
 }
@@ -440,12 +387,12 @@ void UIPet::OnClickFusePet(std::shared_ptr<PetModel> petModel) {
     if (!petModel || petModel->m_Level < PetModel::kFuseLevel ||
         petModel->m_Shard < PetModel::kShardsPerLevel)
         return;
-    const std::string namecode = nameOf(petModel);
+    const std::string namecode = SlotCardScreen::NameOf(petModel);
     const auto reply = OfflineLogic::DoFusePet(namecode);
     if (!reply || reply->success != 1) return;
     const auto next = GetNextPetModel(namecode);
     UpdatePetItem(namecode, true, -1);
-    if (next) UpdatePetItem(nameOf(next), true, -1);
+    if (next) UpdatePetItem(SlotCardScreen::NameOf(next), true, -1);
 }
 
 void UIPet::OnClickEnhanceAll() {
@@ -473,7 +420,7 @@ void UIPet::DoEnhanceAll() {
         UpdatePetItem(namecode, true, slotOf(namecode));
         updated.push_back(namecode);
     }
-    if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(updated);
+    if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdatePet(updated);
     SlotCardTemplate::RevealEnhanceAll(ResultRevealCalls::RevealKind::pet, fused, reward,
                                        reply->list_enhance);
     UpdateOwnedEffect();
@@ -507,22 +454,22 @@ void UIPet::UpdateListPetItem(const OrderedMap<std::string, int32_t>& list_pet) 
 
 void UIPet::OnClickReplacePet(int32_t index, std::shared_ptr<PetModel> petModel) {
     reloadEquipped();
-    if (petModel && slotOf(nameOf(petModel)) < 0) DoReplacePet(index, std::move(petModel));
+    if (petModel && slotOf(SlotCardScreen::NameOf(petModel)) < 0) DoReplacePet(index, std::move(petModel));
 }
 
 void UIPet::DoEnhancePet(std::shared_ptr<PetModel> petmodel) {
     if (!petmodel) return;
-    const std::string namecode = nameOf(petmodel);
+    const std::string namecode = SlotCardScreen::NameOf(petmodel);
     if (DBHelper::GetPetShard(namecode) < petmodel->m_RequireShard) return;
     PetUtils::EnhancePet(namecode);
     reloadEquipped();
     UpdatePetItem(namecode, true, slotOf(namecode));
-    if (HeroMainStatModel* stats = heroStats()) stats->UpdatePet(namecode, nullptr);
+    if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdatePet(namecode, nullptr);
 }
 
 void UIPet::DoFusePet(std::shared_ptr<PetModel> petmodel) {
     if (!petmodel) return;
-    const std::string namecode = nameOf(petmodel);
+    const std::string namecode = SlotCardScreen::NameOf(petmodel);
     if (DBHelper::GetPetShard(namecode) < petmodel->m_RequireShard) return;
     PetUtils::FusePet(namecode);
     const auto found = m_PetIndex.find(namecode);
