@@ -9,6 +9,8 @@ import json
 import math
 import os
 
+from game_config import add_missing_game_config
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
 
 
@@ -166,17 +168,7 @@ def trait_config():
 
 
 def companion_config():
-    path = os.path.join(OUT, "DBGameConfig.json")
-    with open(path) as f:
-        rows = json.load(f)
-    names = {r["name"] for r in rows}
-    for name, value in COMPANION_CONFIG + trait_config():
-        if name not in names:
-            rows.append({"id": max(r["id"] for r in rows) + 1, "version": 1, "name": name, "value": value})
-    with open(path, "w") as f:
-        f.write("[\n")
-        f.write(",\n".join("  " + json.dumps(r, separators=(", ", ": ")) for r in rows))
-        f.write("\n]\n")
+    add_missing_game_config(COMPANION_CONFIG + trait_config())
 
 
 def active(dmg, cd, count=1, pierce=0, size=1.0, speed=1.0, duration=0.0, knockback=0.2, hp=0.0):

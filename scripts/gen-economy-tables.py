@@ -8,6 +8,7 @@ choices. Live features the server fills (battle pass, season and mini-events, ma
 import json
 import os
 
+from game_config import add_missing_game_config
 from language_texts import add_missing_english, read_language, write_language
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "db")
@@ -944,6 +945,8 @@ def main():
     write("DBAdBoost", ad_boosts())
     write("DBAdRewards", ad_rewards())
     write("DBMediation", mediations())
+    # The start chest's box; the popup's built-in default names no shipped box.
+    add_missing_game_config([("start_chest", "Chest_Silver")])
     add_missing_english(ad_offer_texts())
     write("DBGraveyardReward", graveyard_rewards())
     write("DBFavour", favours())
