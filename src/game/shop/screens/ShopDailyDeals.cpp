@@ -28,9 +28,9 @@ constexpr int kCards = 3;
 engine::GameObject* ShopDailyDeals::BuildTemplate() {
     using engine::Color;
     using engine::ui::ElementOptions;
-    engine::ui::Image* panel = engine::ui::createImage("ShopDailyDeals", nullptr,
-                                                       ElementOptions::at({0.5f, 0.5f}, {}, {620.0f, 370.0f}),
-                                                       PopupBuilder::kBoxSprite);
+    engine::ui::Image* panel = engine::ui::createImage(
+        "ShopDailyDeals", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {620.0f, kHeight}),
+        PopupBuilder::kBoxSprite);
     panel->setColor(Color::fromRgba8(44, 58, 96));
     engine::GameObject* root = &panel->gameObject();
     auto* deals = root->addComponent<ShopDailyDeals>();

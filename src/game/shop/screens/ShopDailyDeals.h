@@ -19,6 +19,7 @@ namespace UI::Shop {
 class ShopDailyDeals : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Shop/ShopDailyDeals";
+    static constexpr float kHeight = 370.0f;
     static engine::GameObject* BuildTemplate();
     // The name of the countdown's repeating call.
     static constexpr const char* kCountdownCall = "daily_reset_countdown";

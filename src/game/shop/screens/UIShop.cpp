@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameBase.h"
@@ -103,6 +104,11 @@ TabController* tabStrip(engine::GameObject* parent, std::vector<std::string> tit
     return tabs;
 }
 
+// The package page's gap between its blocks, and its whole height with the daily deals.
+constexpr float kBlockGap = 10.0f;
+constexpr float kPackagePageHeight =
+    UIShopPackage::kBlocksBottom + kBlockGap + ShopDailyDeals::kHeight + kBlockGap;
+
 engine::GameObject* page(const char* name, engine::GameObject* parent) {
     engine::GameObject* made = engine::ui::createElement(name, parent, ElementOptions::stretch());
     engine::ui::ensureRect(*made).setOffsetMax({0.0f, -kStripHeight - 12.0f});
@@ -139,14 +145,19 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
     engine::GameObject* summon = page("PageSummon", panel);
     UIShopSummon* summonTab = UIShopSummon::Create(summon);
     engine::GameObject* package = page("PagePackage", panel);
-    UIShopPackage* packageTab = UIShopPackage::Create(package, 3);
+    // The package page scrolls: the offer carousel and the ruby packs, then the daily deals under them.
+    engine::ui::ScrollRect* packageScroll = engine::ui::createScrollView(
+        "ScrollPackage", package, ElementOptions::stretch(), {.contentSize = {0.0f, kPackagePageHeight}});
+    engine::GameObject* packageContent = &packageScroll->content()->gameObject();
+    UIShopPackage* packageTab = UIShopPackage::Create(packageContent, 3);
     if (engine::Resources* resources = engine::Resources::current())
         if (engine::GameObject* deals =
-                resources->instantiate(ShopDailyDeals::kTemplatePath, &package->transform())) {
+                resources->instantiate(ShopDailyDeals::kTemplatePath, &packageContent->transform())) {
             engine::ui::RectTransform& place = engine::ui::ensureRect(*deals);
-            place.setAnchorMin({0.5f, 0.0f});
-            place.setAnchorMax({0.5f, 0.0f});
-            place.setAnchoredPosition({0.0f, 170.0f});
+            place.setAnchorMin({0.5f, 1.0f});
+            place.setAnchorMax({0.5f, 1.0f});
+            place.setPivot({0.5f, 1.0f});
+            place.setAnchoredPosition({0.0f, -UIShopPackage::kBlocksBottom - kBlockGap});
             deals->addComponent<UIShopDailyWeekly>();
         }
     summon->setActive(false);
@@ -157,6 +168,8 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
     shop->uiShopSummon = summonTab;
     shop->uiShopPackage = packageTab;
     shop->uIShopDailyWeekly = package->getComponentInChildren<UIShopDailyWeekly>(true);
+    shop->pageSummon = summon;
+    shop->pagePackage = package;
     shop->tabController =
         tabStrip(panel, {LanguageUtils::GetLocalizeShort("tab_summon", LanguageCategory::Shop),
                          LanguageUtils::GetLocalizeShort("tab_package", LanguageCategory::Shop)});
@@ -202,14 +215,8 @@ void UIShop::onDisable() {
 }
 
 void UIShop::OnClickTab(int32_t index) {
-    UIShopSummon* summon = uiShopSummon.get();
-    UIShopPackage* package = uiShopPackage.get();
-    const auto pageOf = [](engine::Component* tab) -> engine::GameObject* {
-        engine::Transform* parent = tab != nullptr ? tab->gameObject().transform().parent() : nullptr;
-        return parent != nullptr ? &parent->gameObject() : nullptr;
-    };
-    engine::GameObject* summonPage = pageOf(summon);
-    engine::GameObject* packagePage = pageOf(package);
+    engine::GameObject* summonPage = pageSummon.get();
+    engine::GameObject* packagePage = pagePackage.get();
     if (summonPage != nullptr) summonPage->setActive(false);
     if (packagePage != nullptr) packagePage->setActive(false);
     if (index == static_cast<int32_t>(ShopCategory::Summon) && summonPage != nullptr)

@@ -32,6 +32,8 @@ public:
     engine::Handle<UIShopSummon> uiShopSummon;
     engine::Handle<UIShopPackage> uiShopPackage;
     engine::Handle<UIShopDailyWeekly> uIShopDailyWeekly;
+    // The two pages the tabs switch between.
+    engine::Handle<engine::GameObject> pageSummon, pagePackage;
     bool first_load = true;
 
     // 0 shows the summon page, 1 the package page; others leave both hidden.

@@ -18,6 +18,7 @@ namespace {
 // (centre of the row) above the daily deals.
 constexpr float kCarouselTop = 30.0f;
 constexpr float kRubiesTop = -405.0f;
+constexpr float kRubiesHeight = UIShopPackage::kBlocksBottom + kRubiesTop;
 
 // Fills the slots with the rows by position and hides the slots left over.
 template <class Slot>
@@ -65,7 +66,7 @@ UIShopPackage* UIShopPackage::Create(engine::GameObject* parent, int rubies) {
         "Packages", root,
         engine::ui::ElementOptions::at({0.5f, 1.0f}, {0.0f, kCarouselTop}, {ShopOffer::kCardWidth, 0.0f}));
     page->shopOffer = ShopOffer::Create(packages, {0.0f, -(ShopOffer::kCardHeight + 50.0f) * 0.5f});
-    makeSlots(page->listShopRuby, slotRow("Rubies", root, kRubiesTop, 260.0f), ShopItem::kTemplatePath,
+    makeSlots(page->listShopRuby, slotRow("Rubies", root, kRubiesTop, kRubiesHeight), ShopItem::kTemplatePath,
               rubies);
     root->setActive(wasActive);
     return page;

@@ -17,6 +17,9 @@ namespace UI::Shop {
 
 class UIShopPackage : public engine::Component {
 public:
+    // How far below the page's top the ruby slots end, under the offer carousel.
+    static constexpr float kBlocksBottom = 665.0f;
+
     // The page filling `parent` with the offer carousel and `rubies` ruby slots.
     static UIShopPackage* Create(engine::GameObject* parent, int rubies);
 
