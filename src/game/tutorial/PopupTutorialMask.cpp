@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/CallFuncDelay.h"
@@ -22,6 +23,29 @@
 namespace {
 
 using engine::ui::ElementOptions;
+
+constexpr float kTextInset = 330.0f;
+
+constexpr engine::Vec2 kHandFromText{250.0f, -100.0f};
+
+// The text box stands clear of the step's target: near the top over a target in the screen's lower half,
+// near the bottom otherwise (and with no target). The speaking hand keeps its place under the box's corner.
+void placeTextClearOf(engine::GameObject* box, engine::GameObject* hand, const engine::GameObject* target,
+                      const engine::GameObject& screen) {
+    const engine::ui::RectTransform* aimed = target != nullptr ? engine::ui::rectOf(*target) : nullptr;
+    const engine::ui::RectTransform* whole = engine::ui::rectOf(screen);
+    const bool low =
+        aimed != nullptr && whole != nullptr && aimed->worldRect().center().y < whole->worldRect().center().y;
+    const float edge = low ? 1.0f : 0.0f;
+    const engine::Vec2 at{0.0f, low ? -kTextInset : kTextInset};
+    for (engine::GameObject* part : {box, hand}) {
+        if (part == nullptr) continue;
+        engine::ui::RectTransform& place = engine::ui::ensureRect(*part);
+        place.setAnchorMin({0.5f, edge});
+        place.setAnchorMax({0.5f, edge});
+        place.setAnchoredPosition(part == hand ? at + kHandFromText : at);
+    }
+}
 
 // The target's button belongs to the engine that made it.
 const engine::ResetEntry referenceReset("tutorial mask target", engine::ResetStage::Instances,
@@ -74,7 +98,7 @@ engine::GameObject* PopupTutorialMask::BuildTemplate() {
     press->gameObject().setActive(false);
 
     engine::ui::Image* box = engine::ui::createImage(
-        "TextHolder", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 330.0f}, {580.0f, 190.0f}),
+        "TextHolder", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, kTextInset}, {580.0f, 190.0f}),
         PopupBuilder::kTooltipSprite);
     box->setType(engine::ui::Image::Type::Sliced);
     box->setRaycastTarget(false);
@@ -93,7 +117,8 @@ engine::GameObject* PopupTutorialMask::BuildTemplate() {
     box->gameObject().setActive(false);
 
     engine::ui::Image* hand = engine::ui::createImage(
-        "DialogHand", root, ElementOptions::at({0.5f, 0.0f}, {250.0f, 230.0f}, {90.0f, 90.0f}),
+        "DialogHand", root,
+        ElementOptions::at({0.5f, 0.0f}, {kHandFromText.x, kTextInset + kHandFromText.y}, {90.0f, 90.0f}),
         "Images/UI/hand_tutorial");
     hand->setRaycastTarget(false);
     popup->dialogHandAnim = &hand->gameObject();
@@ -170,6 +195,7 @@ void PopupTutorialMask::DoShow(const std::shared_ptr<DBTutorialAction>& step, bo
     // Only a "click" step passes a press on; no earlier step's control may be pressed through this one.
     button_reference.reset();
 
+    placeTextClearOf(textHolder.get(), dialogHandAnim.get(), target, gameObject());
     const std::string kind = kindOf(step);
     const TutorialMgr::Ticket ticket = shown_;
     const engine::Handle<PopupTutorialMask> self(this);

@@ -1,6 +1,6 @@
 // Covers the shipped tutorials of the home screen: every step's target names an object of the headless
-// home, and the upgrade tutorial shows its first step on the attack row's button (screenshot
-// tutorial-main-upgrade.png in the test temp folder) instead of closing for a missing target.
+// home, and the upgrade tutorial shows its first step on the attack row's button with its text clear of it
+// (screenshot tutorial-main-upgrade.png in the test temp folder) instead of closing for a missing target.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
 #include "game/tutorial/TutorialFixture.h"
 
 namespace {
@@ -47,6 +48,12 @@ TEST_F(ShippedTutorialTest, TheUpgradeTutorialShowsOnTheAttackButton) {
     ASSERT_NE(mask(), nullptr);
     ASSERT_TRUE(mask()->Action());
     EXPECT_EQ(mask()->Action()->target_name.value_or(""), "btnLevelUpATK");
+    engine::GameObject* button = driver.find("btnLevelUpATK");
+    engine::GameObject* text = driver.find("TextHolder");
+    ASSERT_TRUE(button != nullptr && text != nullptr);
+    const engine::ui::Rect buttonRect = engine::ui::rectOf(*button)->worldRect();
+    EXPECT_GT(engine::ui::rectOf(*text)->worldRect().y, buttonRect.y + buttonRect.height)
+        << "the text box stands clear above the button it speaks of";
     std::string error;
     EXPECT_TRUE(engine::writeScreenshot(
         engine, std::filesystem::path(::testing::TempDir()) / "tutorial-main-upgrade.png", 360, 640, error))
