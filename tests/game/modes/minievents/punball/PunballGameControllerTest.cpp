@@ -1,10 +1,13 @@
 // Covers the ball board: the grid mapping with its truncation and bounds, the phases a start runs through
 // (spawn, then aim) with two or three enemies entering row 1 from four units above, a phase change to the
 // current phase, the enemies' step (row 6 to row 7, then leaving with its slot emptied), a spawn over full
-// slots, a second start, and the kinds an enemy record names.
+// slots, a second start, a second load of the scene, the kinds an enemy record names, and layout data
+// that cannot be read.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -243,6 +246,70 @@ TEST_F(PunballGameControllerTest, AnEnemyRecordSetsStatsAndTheKindsItNames) {
         EXPECT_EQ(enemy->GetEnemyRank(), c.expectedRank);
         EXPECT_FLOAT_EQ(enemy->Heath(), 250);
         EXPECT_FLOAT_EQ(enemy->ATK(), 7);
+    }
+}
+
+TEST_F(PunballGameControllerTest, ALoadOfTheSceneAgainGivesAFreshBoardOfItsOwn) {
+    board->StartGame();
+    const engine::Handle<PunballGameController> first(board);
+    bool loaded = false;
+    SceneConfig::getInstance()->LoadSceneAsyncSimple(SceneConfig::SCENE_PUN_BALL,
+                                                     [&loaded] { loaded = true; });
+    engine.runUntil([&loaded] { return loaded; }, 50, kFrame);
+    engine.step(kFrame);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(first) << "the board lives as long as its scene";
+    board = PunballGameController::getInstance();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->CurrentState, PunballGameState::Ready);
+    EXPECT_EQ(EnemiesOnBoard(), 0);
+    EXPECT_NE(board->playerController.get(), nullptr);
+    board->StartGame();
+    EXPECT_EQ(board->CurrentState, PunballGameState::AimPhase);
+    EXPECT_EQ(Spawned("PunballEnemy"), EnemiesOnBoard());
+    EXPECT_GE(EnemiesOnBoard(), 2);
+}
+
+TEST_F(PunballGameControllerTest, LayoutDataThatCannotBeReadKeepsTheBuiltInLayout) {
+    const std::filesystem::path package = folder / "package";
+    std::filesystem::create_directories(package / "templates" / "minievents");
+    engine::setFolders({package, folder / "data"});
+    const PunballLayout builtIn;
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file
+        float bulletForce;
+        float baseX;
+        const char* secondLayer;
+    } cases[] = {
+        {"no file", nullptr, builtIn.bulletForce, builtIn.baseCoordinate.x, "Enemy"},
+        {"not JSON", "{walls", builtIn.bulletForce, builtIn.baseCoordinate.x, "Enemy"},
+        {"not an object", "[1, 2]", builtIn.bulletForce, builtIn.baseCoordinate.x, "Enemy"},
+        {"three walls", R"({"base_coordinate": [1, 2], "walls": [{}, {}, {}]})", builtIn.bulletForce,
+         builtIn.baseCoordinate.x, "Enemy"},
+        {"a force in words", R"({"player": {"bullet_force": "strong"}})", builtIn.bulletForce,
+         builtIn.baseCoordinate.x, "Enemy"},
+        {"a wall that is a number", R"({"walls": [1, 2, 3, 4]})", builtIn.bulletForce,
+         builtIn.baseCoordinate.x, "Enemy"},
+        {"readable values", R"({"base_coordinate": [1, 2], "player": {"bullet_force": 300}})", 300.0f, 1.0f,
+         "Enemy"},
+        {"one cast layer", R"({"player": {"collide_layers": ["Ground"]}})", builtIn.bulletForce,
+         builtIn.baseCoordinate.x, ""},
+    };
+    const std::filesystem::path file = package / ScenePunBall::kLayoutData;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        if (c.text != nullptr) {
+            std::ofstream out(file);
+            out << c.text;
+        }
+        const PunballLayout layout = ScenePunBall::ReadLayout();
+        EXPECT_FLOAT_EQ(layout.bulletForce, c.bulletForce);
+        EXPECT_FLOAT_EQ(layout.baseCoordinate.x, c.baseX);
+        EXPECT_EQ(layout.collideLayers[0], "Ground");
+        EXPECT_EQ(layout.collideLayers[1], c.secondLayer);
+        EXPECT_FLOAT_EQ(layout.walls[3].center.y, builtIn.walls[3].center.y);
     }
 }
 
