@@ -86,6 +86,8 @@ void ReadLayoutFrom(const tf::Json& data, PunballLayout& layout) {
     tf::readFloat(ball, "radius", layout.ballRadius);
     tf::readFloat(ball, "mass", layout.ballMass);
     tf::readFloat(ball, "gravity_scale", layout.ballGravityScale);
+    tf::readFloat(ball, "bounciness", layout.ballBounciness);
+    tf::readFloat(ball, "friction", layout.ballFriction);
     const tf::Json& enemy = tf::section(data, "enemy");
     tf::readFloat(enemy, "radius", layout.enemyRadius);
     tf::readFloat(enemy, "figure_scale", layout.enemyFigureScale);
@@ -127,7 +129,7 @@ GameObject* BuildEnemy(const PunballLayout& layout) {
     return root;
 }
 
-// A ball: a dynamic round body on the bullet layer (balls pass through each other).
+// A ball: a dynamic round body on the bullet layer (balls pass through each other), bouncy.
 GameObject* BuildBullet(const PunballLayout& layout) {
     GameObject* root = GameObject::create("PunballBullet");
     root->setLayer(tf::layerNumber(GameTag::BULLET));
@@ -135,7 +137,10 @@ GameObject* BuildBullet(const PunballLayout& layout) {
     body->setMass(layout.ballMass);
     body->setGravityScale(layout.ballGravityScale);
     body->setConstraints(engine::BodyConstraints::FreezeRotation);
-    root->addComponent<engine::CircleCollider2D>()->setRadius(layout.ballRadius);
+    auto* shape = root->addComponent<engine::CircleCollider2D>();
+    shape->setRadius(layout.ballRadius);
+    shape->setBounciness(layout.ballBounciness);
+    shape->setFriction(layout.ballFriction);
     Sprite(root, ScenePunBall::kBallSprite, {layout.ballRadius * 2.0f, layout.ballRadius * 2.0f}, kBallOrder);
     root->addComponent<PunballBulletController>()->rigidbody2D = body;
     return root;

@@ -46,6 +46,9 @@ struct PunballLayout {
     float ballRadius = 0.15f;
     float ballMass = 1.0f;
     float ballGravityScale = 1.0f;
+    // Balls bounce off the walls and the enemies and glide along them.
+    float ballBounciness = 0.8f;
+    float ballFriction = 0.0f;
     float enemyRadius = 0.4f;
     float enemyFigureScale = 0.36f;
     engine::Vec2 enemyFigureOffset{0.0f, -0.1f};
