@@ -15,7 +15,8 @@ assets/animation/ChestAnimation.json and assets/animation/ChestOpenEffect.json; 
 assets/animation/FuseAll.json, FuseAllEffect.json and FusionResult.json; and the alchemy's figure of the
 fragment craft, assets/animation/AlchemyFragment.json, with the alchemy popup's template data
 assets/templates/ui/PopupCastleAlchemy.json; and the timing of the season event's wheel and spin button,
-assets/animation/SeasonEventSpinner.json and SeasonEventSpinButton.json.
+assets/animation/SeasonEventSpinner.json and SeasonEventSpinButton.json; and the skeleton of the ball
+board's enemy, assets/animation/ghost4.json.
 
 The output is committed; the build reads the JSON files and never runs this script. Edit the table here,
 run `python3 scripts/gen-battle-templates.py`, and commit both. Later battle families add their own tables.
@@ -323,6 +324,8 @@ def main():
         if code == "tyrant_dragon":
             figure["animations"] = DRAGON_ANIMATIONS
         dump(os.path.join(ANIMATION, code + ".json"), figure)
+    # The ball board's enemy: no enemy row, its record is made in memory.
+    dump(os.path.join(ANIMATION, "ghost4.json"), skeleton("bat", None, None, False))
     with open(os.path.join(ROOT, "assets", "db", "DBHeroConfig.json")) as f:
         heroes = [row["hero_name_code"] for row in json.load(f)]
     os.makedirs(HEROES, exist_ok=True)

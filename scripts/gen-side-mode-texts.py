@@ -134,6 +134,13 @@ MONOPOLY_TEXTS = {
     "monopoly_choose": "Choose",
 }
 
+# The ball board's controls.
+PUNBALL_TEXTS = {
+    "punball_start": "Start",
+    "punball_spawn_enemy": "Spawn",
+    "punball_home": "Home",
+}
+
 # The graveyard popup's labels, its toasts and the message of a close refused while auto mining.
 GRAVEYARD_TEXTS = {
     "graveyard_title": "Graveyard",
@@ -297,6 +304,7 @@ def main():
     texts["MiniEvent"].update(SPECIAL_EVENT_TEXTS)
     texts["MiniEvent"].update(WHACK_A_MOLE_TEXTS)
     texts["MiniEvent"].update(MONOPOLY_TEXTS)
+    texts["MiniEvent"].update(PUNBALL_TEXTS)
     texts["Castle"].update(CASTLE_TEXTS)
     texts["Research"]["Researching"] = "Researching"
     texts["Research"].update(RESEARCH_NAMES)

@@ -819,7 +819,7 @@ CREATURES = {"orc1": ("👹", (90, 140, 70)), "orc2": ("👹", (120, 110, 60)), 
              "skill_lightning_strike": ("⚡", None), "PointlessAvatar": ("🤡", None),
              "eyebat2": ("👁️", None), "bug1": ("🐛", None), "bug2": ("🐞", None), "bug3": ("🪲", None),
              "flower1": ("🌸", None), "flower2": ("🌺", None), "flower3": ("🌻", None),
-             "tyrant_dragon": ("🐉", None), "AlchemyFragment": ("⚗️", None)}
+             "tyrant_dragon": ("🐉", None), "AlchemyFragment": ("⚗️", None), "ghost4": ("👻", None)}
 # The whack-a-mole moles by skin picture, and their hats.
 MOLE_LOOK = {"WhackAMoleMole": {"orc_green": ("👹", (90, 140, 70)), "orc_brown": ("👹", (150, 110, 70)),
                                 "orc_boom": ("💣", None), "orc_gold": ("👹", (230, 190, 60)),
@@ -1208,6 +1208,40 @@ SPRITES += [f"Images/UI/Monopoly/slot_{kind}" for kind in MONOPOLY_SLOT_COLOURS]
 SPRITES += [f"MonopolyDice/face_{face}" for face in DIE_PIPS]
 
 
+# The ball board's pictures: a cell tile (light, so the board's tints colour it), the walls, a ball, the aim
+# arrow (upright, its head at the top, stretched to the aim's length), the target ring and the collector.
+def punball_picture(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if name == "cell":
+        return rounded_tile((96, 96), (222, 226, 238), radius=14, border=3)
+    if name == "wall":
+        return rounded_tile((64, 64), (96, 104, 150), radius=10, border=4)
+    if name == "ball":
+        return disc(64, (250, 214, 70))
+    if name == "target":
+        out = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(out)
+        draw.ellipse((2, 2, 61, 61), outline=OUTLINE, width=10)
+        draw.ellipse((5, 5, 58, 58), outline=(255, 255, 255, 255), width=4)
+        return out
+    if name == "collector":
+        out = Image.new("RGBA", (128, 64), (110, 196, 255, 60))
+        ImageDraw.Draw(out).rectangle((0, 0, 127, 3), fill=(150, 220, 255, 200))
+        return out
+    if name == "arrow":
+        w, h = 48, 256
+        out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(out)
+        for top in range(40, h, 28):
+            draw.rounded_rectangle((w // 2 - 7, top, w // 2 + 7, min(h - 1, top + 16)), 6, fill=OUTLINE)
+            draw.rounded_rectangle((w // 2 - 4, top + 3, w // 2 + 4, min(h - 4, top + 13)), 4,
+                                   fill=(255, 244, 200, 255))
+        draw.polygon([(w // 2, 0), (w - 1, 40), (0, 40)], fill=OUTLINE)
+        draw.polygon([(w // 2, 7), (w - 9, 35), (8, 35)], fill=(255, 214, 70, 255))
+        return out
+    raise SystemExit(f"make-art: no ball board picture {path}")
+
+
 FAMILIES = [
     (r"^Images/UI/Monopoly/slot_", lambda p: nine_slice(panel(MONOPOLY_SLOT_COLOURS[p.rsplit("_", 1)[1]]), 36)),
     (r"^Images/UI/Monopoly/icon_token$", lambda p: emoji("🎟️", 64)),
@@ -1279,6 +1313,7 @@ FAMILIES = [
                                                   "CoolDown": (64, 160, 230)}[p.rsplit("_", 1)[1]])),
     (r"^Images/UI/Alchemy/Fragments/fragment_", alchemy_fragment),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
+    (r"^Images/UI/MiniEvent/Punball/", punball_picture),
     (r"^Images/", icon),
     (r"^StoryIntro/frame_\d_[ab]$", comic_frame),
     (r"^ChestAnimation/", reveal_chest),

@@ -48,6 +48,26 @@ void Collider2D::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
+void Collider2D::setFriction(float friction) {
+    if (!std::isfinite(friction) || friction < 0.0f) {
+        log::error("Collider on '{}': friction {} refused (must be finite and not negative)", name(),
+                   friction);
+        return;
+    }
+    friction_ = friction;
+    if (record_ != nullptr) PhysicsWorld::require().impl_->surfaceChanged(*record_);
+}
+
+void Collider2D::setBounciness(float bounciness) {
+    if (!std::isfinite(bounciness) || bounciness < 0.0f) {
+        log::error("Collider on '{}': bounciness {} refused (must be finite and not negative)", name(),
+                   bounciness);
+        return;
+    }
+    bounciness_ = bounciness;
+    if (record_ != nullptr) PhysicsWorld::require().impl_->surfaceChanged(*record_);
+}
+
 void Collider2D::shapeChanged() {
     if (record_ != nullptr) PhysicsWorld::require().impl_->colliderChanged(*record_);
 }

@@ -32,6 +32,13 @@ public:
     Vec2 offset() const { return offset_; }
     // Non-finite values are refused with an error line.
     void setOffset(Vec2 offset);
+    // Surface settings of a solid collider, mixed with the other's on contact: friction by geometric mean,
+    // bounciness (the share of the speed into a contact kept on leaving it) by the larger of the two.
+    // Negative or non-finite values are refused with an error line. Contacts already touching take them too.
+    float friction() const { return friction_; }
+    void setFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness);
 
     // World bounds from the current transform; valid whether or not the collider is simulated.
     Bounds2D bounds() const;
@@ -58,6 +65,8 @@ private:
     physics::ColliderRecord* record_ = nullptr;
     int32_t colliderId_ = 0;
     Vec2 offset_;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
     bool trigger_ = false;
 };
 

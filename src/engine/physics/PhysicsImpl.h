@@ -327,6 +327,8 @@ struct Impl final : b2ContactFilter {
     void enterBody(BodyRecord& record);
     void leaveBody(BodyRecord& record);
     void colliderChanged(ColliderRecord& record);
+    // The collider's friction or bounciness changed: its fixture and the contacts it is in take them.
+    void surfaceChanged(ColliderRecord& record);
     void applyBodySettings(BodyRecord& record);
     void applyMass(BodyRecord& record);
     void chooseMotion(BodyRecord& record);

@@ -347,6 +347,20 @@ void Impl::colliderChanged(ColliderRecord& record) {
     sweep.join(record);
 }
 
+void Impl::surfaceChanged(ColliderRecord& record) {
+    b2Fixture* fixture = record.fixture;
+    if (fixture == nullptr) return;  // an idle or later fixture is made with them
+    fixture->SetFriction(record.owner->friction());
+    fixture->SetRestitution(record.owner->bounciness());
+    // Box2D mixes a contact's values when the contact starts.
+    for (b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge != nullptr; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        if (contact.GetFixtureA() != fixture && contact.GetFixtureB() != fixture) continue;
+        contact.ResetFriction();
+        contact.ResetRestitution();
+    }
+}
+
 void Impl::applyBodySettings(BodyRecord& record) {
     const Rigidbody2D& owner = *record.owner;
     b2Body& body = *record.body;
@@ -517,7 +531,8 @@ void Impl::createFixture(ColliderRecord& record) {
         def.shape = &box;
     }
     def.density = 0.0f;
-    def.friction = 0.4f;
+    def.friction = record.owner->friction();
+    def.restitution = record.owner->bounciness();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
     record.fixture = target->CreateFixture(&def);
     if (record.body != nullptr && record.body->inSim) chooseMotion(*record.body);

@@ -60,6 +60,8 @@ struct RaycastHit2D {
     Vec2 point;
     Vec2 normal;
     float distance = 0.0f;
+    // Where the cast shape's centre is at the hit: the point itself for a ray.
+    Vec2 centroid;
 
     explicit operator bool() const { return collider != nullptr; }
 };

@@ -232,34 +232,87 @@ struct RayCollector {
         const bool nearer = best.collider == nullptr || distance < best.distance ||
                             (distance == best.distance && entry.id < bestId);
         if (nearer) {
-            best = {entry.owner, origin + direction * distance, normal, distance};
+            const Vec2 point = origin + direction * distance;
+            best = {entry.owner, point, normal, distance, point};
             bestId = entry.id;
         }
     }
 };
 
+// The nearest touch of a swept circle among the colliders whose bounds meet the swept area.
+struct CircleCastCollector {
+    const PhysicsLayers& layers;
+    const QueryFilter& filter;
+    Vec2 origin;
+    float radius;
+    Vec2 direction;
+    float maxDistance;
+    RaycastHit2D best;
+    int32_t bestId = 0;
+
+    void consider(const physics::SweepIndex::Entry& entry) {
+        if (!acceptsKind(entry, filter) || !acceptsLayer(entry, filter, layers)) return;
+        physics::CircleCastTouch touch;
+        if (!physics::circleCast(entry.world, origin, radius, direction, maxDistance, touch)) return;
+        const bool nearer = best.collider == nullptr || touch.distance < best.distance ||
+                            (touch.distance == best.distance && entry.id < bestId);
+        if (nearer) {
+            best = {entry.owner, touch.point, touch.normal, touch.distance,
+                    origin + direction * touch.distance};
+            bestId = entry.id;
+        }
+    }
+};
+
+// A ray's direction of unit length, or none (with an error line) for a zero or non-finite one.
+bool unitDirection(const char* query, Vec2 direction, Vec2& unit) {
+    const float squared = direction.x * direction.x + direction.y * direction.y;
+    if (!finite(direction) || !(squared > 0.0f)) {
+        log::error("{}: direction ({}, {}) refused (must be finite and not zero)", query, direction.x,
+                   direction.y);
+        return false;
+    }
+    unit = direction * (1.0f / std::sqrt(squared));
+    return true;
+}
+
+bool refuseDistance(const char* query, float distance) {
+    if (!std::isnan(distance) && distance >= 0.0f) return false;
+    log::error("{}: distance {} refused (must be 0 or more)", query, distance);
+    return true;
+}
+
 }  // namespace
 
 RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
     if (refusePoint("raycast", origin)) return {};
-    const float squared = direction.x * direction.x + direction.y * direction.y;
-    if (!finite(direction) || !(squared > 0.0f)) {
-        log::error("raycast: direction ({}, {}) refused (must be finite and not zero)", direction.x,
-                   direction.y);
-        return {};
-    }
-    if (std::isnan(distance) || distance < 0.0f) {
-        log::error("raycast: distance {} refused (must be 0 or more)", distance);
-        return {};
-    }
+    Vec2 unit;
+    if (!unitDirection("raycast", direction, unit) || refuseDistance("raycast", distance)) return {};
     // Far beyond any battle map, and finite for the tree walk.
     const float reach = std::min(distance, 1.0e5f);
     const float length = std::max(reach, 1e-6f);
-    const Vec2 unit = direction * (1.0f / std::sqrt(squared));
     RayCollector collector{layers_, filter, origin, unit, reach, {}, 0};
     const Vec2 end = origin + unit * length;
     impl_->sweepIndex().query({std::min(origin.x, end.x), std::min(origin.y, end.y)},
                               {std::max(origin.x, end.x), std::max(origin.y, end.y)},
+                              [&](const physics::SweepIndex::Entry& entry) { collector.consider(entry); });
+    return collector.best;
+}
+
+RaycastHit2D PhysicsWorld::circleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                      QueryFilter filter) {
+    if (refusePoint("circleCast", origin)) return {};
+    if (!std::isfinite(radius) || radius <= 0.0f) {
+        log::error("circleCast: radius {} refused (must be finite and above 0)", radius);
+        return {};
+    }
+    Vec2 unit;
+    if (!unitDirection("circleCast", direction, unit) || refuseDistance("circleCast", distance)) return {};
+    const float reach = std::min(distance, 1.0e5f);
+    CircleCastCollector collector{layers_, filter, origin, radius, unit, reach, {}, 0};
+    const Vec2 end = origin + unit * reach;
+    impl_->sweepIndex().query({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+                              {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius},
                               [&](const physics::SweepIndex::Entry& entry) { collector.consider(entry); });
     return collector.best;
 }

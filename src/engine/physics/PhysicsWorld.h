@@ -1,7 +1,7 @@
 // The 2D physics of one engine, over Box2D: steps in each fixed step (FrameHook::Physics) with gravity
 // (0, -9.81), keeps bodies and transforms in line, runs its own trigger pass (so triggers meet whatever the
 // body types, kinematic and static included), delivers contacts after the step in collider-id order, and
-// answers overlap queries and ray casts. One at a time; main thread only.
+// answers overlap queries, ray casts and circle casts. One at a time; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +61,11 @@ public:
                                            QueryFilter filter = {});
     // The nearest hit along the ray within `distance` (infinite: no limit); ties go to the lower id.
     RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kNoLimit, QueryFilter filter = {});
+    // A circle of `radius` swept along the ray: the nearest collider it touches within `distance`, with the
+    // touching point, the centre of the circle there (centroid) and the distance moved; ties go to the
+    // lower id. A collider the circle overlaps at the origin is touched at distance 0.
+    RaycastHit2D circleCast(Vec2 origin, float radius, Vec2 direction, float distance = kNoLimit,
+                            QueryFilter filter = {});
 
     static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 

@@ -97,6 +97,46 @@ bool rayBox(const Shape& box, Vec2 origin, Vec2 direction, float maxDistance, fl
     return true;
 }
 
+// The point of the box (in its own frame) nearest a point of that frame.
+Vec2 nearestInBox(const Shape& box, Vec2 local) {
+    return {std::clamp(local.x, -box.half.x, box.half.x), std::clamp(local.y, -box.half.y, box.half.y)};
+}
+
+// A circle swept against a box: a ray against the box grown by the radius (two grown boxes and four corner
+// circles, whose union it is), all in the box's frame.
+bool circleCastBox(const Shape& box, Vec2 origin, float radius, Vec2 direction, float maxDistance,
+                   float& distance) {
+    const Vec2 o = box.rot.applyInverse(origin - box.center);
+    const Vec2 d = box.rot.applyInverse(direction);
+    Shape grown;
+    grown.kind = ShapeKind::Box;
+    bool hit = false;
+    float best = maxDistance;
+    const auto consider = [&](const Shape& part) {
+        float t = 0.0f;
+        Vec2 unused;
+        const bool found = part.kind == ShapeKind::Box ? rayBox(part, o, d, best, t, unused)
+                                                       : rayCircle(part, o, d, best, t, unused);
+        if (found && (!hit || t < best)) {
+            best = t;
+            hit = true;
+        }
+    };
+    grown.half = {box.half.x + radius, box.half.y};
+    consider(grown);
+    grown.half = {box.half.x, box.half.y + radius};
+    consider(grown);
+    Shape corner;
+    corner.kind = ShapeKind::Circle;
+    corner.radius = radius;
+    for (const Vec2 sign : {Vec2{-1.0f, -1.0f}, Vec2{1.0f, -1.0f}, Vec2{-1.0f, 1.0f}, Vec2{1.0f, 1.0f}}) {
+        corner.center = {sign.x * box.half.x, sign.y * box.half.y};
+        consider(corner);
+    }
+    distance = best;
+    return hit;
+}
+
 }  // namespace
 
 Rot Rot::degrees(float angle) {
@@ -147,6 +187,46 @@ bool raycast(const Shape& shape, Vec2 origin, Vec2 direction, float maxDistance,
     return shape.kind == ShapeKind::Circle
                ? rayCircle(shape, origin, direction, maxDistance, distance, normal)
                : rayBox(shape, origin, direction, maxDistance, distance, normal);
+}
+
+bool circleCast(const Shape& shape, Vec2 origin, float radius, Vec2 direction, float maxDistance,
+                CircleCastTouch& touch) {
+    if (shape.degenerate) return false;
+    Shape cast;
+    cast.kind = ShapeKind::Circle;
+    cast.center = origin;
+    cast.radius = radius;
+    const bool circle = shape.kind == ShapeKind::Circle;
+    const auto nearestPoint = [&](Vec2 at) {
+        if (circle) {
+            const Vec2 away = at - shape.center;
+            const float length = std::sqrt(dot(away, away));
+            return length > 0.0f ? shape.center + away * (shape.radius / length) : shape.center;
+        }
+        return shape.center + shape.rot.apply(nearestInBox(shape, shape.rot.applyInverse(at - shape.center)));
+    };
+    if (overlaps(cast, shape)) {
+        touch.distance = 0.0f;
+        touch.point = contains(shape, origin) ? origin : nearestPoint(origin);
+        touch.normal = direction * -1.0f;
+        return true;
+    }
+    float distance = 0.0f;
+    if (circle) {
+        Shape grown = shape;
+        grown.radius = shape.radius + radius;
+        Vec2 unused;
+        if (!rayCircle(grown, origin, direction, maxDistance, distance, unused)) return false;
+    } else if (!circleCastBox(shape, origin, radius, direction, maxDistance, distance)) {
+        return false;
+    }
+    const Vec2 centroid = origin + direction * distance;
+    touch.distance = distance;
+    touch.point = nearestPoint(centroid);
+    const Vec2 out = centroid - touch.point;
+    const float length = std::sqrt(dot(out, out));
+    touch.normal = length > 0.0f ? out * (1.0f / length) : direction * -1.0f;
+    return true;
 }
 
 }  // namespace engine::physics

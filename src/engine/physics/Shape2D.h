@@ -1,5 +1,5 @@
 // Exact geometry of collider shapes (circles and oriented boxes) without Box2D's polygon skin: overlap,
-// containment, ray casts and bounds. Used by the trigger pass and the queries.
+// containment, ray casts, circle casts and bounds. Used by the trigger pass and the queries.
 #pragma once
 
 #include <cstdint>
@@ -52,5 +52,17 @@ bool contains(const Shape& shape, Vec2 point);
 // A ray starting inside the shape hits at distance 0 with the normal against the direction.
 bool raycast(const Shape& shape, Vec2 origin, Vec2 direction, float maxDistance, float& distance,
              Vec2& normal);
+
+// The first touch of a circle of `radius` swept from origin along origin + t * direction (unit length),
+// 0 <= t <= maxDistance: t, the touching point on the shape and the shape's normal there. A circle that
+// overlaps the shape at the start touches at distance 0, at the shape's point nearest the origin, with the
+// normal against the direction.
+struct CircleCastTouch {
+    float distance = 0.0f;
+    Vec2 point;
+    Vec2 normal;
+};
+bool circleCast(const Shape& shape, Vec2 origin, float radius, Vec2 direction, float maxDistance,
+                CircleCastTouch& touch);
 
 }  // namespace engine::physics

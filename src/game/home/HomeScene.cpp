@@ -27,6 +27,7 @@
 #include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
+#include "game/modes/minievents/punball/ScenePunBall.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
 #include "game/ui/PopupOrder.h"
@@ -92,6 +93,8 @@ void Register(engine::SceneManager& scenes) {
     SceneCampaign::Register(scenes);
     // Reached from the campaign's Replay and the game-over screen.
     SceneEquipment::Register(scenes);
+    // The ball board, opened from its special-event card by name.
+    ScenePunBall::Register(scenes);
 }
 
 void Build() {

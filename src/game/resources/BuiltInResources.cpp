@@ -128,7 +128,8 @@ void Register(engine::Resources& resources) {
     HeroUiTemplates::Register(resources);
     MiniEventWidgets::RegisterTemplates(resources);
 
-    for (const char* skeleton : {"orc1", "slime1"})
+    // ghost4: the ball board's enemy.
+    for (const char* skeleton : {"orc1", "slime1", "ghost4"})
         ResourceStore::RegisterSkeletonData(
             std::string("Anim/Characters/Enemy/") + skeleton + "/" + skeleton + "_SkeletonData", skeleton);
     // Interface templates the game loads by path (the reward widget among them), not only through popups.

@@ -38,7 +38,8 @@ protected:
         out << rb->velocity().x << ',' << rb->velocity().y << ',' << rb->angularVelocity() << ','
             << rb->gravityScale() << ',' << rb->mass() << ',' << boxCollider->size().x << ','
             << boxCollider->size().y << ',' << boxCollider->offset().x << ',' << boxCollider->offset().y
-            << ',' << round->radius() << ',' << round->offset().x << ',' << round->offset().y;
+            << ',' << round->radius() << ',' << round->offset().x << ',' << round->offset().y << ','
+            << round->friction() << ',' << round->bounciness();
         return out.str();
     }
 
@@ -116,6 +117,10 @@ TEST_F(PhysicsBadInputTest, SettersRefuseAndKeepTheirState) {
          [&] {
              round->setOffset({0, kNaN});
          }},
+        {"friction negative", [&] { round->setFriction(-0.1f); }},
+        {"friction NaN", [&] { round->setFriction(kNaN); }},
+        {"bounciness negative", [&] { round->setBounciness(-1); }},
+        {"bounciness infinite", [&] { round->setBounciness(kInf); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

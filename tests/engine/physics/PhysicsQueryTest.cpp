@@ -1,6 +1,6 @@
-// Overlap queries and ray casts: shape overlap (not centre distance), ascending ids into fixed buffers,
-// triggers included or not, layer masks, colliders rebuilt on world-scale changes, and colliders joining,
-// leaving and changing between queries.
+// Overlap queries, ray casts and circle casts: shape overlap (not centre distance), ascending ids into fixed
+// buffers, triggers included or not, layer masks, colliders rebuilt on world-scale changes, and colliders
+// joining, leaving and changing between queries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +135,118 @@ TEST_F(PhysicsQueryTest, RaycastsFindTheNearestHitWithinTheDistanceAndMask) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, crate->getComponent<Collider2D>());
     EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+}
+
+TEST_F(PhysicsQueryTest, CircleCastsTouchWhatTheSweptCircleMeetsFirst) {
+    physics.layers().define(3, "Ground");
+    physics.layers().define(8, "Enemy");
+    GameObject* wall = object("Wall", {0, 5});  // its lower face at y 4.5, from x -2 to 2
+    wall->setLayer(3);
+    box(wall, {4, 1});
+    GameObject* enemy = object("Enemy", {1.2f, 2});
+    enemy->setLayer(8);
+    circle(enemy, 0.5f);
+    GameObject* diamond = object("Diamond", {-4, 2});  // a unit box turned 45 degrees: a corner points down
+    diamond->transform().setRotationZ(45);
+    box(diamond, {1, 1});
+    const LayerMask ground = physics.layers().mask("Ground");
+
+    struct Case {
+        const char* what;
+        Vec2 origin;
+        Vec2 direction;
+        float distance;
+        LayerMask mask;
+        const char* hit;  // null: a miss
+        float moved;
+        Vec2 point;
+        Vec2 normal;
+    } cases[] = {
+        {"straight at the wall's face", {0, 0}, {0, 1}, 1000, kEveryLayer, "Wall", 4.25f, {0, 4.5f}, {0, -1}},
+        {"grazing the enemy a ray would pass",
+         {0.6f, 0},
+         {0, 2},
+         1000,
+         kEveryLayer,
+         "Enemy",
+         1.55f,
+         {0.8f, 1.7f},
+         {-0.8f, -0.6f}},
+        {"the mask leaves the enemy out",
+         {0.6f, 0},
+         {0, 1},
+         1000,
+         ground,
+         "Wall",
+         4.25f,
+         {0.6f, 4.5f},
+         {0, -1}},
+        {"the wall's corner", {2.2f, 0}, {0, 1}, 1000, kEveryLayer, "Wall", 4.35f, {2, 4.5f}, {0.8f, -0.6f}},
+        {"a turned box's lower corner",
+         {-4, 0},
+         {0, 1},
+         1000,
+         kEveryLayer,
+         "Diamond",
+         2 - 0.70711f - 0.25f,
+         {-4, 2 - 0.70711f},
+         {0, -1}},
+        {"overlapping at the start",
+         {1.2f, 1.3f},
+         {0, 1},
+         1000,
+         kEveryLayer,
+         "Enemy",
+         0,
+         {1.2f, 1.5f},
+         {0, -1}},
+        {"beside everything", {3, 0}, {0, 1}, 1000, kEveryLayer, nullptr, 0, {}, {}},
+        {"short of the wall", {0, 0}, {0, 1}, 4.2f, kEveryLayer, nullptr, 0, {}, {}},
+        {"a mask naming nothing",
+         {0.6f, 0},
+         {0, 1},
+         1000,
+         physics.layers().mask("FlyEnemy"),
+         nullptr,
+         0,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RaycastHit2D hit =
+            physics.circleCast(c.origin, 0.25f, c.direction, c.distance, {.layers = c.mask});
+        if (c.hit == nullptr) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name(), c.hit);
+        EXPECT_NEAR(hit.distance, c.moved, 1e-4f);
+        EXPECT_NEAR(hit.point.x, c.point.x, 1e-4f);
+        EXPECT_NEAR(hit.point.y, c.point.y, 1e-4f);
+        EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);
+        const Vec2 unit =
+            c.direction * (1.0f / std::sqrt(c.direction.x * c.direction.x + c.direction.y * c.direction.y));
+        EXPECT_NEAR(hit.centroid.x, c.origin.x + unit.x * c.moved, 1e-4f);
+        EXPECT_NEAR(hit.centroid.y, c.origin.y + unit.y * c.moved, 1e-4f);
+    }
+    // Equal distances go to the lower id, as the other queries order them.
+    GameObject* twin = object("Twin", {-1.2f, 2});
+    twin->setLayer(8);
+    circle(twin, 0.5f);
+    const RaycastHit2D tie = physics.circleCast({0, 0}, 0.8f, {0, 1}, 1000);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie.collider, enemy->getComponent<Collider2D>());
+    // A ray's centroid is its point.
+    const RaycastHit2D ray = physics.raycast({0, 0}, {0, 1}, 1000);
+    ASSERT_TRUE(ray);
+    EXPECT_EQ(ray.centroid, ray.point);
+    // Bad input finds nothing.
+    EXPECT_FALSE(physics.circleCast({0, 0}, 0.0f, {0, 1}));
+    EXPECT_FALSE(physics.circleCast({0, 0}, 0.25f, {0, 0}));
+    EXPECT_FALSE(physics.circleCast({0, 0}, 0.25f, {0, 1}, -1.0f));
 }
 
 TEST_F(PhysicsQueryTest, WorldScaleChangesRebuildTheShapeAndKeepTheId) {

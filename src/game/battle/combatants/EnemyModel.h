@@ -22,6 +22,15 @@ struct EnumNames<EnemyAttackType> {
                                                             {EnemyAttackType::Gunner, "Gunner"}};
 };
 
+// How strong an enemy is ranked.
+enum class EnemyRank : int32_t { Mob = 0, MiniBoss = 1, Boss = 22 };
+
+template <>
+struct EnumNames<EnemyRank> {
+    static constexpr EnumName<EnemyRank> entries[] = {
+        {EnemyRank::Mob, "Mob"}, {EnemyRank::MiniBoss, "MiniBoss"}, {EnemyRank::Boss, "Boss"}};
+};
+
 enum class FireType : int32_t { None = 0, SpreadShoot = 1, RoundShoot = 2, Throw = 3 };
 
 template <>
