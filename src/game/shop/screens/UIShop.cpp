@@ -148,7 +148,9 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
     // The package page scrolls: the offer carousel and the ruby packs, then the daily deals under them.
     engine::ui::ScrollRect* packageScroll = engine::ui::createScrollView(
         "ScrollPackage", package, ElementOptions::stretch(), {.contentSize = {0.0f, kPackagePageHeight}});
-    engine::GameObject* packageContent = &packageScroll->content()->gameObject();
+    engine::ui::RectTransform* packageContentRect = packageScroll->content();
+    engine::GameObject* packageContent =
+        packageContentRect != nullptr ? &packageContentRect->gameObject() : package;
     UIShopPackage* packageTab = UIShopPackage::Create(packageContent, 3);
     if (engine::Resources* resources = engine::Resources::current())
         if (engine::GameObject* deals =
