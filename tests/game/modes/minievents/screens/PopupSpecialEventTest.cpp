@@ -1,7 +1,7 @@
 // Covers the special-event hub over the loaded home scene: cards of unlocked events only, the token text, the
 // countdown's three texts and its real-time tick, the refill post observed only while shown, the new-day
 // check on show, the dice board and whack-a-mole opened with the hub closing, the ball game asked of the
-// scene loader by name (a clear error while no such scene is registered), a hide undone by a quick show, and
+// scene loader by name (a scene nobody registered gives a clear error), a hide undone by a quick show, and
 // a screenshot of the three cards; with the interface animations off a hide leaves nothing faded.
 #include <gtest/gtest.h>
 
@@ -265,32 +265,25 @@ TEST_F(PopupSpecialEventTest, TheBallGameAsksTheLoaderForItsSceneAndTheHubStaysO
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(seShown(hub->punBall.get()));
 
-    // No such scene yet: a clear error, the home scene runs on, nothing else breaks.
+    // A load of a scene nobody registered: a clear error, and the home scene runs on.
     {
         engine::log::Capture capture;
-        seTap(hub->punBall.get());
+        SceneConfig::getInstance()->LoadSceneAsyncSimple("SceneNowhere", nullptr);
         run(0.3);
-        EXPECT_TRUE(capture.contains("Scene 'ScenePunBall' is not registered")) << "no error logged";
+        EXPECT_TRUE(capture.contains("Scene 'SceneNowhere' is not registered")) << "no error logged";
         EXPECT_EQ(engine.scenes().activeSceneName(), SceneConfig::SCENE_HOME);
-        EXPECT_TRUE(hub->gameObject().activeSelf());
-        EXPECT_EQ(seLogged("mini_event_pun_ball_open"), 1u);
-        EXPECT_EQ(seLogged("mini_event_whack_a_mole_open"), 0u);
-        UIHeader* header = UIHeader::Instance();
-        ASSERT_NE(header, nullptr);
-        EXPECT_FALSE(header->isShow);
     }
 
-    // A scene under that name: it is the one loaded, and the hub is still open over it.
-    int built = 0;
-    engine.scenes().registerScene(SceneConfig::SCENE_PUN_BALL, [&built] {
-        ++built;
-        engine::ui::createElement("PunballStandIn", nullptr);
-    });
+    // The card loads the ball game's scene, and the hub is still open over it.
     seTap(hub->punBall.get());
     run(0.3);
-    EXPECT_EQ(built, 1);
     EXPECT_EQ(engine.scenes().activeSceneName(), SceneConfig::SCENE_PUN_BALL);
     EXPECT_TRUE(hub->gameObject().activeSelf());
+    EXPECT_EQ(seLogged("mini_event_pun_ball_open"), 1u);
+    EXPECT_EQ(seLogged("mini_event_whack_a_mole_open"), 0u);
+    UIHeader* header = UIHeader::Instance();
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->isShow);
 }
 
 TEST_F(PopupSpecialEventTest, AShowRightAfterAHideKeepsTheHubOpen) {
