@@ -179,7 +179,7 @@ TEXTS = [
     ("tut_2_1", "Gold makes you stronger: upgrade your attack here."),
     ("tut_2_2", "Tap to upgrade."),
     ("tut_3_1", "Summon gear with rubies and keys."),
-    ("tut_3_2", "Open the shop to summon."),
+    ("tut_3_2", "Tap to summon."),
     ("tut_4_1", "The shop has daily deals and chests."),
     ("lang_name_en", "English"),
     ("tut_5_1", "Your hero fires at the nearest enemy on their own."),
@@ -531,12 +531,11 @@ def tutorials():
         action(1, "SceneGame", "speak", "", show_text=2, btn_con=1, pause_game=1),
         action(1, "SceneGame", "wait", "", time_wait=1.5),
         action(1, "SceneGame", "speak", "", show_text=3, btn_con=1),
-        # Home targets by their object names: the attack row's upgrade button and the bottom bar's shop tab.
-        action(2, "SceneHome", "speak", "btnLevelUpATK", show_text=1, btn_con=1),
-        action(2, "SceneHome", "click", "btnLevelUpATK", show_text=2, position="top"),
-        action(3, "SceneHome", "speak", "BtnShop", show_text=1, btn_con=1),
-        action(3, "SceneHome", "click", "BtnShop", show_text=2, position="top"),
-        action(4, "SceneHome", "speak", "BtnShop", show_text=1, btn_con=1, hide_background=1),
+        action(2, "SceneHome", "speak", "btn_upgrade", show_text=1, btn_con=1),
+        action(2, "SceneHome", "click", "btn_upgrade_atk", show_text=2, position="top"),
+        action(3, "SceneHome", "speak", "btn_summon", show_text=1, btn_con=1),
+        action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="top"),
+        action(4, "SceneHome", "speak", "btn_shop", show_text=1, btn_con=1, hide_background=1),
         action(5, "SceneGame", "speak", "", show_text=1),
     ]
     return tuts, numbered(steps)

@@ -342,4 +342,24 @@ TEST_F(TutorialRunnerTest, AClickOnAHoldUpgradeButtonBuysOneLevelAndAPausedStepS
     EXPECT_EQ(atk->level, level + 1);
 }
 
+TEST_F(TutorialRunnerTest, TheTextBoxStandsClearOfALowTarget) {
+    MainUpgradeController* upgrade = home->mainUpgradeController.get();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_FALSE(upgrade->listUpgradeItems.empty());
+    engine::GameObject* button = &upgrade->listUpgradeItems.front()->btnUpgrade->gameObject();
+    button->setName("BtnLowFixture");
+    saveTutorials(
+        R"([{"id":1,"tutorialId":41,"name_code":"LowTarget"}])",
+        R"([{"id":1,"tutorialId":41,"scene":"SceneHome","action":"speak","target_name":"BtnLowFixture",
+                       "data":{"show_text":1,"btn_con":1}}])");
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("LowTarget"));
+    run(0.5);
+    ASSERT_EQ(shownStep(), 1);
+    engine::GameObject* text = driver.find("TextHolder");
+    ASSERT_NE(text, nullptr);
+    const engine::ui::Rect target = engine::ui::rectOf(*button)->worldRect();
+    EXPECT_GT(engine::ui::rectOf(*text)->worldRect().y, target.y + target.height)
+        << "over a target in the lower half the text box stands above it";
+}
+
 }  // namespace
