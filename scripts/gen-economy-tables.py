@@ -331,6 +331,18 @@ GEAR_BASE = {"weapon": 12, "helmet": 6, "gloves": 5, "armor": 40, "belt": 20, "b
 RARITY_FIELDS = ["common", "uncommon", "rare", "epic", "legendary", "mythical"]
 
 
+# What name-code gear adds to the hero (fractions of attack for weapons, of health for armors; belts add
+# nothing): every owned piece its owned effect, the piece equipped in its type also the equipped effect of
+# its rank (1 for Common and UnCommon, 2 for Rare and Epic, 3 for Legendary and Mythic). Over "level" and
+# "rarity"; each piece of a fusion line is worth more than the one before at the same level.
+GEAR_EFFECTS = [
+    ("gear_owned_effect", "0.005*level*(1+rarity)"),
+    ("gear_equipped_effect_1", "0.1*(1+rarity)+0.02*(level-1)"),
+    ("gear_equipped_effect_2", "0.15*(1+rarity)+0.03*(level-1)"),
+    ("gear_equipped_effect_3", "0.2*(1+rarity)+0.05*(level-1)"),
+]
+
+
 def gear():
     pieces = []
     for t in GEAR_TYPES:
@@ -917,6 +929,7 @@ def main():
     write("DBEquipment", pieces)
     write("DBEquipmentStat", stats)
     write("DBEquipmentUpgrade", upgrades)
+    add_missing_game_config(GEAR_EFFECTS)
     kinds, costs = gloves()
     write("DBGloves", kinds)
     write("DBGlovesUpgrade", costs)
