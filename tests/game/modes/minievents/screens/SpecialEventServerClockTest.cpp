@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameFeature.h"
 #include "game/database/EnumNames.h"
@@ -144,6 +146,12 @@ TEST_F(SpecialEventServerClockTest, WithTheServerStoppedOrOfflineNothingOpens) {
         PopupMessage::ClearPending();
         if (PopupMessage* box = PopupMessage::getInstance()) box->gameObject().setActive(false);
         run(0.1);
+        if (!c.online) {
+            const std::filesystem::path shot =
+                std::filesystem::path(::testing::TempDir()) / "special-event-online-only.png";
+            std::string error;
+            EXPECT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
+        }
     }
 }
 
