@@ -29,6 +29,7 @@
 #include "game/shop/screens/UIShop.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace HomeTemplate {
@@ -260,6 +261,15 @@ void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
         }
 }
 
+// The buttons of the features on the server's clock carry their "Online only" band while it cannot be had.
+void markServerClockButtons(HomeNotices& notices) {
+    using Need = OnlineOnlyCaption::Need;
+    OnlineOnlyCaption::Attach(notices.btnBeginnerChallenge.get(), Need::SyncedClock);
+    OnlineOnlyCaption::Attach(notices.btnSpecialEvent.get(), Need::SyncedClock);
+    OnlineOnlyCaption::Attach(notices._BtnSeasonEvent.get(), Need::FreshServerTime);
+    OnlineOnlyCaption::Attach(notices.btnSeasonEventOffer.get(), Need::FreshServerTime);
+}
+
 // The hero offer's button leaves its slot for the drift lane, where it drifts while it shows.
 void placeFloatingOffer(HomeNotices& notices) {
     engine::GameObject* object = notices.btnHomeOffer.get();
@@ -297,6 +307,7 @@ void Build(SceneHome& home) {
     home.panelBottom = buildBottomBar(home);
     HomeNotices* notices = HomeNotices::Build(home, &home.panelBattle->gameObject());
     wireFeatureButtons(home, *notices);
+    markServerClockButtons(*notices);
     placeFloatingOffer(*notices);
     OfferMgr::Build(home.gameObject(), &home.panelBattle->gameObject());
     home.homeTrigger = home.gameObject().addComponent<HomeTrigger>();

@@ -243,8 +243,13 @@ private:
     bool mayRunDeferred() const;
     void scheduleDeferredChecks();
     void scheduleDefeatTutorial();
-    // Syncs the clock behind the busy popup; `retry` runs on success, else the no-connection message.
-    void syncThen(void (SceneHome::*retry)());
+    // Opens a feature that runs on the server's clock: at once when it is synced; else, online, syncs it
+    // behind the busy popup and retries with `open` on success; else (or when the sync fails) tells why
+    // with the text `reasonCode` (`reason` in English).
+    void openOnServerClock(void (SceneHome::*open)(), const char* reasonCode, const char* reason);
+    // The part of `openOnServerClock` after the clock reads synced.
+    void openBeginnerChallengeNow();
+    void openSpecialEventNow();
     void openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel);
     // Counts a prepared run of any kind and saves the game data.
     static void countPreparedRun();
