@@ -557,8 +557,10 @@ QUEST_LINE = [
     ("ClearChapter", 1, chapter(2, 10), [reward("ruby", 100), reward("hero_material", 5)]),
     ("SummonGear", 22, None, [reward("gold", 3000)]),
     ("ClearBossRaid", 1, [2], [reward("ruby", 80)]),
-    ("ClearChapter", 1, chapter(3, 9), [reward("graveyard_shovel", 10), reward("ruby", 100)]),
-    ("MineTotalGraves", 20, None, [reward("research_material", 300), reward("ruby", 50)]),
+    # The graveyard opens; its souls let the graveyard screen open the research at once (200 needed) and pay
+    # the first research level (100).
+    ("ClearChapter", 1, chapter(3, 9), [reward("research_material", 300), reward("ruby", 100)]),
+    ("MineTotalGraves", 20, None, [reward("graveyard_shovel", 10), reward("ruby", 50)]),
     ("ResearchUpgrade", 1, None, [reward("ruby", 150)]),
     ("ClearChapter", 1, chapter(4, 10), [reward("ruby", 150), reward("hero_material", 10)]),
     ("SummonSkill", 22, None, [reward("gold", 5000)]),
