@@ -156,6 +156,7 @@ TEST_F(HomeControllerTest, TheBottomBarSelectsOneTabClosesAllAndReportsALockedFe
     EXPECT_EQ(ran, (std::vector<HomeCheck>{HomeCheck::NewFeatures, HomeCheck::ForcePopups}));
 
     ButtonBottomHome* pet = bar->listBtn[1].get();
+    pet->SetUnlock(true);
     pet->OnClickLock();  // unlocked: nothing to tell
     run(0.1);
     Toast* toast = Toast::getInstance();
