@@ -587,6 +587,20 @@ QUEST_LINE = [
 ]
 
 
+# The castle (with the graveyard) and the fallen warrior open by a story clear, but their lock notices name a
+# quest ("<Feature>_unlock_by_quest_queue"): the quest of the line that asks for that clear.
+CHAPTER_FEATURE_QUESTS = {"Castle": chapter(3, 9), "FallenWarrior": chapter(7, 4)}
+
+
+def chapter_feature_quests():
+    pairs = []
+    for feature, wanted in CHAPTER_FEATURE_QUESTS.items():
+        index = next(i for i, (kind, _, params, _) in enumerate(QUEST_LINE, 1)
+                     if kind == "ClearChapter" and params == wanted)
+        pairs.append((feature + "_unlock_by_quest_queue", str(index)))
+    return pairs
+
+
 def quest_queue():
     rows = []
     for index, (kind, goal, params, rewards) in enumerate(QUEST_LINE, 1):
@@ -1016,6 +1030,7 @@ def main():
     write("DBChallengeMode", challenge_modes())
     write("DBEvent", events())
     write("DBQuestQueue", quest_queue())
+    add_missing_game_config(chapter_feature_quests())
     tuts, steps = tutorials()
     write("DBTutorial", tuts)
     write("DBTutorialAction", steps)

@@ -68,6 +68,10 @@ SPRITES += [
                  "bp_token"]
 ]
 SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
+# The keys of the dungeon modes, as reward icons ("Images/UI/key_" + the mode's name).
+DUNGEON_KEY_COLOURS = {"BossRaid": COLOURS["red"], "GoldRush": COLOURS["yellow"], "FallenWarrior": COLOURS["purple"],
+                       "TyrantDragon": COLOURS["orange"], "DungeonChallengeBalrog": COLOURS["emerald"]}
+SPRITES += [f"Images/UI/key_{mode}" for mode in DUNGEON_KEY_COLOURS]
 # The season event's wheel of fortune and the icon of its random gear slot.
 SPRITES += ["Images/UI/SeasonEvent/wheel", "Images/Equipment/random_equipment"]
 # The kind marks of shards: the gear types, and pets and skills.
@@ -1324,6 +1328,8 @@ FAMILIES = [
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
     (r"^Images/Pyrewisp/Element/element_", element),
     (r"^Images/Pyrewisp/Common/key_", lambda p: emoji("🔑", ICON)),
+    (r"^Images/UI/key_(BossRaid|GoldRush|FallenWarrior|TyrantDragon|DungeonChallengeBalrog)$",
+     lambda p: on_tile("🔑", DUNGEON_KEY_COLOURS[p.rsplit("_", 1)[1]])),
     (r"^Images/Pyrewisp/Element/hero_medal_bg$", lambda p: disc(ICON, (90, 80, 130))),
     (r"^Images/UI/Popup/panel$", lambda p: (popup_panel(True), {"left": PANEL_SIDE, "bottom": PANEL_SIDE,
                                                                  "right": PANEL_SIDE, "top": PANEL_TOP})),
