@@ -295,6 +295,38 @@ void InGameBase::PlayMainChapter(int32_t worldId, int32_t level, int32_t chapter
     spawnStory(worldId, level, chapter);
 }
 
+bool InGameBase::CanStartStoryMission(int32_t world) const {
+    const BattleController* controller = GetBattleController();
+    if (controller == nullptr) return false;
+    // A dungeon run (or its way back to the story) is the player's too: a mission does not cut it short.
+    if (controller->m_GameMode != GameMode::StoryMode) return false;
+    if (IsStoryMissionRunning()) return false;
+    return DBHelper::GetStoryMissionChapter(world) != nullptr;
+}
+
+bool InGameBase::StartStoryMission() {
+    const GameDataManager* run = GameDataManager::getInstance();
+    const int32_t world = run->m_CurWorld;
+    if (run->m_GameMode != GameMode::StoryMode || !CanStartStoryMission(world)) {
+        engine::log::warn("InGameBase: no story mission of world {} can start now", world);
+        return false;
+    }
+    const auto chapter = DBHelper::GetStoryMissionChapter(world);
+    linkController();
+    BattleController* controller = GetBattleController();
+    // The fight it replaces ends here without an outcome: what the hero still casts stops with it.
+    StopHeroSkill();
+    controller->m_LoopNormalWave = false;
+    spawnStory(chapter->world_id, chapter->level, chapter->chapter);
+    storyMissionFight_ = controller->fightId();
+    return true;
+}
+
+bool InGameBase::IsStoryMissionRunning() const {
+    const BattleController* controller = GetBattleController();
+    return controller != nullptr && controller->fightId() == storyMissionFight_ && !controller->END_GAME;
+}
+
 void InGameBase::OnEnemyAppear(EnemyController* enemy) {
     if (enemy == nullptr) return;
     const auto found = std::find_if(m_ListEnemies.begin(), m_ListEnemies.end(),
