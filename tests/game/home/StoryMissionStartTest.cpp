@@ -212,20 +212,24 @@ TEST_F(StoryMissionStartTest, AStartedMissionsLossPaysTheWorldsNoClearShareAndFa
 }
 
 TEST_F(StoryMissionStartTest, RefusedStartsSpendNothingAndLeaveTheFightAsItIs) {
+    // What the fight behind home does: the story, a boss raid about to start (its one-second wait), the
+    // boss raid that started so running.
+    enum class Behind { Story, RaidStarting, RaidRunning };
     struct Case {
         const char* name;
         int32_t stamina;
-        int32_t chosenWorld;     // the stored chosen world
-        bool direct;             // DoStartMission itself, past the start button's connection gate
-        const char* message;     // the text the message box shows; empty: none
-        bool inDungeon = false;  // a boss raid runs behind home
+        int32_t chosenWorld;  // the stored chosen world
+        bool direct;          // DoStartMission itself, past the start button's connection gate
+        const char* message;  // the text the message box shows; empty: none; "*": any
+        Behind behind = Behind::Story;
     };
     const std::string noInternet = "Please connect your device to internet and try again.";
     const Case cases[] = {
         {"too little stamina", 4, 1, false, "*"},
         {"a story world without rooms", 12, 2, false, ""},
         {"the endless world offline", 12, 1000, true, noInternet.c_str()},
-        {"a boss raid running", 12, 1, false, "", true},
+        {"a boss raid about to start", 12, 1, false, "", Behind::RaidStarting},
+        {"a boss raid running", 12, 1, false, "", Behind::RaidRunning},
     };
     loadHomeAt123(12);
     for (const Case& c : cases) {
@@ -237,10 +241,10 @@ TEST_F(StoryMissionStartTest, RefusedStartsSpendNothingAndLeaveTheFightAsItIs) {
             setConfig({{"max_world", "1"}});
             UserData::SetDataInt("best_world", 2);
         }
-        if (c.inDungeon) {
-            root->StartBattleDungeon(GameMode::BossRaid, 1, {});
+        if (c.behind == Behind::RaidStarting) root->StartBattleDungeon(GameMode::BossRaid, 1, {});
+        if (c.behind == Behind::RaidRunning) {
             run(1.2);
-            ASSERT_EQ(controller->m_GameMode, GameMode::BossRaid);
+            ASSERT_EQ(controller->m_GameMode, GameMode::BossRaid) << "the raid the start left alone began";
         }
         setStamina(c.stamina);
         UserData::SetDataInt("world_type", c.chosenWorld);

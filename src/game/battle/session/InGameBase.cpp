@@ -298,8 +298,10 @@ void InGameBase::PlayMainChapter(int32_t worldId, int32_t level, int32_t chapter
 bool InGameBase::CanStartStoryMission(int32_t world) const {
     const BattleController* controller = GetBattleController();
     if (controller == nullptr) return false;
-    // A dungeon run (or its way back to the story) is the player's too: a mission does not cut it short.
-    if (controller->m_GameMode != GameMode::StoryMode) return false;
+    // A dungeon run (about to start, running, or on its way back to the story) is the player's too: a
+    // mission does not cut it short.
+    if (controller->m_GameMode != GameMode::StoryMode || pendingDungeonFight_ == controller->fightId())
+        return false;
     if (IsStoryMissionRunning()) return false;
     return DBHelper::GetStoryMissionChapter(world) != nullptr;
 }
@@ -565,6 +567,7 @@ void InGameBase::startDungeon(GameMode gameMode, int32_t level,
     DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
+    pendingDungeonFight_ = fight;
     startRoutine(ISpawnDungeon(gameMode, level, std::move(heroes), fight, dailyEvent));
 }
 
@@ -572,6 +575,7 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
                                              std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight,
                                              bool dailyEvent) {
     co_await engine::fixedDelay(1.0);
+    pendingDungeonFight_ = -1;
     BattleController* controller = GetBattleController();
     if (controller == nullptr) {
         engine::log::warn("InGameBase: no battle controller; the {} fight is not spawned",

@@ -158,7 +158,8 @@ public:
 
     // ---- the story mission started from home ----
     // Whether a story mission of `world` can start now: a battle controller, a chapter of that world with
-    // a room to fight, and no fight running that a mission start began or that is a dungeon run.
+    // a room to fight, no fight running that a mission start began, and no dungeon run running or about to
+    // start.
     bool CanStartStoryMission(int32_t world) const;
     // Takes up the story run prepared in the run state: the running fight stops without an outcome (no
     // reward, no loss), the normal-wave loop ends and the chapter of the run's world starts at once. False,
@@ -253,6 +254,8 @@ private:
     int64_t dailyEventFight_ = -1;
     // The battle controller's fight that the last mission start began; -1 before any.
     int64_t storyMissionFight_ = -1;
+    // The fight a dungeon start waits to replace; -1 once the wait is over.
+    int64_t pendingDungeonFight_ = -1;
     // The coins of the fight being settled: the running fight's, or the previous fight's.
     double settledCoins_ = 0;
     bool prefabsLoaded_ = false;
