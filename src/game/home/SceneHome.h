@@ -149,7 +149,9 @@ public:
     // The start button: an endless world goes through the connection gate, any other straight to
     // DoStartMission.
     void ClickStart();
-    // Spends the mission's stamina and prepares a story run of the chosen world.
+    // Spends the mission's stamina, prepares a story run of the chosen world and has the fight behind home
+    // take it up at once. Refused before anything is spent when no such fight can start (no story world,
+    // no room for its chapter, a started mission or a dungeon run still on).
     void DoStartMission();
     void DoStartChallenge(int32_t challengeIndex);
     // The daily-event starts: the connection rule first, then the run state of the mode (nothing loads).
