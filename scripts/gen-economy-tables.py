@@ -343,6 +343,18 @@ GEAR_EFFECTS = [
 ]
 
 
+# What pets and skills add to the hero: every owned pet or skill its owned effect (a fraction of attack, as
+# owned gear), and an equipped pet's shot the hero's attack times the attack ratio of its rank (DBPet "rank").
+# Over "level" and "rarity".
+PET_SKILL_EFFECTS = [
+    ("pet_owned_effect", "0.005*level*(1+rarity)"),
+    ("skill_owned_effect", "0.005*level*(1+rarity)"),
+    ("pet_atk_ratio_1", "0.2+0.1*rarity+0.01*(level-1)"),
+    ("pet_atk_ratio_2", "0.25+0.12*rarity+0.015*(level-1)"),
+    ("pet_atk_ratio_3", "0.3+0.15*rarity+0.02*(level-1)"),
+]
+
+
 def gear():
     pieces = []
     for t in GEAR_TYPES:
@@ -1020,6 +1032,7 @@ def main():
     write("DBEquipmentStat", stats)
     write("DBEquipmentUpgrade", upgrades)
     add_missing_game_config(GEAR_EFFECTS)
+    add_missing_game_config(PET_SKILL_EFFECTS)
     kinds, costs = gloves()
     write("DBGloves", kinds)
     write("DBGlovesUpgrade", costs)
