@@ -554,6 +554,13 @@ private:
         const float needed = large ? options_.largeTextContrast : options_.minContrast;
         const Color outline = text.outlineColor();
         const bool outlined = text.outlineWidth() * item.pixelsPerUnit >= 1.0f && outline.a >= 0.5f;
+        // A text under a veil belongs to a locked or inactive part, which the guidelines exempt.
+        for (size_t j = item.order + 1; j < drawn_.size(); ++j) {
+            const Drawn& veil = drawn_[j];
+            if (veil.image != nullptr && veil.alpha > kVisibleAlpha && veil.alpha < kVeilAlpha &&
+                showsNow(veil) && inside(visiblePart(item), visiblePart(veil)))
+                return;
+        }
         for (const Color letters : letterColors(text, item.groupAlpha)) {
             const Color shown = over(letters, behind);
             float ratio = contrastRatio(shown, behind);

@@ -200,6 +200,45 @@ TEST_F(LayoutAuditTest, TheAuditCoversOnlyTheRootsTreeAndNamesSiblingsApart) {
     EXPECT_EQ(findings[0].nodePath, "Row/Count");
 }
 
+TEST_F(LayoutAuditTest, VeilsPanelsAndModalsDecideWhatIsInPlay) {
+    // A locked card's translucent veil and a page opened over a label hide nothing by mistake.
+    Canvas* root = canvas();
+    GameObject* body = panel(root);
+    label("Alchemy", body, "Alchemy", {0.0f, 300.0f}, {300.0f, 50.0f});
+    createImage("Veil", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 300.0f}, {400.0f, 100.0f}))
+        ->setColor(Color{0.0f, 0.0f, 0.0f, 0.3f});
+    label("Under", body, "Hidden label", {0.0f, 0.0f}, {300.0f, 50.0f});
+    createImage("Page", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 300.0f}))
+        ->setColor(Color::fromRgba8(235, 230, 220));
+    std::vector<AuditFinding> findings = audit(root->gameObject());
+    EXPECT_TRUE(findings.empty()) << listed(findings);
+    destroyImmediate(&root->gameObject());
+
+    // A modal popup lies over the dimmed screen by design; a notice drawn over both is an overlap.
+    Canvas* screen = canvas("Screen", 0);
+    label("Stage", panel(screen), "Normal 1 - 1", {0.0f, 300.0f}, {300.0f, 50.0f});
+    Canvas* popup = canvas("Popup", 10);
+    createImage("Dim", &popup->gameObject(), ElementOptions::stretch())
+        ->setColor(Color{0.0f, 0.0f, 0.0f, 0.6f});
+    createImage("Body", &popup->gameObject(),
+                ElementOptions::at({0.5f, 0.5f}, {0.0f, 200.0f}, {500.0f, 220.0f}))
+        ->setColor(Color::fromRgba8(235, 230, 220));
+    Canvas* toast = canvas("Toast", 20);
+    Text* notice =
+        label("Notice", &toast->gameObject(), "Your hero is defeated", {0.0f, 300.0f}, {500.0f, 50.0f});
+    notice->setColor(Color::white());
+    notice->setAlignment(Alignment::MiddleCenter);
+    const GameObject* const roots[] = {&screen->gameObject(), &popup->gameObject(), &toast->gameObject()};
+    engine.step(1.0 / 60.0);
+    AuditOptions options;
+    options.screen = kScreen;
+    findings = auditLayout(roots, options);
+    ASSERT_EQ(findings.size(), 1u) << listed(findings);
+    EXPECT_EQ(findings[0].kind, AuditKind::TextOverlap);
+    EXPECT_EQ(findings[0].nodePath, "Toast/Notice");
+    EXPECT_EQ(findings[0].subject, "Screen/Panel/Stage");
+}
+
 TEST(LayoutAuditContrast, RatiosFollowTheWebGuidelines) {
     EXPECT_NEAR(contrastRatio(Color::black(), Color::white()), 21.0f, 0.01f);
     EXPECT_NEAR(contrastRatio(Color::white(), Color::white()), 1.0f, 0.001f);
