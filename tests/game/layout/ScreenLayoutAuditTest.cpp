@@ -1,7 +1,8 @@
-// Covers every screen's layout: the home scene and each registered interface template, opened over it with
-// a player whose data stretches the screens (a long name, six-digit currencies, features still locked), are
-// laid out headless at 720x1280 and audited node by node. Findings not in the baseline of screens still to
-// mend, and baseline lines that no longer occur, fail the test; the full report is printed.
+// Covers every screen's layout: the home screen (a new player, every feature unlocked, its bottom bar's tabs
+// and the fight's moments), the other scenes, and each registered interface template opened over the home
+// screen, with a player whose data stretches the screens (a long name, six-digit currencies, features still
+// locked), laid out headless at 720x1280 and audited node by node. Findings not in the baseline of screens
+// still to mend, and baseline lines that no longer occur, fail the test; the full report is printed.
 #include <fmt/format.h>
 #include <fnmatch.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,9 @@
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/UIBattleStatus.h"
+#include "game/battle/session/SceneCampaign.h"
 #include "game/core/GameFeature.h"
+#include "game/core/SceneNames.h"
 #include "game/database/DBService.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
@@ -37,6 +40,7 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UIBottomHome.h"
 #include "game/resources/LocalizationTable.h"
+#include "game/scene/SceneConfig.h"
 #include "game/ui/PopupMessage.h"
 
 namespace {
@@ -48,6 +52,7 @@ constexpr int kAuditHeight = 1280;
 constexpr const char* kNewPlayer = "home:new";
 constexpr const char* kAdvancedPlayer = "home:advanced";
 constexpr const char* kFight = "home:fight";
+constexpr const char* kScenes = "scene";
 constexpr const char* kLongName = "Sir Bartholomew Thunderstrike III";
 
 // One finding of one screen, as the baseline and the exceptions name it.
@@ -380,6 +385,29 @@ TEST_F(ScreenLayoutAuditTest, TheFightsMomentsOnTheHomeScreenHaveNoFindingBeyond
     run(0.3);
     moment("defeated");
     compare(findings, kFight);
+}
+
+// The other scenes the home screen reaches by name, each loaded over the home scene as the game loads it.
+TEST_F(ScreenLayoutAuditTest, EveryOtherSceneHasNoFindingBeyondTheBaseline) {
+    unlockEverything();
+    openHome();
+    std::vector<ScreenFinding> findings;
+    for (const std::string& scene :
+         {SceneConfig::SCENE_UPGRADE, SceneConfig::SCENE_EQUIPMENT, std::string(SceneNames::SCENE_PUN_BALL),
+          std::string(SceneCampaign::kSceneName)}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(engine.scenes().hasScene(scene));
+        engine.scenes().loadSceneAsync(scene);
+        run(1.5);
+        EXPECT_EQ(engine.scenes().activeSceneName(), scene);
+        PopupMessage::ClearPending();
+        backdrop.reset();
+        const std::string name = std::string(kScenes) + "/" + scene;
+        shoot(name);
+        for (ScreenFinding& f : audit(name, activeRoots()))
+            findings.push_back(std::move(f));
+    }
+    compare(findings, kScenes);
 }
 
 TEST_F(ScreenLayoutAuditTest, EveryInterfaceTemplateHasNoFindingBeyondTheBaseline) {
