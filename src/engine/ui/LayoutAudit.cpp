@@ -580,13 +580,16 @@ private:
         const std::string& plain = item.text->plainText();
         if (const std::string reason = rawKeyReason(plain, options_); !reason.empty())
             add(AuditKind::RawKey, item, plain, shownText(plain) + " is " + reason);
-        static const std::regex counter(R"(^\s*([0-9]{1,9})\s*/\s*([0-9]{1,9})\s*$)");
-        std::smatch parts;
-        if (std::regex_match(plain, parts, counter)) {
-            const long count = std::stol(parts[1].str());
-            const long goal = std::stol(parts[2].str());
-            if (goal > 0 && count > goal)
+        // Counters inside a text too ("Defeat enemy (29/20)"), not dates or paths ("1/2/3").
+        static const std::regex counter(R"((^|[^0-9/])([0-9]{1,9})\s*/\s*([0-9]{1,9})(?![0-9/]))");
+        for (auto at = std::sregex_iterator(plain.begin(), plain.end(), counter);
+             at != std::sregex_iterator(); ++at) {
+            const long count = std::stol((*at)[2].str());
+            const long goal = std::stol((*at)[3].str());
+            if (goal > 0 && count > goal) {
                 add(AuditKind::CountOverGoal, item, plain, shownText(plain) + " counts past its goal");
+                return;
+            }
         }
     }
 

@@ -165,7 +165,7 @@ TEST_F(LayoutAuditTest, EveryFaultIsFoundAtItsNode) {
          AuditKind::MissingSprite, "Canvas/Panel/Chest"},
         {"a counter past its goal",
          [](LayoutAuditTest& t, GameObject* body) {
-             t.label("Progress", body, "29/20", {0.0f, 0.0f}, {200.0f, 50.0f});
+             t.label("Progress", body, "Defeat enemy (29/20)", {0.0f, 0.0f}, {400.0f, 50.0f});
          },
          AuditKind::CountOverGoal, "Canvas/Panel/Progress"},
     };

@@ -53,6 +53,7 @@ constexpr const char* kNewPlayer = "home:new";
 constexpr const char* kAdvancedPlayer = "home:advanced";
 constexpr const char* kFight = "home:fight";
 constexpr const char* kScenes = "scene";
+constexpr const char* kQuests = "home:quest";
 constexpr const char* kLongName = "Sir Bartholomew Thunderstrike III";
 
 // One finding of one screen, as the baseline and the exceptions name it.
@@ -385,6 +386,38 @@ TEST_F(ScreenLayoutAuditTest, TheFightsMomentsOnTheHomeScreenHaveNoFindingBeyond
     run(0.3);
     moment("defeated");
     compare(findings, kFight);
+}
+
+// The quest box at the quests whose texts run longest or count past their goal, and the message box that
+// tells of a lost connection.
+TEST_F(ScreenLayoutAuditTest, TheQuestBoxAndTheMessageBoxHaveNoFindingBeyondTheBaseline) {
+    struct Quest {
+        const char* name;
+        int32_t index;
+        int32_t progress;
+    } quests[] = {{"defeat-enemy-done", 1, 29}, {"try-chapter", 3, 0}, {"clear-chapter", 5, 0}};
+    std::vector<ScreenFinding> findings;
+    for (const Quest& quest : quests) {
+        SCOPED_TRACE(quest.name);
+        gameData->data->quest_queue->current_quest_index = quest.index;
+        gameData->data->quest_queue->current_progress = quest.progress;
+        DBHelper::SaveGameData(gameData, false);
+        openHome();
+        const std::string name = std::string(kQuests) + "/" + quest.name;
+        backdrop.reset();
+        shoot(name);
+        for (ScreenFinding& f : audit(name, activeRoots()))
+            findings.push_back(std::move(f));
+        gameData = DBHelper::GetGameData();
+    }
+    PopupMessage::ShowNoInternet();
+    run(0.6);
+    backdrop.reset();
+    const std::string name = std::string(kQuests) + "/no-internet";
+    shoot(name);
+    for (ScreenFinding& f : audit(name, activeRoots()))
+        findings.push_back(std::move(f));
+    compare(findings, kQuests);
 }
 
 // The other scenes the home screen reaches by name, each loaded over the home scene as the game loads it.
