@@ -37,9 +37,9 @@ namespace {
 
 constexpr float kVisibleAlpha = 0.05f;  // fainter than this is not seen
 constexpr float kCoveringAlpha = 0.3f;  // a picture at least this opaque hides a text under it
-constexpr float kVeilAlpha = 0.95f;
+constexpr float kVeilAlpha = 0.95f;     // a picture less opaque than this over a whole text is a veil
 // A cover is much larger than what it hides: a picture about a text's size drawn over it is an overlap.
-constexpr float kCoverShare = 4.0f;   // a picture less opaque than this over a whole text is a veil
+constexpr float kCoverShare = 4.0f;
 constexpr float kScreenSlack = 2.0f;  // pixels a part may pass the screen's edge (rounding, outlines)
 constexpr float kInkInset = 0.12f;    // share of a line above and below its glyphs
 constexpr size_t kQuoteLength = 40;
