@@ -282,6 +282,9 @@ protected:
     // Compares with the baseline (the list still to mend) after the by-design exceptions; prints the report.
     void compare(const std::vector<ScreenFinding>& findings, const std::string& part) {
         const std::vector<Exception> exceptions = readExceptions(layoutFolder() / "by-design.txt");
+        for (const Exception& exception : exceptions)
+            EXPECT_FALSE(exception.reason.empty())
+                << "a by-design exception without its reason: " << exception.pattern;
         std::multiset<std::string> found;
         std::map<std::string, int> byKind;
         std::map<std::string, int> byScreen;
