@@ -259,23 +259,36 @@ protected:
         return out;
     }
 
+    // Each template under "Prefabs/UI/" opened over the home screen; a live single instance the template
+    // answers with is put back as it was, a fresh copy is destroyed.
     std::vector<ScreenFinding> auditTemplates() {
         std::vector<ScreenFinding> out;
+        int32_t opened = 0;
         for (const std::string& path : engine.resources().templatePaths()) {
             if (!path.starts_with("Prefabs/UI/")) continue;
             SCOPED_TRACE(path);
+            std::map<const engine::GameObject*, bool> before;
+            for (const engine::GameObject* root : engine.world().roots())
+                if (root != nullptr) before.emplace(root, root->activeSelf());
             const engine::Handle<engine::GameObject> made = open(path.c_str());
             if (engine::GameObject* root = made.get()) {
+                ++opened;
                 engine::GameObject* canvas = giveItACanvas(*root);
                 backdrop.reset();
                 for (ScreenFinding& f : audit(path, *root))
                     out.push_back(std::move(f));
-                engine::destroy(canvas != nullptr ? canvas : root);
+                if (canvas != nullptr)
+                    engine::destroy(canvas);
+                else if (const auto live = before.find(root); live != before.end())
+                    root->setActive(live->second);
+                else
+                    engine::destroy(root);
             }
             PopupMessage::ClearPending();
             engine.step(kFrame);
             backdrop.reset();
         }
+        EXPECT_GT(opened, 150) << "the interface templates opened";
         return out;
     }
 
