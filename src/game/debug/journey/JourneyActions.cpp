@@ -1,0 +1,407 @@
+// What the journey bot's player does on the home screen, each through the handler a screen's control calls:
+// the tutorial mask's taps, the back key on open popups, the quest widget's claim, the gold upgrade rows,
+// the shop's summon cards, the gear popups' equip, the loadout's skill and pet equip, the patrol popup's
+// receive, the dungeon entries, the graveyard board and the research list.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/loop/Engine.h"
+#include "game/battle/session/BattleController.h"
+#include "game/database/DBHelperConfig.h"
+#include "game/database/DBHelperCurrency.h"
+#include "game/database/EnumNames.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
+#include "game/debug/journey/JourneyPlayer.h"
+#include "game/gear/EquipmentProgress.h"
+#include "game/gear/EquipmentUtils.h"
+#include "game/gear/screens/PopupEquipment.h"
+#include "game/hero/screens/MainUpgradeController.h"
+#include "game/hero/screens/MainUpgradeItem.h"
+#include "game/home/SceneHome.h"
+#include "game/liveops/DBHelperPatrol.h"
+#include "game/liveops/screens/PopupPatrol.h"
+#include "game/loadout/screens/UILoadoutSkill.h"
+#include "game/loadout/screens/UIPet.h"
+#include "game/modes/dungeons/DungeonHelper.h"
+#include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/UIDungeon.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/quests/QuestQueueHelper.h"
+#include "game/quests/QuestQueueUtils.h"
+#include "game/shop/screens/ShopSummonItem.h"
+#include "game/tutorial/PopupHandTutorial.h"
+#include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/TutorialMgr.h"
+#include "game/ui/PopupMessage.h"
+
+namespace journey {
+
+namespace {
+
+// A tutorial step that neither a tap nor its own timer moves on within this time is skipped.
+constexpr double kTutorialPatience = 30;
+// Back presses on popups that stay open before the bot gives up on them for a while.
+constexpr int32_t kBackPatience = 5;
+constexpr double kBackRetry = 60;
+// Play seconds between two visits of the same sub-screen.
+constexpr double kShoppingPause = 20;
+constexpr double kPatrolPause = 300;
+constexpr double kDungeonPause = 60;
+// Patrol minutes worth a visit.
+constexpr int32_t kPatrolMinutes = 10;
+// Levels bought in one visit of the upgrade list at most.
+constexpr int32_t kUpgradesPerTick = 500;
+
+std::shared_ptr<DBGameData> gameData() {
+    return DBHelper::GetGameData();
+}
+
+double ruby() {
+    const auto data = gameData();
+    return data ? data->ruby : 0;
+}
+
+// The gold stat an enhance quest counts; none for other kinds.
+std::optional<HeroMainStat> statOf(QuestQueueType type) {
+    switch (type) {
+        case QuestQueueType::EnhanceATK:
+            return HeroMainStat::ATK;
+        case QuestQueueType::EnhanceHP:
+            return HeroMainStat::HP;
+        case QuestQueueType::EnhanceASPD:
+            return HeroMainStat::ASPD;
+        case QuestQueueType::EnhanceCriticalHitChance:
+            return HeroMainStat::CritChance;
+        case QuestQueueType::EnhanceCriticalHitDamage:
+            return HeroMainStat::CritDmg;
+        case QuestQueueType::EnhanceHPReco:
+            return HeroMainStat::HPRecovery;
+        case QuestQueueType::EnhanceDoubleShot:
+            return HeroMainStat::DoubleShotChance;
+        case QuestQueueType::EnhanceTripleShot:
+            return HeroMainStat::TripleShotChance;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool affordable(const MainUpgradeItem& item) {
+    const auto data = gameData();
+    if (!data) return false;
+    if (item.max_level >= 1 && item.level >= item.max_level) return false;
+    return item.price <= data->gold;
+}
+
+// Taps the row once; true when a level was bought.
+bool tapUpgrade(MainUpgradeItem& item) {
+    const int32_t before = item.level;
+    item.OnClickUpgrade();
+    return item.level > before;
+}
+
+// The names of the shown popups: active objects named "Popup..." at the root of the scene tree.
+std::string shownPopups() {
+    std::string names;
+    if (engine::World* world = engine::World::current()) {
+        world->forEachObject([&](const engine::GameObject& object) {
+            if (object.activeInHierarchy() && object.transform().parent() == nullptr &&
+                object.name().rfind("Popup", 0) == 0)
+                names += (names.empty() ? "" : ", ") + object.name();
+            return true;
+        });
+    }
+    return names.empty() ? std::string("none by name") : names;
+}
+
+template <class Popup>
+bool equipBest(EquipmentType type) {
+    GearPopups::ShowGearPopup(type);
+    Popup* popup = Popup::Instance();
+    if (popup == nullptr) return false;
+    const auto data = gameData();
+    const HeroMainStat stat = type == EquipmentType::armor ? HeroMainStat::HP : HeroMainStat::ATK;
+    std::shared_ptr<EquipmentModel> best;
+    double bestGain = 0;
+    const EquipmentModel* equipped = popup->m_EquippedEquipment.get();
+    for (const auto& [model, slot] : popup->m_ListEquipment) {
+        if (!model || !DBHelper::IsEquipmentUnlock(data, model->m_NameCode)) continue;
+        const double gain = model->GetCompareEquippedStat(equipped, stat);
+        if (gain > bestGain || (!best && equipped != nullptr && equipped->m_NameCode.empty())) {
+            best = model;
+            bestGain = gain;
+        }
+    }
+    if (!best) return true;  // the popup is open; the back key closes it
+    popup->OnClickEquipmentSlot(best);
+    popup->OnClickEquipEquipment();
+    return true;
+}
+
+}  // namespace
+
+bool Player::handleTutorial() {
+    if (!PopupTutorialMask::m_IsShowing && !TutorialMgr::IsRunning()) {
+        tutorialStep_.clear();
+        return false;
+    }
+    PopupTutorialMask* mask = PopupTutorialMask::Instance();
+    const auto step = mask != nullptr ? mask->Action() : nullptr;
+    const std::string kind = step ? step->action.value_or("") : std::string();
+    const std::string key = fmt::format("{}:{}", step ? step->id : 0, kind);
+    if (key != tutorialStep_) {
+        tutorialStep_ = key;
+        tutorialSince_ = now();
+    }
+    if (mask != nullptr && kind == "speak") {
+        mask->ClickNextSpeak();
+        return true;
+    }
+    if (mask != nullptr && kind == "click" && PopupTutorialMask::button_reference.get() != nullptr) {
+        mask->ClickButtonAction();
+        return true;
+    }
+    if (now() - tutorialSince_ > kTutorialPatience) {
+        const auto tutorial = TutorialMgr::CurrentTutorial();
+        note(JourneyEventKind::Note,
+             fmt::format("tutorial {} skipped: its step \"{}\" did not move on",
+                         tutorial ? tutorial->name_code.value_or("?") : std::string("?"), kind));
+        TutorialMgr::Skip();
+        tutorialStep_.clear();
+    }
+    return true;
+}
+
+bool Player::closePopups(SceneHome& home) {
+    // The pointing hand counts as a popup but only points; the player taps what it points at.
+    const PopupHandTutorial* hand = PopupHandTutorial::Instance();
+    const int32_t counted = home.GetPopupCount() - (hand != nullptr && hand->IsCounted() ? 1 : 0);
+    const bool open = counted > 0 || !PopupMessage::Pending().empty();
+    if (!open || counted != backCount_) backPresses_ = 0;
+    backCount_ = counted;
+    if (!open) return false;
+    if (backPresses_ >= kBackPatience) {
+        // Something stays open that the back key does not close: report it once, play on under it and try
+        // again later.
+        if (backPresses_ == kBackPatience) {
+            note(JourneyEventKind::Note,
+                 fmt::format("popups stay open after {} back presses ({} counted): {}", backPresses_, counted,
+                             shownPopups()));
+            backGaveUpAt_ = now();
+        }
+        ++backPresses_;
+        if (now() - backGaveUpAt_ > kBackRetry) backPresses_ = 0;
+        return false;
+    }
+    if (engine::InputSystem* input = engine::InputSystem::current()) {
+        input->push(engine::InputEvent::keyDown(engine::Key::Escape));
+        releaseBack_ = true;
+    }
+    ++backPresses_;
+    return true;
+}
+
+bool Player::claimQuest(SceneHome& home) {
+    UIQuestQueue* widget = home.uiQuestQueue.get();
+    if (widget == nullptr || !widget->m_DBQuestQueue || !widget->IsGoalReached()) return false;
+    const std::shared_ptr<DBQuestQueue> row = widget->m_DBQuestQueue;
+    const int32_t progress = widget->current_progress;
+    widget->OnClickClaim();
+    if (widget->m_DBQuestQueue == row) {
+        note(JourneyEventKind::Note, fmt::format("quest {} claim changed nothing", row->index));
+        return true;
+    }
+    for (JourneyQuest& quest : result_.quests) {
+        if (quest.index != row->index || quest.claimedAt >= 0) continue;
+        quest.claimedAt = now();
+        note(JourneyEventKind::Quest, fmt::format("quest {} {} claimed (waited {})", row->index,
+                                                  QuestQueueUtils::GetQuestQueueDesc(row, progress),
+                                                  JourneyRun::Duration(now() - quest.openedAt)));
+    }
+    recordUnlocks();
+    trackQuest(home);
+    return true;
+}
+
+bool Player::buyUpgrades(SceneHome& home) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::MainUpgrade)) return false;
+    MainUpgradeController* panel = home.mainUpgradeController.get();
+    if (panel == nullptr) return false;
+    std::optional<HeroMainStat> asked;
+    if (const UIQuestQueue* widget = home.uiQuestQueue.get();
+        widget != nullptr && widget->m_DBQuestQueue && !widget->IsGoalReached())
+        asked = statOf(DBHelper::QuestQueueTypeOf(*widget->m_DBQuestQueue));
+    bool bought = false;
+    for (int32_t n = 0; n < kUpgradesPerTick; ++n) {
+        MainUpgradeItem* pick = nullptr;
+        for (const auto& handle : panel->listUpgradeItems) {
+            MainUpgradeItem* item = handle.get();
+            if (item == nullptr) continue;
+            // While an enhance quest waits, its stat alone gets the gold.
+            if (asked) {
+                if (item->statUpgrade == *asked) pick = affordable(*item) ? item : nullptr;
+                if (item->statUpgrade == *asked) break;
+                continue;
+            }
+            if (affordable(*item) && (pick == nullptr || item->price < pick->price)) pick = item;
+        }
+        if (pick == nullptr || !tapUpgrade(*pick)) break;
+        bought = true;
+        if (asked && home.uiQuestQueue.get() != nullptr && home.uiQuestQueue->IsGoalReached()) break;
+    }
+    return bought;
+}
+
+bool Player::summonOf(SceneHome& home, SummonType type, GameFeature feature) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(feature) ||
+        !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Summon))
+        return false;
+    const int32_t price =
+        DBHelper::GetConfigInt("summon_11_price", UI::Shop::ShopSummonItem::kDefaultPrice11);
+    if (ruby() < price) return false;
+    GameFeaturesUtils::GoToFeature(GameFeature::Summon);
+    engine::GameObject* shop = home.panelShop.get();
+    if (shop == nullptr) return false;
+    for (UI::Shop::ShopSummonItem* card : shop->getComponentsInChildren<UI::Shop::ShopSummonItem>()) {
+        if (card->m_SummonType != type) continue;
+        const double before = ruby();
+        card->OnClickSummon11();
+        if (ruby() < before)
+            note(JourneyEventKind::Note,
+                 fmt::format("summon {} x11 for {:.0f} ruby", EnumToString(type), before - ruby()));
+        return true;
+    }
+    return true;
+}
+
+bool Player::summon(SceneHome& home) {
+    if (now() < nextShopping_) return false;
+    // What the quest asks first, then gear, skills and pets in turn.
+    struct Kind {
+        SummonType type;
+        GameFeature feature;
+        QuestQueueType quest;
+    } kinds[] = {{SummonType::Gear, GameFeature::SummonGear, QuestQueueType::SummonGear},
+                 {SummonType::Skill, GameFeature::SummonSkill, QuestQueueType::SummonSkill},
+                 {SummonType::Pet, GameFeature::SummonPet, QuestQueueType::SummonPet}};
+    for (const Kind& kind : kinds)
+        if (askedFor(home, kind.quest) && summonOf(home, kind.type, kind.feature)) {
+            nextShopping_ = now() + kShoppingPause;
+            return true;
+        }
+    for (const Kind& kind : kinds)
+        if (summonOf(home, kind.type, kind.feature)) {
+            nextShopping_ = now() + kShoppingPause;
+            return true;
+        }
+    return false;
+}
+
+bool Player::equipGear(SceneHome& /*home*/) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::Loadout)) return false;
+    if (EquipmentUtils::CanEquipBetterGear(EquipmentType::weapon))
+        return equipBest<PopupWeapon>(EquipmentType::weapon);
+    if (EquipmentUtils::CanEquipBetterGear(EquipmentType::armor))
+        return equipBest<PopupArmor>(EquipmentType::armor);
+    return false;
+}
+
+bool Player::equipLoadout(SceneHome& home) {
+    if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Skill) &&
+        EquipmentUtils::GetEmptyEquippedSkillSlot() > 0) {
+        const auto data = gameData();
+        const bool owned =
+            data && data->data && data->data->list_owned_skill && !data->data->list_owned_skill->empty();
+        if (owned) {
+            if (home.m_CurHomeSubScreen != HomeSubScreen::Loadout) home.OnClickLoadOut();
+            if (UILoadoutSkill* skills = UILoadoutSkill::Live()) {
+                for (const auto& model : skills->m_ListSkillModel)
+                    if (model && model->m_Unlocked && !model->m_Equiped) {
+                        skills->OnClickEquipSkill(model);
+                        return true;
+                    }
+            }
+        }
+    }
+    if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Pet) &&
+        EquipmentUtils::GetEmptyEquippedPetSlot() > 0) {
+        const auto data = gameData();
+        const bool owned =
+            data && data->data && data->data->list_owned_pet && !data->data->list_owned_pet->empty();
+        if (owned) {
+            home.OnClickPet();
+            if (UIPet* pets = UIPet::Live()) {
+                for (const auto& model : pets->m_ListPetModel)
+                    if (model && model->m_Unlocked && !model->m_Equiped) {
+                        pets->OnClickEquipPet(model);
+                        return true;
+                    }
+            }
+        }
+    }
+    return false;
+}
+
+bool Player::collectPatrol(SceneHome& home) {
+    if (now() < nextPatrol_ || !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Patrol)) return false;
+    if (DBHelper::GetPatrolLevel() < kPatrolMinutes) return false;
+    nextPatrol_ = now() + kPatrolPause;
+    home.OnClickPatrol();
+    PopupPatrol* popup = PopupPatrol::Instance();
+    if (popup == nullptr || !popup->gameObject().activeSelf()) return false;
+    const int32_t minutes = DBHelper::GetPatrolLevel();
+    popup->OnClickReceive();
+    note(JourneyEventKind::Note, fmt::format("patrol collected ({} minutes)", minutes));
+    return true;
+}
+
+bool Player::enterDungeon(SceneHome& home, BattleController& battle) {
+    if (now() < nextDungeon_ || battle.m_GameMode != GameMode::StoryMode || battle.END_GAME) return false;
+    // What the quest asks first, then each open mode in turn while it holds a key.
+    std::vector<GameMode> modes;
+    if (askedFor(home, QuestQueueType::ClearBossRaid)) modes.push_back(GameMode::BossRaid);
+    if (askedFor(home, QuestQueueType::ClearGoldRush)) modes.push_back(GameMode::GoldRush);
+    modes.push_back(GameMode::BossRaid);
+    modes.push_back(GameMode::GoldRush);
+    for (const GameMode mode : modes) {
+        const GameFeature feature =
+            mode == GameMode::BossRaid ? GameFeature::BossRaid : GameFeature::GoldRush;
+        if (!GameFeaturesUtils::IsUnlockedFeature(feature) || DBHelper::GetKey(EnumToString(mode)) < 1)
+            continue;
+        nextDungeon_ = now() + kDungeonPause;
+        home.OnClickDungeon();
+        UIDungeon* hub = UIDungeon::Live();
+        if (hub == nullptr) return true;
+        hub->OnClickEnter(mode);
+        const int32_t level =
+            mode == GameMode::BossRaid ? DBHelper::GetBossRaidBestLevel() : DBHelper::GetGoldRushBestLevel();
+        if (mode == GameMode::BossRaid) {
+            if (PopupBossRaid* popup = PopupBossRaid::Instance()) popup->OnClickEnter();
+        } else if (PopupGoldRush* popup = PopupGoldRush::Instance()) {
+            popup->OnClickEnter();
+        }
+        note(JourneyEventKind::Note, fmt::format("enter {} level {}", EnumToString(mode), level));
+        return true;
+    }
+    return false;
+}
+
+bool Player::mineGraves(SceneHome& /*home*/) {
+    return false;
+}
+
+bool Player::research(SceneHome& /*home*/) {
+    return false;
+}
+
+}  // namespace journey

@@ -1,0 +1,96 @@
+// The journey bot's player: steps the engine, and at each decision tick looks at the home screen as a player
+// would (a tutorial on screen, an open popup, a complete quest, what can be bought) and acts through the
+// screens' own handlers. Records unlocks, quests and stuck quests into a JourneyResult.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/time/Clock.h"
+#include "game/core/GameFeature.h"
+#include "game/database/models/SummonType.h"
+#include "game/database/records/QuestQueueType.h"
+#include "game/database/records/QuestTables.h"
+#include "game/debug/journey/JourneyRun.h"
+
+class SceneHome;
+class BattleController;
+
+namespace journey {
+
+class Player {
+public:
+    Player(engine::Engine& engine, const JourneyOptions& options);
+
+    JourneyResult Play();
+
+private:
+    // ---- the loop ----
+    void step();
+    double now() const;
+    bool waitForHome();
+    void tick(SceneHome& home, BattleController& battle);
+    void observeFight(BattleController& battle);
+    void finish();
+
+    // ---- what the player sees ----
+    void recordUnlocks();
+    void trackQuest(SceneHome& home);
+    void checkStuck(const std::shared_ptr<DBQuestQueue>& row, int32_t progress);
+    void note(JourneyEventKind kind, std::string text);
+
+    // ---- what the player does; each returns true when it acted (the tick ends there) ----
+    bool handleTutorial();
+    bool closePopups(SceneHome& home);
+    bool claimQuest(SceneHome& home);
+    bool buyUpgrades(SceneHome& home);
+    bool summon(SceneHome& home);
+    bool equipGear(SceneHome& home);
+    bool equipLoadout(SceneHome& home);
+    bool collectPatrol(SceneHome& home);
+    bool enterDungeon(SceneHome& home, BattleController& battle);
+    bool mineGraves(SceneHome& home);
+    bool research(SceneHome& home);
+
+    // The current quest when it is of `type` and still incomplete; null otherwise.
+    std::shared_ptr<DBQuestQueue> askedFor(SceneHome& home, QuestQueueType type) const;
+    bool summonOf(SceneHome& home, SummonType type, GameFeature feature);
+
+    engine::Engine& engine_;
+    JourneyOptions options_;
+    std::shared_ptr<engine::ManualClock> wallClock_;
+    engine::ScopedClockSource clockScope_;
+    JourneyResult result_;
+    std::set<GameFeature> unlocked_;
+    double nextTick_ = 0;
+
+    // The quest open now.
+    int32_t questIndex_ = 0;
+    double questOpenedAt_ = 0;
+    bool questStuckReported_ = false;
+    bool questForeverReported_ = false;
+
+    // The fight seen last.
+    int64_t fightId_ = -1;
+    bool fightEnded_ = true;
+
+    // A popup that did not close on the back key.
+    int32_t backPresses_ = 0;
+    int32_t backCount_ = 0;  // the popups counted at the last look
+    double backGaveUpAt_ = 0;
+    // The back key went down last frame and goes up in the next.
+    bool releaseBack_ = false;
+    // A tutorial step on screen since this time.
+    std::string tutorialStep_;
+    double tutorialSince_ = 0;
+
+    // Sub-screen actions wait this long after the last one (play seconds), so the home's deferred checks
+    // (and tutorials) get their turn.
+    double nextShopping_ = 0;
+    double nextPatrol_ = 0;
+    double nextDungeon_ = 0;
+};
+
+}  // namespace journey

@@ -1,0 +1,129 @@
+// Covers the journey bot: over short quest lines of its own it claims what can be claimed and names the quest
+// that can never complete; over the shipped line an hour of play reaches every feature the line promises by
+// the quest it reaches, with no quest waiting past ten minutes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/database/DBHelper.h"
+#include "game/database/DBHelperQuestQueue.h"
+#include "game/database/EnumNames.h"
+#include "game/database/records/QuestTables.h"
+#include "game/debug/journey/JourneyNeeds.h"
+#include "game/debug/journey/JourneyRun.h"
+#include "game/player/GameFeaturesUtils.h"
+#include "game/startup/SceneFlowFixture.h"
+
+namespace {
+
+class JourneyRunTest : public sceneflow::SceneFlowTest {
+protected:
+    explicit JourneyRunTest(uint64_t seed) : SceneFlowTest(options(seed)) {}
+
+    static sceneflow::SceneFlowOptions options(uint64_t seed) {
+        sceneflow::SceneFlowOptions options;
+        options.seed = seed;
+        return options;
+    }
+
+    void goHome() {
+        engineLoop->scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH);
+        ASSERT_TRUE(runUntil([this] { return atHome(); }, 120, 0.1));
+    }
+
+    JourneyResult play(double minutes) {
+        JourneyOptions options;
+        options.minutes = minutes;
+        return JourneyRun(*engineLoop, options).Run();
+    }
+
+    static std::string printed(const JourneyResult& result) {
+        return JourneyRun::FormatEvents(result) + JourneyRun::FormatSummary(result);
+    }
+};
+
+std::shared_ptr<DBQuestQueue> journeyQuest(int32_t index, const char* type, int32_t goal) {
+    auto row = std::make_shared<DBQuestQueue>();
+    row->id = index;
+    row->index = index;
+    row->name_code = "quest_" + std::to_string(index);
+    row->quest_type = type;
+    row->goal = goal;
+    ItemRewardDataConfig gold;
+    gold.item_type = "gold";
+    gold.name_code = "";
+    gold.amount = 100;
+    row->reward = std::vector<ItemRewardDataConfig>{gold};
+    return row;
+}
+
+bool unlockedIn(const JourneyResult& result, const std::string& feature) {
+    return std::any_of(result.unlocks.begin(), result.unlocks.end(),
+                       [&](const JourneyUnlock& unlock) { return unlock.feature == feature; });
+}
+
+class ShortLineTest : public JourneyRunTest {
+protected:
+    ShortLineTest() : JourneyRunTest(4) {}
+
+    // The shipped first quest stays; the rows after it are replaced by `rest`.
+    void replaceLineAfterTheFirst(RecordList<DBQuestQueue> rest) {
+        RecordList<DBQuestQueue> rows{DBHelper::GetDBQuestQueueByIndex(1)};
+        ASSERT_NE(rows.front(), nullptr);
+        rows.insert(rows.end(), rest.begin(), rest.end());
+        DBHelper::SaveConfigs(rows);
+    }
+};
+
+TEST_F(ShortLineTest, AGearSummonBeforeTheShopIsReportedAsNeverCompletingWithTheQuestThatOpensIt) {
+    goHome();
+    replaceLineAfterTheFirst({journeyQuest(2, "SummonGear", 1), journeyQuest(3, "DefeatEnemy", 5)});
+    const JourneyResult result = play(4);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    ASSERT_GE(result.quests.size(), 2u) << text;
+    EXPECT_GE(result.quests[0].claimedAt, 0) << text;
+    EXPECT_LT(result.quests[1].claimedAt, 0) << text;
+    ASSERT_EQ(result.stuck.size(), 1u) << text;
+    EXPECT_EQ(result.stuck[0].index, 2) << text;
+    EXPECT_TRUE(result.stuck[0].forever) << text;
+    EXPECT_EQ(result.stuck[0].why, "SummonGear needs the Shop, unlocked at quest 12") << text;
+    EXPECT_NE(text.find("STUCK quest 2"), std::string::npos) << text;
+}
+
+TEST_F(ShortLineTest, AnEnhanceQuestGetsItsGoldAndTheLineIsPlayedToItsEnd) {
+    goHome();
+    replaceLineAfterTheFirst({journeyQuest(2, "EnhanceATK", 10), journeyQuest(3, "DefeatEnemy", 5)});
+    const JourneyResult result = play(6);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    EXPECT_TRUE(result.lineFinished) << text;
+    EXPECT_TRUE(result.stuck.empty()) << text;
+    ASSERT_EQ(result.quests.size(), 3u) << text;
+    for (const JourneyQuest& quest : result.quests)
+        EXPECT_GE(quest.claimedAt, 0) << quest.index << "\n" << text;
+    EXPECT_TRUE(unlockedIn(result, "MainUpgrade")) << text;
+    EXPECT_NE(text.find("quest 2 Enhance ATK 10/10 claimed"), std::string::npos) << text;
+}
+
+class FirstHourTest : public JourneyRunTest {
+protected:
+    FirstHourTest() : JourneyRunTest(4) {}
+};
+
+// Waits for the new quest line: main's line stops at a gear summon before the shop opens.
+TEST_F(FirstHourTest, DISABLED_EveryPromisedFeatureUnlocksAndNoQuestWaitsPastTenMinutes) {
+    goHome();
+    const JourneyResult result = play(60);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    EXPECT_TRUE(result.stuck.empty()) << text;
+    EXPECT_LE(result.longestWait, 600) << "quest " << result.longestWaitIndex << "\n" << text;
+    for (const GameFeature feature : journey::PromisedFeatures(result.questIndex))
+        EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(feature)) << EnumToString(feature) << "\n" << text;
+}
+
+}  // namespace
