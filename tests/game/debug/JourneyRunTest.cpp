@@ -11,6 +11,10 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperQuestQueue.h"
 #include "game/database/EnumNames.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/DBGameConfig.h"
+#include "game/database/records/DBGameData.h"
+#include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestTables.h"
 #include "game/debug/journey/JourneyNeeds.h"
 #include "game/debug/journey/JourneyRun.h"
@@ -45,18 +49,19 @@ protected:
     }
 };
 
-std::shared_ptr<DBQuestQueue> journeyQuest(int32_t index, const char* type, int32_t goal) {
+std::shared_ptr<DBQuestQueue> journeyQuest(int32_t index, const char* type, int32_t goal,
+                                           const char* rewardType = "gold", int32_t rewardAmount = 100) {
     auto row = std::make_shared<DBQuestQueue>();
     row->id = index;
     row->index = index;
     row->name_code = "quest_" + std::to_string(index);
     row->quest_type = type;
     row->goal = goal;
-    ItemRewardDataConfig gold;
-    gold.item_type = "gold";
-    gold.name_code = "";
-    gold.amount = 100;
-    row->reward = std::vector<ItemRewardDataConfig>{gold};
+    ItemRewardDataConfig reward;
+    reward.item_type = rewardType;
+    reward.name_code = "";
+    reward.amount = rewardAmount;
+    row->reward = std::vector<ItemRewardDataConfig>{reward};
     return row;
 }
 
@@ -74,6 +79,21 @@ protected:
         RecordList<DBQuestQueue> rows{DBHelper::GetDBQuestQueueByIndex(1)};
         ASSERT_NE(rows.front(), nullptr);
         rows.insert(rows.end(), rest.begin(), rest.end());
+        DBHelper::SaveConfigs(rows);
+    }
+
+    // Sets one key of the shipped configuration, keeping the others.
+    static void setConfigValue(const std::string& name, const std::string& value) {
+        RecordList<DBGameConfig> rows = DBHelper::GetList<DBGameConfig>();
+        auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->name == name; });
+        if (row == rows.end()) {
+            rows.push_back(std::make_shared<DBGameConfig>());
+            rows.back()->id = static_cast<int32_t>(rows.size()) + 1000;
+            rows.back()->name = name;
+            row = rows.end() - 1;
+        }
+        (*row)->value = value;
         DBHelper::SaveConfigs(rows);
     }
 };
@@ -107,6 +127,25 @@ TEST_F(ShortLineTest, AnEnhanceQuestGetsItsGoldAndTheLineIsPlayedToItsEnd) {
         EXPECT_GE(quest.claimedAt, 0) << quest.index << "\n" << text;
     EXPECT_TRUE(unlockedIn(result, "MainUpgrade")) << text;
     EXPECT_NE(text.find("quest 2 Enhance ATK 10/10 claimed"), std::string::npos) << text;
+}
+
+TEST_F(ShortLineTest, TheShopOpensByItsQuestAndTheBotSummonsAndEquipsGear) {
+    goHome();
+    setConfigValue("Shop_unlock_by_quest_queue", "3");
+    replaceLineAfterTheFirst({journeyQuest(2, "DefeatEnemy", 5, "ruby", 1500),
+                              journeyQuest(3, "SummonGear", 11), journeyQuest(4, "DefeatEnemy", 5)});
+    const JourneyResult result = play(8);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    EXPECT_TRUE(result.stuck.empty()) << text;
+    EXPECT_TRUE(result.lineFinished) << text;
+    for (const char* feature : {"Shop", "Summon", "SummonGear", "Loadout"})
+        EXPECT_TRUE(unlockedIn(result, feature)) << feature << "\n" << text;
+    const auto gameData = DBHelper::GetGameData();
+    ASSERT_TRUE(gameData && gameData->data);
+    const bool equipped = !gameData->data->GetEquippedEquipment("weapon").value_or("").empty() ||
+                          !gameData->data->GetEquippedEquipment("armor").value_or("").empty();
+    EXPECT_TRUE(equipped) << text;
 }
 
 class FirstHourTest : public JourneyRunTest {

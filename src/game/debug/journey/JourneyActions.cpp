@@ -15,6 +15,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/battle/session/BattleController.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
@@ -205,31 +206,52 @@ bool Player::closePopups(SceneHome& home) {
     }
     if (engine::InputSystem* input = engine::InputSystem::current()) {
         input->push(engine::InputEvent::keyDown(engine::Key::Escape));
-        releaseBack_ = true;
+        afterFrame_.push_back(engine::InputEvent::keyUp(engine::Key::Escape));
     }
     ++backPresses_;
     return true;
 }
 
-bool Player::claimQuest(SceneHome& home) {
-    UIQuestQueue* widget = home.uiQuestQueue.get();
-    if (widget == nullptr || !widget->m_DBQuestQueue || !widget->IsGoalReached()) return false;
-    const std::shared_ptr<DBQuestQueue> row = widget->m_DBQuestQueue;
-    const int32_t progress = widget->current_progress;
-    widget->OnClickClaim();
-    if (widget->m_DBQuestQueue == row) {
-        note(JourneyEventKind::Note, fmt::format("quest {} claim changed nothing", row->index));
-        return true;
+void Player::settleClaim(SceneHome& home) {
+    if (claimTapped_ == 0) return;
+    // The tap went in last tick: the line has moved on (or finished), or the tap did nothing.
+    const int32_t tapped = claimTapped_;
+    claimTapped_ = 0;
+    const UIQuestQueue* widget = home.uiQuestQueue.get();
+    if (widget != nullptr && widget->m_DBQuestQueue && widget->m_DBQuestQueue->index == tapped) {
+        note(JourneyEventKind::Note, fmt::format("quest {} claim tap changed nothing", tapped));
+        return;
     }
     for (JourneyQuest& quest : result_.quests) {
-        if (quest.index != row->index || quest.claimedAt >= 0) continue;
-        quest.claimedAt = now();
-        note(JourneyEventKind::Quest, fmt::format("quest {} {} claimed (waited {})", row->index,
-                                                  QuestQueueUtils::GetQuestQueueDesc(row, progress),
-                                                  JourneyRun::Duration(now() - quest.openedAt)));
+        if (quest.index != tapped || quest.claimedAt >= 0) continue;
+        quest.claimedAt = claimTappedAt_;
+        note(JourneyEventKind::Quest,
+             fmt::format("quest {} {} claimed (waited {})", tapped, quest.shownAtClaim,
+                         JourneyRun::Duration(claimTappedAt_ - quest.openedAt)));
     }
-    recordUnlocks();
-    trackQuest(home);
+}
+
+bool Player::claimQuest(SceneHome& home) {
+    UIQuestQueue* widget = home.uiQuestQueue.get();
+    if (widget == nullptr || !widget->m_DBQuestQueue) return false;
+    const std::shared_ptr<DBQuestQueue> row = widget->m_DBQuestQueue;
+    if (!widget->IsGoalReached()) return false;
+    engine::ui::Button* button = widget->btnClaim.get();
+    if (button == nullptr || !widget->gameObject().activeInHierarchy()) return false;
+    std::string covering;
+    if (!tap(button->gameObject(), covering)) {
+        if (coveredNoted_ != row->index) {
+            coveredNoted_ = row->index;
+            note(JourneyEventKind::Note,
+                 fmt::format("quest {} is complete but its widget is covered by {}", row->index, covering));
+        }
+        return false;
+    }
+    for (JourneyQuest& quest : result_.quests)
+        if (quest.index == row->index)
+            quest.shownAtClaim = QuestQueueUtils::GetQuestQueueDesc(row, widget->current_progress);
+    claimTapped_ = row->index;
+    claimTappedAt_ = now();
     return true;
 }
 

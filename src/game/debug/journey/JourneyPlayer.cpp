@@ -10,6 +10,9 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/database/EnumNames.h"
@@ -21,6 +24,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
+#include "game/tutorial/HandTutorial.h"
 
 namespace journey {
 
@@ -52,13 +56,36 @@ double Player::now() const {
 
 void Player::step() {
     engine_.step(options_.frameSeconds);
-    if (releaseBack_) {
-        releaseBack_ = false;
+    if (!afterFrame_.empty()) {
         if (engine::InputSystem* input = engine::InputSystem::current())
-            input->push(engine::InputEvent::keyUp(engine::Key::Escape));
+            for (engine::InputEvent& event : afterFrame_)
+                input->push(std::move(event));
+        afterFrame_.clear();
     }
     // The device's clock moves with play time, so patrol, refills and daily resets see an hour pass.
     wallClock_->advanceSeconds(options_.frameSeconds);
+}
+
+bool Player::tap(engine::GameObject& target, std::string& covering) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (input == nullptr) return false;
+    engine::ui::UiSystem::prepare();
+    const engine::ui::RectTransform* rect = engine::ui::rectOf(target);
+    if (rect == nullptr) return false;
+    const engine::Vec2 at = rect->screenRect().center();
+    engine::ui::RaycastHit hit;
+    const bool found = engine::ui::Canvas::raycastAll(at, hit);
+    // The pointing hand lies over what it points at and passes its taps on.
+    const bool reaches = found && hit.object != nullptr &&
+                         (hit.object->transform().isChildOf(target.transform()) ||
+                          hit.object->getComponent<HandTutorial>() != nullptr);
+    if (!reaches) {
+        covering = found && hit.object != nullptr ? hit.object->name() : std::string("nothing");
+        return false;
+    }
+    input->push(engine::InputEvent::pointerDown(at));
+    afterFrame_.push_back(engine::InputEvent::pointerUp(at));
+    return true;
 }
 
 void Player::note(JourneyEventKind kind, std::string text) {
@@ -120,6 +147,7 @@ void Player::observeFight(BattleController& battle) {
 }
 
 void Player::tick(SceneHome& home, BattleController& battle) {
+    settleClaim(home);
     recordUnlocks();
     trackQuest(home);
     if (handleTutorial()) return;

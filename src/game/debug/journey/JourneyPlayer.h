@@ -7,7 +7,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/input/InputEvent.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameFeature.h"
 #include "game/database/models/SummonType.h"
@@ -45,6 +48,8 @@ private:
     bool handleTutorial();
     bool closePopups(SceneHome& home);
     bool claimQuest(SceneHome& home);
+    // Records the claim tapped last tick once the line has moved on.
+    void settleClaim(SceneHome& home);
     bool buyUpgrades(SceneHome& home);
     bool summon(SceneHome& home);
     bool equipGear(SceneHome& home);
@@ -66,6 +71,12 @@ private:
     std::set<GameFeature> unlocked_;
     double nextTick_ = 0;
 
+    // A claim tapped and not yet seen through.
+    int32_t claimTapped_ = 0;
+    double claimTappedAt_ = 0;
+    // The quest whose covered widget was noted.
+    int32_t coveredNoted_ = 0;
+
     // The quest open now.
     int32_t questIndex_ = 0;
     double questOpenedAt_ = 0;
@@ -76,12 +87,16 @@ private:
     int64_t fightId_ = -1;
     bool fightEnded_ = true;
 
+    // Taps `target` at its centre as a finger would: down now, up after the next frame. False (nothing
+    // pushed) when it has no rectangle or something else covers its centre; `covering` then names that.
+    bool tap(engine::GameObject& target, std::string& covering);
+    // Input events that follow the next frame (the key or finger going up).
+    std::vector<engine::InputEvent> afterFrame_;
+
     // A popup that did not close on the back key.
     int32_t backPresses_ = 0;
     int32_t backCount_ = 0;  // the popups counted at the last look
     double backGaveUpAt_ = 0;
-    // The back key went down last frame and goes up in the next.
-    bool releaseBack_ = false;
     // A tutorial step on screen since this time.
     std::string tutorialStep_;
     double tutorialSince_ = 0;

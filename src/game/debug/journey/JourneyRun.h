@@ -36,7 +36,8 @@ struct JourneyQuest {
     std::string type;  // the row's quest_type text
     std::string description;
     double openedAt = 0;
-    double claimedAt = -1;  // -1 while open
+    double claimedAt = -1;     // -1 while open
+    std::string shownAtClaim;  // the description with the progress it had when claimed
 };
 
 struct JourneyUnlock {
