@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,24 +130,73 @@ TEST_F(ShortLineTest, AnEnhanceQuestGetsItsGoldAndTheLineIsPlayedToItsEnd) {
     EXPECT_NE(text.find("quest 2 Enhance ATK 10/10 claimed"), std::string::npos) << text;
 }
 
-TEST_F(ShortLineTest, TheShopOpensByItsQuestAndTheBotSummonsAndEquipsGear) {
+// A summon kind opened by a quest: its quest, what opens with it, and where the bot equips what it drew.
+struct SummonCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> config;
+    const char* questType;
+    std::vector<const char*> unlocks;
+    bool (*equipped)(const DBUserProperty& data);
+};
+
+void PrintTo(const SummonCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+bool anyGearEquipped(const DBUserProperty& data) {
+    return !data.GetEquippedEquipment("weapon").value_or("").empty() ||
+           !data.GetEquippedEquipment("armor").value_or("").empty();
+}
+
+template <class Map>
+bool anySlotFilled(const Map& slots) {
+    if (!slots) return false;
+    for (const auto& [slot, name] : *slots)
+        if (name && !name->empty()) return true;
+    return false;
+}
+
+const SummonCase summonCases[] = {
+    {"Gear",
+     {{"Shop_unlock_by_quest_queue", "3"}},
+     "SummonGear",
+     {"Shop", "Summon", "SummonGear", "Loadout"},
+     &anyGearEquipped},
+    {"Skill",
+     {{"Shop_unlock_by_quest_queue", "2"}, {"SummonSkill_unlock_by_quest_queue", "3"}},
+     "SummonSkill",
+     {"SummonSkill", "Skill", "Skill1"},
+     [](const DBUserProperty& data) { return anySlotFilled(data.equiped_skill); }},
+    {"Pet",
+     {{"Shop_unlock_by_quest_queue", "2"}, {"SummonPet_unlock_by_quest_queue", "3"}},
+     "SummonPet",
+     {"SummonPet", "Pet", "Pet1"},
+     [](const DBUserProperty& data) { return anySlotFilled(data.equiped_pet); }},
+};
+
+class SummonLineTest : public ShortLineTest, public ::testing::WithParamInterface<SummonCase> {};
+
+TEST_P(SummonLineTest, TheFeatureOpensByItsQuestAndTheBotSummonsAndEquipsWhatItDrew) {
+    const SummonCase& kind = GetParam();
     goHome();
-    setConfigValue("Shop_unlock_by_quest_queue", "3");
+    for (const auto& [key, value] : kind.config)
+        setConfigValue(key, value);
     replaceLineAfterTheFirst({journeyQuest(2, "DefeatEnemy", 5, "ruby", 1500),
-                              journeyQuest(3, "SummonGear", 11), journeyQuest(4, "DefeatEnemy", 5)});
+                              journeyQuest(3, kind.questType, 11), journeyQuest(4, "DefeatEnemy", 5)});
     const JourneyResult result = play(8);
     const std::string text = printed(result);
     ASSERT_TRUE(result.failure.empty()) << text;
     EXPECT_TRUE(result.stuck.empty()) << text;
     EXPECT_TRUE(result.lineFinished) << text;
-    for (const char* feature : {"Shop", "Summon", "SummonGear", "Loadout"})
+    for (const char* feature : kind.unlocks)
         EXPECT_TRUE(unlockedIn(result, feature)) << feature << "\n" << text;
     const auto gameData = DBHelper::GetGameData();
     ASSERT_TRUE(gameData && gameData->data);
-    const bool equipped = !gameData->data->GetEquippedEquipment("weapon").value_or("").empty() ||
-                          !gameData->data->GetEquippedEquipment("armor").value_or("").empty();
-    EXPECT_TRUE(equipped) << text;
+    EXPECT_TRUE(kind.equipped(*gameData->data)) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SummonLineTest, ::testing::ValuesIn(summonCases),
+                         [](const auto& kindInfo) { return std::string(kindInfo.param.name); });
 
 class FirstHourTest : public JourneyRunTest {
 protected:

@@ -59,6 +59,8 @@ constexpr double kBackRetry = 60;
 constexpr double kShoppingPause = 20;
 constexpr double kPatrolPause = 300;
 constexpr double kDungeonPause = 60;
+// How long a sub-screen the bot opened may take to show what it came for.
+constexpr double kSubScreenWait = 3;
 // Patrol minutes worth a visit.
 constexpr int32_t kPatrolMinutes = 10;
 // Levels bought in one visit of the upgrade list at most.
@@ -338,39 +340,46 @@ bool Player::equipGear(SceneHome& /*home*/) {
     return false;
 }
 
-bool Player::equipLoadout(SceneHome& home) {
+bool Player::equipLoadout(SceneHome& /*home*/) {
+    const auto data = gameData();
+    if (!data || !data->data) return false;
+    const DBUserProperty& progress = *data->data;
     if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Skill) &&
-        EquipmentUtils::GetEmptyEquippedSkillSlot() > 0) {
-        const auto data = gameData();
-        const bool owned =
-            data && data->data && data->data->list_owned_skill && !data->data->list_owned_skill->empty();
-        if (owned) {
-            if (home.m_CurHomeSubScreen != HomeSubScreen::Loadout) home.OnClickLoadOut();
-            if (UILoadoutSkill* skills = UILoadoutSkill::Live()) {
-                for (const auto& model : skills->m_ListSkillModel)
-                    if (model && model->m_Unlocked && !model->m_Equiped) {
-                        skills->OnClickEquipSkill(model);
-                        return true;
-                    }
-            }
+        EquipmentUtils::GetEmptyEquippedSkillSlot() > 0 && progress.list_owned_skill &&
+        !progress.list_owned_skill->empty()) {
+        UILoadoutSkill* skills = UILoadoutSkill::Live();
+        if (skills == nullptr || !skills->gameObject().activeInHierarchy()) {
+            // The skill tab opens a moment after the loadout screen; the next tick finds it.
+            GameFeaturesUtils::GoToFeature(GameFeature::Skill);
+            keepSubScreenUntil_ = now() + kSubScreenWait;
+            return true;
         }
+        for (const auto& model : skills->m_ListSkillModel)
+            if (model && model->m_Unlocked && !model->m_Equiped) {
+                skills->OnClickEquipSkill(model);
+                note(JourneyEventKind::Note, "equip skill " + EnumToString(model->m_NameCode));
+                keepSubScreenUntil_ = 0;
+                return true;
+            }
     }
     if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Pet) &&
-        EquipmentUtils::GetEmptyEquippedPetSlot() > 0) {
-        const auto data = gameData();
-        const bool owned =
-            data && data->data && data->data->list_owned_pet && !data->data->list_owned_pet->empty();
-        if (owned) {
-            home.OnClickPet();
-            if (UIPet* pets = UIPet::Live()) {
-                for (const auto& model : pets->m_ListPetModel)
-                    if (model && model->m_Unlocked && !model->m_Equiped) {
-                        pets->OnClickEquipPet(model);
-                        return true;
-                    }
-            }
+        EquipmentUtils::GetEmptyEquippedPetSlot() > 0 && progress.list_owned_pet &&
+        !progress.list_owned_pet->empty()) {
+        UIPet* pets = UIPet::Live();
+        if (pets == nullptr || !pets->gameObject().activeInHierarchy()) {
+            GameFeaturesUtils::GoToFeature(GameFeature::Pet);
+            keepSubScreenUntil_ = now() + kSubScreenWait;
+            return true;
         }
+        for (const auto& model : pets->m_ListPetModel)
+            if (model && model->m_Unlocked && !model->m_Equiped) {
+                pets->OnClickEquipPet(model);
+                note(JourneyEventKind::Note, "equip pet " + EnumToString(model->m_NameCode));
+                keepSubScreenUntil_ = 0;
+                return true;
+            }
     }
+    keepSubScreenUntil_ = 0;
     return false;
 }
 

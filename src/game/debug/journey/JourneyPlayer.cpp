@@ -152,7 +152,7 @@ void Player::tick(SceneHome& home, BattleController& battle) {
     trackQuest(home);
     if (handleTutorial()) return;
     if (closePopups(home)) return;
-    if (home.m_CurHomeSubScreen != HomeSubScreen::None) {
+    if (home.m_CurHomeSubScreen != HomeSubScreen::None && now() >= keepSubScreenUntil_) {
         home.CloseAllTab();
         return;
     }

@@ -104,6 +104,8 @@ private:
     // Sub-screen actions wait this long after the last one (play seconds), so the home's deferred checks
     // (and tutorials) get their turn.
     double nextShopping_ = 0;
+    // A sub-screen the bot opened stays open until then (its content shows a moment later).
+    double keepSubScreenUntil_ = 0;
     double nextPatrol_ = 0;
     double nextDungeon_ = 0;
 };
