@@ -198,6 +198,57 @@ TEST_P(SummonLineTest, TheFeatureOpensByItsQuestAndTheBotSummonsAndEquipsWhatItD
 INSTANTIATE_TEST_SUITE_P(Kinds, SummonLineTest, ::testing::ValuesIn(summonCases),
                          [](const auto& kindInfo) { return std::string(kindInfo.param.name); });
 
+// A quest played through a feature of its own: the configuration that opens the feature early, the quest
+// and what must have unlocked by the end of the line.
+struct FeatureQuestCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> config;
+    const char* questType;
+    int32_t goal;
+    std::vector<int32_t> values;
+    std::vector<const char*> unlocks;
+};
+
+void PrintTo(const FeatureQuestCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const FeatureQuestCase featureQuestCases[] = {
+    {"BossRaid", {{"BossRaid_unlock_by_quest_queue", "3"}}, "ClearBossRaid", 1, {1}, {"BossRaid", "Dungeon"}},
+    {"GoldRush", {{"GoldRush_unlock_by_quest_queue", "3"}}, "ClearGoldRush", 1, {1}, {"GoldRush"}},
+    {"Graveyard",
+     {{"Graveyard_unlock_by_chapter", "1|1|2"}},
+     "MineTotalGraves",
+     3,
+     {},
+     {"Graveyard", "Castle"}},
+};
+
+class FeatureQuestTest : public ShortLineTest, public ::testing::WithParamInterface<FeatureQuestCase> {};
+
+TEST_P(FeatureQuestTest, TheBotPlaysTheQuestThroughItsFeatureOnceItOpens) {
+    const FeatureQuestCase& kind = GetParam();
+    goHome();
+    for (const auto& [key, value] : kind.config)
+        setConfigValue(key, value);
+    auto quest = journeyQuest(3, kind.questType, kind.goal);
+    if (!kind.values.empty()) {
+        quest->data = QuestQueueConfigData{};
+        quest->data->list_value = kind.values;
+    }
+    replaceLineAfterTheFirst({journeyQuest(2, "DefeatEnemy", 5), quest, journeyQuest(4, "DefeatEnemy", 5)});
+    const JourneyResult result = play(12);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    EXPECT_TRUE(result.stuck.empty()) << text;
+    EXPECT_TRUE(result.lineFinished) << text;
+    for (const char* feature : kind.unlocks)
+        EXPECT_TRUE(unlockedIn(result, feature)) << feature << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FeatureQuestTest, ::testing::ValuesIn(featureQuestCases),
+                         [](const auto& kindInfo) { return std::string(kindInfo.param.name); });
+
 class FirstHourTest : public JourneyRunTest {
 protected:
     FirstHourTest() : JourneyRunTest(4) {}

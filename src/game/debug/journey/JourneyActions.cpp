@@ -17,6 +17,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/battle/session/BattleController.h"
+#include "game/castle/graveyard/GraveyardBoard.h"
+#include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/EnumNames.h"
@@ -59,8 +61,7 @@ constexpr double kBackRetry = 60;
 constexpr double kShoppingPause = 20;
 constexpr double kPatrolPause = 300;
 constexpr double kDungeonPause = 60;
-// How long a sub-screen the bot opened may take to show what it came for.
-constexpr double kSubScreenWait = 3;
+constexpr double kGraveyardPause = 60;
 // Patrol minutes worth a visit.
 constexpr int32_t kPatrolMinutes = 10;
 // Levels bought in one visit of the upgrade list at most.
@@ -351,14 +352,13 @@ bool Player::equipLoadout(SceneHome& /*home*/) {
         if (skills == nullptr || !skills->gameObject().activeInHierarchy()) {
             // The skill tab opens a moment after the loadout screen; the next tick finds it.
             GameFeaturesUtils::GoToFeature(GameFeature::Skill);
-            keepSubScreenUntil_ = now() + kSubScreenWait;
+            keepWorking(&Player::equipLoadout);
             return true;
         }
         for (const auto& model : skills->m_ListSkillModel)
             if (model && model->m_Unlocked && !model->m_Equiped) {
                 skills->OnClickEquipSkill(model);
                 note(JourneyEventKind::Note, "equip skill " + EnumToString(model->m_NameCode));
-                keepSubScreenUntil_ = 0;
                 return true;
             }
     }
@@ -368,18 +368,16 @@ bool Player::equipLoadout(SceneHome& /*home*/) {
         UIPet* pets = UIPet::Live();
         if (pets == nullptr || !pets->gameObject().activeInHierarchy()) {
             GameFeaturesUtils::GoToFeature(GameFeature::Pet);
-            keepSubScreenUntil_ = now() + kSubScreenWait;
+            keepWorking(&Player::equipLoadout);
             return true;
         }
         for (const auto& model : pets->m_ListPetModel)
             if (model && model->m_Unlocked && !model->m_Equiped) {
                 pets->OnClickEquipPet(model);
                 note(JourneyEventKind::Note, "equip pet " + EnumToString(model->m_NameCode));
-                keepSubScreenUntil_ = 0;
                 return true;
             }
     }
-    keepSubScreenUntil_ = 0;
     return false;
 }
 
@@ -407,12 +405,12 @@ bool Player::enterDungeon(SceneHome& home, BattleController& battle) {
     for (const GameMode mode : modes) {
         const GameFeature feature =
             mode == GameMode::BossRaid ? GameFeature::BossRaid : GameFeature::GoldRush;
-        if (!GameFeaturesUtils::IsUnlockedFeature(feature) || DBHelper::GetKey(EnumToString(mode)) < 1)
-            continue;
+        if (!GameFeaturesUtils::IsUnlockedFeature(feature)) continue;
+        // The hub refills the day's keys when it shows.
         nextDungeon_ = now() + kDungeonPause;
-        home.OnClickDungeon();
+        if (home.m_CurHomeSubScreen != HomeSubScreen::Dungeon) home.OnClickDungeon();
         UIDungeon* hub = UIDungeon::Live();
-        if (hub == nullptr) return true;
+        if (hub == nullptr || DBHelper::GetKey(EnumToString(mode)) < 1) continue;
         hub->OnClickEnter(mode);
         const int32_t level =
             mode == GameMode::BossRaid ? DBHelper::GetBossRaidBestLevel() : DBHelper::GetGoldRushBestLevel();
@@ -424,11 +422,59 @@ bool Player::enterDungeon(SceneHome& home, BattleController& battle) {
         note(JourneyEventKind::Note, fmt::format("enter {} level {}", EnumToString(mode), level));
         return true;
     }
-    return false;
+    return home.m_CurHomeSubScreen == HomeSubScreen::Dungeon;
 }
 
-bool Player::mineGraves(SceneHome& /*home*/) {
-    return false;
+bool Player::mineGraves(SceneHome& home) {
+    if (!askedFor(home, QuestQueueType::MineTotalGraves) ||
+        !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Graveyard))
+        return false;
+    const auto data = gameData();
+    if (!data || !data->data) return false;
+    PopupCastleGraveyard* popup = PopupCastleGraveyard::Instance();
+    if (popup == nullptr || !popup->gameObject().activeInHierarchy()) {
+        // The popup counts the shovels refilled meanwhile when it opens.
+        if (now() < nextGraveyard_) return false;
+        nextGraveyard_ = now() + kGraveyardPause;
+        GameFeaturesUtils::GoToFeature(GameFeature::Graveyard);
+        keepWorking(&Player::mineGraves);
+        return true;
+    }
+    GraveyardBoard* rules = popup->Rules();
+    const std::shared_ptr<CastleGraveyardData> floor = GraveyardBoard::data();
+    if (rules == nullptr || !floor || !floor->board_data || rules->IS_ACTIVE_ITEM) {
+        keepWorking(&Player::mineGraves);
+        return true;
+    }
+    // An uncovered monster takes the sword; an uncovered gate leads on once nothing else is covered; else
+    // the shovel digs the first covered grave.
+    int32_t monster = -1, gate = -1, grave = -1;
+    const auto& cells = *floor->board_data;
+    for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
+        const auto& cell = cells[static_cast<size_t>(i)];
+        if (!cell) continue;
+        if (!cell->is_dig) {
+            if (grave < 0) grave = i;
+        } else if (cell->type() == CastleGraveyardItemType::Enemy) {
+            monster = i;
+        } else if (cell->type() == CastleGraveyardItemType::Gate) {
+            gate = i;
+        }
+    }
+    int32_t target = -1;
+    if (monster >= 0 && data->data->graveyard_sword > 0) {
+        popup->SetActiveItem(CastleGraveyardItemType::Sword);
+        target = monster;
+    } else if (grave >= 0 && data->data->graveyard_shovel > 0) {
+        popup->SetActiveItem(CastleGraveyardItemType::Shovel);
+        target = grave;
+    } else if (gate >= 0) {
+        target = gate;
+    }
+    if (target < 0) return false;
+    rules->OnClickItem(target);
+    keepWorking(&Player::mineGraves);
+    return true;
 }
 
 bool Player::research(SceneHome& /*home*/) {

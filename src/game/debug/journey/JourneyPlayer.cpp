@@ -32,6 +32,8 @@ namespace {
 
 // Longest wait for the splash to hand over to the home fight.
 constexpr double kHomeTimeout = 300;
+// Longest stretch one action may keep its sub-screen or popup open.
+constexpr double kWorkingLimit = 120;
 
 // Every feature, in member order, for the unlock scan.
 std::vector<GameFeature> allFeatures() {
@@ -151,13 +153,20 @@ void Player::tick(SceneHome& home, BattleController& battle) {
     recordUnlocks();
     trackQuest(home);
     if (handleTutorial()) return;
+    if (working_ != nullptr) {
+        bool (Player::*action)(SceneHome&) = working_;
+        working_ = nullptr;
+        if (now() < workingUntil_ && (this->*action)(home)) return;
+        stopWorking();
+    }
     if (closePopups(home)) return;
-    if (home.m_CurHomeSubScreen != HomeSubScreen::None && now() >= keepSubScreenUntil_) {
+    if (home.m_CurHomeSubScreen != HomeSubScreen::None) {
         home.CloseAllTab();
         return;
     }
     if (claimQuest(home)) return;
-    if (buyUpgrades(home)) return;
+    // The upgrade rows sit on the home screen itself: buying opens nothing, so the tick goes on.
+    buyUpgrades(home);
     if (summon(home)) return;
     if (equipGear(home)) return;
     if (equipLoadout(home)) return;
@@ -165,6 +174,16 @@ void Player::tick(SceneHome& home, BattleController& battle) {
     if (enterDungeon(home, battle)) return;
     if (mineGraves(home)) return;
     research(home);
+}
+
+void Player::keepWorking(bool (Player::*action)(SceneHome&)) {
+    if (working_ != action) workingUntil_ = now() + kWorkingLimit;
+    working_ = action;
+}
+
+void Player::stopWorking() {
+    working_ = nullptr;
+    workingUntil_ = 0;
 }
 
 void Player::recordUnlocks() {

@@ -104,10 +104,15 @@ private:
     // Sub-screen actions wait this long after the last one (play seconds), so the home's deferred checks
     // (and tutorials) get their turn.
     double nextShopping_ = 0;
-    // A sub-screen the bot opened stays open until then (its content shows a moment later).
-    double keepSubScreenUntil_ = 0;
+    // The action working in a sub-screen or popup it opened: until `workingUntil_` the next ticks go
+    // straight back to it (no back key, no closing of tabs), as long as it keeps asking for more time.
+    bool (Player::*working_)(SceneHome&) = nullptr;
+    double workingUntil_ = 0;
+    void keepWorking(bool (Player::*action)(SceneHome&));
+    void stopWorking();
     double nextPatrol_ = 0;
     double nextDungeon_ = 0;
+    double nextGraveyard_ = 0;
 };
 
 }  // namespace journey
