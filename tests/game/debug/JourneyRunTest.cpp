@@ -249,6 +249,20 @@ TEST_P(FeatureQuestTest, TheBotPlaysTheQuestThroughItsFeatureOnceItOpens) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FeatureQuestTest, ::testing::ValuesIn(featureQuestCases),
                          [](const auto& kindInfo) { return std::string(kindInfo.param.name); });
 
+TEST_F(ShortLineTest, ResearchOpensFromTheGraveyardWithItsMaterialAndTheBotFinishesOne) {
+    goHome();
+    setConfigValue("Graveyard_unlock_by_chapter", "1|1|2");
+    replaceLineAfterTheFirst({journeyQuest(2, "DefeatEnemy", 5, "research_material", 500),
+                              journeyQuest(3, "MineTotalGraves", 1), journeyQuest(4, "ResearchUpgrade", 1),
+                              journeyQuest(5, "DefeatEnemy", 5)});
+    const JourneyResult result = play(20);
+    const std::string text = printed(result);
+    ASSERT_TRUE(result.failure.empty()) << text;
+    EXPECT_TRUE(result.stuck.empty()) << text;
+    EXPECT_TRUE(result.lineFinished) << text;
+    EXPECT_TRUE(unlockedIn(result, "Research")) << text;
+}
+
 class FirstHourTest : public JourneyRunTest {
 protected:
     FirstHourTest() : JourneyRunTest(4) {}

@@ -19,6 +19,8 @@
 #include "game/battle/session/BattleController.h"
 #include "game/castle/graveyard/GraveyardBoard.h"
 #include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
+#include "game/castle/screens/PopupCastleResearch.h"
+#include "game/castle/screens/ResearchItem.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/EnumNames.h"
@@ -62,6 +64,7 @@ constexpr double kShoppingPause = 20;
 constexpr double kPatrolPause = 300;
 constexpr double kDungeonPause = 60;
 constexpr double kGraveyardPause = 60;
+constexpr double kResearchPause = 60;
 // Patrol minutes worth a visit.
 constexpr int32_t kPatrolMinutes = 10;
 // Levels bought in one visit of the upgrade list at most.
@@ -228,10 +231,12 @@ void Player::settleClaim(SceneHome& home) {
     for (JourneyQuest& quest : result_.quests) {
         if (quest.index != tapped || quest.claimedAt >= 0) continue;
         quest.claimedAt = claimTappedAt_;
-        note(JourneyEventKind::Quest,
-             fmt::format("quest {} {} claimed (waited {})", tapped, quest.shownAtClaim,
-                         JourneyRun::Duration(claimTappedAt_ - quest.openedAt)));
+        result_.events.push_back({claimTappedAt_, JourneyEventKind::Quest,
+                                  fmt::format("quest {} {} claimed (waited {})", tapped, quest.shownAtClaim,
+                                              JourneyRun::Duration(claimTappedAt_ - quest.openedAt))});
     }
+    // The next quest became current with the tap.
+    nextOpenedAt_ = claimTappedAt_;
 }
 
 bool Player::claimQuest(SceneHome& home) {
@@ -477,7 +482,45 @@ bool Player::mineGraves(SceneHome& home) {
     return true;
 }
 
-bool Player::research(SceneHome& /*home*/) {
+bool Player::research(SceneHome& home) {
+    if (!askedFor(home, QuestQueueType::ResearchUpgrade) ||
+        !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Research))
+        return false;
+    PopupCastleResearch* popup = PopupCastleResearch::Instance();
+    if (popup == nullptr || !popup->gameObject().activeInHierarchy()) {
+        // The popup finishes a research whose time is up when it shows.
+        if (now() < nextResearch_) return false;
+        nextResearch_ = now() + kResearchPause;
+        GameFeaturesUtils::GoToFeature(GameFeature::Research);
+        keepWorking(&Player::research);
+        return true;
+    }
+    const auto data = gameData();
+    if (!data || !data->data) return false;
+    if (const auto& running = data->data->researching_perk) {
+        // The running research's detail finishes it once its time is up.
+        const std::string type = running->type.value_or("");
+        for (int32_t i = 0; i < static_cast<int32_t>(popup->listResearchItem.size()); ++i) {
+            const ResearchItem* item = popup->listResearchItem[static_cast<size_t>(i)].get();
+            if (item == nullptr || item->TypeName() != type) continue;
+            popup->OnSelectResearch(i);
+            popup->UpdateUI();
+            if (!data->data->researching_perk)
+                note(JourneyEventKind::Note, fmt::format("research {} done", type));
+            break;
+        }
+        return false;
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(popup->listResearchItem.size()); ++i) {
+        const ResearchItem* item = popup->listResearchItem[static_cast<size_t>(i)].get();
+        if (item == nullptr || !item->CanResearch()) continue;
+        popup->OnSelectResearch(i);
+        if (data->data->research_material < popup->enhance_price) continue;
+        popup->OnClickEnhance();
+        if (data->data->researching_perk)
+            note(JourneyEventKind::Note, fmt::format("research {} started", item->TypeName()));
+        return false;
+    }
     return false;
 }
 

@@ -202,14 +202,15 @@ void Player::trackQuest(SceneHome& home) {
     if (!row) return;
     if (row->index != questIndex_) {
         questIndex_ = row->index;
-        questOpenedAt_ = now();
+        questOpenedAt_ = nextOpenedAt_ >= 0 ? nextOpenedAt_ : now();
+        nextOpenedAt_ = -1;
         questStuckReported_ = false;
         questForeverReported_ = false;
         JourneyQuest quest;
         quest.index = row->index;
         quest.type = row->quest_type.value_or("");
         quest.description = QuestQueueUtils::GetQuestQueueDesc(row, 0);
-        quest.openedAt = now();
+        quest.openedAt = questOpenedAt_;
         result_.quests.push_back(std::move(quest));
     }
     if (!widget->IsGoalReached()) checkStuck(row, widget->current_progress);
@@ -248,6 +249,8 @@ std::shared_ptr<DBQuestQueue> Player::askedFor(SceneHome& home, QuestQueueType t
 
 void Player::finish() {
     result_.playSeconds = now();
+    std::stable_sort(result_.events.begin(), result_.events.end(),
+                     [](const JourneyEvent& a, const JourneyEvent& b) { return a.at < b.at; });
     const auto gameData = DBHelper::GetGameData();
     if (gameData) {
         result_.gold = gameData->gold;

@@ -77,6 +77,9 @@ private:
     // The quest whose covered widget was noted.
     int32_t coveredNoted_ = 0;
 
+    // When the quest after a settled claim became current; -1 when none waits to be seen.
+    double nextOpenedAt_ = -1;
+
     // The quest open now.
     int32_t questIndex_ = 0;
     double questOpenedAt_ = 0;
@@ -113,6 +116,7 @@ private:
     double nextPatrol_ = 0;
     double nextDungeon_ = 0;
     double nextGraveyard_ = 0;
+    double nextResearch_ = 0;
 };
 
 }  // namespace journey
