@@ -65,8 +65,8 @@ constexpr double kPatrolPause = 300;
 constexpr double kDungeonPause = 60;
 constexpr double kGraveyardPause = 60;
 constexpr double kResearchPause = 60;
-// Patrol minutes worth a visit.
-constexpr int32_t kPatrolMinutes = 10;
+// Patrol minutes from which a patrol can be collected.
+constexpr int32_t kPatrolMinutes = 15;
 // Levels bought in one visit of the upgrade list at most.
 constexpr int32_t kUpgradesPerTick = 500;
 

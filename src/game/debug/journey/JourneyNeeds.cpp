@@ -76,7 +76,9 @@ std::string closedBecause(GameFeature feature, bool& forever) {
         return fmt::format("{} needs the {}, {}", name(feature), name(gate.parent), parentWhy);
     }
     if (gate.questIndex > 0) {
-        if (currentIndex() < gate.questIndex) forever = true;
+        if (currentIndex() >= gate.questIndex)
+            return fmt::format("due at quest {} but not unlocked yet", gate.questIndex);
+        forever = true;
         return fmt::format("unlocked at quest {}", gate.questIndex);
     }
     if (openedByChapter(feature)) {
