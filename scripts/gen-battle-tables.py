@@ -349,10 +349,12 @@ HERO_WEAPONS = [  # name code, name, class, damage, rate, range, bullet speed
 ]
 
 
-# Chapter scales over the play order s = 0 .. 99: enemy health and attack grow by a fixed share per
-# chapter, faster than the gold-stat upgrades that the gold of a chapter buys, so that from about the fifteenth
-# chapter upgrades alone no longer keep up. The tenth chapter of a level has a stronger boss.
-HP_GROWTH, ATK_GROWTH, GOLD_GROWTH = 0.3, 0.2, 0.05
+# Chapter scales over the play order s = 0 .. 99. A hero who spends the gold of each chapter on gold stats,
+# cheapest first, gains about the same attack and health per chapter (roughly ATK 60 + 23 s, HP 270 + 30 s
+# without gear), so enemy health follows his attack and enemy attack his health, both linearly; attack rises
+# by a further 2 % of its base per chapter, so the story keeps getting harder. Exponential scales outrun him
+# within a few levels. The tenth chapter of a level has a stronger boss.
+HP_GROWTH, ATK_GROWTH, ATK_HARDER, GOLD_GROWTH = 0.38, 0.12, 0.02, 0.05
 LAST_CHAPTER_BOSS_HP, LAST_CHAPTER_BOSS_ATK = 1.4, 1.2
 
 
@@ -361,8 +363,8 @@ def chapter_rows():
     for level in range(1, 11):
         for chapter in range(1, 11):
             step = (level - 1) * 10 + (chapter - 1)
-            hp = (1 + HP_GROWTH) ** step
-            atk = (1 + ATK_GROWTH) ** step
+            hp = 1 + HP_GROWTH * step
+            atk = (1 + ATK_GROWTH * step) * (1 + ATK_HARDER * step)
             rows.append({
                 "id": len(rows) + 1, "version": "1", "index": len(rows) + 1, "world": "1", "level": level,
                 "name_code": "1_%d_%d" % (level, chapter),

@@ -331,6 +331,18 @@ GEAR_BASE = {"weapon": 12, "helmet": 6, "gloves": 5, "armor": 40, "belt": 20, "b
 RARITY_FIELDS = ["common", "uncommon", "rare", "epic", "legendary", "mythical"]
 
 
+# What name-code gear adds to the hero (fractions of attack for weapons, of health for armors; belts add
+# nothing): every owned piece its owned effect, the piece equipped in its type also the equipped effect of
+# its rank (1 for Common and UnCommon, 2 for Rare and Epic, 3 for Legendary and Mythic). Over "level" and
+# "rarity"; each piece of a fusion line is worth more than the one before at the same level.
+GEAR_EFFECTS = [
+    ("gear_owned_effect", "0.005*level*(1+rarity)"),
+    ("gear_equipped_effect_1", "0.1*(1+rarity)+0.02*(level-1)"),
+    ("gear_equipped_effect_2", "0.15*(1+rarity)+0.03*(level-1)"),
+    ("gear_equipped_effect_3", "0.2*(1+rarity)+0.05*(level-1)"),
+]
+
+
 def gear():
     pieces = []
     for t in GEAR_TYPES:
@@ -487,21 +499,111 @@ def event_achievements():
     return rows
 
 
+# The main quest line. The shop (with the gear summon) opens at quest 12, the skill summon at 25, the pet
+# summon at 36, the boss raid (with the dungeon hub) at 43 and the gold rush at 44 (DBGameConfig
+# "<Feature>_unlock_by_quest_queue"), so a quest asks for a summon or a dungeon only from that index on.
+# Chapter features open with a story clear (graveyard 1-3-9, fallen warrior 1-7-4, tyrant dragon 1-9-10;
+# research once the graveyard is open and 200 souls are held), so their quests follow the clear that opens
+# them. Chapters are asked in play order. The first 44 quests go to chapter 1-2-8, about an hour for a new
+# player: short goals between the chapters, where a fight lasts about a minute, and kill counts about those
+# of the fights between two chapter quests (17 to 29 enemies a chapter there). Upgrade quests ask for the six
+# stats of the gold upgrade panel only (it has no double- or triple-shot row), with rising levels.
+# Rubies: an 11-pull costs 500 ("summon_11_price"), and the quests before each summon quest pay at least
+# that much since the last one. Keys come after the hub's first opening of the day has topped every mode
+# up, so they add to that day's keys.
+def chapter(level, number):
+    return [1, level, number]
+
+
+QUEST_LINE = [
+    # Level 1-1: the first fights, the gold upgrades, the first chapters.
+    ("DefeatEnemy", 10, None, [reward("gold", 150)]),
+    ("EnhanceATK", 3, None, [reward("gold", 200)]),
+    ("TryNormal", 1, chapter(1, 2), [reward("ruby", 30)]),
+    ("EnhanceHP", 3, None, [reward("gold", 250)]),
+    ("ClearChapter", 1, chapter(1, 3), [reward("ruby", 40)]),
+    ("DefeatEnemy", 30, None, [reward("gold", 300)]),
+    ("EnhanceATK", 6, None, [reward("ruby", 40)]),
+    ("ClearChapter", 1, chapter(1, 5), [reward("ruby", 50)]),
+    ("EnhanceHPReco", 3, None, [reward("gold", 400)]),
+    ("ClearChapter", 1, chapter(1, 7), [reward("ruby", 60)]),
+    ("EnhanceHP", 6, None, [reward("ruby", 300)]),
+    # 12: the shop opens.
+    ("SummonGear", 11, None, [reward("gold", 500)]),
+    ("ClearChapter", 1, chapter(1, 9), [reward("ruby", 50)]),
+    ("EnhanceASPD", 3, None, [reward("gold", 600)]),
+    ("TryNormal", 1, chapter(1, 10), [reward("ruby", 40)]),
+    ("ClearChapter", 1, chapter(1, 10), [reward("ruby", 80), reward("hero_material", 5)]),
+    ("EnhanceATK", 12, None, [reward("gold", 800)]),
+    ("DefeatEnemy", 40, None, [reward("ruby", 50)]),
+    ("ClearChapter", 1, chapter(2, 2), [reward("gold", 1000)]),
+    ("EnhanceCriticalHitChance", 3, None, [reward("ruby", 50)]),
+    ("EnhanceHP", 12, None, [reward("gold", 1000)]),
+    ("ClearChapter", 1, chapter(2, 4), [reward("ruby", 60)]),
+    ("EnhanceCriticalHitDamage", 3, None, [reward("gold", 1200)]),
+    ("DefeatEnemy", 50, None, [reward("ruby", 200)]),
+    # 25: the skill summon opens.
+    ("SummonSkill", 11, None, [reward("gold", 1200)]),
+    ("ClearChapter", 1, chapter(2, 5), [reward("ruby", 60)]),
+    ("EnhanceATK", 20, None, [reward("gold", 1500)]),
+    ("EnhanceHPReco", 8, None, [reward("ruby", 50)]),
+    ("DefeatEnemy", 60, None, [reward("gold", 1500)]),
+    ("ClearChapter", 1, chapter(2, 6), [reward("ruby", 80)]),
+    ("EnhanceASPD", 8, None, [reward("gold", 1800)]),
+    ("EnhanceHP", 20, None, [reward("ruby", 60)]),
+    ("TryNormal", 1, chapter(2, 7), [reward("ruby", 50)]),
+    ("EnhanceCriticalHitChance", 8, None, [reward("gold", 2000)]),
+    ("ClearChapter", 1, chapter(2, 7), [reward("ruby", 250)]),
+    # 36: the pet summon opens.
+    ("SummonPet", 11, None, [reward("gold", 2000)]),
+    ("EnhanceATK", 30, None, [reward("ruby", 60)]),
+    ("DefeatEnemy", 80, None, [reward("gold", 2500)]),
+    ("ClearChapter", 1, chapter(2, 8), [reward("ruby", 80)]),
+    ("EnhanceCriticalHitDamage", 10, None, [reward("gold", 2500)]),
+    ("EnhanceHP", 30, None, [reward("ruby", 80)]),
+    ("DefeatEnemy", 100, None, [reward("ruby", 100), reward("gold", 2000)]),
+    # 43: the boss raid and the dungeon hub open; 44: the gold rush.
+    ("ClearBossRaid", 1, [1], [reward("key", 2, "GoldRush"), reward("ruby", 50)]),
+    ("ClearGoldRush", 1, [1], [reward("key", 2, "BossRaid"), reward("gold", 3000)]),
+    # The rest of world 1, with the castle and the later dungeons on the way.
+    ("ClearChapter", 1, chapter(2, 10), [reward("ruby", 100), reward("hero_material", 5)]),
+    ("SummonGear", 22, None, [reward("gold", 3000)]),
+    ("ClearBossRaid", 1, [2], [reward("ruby", 80)]),
+    # The graveyard opens; its souls let the graveyard screen open the research at once (200 needed) and pay
+    # the first research level (100).
+    ("ClearChapter", 1, chapter(3, 9), [reward("research_material", 300), reward("ruby", 100)]),
+    ("MineTotalGraves", 20, None, [reward("graveyard_shovel", 10), reward("ruby", 50)]),
+    ("ResearchUpgrade", 1, None, [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(4, 10), [reward("ruby", 150), reward("hero_material", 10)]),
+    ("SummonSkill", 22, None, [reward("gold", 5000)]),
+    ("ClearChapter", 1, chapter(5, 10), [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(6, 10), [reward("ruby", 200)]),
+    ("ClearChapter", 1, chapter(7, 4), [reward("key", 2, "FallenWarrior"), reward("ruby", 100)]),
+    ("ClearFallenWarrior", 1, [1], [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(8, 10), [reward("ruby", 200)]),
+    ("ClearChapter", 1, chapter(9, 10), [reward("key", 2, "TyrantDragon"), reward("ruby", 200)]),
+    ("TryTyrantDragon", 1, None, [reward("ruby", 200)]),
+    ("ClearChapter", 1, chapter(10, 10), [reward("ruby", 500), reward("hero_material", 20)]),
+]
+
+
+# The castle (with the graveyard) and the fallen warrior open by a story clear, but their lock notices name a
+# quest ("<Feature>_unlock_by_quest_queue"): the quest of the line that asks for that clear.
+CHAPTER_FEATURE_QUESTS = {"Castle": chapter(3, 9), "FallenWarrior": chapter(7, 4)}
+
+
+def chapter_feature_quests():
+    pairs = []
+    for feature, wanted in CHAPTER_FEATURE_QUESTS.items():
+        index = next(i for i, (kind, _, params, _) in enumerate(QUEST_LINE, 1)
+                     if kind == "ClearChapter" and params == wanted)
+        pairs.append((feature + "_unlock_by_quest_queue", str(index)))
+    return pairs
+
+
 def quest_queue():
-    steps = [
-        ("DefeatEnemy", 20, None, [reward("gold", 200)]),
-        ("EnhanceATK", 3, None, [reward("gold", 300)]),
-        ("TryNormal", 1, [1, 1, 2], [reward("ruby", 10)]),
-        ("EnhanceHP", 3, None, [reward("gold", 400)]),
-        ("ClearChapter", 1, [1, 1, 5], [reward("gold", 500)]),
-        ("SummonGear", 1, None, [reward("ruby", 20)]),
-        ("EnhanceHeroLevel", 5, None, [reward("hero_material", 10)]),
-        ("ClearChapter", 1, [1, 1, 10], [reward("ruby", 30)]),
-        ("DefeatEnemy", 200, None, [reward("gold", 1000)]),
-        ("ClearChapter", 1, [1, 2, 10], [reward("ruby", 50)]),
-    ]
     rows = []
-    for index, (kind, goal, params, rewards) in enumerate(steps, 1):
+    for index, (kind, goal, params, rewards) in enumerate(QUEST_LINE, 1):
         rows.append({"index": index, "name_code": "quest_%d" % index, "version": "1", "quest_type": kind,
                      "goal": goal, "reward": rewards, "data": {"list_value": params} if params else None})
     return numbered(rows)
@@ -917,6 +1019,7 @@ def main():
     write("DBEquipment", pieces)
     write("DBEquipmentStat", stats)
     write("DBEquipmentUpgrade", upgrades)
+    add_missing_game_config(GEAR_EFFECTS)
     kinds, costs = gloves()
     write("DBGloves", kinds)
     write("DBGlovesUpgrade", costs)
@@ -927,6 +1030,7 @@ def main():
     write("DBChallengeMode", challenge_modes())
     write("DBEvent", events())
     write("DBQuestQueue", quest_queue())
+    add_missing_game_config(chapter_feature_quests())
     tuts, steps = tutorials()
     write("DBTutorial", tuts)
     write("DBTutorialAction", steps)

@@ -2,7 +2,7 @@
 """Writes the texts of the gear list popups, their reveals and the per-item gear screens into assets/Data/quillmere_language.json.
 
 The gear popups read a gear's name in the category "Equipment" keyed by its name code (the rows of
-assets/db/DBEquipment.json), and their captions in "Default"; without a text they would show the code or
+assets/db/DBEquipment.json) and its description keyed by the name code and "_desc", and their captions in "Default"; without a text they would show the code or
 the built-in English. A text already in the file is kept. Edit here, run `python3 scripts/gen-gear-texts.py`,
 commit both.
 """
@@ -48,14 +48,27 @@ CAPTIONS = {
 }
 
 
+# The gear detail popup describes a gear by the text "<name code>_desc": its rarity, kind and rank.
+RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"]
+
+
 def words(code):
     return " ".join(word.capitalize() for word in code.split("_"))
+
+
+def description(row):
+    rarity = row.get("rarity")
+    named = RARITIES[rarity] if isinstance(rarity, int) and 0 <= rarity < len(RARITIES) else ""
+    article = "An" if named[:1] in "AEIOU" and named else "A"
+    kind = row.get("type", "gear")
+    return " ".join(part for part in (article, named, kind) if part) + f" of rank {row.get('rank', 1)}."
 
 
 def main():
     with open(GEAR, encoding="utf-8") as f:
         rows = json.load(f)
     names = {row["name_code"]: words(row["name_code"]) for row in rows if row.get("name_code")}
+    names.update({row["name_code"] + "_desc": description(row) for row in rows if row.get("name_code")})
     add_missing_english({"Equipment": names, "Default": CAPTIONS})
 
 

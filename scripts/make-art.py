@@ -68,9 +68,14 @@ SPRITES += [
                  "bp_token"]
 ]
 SPRITES += ["Images/Arena/arena_token", "Images/Arena/arena_ticket"]
+# The keys of the dungeon modes, as reward icons ("Images/UI/key_" + the mode's name).
+DUNGEON_KEY_COLOURS = {"BossRaid": COLOURS["red"], "GoldRush": COLOURS["yellow"], "FallenWarrior": COLOURS["purple"],
+                       "TyrantDragon": COLOURS["orange"], "DungeonChallengeBalrog": COLOURS["emerald"]}
+SPRITES += [f"Images/UI/key_{mode}" for mode in DUNGEON_KEY_COLOURS]
 # The season event's wheel of fortune and the icon of its random gear slot.
 SPRITES += ["Images/UI/SeasonEvent/wheel", "Images/Equipment/random_equipment"]
-SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR]
+# The kind marks of shards: the gear types, and pets and skills.
+SPRITES += [f"Images/UI/EquipmentType/MiniIcon/icon_{kind}" for kind in GEAR + ["pet", "skill"]]
 SPRITES += [f"Images/UI/HeroFrame/Frame_{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Rarity_letter/{rarity}" for rarity in RARITIES]
 SPRITES += [f"Images/UI/Common/Item_Box/itembox_{box}" for box in BOXES]
@@ -218,6 +223,21 @@ MASTERY_LOOK = {"ATK": "⚔️", "HP": "❤️", "GoldObtain": "🪙", "SkillDmg
                 "CompanionASPD": "🐾", "EVA": "💨", "AbsenceReward": "💤", "BattleTimeLimit": "⏳", "MoveSpeed": "👟",
                 "SkillChanceHeal": "💗", "Range": "🔭", "ASPD": "⏩", "BaseATK": "🗡️"}
 SPRITES += [f"Images/UI/Mastery/MasteryIcon/mastery_{boost}" for boost in MASTERY_LOOK]
+
+# The gear pictures, one per shipped gear row and gloves kind, where the gear screens and the reward icons
+# look them up ("Images/UI/Gear/<type>/<name code>"): the type's emoji tinted by the rarity, with a badge
+# that tells the pieces of one type apart (the tier of the fusion line; for gloves, the skill they boost).
+GEAR_EMOJI = {"weapon": "🗡️", "helmet": "🪖", "gloves": "🧤", "armor": "🛡️", "belt": "🎗️", "boots": "🥾"}
+GEAR_TIER_BADGES = ["🪵", "🔩", "🏰", "🔮", "🐉", "⭐"]
+GLOVES_SKILL_BADGES = {"axe": "🪓", "magic_coin": "🪙", "magic_ball": "🔮", "fury": "💢"}
+GEAR_LOOK = {}
+for row in rows("DBEquipment"):
+    GEAR_LOOK[f"Images/UI/Gear/{row['type']}/{row['name_code']}"] = (
+        row["type"], row["rarity"], GEAR_TIER_BADGES[min(row["rarity"], len(GEAR_TIER_BADGES) - 1)])
+for row in rows("DBGloves"):
+    GEAR_LOOK[f"Images/UI/Gear/gloves/{row['namecode']}"] = (
+        "gloves", row["rarity"], GLOVES_SKILL_BADGES.get(row["skill_name"], "✨"))
+SPRITES += sorted(GEAR_LOOK)
 
 # ---------------------------------------------------------------------------------------------------------
 # Drawing.
@@ -990,6 +1010,18 @@ def alchemy_fragment(path: str) -> Image.Image:
     return on_tile(char, colour)
 
 
+def gear_picture(path: str) -> Image.Image:
+    if path not in GEAR_LOOK:
+        raise SystemExit(f"make-art: no gear row names {path}")
+    kind, rarity, badge = GEAR_LOOK[path]
+    colour = RARITY_COLOURS[max(0, min(rarity, len(RARITY_COLOURS) - 1))]
+    out = Image.new("RGBA", (ICON, ICON), (0, 0, 0, 0))
+    out.alpha_composite(tinted(emoji(GEAR_EMOJI[kind], 108), colour, 0.3), (4, 0))
+    out.alpha_composite(disc(56, colour), (ICON - 58, ICON - 58))
+    out.alpha_composite(emoji(badge, 40), (ICON - 50, ICON - 50))
+    return out
+
+
 def icon(path: str) -> Image.Image:
     name = path.rsplit("/", 1)[1]
     return emoji(ICON_LOOK.get(path) or keyword_emoji(name.replace("icFeature_", "").replace("icon_", "")), ICON)
@@ -1296,6 +1328,8 @@ FAMILIES = [
     (r"^Images/UI/Splash$", lambda p: map_layer("LevelDesign/Map/Map1/sky")),
     (r"^Images/Pyrewisp/Element/element_", element),
     (r"^Images/Pyrewisp/Common/key_", lambda p: emoji("🔑", ICON)),
+    (r"^Images/UI/key_(BossRaid|GoldRush|FallenWarrior|TyrantDragon|DungeonChallengeBalrog)$",
+     lambda p: on_tile("🔑", DUNGEON_KEY_COLOURS[p.rsplit("_", 1)[1]])),
     (r"^Images/Pyrewisp/Element/hero_medal_bg$", lambda p: disc(ICON, (90, 80, 130))),
     (r"^Images/UI/Popup/panel$", lambda p: (popup_panel(True), {"left": PANEL_SIDE, "bottom": PANEL_SIDE,
                                                                  "right": PANEL_SIDE, "top": PANEL_TOP})),
@@ -1312,6 +1346,7 @@ FAMILIES = [
     (r"^Images/FlyingBox/box_", lambda p: chest({"Ruby": (214, 48, 84), "Gold": (232, 172, 44),
                                                   "CoolDown": (64, 160, 230)}[p.rsplit("_", 1)[1]])),
     (r"^Images/UI/Alchemy/Fragments/fragment_", alchemy_fragment),
+    (r"^Images/UI/Gear/", gear_picture),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/UI/MiniEvent/Punball/", punball_picture),
     (r"^Images/", icon),

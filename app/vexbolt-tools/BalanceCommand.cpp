@@ -93,7 +93,10 @@ void registerBalanceCommand(CLI::App& cli) {
                                        "Play the story headlessly from a fresh player and print a "
                                        "table per chapter (exit status 2 when a fight stalls)");
     command->add_option("--seed", options->seed, "Seed of the random source");
-    command->add_option("--chapters", options->run.chapters, "Stop after winning this many chapters");
+    command->add_option(
+        "--chapters", options->run.chapters,
+        "Stop after winning this many chapters, counted in story order over levels and worlds "
+        "(default 30: through 1-3-10)");
     command->add_option("--tries", options->run.maxTries,
                         "Stop when a chapter has been tried this often without a win");
     command->add_flag("--no-upgrades", options->noUpgrades, "Buy nothing between fights");

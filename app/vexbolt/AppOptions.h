@@ -18,6 +18,7 @@ struct AppOptions {
     std::string authKeyFile;       // the private key the sign-in stand-in signs ID tokens with; empty: none
     std::string authTestUser;      // the one local identity every sign-in answers; empty: sign-ins fail
     bool storeSandbox = false;     // the desktop store sells every product and every purchase succeeds
+    bool adsSandbox = false;       // every ad is ready and shows as an on-screen test ad
     std::string logLevel = "info";
     std::string screenshotPath;  // write the last frame as a PNG here before exiting
 };

@@ -21,6 +21,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/screens/TestAdOverlay.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/home/HomeScene.h"
 #include "game/resources/BuiltInResources.h"
@@ -156,6 +157,8 @@ int runGame(const AppOptions& options) {
 
     // Without a values file the fetch fails at once and the game runs on the in-app defaults.
     platform::StoreSettings::current().sandbox = options.storeSandbox;
+    // Test ads drawn by the game over everything, in place of the ad network the desktop does not have.
+    if (options.adsSandbox) TestAdOverlay::InstallSandbox();
     if (!options.remoteConfigFile.empty())
         platform::remoteConfigStandIn().setLocalValuesFile(std::filesystem::path(options.remoteConfigFile));
 

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     cli.add_option("--server", options.serverUrl, "Game server URL, for example https://127.0.0.1:8443");
     cli.add_flag("--store-sandbox", options.storeSandbox,
                  "Serve play from a sandbox store: every product is sold and every purchase succeeds");
+    cli.add_flag(
+        "--ads-sandbox", options.adsSandbox,
+        "Serve ads from a sandbox: every ad is ready and shows as a labelled test ad with a countdown; "
+        "a rewarded one pays when closed after its countdown");
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote-configuration values that the fetch activates")
         ->check(CLI::ExistingFile);

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # In a real window on a virtual display: clicks open the loadout tab and its hero change popup; Escape closes
 # both (every open binding answers one press) and the game runs on; a second Escape asks "Quit the game?",
-# and its confirm button quits with status 0.
+# and its confirm button quits with status 0. The player has reached the loadout: a first start, headless,
+# past the story intro, then the shop's first unlock (the shop, the gear summon and the loadout) written
+# into the saved progress, as the unlock flow records it.
 #   window-back-key-test.sh GAME PACKAGE_DIR DATA_DIR
-# Exits 77 (skipped) when xvfb-run or xdotool is missing; scripts/setup installs both.
+# Exits 77 (skipped) when xvfb-run, xdotool or python3 is missing; scripts/setup installs them.
 set -uo pipefail
 game=$1 package=$2 data=$3
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool python3; do
   command -v "$tool" >/dev/null || { echo "window test skipped: $tool is not installed"; exit 77; }
 done
 rm -rf "$data" && mkdir -p "$data"
 log=$data/game.log
+
+"$game" --headless --frames 1800 --seed 7 --data-dir "$data" --package-dir "$package" >"$data/first-start.log" 2>&1 ||
+  { echo "window test: the first start failed"; tail -n 20 "$data/first-start.log"; exit 1; }
+python3 - "$data/qel_database.db" <<'PY' || { echo "window test: the saved progress could not be set up"; exit 1; }
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+(data,) = db.execute('select "db_data" from "DBGameData"').fetchone()
+progress = json.loads(data)
+features = progress.get("list_features_unlock") or {}
+features.update({"Shop": 1, "Summon": 1, "SummonGear": 1, "Loadout": 1})
+progress["list_features_unlock"] = features
+db.execute('update "DBGameData" set "db_data" = ?', (json.dumps(progress),))
+db.commit()
+PY
 
 # Points in the 720 x 1280 window (top-left origin): the bottom bar's loadout tab, the loadout's change-hero
 # button and the message box's right button.

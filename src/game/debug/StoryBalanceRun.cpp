@@ -26,6 +26,12 @@
 namespace {
 
 constexpr int32_t kChaptersPerLevel = 10;
+constexpr int32_t kLevelsPerWorld = 10;
+
+// Story order from 1: one after another, the next chapter of a win is the next index.
+int32_t storyIndex(int32_t world, int32_t level, int32_t chapter) {
+    return ((world - 1) * kLevelsPerWorld + (level - 1)) * kChaptersPerLevel + chapter;
+}
 
 double heldGold() {
     const auto gameData = DBHelper::GetGameData();
@@ -112,7 +118,7 @@ StoryBalanceResult StoryBalanceRun::Run() {
 void StoryBalanceRun::trackGold() {
     const double gold = heldGold();
     if (gold > lastGold_ && fight_.story && fight_.level > 0)
-        rowFor(fight_.level, fight_.chapter).goldEarned += gold - lastGold_;
+        rowFor(fight_.world, fight_.level, fight_.chapter).goldEarned += gold - lastGold_;
     lastGold_ = gold;
 }
 
@@ -128,9 +134,10 @@ void StoryBalanceRun::observe(BattleController& battle) {
     if (fight_.running && now() - fight_.startedAt > options_.stallSeconds) {
         result_.stalled = true;
         result_.stallNote = fmt::format(
-            "{} 1-{}-{} still running after {:.0f} s at wave {} sub-wave {} with {} enemies alive",
-            modeName(battle.m_GameMode), battle.m_Level, battle.m_Chapter, now() - fight_.startedAt,
-            battle.current_wave_index + 1, battle.current_sub_wave_index + 1, battle.listAliveEnemy.size());
+            "{} {}-{}-{} still running after {:.0f} s at wave {} sub-wave {} with {} enemies alive",
+            modeName(battle.m_GameMode), battle.m_WorldID, battle.m_Level, battle.m_Chapter,
+            now() - fight_.startedAt, battle.current_wave_index + 1, battle.current_sub_wave_index + 1,
+            battle.listAliveEnemy.size());
         const HeroController* hero = battle.hero.get();
         if (hero != nullptr)
             result_.stallNote += fmt::format("; hero at x {:.1f}", hero->transform().position().x);
@@ -157,6 +164,13 @@ void StoryBalanceRun::onFightStart(BattleController& battle) {
             battle.SpawnBattleBossRaid(1);
         return;
     }
+    const int32_t index = story ? storyIndex(battle.m_WorldID, battle.m_Level, battle.m_Chapter) : 0;
+    if (story && index == lastStoryWinIndex_) {
+        // A win that leads to the same chapter: the last chapter of the story.
+        result_.storyEnded = true;
+        stop_ = true;
+        return;
+    }
     if (story && battle.m_LoopNormalWave) {
         // After a lost boss wave the player goes straight back to the boss.
         if (InGameBase* root = InGameBase::instance.get()) root->OnClickBossWave();
@@ -165,10 +179,12 @@ void StoryBalanceRun::onFightStart(BattleController& battle) {
     fight_.id = battle.fightId();
     fight_.startedAt = now();
     fight_.story = story;
+    fight_.world = story ? battle.m_WorldID : 0;
     fight_.level = story ? battle.m_Level : 0;
     fight_.chapter = story ? battle.m_Chapter : 0;
+    fight_.afterPreviousWin = story && lastStoryWinIndex_ > 0 && lastStoryWinIndex_ == index - 1;
     if (story) {
-        StoryChapterRow& row = rowFor(fight_.level, fight_.chapter);
+        StoryChapterRow& row = rowFor(fight_.world, fight_.level, fight_.chapter);
         if (row.wins == 0) ++row.tries;
     }
 }
@@ -177,9 +193,11 @@ void StoryBalanceRun::onFightEnd(BattleController& battle) {
     fight_.running = false;
     const bool won = wonFight(battle);
     const double seconds = now() - fight_.startedAt;
-    result_.fights.push_back({fight_.level, fight_.chapter, modeName(battle.m_GameMode), won, seconds});
+    result_.fights.push_back(
+        {fight_.world, fight_.level, fight_.chapter, modeName(battle.m_GameMode), won, seconds});
     if (fight_.story) {
-        StoryChapterRow& row = rowFor(fight_.level, fight_.chapter);
+        StoryChapterRow& row = rowFor(fight_.world, fight_.level, fight_.chapter);
+        lastStoryWinIndex_ = won ? row.index : 0;
         if (won) {
             if (row.wins == 0) {
                 row.firstWinSeconds = seconds;
@@ -187,7 +205,12 @@ void StoryBalanceRun::onFightEnd(BattleController& battle) {
             }
             ++row.wins;
         } else {
-            row.lossStages.push_back(lossStage(battle));
+            std::string stage = lossStage(battle);
+            if (fight_.afterPreviousWin && battle.current_wave_index == 0 && stage.rfind("boss", 0) != 0) {
+                ++row.firstWaveLossesAfterWin;
+                stage += "*";
+            }
+            row.lossStages.push_back(std::move(stage));
         }
         if (options_.upgrades) buyUpgrades();
         const GameDataManager* run = GameDataManager::GetRunning();
@@ -241,16 +264,18 @@ void StoryBalanceRun::buyUpgrades() {
         if (!reply || reply->success != 1) break;
         spent += gold - heldGold();
     }
-    if (fight_.story && fight_.level > 0) rowFor(fight_.level, fight_.chapter).goldSpent += spent;
+    if (fight_.story && fight_.level > 0)
+        rowFor(fight_.world, fight_.level, fight_.chapter).goldSpent += spent;
 }
 
-StoryChapterRow& StoryBalanceRun::rowFor(int32_t level, int32_t chapter) {
+StoryChapterRow& StoryBalanceRun::rowFor(int32_t world, int32_t level, int32_t chapter) {
     for (StoryChapterRow& row : result_.chapters)
-        if (row.level == level && row.chapter == chapter) return row;
+        if (row.world == world && row.level == level && row.chapter == chapter) return row;
     StoryChapterRow row;
+    row.world = world;
     row.level = level;
     row.chapter = chapter;
-    row.index = (level - 1) * kChaptersPerLevel + chapter;
+    row.index = storyIndex(world, level, chapter);
     result_.chapters.push_back(row);
     return result_.chapters.back();
 }
@@ -260,20 +285,25 @@ std::string StoryBalanceRun::FormatTable(const StoryBalanceResult& result) {
     std::sort(rows.begin(), rows.end(),
               [](const StoryChapterRow& a, const StoryChapterRow& b) { return a.index < b.index; });
     std::string text =
-        fmt::format("{:>3} {:>7} {:>5} {:>4} {:>7} {:>9} {:>9} {:>8} {:>8}  {}\n", "ch", "room", "tries",
-                    "wins", "fight s", "gold in", "gold out", "ATK", "HP", "losses");
+        fmt::format("{:>3} {:>5} {:>7} {:>5} {:>4} {:>7} {:>9} {:>9} {:>8} {:>8}  {}\n", "ch", "world",
+                    "room", "tries", "wins", "fight s", "gold in", "gold out", "ATK", "HP", "losses");
+    bool firstWaveLosses = false;
     for (const StoryChapterRow& row : rows) {
         std::string losses;
         for (const std::string& stage : row.lossStages)
             losses += (losses.empty() ? "" : " ") + stage;
-        text += fmt::format("{:>3} {:>7} {:>5} {:>4} {:>7} {:>9.0f} {:>9.0f} {:>8.0f} {:>8.0f}  {}\n",
-                            row.index, fmt::format("1-{}-{}", row.level, row.chapter), row.tries, row.wins,
+        firstWaveLosses = firstWaveLosses || row.firstWaveLossesAfterWin > 0;
+        text += fmt::format("{:>3} {:>5} {:>7} {:>5} {:>4} {:>7} {:>9.0f} {:>9.0f} {:>8.0f} {:>8.0f}  {}\n",
+                            row.index, row.world, fmt::format("{}-{}-{}", row.world, row.level, row.chapter),
+                            row.tries, row.wins,
                             row.wins > 0 ? fmt::format("{:.1f}", row.firstWinSeconds) : std::string("-"),
                             row.goldEarned, row.goldSpent, row.heroAtk, row.heroHp, losses);
     }
     for (const DungeonRunRow& run : result.dungeons)
         text += fmt::format("{} level {}: {} after {:.1f} s{}\n", run.mode, run.level,
                             run.won ? "won" : "lost", run.seconds, run.won ? "" : " at " + run.lossStage);
+    if (firstWaveLosses) text += "*: lost in the first wave right after the chapter before was won\n";
+    if (result.storyEnded) text += "the story ends here: a win leads to the same chapter again\n";
     if (result.stalled) text += "stalled: " + result.stallNote + "\n";
     text += fmt::format("{} fights in {:.0f} s of game time\n", result.fights.size(), result.gameSeconds);
     return text;

@@ -1,5 +1,6 @@
-// A developer's balance check: plays the story headlessly from a fresh player, buying upgrades between
-// fights by one fixed policy, and sums each chapter up (tries, wins, fight time, gold, hero stats, losses).
+// A developer's balance check: plays the story headlessly from a fresh player, chapter after chapter as the
+// game moves on after a win, buying upgrades between fights by one fixed policy, and sums each chapter up
+// (tries, wins, fight time, gold, hero stats, losses).
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,9 @@ class Engine;
 class BattleController;
 
 struct StoryBalanceOptions {
-    // Stop once this many chapters of world 1 have been won (chapter n is level (n - 1) / 10 + 1,
-    // chapter (n - 1) % 10 + 1).
-    int32_t chapters = 10;
+    // Stop once this many chapters have been won, counted in story order over levels and worlds (30: through
+    // the tenth chapter of level 3).
+    int32_t chapters = 30;
     // Stop when a chapter has been tried this often without a win.
     int32_t maxTries = 5;
     // Stop after this many fights have ended (0: no limit).
@@ -33,14 +34,19 @@ struct StoryBalanceOptions {
 };
 
 struct StoryChapterRow {
-    int32_t index = 0;  // 1-based, over the levels of world 1
-    int32_t level = 0, chapter = 0;
+    int32_t index = 0;  // 1-based story order: (world - 1) * 100 + (level - 1) * 10 + chapter
+    int32_t world = 0, level = 0, chapter = 0;
     int32_t tries = 0;  // fights up to and including the first win (all fights while never won)
     int32_t wins = 0;
+    // Fights that came right after a win of the chapter before (with the gold of that win spent) and were
+    // lost in their first wave.
+    int32_t firstWaveLossesAfterWin = 0;
     double firstWinSeconds = 0;  // length of the first won fight
     double goldEarned = 0, goldSpent = 0;
-    double heroAtk = 0, heroHp = 0;       // after the last fight of the chapter
-    std::vector<std::string> lossStages;  // "w2.3" (wave 2, sub-wave 3) or "boss"; "/time" for a time-out
+    double heroAtk = 0, heroHp = 0;  // after the last fight of the chapter
+    // "w2.3" (wave 2, sub-wave 3) or "boss"; "/time" for a time-out; "*" for a first-wave loss right after
+    // the chapter before was won.
+    std::vector<std::string> lossStages;
 };
 
 struct DungeonRunRow {
@@ -52,7 +58,7 @@ struct DungeonRunRow {
 };
 
 struct FightRecord {
-    int32_t level = 0, chapter = 0;
+    int32_t world = 0, level = 0, chapter = 0;
     std::string mode;
     bool won = false;
     double seconds = 0;
@@ -64,6 +70,7 @@ struct StoryBalanceResult {
     std::vector<FightRecord> fights;  // every fight that ended, in order
     bool stalled = false;             // a fight ran past the stall limit
     std::string stallNote;            // where it stalled
+    bool storyEnded = false;          // a win led to the same chapter again: the story has no next one
     double gameSeconds = 0;
 };
 
@@ -82,8 +89,9 @@ private:
         bool running = false;
         int64_t id = 0;
         double startedAt = 0;
-        int32_t level = 0, chapter = 0;
+        int32_t world = 0, level = 0, chapter = 0;
         bool story = true;
+        bool afterPreviousWin = false;  // the last story fight before it won the chapter before this one
     };
 
     bool waitForBattle();
@@ -93,7 +101,7 @@ private:
     void trackGold();
     void buyUpgrades();
     void startDungeons(BattleController& battle);
-    StoryChapterRow& rowFor(int32_t level, int32_t chapter);
+    StoryChapterRow& rowFor(int32_t world, int32_t level, int32_t chapter);
     void step();
     double now() const;
 
@@ -103,6 +111,7 @@ private:
     Fight fight_;
     double lastGold_ = 0;
     int32_t chaptersWon_ = 0;
+    int32_t lastStoryWinIndex_ = 0;  // story index of the last story fight when it was won, else 0
     bool dungeonsDone_ = false;
     std::vector<std::string> pendingDungeons_;
     bool stop_ = false;

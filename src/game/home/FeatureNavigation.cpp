@@ -212,6 +212,11 @@ void OnFinishUnlockFeature(GameFeature feature) {
         default:
             break;
     }
+    // The locks of the screens already built follow at once: the loadout's tabs, the dungeon rows and the
+    // castle cells.
+    if (UILoadout* loadout = UILoadout::Live()) loadout->UpdateTab();
+    if (UIDungeon* dungeon = UIDungeon::Live()) dungeon->UpdateUI();
+    if (UICastle* castle = UICastle::Live()) castle->UpdateUI();
     if (SceneHome* home = SceneHome::Instance()) {
         home->CheckGameFeaturesUnlockStatus();
         home->CheckNotiFeatures();

@@ -1,6 +1,7 @@
 // The requirement toast of a locked feature.
 #include "game/home/FeatureUnlockRequire.h"
 
+#include <optional>
 #include <string>
 
 #include "game/database/DBHelperConfig.h"
@@ -26,37 +27,48 @@ std::string replaceFirst(std::string text, const std::string& value) {
     return text;
 }
 
-// The quest of a feature unlocked by quest-queue progress; 0 for the others.
-int32_t defaultQuest(GameFeature feature) {
+// The quest a feature opens at: the integer configuration "<key>_unlock_by_quest_queue", with its default.
+struct QuestRequirement {
+    GameFeature key;
+    int32_t quest;
+};
+
+// The features that open by quest-queue progress. Skill, Pet and Dungeon read keys named after
+// themselves; the summons read the keys of their own unlock rules, and the gear summon opens with the shop.
+std::optional<QuestRequirement> questRequirement(GameFeature feature) {
     switch (feature) {
         case F::Shop:
-            return 12;
+        case F::SummonGear:
+            return QuestRequirement{F::Shop, 12};
+        case F::SummonSkill:
+            return QuestRequirement{F::SummonSkill, 25};
+        case F::SummonPet:
+            return QuestRequirement{F::SummonPet, 36};
         case F::Skill1:
         case F::Skill:
-            return 25;
+            return QuestRequirement{feature, 25};
         case F::Pet1:
         case F::Pet:
-            return 36;
+            return QuestRequirement{feature, 36};
         case F::Dungeon:
-            return 43;
+            return QuestRequirement{feature, 43};
         case F::GoldRush:
-            return 44;
+            return QuestRequirement{feature, 44};
         case F::Castle:
-            return 72;
+            return QuestRequirement{feature, 72};
         case F::FallenWarrior:
-            return 92;
+            return QuestRequirement{feature, 92};
         default:
-            return 0;
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
 void ShowGameFeatureUnlockRequire(GameFeature feature) {
-    const std::string name(EnumToString(feature));
-    if (const int32_t quest = defaultQuest(feature); quest > 0) {
-        // The key names the feature asked about, so Skill, Pet and Dungeon read keys of their own.
-        ShowGameFeatureRequireQuest(DBHelper::GetConfigInt(name + "_unlock_by_quest_queue", quest));
+    if (const std::optional<QuestRequirement> by = questRequirement(feature)) {
+        ShowGameFeatureRequireQuest(
+            DBHelper::GetConfigInt(EnumToString(by->key) + "_unlock_by_quest_queue", by->quest));
         return;
     }
     switch (feature) {
@@ -91,6 +103,15 @@ void ShowGameFeatureUnlockRequire(GameFeature feature) {
         default:
             return;
     }
+}
+
+bool GoToFeatureOrShowRequire(GameFeature feature) {
+    if (!GameFeaturesUtils::IsUnlockedFeature(feature)) {
+        ShowGameFeatureUnlockRequire(feature);
+        return false;
+    }
+    GameFeaturesUtils::GoToFeature(feature);
+    return true;
 }
 
 void ShowGameFeatureRequireQuest(int32_t quest) {

@@ -253,10 +253,21 @@ void HomeNotices::CheckFavour() {
 
 void HomeNotices::CheckGameFeaturesUnlockStatus() {
     using GF = GameFeature;
-    // The bottom-bar tabs keep their locks as they are: nothing records the unlocks of their features yet
-    // (the first-unlock flow), and locking them by those features would shut every tab for good.
-    if (SceneHome* scene = home.get())
+    if (SceneHome* scene = home.get()) {
+        // Each tab is locked by the feature whose first unlock opens it.
+        const struct {
+            const engine::Handle<ButtonBottomHome>& tab;
+            GameFeature unlockedBy;
+        } tabs[] = {{scene->m_BtnLoadout, GF::SummonGear},
+                    {scene->m_BtnDungeon, GF::BossRaid},
+                    {scene->m_BtnShop, GF::Shop},
+                    {scene->m_BtnPet, GF::SummonPet},
+                    {scene->m_BtnCastle, GF::Graveyard}};
+        for (const auto& entry : tabs)
+            if (ButtonBottomHome* tab = entry.tab.get())
+                tab->SetUnlock(GameFeaturesUtils::IsUnlockedFeature(entry.unlockedBy));
         if (SkillController* skills = scene->skillController.get()) skills->UpdateUnlockSkill();
+    }
     if (UIHeader* header = UIHeader::Instance())
         if (engine::ui::Button* x2 = header->btnX2.get())
             x2->gameObject().setActive(GameFeaturesUtils::CanUnlockFeature(GF::X2Speed));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleController.h"
@@ -17,6 +18,7 @@
 #include "game/battle/session/PetBattleManager.h"
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/session/SceneCampaign.h"
+#include "game/battle/skills/BtnEquippedSkill.h"
 #include "game/battle/skills/RelicSkillController.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/battle/skills/UIBossWarning.h"
@@ -24,6 +26,7 @@
 #include "game/hero/screens/PopupPowerDelicate.h"
 #include "game/hero/screens/SceneEquipment.h"
 #include "game/hero/screens/SceneUpgrade.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
@@ -81,6 +84,24 @@ engine::ui::RectTransform* buildEffectsLayer() {
     return &canvas->rectTransform();
 }
 
+// A tap on a locked slot of the skill bar says what unlocks it: the first slot opens with the skill summon
+// (Skill1), the others by their own features.
+void tellLockedSkillSlots(SkillController& bar) {
+    for (const engine::Handle<BtnEquippedSkill>& handle : bar.m_ListSkillBtn) {
+        BtnEquippedSkill* slot = handle.get();
+        auto* button = slot != nullptr ? slot->gameObject().getComponent<engine::ui::Button>() : nullptr;
+        if (button == nullptr || slot->id < 0 || slot->id >= SkillController::kSlotCount) continue;
+        const engine::Handle<BtnEquippedSkill> self(slot);
+        button->onClick().addListener([self] {
+            const BtnEquippedSkill* live = self.get();
+            const engine::GameObject* lock = live != nullptr ? live->iconLock.get() : nullptr;
+            if (lock == nullptr || !lock->activeSelf()) return;
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(
+                static_cast<GameFeature>(static_cast<int32_t>(GameFeature::Skill1) + live->id));
+        });
+    }
+}
+
 }  // namespace
 
 namespace HomeScene {
@@ -127,6 +148,7 @@ void Build() {
     controller->m_CameraController = camera;
     screen.skillBar->m_BattleController = controller;
     screen.skillBar->UpdateUnlockSkill();
+    tellLockedSkillSlots(*screen.skillBar);
     auto* status = battle->addComponent<UIBattleStatus>();
     controller->m_UIBattleStatus = status;
     status->m_BattleController = controller;

@@ -29,6 +29,7 @@
 #include "game/shop/screens/UIShop.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace HomeTemplate {
@@ -50,18 +51,20 @@ constexpr float kFloatingOfferDrift = 200.0f;
 
 // The tab's picture is its feature's icon.
 constexpr const char* kFeatureIconFolder = "Images/GameFeatureIcon/icFeature_";
+constexpr const char* kLockSprite = "Images/UI/World/icon_lock";
 
 struct Tab {
     const char* name;
     const char* caption;
-    GameFeature feature;
+    GameFeature feature;      // the tab's picture
+    GameFeature requirement;  // what a tap on the lock names: the feature whose unlock opens the tab
 };
 constexpr std::array<Tab, 5> kTabs = {{
-    {"BtnLoadout", "Loadout", GameFeature::Loadout},
-    {"BtnPet", "Pets", GameFeature::Pet},
-    {"BtnDungeon", "Dungeon", GameFeature::Dungeon},
-    {"BtnCastle", "Castle", GameFeature::Castle},
-    {"BtnShop", "Shop", GameFeature::Shop},
+    {"BtnLoadout", "Loadout", GameFeature::Loadout, GameFeature::SummonGear},
+    {"BtnPet", "Pets", GameFeature::Pet, GameFeature::SummonPet},
+    {"BtnDungeon", "Dungeon", GameFeature::Dungeon, GameFeature::Dungeon},
+    {"BtnCastle", "Castle", GameFeature::Castle, GameFeature::Graveyard},
+    {"BtnShop", "Shop", GameFeature::Shop, GameFeature::Shop},
 }};
 
 engine::ui::Text* caption(const std::string& name, engine::GameObject* parent, const std::string& text,
@@ -80,7 +83,7 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     auto* face = button->gameObject().getComponent<engine::ui::Image>();
     if (face != nullptr) face->setColor(Color::fromRgba8(0, 0, 0, 0));
     auto* item = button->gameObject().addComponent<ButtonBottomHome>();
-    item->gameFeature = tab.feature;
+    item->gameFeature = tab.requirement;
 
     item->btnBG = engine::ui::createImage("btnBG", &button->gameObject(), ElementOptions::stretch(),
                                           PopupBuilder::kBoxSprite);
@@ -108,14 +111,19 @@ ButtonBottomHome* buildTabButton(engine::GameObject* bar, const Tab& tab, float 
     PopupBuilder::OnClick(close, item, &ButtonBottomHome::OnClickClose);
     close->gameObject().setActive(false);
 
-    // The lock lies over the button and takes its taps, so a locked tab never opens.
+    // The lock lies over the button and takes its taps, so a locked tab never opens. It dims the tab and
+    // puts a padlock on the icon; the caption stays readable under it.
     engine::ui::Button* lock =
         engine::ui::createButton("m_ImgLock", &button->gameObject(), ElementOptions::stretch());
     item->m_ImgLock = lock->gameObject().getComponent<engine::ui::Image>();
     item->m_ImgLock->setSprite(PopupBuilder::kBoxSprite);
     item->m_ImgLock->setType(engine::ui::Image::Type::Sliced);
-    item->m_ImgLock->setColor(Color::fromRgba8(30, 30, 36, 220));
-    caption("Text", &lock->gameObject(), "LOCKED", 18.0f);
+    item->m_ImgLock->setColor(Color::fromRgba8(12, 12, 20, 120));
+    engine::ui::Image* padlock =
+        engine::ui::createImage("IconLock", &lock->gameObject(),
+                                ElementOptions::at({0.5f, 1.0f}, {0.0f, -2.0f}, {30.0f, 30.0f}), kLockSprite);
+    padlock->setPreserveAspect(true);
+    padlock->setRaycastTarget(false);
     PopupBuilder::OnClick(lock, item, &ButtonBottomHome::OnClickLock);
     lock->gameObject().setActive(false);
 
@@ -260,6 +268,15 @@ void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
         }
 }
 
+// The buttons of the features on the server's clock carry their "Online only" band while it cannot be had.
+void markServerClockButtons(HomeNotices& notices) {
+    using Need = OnlineOnlyCaption::Need;
+    OnlineOnlyCaption::Attach(notices.btnBeginnerChallenge.get(), Need::SyncedClock);
+    OnlineOnlyCaption::Attach(notices.btnSpecialEvent.get(), Need::SyncedClock);
+    OnlineOnlyCaption::Attach(notices._BtnSeasonEvent.get(), Need::FreshServerTime);
+    OnlineOnlyCaption::Attach(notices.btnSeasonEventOffer.get(), Need::FreshServerTime);
+}
+
 // The hero offer's button leaves its slot for the drift lane, where it drifts while it shows.
 void placeFloatingOffer(HomeNotices& notices) {
     engine::GameObject* object = notices.btnHomeOffer.get();
@@ -297,6 +314,7 @@ void Build(SceneHome& home) {
     home.panelBottom = buildBottomBar(home);
     HomeNotices* notices = HomeNotices::Build(home, &home.panelBattle->gameObject());
     wireFeatureButtons(home, *notices);
+    markServerClockButtons(*notices);
     placeFloatingOffer(*notices);
     OfferMgr::Build(home.gameObject(), &home.panelBattle->gameObject());
     home.homeTrigger = home.gameObject().addComponent<HomeTrigger>();

@@ -149,7 +149,9 @@ public:
     // The start button: an endless world goes through the connection gate, any other straight to
     // DoStartMission.
     void ClickStart();
-    // Spends the mission's stamina and prepares a story run of the chosen world.
+    // Spends the mission's stamina, prepares a story run of the chosen world and has the fight behind home
+    // take it up at once. Refused before anything is spent when no such fight can start (no story world,
+    // no room for its chapter, a started mission or a dungeon run still on).
     void DoStartMission();
     void DoStartChallenge(int32_t challengeIndex);
     // The daily-event starts: the connection rule first, then the run state of the mode (nothing loads).
@@ -243,8 +245,13 @@ private:
     bool mayRunDeferred() const;
     void scheduleDeferredChecks();
     void scheduleDefeatTutorial();
-    // Syncs the clock behind the busy popup; `retry` runs on success, else the no-connection message.
-    void syncThen(void (SceneHome::*retry)());
+    // Opens a feature that runs on the server's clock: at once when it is synced; else, online, syncs it
+    // behind the busy popup and retries with `open` on success; else (or when the sync fails) tells why
+    // with the text `reasonCode` (`reason` in English).
+    void openOnServerClock(void (SceneHome::*open)(), const char* reasonCode, const char* reason);
+    // The part of `openOnServerClock` after the clock reads synced.
+    void openBeginnerChallengeNow();
+    void openSpecialEventNow();
     void openSubScreen(HomeSubScreen subScreen, const engine::Handle<engine::GameObject>& panel);
     // Counts a prepared run of any kind and saves the game data.
     static void countPreparedRun();

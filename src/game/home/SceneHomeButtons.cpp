@@ -38,6 +38,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/shop/screens/PopupPurchaseRemoveAd.h"
 #include "game/startup/ApplicationManager.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
@@ -50,6 +51,24 @@ constexpr const char* kLoading = "Loading";
 constexpr int32_t kGoldPerSeasonToken = 1000;
 // With no season event configured, the coming-soon message names this event.
 constexpr const char* kUnnamedEvent = "New event";
+
+// Why a feature on the server's clock does not open without it: the text's code and its English.
+struct ClockReason {
+    const char* code;
+    const char* english;
+};
+constexpr ClockReason kBeginnerChallengeClock{
+    "server_clock_beginner_challenge",
+    "The 7-day challenge counts its days on the game server's clock. Connect to the internet to open it."};
+constexpr ClockReason kSpecialEventClock{
+    "server_clock_special_event",
+    "Events run on the game server's clock. Connect to the internet to open them."};
+constexpr ClockReason kSeasonEventClock{
+    "server_clock_season_event",
+    "The season event runs on the game server's clock. Connect to the internet to open it."};
+constexpr ClockReason kSeasonOfferClock{
+    "server_clock_season_offer",
+    "Season offers run on the game server's clock. Connect to the internet to open them."};
 
 void infoToast(const std::string& text, float seconds) {
     if (Toast* toast = Toast::getInstance()) toast->showToast(text, seconds, ToastType::Info);
@@ -107,18 +126,26 @@ void refundSeasonTokens() {
 
 }  // namespace
 
-void SceneHome::syncThen(void (SceneHome::*retry)()) {
+void SceneHome::openOnServerClock(void (SceneHome::*open)(), const char* reasonCode, const char* reason) {
+    if (MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
+        (this->*open)();
+        return;
+    }
+    if (!MyUtils::CheckInternet()) {
+        OnlineOnlyCaption::ShowWhy(reasonCode, reason);
+        return;
+    }
     PopupLoading::Show(kLoading);
     const engine::Handle<SceneHome> self(this);
-    MyTimeManager::getInstance()->LoadServerTime([self, retry](bool ok, engine::DateTime /*now*/) {
+    MyTimeManager::getInstance()->LoadServerTime([self, open, reasonCode, reason](bool ok, engine::DateTime) {
         PopupLoading::Hide();
         SceneHome* home = self.get();
         if (home == nullptr) return;
-        // Retried only once the clock reads synced, so a sync that reports success without it cannot loop.
+        // Opened only once the clock reads synced, so a sync that reports success without it cannot loop.
         if (ok && MyTimeManager::getInstance()->m_IsSyncTimeWithServer)
-            (home->*retry)();
+            (home->*open)();
         else
-            PopupMessage::ShowNoInternet();
+            OnlineOnlyCaption::ShowWhy(reasonCode, reason);
     });
 }
 
@@ -188,7 +215,7 @@ void SceneHome::OnClickDailyEvent() {
 
 void SceneHome::OnclickSeasonEventBtn() {
     if (!MyUtils::CheckInternet()) {
-        PopupMessage::ShowNoInternet();
+        OnlineOnlyCaption::ShowWhy(kSeasonEventClock.code, kSeasonEventClock.english);
         TkGameLog::LogEvent("click_btn_season_event", AnalyticsParams{{"status", "NoInternet"}});
         _AllowShowPopup = false;
         return;
@@ -201,7 +228,7 @@ void SceneHome::OnclickSeasonEventBtn() {
         if (home == nullptr) return;
         if (!ok) {
             if (PopupSeasonEventSpin* spin = PopupSeasonEventSpin::Instance()) spin->Hide();
-            PopupMessage::ShowNoInternet();
+            OnlineOnlyCaption::ShowWhy(kSeasonEventClock.code, kSeasonEventClock.english);
             return;
         }
         const auto info = DBHelper::GetSeasonEventInfo();
@@ -246,7 +273,7 @@ void SceneHome::OnClickSeasonEventOffer() {
     const auto info = DBHelper::GetSeasonEventInfo();
     if (!info) return;
     if (!MyUtils::CheckInternet()) {
-        PopupMessage::ShowNoInternet();
+        OnlineOnlyCaption::ShowWhy(kSeasonOfferClock.code, kSeasonOfferClock.english);
         _AllowShowPopup = false;
         return;
     }
@@ -274,34 +301,29 @@ void SceneHome::OnClickRemoveAds() {
 }
 
 void SceneHome::OnClickBeginerChallenge() {
-    if (MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
-        if (DBHelper::IsInChallenge7Days()) {
-            if (HomeNotices* notices = noticesOf(*this)) notices->CheckStatusFeature_BeginnerChallenge();
-            show<PopupChallenge7Days>();
-            logClick("challenge7_click_home");
-        } else {
-            infoToast("Unlock at level " +
-                          std::to_string(DBHelper::GetConfigInt("level_unlock_beginner_challenge", 1)),
-                      2.0f);
-        }
-        return;
+    openOnServerClock(&SceneHome::openBeginnerChallengeNow, kBeginnerChallengeClock.code,
+                      kBeginnerChallengeClock.english);
+}
+
+void SceneHome::openBeginnerChallengeNow() {
+    if (DBHelper::IsInChallenge7Days()) {
+        if (HomeNotices* notices = noticesOf(*this)) notices->CheckStatusFeature_BeginnerChallenge();
+        show<PopupChallenge7Days>();
+        logClick("challenge7_click_home");
+    } else {
+        infoToast(
+            "Unlock at level " + std::to_string(DBHelper::GetConfigInt("level_unlock_beginner_challenge", 1)),
+            2.0f);
     }
-    if (MyUtils::CheckInternet())
-        syncThen(&SceneHome::OnClickBeginerChallenge);
-    else
-        PopupMessage::ShowNoInternet();
 }
 
 void SceneHome::OnClickSpecialEvent() {
-    if (MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
-        if (HomeNotices* notices = noticesOf(*this)) notices->CheckStatusFeature_SpecialEvent();
-        show<PopupSpecialEvent>();
-        return;
-    }
-    if (MyUtils::CheckInternet())
-        syncThen(&SceneHome::OnClickSpecialEvent);
-    else
-        PopupMessage::ShowNoInternet();
+    openOnServerClock(&SceneHome::openSpecialEventNow, kSpecialEventClock.code, kSpecialEventClock.english);
+}
+
+void SceneHome::openSpecialEventNow() {
+    if (HomeNotices* notices = noticesOf(*this)) notices->CheckStatusFeature_SpecialEvent();
+    show<PopupSpecialEvent>();
 }
 
 void SceneHome::OnClickOpenFavour() {

@@ -1,12 +1,15 @@
 // Preparing runs from home: each start checks its connection rule, sets the run state the fight starts from,
-// drops the saved run, counts the play and saves the game data.
+// drops the saved run, counts the play and saves the game data. A story mission is paid in stamina and the
+// fight behind home takes it up at once.
 #include <memory>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/session/InGameBase.h"
 #include "game/core/Constants.h"
 #include "game/core/GameTime.h"
 #include "game/core/SimpleLog.h"
@@ -101,26 +104,35 @@ void SceneHome::DoStartMission() {
         SimpleLog::LogWarning("No story world " + std::to_string(worldId) + ": the mission does not start");
         return;
     }
-    APIHelper::StartMission(*world,
-                            [world](bool ok, int32_t /*errorCode*/,
-                                    std::shared_ptr<DataServices::API::Response::BaseResponse> reply) {
-                                if (!ok) {
-                                    ErrorMgr::ShowError(reply);
-                                    return;
-                                }
-                                updateHeader();
-                                const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
-                                GameDataManager* run = GameDataManager::getInstance();
-                                run->m_GameMode = GameMode::StoryMode;
-                                run->m_CurWorld = world->index;
-                                run->m_WorldScale = world->index;
-                                run->ClearMissionData();
-                                countPreparedRun();
-                                if (gameData != nullptr && gameData->data != nullptr)
-                                    ++gameData->data->play_story_mode_count;
-                                countPlay(gameData, GameMode::StoryMode, run->m_CurWorld);
-                                if (gameData != nullptr) DBHelper::SaveGameData(gameData, false);
-                            });
+    // The stamina pays for a fight the player sees: without one to start (no battle, no room for the
+    // world's chapter, or a started mission or a dungeon run still on) the tap spends nothing.
+    const InGameBase* battle = inGameBase();
+    if (battle == nullptr || !battle->CanStartStoryMission(world->index)) {
+        SimpleLog::LogWarning("The mission of world " + std::to_string(world->index) + " cannot start now");
+        return;
+    }
+    APIHelper::StartMission(
+        *world, [world](bool ok, int32_t /*errorCode*/,
+                        std::shared_ptr<DataServices::API::Response::BaseResponse> reply) {
+            if (!ok) {
+                ErrorMgr::ShowError(reply);
+                return;
+            }
+            updateHeader();
+            const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
+            GameDataManager* run = GameDataManager::getInstance();
+            run->m_GameMode = GameMode::StoryMode;
+            run->m_CurWorld = world->index;
+            run->m_WorldScale = world->index;
+            run->ClearMissionData();
+            countPreparedRun();
+            if (gameData != nullptr && gameData->data != nullptr) ++gameData->data->play_story_mode_count;
+            countPlay(gameData, GameMode::StoryMode, run->m_CurWorld);
+            if (gameData != nullptr) DBHelper::SaveGameData(gameData, false);
+            InGameBase* fight = InGameBase::instance.get();
+            if (fight == nullptr || !fight->StartStoryMission())
+                engine::log::error("The prepared mission of world {} did not start", world->index);
+        });
 }
 
 void SceneHome::DoStartChallenge(int32_t challengeIndex) {

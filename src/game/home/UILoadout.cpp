@@ -481,38 +481,40 @@ void UILoadout::ShowTab(int32_t index) {
     CheckNoti();
 }
 
+namespace {
+
+struct TabLock {
+    int32_t tab;
+    GameFeature unlockedBy;
+    GameFeature requirement;  // the feature whose unlock requirement a tap on the lock shows
+};
+constexpr TabLock kTabLocks[] = {{1, GameFeature::SummonSkill, GameFeature::Skill},
+                                 {2, GameFeature::Mastery, GameFeature::Mastery},
+                                 {3, GameFeature::Relic, GameFeature::Relic},
+                                 {4, GameFeature::Trait, GameFeature::Trait}};
+
+}  // namespace
+
 void UILoadout::ShowTabLock(int32_t index) {
-    switch (index) {
-        case 1:
-            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Skill);
+    for (const TabLock& lock : kTabLocks) {
+        if (lock.tab != index) continue;
+        if (!GameFeaturesUtils::IsUnlockedFeature(lock.unlockedBy)) {
+            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(lock.requirement);
             return;
-        case 2:
-            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Mastery);
-            return;
-        case 3:
-            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Relic);
-            return;
-        case 4:
-            FeatureUnlockRequire::ShowGameFeatureUnlockRequire(GameFeature::Trait);
-            return;
-        default:
-            return;
+        }
+        // The feature opened since the locks were last set: they follow, and the tab opens.
+        UpdateTab();
+        if (TabController* strip = m_TabController.get()) strip->ShowTab(index);
+        return;
     }
 }
 
 void UILoadout::UpdateTab() {
     TabController* strip = m_TabController.get();
     if (strip == nullptr) return;
-    const struct {
-        size_t tab;
-        GameFeature unlockedBy;
-    } locks[] = {{1, GameFeature::SummonSkill},
-                 {2, GameFeature::Mastery},
-                 {3, GameFeature::Relic},
-                 {4, GameFeature::Trait}};
-    for (const auto& lock : locks) {
-        if (lock.tab >= strip->m_ListTabItem.size()) continue;
-        if (TabItem* tab = strip->m_ListTabItem[lock.tab].get())
+    for (const TabLock& lock : kTabLocks) {
+        if (static_cast<size_t>(lock.tab) >= strip->m_ListTabItem.size()) continue;
+        if (TabItem* tab = strip->m_ListTabItem[static_cast<size_t>(lock.tab)].get())
             tab->SetLock(!GameFeaturesUtils::IsUnlockedFeature(lock.unlockedBy));
     }
 }

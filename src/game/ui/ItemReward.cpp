@@ -14,6 +14,8 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
+#include "game/database/DBHelperRolls.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -57,7 +59,7 @@ constexpr std::array<KindLook, 36> kLooks = {{
     {"Images/UI/relic_material", F::Fixed, R::Rare, P::Unchanged, true, true},        // relic_material
     {"Images/UI/trait_material", F::Fixed, R::Rare, P::Unchanged, true, true},        // trait_material
     {nullptr, F::Unchanged, R::Common, P::Unchanged, false, false},                   // gloves_material
-    {nullptr, F::Unchanged, R::Common, P::Unchanged, false, false},                   // equipment
+    {nullptr, F::RecordRarity, R::Common, P::Unchanged, true, true},                  // equipment
     {nullptr, F::Unchanged, R::Common, P::Hidden, false, true},                       // chest
     {nullptr, F::Unchanged, R::Common, P::Shown, true, true},                         // material
     {nullptr, F::Unchanged, R::Common, P::Unchanged, true, true},                     // token
@@ -108,6 +110,15 @@ std::optional<std::string_view> shardFolder(std::string_view subValue) {
 
 std::string text(const std::optional<std::string>& value) {
     return value.value_or(std::string());
+}
+
+// A gear piece shows its picture; a random piece, or one whose row has gone, the random gear picture.
+std::string equipmentIcon(const std::optional<std::string>& nameCode) {
+    if (nameCode && !nameCode->empty())
+        if (const std::shared_ptr<DBEquipment> row = DBHelper::GetDBEquipmentByNameCode(nameCode);
+            row && row->type && !row->type->empty())
+            return "Images/UI/Gear/" + *row->type + "/" + *nameCode;
+    return "Images/Equipment/random_equipment";
 }
 
 // Plain general form below a million (no grouping), letter notation from there.
@@ -201,6 +212,9 @@ void ItemReward::applyKind() {
             break;
         case RewardType::key:
             startIconLoad(GameUtils::LoadImageAsync("Images/UI/key_" + text(data.e_name_code)));
+            break;
+        case RewardType::equipment:
+            startIconLoad(GameUtils::LoadImageAsync(equipmentIcon(data.e_name_code)));
             break;
         case RewardType::gloves:
             startIconLoad(GameUtils::LoadImageAsync("Images/UI/Gear/gloves/" + text(data.e_name_code)));

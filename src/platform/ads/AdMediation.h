@@ -1,7 +1,8 @@
 // The ad mediation service as its SDK offers it: initialisation with its notice, per-format listeners for
 // the ad events, loading an ad for a unit id, asking whether one is ready and showing it under a placement.
 // Events may arrive on any thread. The desktop build has no vendor: its stand-in is scripted (by tests, and
-// unscripted it never fills an ad), keeps the loads and shows made and sends events as a real SDK would.
+// unscripted it never fills an ad), keeps the loads and shows made and sends events as a real SDK would; the
+// test-ad mode (SandboxAdMediation.h) may be installed in its place.
 #pragma once
 
 #include <cstdint>

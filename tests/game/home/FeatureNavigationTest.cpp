@@ -196,11 +196,14 @@ TEST_F(FeatureNavigationTest, RequirementToastsNameTheQuestChapterOrText) {
     };
     gamerules::writeConfig({{"Skill_unlock_by_quest_queue", "30"}});
     const Case cases[] = {
-        {GF::Relic, "require_Relic"},
-        {GF::Gloves, "require_Gloves"},
+        {GF::Relic, "Collect 10 Relic Materials once Fallen Warrior is open"},
+        {GF::Gloves, "Unlocks with your first gloves, once Fallen Warrior is open"},
         {GF::BossRaid, ""},
         {GF::Loadout, "Unlock at Quest 12"},
         {GF::Shop, "Unlock at Quest 12"},
+        {GF::SummonGear, "Unlock at Quest 12"},
+        {GF::SummonSkill, "Unlock at Quest 25"},
+        {GF::SummonPet, "Unlock at Quest 36"},
         {GF::Skill, "Unlock at Quest 30"},
         {GF::Pet, "Unlock at Quest 36"},
         {GF::Castle, "Unlock at Quest 72"},
@@ -210,6 +213,9 @@ TEST_F(FeatureNavigationTest, RequirementToastsNameTheQuestChapterOrText) {
         FeatureUnlockRequire::ShowGameFeatureUnlockRequire(c.feature);
         EXPECT_EQ(shownToast(), c.shown) << EnumToString(c.feature);
     }
+    // A requirement text the language file lacks shows its key's default.
+    FeatureUnlockRequire::ShowGameFeatureRequire(GF::Weapon);
+    EXPECT_EQ(shownToast(), "require_Weapon");
 }
 
 }  // namespace

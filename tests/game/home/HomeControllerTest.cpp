@@ -156,6 +156,7 @@ TEST_F(HomeControllerTest, TheBottomBarSelectsOneTabClosesAllAndReportsALockedFe
     EXPECT_EQ(ran, (std::vector<HomeCheck>{HomeCheck::NewFeatures, HomeCheck::ForcePopups}));
 
     ButtonBottomHome* pet = bar->listBtn[1].get();
+    pet->SetUnlock(true);
     pet->OnClickLock();  // unlocked: nothing to tell
     run(0.1);
     Toast* toast = Toast::getInstance();
@@ -287,6 +288,9 @@ TEST_F(HomeControllerTest, OnlineOrWithoutTheRequirementEveryStartWorksAndOfflin
             case Start::Story:
                 EXPECT_EQ(stamina(), 7);
                 EXPECT_EQ(run->m_GameMode, GameMode::StoryMode);
+                // The mission started; it is won here so that the next case's start is one of its own.
+                ASSERT_TRUE(InGameBase::instance->IsStoryMissionRunning());
+                controller->OnWinBattle();
                 break;
             case Start::Challenge:
                 // A challenge keeps the game mode of the run before it.

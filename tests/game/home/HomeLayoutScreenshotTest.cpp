@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/skills/SkillController.h"
-#include "game/database/EnumNames.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
@@ -99,11 +98,14 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
     EXPECT_TRUE(drawnText(PopupBuilder::CaptionOf(battle->btnStart.get())->text())) << "the start button";
     const UIBottomHome* bar = home->panelBottom.get();
     ASSERT_TRUE(bar != nullptr && bar->listBtn.size() == 5u);
-    for (const auto& tab : bar->listBtn) {
+    // The tabs' pictures in tab order (their locks name other features: those that open them).
+    const char* const pictures[] = {"Loadout", "Pet", "Dungeon", "Castle", "Shop"};
+    for (size_t i = 0; i < bar->listBtn.size(); ++i) {
+        const ButtonBottomHome* tab = bar->listBtn[i].get();
         const engine::ui::Text* caption =
             tab->gameObject().findDescendant("Caption")->getComponent<engine::ui::Text>();
         EXPECT_TRUE(drawnText(caption->text())) << "the bottom bar's tab " << caption->text();
-        const std::string icon = "Images/GameFeatureIcon/icFeature_" + EnumToString(tab->gameFeature);
+        const std::string icon = std::string("Images/GameFeatureIcon/icFeature_") + pictures[i];
         EXPECT_TRUE(std::ranges::any_of(frame.commands(),
                                         [&](const engine::DrawCommand& command) {
                                             return command.op == engine::DrawOp::Sprite &&

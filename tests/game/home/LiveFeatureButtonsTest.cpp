@@ -183,10 +183,11 @@ TEST_F(LiveFeatureButtonsTest, ASeasonThatEndedRefundsItsTokensAsGoldOnce) {
         EXPECT_EQ(DBHelper::GetGameData()->data->season_event_data->season_event_token, 0);
         closeMessage();
     }
-    // Offline: the no-connection message at once.
+    // Offline: at once, the message that the event needs the server's clock.
     setOnline(false);
     tap(notices->_BtnSeasonEvent, "_BtnSeasonEvent");
-    EXPECT_EQ(shownMessage(), "Please connect your device to internet and try again.");
+    EXPECT_EQ(shownMessage(),
+              "The season event runs on the game server's clock. Connect to the internet to open it.");
     EXPECT_FALSE(home->_AllowShowPopup);
 }
 
@@ -221,12 +222,14 @@ TEST_F(LiveFeatureButtonsTest, TheBeginnerChallengeOpensOnItsDaysAndNeedsASynced
     EXPECT_TRUE(MyTimeManager::getInstance()->m_IsSyncTimeWithServer);
     PopupChallenge7Days::Instance()->RemovePopup();
 
-    // Unsynced and offline: the no-connection message.
+    // Unsynced and offline: the message that the challenge needs the server's clock.
     MyTimeManager::getInstance()->m_IsSyncTimeWithServer = false;
     setOnline(false);
     tap(notices->btnBeginnerChallenge, "btnBeginnerChallenge");
     EXPECT_FALSE(shows<PopupChallenge7Days>());
-    EXPECT_EQ(shownMessage(), "Please connect your device to internet and try again.");
+    EXPECT_EQ(shownMessage(),
+              "The 7-day challenge counts its days on the game server's clock. Connect to the "
+              "internet to open it.");
 }
 
 class RubyForAdsTest : public gamerules::GameRulesTest {

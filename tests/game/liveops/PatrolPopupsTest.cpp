@@ -1,6 +1,6 @@
 // Covers the patrol popups over the home scene: the not-ready toast, a collection with the bonus popup
-// granting the gold it showed, the bonus countdown text, the quick patrol's buy-ruby shortfall, the close
-// buttons and screenshots.
+// granting the gold it showed, the bonus countdown text, the shards of the shipped gear with their pictures
+// and counts, the quick patrol's buy-ruby shortfall, the close buttons and screenshots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,8 +12,10 @@
 #include "game/core/AbbrevationUtils.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/ShippedConfigRows.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBPlayer.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/ShopTables.h"
 #include "game/home/HomePopupFixture.h"
 #include "game/liveops/DBHelperPatrol.h"
@@ -22,6 +24,7 @@
 #include "game/liveops/screens/PopupQuickPatrol.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
+#include "game/resources/ResourceStore.h"
 #include "game/rules/ConfigRowsSupport.h"
 #include "game/server/MyTimeManager.h"
 #include "game/shop/screens/PopupBuyRuby.h"
@@ -144,6 +147,31 @@ TEST_F(PatrolPopupsTest, TheBonusButtonCountsDownToTheNextHour) {
     driver.pressKey(engine::Key::Escape);
     run(0.6);
     EXPECT_FALSE(shownNow(popup)) << "the close button answers the back key";
+}
+
+TEST_F(PatrolPopupsTest, ShippedGearShardsShowTheirOwnPicturesAndCounts) {
+    DBHelper::SaveConfigs(shippedrows::Read<DBSummon>("DBSummon"));
+    DBHelper::SaveConfigs(shippedrows::Read<DBEquipment>("DBEquipment"));
+    patrol().last_receive = now() - engine::TimeSpan::FromMinutes(240);
+    patrol().last_receive_bonus_patrol = now();
+    PopupPatrol* popup = PopupPatrol::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    run(0.6);
+    ASSERT_FALSE(popup->m_ItemRewardDataList.empty());
+    for (const engine::Handle<ItemReward>& icon : popup->m_ItemRewardDataList) {
+        ASSERT_NE(icon.get(), nullptr);
+        SCOPED_TRACE(icon->data.e_name_code.value_or(""));
+        const std::string picture = icon->imageReward->sprite();
+        EXPECT_EQ(picture, "Images/UI/Gear/" + icon->data.subValue.value_or("") + "/" +
+                               icon->data.e_name_code.value_or(""));
+        EXPECT_TRUE(ResourceStore::HasSprite(picture));
+        EXPECT_TRUE(icon->imageReward->gameObject().activeSelf());
+        const std::string count = icon->txtCount->text();
+        EXPECT_EQ(count, icon->data.count > 1 ? std::to_string(static_cast<int64_t>(icon->data.count)) : "");
+    }
+    EXPECT_EQ(popup->goldItemReward->getComponent<engine::ui::Image>()->sprite(), "Images/UI/gold");
+    screenshot("patrol-popup-shipped-shards.png");
 }
 
 TEST_F(PatrolPopupsTest, ARubyQuickPatrolShortOfRubyAsksForTheMissingAmount) {

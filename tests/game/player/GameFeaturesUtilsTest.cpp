@@ -16,6 +16,7 @@
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/resources/LocalizationTable.h"
 #include "game/services/SentAnalytics.h"
 #include "support/TestFolders.h"
 
@@ -263,7 +264,15 @@ TEST(GameFeaturesUtilsTablesTest, WhereMissingResourcesAreEarnedAndWhatSitsOnThe
     EXPECT_TRUE(GameFeaturesUtils::IsFeatureOnMainScreen(F::QuickPatrol));
     EXPECT_TRUE(GameFeaturesUtils::IsFeatureOnMainScreen(F::RemoveAds));
     EXPECT_FALSE(GameFeaturesUtils::IsFeatureOnMainScreen(F::Shop));
-    EXPECT_EQ(GameFeaturesUtils::GetFeatureName(F::PiggyBank), "PiggyBank");
+}
+
+// A feature's name is its text in the language table, and its enum name where the table has none.
+TEST(GameFeaturesUtilsNameTest, AFeatureIsNamedByItsTextOrElseByItsEnumName) {
+    LocalizationTable& texts = LocalizationTable::getInstance();
+    ASSERT_TRUE(texts.LoadFromText(R"({"GameFeatures/PiggyBank": {"en": "Piggy Bank"}})"));
+    EXPECT_EQ(GameFeaturesUtils::GetFeatureName(F::PiggyBank), "Piggy Bank");
+    EXPECT_EQ(GameFeaturesUtils::GetFeatureName(F::GrowthFund), "GrowthFund");
+    texts.Reset();
 }
 
 TEST(GameFeaturesUtilsImageTest, EveryFeatureHasADecodableIcon) {

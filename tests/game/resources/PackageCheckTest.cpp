@@ -1,7 +1,7 @@
-// Covers the package folder: every sprite, template and sound path that the shipped configuration rows and
-// the code's whole paths name resolves; every image is a picture larger than 1x1, and the figures' slots,
-// the templates' sprites and the map layers have one; the same checks over a package without one shipped
-// sprite, or with a 1x1 stand-in, fail naming the path.
+// Covers the package folder: every sprite, template and sound path that the shipped configuration rows (the
+// gear rows and gloves kinds among them) and the code's whole paths name resolves; every image is a picture
+// larger than 1x1, and the figures' slots, the templates' sprites and the map layers have one; the same
+// checks over a package without one shipped sprite, or with a 1x1 stand-in, fail naming the path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "engine/render/SpritePictures.h"
 #include "engine/storage/Folders.h"
 #include "game/database/JsonForm.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/ProgressionTables.h"
@@ -180,6 +181,11 @@ protected:
             GameUtilsLoaders::LoadImgPerk(perk->name_code, false);
         for (const auto& skill : shippedRows<DBSkill>(package, "DBSkill"))
             GameUtilsLoaders::LoadSkillSprite(skill->namecode);
+        // The gear pictures of the gear screens and reward icons, by type folder and name code.
+        for (const auto& gear : shippedRows<DBEquipment>(package, "DBEquipment"))
+            GameUtilsLoaders::LoadGearSprite(gear->type, gear->name_code);
+        for (const auto& gloves : shippedRows<DBGloves>(package, "DBGloves"))
+            GameUtilsLoaders::LoadGearSprite("gloves", gloves->namecode);
         for (const auto& kind : EnumNames<CountFXManager::CountType>::entries)
             if (kind.value != CountFXManager::CountType::None)
                 ResourceStore::LoadSprite(CountFXManager::IconSprite(kind.value));

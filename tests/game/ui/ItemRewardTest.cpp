@@ -9,6 +9,7 @@
 #include "LivePart.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelper.h"
+#include "game/database/records/GearTables.h"
 #include "game/database/records/HeroTables.h"
 #include "game/player/GameUtils.h"
 #include "game/ui/BattlePassToken.h"
@@ -96,7 +97,11 @@ TEST_F(ItemRewardTest, EachKindShowsItsIconFrameAndCountPlate) {
         {record(RewardType::relic_material, 3), "Images/UI/relic_material", rare, true, true, true},
         {record(RewardType::trait_material, 3), "Images/UI/trait_material", rare, true, true, true},
         {record(RewardType::gloves_material, 3), "", common, false, false, true},
-        {record(RewardType::equipment, 1), "", common, false, false, true},
+        {record(RewardType::equipment, 1), "Images/Equipment/random_equipment", common, true, true, true},
+        {record(RewardType::equipment, 1, "rune_blade", nullptr, ItemRarity::Epic),
+         "Images/UI/Gear/weapon/rune_blade", epic, true, true, true},
+        {record(RewardType::equipment, 1, "gone_blade", nullptr, ItemRarity::Rare),
+         "Images/Equipment/random_equipment", rare, true, true, true},
         {record(RewardType::chest, 1), "", common, false, true, false},
         {record(RewardType::material, 5), "Images/Equipment/Icon/ic_random", common, true, true, true},
         {record(RewardType::token, 5, nullptr, "Dice"), "", common, true, true, true},
@@ -125,6 +130,12 @@ TEST_F(ItemRewardTest, EachKindShowsItsIconFrameAndCountPlate) {
         {record(static_cast<RewardType>(-1), 7), "", common, false, false, true},
     };
     addHero("Knight", "Knight", ItemRarity::UnCommon);
+    auto blade = std::make_shared<DBEquipment>();
+    blade->id = 1;
+    blade->name_code = "rune_blade";
+    blade->type = "weapon";
+    blade->rarity = static_cast<int32_t>(ItemRarity::Epic);
+    DBHelper::AddNewItem(blade);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(c.data.type));
         ItemReward* item = widget();
@@ -185,7 +196,7 @@ TEST_F(ItemRewardTest, AReusedWidgetNeverShowsTheIconOfAnEarlierRecord) {
 
     // A kind without an icon keeps the last sprite hidden; its mini icon from an earlier shard never lands.
     item->SetData(record(RewardType::shard, 2, "white_chicken", "pet"));
-    item->SetData(record(RewardType::equipment, 1));
+    item->SetData(record(RewardType::gloves_material, 1));
     run(0.2);
     EXPECT_FALSE(shown(item->imageReward));
     EXPECT_FALSE(shown(item->miniIcon));
@@ -239,9 +250,9 @@ TEST_F(ItemRewardTest, ChestHidesItsPlateAndTheNextKindsKeepWhatTheyDoNotSet) {
     EXPECT_FALSE(shown(item->bgTextCount));
     item->SetData(record(RewardType::arena_token, 5));
     EXPECT_TRUE(shown(item->bgTextCount));
-    // Equipment keeps the frame sprite of the record before.
+    // Gloves material keeps the frame sprite of the record before.
     item->SetData(record(RewardType::challenge_token, 5));
-    item->SetData(record(RewardType::equipment, 1));
+    item->SetData(record(RewardType::gloves_material, 1));
     EXPECT_EQ(live(item->normalBg).sprite(), item->bg_epic);
 }
 

@@ -295,6 +295,40 @@ void InGameBase::PlayMainChapter(int32_t worldId, int32_t level, int32_t chapter
     spawnStory(worldId, level, chapter);
 }
 
+bool InGameBase::CanStartStoryMission(int32_t world) const {
+    const BattleController* controller = GetBattleController();
+    if (controller == nullptr) return false;
+    // A dungeon run (about to start, running, or on its way back to the story) is the player's too: a
+    // mission does not cut it short.
+    if (controller->m_GameMode != GameMode::StoryMode || pendingDungeonFight_ == controller->fightId())
+        return false;
+    if (IsStoryMissionRunning()) return false;
+    return DBHelper::GetStoryMissionChapter(world) != nullptr;
+}
+
+bool InGameBase::StartStoryMission() {
+    const GameDataManager* run = GameDataManager::getInstance();
+    const int32_t world = run->m_CurWorld;
+    if (run->m_GameMode != GameMode::StoryMode || !CanStartStoryMission(world)) {
+        engine::log::warn("InGameBase: no story mission of world {} can start now", world);
+        return false;
+    }
+    const auto chapter = DBHelper::GetStoryMissionChapter(world);
+    linkController();
+    BattleController* controller = GetBattleController();
+    // The fight it replaces ends here without an outcome: what the hero still casts stops with it.
+    StopHeroSkill();
+    controller->m_LoopNormalWave = false;
+    spawnStory(chapter->world_id, chapter->level, chapter->chapter);
+    storyMissionFight_ = controller->fightId();
+    return true;
+}
+
+bool InGameBase::IsStoryMissionRunning() const {
+    const BattleController* controller = GetBattleController();
+    return controller != nullptr && controller->fightId() == storyMissionFight_ && !controller->END_GAME;
+}
+
 void InGameBase::OnEnemyAppear(EnemyController* enemy) {
     if (enemy == nullptr) return;
     const auto found = std::find_if(m_ListEnemies.begin(), m_ListEnemies.end(),
@@ -533,6 +567,7 @@ void InGameBase::startDungeon(GameMode gameMode, int32_t level,
     DoFadeInBlackSplash(0.5f);
     if (controller != nullptr) controller->ENABLE_TUT = false;
     const int64_t fight = controller != nullptr ? controller->fightId() : 0;
+    pendingDungeonFight_ = fight;
     startRoutine(ISpawnDungeon(gameMode, level, std::move(heroes), fight, dailyEvent));
 }
 
@@ -540,6 +575,7 @@ engine::Task<void> InGameBase::ISpawnDungeon(GameMode gameMode, int32_t level,
                                              std::vector<std::shared_ptr<HeroModel>> heroes, int64_t fight,
                                              bool dailyEvent) {
     co_await engine::fixedDelay(1.0);
+    pendingDungeonFight_ = -1;
     BattleController* controller = GetBattleController();
     if (controller == nullptr) {
         engine::log::warn("InGameBase: no battle controller; the {} fight is not spawned",

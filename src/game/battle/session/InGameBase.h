@@ -156,6 +156,18 @@ public:
     // The same for a boss-raid or gold-rush run played from the daily-event popup.
     void StartBattleDailyEvent(GameMode gameMode, int32_t level);
 
+    // ---- the story mission started from home ----
+    // Whether a story mission of `world` can start now: a battle controller, a chapter of that world with
+    // a room to fight, no fight running that a mission start began, and no dungeon run running or about to
+    // start.
+    bool CanStartStoryMission(int32_t world) const;
+    // Takes up the story run prepared in the run state: the running fight stops without an outcome (no
+    // reward, no loss), the normal-wave loop ends and the chapter of the run's world starts at once. False,
+    // with nothing changed, when CanStartStoryMission refuses.
+    bool StartStoryMission();
+    // The fight a mission start began has not ended yet.
+    bool IsStoryMissionRunning() const;
+
     // ---- screen fades and the last-chapter report ----
     // A full-screen image, and the loading indicator shown while the screen fades to black.
     engine::Handle<engine::ui::Image> m_BlackSplash;
@@ -240,6 +252,10 @@ private:
     PreviousFight previousFight_;
     // The fight of the last daily-event run: its battle controller settles it, whenever the hero falls.
     int64_t dailyEventFight_ = -1;
+    // The battle controller's fight that the last mission start began; -1 before any.
+    int64_t storyMissionFight_ = -1;
+    // The fight a dungeon start waits to replace; -1 once the wait is over.
+    int64_t pendingDungeonFight_ = -1;
     // The coins of the fight being settled: the running fight's, or the previous fight's.
     double settledCoins_ = 0;
     bool prefabsLoaded_ = false;

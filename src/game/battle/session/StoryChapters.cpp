@@ -10,6 +10,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/session/BattleController.h"
+#include "game/battle/session/BattleRoom.h"
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -135,6 +136,20 @@ std::shared_ptr<StoryModeChapterData> GetPrevStoryChapter(int32_t world, int32_t
     if (storyRoomExists(world, level - 1, 10)) return position(world, level - 1, 10);
     if (storyRoomExists(world - 1, 10, 10)) return position(world - 1, 10, 10);
     return position(world, level, chapter);
+}
+
+std::shared_ptr<StoryModeChapterData> GetStoryMissionChapter(int32_t world) {
+    const auto gameData = GetGameData();
+    const auto current = gameData && gameData->data ? gameData->data->current_story_mode_chapter
+                                                    : std::shared_ptr<StoryModeChapterData>();
+    auto chapter = current && current->world_id == world ? position(world, current->level, current->chapter)
+                                                         : position(world, 1, 1);
+    const std::string text =
+        LoadRoomModelData(storyRoomId(world, chapter->level, chapter->chapter), GameMode::StoryMode);
+    const auto room = text.empty() ? nullptr : RoomModel::ParseData(text);
+    const auto* waves = room ? battleroom::wavesOf(*room) : nullptr;
+    if (waves == nullptr || waves->empty()) return nullptr;
+    return chapter;
 }
 
 void SetTryNormal(int32_t world, int32_t level, int32_t chapter) {

@@ -28,6 +28,9 @@ bool SaveRoomModelDataToLocal(const std::string& name, const std::string& text, 
 std::shared_ptr<StoryModeChapterData> GetNextStoryChapter(int32_t world, int32_t level, int32_t chapter);
 // The first of (w, l, c - 1), (w, l - 1, 10), (w - 1, 10, 10) that has a text; else (w, l, c).
 std::shared_ptr<StoryModeChapterData> GetPrevStoryChapter(int32_t world, int32_t level, int32_t chapter);
+// The chapter a story mission of `world` plays: the player's current story chapter when it lies in that
+// world, else the world's first chapter; none when that chapter has no room text with waves.
+std::shared_ptr<StoryModeChapterData> GetStoryMissionChapter(int32_t world);
 // Move the tried / best story position forward, never back; the game data is written.
 void SetTryNormal(int32_t world, int32_t level, int32_t chapter);
 void SetBestNormal(int32_t world, int32_t level, int32_t chapter);

@@ -6,16 +6,30 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/player/GameFeaturesUtils.h"
 
-void CastleItem::UpdateUI() {
+void CastleItem::UpdateLock() {
     const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(gameFeature);
     if (engine::GameObject* lock = bgLock.get()) lock->setActive(!unlocked);
     if (engine::GameObject* icon = castleIcon.get()) icon->setActive(unlocked);
 }
 
+void CastleItem::UpdateUI() {
+    UpdateLock();
+}
+
 void CastleItem::OnClickItem() {
     if (onClickItem) onClickItem(castleMode);
+}
+
+void CastleItem::OnClickLock() {
+    if (!GameFeaturesUtils::IsUnlockedFeature(gameFeature)) {
+        FeatureUnlockRequire::ShowGameFeatureUnlockRequire(gameFeature);
+        return;
+    }
+    UpdateLock();
+    OnClickItem();
 }
 
 void UICastleAlchemyItem::UpdateUI() {

@@ -1,6 +1,7 @@
 // A cell of the castle hub: the key currency of one castle feature, a lock overlay while the feature is
 // locked, and a tap that asks the hub to open the feature's popup. Every showing of a cell refreshes it,
-// unless the cell handles its showing itself. The alchemy cell shows the luminous held.
+// unless the cell handles its showing itself (the lock is refreshed in every case). The alchemy cell shows
+// the luminous held.
 #pragma once
 
 #include <functional>
@@ -22,11 +23,20 @@ public:
     std::function<void(CastleMode)> onClickItem;
 
     // The lock overlay shown exactly while the feature is locked, the icon exactly while it is unlocked.
+    void UpdateLock();
+    // The base refreshes the lock.
     virtual void UpdateUI();
     void OnClickItem();
+    // A tap on the lock overlay, which lies over the cell: the feature's unlock requirement while it is
+    // locked; a lock whose feature has opened since the last refresh goes, and the cell opens.
+    void OnClickLock();
 
 protected:
-    void onEnable() override { OnBecameVisible(); }
+    // The lock follows the feature each time the cell shows, whatever the cell refreshes besides.
+    void onEnable() override {
+        UpdateLock();
+        OnBecameVisible();
+    }
     // The base refreshes the cell; a cell with its own ticker starts it here instead.
     virtual void OnBecameVisible() { UpdateUI(); }
 };

@@ -84,16 +84,19 @@ Cell* buildCell(engine::GameObject* column, const CellLook& look, float y) {
         cell->item_count = count;
     }
 
-    engine::ui::Image* lock =
-        engine::ui::createImage("bgLock", row, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    lock->setType(engine::ui::Image::Type::Sliced);
-    lock->setColor(Color::fromRgba8(16, 14, 24, 190));
-    lock->setRaycastTarget(false);
+    // Over the cell, taking its taps while the feature is locked; the title shows through.
+    engine::ui::Button* lock = engine::ui::createButton("bgLock", row, ElementOptions::stretch());
+    if (auto* cover = lock->gameObject().getComponent<engine::ui::Image>()) {
+        cover->setSprite(PopupBuilder::kBoxSprite);
+        cover->setType(engine::ui::Image::Type::Sliced);
+        cover->setColor(Color::fromRgba8(16, 14, 24, 160));
+    }
     picture("imgLock", &lock->gameObject(), {-190.0f, 0.0f}, 80.0f, kLockSprite);
     cell->bgLock = &lock->gameObject();
     lock->gameObject().setActive(false);
 
     PopupBuilder::OnClick(button, static_cast<CastleItem*>(cell), &CastleItem::OnClickItem);
+    PopupBuilder::OnClick(lock, static_cast<CastleItem*>(cell), &CastleItem::OnClickLock);
     return cell;
 }
 

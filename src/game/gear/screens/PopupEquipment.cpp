@@ -31,10 +31,10 @@
 #include "game/gear/screens/LevelUpBurst.h"
 #include "game/gear/screens/PopupEnhance.h"
 #include "game/gear/screens/PopupFuse.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
-#include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -756,8 +756,8 @@ void PopupEquipment<T>::DoFuseAllEquipment(EquipmentType type) {
 
 template <class T>
 void PopupEquipment<T>::OnClickSummon() {
-    GameFeaturesUtils::GoToFeature(GameFeature::SummonGear);
-    Hide();
+    // A locked summon says what opens it and the popup stays.
+    if (FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonGear)) Hide();
 }
 
 template <class T>

@@ -40,6 +40,8 @@ engine::GameObject* area(const char* name, engine::GameObject* parent, engine::V
     return engine::ui::createElement(name, parent, engine::ui::ElementOptions::at({0.5f, 0.5f}, at, size));
 }
 
+constexpr const char* kGoldIcon = "Images/UI/gold";
+
 std::string abbreviated(double value) {
     return AbbrevationUtils::AbbreviateNumber(value, 2, 4, 3);
 }
@@ -102,9 +104,10 @@ engine::GameObject* goldRow(engine::GameObject* body, float y, engine::Handle<en
     engine::GameObject* row =
         &PopupBuilder::Box("GoldRow", body, {460.0f, 80.0f}, Color::fromRgba8(44, 50, 74))->gameObject();
     engine::ui::ensureRect(*row).setAnchoredPosition({0.0f, y});
-    engine::GameObject* coin =
-        &PopupBuilder::Box("GoldItemReward", row, {56.0f, 56.0f}, Color::fromRgba8(240, 196, 60))
-             ->gameObject();
+    engine::ui::Image* coinImage = engine::ui::createImage(
+        "GoldItemReward", row, engine::ui::ElementOptions::at({0.5f, 0.5f}, {}, {56.0f, 56.0f}), kGoldIcon);
+    coinImage->setPreserveAspect(true);
+    engine::GameObject* coin = &coinImage->gameObject();
     engine::ui::ensureRect(*coin).setAnchoredPosition({-180.0f, 0.0f});
     icon = coin;
     engine::ui::Text* countLabel =

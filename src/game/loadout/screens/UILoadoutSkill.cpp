@@ -16,6 +16,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/SkillHelper.h"
@@ -461,7 +462,7 @@ void UILoadoutSkill::DoEnhanceAll() {
 }
 
 void UILoadoutSkill::OnClickSummon() {
-    GameFeaturesUtils::GoToFeature(GameFeature::SummonSkill);
+    FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonSkill);
 }
 
 void UILoadoutSkill::DoEnhanceSkill(std::shared_ptr<SkillModel> model) {

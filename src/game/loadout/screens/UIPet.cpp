@@ -428,7 +428,7 @@ void UIPet::DoEnhanceAll() {
 }
 
 void UIPet::OnClickSummon() {
-    GameFeaturesUtils::GoToFeature(GameFeature::SummonPet);
+    FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonPet);
 }
 
 void UIPet::TestSummonPet() {

@@ -121,8 +121,10 @@ void UIQuestQueue::build() {
     txtName = PopupBuilder::Label("TxtName", root, {-kWidth / 2.0f + 28.0f, 0.0f}, {44.0f, 44.0f}, 26.0f);
     txtName->setBold(true);
     txtName->setColor(Color::fromRgba8(255, 214, 90));
-    txtDesc = PopupBuilder::Label("TxtDesc", root, {-10.0f, 0.0f}, {170.0f, kHeight - 10.0f}, 20.0f);
+    // Between the index and the reward view (90 points wide at the right edge); a long text shrinks to fit.
+    txtDesc = PopupBuilder::Label("TxtDesc", root, {-20.0f, 0.0f}, {156.0f, kHeight - 10.0f}, 20.0f);
     txtDesc->setColor(Color::white());
+    txtDesc->setBestFit(14.0f);
     if (ItemReward* view = ItemReward::Create(root)) {
         engine::ui::ensureRect(view->gameObject()).setAnchoredPosition({kWidth / 2.0f - 42.0f, 0.0f});
         view->gameObject().transform().setLocalScale({0.6f, 0.6f, 1.0f});

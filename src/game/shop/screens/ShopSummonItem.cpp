@@ -24,6 +24,7 @@
 #include "game/database/DBHelperRolls.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/home/FeatureUnlockRequire.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
@@ -233,12 +234,15 @@ ShopSummonItem* ShopSummonItem::Create(engine::GameObject* parent, SummonType ty
     card->levelUpPanel = &levelUp->gameObject();
     levelUp->gameObject().setActive(false);
 
-    engine::ui::Image* lock =
-        engine::ui::createImage("LockPanel", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
-    lock->setType(engine::ui::Image::Type::Sliced);
-    lock->setColor(Color::fromRgba8(10, 10, 20, 220));
+    engine::ui::Button* lock = engine::ui::createButton("LockPanel", root, ElementOptions::stretch());
+    if (auto* cover = lock->gameObject().getComponent<engine::ui::Image>()) {
+        cover->setSprite(PopupBuilder::kBoxSprite);
+        cover->setType(engine::ui::Image::Type::Sliced);
+        cover->setColor(Color::fromRgba8(10, 10, 20, 220));
+    }
     lightLabel("TxtLock", &lock->gameObject(), {}, {560.0f, 50.0f}, 30.0f)
         ->setText(LanguageUtils::GetLocalizeShort("summon_locked", LanguageCategory::Shop));
+    PopupBuilder::OnClick(lock, card, &ShopSummonItem::OnClickLock);
     card->lockPanel = &lock->gameObject();
     lock->gameObject().setActive(false);
     root->setActive(true);
@@ -319,6 +323,13 @@ void ShopSummonItem::UpdateUI() {
 
 void ShopSummonItem::SetLock(bool is_locked) {
     ShopCardParts::Show(lockPanel, is_locked);
+}
+
+void ShopSummonItem::OnClickLock() {
+    if (GameFeaturesUtils::IsUnlockedFeature(m_GameFeature))
+        SetLock(false);
+    else
+        FeatureUnlockRequire::ShowGameFeatureUnlockRequire(m_GameFeature);
 }
 
 void ShopSummonItem::UpdateButton() {

@@ -77,6 +77,9 @@ public:
     // reach.
     void UpdateButton();
     void SetLock(bool is_locked);
+    // A tap on the lock panel, which lies over the card while its feature is locked: the feature's unlock
+    // requirement; a lock whose feature has opened since the last refresh goes.
+    void OnClickLock();
 
     void OnClickSummon11();
     void OnClickSummon35();

@@ -1,7 +1,8 @@
 // Covers the alchemy popup over the home scene with the real rules and a real save file: the daily claim
 // and its grey button, the shop tab's buying order (luminous first, then sold, then the rule), widgets
 // created once for a long stored shop and reused, the new-day check and the midnight countdown that renew
-// the shop, the tabs' titles, the back key, and a screenshot of the shop tab.
+// the shop, the tabs' titles, the back key, the shipped offers' icons and counts, and screenshots of the
+// shop tab.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,11 +18,16 @@
 #include "game/castle/screens/PopupAlchemyInfo.h"
 #include "game/castle/screens/PopupCastleAlchemy.h"
 #include "game/database/DBHelper.h"
+#include "game/database/ShippedConfigRows.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/database/records/GearTables.h"
+#include "game/database/records/HeroTables.h"
 #include "game/database/records/ShopTables.h"
+#include "game/database/records/SkillTables.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GameUtils.h"
+#include "game/resources/ResourceStore.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -237,6 +243,34 @@ TEST_F(PopupCastleAlchemyTest, AScreenshotShowsTheShopWithPricesAndTheCountdown)
     shop(popup)->OnClickBuy(widget(popup, 1));
     run(1.0);
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "castle-alchemy.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 720, 1280, error)) << error;
+}
+
+TEST_F(PopupCastleAlchemyTest, TheShippedShopShowsEveryOffersIconAndCount) {
+    engine::Screen::setSize(720, 1280);
+    DBHelper::SaveConfigs(shippedrows::Read<DBAlchemyShop>("DBAlchemyShop"));
+    DBHelper::SaveConfigs(shippedrows::Read<DBEquipment>("DBEquipment"));
+    DBHelper::SaveConfigs(shippedrows::Read<DBSkill>("DBSkill"));
+    DBHelper::SaveConfigs(shippedrows::Read<DBPet>("DBPet"));
+    DBHelper::ResetAlchemyDaily();
+    data().luminous = 300;
+    PopupCastleAlchemy* popup = open();
+    ASSERT_NE(popup, nullptr);
+    run(0.5);
+    ASSERT_FALSE(shop(popup)->listShopItem.empty());
+    for (size_t i = 0; i < shop(popup)->listShopItem.size(); ++i) {
+        ItemReward* reward = widget(popup, i)->itemReward.get();
+        ASSERT_NE(reward, nullptr);
+        SCOPED_TRACE(EnumToString(reward->data.type) + " " + reward->data.e_name_code.value_or("-"));
+        const std::string icon = reward->imageReward->sprite();
+        EXPECT_TRUE(reward->imageReward->gameObject().activeSelf());
+        EXPECT_TRUE(ResourceStore::HasSprite(icon)) << icon;
+        EXPECT_EQ(reward->txtCount->text(),
+                  reward->data.count > 1 ? std::to_string(static_cast<int64_t>(reward->data.count)) : "");
+    }
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "castle-alchemy-shipped.png";
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, path, 720, 1280, error)) << error;
 }

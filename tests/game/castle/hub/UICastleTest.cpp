@@ -1,5 +1,6 @@
 // Covers the castle hub of the home scene: the first showing's shovel refill and cell refresh, the cells'
-// lock overlays, taps that open their popups also while locked, a cell without a mode, the refresh on
+// lock overlays, taps on a locked cell that name its requirement and open nothing, taps that open the
+// popups once unlocked, a cell without a mode, the refresh on
 // closing the research popup, cells without lock or icon objects, the research cell's ticker, the feature
 // shortcuts to the castle's popups, and a screenshot of the hub.
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/ui/Toast.h"
 
 namespace {
 
@@ -87,7 +90,7 @@ protected:
     engine::ui::UiDriver driver{engine, input, kFrame};
 };
 
-TEST_F(UICastleTest, TheFirstShowingRefillsShovelsAndLockedCellsStillOpenTheirPopups) {
+TEST_F(UICastleTest, TheFirstShowingRefillsShovelsAndLockedCellsTellTheirRequirementInsteadOfOpening) {
     ASSERT_NE(loadHome(), nullptr);
     data().graveyard_shovel = 0;
     data().research_material = 250;
@@ -106,18 +109,38 @@ TEST_F(UICastleTest, TheFirstShowingRefillsShovelsAndLockedCellsStillOpenTheirPo
     EXPECT_EQ(castleHubText(researchCell(hub)->item_count), "250");
     EXPECT_EQ(castleHubText(cell(hub, CastleMode::Alchemy)->item_count), "3");
 
-    // Taps open the popups with no lock test.
+    // A tap on a locked cell lands on its lock, which names what unlocks the feature and opens nothing.
     struct Case {
         const char* button;
+        GameFeature feature;
+        std::string requirement;
         std::function<engine::Component*()> popup;
     } cases[] = {
-        {"CastleItem_Research",
+        {"CastleItem_Research", GameFeature::Research,
+         "Collect 200 Research Materials once the Graveyard is open",
          [] { return static_cast<engine::Component*>(PopupCastleResearch::Instance()); }},
-        {"CastleItem_Graveyard",
+        {"CastleItem_Graveyard", GameFeature::Graveyard,
+         "Unlock at " + GameUtils::GetStoryModeChapterName(1, 3, 9),
          [] { return static_cast<engine::Component*>(PopupCastleGraveyard::Instance()); }},
-        {"CastleItem_Alchemy",
+        {"CastleItem_Alchemy", GameFeature::Alchemy,
+         "Unlock at " + GameUtils::GetStoryModeChapterName(2, 2, 5),
          [] { return static_cast<engine::Component*>(PopupCastleAlchemy::Instance()); }},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(driver.click(c.button));  // lands on the lock, which lies over the cell
+        run(0.1);
+        Toast* toast = Toast::getInstance();
+        ASSERT_TRUE(toast != nullptr && toast->IsShowing());
+        EXPECT_EQ(toast->txt->text(), c.requirement);
+        toast->forceHideToast();
+        EXPECT_EQ(c.popup(), nullptr);
+    }
+
+    // Once unlocked, the taps open the popups.
+    for (const Case& c : cases)
+        GameFeaturesUtils::SetUnlockFeature(c.feature);
+    hub->UpdateUI();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(driver.click(c.button));

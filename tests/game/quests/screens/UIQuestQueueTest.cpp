@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
@@ -226,6 +228,36 @@ TEST_F(UIQuestQueueTest, TheWidgetShowsItsDescriptionRewardAndNoticeOverTheFight
     std::string error;
     ASSERT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST_F(UIQuestQueueTest, LongDescriptionsFitTheirBoxBesideTheRewardView) {
+    DBHelper::SaveConfigs(RecordList<DBQuestQueue>{uiQuestQueueRow(1, "ClearFallenWarrior", 1, {1})});
+    startAt(1);
+    ASSERT_NE(loadHome(), nullptr);
+    UIQuestQueue* quests = widget();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_TRUE(quests->txtDesc.get() != nullptr && quests->itemReward.get() != nullptr);
+    const engine::ui::RectTransform& box = engine::ui::ensureRect(quests->txtDesc->gameObject());
+    const engine::ui::RectTransform& view = engine::ui::ensureRect(quests->itemReward->gameObject());
+    const float viewLeft =
+        view.anchoredPosition().x - ItemReward::kSize * quests->itemReward->transform().localScale().x / 2.0f;
+    EXPECT_LE(box.anchoredPosition().x + box.sizeDelta().x / 2.0f, viewLeft)
+        << "the text runs under the reward";
+
+    const std::shared_ptr<DBQuestQueue> rows[] = {uiQuestQueueRow(1, "ClearFallenWarrior", 1, {1}),
+                                                  uiQuestQueueRow(1, "ClearGoldRush", 1, {30}),
+                                                  uiQuestQueueRow(1, "EnhanceHPReco", 100),
+                                                  uiQuestQueueRow(1, "EnhanceCriticalHitDamage", 100),
+                                                  uiQuestQueueRow(1, "ClearChapter", 1, {1, 10, 10}),
+                                                  uiQuestQueueRow(1, "MineTotalGraves", 100)};
+    for (const auto& row : rows) {
+        quests->SetQuest(row);
+        engine::ui::Text& text = *quests->txtDesc;
+        const engine::TextMetrics drawn =
+            engine::measureText(text.plainText(), text.drawnFontSize(), text.bold(), box.sizeDelta().x);
+        EXPECT_LE(drawn.width, box.sizeDelta().x) << text.text();
+        EXPECT_LE(drawn.height, box.sizeDelta().y) << text.text();
+    }
 }
 
 }  // namespace

@@ -25,13 +25,17 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupLoading.h"
-#include "game/ui/PopupMessage.h"
 
 namespace {
 
 constexpr const char* kLoading = "Loading";
 constexpr const char* kTickerCall = "mini_event_card_ticker";
+// Why a game does not open without the server's clock.
+constexpr const char* kServerClockReason = "server_clock_mini_event";
+constexpr const char* kServerClockReasonEnglish =
+    "This game refills its tokens on the game server's clock. Connect to the internet to play it.";
 
 const MiniEventData* eventState(MiniEventType type) {
     const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
@@ -124,7 +128,7 @@ void MiniEventButton::PlayWhenServerTimeKnown() {
         return;
     }
     if (!MyUtils::CheckInternet()) {
-        PopupMessage::ShowNoInternet();
+        OnlineOnlyCaption::ShowWhy(kServerClockReason, kServerClockReasonEnglish);
         return;
     }
     waitingServerTime_ = true;
@@ -139,7 +143,7 @@ void MiniEventButton::PlayWhenServerTimeKnown() {
         if (ok && MyTimeManager::getInstance()->m_IsSyncTimeWithServer)
             live->OpenGame();
         else
-            PopupMessage::ShowNoInternet();
+            OnlineOnlyCaption::ShowWhy(kServerClockReason, kServerClockReasonEnglish);
     });
 }
 

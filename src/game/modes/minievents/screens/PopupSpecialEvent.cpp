@@ -23,6 +23,7 @@
 #include "game/modes/minievents/MiniEventUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
 
@@ -157,6 +158,7 @@ Card* buildCard(engine::GameObject* list, MiniEventType type, const std::string&
     badge->setRaycastTarget(false);
     badge->gameObject().setActive(false);
     card->playButton = &play->gameObject();
+    OnlineOnlyCaption::Attach(&play->gameObject(), OnlineOnlyCaption::Need::SyncedClock, 24.0f, 17.0f);
     PopupBuilder::OnClick(play, card, onPlay);
     return card;
 }

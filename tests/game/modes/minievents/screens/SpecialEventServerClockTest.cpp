@@ -1,13 +1,16 @@
 // Covers the special-event cards' play against the local game server on 127.0.0.1 while the clock is not
 // synchronised: the request behind the loading popup then the game (a second tap meanwhile ignored), the
-// server stopped and the device offline (the no-internet message, nothing opened), and the home screen's
-// special-event button opening the hub after the same request.
+// server stopped and the device offline (the message that the game needs the server's clock, nothing opened,
+// and offline the play button's "Online only" band), and the home screen's special-event button opening the
+// hub after the same request.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameFeature.h"
 #include "game/database/EnumNames.h"
@@ -22,13 +25,15 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/SentAnalytics.h"
+#include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {
 
-constexpr const char* kNoInternetText = "Please connect your device to internet and try again.";
+constexpr const char* kServerClockText =
+    "This game refills its tokens on the game server's clock. Connect to the internet to play it.";
 
 void seClockOnline(bool online) {
     platform::reachabilityStandIn().set(online ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
@@ -127,7 +132,7 @@ TEST_F(SpecialEventServerClockTest, WithTheServerStoppedOrOfflineNothingOpens) {
         seClockOnline(c.online);
         seTapPlay();
         EXPECT_EQ(seLoadingShown(), c.asks);
-        ASSERT_TRUE(pumpUntil([] { return seMessage() == kNoInternetText; }));
+        ASSERT_TRUE(pumpUntil([] { return seMessage() == kServerClockText; }));
         run(0.3);
         EXPECT_FALSE(seLoadingShown());
         EXPECT_FALSE(card->IsWaitingServerTime());
@@ -135,9 +140,18 @@ TEST_F(SpecialEventServerClockTest, WithTheServerStoppedOrOfflineNothingOpens) {
         EXPECT_FALSE(seBoardShown());
         EXPECT_TRUE(hub->gameObject().activeSelf());
         EXPECT_EQ(seOpens(), 0u);
+        const auto* band = card->playButton->getComponent<OnlineOnlyCaption>();
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->Shown(), !c.online) << "online, the clock can still be asked for";
         PopupMessage::ClearPending();
         if (PopupMessage* box = PopupMessage::getInstance()) box->gameObject().setActive(false);
         run(0.1);
+        if (!c.online) {
+            const std::filesystem::path shot =
+                std::filesystem::path(::testing::TempDir()) / "special-event-online-only.png";
+            std::string error;
+            EXPECT_TRUE(engine::writeScreenshot(engine, shot, 360, 640, error)) << error;
+        }
     }
 }
 
