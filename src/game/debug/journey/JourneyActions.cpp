@@ -74,6 +74,10 @@ std::shared_ptr<DBGameData> gameData() {
     return DBHelper::GetGameData();
 }
 
+int32_t summonPrice() {
+    return DBHelper::GetConfigInt("summon_11_price", UI::Shop::ShopSummonItem::kDefaultPrice11);
+}
+
 double ruby() {
     const auto data = gameData();
     return data ? data->ruby : 0;
@@ -292,13 +296,11 @@ bool Player::buyUpgrades(SceneHome& home) {
     return bought;
 }
 
-bool Player::summonOf(SceneHome& home, SummonType type, GameFeature feature) {
+bool Player::summonOf(SceneHome& home, SummonType type, GameFeature feature, double keep) {
     if (!GameFeaturesUtils::IsUnlockedFeature(feature) ||
         !GameFeaturesUtils::IsUnlockedFeature(GameFeature::Summon))
         return false;
-    const int32_t price =
-        DBHelper::GetConfigInt("summon_11_price", UI::Shop::ShopSummonItem::kDefaultPrice11);
-    if (ruby() < price) return false;
+    if (ruby() - summonPrice() < keep) return false;
     GameFeaturesUtils::GoToFeature(GameFeature::Summon);
     engine::GameObject* shop = home.panelShop.get();
     if (shop == nullptr) return false;
@@ -314,6 +316,25 @@ bool Player::summonOf(SceneHome& home, SummonType type, GameFeature feature) {
     return true;
 }
 
+double Player::rubyForNextSummonQuest(SceneHome& home) const {
+    const UIQuestQueue* widget = home.uiQuestQueue.get();
+    if (widget == nullptr || !widget->m_DBQuestQueue) return 0;
+    const int32_t current = widget->m_DBQuestQueue->index;
+    std::shared_ptr<DBQuestQueue> next;
+    for (const auto& row : DBHelper::GetListDBQuestQueue()) {
+        if (!row || row->index < current) continue;
+        const QuestQueueType type = DBHelper::QuestQueueTypeOf(*row);
+        if (type != QuestQueueType::SummonGear && type != QuestQueueType::SummonSkill &&
+            type != QuestQueueType::SummonPet)
+            continue;
+        if (!next || row->index < next->index) next = row;
+    }
+    if (!next) return 0;
+    // Pulls of 11 until the goal; the summons already counted for the kind are not known ahead.
+    const int32_t pulls = (std::max(next->goal, 1) + 10) / 11;
+    return static_cast<double>(pulls) * summonPrice();
+}
+
 bool Player::summon(SceneHome& home) {
     if (now() < nextShopping_) return false;
     // What the quest asks first, then gear, skills and pets in turn.
@@ -325,12 +346,14 @@ bool Player::summon(SceneHome& home) {
                  {SummonType::Skill, GameFeature::SummonSkill, QuestQueueType::SummonSkill},
                  {SummonType::Pet, GameFeature::SummonPet, QuestQueueType::SummonPet}};
     for (const Kind& kind : kinds)
-        if (askedFor(home, kind.quest) && summonOf(home, kind.type, kind.feature)) {
+        if (askedFor(home, kind.quest) && summonOf(home, kind.type, kind.feature, 0)) {
             nextShopping_ = now() + kShoppingPause;
             return true;
         }
+    // Other summons spend only what the next summon quest of the line leaves over.
+    const double keep = rubyForNextSummonQuest(home);
     for (const Kind& kind : kinds)
-        if (summonOf(home, kind.type, kind.feature)) {
+        if (summonOf(home, kind.type, kind.feature, keep)) {
             nextShopping_ = now() + kShoppingPause;
             return true;
         }

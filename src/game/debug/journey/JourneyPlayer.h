@@ -61,7 +61,10 @@ private:
 
     // The current quest when it is of `type` and still incomplete; null otherwise.
     std::shared_ptr<DBQuestQueue> askedFor(SceneHome& home, QuestQueueType type) const;
-    bool summonOf(SceneHome& home, SummonType type, GameFeature feature);
+    // A pull of 11 of the kind, when its feature is open and the rubies left after it stay at `keep` or more.
+    bool summonOf(SceneHome& home, SummonType type, GameFeature feature, double keep);
+    // The rubies the next summon quest of the line (the current one included) needs.
+    double rubyForNextSummonQuest(SceneHome& home) const;
 
     engine::Engine& engine_;
     JourneyOptions options_;
