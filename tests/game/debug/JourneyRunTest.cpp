@@ -268,7 +268,8 @@ protected:
     FirstHourTest() : JourneyRunTest(4) {}
 };
 
-// Waits for the new quest line: main's line stops at a gear summon before the shop opens.
+// Disabled while the shipped line asks for a whole level of chapters in one quest: quest 53 (clear 1-5-10)
+// opens with the hero near 1-4-10 and waits about 12 minutes of play on every seed tried (1 to 5).
 TEST_F(FirstHourTest, DISABLED_EveryPromisedFeatureUnlocksAndNoQuestWaitsPastTenMinutes) {
     goHome();
     const JourneyResult result = play(60);
