@@ -33,6 +33,7 @@
 #include "game/gear/screens/PopupEquipment.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/hero/screens/MainUpgradeItem.h"
+#include "game/hero/screens/PopupHeroes.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/liveops/screens/PopupPatrol.h"
@@ -407,6 +408,29 @@ bool Player::equipLoadout(SceneHome& /*home*/) {
             }
     }
     return false;
+}
+
+bool Player::levelUpHero(SceneHome& /*home*/) {
+    if (now() < nextHeroLevel_ || !GameFeaturesUtils::IsUnlockedFeature(GameFeature::HeroLevelup))
+        return false;
+    const auto data = gameData();
+    if (!data || !data->data || data->data->hero_material < 1) return false;
+    nextHeroLevel_ = now() + kShoppingPause;
+    PopupHeroes* popup = PopupHeroes::getInstance();
+    if (popup == nullptr) return false;
+    popup->Show();
+    const std::shared_ptr<HeroModel> hero = popup->m_CurHeroSelect;
+    if (!hero) return true;
+    const int32_t before = hero->m_Level;
+    for (int32_t taps = 0; taps < kUpgradesPerTick && data->data->hero_material > 0; ++taps) {
+        const int32_t material = data->data->hero_material;
+        popup->ClickLevelUp();
+        if (data->data->hero_material >= material) break;
+    }
+    if (popup->m_CurHeroSelect && popup->m_CurHeroSelect->m_Level > before)
+        note(JourneyEventKind::Note,
+             fmt::format("hero level {} -> {}", before, popup->m_CurHeroSelect->m_Level));
+    return true;
 }
 
 bool Player::collectPatrol(SceneHome& home) {

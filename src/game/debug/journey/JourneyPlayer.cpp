@@ -170,6 +170,7 @@ void Player::tick(SceneHome& home, BattleController& battle) {
     if (summon(home)) return;
     if (equipGear(home)) return;
     if (equipLoadout(home)) return;
+    if (levelUpHero(home)) return;
     if (collectPatrol(home)) return;
     if (enterDungeon(home, battle)) return;
     if (mineGraves(home)) return;

@@ -54,6 +54,7 @@ private:
     bool summon(SceneHome& home);
     bool equipGear(SceneHome& home);
     bool equipLoadout(SceneHome& home);
+    bool levelUpHero(SceneHome& home);
     bool collectPatrol(SceneHome& home);
     bool enterDungeon(SceneHome& home, BattleController& battle);
     bool mineGraves(SceneHome& home);
@@ -120,6 +121,7 @@ private:
     double nextDungeon_ = 0;
     double nextGraveyard_ = 0;
     double nextResearch_ = 0;
+    double nextHeroLevel_ = 0;
 };
 
 }  // namespace journey
