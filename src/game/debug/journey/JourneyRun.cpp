@@ -55,8 +55,12 @@ std::string JourneyRun::FormatSummary(const JourneyResult& result) {
             fmt::format("{:>5} {:<26} {:>8} {:>8} {:>8}\n", quest.index, quest.type, Clock(quest.openedAt),
                         done ? Clock(quest.claimedAt) : std::string("-"), Duration(waited));
     }
-    for (const JourneyStuck& stuck : result.stuck)
-        text += fmt::format("stuck at quest {} ({}): needs {}; {}\n", stuck.index, stuck.type, stuck.need,
-                            stuck.why);
+    for (const JourneyStuck& stuck : result.stuck) {
+        bool claimedLater = false;
+        for (const JourneyQuest& quest : result.quests)
+            if (quest.index == stuck.index && quest.claimedAt >= 0) claimedLater = true;
+        text += fmt::format("stuck at quest {} ({}): needs {}; {}{}\n", stuck.index, stuck.type, stuck.need,
+                            stuck.why, claimedLater ? " (claimed later)" : "");
+    }
     return text;
 }
