@@ -581,8 +581,10 @@ QUEST_LINE = [
     ("ClearChapter", 1, chapter(2, 10), [reward("ruby", 100), reward("hero_material", 5)]),
     ("SummonGear", 22, None, [reward("gold", 3000)]),
     ("ClearBossRaid", 1, [2], [reward("ruby", 80)]),
-    # From here a chapter quest at most every five chapters, so no quest waits much past five fights.
+    # From here a chapter quest at most every five chapters (fewer where fights grow long), so no quest waits
+    # much past five fights.
     ("ClearChapter", 1, chapter(3, 5), [reward("ruby", 100)]),
+    ("ClearChapter", 1, chapter(3, 7), [reward("ruby", 80)]),
     # The graveyard opens; its souls let the graveyard screen open the research at once (200 needed) and pay
     # the first research level (100).
     ("ClearChapter", 1, chapter(3, 9), [reward("research_material", 300), reward("ruby", 100)]),
