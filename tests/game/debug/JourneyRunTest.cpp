@@ -268,9 +268,9 @@ protected:
     FirstHourTest() : JourneyRunTest(4) {}
 };
 
-// Disabled while the shipped line asks for a whole level of chapters in one quest: quest 53 (clear 1-5-10)
-// opens with the hero near 1-4-10 and waits about 12 minutes of play on every seed tried (1 to 5).
-TEST_F(FirstHourTest, DISABLED_EveryPromisedFeatureUnlocksAndNoQuestWaitsPastTenMinutes) {
+// The shipped line over one hour of play: every feature it promises by the quest reached has unlocked, and
+// no quest waited past ten minutes.
+TEST_F(FirstHourTest, EveryPromisedFeatureUnlocksAndNoQuestWaitsPastTenMinutes) {
     goHome();
     const JourneyResult result = play(60);
     const std::string text = printed(result);
