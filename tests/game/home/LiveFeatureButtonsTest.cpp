@@ -203,6 +203,7 @@ TEST_F(LiveFeatureButtonsTest, WithNoSeasonEventConfiguredTheButtonTellsANewEven
 }
 
 TEST_F(LiveFeatureButtonsTest, TheBeginnerChallengeOpensOnItsDaysAndNeedsASyncedClock) {
+    run(1.5);  // past the story start's own check for new features
     GameFeaturesUtils::SetUnlockFeature(GF::BeginnerChallenge);
     auto game = DBHelper::GetGameData();
     game->data->challenge_7days->active_time = engine::Clock::Now().AddDays(-7);  // day 8
