@@ -343,6 +343,18 @@ GEAR_EFFECTS = [
 ]
 
 
+# What pets and skills add to the hero: every owned pet or skill its owned effect (a fraction of attack, as
+# owned gear), and an equipped pet's shot the hero's attack times the attack ratio of its rank (DBPet "rank").
+# Over "level" and "rarity".
+PET_SKILL_EFFECTS = [
+    ("pet_owned_effect", "0.005*level*(1+rarity)"),
+    ("skill_owned_effect", "0.005*level*(1+rarity)"),
+    ("pet_atk_ratio_1", "0.2+0.1*rarity+0.01*(level-1)"),
+    ("pet_atk_ratio_2", "0.25+0.12*rarity+0.015*(level-1)"),
+    ("pet_atk_ratio_3", "0.3+0.15*rarity+0.02*(level-1)"),
+]
+
+
 def gear():
     pieces = []
     for t in GEAR_TYPES:
@@ -569,20 +581,31 @@ QUEST_LINE = [
     ("ClearChapter", 1, chapter(2, 10), [reward("ruby", 100), reward("hero_material", 5)]),
     ("SummonGear", 22, None, [reward("gold", 3000)]),
     ("ClearBossRaid", 1, [2], [reward("ruby", 80)]),
+    # From here a chapter quest at most every five chapters (fewer where fights grow long), so no quest waits
+    # much past five fights.
+    ("ClearChapter", 1, chapter(3, 5), [reward("ruby", 100)]),
+    ("ClearChapter", 1, chapter(3, 7), [reward("ruby", 80)]),
     # The graveyard opens; its souls let the graveyard screen open the research at once (200 needed) and pay
     # the first research level (100).
     ("ClearChapter", 1, chapter(3, 9), [reward("research_material", 300), reward("ruby", 100)]),
     ("MineTotalGraves", 20, None, [reward("graveyard_shovel", 10), reward("ruby", 50)]),
     ("ResearchUpgrade", 1, None, [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(4, 5), [reward("ruby", 100)]),
     ("ClearChapter", 1, chapter(4, 10), [reward("ruby", 150), reward("hero_material", 10)]),
     ("SummonSkill", 22, None, [reward("gold", 5000)]),
+    ("ClearChapter", 1, chapter(5, 5), [reward("ruby", 100)]),
     ("ClearChapter", 1, chapter(5, 10), [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(6, 5), [reward("ruby", 100)]),
     ("ClearChapter", 1, chapter(6, 10), [reward("ruby", 200)]),
     ("ClearChapter", 1, chapter(7, 4), [reward("key", 2, "FallenWarrior"), reward("ruby", 100)]),
     ("ClearFallenWarrior", 1, [1], [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(7, 10), [reward("ruby", 150)]),
+    ("ClearChapter", 1, chapter(8, 5), [reward("ruby", 150)]),
     ("ClearChapter", 1, chapter(8, 10), [reward("ruby", 200)]),
+    ("ClearChapter", 1, chapter(9, 5), [reward("ruby", 150)]),
     ("ClearChapter", 1, chapter(9, 10), [reward("key", 2, "TyrantDragon"), reward("ruby", 200)]),
     ("TryTyrantDragon", 1, None, [reward("ruby", 200)]),
+    ("ClearChapter", 1, chapter(10, 5), [reward("ruby", 200)]),
     ("ClearChapter", 1, chapter(10, 10), [reward("ruby", 500), reward("hero_material", 20)]),
 ]
 
@@ -1020,6 +1043,7 @@ def main():
     write("DBEquipmentStat", stats)
     write("DBEquipmentUpgrade", upgrades)
     add_missing_game_config(GEAR_EFFECTS)
+    add_missing_game_config(PET_SKILL_EFFECTS)
     kinds, costs = gloves()
     write("DBGloves", kinds)
     write("DBGlovesUpgrade", costs)
@@ -1030,7 +1054,7 @@ def main():
     write("DBChallengeMode", challenge_modes())
     write("DBEvent", events())
     write("DBQuestQueue", quest_queue())
-    add_missing_game_config(chapter_feature_quests())
+    add_missing_game_config(chapter_feature_quests(), replace=True)
     tuts, steps = tutorials()
     write("DBTutorial", tuts)
     write("DBTutorialAction", steps)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "BalanceCommand.h"
+#include "JourneyCommand.h"
 #include "MakeDbCommand.h"
 
 namespace {
@@ -23,4 +24,5 @@ void registerToolCommands(CLI::App& cli) {
     version->callback([] { std::puts("vexbolt-tools 0.1"); });
     registerMakeDbCommand(cli);
     registerBalanceCommand(cli);
+    registerJourneyCommand(cli);
 }

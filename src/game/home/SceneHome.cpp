@@ -124,6 +124,9 @@ const UpCallInstall questLineShows(FightCalls::QuestLineShows, [](bool show) {
     if (UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr)
         quests->gameObject().setActive(show);
 });
+const UpCallInstall newFeaturesCheck(FightCalls::NewFeaturesCheck, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->CheckNewFeaturesUnlock();
+});
 const UpCallInstall questLineIndex(FightCalls::QuestLineIndex, []() -> int32_t {
     const SceneHome* home = SceneHome::Instance();
     const UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr;

@@ -90,6 +90,7 @@ protected:
 };
 
 TEST_F(HomeControllerTest, ClosesRefreshTheNoticesAndTheLastCloseRunsTheDeferredChecksOnce) {
+    run(1.5);  // past the story start's own check for new features
     const int32_t notices = home->ChecksRunOf(HomeCheck::Notices);
     const int32_t unlocks = home->ChecksRunOf(HomeCheck::NewFeatures);
     const int32_t forced = home->ChecksRunOf(HomeCheck::ForcePopups);

@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(HomeFloatingOfferTest, TheHeroOfferDriftsFromItsSlotAndBackAndStillOpensTheOffer) {
+    run(1.5);  // past the story start's own check for new features
     engine::GameObject* button = notices->btnHomeOffer.get();
     ASSERT_NE(button, nullptr);
     floating = button->getComponent<FloatingOffer>();

@@ -100,6 +100,8 @@ void BattleController::SpawnBattle(int32_t world, int32_t level, int32_t chapter
     play_count = 1;
     postMissionStart(RunInfoStoryStart());
     trackLastChapter(0, "start");
+    // A cleared chapter may open features; the home screen looks once the new fight has begun.
+    later(1.0f, true, [] { FightCalls::NewFeaturesCheck.callIfAny(); });
 }
 
 void BattleController::refuseDungeon(GameMode mode, const std::string& why) {

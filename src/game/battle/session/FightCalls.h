@@ -50,6 +50,8 @@ inline constinit UpCall<bool(engine::GameObject* target)> HandPointsAt;
 inline constinit UpCall<void()> HandHides;
 // The tutorial's pending callback is dropped.
 inline constinit UpCall<void()> TutorialCallbackClears;
+// The home screen unlocks the features whose conditions now hold (a story start asks 1 s after it began).
+inline constinit UpCall<void()> NewFeaturesCheck;
 // The rate popup may ask for a rating after the chapter of `code` (world * 100 + level * 10 + chapter).
 inline constinit UpCall<void(int32_t code)> RateMayAsk;
 // The feedback popup opens.

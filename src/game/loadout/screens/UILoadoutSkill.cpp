@@ -428,7 +428,11 @@ void UILoadoutSkill::OnClickFuseSkill(std::shared_ptr<SkillModel> model) {
     if (!reply || reply->success != 1) return;
     const auto next = GetNextSkillModel(namecode);
     UpdateSkillItem(namecode, true, -1);
-    if (next) UpdateSkillItem(SlotCardScreen::NameOf(next), true, -1);
+    if (!next) return;
+    const std::string nextName = SlotCardScreen::NameOf(next);
+    UpdateSkillItem(nextName, true, -1);
+    // The fuse can make the next skill owned: its owned effect joins the hero's attack now.
+    if (HeroMainStatModel* stats = SlotCardScreen::HeroStats()) stats->UpdateSkill(nextName, nullptr);
 }
 
 void UILoadoutSkill::OnClickEnhanceAll() {

@@ -392,7 +392,12 @@ void UIPet::OnClickFusePet(std::shared_ptr<PetModel> petModel) {
     if (!reply || reply->success != 1) return;
     const auto next = GetNextPetModel(namecode);
     UpdatePetItem(namecode, true, -1);
-    if (next) UpdatePetItem(SlotCardScreen::NameOf(next), true, -1);
+    if (!next) return;
+    const std::string nextName = SlotCardScreen::NameOf(next);
+    UpdatePetItem(nextName, true, -1);
+    // The fuse can make the next pet owned: its owned effect joins the hero's attack now.
+    if (HeroMainStatModel* stats = SlotCardScreen::HeroStats())
+        stats->UpdatePet(nextName, GetPetModel(nextName));
 }
 
 void UIPet::OnClickEnhanceAll() {
