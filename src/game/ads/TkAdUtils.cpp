@@ -39,6 +39,8 @@ struct RewardedRequest {
     AnalyticsValues ownLogData;
     AnalyticsValues* logData = &ownLogData;
     bool answered = false;
+    // An ad is on screen for it (its report is awaited).
+    bool displayed = false;
     // Set while the facade is asked: a completion that runs inside the call found no ad ready.
     bool asking = false;
 
@@ -77,8 +79,29 @@ bool askForAd(const std::shared_ptr<RewardedRequest>& request, std::function<voi
     return shown;
 }
 
-// What an attempt's completion does once the ad closed (or failed to display): the answer.
+// Ends a request the ad never answered, as not rewarded; nothing when it was answered meanwhile.
+void endUnanswered(const std::shared_ptr<RewardedRequest>& request, const char* why) {
+    if (!request || request->answered) return;
+    engine::log::warn("Rewarded ad \"{}\" never reported back ({}): not rewarded", request->placement, why);
+    PopupLoading::Hide();
+    TkAdUtils::LogIntersFinish(1);
+    request->logEvent(TkGameLogCode::ad_skip);
+    request->answer(false);
+}
+
+// After `seconds` of real time the request, if still unanswered, ends as not rewarded.
+void endUnansweredAfter(const std::shared_ptr<RewardedRequest>& request, double seconds, const char* why) {
+    const auto alive = engine::Handle<TkAdUtils>::bound(TkAdUtils::getInstance());
+    const std::weak_ptr<RewardedRequest> weak = request;
+    engine::Scheduler::current().callDelayed(
+        seconds, engine::TimeKind::Real, [weak, why] { endUnanswered(weak.lock(), why); },
+        engine::DelayedCallOptions().ownedBy([alive] { return alive.get() != nullptr; }));
+}
+
+// What an attempt's completion does once the ad closed (or failed to display): the answer. A report after
+// the request ended unanswered counts nothing.
 void closed(const std::shared_ptr<RewardedRequest>& request, bool earned) {
+    if (request->answered) return;
     if (earned) {
         request->logEvent(TkGameLogCode::ad_got_reward);
         recordWatchedAd();
@@ -118,6 +141,8 @@ void retryRewarded(std::shared_ptr<RewardedRequest> request, int32_t attempt, in
             });
             if (shown) {
                 PopupLoading::Hide();
+                request->displayed = true;
+                endUnansweredAfter(request, TkAdUtils::kUnansweredSeconds, "timeout");
                 return;
             }
             retryRewarded(request, attempt + 1, attempts, delay);
@@ -167,7 +192,11 @@ void TkAdUtils::ShowAds(const std::string& buttonName, std::function<void(bool)>
         }
         closed(request, earned);
     });
-    if (shown) return;
+    if (shown) {
+        request->displayed = true;
+        endUnansweredAfter(request, kUnansweredSeconds, "timeout");
+        return;
+    }
 
     if (MyUtils::CheckInternet()) {
         const int32_t attempts = std::max(0, MyFirebase::GetRemoteConfigInt(MyFirebase::RETRY_AD_TIME, 1));
@@ -187,6 +216,13 @@ engine::Task<bool> TkAdUtils::ShowAdsAsync(const std::string& buttonName, Analyt
     ShowAds(
         buttonName, [answer](bool earned) mutable { answer.setResult(earned); }, customLogData);
     return result;
+}
+
+void TkAdUtils::onApplicationPause(bool paused) {
+    if (paused) return;
+    if (const std::shared_ptr<RewardedRequest> pending = pendingRequest().lock();
+        pending && !pending->answered && pending->displayed)
+        endUnansweredAfter(pending, kForegroundGraceSeconds, "back in the foreground");
 }
 
 bool TkAdUtils::CheckRemoveAds() {

@@ -27,7 +27,13 @@ public:
     static inline constinit UpCall<void(const std::string& place, std::function<void(bool)> next)>
         InterRewardShow;
 
+    static constexpr double kUnansweredSeconds = 120.0;
+    static constexpr double kForegroundGraceSeconds = 3.0;
+
     static TkAdUtils* getInstance();
+
+    // Back in the foreground: a shown rewarded ad still unanswered after the grace ends as not rewarded.
+    void onApplicationPause(bool paused) override;
 
     // Shows the busy overlay and a rewarded ad for the placement `buttonName`, and answers `callbackAction`
     // exactly once, with whether the reward was earned:
@@ -36,7 +42,10 @@ public:
     //   "retry_ad_delay" seconds of real time, default 2, while online): when it closes; an earned reward
     //   first counts one watched ad for the daily quests, the beginner challenge and the battle pass;
     // - no ad at any attempt: false after the last; offline: the no-internet message and false;
-    // - another rewarded request still pending: false at once, and nothing is shown.
+    // - another rewarded request still pending: false at once, and nothing is shown;
+    // - an ad shown that never reports back: false after kUnansweredSeconds of real time, or
+    //   kForegroundGraceSeconds after the game returns to the foreground, whichever comes first; a report
+    //   that arrives later is ignored.
     // `customLogData`, when given, is the caller's own and gains "mediation" and "remove_ad" (and
     // "internet" when every retry failed); it must outlive the request.
     static void ShowAds(const std::string& buttonName, std::function<void(bool)> callbackAction,

@@ -1,5 +1,6 @@
 // The battle-pass and growth-fund rules: task and level claims, the level jump for ruby, fund claims and
 // the two passes and funds bought with real money.
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -66,7 +67,8 @@ std::shared_ptr<R> grantAndSave(const char* rule, const std::shared_ptr<DBGameDa
 }
 
 // Raises the score level by level, at most `levels` times and never past the last level, then adds back
-// the progress the player had inside the level the raise started from.
+// the progress the player had inside the level the raise started from. Below the first threshold the
+// score holds no progress inside a level, so nothing is added back (never a negative carry).
 void raiseLevels(const std::shared_ptr<DBGameData>& gameData, int32_t levels, const char* levelUpTag,
                  const char* additionTag) {
     int32_t progress = 0;
@@ -76,7 +78,7 @@ void raiseLevels(const std::shared_ptr<DBGameData>& gameData, int32_t levels, co
         if (!next) break;
         if (i == 0) {
             const auto current = BattlePassUtils::GetCurrentReward();
-            progress = gameData->data->bp_token - (current ? current->token : 0);
+            progress = std::max(0, gameData->data->bp_token - (current ? current->token : 0));
         }
         DBHelper::IncreaseBPToken(gameData, next->token - gameData->data->bp_token, levelUpTag, nullptr);
     }

@@ -58,7 +58,3 @@ std::shared_ptr<FuseEquipmentResponse> OfflineLogic::DoFuseAllEquipment(Equipmen
 bool OfflineLogic::CanFuseEquipment() {
     return false;
 }
-
-bool OfflineLogic::CanFuseListEquipment(const std::vector<std::shared_ptr<EquipmentModel>>& /*list*/) {
-    return false;
-}

@@ -299,7 +299,17 @@ public:
         EquipmentType type);
     // The fusion notices stay off: false whatever the state.
     static bool CanFuseEquipment();
+    // Whether the list holds three items of one name code and rarity that a fuse can raise.
     static bool CanFuseListEquipment(const std::vector<std::shared_ptr<EquipmentModel>>& list);
+    // The per-item fuse: three distinct stored items of one name code and rarity (Legendary at most) become
+    // the first of them one rarity higher at its level; the other two are deleted, an equipped slot that
+    // held one of them then holds the raised item. The rows, the slots and their uploads commit together;
+    // the reply's new_item (also in equipments) is the raised row. Anything else is refused with error 0.
+    static std::shared_ptr<DataServices::API::Response::FuseResponse> DoFuse(
+        const std::vector<std::shared_ptr<EquipmentModel>>& models);
+    // The same over every full set of the items below Epic, in one commit; inside a name code and rarity
+    // the equipped item and then the higher levels are kept first. Refused with error 0 without a set.
+    static std::shared_ptr<DataServices::API::Response::FuseAllResponse> DoFuseAll();
 
     // Without can_upgrade the item upgrades answer the requirement's code; one taken at another level than
     // the stored item's answers 0. One level, or maxlevelup levels, priced from the stored level's rows in

@@ -135,6 +135,8 @@ const UpCallInstall answersDoUpgradeEquipment(OfflineRuleCalls::DoUpgradeEquipme
 const UpCallInstall answersDoUpgradeMaxEquipment(OfflineRuleCalls::DoUpgradeMaxEquipment,
                                                  &OfflineLogic::DoUpgradeMaxEquipment);
 const UpCallInstall answersDoLevelDown(OfflineRuleCalls::DoLevelDown, &OfflineLogic::DoLevelDown);
+const UpCallInstall answersDoFuse(OfflineRuleCalls::DoFuse, &OfflineLogic::DoFuse);
+const UpCallInstall answersDoFuseAll(OfflineRuleCalls::DoFuseAll, &OfflineLogic::DoFuseAll);
 const UpCallInstall answersReceiveAchievement(OfflineRuleCalls::ReceiveAchievement,
                                               &OfflineLogic::ReceiveAchievement);
 const UpCallInstall answersCheckName(OfflineRuleCalls::CheckName, &OfflineLogic::CheckName);

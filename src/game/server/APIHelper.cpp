@@ -171,19 +171,21 @@ engine::Task<std::shared_ptr<BaseRewardResponse>> APIHelper::ReceiveAchievement(
     return settled(std::move(reply), failure);
 }
 
-// ---- unfinished fuse operations ----
-
-std::shared_ptr<FuseResponse> APIHelper::DoFuse(
-    const std::vector<std::shared_ptr<EquipmentModel>>& /*models*/) {
-    engine::log::warn("DoFuse is unfinished: nothing was fused and there is no reply");
-    return nullptr;
+std::shared_ptr<FuseResponse> APIHelper::DoFuse(const std::vector<std::shared_ptr<EquipmentModel>>& models) {
+    return offline("DoFuse", OfflineRuleCalls::DoFuse, models);
 }
 
 std::shared_ptr<FuseAllResponse> APIHelper::DoFuseAll() {
-    engine::log::warn("DoFuseAll is unfinished: nothing was fused and there is no reply");
-    return nullptr;
+    return offline("DoFuseAll", OfflineRuleCalls::DoFuseAll);
 }
 
 engine::Task<std::shared_ptr<FuseAllResponse>> APIHelper::DoFuseAllAsync() {
-    return settled<FuseAllResponse>(DoFuseAll(), nullptr);
+    std::shared_ptr<FuseAllResponse> reply;
+    std::exception_ptr failure;
+    try {
+        reply = DoFuseAll();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    return settled(std::move(reply), failure);
 }

@@ -98,8 +98,8 @@ public:
     static engine::Task<std::shared_ptr<DataServices::API::Response::BaseRewardResponse>> ReceiveAchievement(
         const DBAchievement& dbAchievement);
 
-    // ---- unfinished: no fuse is applied and no reply given; a caller takes the absent reply as a failure
-    // ----
+    // The per-item fuse of three chosen items and the fuse-all, answered by the offline rules; the awaitable
+    // is already complete with the reply, or faulted with what the rule threw.
     static std::shared_ptr<DataServices::API::Response::FuseResponse> DoFuse(
         const std::vector<std::shared_ptr<EquipmentModel>>& models);
     static std::shared_ptr<DataServices::API::Response::FuseAllResponse> DoFuseAll();

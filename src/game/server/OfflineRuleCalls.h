@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "game/core/UpCall.h"
@@ -56,6 +57,10 @@ inline constinit UpCall<std::shared_ptr<Reply::BaseResponse>(const UpgradeEquipm
                                                              EquipmentModel& model)>
     DoUpgradeMaxEquipment;
 inline constinit UpCall<std::shared_ptr<Reply::LevelDownResponse>(EquipmentModel& model)> DoLevelDown;
+inline constinit UpCall<std::shared_ptr<Reply::FuseResponse>(
+    const std::vector<std::shared_ptr<EquipmentModel>>& models)>
+    DoFuse;
+inline constinit UpCall<std::shared_ptr<Reply::FuseAllResponse>()> DoFuseAll;
 inline constinit UpCall<std::shared_ptr<Reply::BaseRewardResponse>(const DBAchievement& dbAchievement)>
     ReceiveAchievement;
 // The rules that ask the game server first answer through the callback, at most once.

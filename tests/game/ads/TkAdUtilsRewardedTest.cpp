@@ -1,8 +1,10 @@
 // Covers rewarded ads through the scripted mediation stand-in: the remove-ads shortcut, one answer per
 // request for every outcome (watched, closed early, display failure, the retries while online, offline),
-// the watch-ads counters, a request while another is pending, and the awaitable.
+// the watch-ads counters, a request while another is pending, an ad that never reports back, and the
+// awaitable.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -256,6 +258,47 @@ TEST_F(TkAdUtilsRewardedTest, WhileAnAdNeverClosesASecondRequestIsRefusedAndASta
     ASSERT_TRUE(sdk->releaseShown(AdFormat::Rewarded, true));
     engine.runFrames(30);
     EXPECT_EQ(answers, std::vector<bool>{true}) << "the late close still answers the first request";
+}
+
+TEST_F(TkAdUtilsRewardedTest, AnAdThatNeverReportsBackEndsUnrewardedAfterTheTimeoutOrBackInTheForeground) {
+    struct Case {
+        const char* what;
+        bool foreground;
+        double secondsBefore, secondsAfter;  // still owed after the first, ended after the second
+    } cases[] = {
+        {"the timeout", false, TkAdUtils::kUnansweredSeconds - 1.0, 2.0},
+        {"back in the foreground", true, TkAdUtils::kForegroundGraceSeconds - 0.5, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        sentanalytics::Clear();
+        const std::vector<int32_t> before = counters();
+        sdk->setReady(AdFormat::Rewarded);
+        sdk->queueShow(AdFormat::Rewarded, AdShowOutcome::NeverCloses);
+        request();
+        if (c.foreground) {
+            engine.runFrames(30);
+            engine.sendAppEvent(engine::AppEvent::Paused);
+            engine.sendAppEvent(engine::AppEvent::Resumed);
+        }
+        engine.runFrames(static_cast<int64_t>(c.secondsBefore * 60.0));
+        EXPECT_TRUE(answers.empty()) << "still owed";
+        engine.runFrames(static_cast<int64_t>(c.secondsAfter * 60.0));
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_EQ(counters(), before) << "no watched ad is counted";
+        EXPECT_FALSE(TkAdUtils::CheckIntersAd()) << "no ad is on screen any more";
+
+        // The next request is shown again; the stuck ad's late report changes nothing.
+        std::vector<bool> next;
+        sdk->queueShow(AdFormat::Rewarded, AdShowOutcome::Watched);
+        TkAdUtils::ShowAds("speed_up", [&](bool earned) { next.push_back(earned); });
+        engine.runFrames(60);
+        EXPECT_EQ(next, std::vector<bool>{true});
+        sdk->releaseShown(AdFormat::Rewarded, true);
+        engine.runFrames(30);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << "answered once";
+    }
 }
 
 // A coroutine's parameters live in its frame; a lambda's captures would not outlive the spawn.

@@ -55,15 +55,15 @@ protected:
         gameData->ruby = 0;
     }
 
-    // Levels 1 to `count` of season 1, one every 100 points from 0, each listed in the player's record.
-    void levels(int32_t count) {
+    // Levels 1 to `count` of season 1, one every 100 points from `first`, each listed in the player's record.
+    void levels(int32_t count, int32_t first = 0) {
         RecordList<DBBattlePassReward> rows;
         for (int32_t level = 1; level <= count; ++level) {
             auto row = std::make_shared<DBBattlePassReward>();
             row->id = level;
             row->season = 1;
             row->rewardId = level;
-            row->token = (level - 1) * 100;
+            row->token = first + (level - 1) * 100;
             row->box_normal = rewards(R"([{"item_type":"gold","amount":10}])");
             row->box_bp = rewards(R"([{"item_type":"ruby","amount":3}])");
             rows.push_back(row);
@@ -116,20 +116,23 @@ TEST_F(BattlePassRulesTest, ABoughtPassRaisesLevelByLevelAndAddsTheOldProgressBa
     struct Case {
         const char* what;
         BPPurchaseType type;
-        int32_t levels, score;
+        int32_t levels, first, score;
         int32_t scoreAfter, levelAfter;
     } cases[] = {
         // Threshold 200 holds 250: twenty levels up is 2,200, plus the 50 inside the old level.
-        {"a Plus pass with more than 20 levels left", BPPurchaseType::Plus, 40, 250, 2250, 23},
-        {"a Normal pass with more than 10 levels left", BPPurchaseType::Normal, 40, 250, 1250, 13},
+        {"a Plus pass with more than 20 levels left", BPPurchaseType::Plus, 40, 0, 250, 2250, 23},
+        {"a Normal pass with more than 10 levels left", BPPurchaseType::Normal, 40, 0, 250, 1250, 13},
         // 650 on level 7 of 10: three raises (700, 800, 900), then the 50 back on top.
-        {"a Normal pass 3 levels below the last", BPPurchaseType::Normal, 10, 650, 950, 10},
-        {"a pass at the last level", BPPurchaseType::Plus, 10, 930, 930, 10},
+        {"a Normal pass 3 levels below the last", BPPurchaseType::Normal, 10, 0, 650, 950, 10},
+        {"a pass at the last level", BPPurchaseType::Plus, 10, 0, 930, 930, 10},
+        // 30 is below the first threshold (100): ten raises reach 1,000 and nothing is taken back.
+        {"a Normal pass below the first threshold", BPPurchaseType::Normal, 40, 100, 30, 1000, 10},
+        {"a Plus pass below the first threshold", BPPurchaseType::Plus, 40, 100, 30, 2000, 20},
     };
     passes(true, true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        levels(c.levels);
+        levels(c.levels, c.first);
         gameData->data->bp_token = c.score;
         gameData->data->bp_purchase = false;
         auto reply = OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(c.type), purchase("bp_pack"));

@@ -1,4 +1,4 @@
-// The facade's callback convention over the local rules, its unfinished fuse operations and the token.
+// The facade's callback convention over the local rules, its fuse operations and the token.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -143,10 +143,14 @@ TEST_F(APIHelperTest, AMissionStartCostsTheConfiguredStamina) {
     EXPECT_EQ(gameData->stamina->value, 0);
 }
 
-TEST_F(APIHelperTest, TheUnfinishedFuseOperationsGiveNoReplyAndChangeNothing) {
+TEST_F(APIHelperTest, AFuseWithNothingToFuseIsRefusedAndChangesNothing) {
     const std::string before = JsonForm::ToText(*gameData);
-    EXPECT_EQ(APIHelper::DoFuse({}), nullptr);
-    EXPECT_EQ(APIHelper::DoFuseAll(), nullptr);
+    const auto fuse = APIHelper::DoFuse({});
+    ASSERT_NE(fuse, nullptr);
+    EXPECT_EQ(fuse->success, 0);
+    const auto all = APIHelper::DoFuseAll();
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->success, 0);
 
     bool finished = false;
     std::shared_ptr<FuseAllResponse> reply = std::make_shared<FuseAllResponse>();
@@ -156,7 +160,8 @@ TEST_F(APIHelperTest, TheUnfinishedFuseOperationsGiveNoReplyAndChangeNothing) {
     }(finished, reply));
     frames.step(0.02);
     EXPECT_TRUE(finished) << "the task is complete at once";
-    EXPECT_EQ(reply, nullptr);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->success, 0);
     EXPECT_EQ(JsonForm::ToText(*gameData), before);
 }
 
@@ -187,6 +192,8 @@ TEST_F(APIHelperTest, EveryForwardedRuleIsInstalled) {
         {"DoUpgradeEquipment", bool(OfflineRuleCalls::DoUpgradeEquipment)},
         {"DoUpgradeMaxEquipment", bool(OfflineRuleCalls::DoUpgradeMaxEquipment)},
         {"DoLevelDown", bool(OfflineRuleCalls::DoLevelDown)},
+        {"DoFuse", bool(OfflineRuleCalls::DoFuse)},
+        {"DoFuseAll", bool(OfflineRuleCalls::DoFuseAll)},
         {"ReceiveAchievement", bool(OfflineRuleCalls::ReceiveAchievement)},
         {"CheckName", bool(OfflineRuleCalls::CheckName)},
         {"RedeemGiftCode", bool(OfflineRuleCalls::RedeemGiftCode)},

@@ -140,8 +140,9 @@ engine::Task<void> PanelBPReward::byPass(int32_t index, int32_t tokenNext,
                                          std::shared_ptr<DBBattlePassReward> reward) {
     const int32_t missing = tokenNext - heldTokens();
     if (missing <= 0) co_return;
-    const double perToken = std::trunc(double{DBHelper::GetConfigFloat("bp_pass_pride", 2.0f)});
-    const int32_t price = static_cast<int32_t>(perToken * missing);
+    // The rate may be fractional: the product is truncated, not the rate.
+    const double perToken = double{DBHelper::GetConfigFloat("bp_pass_pride", 2.0f)};
+    const auto price = static_cast<int32_t>(std::trunc(perToken * missing));
     UI::Common::ConfirmItemData ask;
     ask.ruby = price;
     ask.quantity = missing;

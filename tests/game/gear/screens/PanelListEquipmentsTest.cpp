@@ -4,6 +4,7 @@
 // and fuse-all without a reply; with a screenshot of the fuse panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -269,7 +270,7 @@ TEST_F(FusePanelTest, TheFirstChoiceDecidesWhatFollowsAndTapsTakeItemsOut) {
     // Cells in table order: a1 (equipped) a2 a3 a4 b1 c1 m1.
     ASSERT_EQ(panel->listItemFuseWrapper.size(), 7u);
     EXPECT_EQ(panel->gameObject().name(), "PopupFuse");
-    EXPECT_FALSE(panel->btnMergeAll->gameObject().activeSelf()) << "no fuse-all in the present rules";
+    EXPECT_TRUE(panel->btnMergeAll->gameObject().activeSelf()) << "a full set of Rare swords";
     struct Step {
         const char* tap;  // a cell's uid, or "slotN" for fuse slot N
         const char* statuses;
@@ -343,44 +344,91 @@ TEST_F(FusePanelTest, TheResultPreviewIsTheFirstChosenItemOneRarityUpButNeverPas
     EXPECT_EQ(panel->result_equipment->equipmentModel->m_Rarity, ItemRarity::Legendary);
 }
 
-TEST_F(FusePanelTest, FuseAndFuseAllWithoutAReplyChangeNothing) {
+TEST_F(FusePanelTest, FuseRaisesTheFirstChosenItemAndFuseAllEveryFullSet) {
     PanelFuse* panel = show();
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->btnMergeAll->gameObject().activeSelf()) << "four Rare swords hold a full set";
     for (const char* uid : {"a2", "a3", "a4"})
         cell(*panel, uid)->OnClick();
-    const std::vector<engine::Handle<ItemFuseWrapper>> before = panel->listItemFuseWrapper;
+    // Hidden and opened again the selection stays.
+    panel->Hide();
+    panel->Open();
+    ASSERT_EQ(slots(*panel), "a2,a3,a4");
     int reloads = 0;
     engine::Subscription onReload =
         engine::notifications().AddObserver(std::string(GameConstants::GameEvent::EVENT_RELOAD_EQUIPMENT),
                                             [&](const engine::Notification&) { ++reloads; });
     panel->ClickFuse();
     run(0.1);
-    EXPECT_EQ(slots(*panel), "a2,a3,a4");
-    EXPECT_EQ(panel->listItemFuseWrapper.size(), before.size());
-    EXPECT_EQ(panel->listItemFuseWrapper[1].get(), before[1].get()) << "the cells were not rebuilt";
-    EXPECT_EQ(playingUpgradeSound(), 0);
-    EXPECT_EQ(PopupFusionResult::Instance(), nullptr);
-    EXPECT_EQ(reloads, 0);
-    ASSERT_NE(PopupLoading::getInstance(), nullptr);
-    EXPECT_FALSE(PopupLoading::getInstance()->IsShowing());
+    ASSERT_NE(DBHelper::GetPlayerEquipmentItemByUid("a2"), nullptr);
+    EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("a2")->m_Rarity, ItemRarity::Epic);
+    EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("a3"), nullptr);
+    EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("a4"), nullptr);
+    EXPECT_EQ(playingUpgradeSound(), 1);
+    ASSERT_NE(PopupFusionResult::Instance(), nullptr);
+    EXPECT_TRUE(PopupFusionResult::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(slots(*panel), "-,-,-");
+    ASSERT_EQ(panel->listItemFuseWrapper.size(), 5u) << "a1 a2 b1 c1 m1";
+    EXPECT_FALSE(panel->btnMergeAll->gameObject().activeSelf()) << "no full set below Epic is left";
+    std::string error;
+    const std::filesystem::path shots(::testing::TempDir());
+    ASSERT_TRUE(engine::writeScreenshot(engine, shots / "fuse-result.png", 360, 640, error)) << error;
+    PopupFusionResult::Instance()->Hide();
 
+    // The inventory shows the fused item: a2, now Epic, beside the other unequipped items.
+    panel->Hide();
+    PanelListEquipments* inventory = makePanel();
+    inventory->UpdateUI();
+    step(60);
+    std::vector<std::string> listed;
+    for (const auto& widget : inventory->listEquipmentItems)
+        if (widget.get() != nullptr && widget->gameObject().activeSelf() && widget->equipmentModel)
+            listed.push_back(widget->equipmentModel->m_Uid.value_or("") + ":" +
+                             std::to_string(static_cast<int32_t>(widget->equipmentModel->m_Rarity)));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a2:3", "b1:3", "c1:2", "m1:5"}));
+    ASSERT_TRUE(engine::writeScreenshot(engine, shots / "fuse-inventory.png", 360, 640, error)) << error;
+    inventory->gameObject().setActive(false);
+
+    // Two more vests make a set with c1; the fourth vest stays.
+    for (const char* uid : {"c2", "c3", "c4"})
+        addItem(uid, "vest_0", ItemRarity::Rare);
+    panel->Show();
+    ASSERT_TRUE(panel->btnMergeAll->gameObject().activeSelf());
     panel->ClickFuseAll();
     run(0.5);
+    ASSERT_NE(PopupLoading::getInstance(), nullptr);
     EXPECT_FALSE(PopupLoading::getInstance()->IsShowing()) << "the busy popup hides again";
-    EXPECT_EQ(PopupFusionAll::Instance(), nullptr);
-    EXPECT_EQ(slots(*panel), "a2,a3,a4");
-    EXPECT_EQ(reloads, 0);
-    EXPECT_EQ(DBHelper::GetListPlayerEquipmentItems().size(), 7u);
+    ASSERT_NE(PopupFusionAll::Instance(), nullptr);
+    EXPECT_TRUE(PopupFusionAll::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(reloads, 2);
+    std::vector<ItemRarity> vests;
+    for (const auto& item : DBHelper::GetListPlayerEquipmentItems())
+        if (item->m_NameCode == "vest_0") vests.push_back(item->m_Rarity);
+    std::sort(vests.begin(), vests.end());
+    EXPECT_EQ(vests, (std::vector<ItemRarity>{ItemRarity::Rare, ItemRarity::Epic}))
+        << "three vests raised into one, one left over";
+    EXPECT_FALSE(panel->btnMergeAll->gameObject().activeSelf());
+    PopupFusionAll::Instance()->Hide();
 
-    // Hidden and opened again the selection stays; shown again it is emptied.
-    panel->Hide();
-    panel->Open();
-    EXPECT_EQ(slots(*panel), "a2,a3,a4");
-    panel->Show();
-    EXPECT_EQ(slots(*panel), "-,-,-");
     driver.pressKey(engine::Key::Escape);
     run(0.1);
     EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+TEST_F(FusePanelTest, AFuseTheRulesRefuseShowsNoResultAndKeepsTheItems) {
+    PanelFuse* panel = show();
+    ASSERT_NE(panel, nullptr);
+    for (const char* uid : {"a2", "a3", "a4"})
+        cell(*panel, uid)->OnClick();
+    DBHelper::DeletePlayerEquipmentId("a4");  // gone before the tap: the set is no longer whole
+    panel->ClickFuse();
+    run(0.1);
+    EXPECT_EQ(playingUpgradeSound(), 0);
+    EXPECT_EQ(PopupFusionResult::Instance(), nullptr);
+    EXPECT_EQ(DBHelper::GetPlayerEquipmentItemByUid("a2")->m_Rarity, ItemRarity::Rare);
+    EXPECT_NE(DBHelper::GetPlayerEquipmentItemByUid("a3"), nullptr);
+    EXPECT_EQ(slots(*panel), "-,-,-") << "the answered fuse empties the selection";
 }
 
 TEST_F(FusePanelTest, TheScreenshotShowsThreeChosenItemsAndThePreview) {

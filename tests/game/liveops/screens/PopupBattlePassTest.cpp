@@ -284,6 +284,35 @@ TEST_F(PopupBattlePassTest, TheBypassTrackSellsTheMissingTokensAndOffersNothingP
     EXPECT_TRUE(track->listExistingItems[1]->gameObject().activeSelf());
 }
 
+TEST_F(PopupBattlePassTest, TheBypassPriceTruncatesTheProductOfAFractionalRate) {
+    struct Case {
+        const char* rate;
+        int32_t score;
+        const char* price;
+    } cases[] = {
+        {"1.5", 97, "4"},   // 3 missing: 4.5, not 1 x 3
+        {"2.5", 95, "12"},  // 5 missing: 12.5, not 2 x 5
+        {"0.5", 99, "0"},   // 1 missing: 0.5
+    };
+    gameData->ruby = 200;
+    PopupBattlePass* popup = open();
+    ASSERT_NE(popup, nullptr);
+    PanelBPReward* track = PanelBPReward::Create(&popup->gameObject(), {600.0f, 180.0f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        setConfig("bp_pass_pride", c.rate);
+        data().bp_token = c.score;
+        track->LoadReward(3);
+        ASSERT_FALSE(track->listExistingItems.empty());
+        track->listExistingItems[0]->ClickByPass();
+        run(0.2);
+        ASSERT_TRUE(confirmOpen());
+        EXPECT_EQ(PopupConfirmRuby::Instance()->txtRuby->text(), c.price);
+        PopupConfirmRuby::Instance()->Close();
+        run(0.3);
+    }
+}
+
 TEST_F(PopupBattlePassTest, TheTaskTabLocksWeeklyTasksWithoutThePassAndRenewsAfterAClaim) {
     PopupBattlePass* popup = open();
     ASSERT_NE(popup, nullptr);

@@ -30,6 +30,9 @@
 namespace {
 
 constexpr const char* kDailyAdPlaysKey = "cf_mini_event_daily_play_ads";
+// The reminder's own delay key, with the lower-case name code; the refill interval is a different key.
+constexpr const char* kReminderKey = "last_mini_event_whackamole_reload_token_time";
+constexpr int32_t kReminderDefaultSeconds = 1800;
 constexpr int32_t kDailyAdPlaysDefault = 5;
 
 struct PlayState {
@@ -163,8 +166,7 @@ void WhackAMolePlayPanel::PlayWithToken() {
     UpdateUI();
     try {
         MyLocalNotificationManager::SendNoti_MiniGame(
-            MiniEventType::WhackAMole,
-            MiniEventUtils::GetRefillIntervalSeconds(MiniEventType::WhackAMole) / 60);
+            MiniEventType::WhackAMole, DBHelper::GetConfigInt(kReminderKey, kReminderDefaultSeconds) / 60);
     } catch (const std::exception& error) {
         SimpleLog::LogError("Whack-a-mole: the reminder was not scheduled:", error.what());
     }

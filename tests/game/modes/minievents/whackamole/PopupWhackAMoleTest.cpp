@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ImageFile.h"
@@ -13,6 +15,8 @@
 #include "engine/time/Clock.h"
 #include "game/ads/AdStandIn.h"
 #include "game/core/GameFeature.h"
+#include "game/database/DBHelper.h"
+#include "game/database/records/DBGameConfig.h"
 #include "game/modes/minievents/MiniEventManager.h"
 #include "game/modes/minievents/MiniEventUtils.h"
 #include "game/modes/minievents/whackamole/PopupWhackAMole.h"
@@ -119,6 +123,27 @@ TEST_F(PopupWhackAMoleTest, APlayOffTheCapStoresTheReloadTimeAndStartsTheRefillA
     EXPECT_EQ(Event().mini_event_token, 0);
     EXPECT_EQ(MiniEventUtils::GetLastMiniEventReloadTokenTime(MiniEventType::WhackAMole), before);
     EXPECT_FALSE(Refilling());
+}
+
+TEST_F(PopupWhackAMoleTest, TheReminderIsDueAfterItsOwnDelayNotTheRefillInterval) {
+    using Row = std::pair<std::string, const char*>;
+    for (const auto& [key, seconds] :
+         {Row{"last_mini_event_whackamole_reload_token_time", "600"},
+          Row{MiniEventUtils::ReloadTokenTimeKey(MiniEventType::WhackAMole), "2400"}}) {
+        auto row = std::make_shared<DBGameConfig>();
+        row->name = key;
+        row->value = seconds;
+        DBHelper::AddNewItem(row);
+    }
+    ASSERT_EQ(MiniEventUtils::GetRefillIntervalSeconds(MiniEventType::WhackAMole), 2400);
+    PopupWhackAMole* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    if (PopupWhackAMoleRule* rules = PopupWhackAMoleRule::Instance()) rules->Hide();
+    Panel(popup).OnClickPlayButton();
+    ASSERT_TRUE(Panel(popup).IsPlaying());
+    const auto reminder = platform::localNotificationsStandIn().pendingOf(1031);
+    ASSERT_TRUE(reminder);
+    EXPECT_NEAR((reminder->notification.fireTime - engine::Clock::Now()).TotalMinutes(), 10.0, 0.1);
 }
 
 TEST_F(PopupWhackAMoleTest, WithNoTokensAnAdPaysOnePlayPerWatchedAdUpToTheDaysLimit) {
