@@ -32,6 +32,7 @@
 #include "game/liveops/BattlePassCalls.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/modes/minievents/MiniEventCalls.h"
 #include "game/modes/minievents/MiniEventManager.h"
@@ -273,7 +274,13 @@ void SceneHome::LoadUI() {
         SimpleLog::LogError("SceneHome push id:", e.what());
     }
     ATTUtils::CheckAndShowATT("home");
-    if (PatrolUtils::IsUnlockPatrol() && !DBHelper::CanGetPatrol()) ShowPatrolButtonDelay();
+    if (PatrolUtils::IsUnlockPatrol()) {
+        if (!DBHelper::CanGetPatrol()) {
+            ShowPatrolButtonDelay();
+        } else if (PopupPatrol* patrol = PopupPatrol::getInstance()) {
+            patrol->Show();
+        }
+    }
     CheckGameFeaturesUnlockStatus();
     CheckForceShowPopup();
 }
