@@ -45,6 +45,8 @@ CAPTIONS = {
     "fuse_start": "Tap fuse button",
     "fuse_select_more": "Select an identical item",
     "fuse_select": "Select an item to fuse",
+    # The loadout's way into the equipment screen.
+    "inventory": "Inventory",
 }
 
 

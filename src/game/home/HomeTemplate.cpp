@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/castle/screens/UICastle.h"
 #include "game/database/EnumNames.h"
+#include "game/hero/screens/UIEquipment.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
@@ -42,6 +43,8 @@ using engine::ui::ElementOptions;
 // Over the fight's screen layer (50) and the gold stat panel (60), under the effects layer and every popup.
 constexpr int32_t kPanelOrder = 62;
 constexpr int32_t kBarOrder = 64;
+// The equipment screen covers the bottom bar too; the header and every popup stay over it.
+constexpr int32_t kEquipmentOrder = 66;
 constexpr float kWidth = 640.0f;
 // The hero offer's button drifts through the sky of the fight, between the feature columns of both edges
 // (the right edge has three, the left two) and above the stage title: its right end (from the top right
@@ -302,6 +305,25 @@ void placeFloatingOffer(HomeNotices& notices) {
     floating->btnOffer = button;
 }
 
+// The equipment screen, hidden until the loadout opens it, with a close mark bound to the back key.
+engine::GameObject* buildEquipmentPanel(SceneHome& home) {
+    engine::ui::Canvas* canvas =
+        engine::ui::createCanvas("PanelEquipment", {.sortingOrder = kEquipmentOrder});
+    engine::GameObject* root = &canvas->gameObject();
+    root->setActive(false);
+    UIEquipment::Create(root);
+    engine::ui::Button* close = PopupBuilder::CloseButton(root, {}, {72.0f, 72.0f}, "BtnCloseEquipment");
+    engine::ui::RectTransform& rect = engine::ui::ensureRect(close->gameObject());
+    rect.setAnchorMin({0.0f, 0.0f});
+    rect.setAnchorMax({0.0f, 0.0f});
+    rect.setAnchoredPosition({70.0f, 90.0f});
+    const engine::Handle<SceneHome> self(&home);
+    close->onClick().addListener([self] {
+        if (SceneHome* live = self.get()) live->CloseEquipment();
+    });
+    return root;
+}
+
 }  // namespace
 
 void Build(SceneHome& home) {
@@ -328,6 +350,7 @@ void Build(SceneHome& home) {
     home.panelDungeon = &UIDungeon::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelCastle = &UICastle::Create(kPanelOrder, kBottomBarHeight, 96.0f)->gameObject();
     home.panelShop = &UI::Shop::UIShop::Create(kPanelOrder, kBottomBarHeight, kHeaderHeight)->gameObject();
+    home.panelEquipment = buildEquipmentPanel(home);
 
     home.panelDungeonCover = UIDungeonCover::Create(kPanelOrder, kHeaderHeight + 8.0f);
 

@@ -28,10 +28,12 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/UIBattle.h"
+#include "game/home/UIBottomHome.h"
 #include "game/home/UIHeader.h"
 #include "game/liveops/BattlePassCalls.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/liveops/DBHelperPatrol.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/modes/minievents/MiniEventCalls.h"
 #include "game/modes/minievents/MiniEventManager.h"
@@ -276,7 +278,13 @@ void SceneHome::LoadUI() {
         SimpleLog::LogError("SceneHome push id:", e.what());
     }
     ATTUtils::CheckAndShowATT("home");
-    if (PatrolUtils::IsUnlockPatrol() && !DBHelper::CanGetPatrol()) ShowPatrolButtonDelay();
+    if (PatrolUtils::IsUnlockPatrol()) {
+        if (!DBHelper::CanGetPatrol()) {
+            ShowPatrolButtonDelay();
+        } else if (PopupPatrol* patrol = PopupPatrol::getInstance()) {
+            patrol->Show();
+        }
+    }
     CheckGameFeaturesUnlockStatus();
     CheckForceShowPopup();
 }
@@ -491,6 +499,39 @@ void SceneHome::OnChangeHomeTab(HomeSubScreen subScreen) {
 void SceneHome::CloseAllHomePanel() {
     for (const auto* panel : {&panelLoadout, &panelPet, &panelDungeon, &panelShop, &panelCastle})
         setShown(*panel, false);
+    // The equipment screen belongs to the loadout: no other sub-screen opens under it.
+    if (engine::GameObject* equipment = panelEquipment.get();
+        equipment != nullptr && equipment->activeSelf()) {
+        equipment->setActive(false);
+        showBottomBar(true);
+        ShowUIHeader();
+    }
+}
+
+void SceneHome::showBottomBar(bool shown) {
+    if (UIBottomHome* bar = panelBottom.get()) bar->gameObject().setActive(shown);
+}
+
+void SceneHome::OnClickEquipment() {
+    engine::GameObject* equipment = panelEquipment.get();
+    if (equipment == nullptr || equipment->activeSelf()) return;
+    // The screen covers the bottom bar, whose close mark would take the back key with its own.
+    setShown(panelLoadout, false);
+    showBottomBar(false);
+    equipment->setActive(true);
+    if (UIHeader* header = UIHeader::Instance()) {
+        header->Show();
+        header->ShowOnlyMoney();
+    }
+}
+
+void SceneHome::CloseEquipment() {
+    engine::GameObject* equipment = panelEquipment.get();
+    if (equipment == nullptr || !equipment->activeSelf()) return;
+    equipment->setActive(false);
+    showBottomBar(true);
+    if (m_CurHomeSubScreen == HomeSubScreen::Loadout) setShown(panelLoadout, true);
+    ShowUIHeader();
 }
 
 void SceneHome::CloseAllTab() {

@@ -97,6 +97,11 @@ public:
     void OnClickShop();
     // m_CurHomeSubScreen = subScreen, then all five panels hide.
     void OnChangeHomeTab(HomeSubScreen subScreen);
+    // The equipment screen over the loadout: the loadout hides under it, the header shows only the money.
+    void OnClickEquipment();
+    // Hides the equipment screen; the loadout shows again (refreshed) when it is the open sub-screen, and
+    // the header gets its full form back.
+    void CloseEquipment();
     // Hides the loadout, pet, dungeon, shop and castle panels, in this order.
     void CloseAllHomePanel();
     // Closes the open tab through the bottom bar, which then runs the unlock and forced-popup checks.
@@ -207,6 +212,8 @@ public:
     engine::Handle<UIBattle> panelBattle;
     engine::Handle<UIBottomHome> panelBottom;
     engine::Handle<engine::GameObject> panelLoadout, panelPet, panelDungeon, panelCastle, panelShop;
+    // The equipment screen's canvas, shown over the loadout by OnClickEquipment.
+    engine::Handle<engine::GameObject> panelEquipment;
     engine::Handle<UIDungeonCover> panelDungeonCover;
     engine::Handle<SkillController> skillController;
     engine::Handle<RelicSkillController> relicSkillController;
@@ -241,6 +248,7 @@ protected:
     void start() override;
 
 private:
+    void showBottomBar(bool shown);
     static engine::Handle<SceneHome>& instance();
     bool mayRunDeferred() const;
     void scheduleDeferredChecks();

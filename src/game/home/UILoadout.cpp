@@ -234,24 +234,35 @@ UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
     panel->m_SlotHelmet->gameObject().setActive(false);
     panel->m_SlotBoots->gameObject().setActive(false);
 
-    engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChangeHero", root, {0.0f, 0.0f}, {220, 70},
+    engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChangeHero", root, {0.0f, 0.0f}, {190, 70},
                                                              Color::fromRgba8(74, 168, 84));
     engine::ui::RectTransform& changeRect = engine::ui::ensureRect(change->gameObject());
     changeRect.setAnchorMin({0.5f, 1.0f});
     changeRect.setAnchorMax({0.5f, 1.0f});
-    changeRect.setAnchoredPosition({-130.0f, -420.0f});
+    changeRect.setAnchoredPosition({-200.0f, -420.0f});
     PopupBuilder::CaptionOf(change)->setText(
         LanguageUtils::GetLocalizeString("change_hero", "Change Hero", LanguageCategory::Hero));
     PopupBuilder::OnClick(change, panel, &UILoadoutHero::OnClickChangeCharacter);
     notice(&change->gameObject(), {-10.0f, -10.0f});
     panel->m_BtnChangeHero = change;
 
-    engine::ui::Button* toggle = PopupBuilder::CaptionButton("BtnChangeTab", root, {0.0f, 0.0f}, {220, 70},
+    engine::ui::Button* inventory = PopupBuilder::CaptionButton("BtnInventory", root, {0.0f, 0.0f}, {190, 70},
+                                                                Color::fromRgba8(176, 120, 52));
+    engine::ui::RectTransform& inventoryRect = engine::ui::ensureRect(inventory->gameObject());
+    inventoryRect.setAnchorMin({0.5f, 1.0f});
+    inventoryRect.setAnchorMax({0.5f, 1.0f});
+    inventoryRect.setAnchoredPosition({0.0f, -420.0f});
+    PopupBuilder::CaptionOf(inventory)->setText(
+        LanguageUtils::GetLocalizeString("inventory", "Inventory", LanguageCategory::Default));
+    PopupBuilder::OnClick(inventory, panel, &UILoadoutHero::OnClickInventory);
+    panel->m_BtnInventory = inventory;
+
+    engine::ui::Button* toggle = PopupBuilder::CaptionButton("BtnChangeTab", root, {0.0f, 0.0f}, {190, 70},
                                                              Color::fromRgba8(70, 110, 180));
     engine::ui::RectTransform& toggleRect = engine::ui::ensureRect(toggle->gameObject());
     toggleRect.setAnchorMin({0.5f, 1.0f});
     toggleRect.setAnchorMax({0.5f, 1.0f});
-    toggleRect.setAnchoredPosition({130.0f, -420.0f});
+    toggleRect.setAnchoredPosition({200.0f, -420.0f});
     engine::ui::Text* caption = PopupBuilder::CaptionOf(toggle);
     engine::ui::ensureRect(caption->gameObject()).setOffsetMin({40.0f, 0.0f});
     panel->txtChangeTab = caption;
@@ -361,6 +372,10 @@ void UILoadoutHero::UpdateHero() {
 
 void UILoadoutHero::OnClickChangeCharacter() {
     if (PopupChangeHero* popup = PopupChangeHero::getInstance()) popup->Show();
+}
+
+void UILoadoutHero::OnClickInventory() {
+    if (SceneHome* home = SceneHome::Instance()) home->OnClickEquipment();
 }
 
 void UILoadoutHero::OnClickChangeTab() {

@@ -41,7 +41,8 @@ public:
     engine::Handle<EquippedEquipmentSlotItem> m_SlotHelmet, m_SlotBoots;
     engine::Handle<engine::GameObject> m_SkillPanel, m_StatPanel;
     engine::Handle<engine::ui::Button> m_BtnChangeHero;
-    engine::Handle<engine::ui::Text> txtChangeTab;  // the toggle's caption names the view it opens
+    engine::Handle<engine::ui::Button> m_BtnInventory;  // opens the home's equipment screen
+    engine::Handle<engine::ui::Text> txtChangeTab;      // the toggle's caption names the view it opens
     engine::Handle<engine::GameObject> m_RefeshIcon;
     engine::TweenHandle refreshAnimTween;
     engine::Handle<LoadoutHeroSkill> heroSkill;
@@ -60,6 +61,7 @@ public:
     // Takes the current hero again and redraws its header and skill view.
     void UpdateHero();
     void OnClickChangeCharacter();
+    void OnClickInventory();
     // Switches between the skill view and the stat view and turns the toggle's icon by half a turn.
     void OnClickChangeTab();
     void OnHidePopupChangeHero(const IngameNotificationCenter::Values* data);

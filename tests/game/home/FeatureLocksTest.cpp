@@ -343,3 +343,60 @@ TEST_F(FeatureLocksTest, TheLockedBarShowsPadlocksClearOfTheCaptionsAndALockedTa
 }
 
 }  // namespace
+
+TEST_F(FeatureLocksTest, AFirstUnlockRefreshesTheDungeonRowsAndLoadoutTabsAlreadyOnScreen) {
+    // The screen is built and shown while the feature is locked; the record then gains the feature and its
+    // first-unlock effects run with the screen left as it is.
+    struct Case {
+        const char* name;
+        GF feature;
+        std::vector<GF> alreadyHeld;  // recorded without running their effects
+        std::function<void()> show;
+        std::function<engine::GameObject*()> lock;
+        std::vector<GF> unlockedWith;
+    };
+    const auto dungeon = [this](GameMode mode) {
+        return [this, mode] { return dungeonRow(mode)->lockPanel.get(); };
+    };
+    const auto showDungeons = [this] { home->OnClickDungeon(); };
+    const auto showLoadout = [this] {
+        home->OnClickLoadOut();
+        run(0.2);
+    };
+    const auto tabLock = [this](size_t tab) {
+        return [this, tab] { return loadoutStrip()->m_ListTabItem.at(tab)->panelLock.get(); };
+    };
+    const Case cases[] = {
+        {"boss raid", GF::BossRaid, {}, showDungeons, dungeon(GameMode::BossRaid), {GF::Dungeon}},
+        {"gold rush", GF::GoldRush, {}, showDungeons, dungeon(GameMode::GoldRush), {}},
+        {"fallen warrior", GF::FallenWarrior, {}, showDungeons, dungeon(GameMode::FallenWarrior), {}},
+        {"mastery", GF::Mastery, {}, showLoadout, tabLock(2), {GF::GraveyardQuickMining}},
+        {"hero level-up over a relic recorded quietly",
+         GF::HeroLevelup,
+         {GF::Relic},
+         showLoadout,
+         tabLock(3),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        run(0.1);
+        engine::GameObject* lock = c.lock();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(lock->activeInHierarchy());
+        for (const GF held : c.alreadyHeld)
+            GameFeaturesUtils::SetUnlockFeature(held);
+        GameFeaturesUtils::SetUnlockFeature(c.feature);
+        run(0.1);
+        EXPECT_TRUE(lock->activeInHierarchy()) << "stale until the unlock's effects run";
+        for (const GF dependant : c.unlockedWith)
+            EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(dependant)) << EnumToString(dependant);
+
+        GameFeaturesUtils::OnFinishUnlockFeature(c.feature);
+        EXPECT_FALSE(lock->activeInHierarchy());
+        for (const GF dependant : c.unlockedWith)
+            EXPECT_TRUE(GameFeaturesUtils::IsUnlockedFeature(dependant)) << EnumToString(dependant);
+        backHome();
+    }
+}

@@ -16,6 +16,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/models/FavourType.h"
+#include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/LiveEventTables.h"
@@ -25,6 +26,8 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/liveops/SeasonEventHelper.h"
+#include "game/liveops/DBHelperPatrol.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
 #include "game/quests/DailyQuestUtils.h"
@@ -199,6 +202,44 @@ TEST_F(HomeNoticesTest, TheSpeedUpButtonFollowsTheUnlockRuleBeforeTheFeatureIsRe
     notices->CheckGameFeaturesUnlockStatus();
     EXPECT_TRUE(header->btnX2->gameObject().activeSelf());
     EXPECT_FALSE(GameFeaturesUtils::IsUnlockedFeature(GameFeature::X2Speed));
+}
+
+TEST_F(HomeNoticesTest, AHomeStartWithPatrolDueShowsThePatrolPopupAndOtherwiseWaitsWithTheButton) {
+    GameFeaturesUtils::SetUnlockFeature(GameFeature::Patrol);
+    UserData::SetDataInt("patrol_unlock", 1);
+    // The chapter whose gold scale prices the patrol.
+    auto chapter = std::make_shared<DBChapter>();
+    chapter->id = 1;
+    chapter->name_code = "1_1_1";
+    chapter->gold_scale = "2";
+    DBHelper::SaveConfigs(RecordList<DBChapter>{chapter});
+    saveCurrentChapter(1, 1, 1);
+    const engine::DateTime now = MyTimeManager::GetTimeNow().second;
+    struct Case {
+        const char* name;
+        int32_t minutesAgo;
+        bool popupShown;
+    };
+    const Case cases[] = {
+        {"20 minutes accrued: claimable", 20, true},
+        {"15 minutes accrued: claimable", 15, true},
+        {"5 minutes accrued: not yet", 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().patrol_data->last_receive = now - engine::TimeSpan::FromMinutes(c.minutesAgo);
+        ASSERT_EQ(DBHelper::CanGetPatrol(), c.popupShown);
+        ASSERT_GT(DBHelper::GetPatrolGoldReward(), c.popupShown ? 0 : -1);
+        home->LoadUI();
+        engine.step(kFrame);
+        PopupPatrol* patrol = PopupPatrol::Instance();
+        EXPECT_EQ(patrol != nullptr && patrol->gameObject().activeInHierarchy(), c.popupShown);
+        if (!c.popupShown) {
+            EXPECT_FALSE(shown(notices->btnPatrol)) << "the button waits for the rewards";
+        }
+        if (patrol != nullptr) patrol->RemovePopup();
+        engine.step(kFrame);
+    }
 }
 
 TEST_F(HomeNoticesTest, ThePatrolButtonComesBackWhenRewardsAreDueInRealTime) {

@@ -18,6 +18,7 @@
 #include "game/database/records/GearTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/hero/screens/PopupChangeHero.h"
+#include "game/hero/screens/UIEquipment.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
@@ -386,6 +387,48 @@ TEST_F(UILoadoutTest, TheHeroTabIsDrawnBelowTheHeaderWithItsFigureSlotsEffectsAn
         std::filesystem::path(::testing::TempDir()) / "home-loadout-stats.png";
     ASSERT_TRUE(engine::writeScreenshot(engine, stats, 360, 640, error)) << error;
     EXPECT_TRUE(std::filesystem::exists(stats));
+}
+
+TEST_F(UILoadoutTest, TheInventoryButtonOpensTheEquipmentScreenOverTheLoadoutAndTheBackKeyReturns) {
+    equipAllSlots();
+    UILoadout* loadout = open();
+    ASSERT_NE(loadout, nullptr);
+    SceneHome* home = SceneHome::Instance();
+    ASSERT_TRUE(home->panelEquipment);
+    EXPECT_FALSE(home->panelEquipment->activeSelf()) << "hidden until asked for";
+    EXPECT_TRUE(driver.click("BtnInventory"));
+    run(0.3);
+    UIEquipment* screen = UIEquipment::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+    EXPECT_FALSE(home->panelLoadout->activeSelf()) << "the loadout hides under it";
+    EXPECT_FALSE(home->panelBottom->gameObject().activeSelf()) << "and the bottom bar with its back mark";
+    EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Loadout);
+    // The current hero's details and the gear list show.
+    EXPECT_TRUE(live(screen->panelHeroDetail).gameObject().activeInHierarchy());
+    EXPECT_TRUE(live(screen->panelListEquipments).gameObject().activeInHierarchy());
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "home-equipment-screen.png";
+    std::string error;
+    ASSERT_TRUE(engine::writeScreenshot(engine, path, 360, 640, error)) << error;
+
+    // The back key closes it and the loadout is back, with the bar.
+    driver.pressKey(engine::Key::Escape);
+    run(0.1);
+    EXPECT_FALSE(home->panelEquipment->activeSelf());
+    EXPECT_TRUE(home->panelLoadout->activeSelf());
+    EXPECT_TRUE(home->panelBottom->gameObject().activeSelf());
+    EXPECT_EQ(home->m_CurHomeSubScreen, HomeSubScreen::Loadout);
+
+    // Another sub-screen never opens under it.
+    EXPECT_TRUE(driver.click("BtnInventory"));
+    run(0.1);
+    ASSERT_TRUE(home->panelEquipment->activeSelf());
+    home->OnClickPet();
+    run(0.1);
+    EXPECT_FALSE(home->panelEquipment->activeSelf());
+    EXPECT_TRUE(home->panelBottom->gameObject().activeSelf());
+    EXPECT_TRUE(home->panelPet->activeSelf());
 }
 
 class UILoadoutTemplateTest : public gameui::GameUiTest {};

@@ -368,12 +368,14 @@ TEST_F(PopupShopTest, TheBattleShopHoldsTheCatalogueAndTheRubySection) {
 }
 
 TEST_F(SceneShopTest, TheHomeShopShowsItsSummonAndPackagePagesByTab) {
-    // Two package rows of the offer carousel beside the catalogue.
+    // Three package rows beside the catalogue; "Pack9" names a world the player has not reached.
     OrderedJson items = OrderedJson::parse(kCatalogueItems);
     items.push_back(OrderedJson::parse(R"({"id":11,"name_code":"SuperPack","category":"Offers",
         "prefab":"ShopOfferItem","box":"B1","data":{"price_unit":"ruby","price":300}})"));
     items.push_back(OrderedJson::parse(R"({"id":12,"name_code":"StarterPack","category":"Offers",
         "prefab":"ShopOfferItem","box":"B1","data":{"price_unit":"gold","price":900}})"));
+    items.push_back(OrderedJson::parse(R"({"id":13,"name_code":"Pack9","category":"Offers",
+        "prefab":"ShopOfferItem","box":"B1","data":{"price_unit":"ruby","price":50}})"));
     rows("DBShopItem", items.dump().c_str());
     auto* shop = UI::Shop::UIShop::Create(10, 84.0f, 96.0f);
     shop->gameObject().setActive(true);
@@ -390,16 +392,16 @@ TEST_F(SceneShopTest, TheHomeShopShowsItsSummonAndPackagePagesByTab) {
     EXPECT_EQ(package->listDBShopItemRuby.size(), 1u);
     EXPECT_TRUE(package->listShopRuby[0]->gameObject().activeSelf());
     EXPECT_FALSE(package->listShopRuby[1]->gameObject().activeSelf()) << "slots without a row hide";
-    ASSERT_TRUE(package->shopOffer);
     std::vector<std::string> packages;
-    for (const auto& card : package->shopOffer->listOfferItems)
+    for (const auto& card : package->listPackage) {
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->gameObject().activeInHierarchy()) << card->GetNameCode();
         packages.push_back(card->GetNameCode());
-    EXPECT_EQ(packages, (std::vector<std::string>{"SuperPack", "StarterPack"}))
-        << "the carousel holds the rows";
-    EXPECT_EQ(package->shopOffer->listOfferItems[0]->txtPrice->text(), "300");
-    EXPECT_TRUE(package->shopOffer->listOfferItems[0]->gameObject().activeInHierarchy());
-    EXPECT_FALSE(package->shopOffer->btnLeft->gameObject().activeSelf()) << "on the first package";
-    EXPECT_TRUE(package->shopOffer->btnRight->gameObject().activeSelf());
+    }
+    EXPECT_EQ(packages, (std::vector<std::string>{"SuperPack", "StarterPack", "Pack9"}))
+        << "one card per row in table order, none filtered out";
+    EXPECT_EQ(package->listPackage[0]->txtPrice->text(), "300");
+    EXPECT_EQ(package->listPackage[1]->txtPrice->text(), "900");
 
     shop->OnClickTab(3);
     EXPECT_FALSE(shop->uiShopSummon->gameObject().activeInHierarchy());

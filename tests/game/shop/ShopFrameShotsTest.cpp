@@ -79,7 +79,7 @@ TEST_F(ShopFrameShotsTest, TheSummonTabShowsThreeCardsWithLevelsPointsAndPulls) 
     EXPECT_GT(ads.y, 0.0f) << "the gear card sits in the upper half";
 }
 
-TEST_F(ShopFrameShotsTest, ThePackageTabShowsTheOfferCarouselAboveTheRubyPacks) {
+TEST_F(ShopFrameShotsTest, ThePackageTabShowsAPackageCardPerOfferAboveTheRubyPacks) {
     // The shipped catalogue without its own offers, then two offers of this test.
     OrderedJson items = OrderedJson::array();
     for (const OrderedJson& row : OrderedJson::parse(shipped("DBShopItem")))
@@ -97,21 +97,17 @@ TEST_F(ShopFrameShotsTest, ThePackageTabShowsTheOfferCarouselAboveTheRubyPacks) 
     ASSERT_TRUE(shop->uiShopPackage->gameObject().activeInHierarchy());
     std::optional<engine::Image> image = shot("shop-package-tab.png");
     ASSERT_TRUE(image);
-    const UI::Shop::ShopOffer* carousel = shop->uiShopPackage->shopOffer.get();
-    ASSERT_NE(carousel, nullptr);
-    ASSERT_EQ(carousel->listOfferItems.size(), 2u);
-    EXPECT_EQ(carousel->listOfferItems[0]->txtMultiple->text(), "x3");
-    // The first card fills the carousel's view, not clipped by it (screen y grows upwards).
-    const engine::ui::Rect card =
-        engine::ui::ensureRect(carousel->listOfferItems[0]->gameObject()).screenRect();
-    const engine::ui::Rect view =
-        engine::ui::ensureRect(carousel->dynamicScrollView->gameObject()).screenRect();
-    EXPECT_NEAR(card.y, view.y, 1.0f);
-    EXPECT_NEAR(card.height, view.height, 1.0f);
-    EXPECT_NEAR(card.x, view.x, 1.0f);
+    const auto& cards = shop->uiShopPackage->listPackage;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_FALSE(cards[0]->txtName->text().empty());
+    // The cards stand one under another (screen y grows upwards), the ruby packs under them, the daily deals
+    // under those.
+    const engine::ui::Rect first = engine::ui::ensureRect(cards[0]->gameObject()).screenRect();
+    const engine::ui::Rect second = engine::ui::ensureRect(cards[1]->gameObject()).screenRect();
+    EXPECT_GT(first.y, second.y + second.height - 1.0f);
     const engine::ui::Rect ruby =
         engine::ui::ensureRect(shop->uiShopPackage->listShopRuby[0]->gameObject()).screenRect();
-    EXPECT_LT(ruby.y + ruby.height, view.y) << "the ruby packs sit under the carousel";
+    EXPECT_LT(ruby.y + ruby.height, second.y) << "the ruby packs sit under the packages";
     ASSERT_TRUE(shop->uIShopDailyWeekly);
     const engine::ui::Rect deals = engine::ui::ensureRect(shop->uIShopDailyWeekly->gameObject()).screenRect();
     EXPECT_GT(ruby.y, deals.y + deals.height) << "and above the daily deals";

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/Transform.h"
@@ -43,6 +44,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialScreenCalls.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
@@ -55,6 +57,23 @@ const Color kLime = Color::fromRgba8(0, 255, 0);
 const Color kRed = Color::fromRgba8(255, 0, 0);
 
 const UpCallInstall showGearPopup(GearPopupCalls::ShowGearPopup, &GearPopups::ShowGearPopup);
+
+// The tutorial points at the best cell of the open weapon or armor list; no list, no cell.
+template <class P>
+std::string bestCellOf(int32_t rarity) {
+    P* popup = P::Instance();
+    engine::GameObject* cell =
+        popup != nullptr ? popup->FindBestEquipmentByRarity(static_cast<ItemRarity>(rarity)) : nullptr;
+    return cell != nullptr ? cell->name() : std::string();
+}
+
+std::string bestGearCell(const std::string& type, int32_t rarity) {
+    if (type == "weapon") return bestCellOf<PopupWeapon>(rarity);
+    if (type == "armor") return bestCellOf<PopupArmor>(rarity);
+    return {};
+}
+
+const UpCallInstall bestGearCellAnswer(TutorialScreenCalls::BestGearCell, &bestGearCell);
 
 // The gear's picture; the type's icon while the gear has none.
 SpritePath pictureOf(EquipmentType type, const std::string& namecode) {

@@ -303,7 +303,9 @@ bool PopupEquipmentDetail::refuse(const UpgradeEquipmentRequire& check) {
         reply->error_code = check.error_code;
         reply->gold_need = check.gold_need;
         const engine::Handle<PopupEquipmentDetail> self(this);
-        ErrorMgr::ShowError(reply, nullptr, [self](BuyGoldResult) {
+        // A cancelled top-up leaves the detail open; any other answer closes it.
+        ErrorMgr::ShowError(reply, nullptr, [self](BuyGoldResult result) {
+            if (result == BuyGoldResult::Cancel) return;
             if (PopupEquipmentDetail* live = self.get()) live->report(PopupEquipmentAction::None);
         });
     } else if (check.enough_material) {

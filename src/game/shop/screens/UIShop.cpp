@@ -104,10 +104,8 @@ TabController* tabStrip(engine::GameObject* parent, std::vector<std::string> tit
     return tabs;
 }
 
-// The package page's gap between its blocks, and its whole height with the daily deals.
+// The package page's gap between its blocks.
 constexpr float kBlockGap = 10.0f;
-constexpr float kPackagePageHeight =
-    UIShopPackage::kBlocksBottom + kBlockGap + ShopDailyDeals::kHeight + kBlockGap;
 
 engine::GameObject* page(const char* name, engine::GameObject* parent) {
     engine::GameObject* made = engine::ui::createElement(name, parent, ElementOptions::stretch());
@@ -145,13 +143,16 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
     engine::GameObject* summon = page("PageSummon", panel);
     UIShopSummon* summonTab = UIShopSummon::Create(summon);
     engine::GameObject* package = page("PagePackage", panel);
-    // The package page scrolls: the offer carousel and the ruby packs, then the daily deals under them.
-    engine::ui::ScrollRect* packageScroll = engine::ui::createScrollView(
-        "ScrollPackage", package, ElementOptions::stretch(), {.contentSize = {0.0f, kPackagePageHeight}});
+    // The package page scrolls: the package cards and the ruby packs, then the daily deals under them.
+    engine::ui::ScrollRect* packageScroll =
+        engine::ui::createScrollView("ScrollPackage", package, ElementOptions::stretch(), {});
     engine::ui::RectTransform* packageContentRect = packageScroll->content();
     engine::GameObject* packageContent =
         packageContentRect != nullptr ? &packageContentRect->gameObject() : package;
     UIShopPackage* packageTab = UIShopPackage::Create(packageContent, 3);
+    if (packageContentRect != nullptr)
+        packageContentRect->setSizeDelta(
+            {0.0f, packageTab->blocksBottom + kBlockGap + ShopDailyDeals::kHeight + kBlockGap});
     if (engine::Resources* resources = engine::Resources::current())
         if (engine::GameObject* deals =
                 resources->instantiate(ShopDailyDeals::kTemplatePath, &packageContent->transform())) {
@@ -159,7 +160,7 @@ UIShop* UIShop::Create(int32_t sortingOrder, float bottomInset, float topInset) 
             place.setAnchorMin({0.5f, 1.0f});
             place.setAnchorMax({0.5f, 1.0f});
             place.setPivot({0.5f, 1.0f});
-            place.setAnchoredPosition({0.0f, -UIShopPackage::kBlocksBottom - kBlockGap});
+            place.setAnchoredPosition({0.0f, -packageTab->blocksBottom - kBlockGap});
             deals->addComponent<UIShopDailyWeekly>();
         }
     summon->setActive(false);

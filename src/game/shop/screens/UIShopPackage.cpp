@@ -1,24 +1,25 @@
 // The package page and its layout.
 #include "game/shop/screens/UIShopPackage.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/shop/screens/ShopItem.h"
+#include "game/shop/screens/ShopPackageItem.h"
 
 namespace UI::Shop {
 
 namespace {
 
-// From the page's top: the carousel, its empty header under the tab strip's edge, then the ruby packs
-// (centre of the row) above the daily deals.
-constexpr float kCarouselTop = 30.0f;
-constexpr float kRubiesTop = -405.0f;
-constexpr float kRubiesHeight = UIShopPackage::kBlocksBottom + kRubiesTop;
+// From the page's top: the package cards one under another, then the ruby packs (a row of this height)
+// above the daily deals.
+constexpr float kPackagesTop = -20.0f;
+constexpr float kPackageWidth = 600.0f;
+constexpr float kPackageHeight = 360.0f;
+constexpr float kPackageGap = 16.0f;
+constexpr float kRubiesHeight = 260.0f;
 
 // Fills the slots with the rows by position and hides the slots left over.
 template <class Slot>
@@ -41,11 +42,14 @@ void makeSlots(std::vector<engine::Handle<Slot>>& slots, engine::GameObject* row
             if (Slot* slot = made->getComponent<Slot>()) slots.emplace_back(slot);
 }
 
-engine::GameObject* slotRow(const char* name, engine::GameObject* parent, float y, float height) {
+// A row (or column) of slots whose top lies `top` below the page's top.
+template <class Group>
+engine::GameObject* slotGroup(const char* name, engine::GameObject* parent, float top, engine::Vec2 size,
+                              float spacing) {
     engine::GameObject* row = engine::ui::createElement(
-        name, parent, engine::ui::ElementOptions::at({0.5f, 1.0f}, {0.0f, y}, {620.0f, height}));
-    auto* layout = row->addComponent<engine::ui::HorizontalLayoutGroup>();
-    layout->setSpacing(12.0f);
+        name, parent, engine::ui::ElementOptions::at({0.5f, 1.0f}, {0.0f, top}, size));
+    auto* layout = row->addComponent<Group>();
+    layout->setSpacing(spacing);
     layout->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     layout->setChildControlWidth(false);
     layout->setChildControlHeight(false);
@@ -62,12 +66,19 @@ UIShopPackage* UIShopPackage::Create(engine::GameObject* parent, int rubies) {
     const bool wasActive = root->activeSelf();
     root->setActive(false);
     auto* page = root->addComponent<UIShopPackage>();
-    engine::GameObject* packages = engine::ui::createElement(
-        "Packages", root,
-        engine::ui::ElementOptions::at({0.5f, 1.0f}, {0.0f, kCarouselTop}, {ShopOffer::kCardWidth, 0.0f}));
-    page->shopOffer = ShopOffer::Create(packages, {0.0f, -(ShopOffer::kCardHeight + 50.0f) * 0.5f});
-    makeSlots(page->listShopRuby, slotRow("Rubies", root, kRubiesTop, kRubiesHeight), ShopItem::kTemplatePath,
-              rubies);
+    const int packages = static_cast<int>(DBHelper::GetListShopItemsByCategory("Offers").size());
+    const float packagesHeight =
+        packages > 0 ? packages * kPackageHeight + static_cast<float>(packages - 1) * kPackageGap : 0.0f;
+    makeSlots(page->listPackage,
+              slotGroup<engine::ui::VerticalLayoutGroup>("Packages", root, kPackagesTop,
+                                                         {kPackageWidth, packagesHeight}, kPackageGap),
+              ShopPackageItem::kTemplatePath, packages);
+    const float rubiesTop = kPackagesTop - packagesHeight - kPackageGap;
+    makeSlots(page->listShopRuby,
+              slotGroup<engine::ui::HorizontalLayoutGroup>("Rubies", root, rubiesTop, {620.0f, kRubiesHeight},
+                                                           12.0f),
+              ShopItem::kTemplatePath, rubies);
+    page->blocksBottom = -(rubiesTop - kRubiesHeight);
     root->setActive(wasActive);
     return page;
 }
@@ -77,17 +88,13 @@ void UIShopPackage::awake() {
     listDBShopItemRuby = DBHelper::GetListShopItemsByCategory("Ruby");
 }
 
-void UIShopPackage::onEnable() {
-    LoadPackage();
-}
-
 void UIShopPackage::start() {
     LoadPackage();
     LoadShopRuby();
 }
 
 void UIShopPackage::LoadPackage() {
-    if (ShopOffer* carousel = shopOffer.get()) carousel->UpdateUI();
+    fill(listPackage, listDBShopItem);
 }
 
 void UIShopPackage::LoadShopRuby() {

@@ -229,22 +229,41 @@ TEST_F(PopupEquipmentDetailTest, RefusalsGoMaterialFirstThenLevelLimitWhileGoldS
     EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("capped")->level, 30);
 }
 
-TEST_F(PopupEquipmentDetailTest, ShortOfGoldTheGoldOfferOpensAndItsAnswerRemovesTheDetailWithNone) {
-    hold(100, 1000);
-    auto answer = open(addItem("poor", 4, ItemRarity::Rare));
-    popup().ClickUpgrade();
-    run(0.1);
-    PopupBuyGold* offer = PopupBuyGold::Instance();
-    ASSERT_NE(offer, nullptr);
-    EXPECT_TRUE(shown(offer));
-    EXPECT_EQ(offer->gold_need, 4 * 1200 - 100);
-    EXPECT_FALSE(answer->has_value());
-    offer->ClickCloseButton();
-    run(0.1);
-    EXPECT_EQ(PopupEquipmentDetail::Instance(), nullptr) << "removed and forgotten";
-    ASSERT_TRUE(answer->has_value());
-    EXPECT_EQ(**answer, PopupEquipmentAction::None);
-    EXPECT_EQ(DBHelper::GetDBPlayerEquipmentFromDB("poor")->level, 4);
+TEST_F(PopupEquipmentDetailTest, ShortOfGoldTheGoldOfferOpensAndACancelKeepsTheDetailWhileTheShopRemovesIt) {
+    struct Case {
+        const char* name;
+        void (PopupBuyGold::*answer)();
+        bool detailStays;
+    };
+    const Case cases[] = {
+        {"closed: the top-up is cancelled", &PopupBuyGold::ClickCloseButton, true},
+        {"the shop is chosen", &PopupBuyGold::ClickShop, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hold(100, 1000);
+        auto answer =
+            open(addItem(std::string("poor-") + (c.detailStays ? "cancel" : "shop"), 4, ItemRarity::Rare));
+        popup().ClickUpgrade();
+        run(0.1);
+        PopupBuyGold* offer = PopupBuyGold::Instance();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_TRUE(shown(offer));
+        EXPECT_EQ(offer->gold_need, 4 * 1200 - 100);
+        EXPECT_FALSE(answer->has_value());
+        (offer->*c.answer)();
+        run(0.1);
+        if (c.detailStays) {
+            ASSERT_NE(PopupEquipmentDetail::Instance(), nullptr);
+            EXPECT_TRUE(shown(PopupEquipmentDetail::Instance()));
+            EXPECT_FALSE(answer->has_value()) << "the opener still waits";
+            popup().ClickClose();
+            run(0.1);
+        }
+        EXPECT_EQ(PopupEquipmentDetail::Instance(), nullptr) << "removed and forgotten";
+        ASSERT_TRUE(answer->has_value());
+        EXPECT_EQ(**answer, PopupEquipmentAction::None);
+    }
 }
 
 TEST_F(PopupEquipmentDetailTest, EachOpenerHearsOneAnswerAndALaterOpenAnswersTheEarlierWithNone) {

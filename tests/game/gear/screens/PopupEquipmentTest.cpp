@@ -36,6 +36,7 @@
 #include "game/sound/SoundSource.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialMgr.h"
+#include "game/tutorial/TutorialScreenCalls.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
@@ -343,6 +344,24 @@ TEST_F(PopupEquipmentTest, TheDetailPanelReadsTheSelectedGear) {
     own("sword_5", 1, 0);
     EXPECT_EQ(popup->FindBestEquipmentByRarity(ItemRarity::Rare), &popup->SlotAt(5)->gameObject());
     EXPECT_EQ(popup->FindBestEquipmentByRarity(ItemRarity::Legendary), &popup->SlotAt(0)->gameObject());
+    // The tutorial's gear steps point at that cell by its object name, on the open list of their type.
+    ASSERT_EQ(PopupArmor::Instance(), nullptr);
+    const struct {
+        const char* type;
+        ItemRarity rarity;
+        std::string cell;
+    } steps[] = {
+        {"weapon", ItemRarity::Rare, popup->SlotAt(5)->gameObject().name()},
+        {"weapon", ItemRarity::Legendary, popup->SlotAt(0)->gameObject().name()},
+        {"armor", ItemRarity::Common, ""},  // no armor list open
+        {"belt", ItemRarity::Common, ""},   // the tutorial asks no belt cell
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.type);
+        EXPECT_EQ(TutorialScreenCalls::BestGearCell.callOr(std::string("<not installed>"), step.type,
+                                                           static_cast<int32_t>(step.rarity)),
+                  step.cell);
+    }
     EXPECT_EQ(popup->GetNextEquipmentModel("sword_5"), popup->m_ListEquipment[0].first);
     EXPECT_EQ(popup->GetPrevEquipmentModel("sword_0"), popup->m_ListEquipment[5].first);
     EXPECT_EQ(popup->GetNextEquipmentModel("vest_0"), nullptr);
