@@ -39,6 +39,7 @@
 #include "game/home/HomePopupFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBottomHome.h"
+#include "game/liveops/screens/PopupPatrol.h"
 #include "game/resources/LocalizationTable.h"
 #include "game/scene/SceneConfig.h"
 #include "game/ui/PopupMessage.h"
@@ -121,6 +122,13 @@ protected:
     void openHome() {
         ASSERT_NE(loadHome(), nullptr);
         run(1.5);  // past the opening cover
+        // A home start with patrol rewards due opens the patrol popup (audited with the templates); the
+        // player closes it to see the home screen.
+        if (PopupPatrol* patrol = PopupPatrol::Instance();
+            patrol != nullptr && patrol->gameObject().activeSelf()) {
+            patrol->Hide();
+            run(0.5);
+        }
     }
 
     // Every feature unlocked: the home screen's buttons and tabs that a new player does not see yet.
