@@ -3,31 +3,12 @@
 #include "BalanceCommand.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
+#include "FreshGame.h"
 #include "ToolCommands.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
-#include "engine/log/Log.h"
-#include "engine/loop/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/random/Random.h"
-#include "engine/storage/Folders.h"
-#include "engine/ui/UiSystem.h"
-#include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/debug/StoryBalanceRun.h"
-#include "game/home/HomeScene.h"
-#include "game/resources/BuiltInResources.h"
-#include "game/scene/SceneConfig.h"
-#include "game/services/MyFirebase.h"
-#include "game/services/TkGameLog.h"
-#include "game/startup/GameBoot.h"
-#include "game/startup/SceneSplash.h"
-#include "game/startup/StartupMessages.h"
 
 namespace {
 
@@ -38,49 +19,15 @@ struct BalanceCommandOptions {
     bool noUpgrades = false;
 };
 
-// A fresh, empty data folder under the system's temporary folder.
-std::filesystem::path makeDataFolder(std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexbolt-balance-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        error = "cannot create a temporary data folder";
-        return {};
-    }
-    return pattern;
-}
-
 int runBalance(const BalanceCommandOptions& options) {
-    engine::log::setLevel(engine::log::Level::Warn);
-    std::string error;
-    const std::filesystem::path data = makeDataFolder(error);
-    if (data.empty()) {
-        std::fprintf(stderr, "balance: %s\n", error.c_str());
-        return 1;
-    }
-    engine::setFolders({options.packageDir, data});
-    engine::random().reseed(options.seed);
-    engine::Screen::setSize(360, 640);
     StoryBalanceResult result;
-    {
-        engine::Engine engine;
-        BuiltInResources::Register(engine.resources());
-        StartupMessages::Install();
-        engine::InputSystem input(engine);
-        engine::ui::UiSystem ui(engine, input);
-        engine::PhysicsWorld physics(engine);
-        BattlePhysicsLayers::Apply(physics.layers());
-        MyFirebase::getInstance();
-        SceneSplash::Register(engine.scenes());
-        HomeScene::Register(engine.scenes());
-        engine.scenes().loadSceneAsync(SceneConfig::SCENE_SPLASH);
-        StoryBalanceOptions run = options.run;
-        run.upgrades = !options.noUpgrades;
-        result = StoryBalanceRun(engine, run).Run();
-        engine.requestQuit();
-        GameBoot::Stop();
-        TkGameLog::Shutdown();
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    const bool played =
+        PlayFreshGame("balance", options.seed, options.packageDir, [&](engine::Engine& engine) {
+            StoryBalanceOptions run = options.run;
+            run.upgrades = !options.noUpgrades;
+            result = StoryBalanceRun(engine, run).Run();
+        });
+    if (!played) return 1;
     std::fputs(StoryBalanceRun::FormatTable(result).c_str(), stdout);
     return result.stalled ? 2 : 0;
 }
