@@ -232,8 +232,10 @@ GEAR_TIER_BADGES = ["🪵", "🔩", "🏰", "🔮", "🐉", "⭐"]
 GLOVES_SKILL_BADGES = {"axe": "🪓", "magic_coin": "🪙", "magic_ball": "🔮", "fury": "💢"}
 GEAR_LOOK = {}
 for row in rows("DBEquipment"):
-    GEAR_LOOK[f"Images/UI/Gear/{row['type']}/{row['name_code']}"] = (
-        row["type"], row["rarity"], GEAR_TIER_BADGES[min(row["rarity"], len(GEAR_TIER_BADGES) - 1)])
+    look = (row["type"], row["rarity"], GEAR_TIER_BADGES[min(row["rarity"], len(GEAR_TIER_BADGES) - 1)])
+    GEAR_LOOK[f"Images/UI/Gear/{row['type']}/{row['name_code']}"] = look
+    # The per-item slots of the equipment screen and the fuse panel look a piece up by its name code alone.
+    GEAR_LOOK[f"Images/Equipment/Weapon/{row['name_code']}"] = look
 for row in rows("DBGloves"):
     GEAR_LOOK[f"Images/UI/Gear/gloves/{row['namecode']}"] = (
         "gloves", row["rarity"], GLOVES_SKILL_BADGES.get(row["skill_name"], "✨"))
@@ -1347,6 +1349,7 @@ FAMILIES = [
                                                   "CoolDown": (64, 160, 230)}[p.rsplit("_", 1)[1]])),
     (r"^Images/UI/Alchemy/Fragments/fragment_", alchemy_fragment),
     (r"^Images/UI/Gear/", gear_picture),
+    (r"^Images/Equipment/Weapon/(?!Crossbow$)", gear_picture),
     (r"/UI/Skill/|/Perk/|/Upgrade/|/MainStat/|/Mastery/|/Relic|/HeroUniqueSkill/", tiled_icon),
     (r"^Images/UI/MiniEvent/Punball/", punball_picture),
     (r"^Images/", icon),
