@@ -31,6 +31,8 @@ constexpr int32_t kDefaultPrice35 = 1500;
 constexpr int32_t kColumns = 5;
 constexpr int32_t kRows = 7;
 constexpr float kGridScale = 0.7f;
+// The ruby prices under the summon buttons, light over the dimmed screen.
+const engine::Color kPriceColor = engine::Color::fromRgba8(255, 236, 160);
 
 void allowClicks(const engine::Handle<engine::ui::Button>& button, bool enabled) {
     if (engine::ui::Button* live = button.get()) live->setInteractable(enabled);
@@ -77,10 +79,12 @@ engine::GameObject* PopupReward::BuildTemplate() {
     row->setSpacing(16.0f);
     popup->currencyHolder.push_back(&engine::ui::ensureRect(*holder));
 
-    popup->listItems = RewardGrid::Build(root, {0.0f, 120.0f}, kColumns, kRows, kGridScale);
+    popup->listItems = RewardGrid::Build(root, {0.0f, 130.0f}, kColumns, kRows, kGridScale);
 
+    // Below the grid's last row when all 35 widgets show, the prices under the buttons clear of the OK
+    // button.
     engine::GameObject* buttons = engine::ui::createElement(
-        "ListBtnSummon", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 250.0f}, {600.0f, 120.0f}));
+        "ListBtnSummon", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 185.0f}, {600.0f, 120.0f}));
     const Color purple = Color::fromRgba8(132, 84, 196);
     const Color orange = Color::fromRgba8(214, 128, 48);
     const Color green = Color::fromRgba8(74, 168, 84);
@@ -101,11 +105,16 @@ engine::GameObject* PopupReward::BuildTemplate() {
     popup->btnSummon35 = summon35;
     popup->btnAutoSummon =
         button("BtnAutoSummon", buttons, {200.0f, 0.0f}, "AUTO", green, &PopupReward::OnClickAutoSummon);
-    popup->btnCancelAutoSummon = button("BtnCancelAutoSummon", buttons, {0.0f, 0.0f},
+    // Shown in the x35 button's place, alone, while an automatic summon runs (UpdateBtn).
+    engine::ui::Button* cancel = button("BtnCancelAutoSummon", buttons, {0.0f, 0.0f},
                                         LanguageUtils::GetLocalizeShort("cancel", LanguageCategory::Default),
                                         orange, &PopupReward::OnClickCancelAutoSummon);
+    cancel->gameObject().setActive(false);
+    popup->btnCancelAutoSummon = cancel;
+    // Under the prices, wholly on the screen: the canvas keeps the reference width, so a 720 x 1280 screen
+    // shows 569 units above and below the centre.
     engine::ui::Button* close =
-        button("BtnClose", root, {0.0f, -560.0f},
+        button("BtnClose", root, {0.0f, -470.0f},
                LanguageUtils::GetLocalizeShort("ok", LanguageCategory::Default), green, &PopupReward::Hide);
     close->gameObject().addComponent<Utils::BackButton>();
     popup->btnClose = close;
@@ -114,10 +123,12 @@ engine::GameObject* PopupReward::BuildTemplate() {
     engine::ui::Text* price11 =
         PopupBuilder::Label("PriceSummon11", &summon11->gameObject(), {0.0f, -62.0f}, {180.0f, 32.0f}, 22.0f);
     price11->setText(std::to_string(DBHelper::GetConfigInt("price_summon_11", kDefaultPrice11)));
+    price11->setColor(kPriceColor);
     popup->priceSummon11 = price11;
     engine::ui::Text* price35 =
         PopupBuilder::Label("PriceSummon35", &summon35->gameObject(), {0.0f, -62.0f}, {180.0f, 32.0f}, 22.0f);
     price35->setText(std::to_string(DBHelper::GetConfigInt("price_summon_35", kDefaultPrice35)));
+    price35->setColor(kPriceColor);
     popup->priceSummon35 = price35;
     root->setActive(false);
     return root;

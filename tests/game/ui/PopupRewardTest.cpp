@@ -1,17 +1,19 @@
 // Covers the summon result popup: widgets per shard or per kind, the sounds by count, the staggered pop-in in
 // real time, the summon buttons by mode and ruby, the summon actions, the open-popup count, the waiter's
-// answer, and a headless screenshot of five rewards.
+// answer, a headless screenshot of five rewards, and the full 35 result's layout on a phone screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LivePart.h"
 #include "RewardUiFixture.h"
+#include "engine/input/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Placeholder.h"
@@ -19,6 +21,7 @@
 #include "engine/render/SpritePictures.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/LayoutAudit.h"
 #include "game/database/GameDataStore.h"
 #include "game/home/SceneHome.h"
 #include "game/ui/ItemReward.h"
@@ -208,6 +211,49 @@ TEST_F(PopupRewardTest, SummonButtonsRunTheShopsActionsUntilThePopupCloses) {
     EXPECT_FALSE(popup().onClickAutoSummon);
     popup().OnClickSummon11();  // no action: nothing happens
     EXPECT_EQ(summons11, 1);
+}
+
+// The biggest summon result on a 720 x 1280 screen, in both button modes: every widget, button and price
+// whole on the screen, none covering another's text, each text readable over what lies behind it.
+TEST_F(PopupRewardTest, AThirtyFiveSummonResultIsWholeAndReadableOnTheScreen) {
+    engine::Screen::setSize(720, 1280);
+    setRuby(5000);
+    popup().ShowAnimReveal("summon", shards({{"axe", 35}}), true, nullptr, true, false, 1000);
+    run(1.5);
+    ASSERT_EQ(widgets().size(), 35u);
+    for (const bool autoSummon : {false, true}) {
+        SCOPED_TRACE(autoSummon ? "automatic summon" : "summon buttons");
+        popup().UpdateBtn(autoSummon);
+        step();
+        EXPECT_EQ(visible(popup().btnClose), !autoSummon);
+        EXPECT_EQ(visible(popup().btnCancelAutoSummon), autoSummon);
+        std::string error;
+        const std::optional<engine::RgbImage> backdrop =
+            engine::ui::renderBackdrop(engine.world(), {720, 1280}, error);
+        ASSERT_TRUE(backdrop.has_value()) << error;
+        engine::ui::AuditOptions options;
+        options.screen = {720, 1280};
+        options.backdrop = &*backdrop;
+        for (const engine::ui::AuditFinding& finding : engine::ui::auditLayout(popup().gameObject(), options))
+            ADD_FAILURE() << engine::ui::auditKindName(finding.kind) << " " << finding.nodePath << ": "
+                          << finding.detail;
+        // No button lies over a reward (the audit judges texts, not pictures under a button).
+        for (const auto* button : {&popup().btnSummon11, &popup().btnSummon35, &popup().btnAutoSummon,
+                                   &popup().btnCancelAutoSummon, &popup().btnClose}) {
+            if (!visible(*button)) continue;
+            const engine::ui::Rect face = engine::ui::ensureRect(live(*button).gameObject()).screenRect();
+            for (ItemReward* widget : widgets()) {
+                const engine::ui::Rect covered =
+                    face.intersect(engine::ui::ensureRect(widget->gameObject()).screenRect());
+                EXPECT_TRUE(covered.width < 1.0f || covered.height < 1.0f)
+                    << live(*button).gameObject().name() << " covers a reward by " << covered.width << " x "
+                    << covered.height << " px";
+            }
+        }
+        const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) /
+                                           (autoSummon ? "popup-reward-35-auto.png" : "popup-reward-35.png");
+        EXPECT_TRUE(engine::writeScreenshot(engine, shot, 720, 1280, error)) << error;
+    }
 }
 
 TEST_F(PopupRewardTest, ARevealOverTheOpenPopupCountsItOnce) {

@@ -68,7 +68,8 @@ engine::GameObject* PopupAutoSummon::BuildTemplate() {
     grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
     popup->summonContent = content;
     popup->testResct.emplace(fmt::format("{}/SummonItem", kTemplatePath), &buildItem);
-    engine::ui::Button* close = PopupBuilder::CloseButton(root, {260.0f, 560.0f}, {64.0f, 64.0f});
+    // Above the grid's top right corner and inside a 720 x 1280 screen (569 units above the centre).
+    engine::ui::Button* close = PopupBuilder::CloseButton(root, {260.0f, 500.0f}, {64.0f, 64.0f});
     PopupBuilder::OnClick<PopupAutoSummon>(close, popup, &PopupAutoSummon::Hide);
     root->setActive(false);
     return root;
