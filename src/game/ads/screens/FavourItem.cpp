@@ -86,6 +86,8 @@ FavourItem* FavourItem::Build(FavourType type, engine::GameObject* parent, float
     PopupBuilder::CaptionOf(ads)->setText(
         LanguageUtils::GetLocalizeString("claim_ads", "CLAIM (AD)", LanguageCategory::Favour));
     PopupBuilder::OnClick(ads, item, &FavourItem::OnClickWatchAds);
+    // In the free claim's place once that is used (UpdateButton shows one of them).
+    ads->gameObject().setActive(false);
     item->btnWatchAds = &ads->gameObject();
     engine::GameObject* wait = engine::ui::createElement(
         "cooldown", row, ElementOptions::at({0.5f, 0.5f}, {190.0f, -10.0f}, {150.0f, 70.0f}));

@@ -205,6 +205,8 @@ void buildButtons(PopupGloves* popup, engine::GameObject* body) {
     engine::ui::Button* remove = glovesButton("BtnRemove", buttons, {190.0f, 0.0f}, size,
                                               text("remove", "Remove"), "Images/UI/btn_orange", false);
     PopupBuilder::OnClick(remove, popup, &PopupGloves::OnClickRemove);
+    // In the equip button's place for the gloves worn (UpdateButton shows one of them).
+    remove->gameObject().setActive(false);
     popup->imgBtnRemove = remove->gameObject().getComponent<engine::ui::Image>();
 }
 

@@ -118,8 +118,10 @@ UpgradeButtons BuildUpgradeButtonParts(ShardCardView& view, engine::GameObject* 
     UpgradeButtons buttons;
     buttons.equip = upgradeButton("btnEquip", holder, -130.0f, text("equip", "Equip"), "Images/UI/btn_blue");
     view.btnEquip = &buttons.equip->gameObject();
+    // Remove and fuse take the places of equip and enhance (ShowUpgradeButtons shows one of each pair).
     buttons.remove =
         upgradeButton("btnRemove", holder, -130.0f, text("remove", "Remove"), "Images/UI/btn_orange");
+    buttons.remove->gameObject().setActive(false);
     view.btnRemove = &buttons.remove->gameObject();
     buttons.enhance =
         upgradeButton("btnEnhance", holder, 130.0f, text("enhance", "Enhance"), "Images/UI/btn_green");
@@ -131,6 +133,7 @@ UpgradeButtons BuildUpgradeButtonParts(ShardCardView& view, engine::GameObject* 
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
     buttons.fuse = upgradeButton("btnFuse", holder, 130.0f, text("fuse", "Fuse"), "Images/UI/btn_green");
+    buttons.fuse->gameObject().setActive(false);
     view.btnFuse = &buttons.fuse->gameObject();
     view.imgBtnFuse = buttons.fuse->gameObject().getComponent<engine::ui::Image>();
     return buttons;

@@ -144,6 +144,8 @@ void Build(DungeonEntryFields& fields, engine::GameObject* parent, GameMode mode
     engine::ui::Button* ads =
         SpriteButton("btnAds", group, {}, {280.0f, 84.0f}, "Images/UI/btn_orange",
                      LanguageUtils::GetLocalizeString("watch_ad", "Watch Ads", LanguageCategory::Default));
+    // The ad button takes the enter button's place once the keys run out (UpdateButton shows one of them).
+    ads->gameObject().setActive(false);
     fields.btnEnter = enter;
     fields.btnAds = ads;
     fields.imgBtnEnter = enter->gameObject().getComponent<engine::ui::Image>();

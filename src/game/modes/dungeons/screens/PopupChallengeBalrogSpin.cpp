@@ -112,6 +112,8 @@ engine::GameObject* PopupChallengeBalrogSpin::BuildTemplate() {
     popup->imgBtnAds = button("BtnAds", -130.0f, "Images/UI/btn_yellow",
                               ChallengeBalrogTexts::Get("challenge_balrog_spin_ads", "Spin again"),
                               &PopupChallengeBalrogSpin::OnClickWatchAd);
+    // The ad spin takes the free spin's place once that is used (UpdateButton shows one of them).
+    setShown(popup->imgBtnAds, false);
     popup->imgBtnOK = button("BtnOK", 130.0f, "Images/UI/btn_green",
                              LanguageUtils::GetLocalizeString("ok", "OK", LanguageCategory::Default),
                              &PopupChallengeBalrogSpin::OnClickOK);

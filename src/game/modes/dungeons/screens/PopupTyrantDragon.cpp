@@ -73,6 +73,8 @@ engine::GameObject* buildPopup() {
     engine::ui::Button* ads = DungeonEntryLayout::SpriteButton(
         "btnAds", group, {}, {280.0f, 84.0f}, "Images/UI/btn_orange",
         LanguageUtils::GetLocalizeString("watch_ad", "Watch Ads", LanguageCategory::Default));
+    // The ad button takes the enter button's place once the keys run out (one of them shows).
+    ads->gameObject().setActive(false);
     popup->btnEnter = enter;
     popup->btnAds = ads;
     popup->imgBtnEnter = enter->gameObject().getComponent<engine::ui::Image>();
