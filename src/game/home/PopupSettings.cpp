@@ -329,6 +329,16 @@ void buildSettingsTab(PopupSettings* popup, engine::GameObject* body, const nloh
     panel->setActive(false);
 }
 
+// The caption of the tab shown in the strip's dark colour over the yellow highlight, the other in white.
+void colourTabCaptions(PopupSettings& popup, int32_t shownTab) {
+    const Color onHighlight = Color::fromRgba8(30, 38, 60);
+    const Color onStrip = Color::white();
+    if (engine::ui::Text* info = popup.m_TxtTabInfo.get())
+        info->setColor(shownTab == 1 ? onHighlight : onStrip);
+    if (engine::ui::Text* settings = popup.m_TxtTabSetting.get())
+        settings->setColor(shownTab == 2 ? onHighlight : onStrip);
+}
+
 void buildTabs(PopupSettings* popup, engine::GameObject* body) {
     engine::GameObject* strip = engine::ui::createElement(
         "Tabs", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 440.0f}, {520.0f, 66.0f}));
@@ -342,12 +352,13 @@ void buildTabs(PopupSettings* popup, engine::GameObject* body) {
     popup->m_SelectedTab = highlight->gameObject().getComponent<engine::ui::RectTransform>();
     const Color clear{0.0f, 0.0f, 0.0f, 0.0f};
     engine::ui::Button* info = button("BtnTabInfo", strip, {-130.0f, 0.0f}, {256.0f, 60.0f}, "INFO", clear);
-    PopupBuilder::CaptionOf(info)->setColor(Color::fromRgba8(255, 255, 255));
+    popup->m_TxtTabInfo = PopupBuilder::CaptionOf(info);
     onClick(info, popup, [](PopupSettings& live) { live.OnClickSwitchTab(1); });
     engine::ui::Button* settings =
         button("BtnTabSetting", strip, {130.0f, 0.0f}, {256.0f, 60.0f}, "SETTINGS", clear);
-    PopupBuilder::CaptionOf(settings)->setColor(Color::fromRgba8(255, 255, 255));
+    popup->m_TxtTabSetting = PopupBuilder::CaptionOf(settings);
     onClick(settings, popup, [](PopupSettings& live) { live.OnClickSwitchTab(2); });
+    colourTabCaptions(*popup, 1);  // the highlight starts under the info tab
 }
 
 void openLink(const std::string& link) {
@@ -496,6 +507,7 @@ void PopupSettings::OnClickSwitchTab(int32_t tab) {
         UpdateUIUserInfo();
         DoAnimSwitchTab(1);
     }
+    if (tab == 1 || tab == 2) colourTabCaptions(*this, tab);
     currentTab = tab;
 }
 

@@ -78,6 +78,9 @@ public:
     engine::Handle<engine::ui::Text> txtPlayerGoldRushFloor;
     engine::Handle<engine::ui::Image> imgCurrentHero;
     engine::Handle<engine::ui::RectTransform> m_SelectedTab;
+    // The tabs' captions: dark on the highlight under the tab shown, light on the strip under the other.
+    engine::Handle<engine::ui::Text> m_TxtTabInfo;
+    engine::Handle<engine::ui::Text> m_TxtTabSetting;
     // The highlight's place under the info tab; the settings tab's is its negative.
     engine::Vec2 m_TabHandlePosition{};
     // 0 before the first switch, 1 the info tab, 2 the settings tab.

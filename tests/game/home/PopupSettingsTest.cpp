@@ -2,17 +2,19 @@
 // entries and delayed hide, the show on the info tab from the menu (battle running) and from a battle
 // (paused until it closes), the language button, the optional info rows, the copies to the clipboard, the
 // exit and the removal that completes a pending hide, the toggles bound once, the links, the back key, the
-// tab switch, the preference widgets, and a screenshot of the info tab.
+// tab switch and its captions' contrast, the preference widgets, and a screenshot of the info tab.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/ImageFile.h"
@@ -21,6 +23,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiDriver.h"
@@ -291,6 +294,34 @@ TEST_F(PopupSettingsTest, TheTabsSwitchPanelsAndSlideTheHighlightInRealTime) {
     run(0.2);
     popup = openInBattle();
     EXPECT_EQ(popup->m_TabHandlePosition.x, infoPlace.x);
+}
+
+// Both tab captions read over what lies behind them (the highlight or the strip) on either tab.
+TEST_F(PopupSettingsTest, TheTabCaptionsReadOnWhicheverTabIsShown) {
+    PopupSettings* popup = openInBattle();
+    ASSERT_NE(popup, nullptr);
+    const engine::ScreenInfo screen{engine::Screen::width(), engine::Screen::height()};
+    for (const char* tab : {"BtnTabSetting", "BtnTabInfo"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(driver.click(tab));
+        run(0.5);  // the highlight has slid under the tab
+        std::string error;
+        const std::optional<engine::RgbImage> backdrop =
+            engine::ui::renderBackdrop(engine.world(), screen, error);
+        ASSERT_TRUE(backdrop.has_value()) << error;
+        engine::ui::AuditOptions options;
+        options.screen = screen;
+        options.backdrop = &*backdrop;
+        int captions = 0;
+        for (const engine::ui::AuditFinding& finding :
+             engine::ui::auditLayout(popup->gameObject(), options)) {
+            if (finding.nodePath.find("/Tabs/") == std::string::npos) continue;
+            ++captions;
+            ADD_FAILURE() << engine::ui::auditKindName(finding.kind) << " " << finding.nodePath << ": "
+                          << finding.detail;
+        }
+        EXPECT_EQ(captions, 0);
+    }
 }
 
 TEST_F(PopupSettingsTest, ThreeShowsAndOneVibrationChangeWriteOneSave) {

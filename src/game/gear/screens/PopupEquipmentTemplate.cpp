@@ -59,6 +59,11 @@ engine::ui::Button* actionButton(const std::string& name, engine::GameObject* pa
         face->setSprite(sprite);
         face->setType(engine::ui::Image::Type::Sliced);
     }
+    // A button that cannot be pressed (or waits for the popup's fade) darkens its face but keeps it opaque,
+    // so its dark caption stays readable rather than sinking into the panel behind a half-clear face.
+    engine::ui::Selectable::ColorBlock colors = button->colors();
+    colors.disabled = Color::fromRgba8(190, 190, 190);
+    button->setColors(colors);
     engine::ui::Text* caption_ = PopupBuilder::CaptionOf(button);
     caption_->setText(caption);
     caption_->setFontSize(22.0f);

@@ -32,6 +32,8 @@ namespace {
 
 using engine::Color;
 
+// The titles over the panel's header band.
+constexpr Color kTitleColor = Color::fromRgba8(236, 238, 246);
 constexpr float kIconScale = 0.6f;
 constexpr float kIconCell = 100.0f;
 constexpr int32_t kIconsPerRow = 5;
@@ -161,6 +163,8 @@ engine::GameObject* PopupPatrol::BuildTemplate() {
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {560.0f, 760.0f})->gameObject();
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 335.0f}, {440.0f, 50.0f}, 34.0f);
     title->setText(LanguageUtils::GetLocalizeString("patrol_title", "PATROL", LanguageCategory::Home));
+    title->setBold(true);
+    title->setColor(kTitleColor);
     closeButton(popup, body, {245.0f, 335.0f});
     engine::ui::Text* time = PopupBuilder::Label("TxtTime", body, {0.0f, 260.0f}, {500.0f, 50.0f}, 28.0f);
     time->setColor(Color::fromRgba8(235, 238, 245));
@@ -377,6 +381,8 @@ engine::GameObject* PopupPatrolBonus::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 255.0f}, {420.0f, 50.0f}, 32.0f);
     title->setText(
         LanguageUtils::GetLocalizeString("patrol_bonus_title", "PATROL BONUS", LanguageCategory::Home));
+    title->setBold(true);
+    title->setColor(kTitleColor);
     closeButton(popup, body, {235.0f, 255.0f});
     goldRow(body, 160.0f, popup->txtBonusGold, popup->txtGoldCount, popup->goldItemReward);
     engine::GameObject* list =

@@ -53,6 +53,8 @@ engine::GameObject* MonopolySlot::BuildTemplate() {
         "TxtSlotName", root, "", ElementOptions::at({0.5f, 0.5f}, {}, {kSize - 8.0f, 40.0f}));
     name->setFontSize(20.0f);
     name->setAlignment(engine::ui::Alignment::MiddleCenter);
+    // Light letters in a dark outline read on every slot's colour.
+    name->setColor(engine::Color::white());
     name->setOutline(engine::Color::fromRgba8(20, 20, 30), 2.0f);
     name->setRaycastTarget(false);
     slot->txtSlotName = name;
