@@ -56,6 +56,9 @@ constexpr const char* kFight = "home:fight";
 constexpr const char* kScenes = "scene";
 constexpr const char* kQuests = "home:quest";
 constexpr const char* kLongName = "Sir Bartholomew Thunderstrike III";
+// The templates a player sees as interface: popups and panels, the toast and guide texts, the loading screen.
+constexpr const char* kInterfaceTemplates[] = {"Prefabs/UI/", "Prefabs/Utils/",
+                                               "Prefabs/Manager/ScreenLoading"};
 
 // One finding of one screen, as the baseline and the exceptions name it.
 struct ScreenFinding {
@@ -267,13 +270,16 @@ protected:
         return out;
     }
 
-    // Each template under "Prefabs/UI/" opened over the home screen; a live single instance the template
-    // answers with is put back as it was, a fresh copy is destroyed.
+    // Each interface template (the folders of popups, panels, list items and the loading screen) opened
+    // over the home screen; a live single instance the template answers with is put back as it was, a fresh
+    // copy is destroyed.
     std::vector<ScreenFinding> auditTemplates() {
         std::vector<ScreenFinding> out;
         int32_t opened = 0;
         for (const std::string& path : engine.resources().templatePaths()) {
-            if (!path.starts_with("Prefabs/UI/")) continue;
+            if (!std::ranges::any_of(kInterfaceTemplates,
+                                     [&](const char* prefix) { return path.starts_with(prefix); }))
+                continue;
             SCOPED_TRACE(path);
             std::map<const engine::GameObject*, bool> before;
             for (const engine::GameObject* root : engine.world().roots())
