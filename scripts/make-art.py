@@ -106,6 +106,14 @@ SKILL_CODES = ["axe", "magic_coin", "meteorite", "fury", "magic_ball", "lightnin
                "winter_verflow", "the_light_of_justice", "death_planets", "light_comes_from_dust",
                "devil_diablo", "heart_of_hope"]
 SPRITES += [f"Images/UI/Skill/{code}" for code in SKILL_CODES]
+# The hero's own skill buttons in a fight, one per hero skill code.
+HERO_SKILL_EMOJI = {"Blink": "💨", "SilentSlash": "🗡️", "Melt": "🔥", "MegaBullet": "💥", "Grenade": "💣",
+                    "RocketLauncher": "🚀", "KiBarrier": "🛡️", "KirinFist": "👊", "RocketLauncher_Ship": "🚀",
+                    "IonShield_Ship": "🛡️", "TrickKnife": "🔪", "Retreat": "🏃", "EnterSandman": "😴",
+                    "SmashingSolo": "🎸", "BerserkerRage": "💢", "Punish": "⚔️", "FlashBang": "💫",
+                    "Chakram": "🌀", "SplitShot": "🏹", "Hawkeye": "🦅"}
+SPRITES += [f"Images/UI/HeroSkill/icon_{code}"
+            for code in name_table("src/game/hero/HeroSkill.h", "HeroSkill::NameCode") if code != "None"]
 SPRITES += [f"Images/Perk/{row['name_code']}" for row in rows("DBPerk")]
 SPRITES += [f"Images/Upgrade/{name}" for name in sorted({r["upgrade_name"] for r in rows("DBUpgrade") if r["level"] == 1})]
 SPRITES += ["Images/UI/hand_tutorial"]
@@ -1318,6 +1326,8 @@ FAMILIES = [
     (r"^Images/UI/World/icon_lock$", lambda p: emoji("🔒", ICON)),
     (r"^Images/UI/World/WorldMap/", world_map),
     (r"^Images/UI/HeroSkill/bg$", lambda p: disc(ICON, (60, 70, 100))),
+    (r"^Images/UI/HeroSkill/icon_",
+     lambda p: on_tile(HERO_SKILL_EMOJI.get(p.split("icon_", 1)[1], "✨"), (70, 96, 150))),
     (r"^Images/UI/HeroSkill/ring$", lambda p: frame(ICON, (250, 204, 50), 10)),
     (r"^Images/UI/Joystick/joystick_base$|^Images/UI/Joystick/btn_jump_bg$",
      lambda p: disc(ICON, (70, 80, 110))),

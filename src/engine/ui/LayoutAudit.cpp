@@ -8,21 +8,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <span>
-#include <system_error>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawPass.h"
-#include "engine/render/RuntimeSprites.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/storage/Folders.h"
-#include "engine/storage/PackagePath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -63,6 +60,7 @@ struct Drawn {
     float groupAlpha = 1.0f;               // the canvas groups' fade above it
     float fontPixels = 0.0f;
     float pixelsPerUnit = 1.0f;
+    float squashX = 1.0f;  // horizontal pixels per vertical pixel: glyphs pressed sideways
     Vec2 boxUnits;
     size_t order = 0;
 };
@@ -93,6 +91,13 @@ const GameObject* buttonOfFace(const Image& image) {
             return &up->gameObject();
     }
     return nullptr;
+}
+
+// A text's lines as the renderer lays them out on the surface: in pixels, wrapped at its box's unsquashed
+// width.
+TextMetrics measureDrawn(const Text& text, const Drawn& drawn) {
+    const float wrapPixels = text.wrap() ? drawn.box.w / drawn.squashX : 0.0f;
+    return measureText(text.plainText(), drawn.fontPixels, text.bold(), wrapPixels);
 }
 
 class Walk {
@@ -209,10 +214,13 @@ private:
             drawn.box = at.rect;
             drawn.alpha = text->drawColor(alpha).a;
             drawn.fontPixels = text->drawnFontSize() * at.pixelsPerUnit;
-            const TextMetrics metrics = measureText(text->plainText(), text->drawnFontSize(), text->bold(),
-                                                    text->wrap() ? place.rect.width : 0.0f);
-            const float width = metrics.width * at.pixelsPerUnit * at.squashX;
-            const float height = metrics.height * at.pixelsPerUnit;
+            if (!(at.squashX > 0.0f)) return;  // drawn as nothing
+            drawn.squashX = at.squashX;
+            // Laid out as the renderer lays it out: at its size in pixels, a font opened at whole pixels,
+            // which is not the size in units scaled (a line that fits there may wrap in units).
+            const TextMetrics metrics = measureDrawn(*text, drawn);
+            const float width = metrics.width * at.squashX;
+            const float height = metrics.height;
             const int align = static_cast<int>(text->alignment());
             const int row = align / 3;
             const int column = align % 3;
@@ -223,7 +231,7 @@ private:
             const float y = row == 0   ? box.y
                             : row == 1 ? box.y + (box.h - height) * 0.5f
                                        : box.bottom() - height;
-            const float inset = metrics.lineHeight * at.pixelsPerUnit * kInkInset;
+            const float inset = metrics.lineHeight * kInkInset;
             drawn.ink = {x, y + inset, width, std::max(height - inset * 2.0f, 0.0f)};
         } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             drawn.image = image;
@@ -351,16 +359,10 @@ std::vector<Color> letterColors(const Text& text, float alpha) {
     return colors;
 }
 
+// As the renderers see it: a runtime sprite or a package picture with pixels (a file that cannot be read,
+// or a 1x1 stand-in, draws the placeholder shape).
 bool spriteResolves(const std::string& path) {
-    if (RuntimeSprites::isRuntimePath(path)) return runtimeSprites().find(path).has_value();
-    if (!isPackagePath(std::filesystem::path(path))) return false;
-    for (const char* extension : {".png", ".jpg"}) {
-        std::filesystem::path file = folders().packageDir / std::filesystem::path(path);
-        file += extension;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return true;
-    }
-    return false;
+    return spritePictures().find(path) != nullptr;
 }
 
 // Why a shown text reads as something a player should never see, or empty.
@@ -481,16 +483,21 @@ private:
 
     void overflow(const Drawn& item) {
         const Text& text = *item.text;
-        const float size = text.drawnFontSize();
-        const TextMetrics metrics =
-            measureText(text.plainText(), size, text.bold(), text.wrap() ? item.boxUnits.x : 0.0f);
-        const bool wide = metrics.width > item.boxUnits.x + 1.0f;
-        const bool tall = metrics.height > item.boxUnits.y + metrics.lineHeight * options_.lineSlack;
+        const TextMetrics metrics = measureDrawn(text, item);
+        // In the text's own units for the reader, as its layout gives them.
+        const float perUnit = item.pixelsPerUnit > 0.0f ? item.pixelsPerUnit : 1.0f;
+        const float width = metrics.width * item.squashX / perUnit;
+        const float height = metrics.height / perUnit;
+        const float lineHeight = metrics.lineHeight / perUnit;
+        // Rounding of glyph advances at whole pixels may pass the box by a unit and the screen's slack.
+        const bool wide = width > item.boxUnits.x + 1.0f + kScreenSlack / perUnit;
+        const bool tall = height > item.boxUnits.y + lineHeight * options_.lineSlack;
         if (!wide && !tall) return;
         add(AuditKind::TextOverflow, item, {},
             fmt::format("{} needs {:.0f}x{:.0f} ({} line{}) at size {:.0f}, its box is {:.0f}x{:.0f}",
-                        shownText(text.plainText()), metrics.width, metrics.height, metrics.lineCount,
-                        metrics.lineCount == 1 ? "" : "s", size, item.boxUnits.x, item.boxUnits.y));
+                        shownText(text.plainText()), width, height, metrics.lineCount,
+                        metrics.lineCount == 1 ? "" : "s", text.drawnFontSize(), item.boxUnits.x,
+                        item.boxUnits.y));
     }
 
     // A text cut by a mask, or lying where its scroll view can never bring it.
@@ -664,7 +671,22 @@ std::vector<AuditFinding> auditLayout(std::span<const GameObject* const> roots, 
         });
         if (holds) walk.pass(*canvas);
     }
-    return Rules(options, drawn).run();
+    std::vector<AuditFinding> findings = Rules(options, drawn).run();
+    // A picture hidden now shows once its screen switches it on: its sprite path is checked too.
+    std::set<const GameObject*> checked;
+    for (const Drawn& item : drawn)
+        if (item.image != nullptr) checked.insert(item.object);
+    for (const GameObject* root : roots) {
+        if (root == nullptr) continue;
+        for (const Image* image : root->getComponentsInChildren<Image>(true)) {
+            if (!image->hasSprite() || !checked.insert(&image->gameObject()).second) continue;
+            if (spriteResolves(image->sprite())) continue;
+            findings.push_back({AuditKind::MissingSprite, auditNodePath(*root, image->gameObject()),
+                                image->sprite(),
+                                "no picture or runtime sprite named " + image->sprite() + " (hidden now)"});
+        }
+    }
+    return findings;
 }
 
 std::vector<AuditFinding> auditLayout(const GameObject& root, const AuditOptions& options) {

@@ -27,7 +27,7 @@ enum class AuditKind {
     OffScreen,      // a text, button or picture partly or wholly outside the screen
     Contrast,       // a text against what is drawn behind it under 4.5:1 (3:1 for large text)
     RawKey,         // a language key, a sprite path, a "{0}" placeholder or a "TODO" shown as text
-    MissingSprite,  // an image's sprite path with no runtime sprite and no package file
+    MissingSprite,  // an image's sprite path, shown or hidden, that names nothing the renderer can draw
     CountOverGoal,  // a counter "a/b" whose count passed its goal ("29/20")
 };
 
@@ -59,7 +59,7 @@ struct AuditOptions {
 };
 
 // Audits every visible part of `root`'s tree as the frame draws it (all canvases the tree draws in, in draw
-// order), in tree order of findings.
+// order), in tree order of findings; then the sprite paths of its pictures hidden now.
 std::vector<AuditFinding> auditLayout(const GameObject& root, const AuditOptions& options);
 // Several roots drawn together (the trees of one screen): overlaps between them count too; each finding's
 // path starts at its own root.

@@ -101,7 +101,8 @@ engine::GameObject* buildTabItem() {
     engine::GameObject* root = engine::ui::createElement(
         "TabItem", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight}));
     auto* tab = root->addComponent<TabItem>();
-    tab->txtName = label("TxtName", root, {0.5f, 0.5f}, {}, {kTabWidth - 8, 40}, 22.0f);
+    // A little below the middle, leaving the top to the padlock of a locked tab.
+    tab->txtName = label("TxtName", root, {0.5f, 0.5f}, {0.0f, -6.0f}, {kTabWidth - 8, 40}, 22.0f);
     tab->txtName->setColor(Color::fromRgba8(190, 200, 225));
     tab->imgLine = engine::ui::createImage("ImgLine", root,
                                            ElementOptions::at({1.0f, 0.5f}, {}, {2, kStripHeight - 30}));
@@ -121,7 +122,7 @@ engine::GameObject* buildTabItem() {
     }
     engine::ui::Image* padlock =
         engine::ui::createImage("IconLock", &lock->gameObject(),
-                                ElementOptions::at({0.5f, 1.0f}, {0.0f, -20.0f}, {28, 28}), kLockSprite);
+                                ElementOptions::at({0.5f, 1.0f}, {0.0f, -5.0f}, {20, 20}), kLockSprite);
     padlock->setRaycastTarget(false);
     lock->gameObject().setActive(false);
     notice(root, {-14.0f, -14.0f});
@@ -243,7 +244,7 @@ UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
     PopupBuilder::CaptionOf(change)->setText(
         LanguageUtils::GetLocalizeString("change_hero", "Change Hero", LanguageCategory::Hero));
     PopupBuilder::OnClick(change, panel, &UILoadoutHero::OnClickChangeCharacter);
-    notice(&change->gameObject(), {-10.0f, -10.0f});
+    notice(&change->gameObject(), {0.0f, 0.0f});  // on the corner, clear of the caption
     panel->m_BtnChangeHero = change;
 
     engine::ui::Button* inventory = PopupBuilder::CaptionButton("BtnInventory", root, {0.0f, 0.0f}, {190, 70},

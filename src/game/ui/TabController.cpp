@@ -11,8 +11,9 @@
 
 namespace {
 
-// Space the tile keeps beyond its share of the strip.
-constexpr float kTileMargin = 60.0f;
+// The tile sits inside its tab's share of the strip by this much, so that it neither passes the strip's
+// ends nor covers the names of the tabs beside it.
+constexpr float kTileInset = 8.0f;
 
 template <class T>
 T* instantiate(const std::optional<engine::Template>& prefab,
@@ -42,8 +43,7 @@ void TabController::InitTab(int32_t first_tab_show) {
     const engine::GameObject* bgObject = m_Bg.get();
     const engine::ui::RectTransform* bg = bgObject != nullptr ? engine::ui::rectOf(*bgObject) : nullptr;
     if (tile != nullptr && bg != nullptr) {
-        const float width =
-            (bg->rect().width - kTileMargin) / static_cast<float>(m_ListTitle.size()) + kTileMargin;
+        const float width = bg->rect().width / static_cast<float>(m_ListTitle.size()) - kTileInset;
         engine::ui::ensureRect(*tile).setSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
     }
     engine::Handle<TabController> self(this);

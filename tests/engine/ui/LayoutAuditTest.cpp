@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Mask.h"
@@ -163,6 +164,14 @@ TEST_F(LayoutAuditTest, EveryFaultIsFoundAtItsNode) {
                          "Images/NoSuchFolder/no_such_picture");
          },
          AuditKind::MissingSprite, "Canvas/Panel/Chest"},
+        {"a hidden picture that names no picture",
+         [](LayoutAuditTest&, GameObject* body) {
+             GameObject* badge = createElement("Badge", body);
+             createImage("Icon", badge, ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f}),
+                         "Images/NoSuchFolder/no_such_badge");
+             badge->setActive(false);
+         },
+         AuditKind::MissingSprite, "Canvas/Panel/Badge/Icon"},
         {"a counter past its goal",
          [](LayoutAuditTest& t, GameObject* body) {
              t.label("Progress", body, "Defeat enemy (29/20)", {0.0f, 0.0f}, {400.0f, 50.0f});
@@ -237,6 +246,54 @@ TEST_F(LayoutAuditTest, VeilsPanelsAndModalsDecideWhatIsInPlay) {
     EXPECT_EQ(findings[0].kind, AuditKind::TextOverlap);
     EXPECT_EQ(findings[0].nodePath, "Toast/Notice");
     EXPECT_EQ(findings[0].subject, "Screen/Panel/Stage");
+}
+
+// A canvas scaled up draws its texts with fonts opened at whole pixels: a line that wraps when measured in
+// the canvas's units may be drawn on one line, and the audit judges what is drawn.
+TEST_F(LayoutAuditTest, TextsAreJudgedAsTheyAreDrawnOnAScaledCanvas) {
+    if (!textFontAvailable()) GTEST_SKIP() << "no font: texts are estimated, not drawn";
+    constexpr float kScale = 4.0f;
+    const std::string words = "Change Hero";
+    // A size whose whole-pixel font in units is wider than the one the screen opens.
+    float size = 0.0f;
+    float inUnits = 0.0f;
+    float drawn = 0.0f;
+    for (float candidate = 5.5f; candidate < 9.0f && size == 0.0f; candidate += 0.1f) {
+        const float units = measureText(words, candidate, true).width;
+        const float pixels = measureText(words, candidate * kScale, true).width / kScale;
+        if (units > pixels * 1.04f) {
+            size = candidate;
+            inUnits = units;
+            drawn = pixels;
+        }
+    }
+    ASSERT_GT(size, 0.0f) << "no size where the two measures part";
+    const float boxWidth = (inUnits + drawn) / 2.0f;
+    const float lineHeight = measureText(words, size, true).lineHeight;
+
+    CanvasOptions scaled;
+    scaled.referenceResolution = {640.0f / kScale, 1280.0f / kScale};
+    Canvas* root = createCanvas("Canvas", scaled);
+    GameObject* body = panel(root);
+    Text* caption = label("Caption", body, words, {0.0f, 0.0f}, {boxWidth, lineHeight});
+    caption->setFontSize(size);
+    caption->setBold(true);
+    caption->setWrap(true);
+    caption->setAlignment(Alignment::MiddleCenter);
+    // Wrapped in units the caption would need two lines: it is drawn on one, so it fits.
+    std::vector<AuditFinding> findings = audit(root->gameObject());
+    EXPECT_TRUE(findings.empty()) << listed(findings);
+
+    // A badge past the wrapped lines but over the drawn line's end covers letters.
+    const float wrapped = measureText(words, size, true, boxWidth).width;
+    const float badgeX = (wrapped / 2.0f + drawn / 2.0f) / 2.0f + 1.0f;
+    createImage("Badge", body, ElementOptions::at({0.5f, 0.5f}, {badgeX, 0.0f}, {2.0f, 2.0f}))
+        ->setColor(Color::red());
+    findings = audit(root->gameObject());
+    ASSERT_EQ(findings.size(), 1u) << listed(findings);
+    EXPECT_EQ(findings[0].kind, AuditKind::TextOverlap);
+    EXPECT_EQ(findings[0].nodePath, "Canvas/Panel/Caption");
+    EXPECT_EQ(findings[0].subject, "Canvas/Panel/Badge");
 }
 
 TEST(LayoutAuditContrast, RatiosFollowTheWebGuidelines) {

@@ -39,6 +39,7 @@
 #include "game/home/HomePopupFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBottomHome.h"
+#include "game/layout/LayoutBaseline.h"
 #include "game/liveops/screens/PopupPatrol.h"
 #include "game/resources/LocalizationTable.h"
 #include "game/scene/SceneConfig.h"
@@ -48,65 +49,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAuditWidth = 720;
-constexpr int kAuditHeight = 1280;
+using layoutbaseline::kAuditHeight;
+using layoutbaseline::kAuditWidth;
+using layoutbaseline::ScreenFinding;
 constexpr const char* kNewPlayer = "home:new";
 constexpr const char* kAdvancedPlayer = "home:advanced";
 constexpr const char* kFight = "home:fight";
 constexpr const char* kScenes = "scene";
 constexpr const char* kQuests = "home:quest";
 constexpr const char* kLongName = "Sir Bartholomew Thunderstrike III";
-
-// One finding of one screen, as the baseline and the exceptions name it.
-struct ScreenFinding {
-    std::string screen;
-    engine::ui::AuditFinding finding;
-
-    // "screen | kind | node path | subject", without trailing spaces (as the list files keep it).
-    std::string key() const {
-        std::string line = fmt::format("{} | {} | {} | {}", screen, engine::ui::auditKindName(finding.kind),
-                                       finding.nodePath, finding.subject);
-        while (line.back() == ' ')
-            line.pop_back();
-        return line;
-    }
-};
-
-// The lines of a list file without blank lines and "#" comments.
-std::vector<std::string> listLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
-            line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// A by-design exception: a pattern ("*" for any run of characters) over a finding's key, and its reason.
-struct Exception {
-    std::string pattern;
-    std::string reason;
-};
-
-std::vector<Exception> readExceptions(const fs::path& file) {
-    std::vector<Exception> out;
-    for (const std::string& line : listLines(file)) {
-        const size_t cut = line.rfind(" || ");
-        Exception entry;
-        entry.pattern = cut == std::string::npos ? line : line.substr(0, cut);
-        entry.reason = cut == std::string::npos ? "" : line.substr(cut + 4);
-        out.push_back(std::move(entry));
-    }
-    return out;
-}
-
-fs::path layoutFolder() {
-    return fs::path(VEXBOLT_SOURCE_DIR) / "tests" / "game" / "layout";
-}
+// The templates a player sees as interface: popups and panels, the toast and guide texts, the loading screen.
+constexpr const char* kInterfaceTemplates[] = {"Prefabs/UI/", "Prefabs/Utils/",
+                                               "Prefabs/Manager/ScreenLoading"};
 
 class ScreenLayoutAuditTest : public hometest::HomePopupFixture {
 protected:
@@ -175,20 +129,7 @@ protected:
 
     std::vector<ScreenFinding> audit(const std::string& screen,
                                      std::span<const engine::GameObject* const> roots) {
-        std::string error;
-        if (!backdrop)
-            backdrop = engine::ui::renderBackdrop(engine.world(), {kAuditWidth, kAuditHeight}, error);
-        EXPECT_TRUE(backdrop.has_value()) << error;
-        engine::ui::AuditOptions options;
-        options.screen = {kAuditWidth, kAuditHeight};
-        options.backdrop = backdrop ? &*backdrop : nullptr;
-        options.isTextKey = [](std::string_view text) {
-            return LocalizationTable::getInstance().FindText(text, "en") != nullptr;
-        };
-        std::vector<ScreenFinding> out;
-        for (engine::ui::AuditFinding& finding : engine::ui::auditLayout(roots, options))
-            out.push_back({screen, std::move(finding)});
-        return out;
+        return layoutbaseline::audit(engine.world(), screen, roots, backdrop);
     }
 
     // A template that draws in no canvas of its own (a list item, a widget) goes under a screen canvas;
@@ -267,13 +208,16 @@ protected:
         return out;
     }
 
-    // Each template under "Prefabs/UI/" opened over the home screen; a live single instance the template
-    // answers with is put back as it was, a fresh copy is destroyed.
+    // Each interface template (the folders of popups, panels, list items and the loading screen) opened
+    // over the home screen; a live single instance the template answers with is put back as it was, a fresh
+    // copy is destroyed.
     std::vector<ScreenFinding> auditTemplates() {
         std::vector<ScreenFinding> out;
         int32_t opened = 0;
         for (const std::string& path : engine.resources().templatePaths()) {
-            if (!path.starts_with("Prefabs/UI/")) continue;
+            if (!std::ranges::any_of(kInterfaceTemplates,
+                                     [&](const char* prefix) { return path.starts_with(prefix); }))
+                continue;
             SCOPED_TRACE(path);
             std::map<const engine::GameObject*, bool> before;
             for (const engine::GameObject* root : engine.world().roots())
@@ -300,69 +244,8 @@ protected:
         return out;
     }
 
-    // Compares with the baseline (the list still to mend) after the by-design exceptions; prints the report.
     void compare(const std::vector<ScreenFinding>& findings, const std::string& part) {
-        const std::vector<Exception> exceptions = readExceptions(layoutFolder() / "by-design.txt");
-        for (const Exception& exception : exceptions)
-            EXPECT_FALSE(exception.reason.empty())
-                << "a by-design exception without its reason: " << exception.pattern;
-        std::multiset<std::string> found;
-        std::map<std::string, int> byKind;
-        std::map<std::string, int> byScreen;
-        std::ostringstream report;
-        report << "Layout findings (" << part << "):\n";
-        for (const ScreenFinding& f : findings) {
-            const std::string key = f.key();
-            const bool excepted = std::ranges::any_of(exceptions, [&](const Exception& e) {
-                return fnmatch(e.pattern.c_str(), key.c_str(), 0) == 0;
-            });
-            if (excepted) continue;
-            found.insert(key);
-            ++byKind[std::string(engine::ui::auditKindName(f.finding.kind))];
-            ++byScreen[f.screen];
-            report << "  " << f.screen << " | " << engine::ui::auditKindName(f.finding.kind) << " | "
-                   << f.finding.nodePath << " | " << f.finding.detail << "\n";
-        }
-        report << "By kind:";
-        for (const auto& [kind, count] : byKind)
-            report << " " << kind << " " << count;
-        std::vector<std::pair<int, std::string>> screens;
-        for (const auto& [screen, count] : byScreen)
-            screens.emplace_back(-count, screen);
-        std::ranges::sort(screens);
-        report << "\nMost findings:";
-        for (size_t i = 0; i < std::min<size_t>(screens.size(), 10); ++i)
-            report << "\n  " << -screens[i].first << " " << screens[i].second;
-        std::cout << report.str() << std::endl;
-
-        // The current list, to copy over the baseline once screens are mended.
-        std::string fileName = part;
-        std::ranges::replace(fileName, ':', '-');
-        std::ranges::replace(fileName, '/', '-');
-        const fs::path current = fs::path(::testing::TempDir()) / ("layout-findings-" + fileName + ".txt");
-        {
-            std::ofstream out(current);
-            for (const std::string& key : found)
-                out << key << "\n";
-        }
-        std::multiset<std::string> known;
-        for (const std::string& line : listLines(layoutFolder() / "known-findings.txt"))
-            if (line.starts_with(part + " ") || line.starts_with(part + "/")) known.insert(line);
-        std::vector<std::string> added;
-        std::vector<std::string> gone;
-        std::ranges::set_difference(found, known, std::back_inserter(added));
-        std::ranges::set_difference(known, found, std::back_inserter(gone));
-        std::string addedText;
-        for (const std::string& line : added)
-            addedText += "\n  " + line;
-        std::string goneText;
-        for (const std::string& line : gone)
-            goneText += "\n  " + line;
-        EXPECT_TRUE(added.empty()) << added.size() << " new layout findings (mend the screen):" << addedText
-                                   << "\nthe current list is " << current;
-        EXPECT_TRUE(gone.empty()) << gone.size()
-                                  << " baseline lines no longer occur (take them out of known-findings.txt):"
-                                  << goneText << "\nthe current list is " << current;
+        layoutbaseline::compare(findings, part);
     }
 
     std::optional<engine::RgbImage> backdrop;

@@ -88,7 +88,7 @@ TEST_F(TabControllerTest, TileShareOfTheStrip) {
     struct Case {
         std::vector<std::string> titles;
         float width;
-    } cases[] = {{{"Shop", "Gear", "Pets"}, 240.0f}, {{"Shop"}, 600.0f}, {{"A", "B", "C", "D"}, 195.0f}};
+    } cases[] = {{{"Shop", "Gear", "Pets"}, 192.0f}, {{"Shop"}, 592.0f}, {{"A", "B", "C", "D"}, 142.0f}};
     for (const Case& c : cases) {
         build(c.titles, 0);
         EXPECT_FLOAT_EQ(tileWidth(), c.width) << c.titles.size();

@@ -106,9 +106,9 @@ void buildResearchRow(UICastleResearchItem* cell) {
     cell->researchItem = ResearchItem::Create("researchItem", row, {-60.0f, -52.0f}, 56.0f, true);
     cell->researchItem->gameObject().setActive(false);
     engine::GameObject* holder = engine::ui::createElement(
-        "timeHolder", row, ElementOptions::at({0.5f, 0.5f}, {160.0f, -56.0f}, {260.0f, 44.0f}));
+        "timeHolder", row, ElementOptions::at({0.5f, 0.5f}, {136.0f, -56.0f}, {300.0f, 44.0f}));
     cell->timeHolder = holder;
-    engine::ui::Text* time = whiteLabel("txtTime", holder, {}, {260.0f, 44.0f}, 26.0f);
+    engine::ui::Text* time = whiteLabel("txtTime", holder, {}, {300.0f, 44.0f}, 26.0f);
     time->setColor(Color::fromRgba8(255, 226, 120));
     cell->txtTime = time;
 }

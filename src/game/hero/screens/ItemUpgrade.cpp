@@ -45,19 +45,26 @@ engine::GameObject* ItemUpgrade::BuildTemplate() {
     root->onClick().addListener([self] {
         if (ItemUpgrade* live = self.get()) live->OnClick();
     });
-    item->imgUpgradeIcon = engine::ui::createImage("ImgUpgradeIcon", object,
-                                                   ElementOptions::at({0.5f, 0.5f}, {0, 16}, {90, 90}));
+    // The level above the icon, the name below it, each clear of the icon's frame.
+    item->imgUpgradeIcon =
+        engine::ui::createImage("ImgUpgradeIcon", object, ElementOptions::at({0.5f, 0.5f}, {0, 4}, {84, 84}));
     item->imgUpgradeIcon->setRaycastTarget(false);
     engine::GameObject* open = engine::ui::createElement("LayoutOpen", object, ElementOptions::stretch());
     item->layoutOpen = open;
     item->txtUpgradeName = engine::ui::createText("TxtUpgradeName", open, "",
-                                                  ElementOptions::at({0.5f, 0.0f}, {0, 20}, {130, 30}));
+                                                  ElementOptions::at({0.5f, 0.0f}, {0, 20}, {126, 30}));
+    item->txtUpgradeName->setColor(Color::white());
+    item->txtUpgradeName->setAlignment(engine::ui::Alignment::MiddleCenter);
     engine::ui::Image* lock = engine::ui::createImage("LayoutLock", object, ElementOptions::stretch());
     lock->setColor(Color::fromRgba8(0, 0, 0, 140));
     lock->setRaycastTarget(false);
     item->layoutLock = &lock->gameObject();
     item->txtLevel = engine::ui::createText("TxtLevel", object, "0",
-                                            ElementOptions::at({1.0f, 1.0f}, {-24, -18}, {50, 30}));
+                                            ElementOptions::at({0.5f, 1.0f}, {0, -18}, {120, 28}));
+    item->txtLevel->setColor(Color::white());
+    item->txtLevel->setFontSize(20.0f);
+    item->txtLevel->setBold(true);
+    item->txtLevel->setAlignment(engine::ui::Alignment::MiddleCenter);
     engine::ui::Image* info =
         engine::ui::createImage("PopupInfo", object, ElementOptions::at({0.5f, 1.0f}, {0, 60}, {220, 90}));
     info->setColor(Color::fromRgba8(20, 22, 34, 235));

@@ -70,9 +70,9 @@ engine::GameObject* captionButton(const char* name, engine::GameObject* parent, 
     engine::ui::Button* button = PopupBuilder::CaptionButton(name, parent, at, size, color);
     PopupBuilder::CaptionOf(button)->setText(caption);
     PopupBuilder::OnClick(button, scene, click);
-    engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, &button->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-10.0f, -10.0f}, {26, 26}), MyUtils::kNoticeClaimablePath);
+    engine::ui::Image* dot = engine::ui::createImage(MyUtils::kNoticeIconName, &button->gameObject(),
+                                                     ElementOptions::at({1.0f, 1.0f}, {0.0f, 0.0f}, {26, 26}),
+                                                     MyUtils::kNoticeClaimablePath);  // on the corner
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
     return &button->gameObject();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -74,28 +75,52 @@ SceneUpgrade* SceneUpgrade::Build() {
     bg->setColor(Color::fromRgba8(30, 34, 52));
     bg->setRaycastTarget(false);
 
+    // Under the currency header: the count, then the talents, then the prices and the button.
     engine::GameObject* list = engine::ui::createElement(
-        "ListUpgradeHolder", root, ElementOptions::at({0.5f, 1.0f}, {0, -420}, {600, 640}));
+        "ListUpgradeHolder", root, ElementOptions::at({0.5f, 1.0f}, {0, -200}, {600, 520}));
     auto* grid = list->addComponent<engine::ui::GridLayoutGroup>();
     grid->setCellSize({130.0f, 160.0f});
     grid->setSpacing({16.0f, 16.0f});
+    grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
     scene->listUpgradeHolder = list;
 
     scene->txtCount =
-        engine::ui::createText("TxtCount", root, "", ElementOptions::at({0.5f, 1.0f}, {0, -70}, {500, 50}));
-    engine::ui::Image* gold = engine::ui::createImage(
-        "ItemGoldPrice", root, ElementOptions::at({0.5f, 0.0f}, {-90, 330}, {160, 50}), "Images/UI/gold");
-    scene->txtGoldRequire =
-        engine::ui::createText("TxtGoldRequire", &gold->gameObject(), "", ElementOptions::stretch());
-    engine::ui::Image* rune = engine::ui::createImage("ItemRunePrice", root,
-                                                      ElementOptions::at({0.5f, 0.0f}, {90, 330}, {160, 50}));
-    scene->txtRuneRequire =
-        engine::ui::createText("TxtRuneRequire", &rune->gameObject(), "", ElementOptions::stretch());
+        engine::ui::createText("TxtCount", root, "", ElementOptions::at({0.5f, 1.0f}, {0, -150}, {560, 50}));
+    scene->txtCount->setFontSize(30.0f);
+    scene->txtCount->setColor(Color::white());
+    scene->txtCount->setAlignment(engine::ui::Alignment::MiddleCenter);
+    // Each price: its currency's icon with the amount beside it.
+    const auto price = [root](const char* name, engine::Vec2 at, const char* sprite) {
+        engine::ui::Image* icon =
+            engine::ui::createImage(name, root, ElementOptions::at({0.5f, 0.0f}, at, {48, 48}), sprite);
+        icon->setPreserveAspect(true);
+        icon->setRaycastTarget(false);
+        ElementOptions beside = ElementOptions::at({1.0f, 0.5f}, {8, 0}, {150, 48});
+        beside.pivot = {0.0f, 0.5f};
+        engine::ui::Text* amount = engine::ui::createText("Amount", &icon->gameObject(), "", beside);
+        amount->setFontSize(28.0f);
+        amount->setBold(true);
+        amount->setAlignment(engine::ui::Alignment::MiddleLeft);
+        return std::pair{icon, amount};
+    };
+    const auto [gold, goldAmount] = price("ItemGoldPrice", {-110, 330}, "Images/UI/gold");
+    goldAmount->gameObject().setName("TxtGoldRequire");
+    scene->txtGoldRequire = goldAmount;
+    const auto [rune, runeAmount] = price("ItemRunePrice", {60, 330}, "");
+    rune->setColor(Color::fromRgba8(120, 90, 170));  // no rune picture: a plain mark
+    runeAmount->gameObject().setName("TxtRuneRequire");
+    scene->txtRuneRequire = runeAmount;
     scene->m_ItemRunePrice = &rune->gameObject();
 
     engine::ui::Button* draw =
         engine::ui::createButton("BtnUpgrade", root, ElementOptions::at({0.5f, 0.0f}, {0, 220}, {300, 100}),
                                  LanguageUtils::GetLocalizeShort("upgrade", LanguageCategory::Default));
+    if (engine::ui::Text* caption = draw->gameObject().getComponentInChildren<engine::ui::Text>(true)) {
+        caption->setFontSize(32.0f);
+        caption->setBold(true);
+        caption->setColor(Color::fromRgba8(40, 30, 10));  // dark on the yellow and the grey faces
+        caption->setAlignment(engine::ui::Alignment::MiddleCenter);
+    }
     engine::ui::createElement("icon_notice", &draw->gameObject(),
                               ElementOptions::at({1, 1}, {-10, -10}, {28, 28}))
         ->setActive(false);
@@ -106,6 +131,9 @@ SceneUpgrade* SceneUpgrade::Build() {
     });
     scene->txtNotEnoughLevel = engine::ui::createText("TxtNotEnoughLevel", root, "",
                                                       ElementOptions::at({0.5f, 0.0f}, {0, 220}, {560, 60}));
+    scene->txtNotEnoughLevel->setFontSize(26.0f);
+    scene->txtNotEnoughLevel->setColor(Color::white());
+    scene->txtNotEnoughLevel->setAlignment(engine::ui::Alignment::MiddleCenter);
     root->setActive(true);
     return scene;
 }

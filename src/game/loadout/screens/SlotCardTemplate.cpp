@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -136,6 +137,10 @@ TopRow BuildTopRow(const std::string& effectName, engine::GameObject* parent, fl
     row.enhanceAll =
         TopButton("btnEnhanceAll", parent, -150.0f, buttonsY, {220.0f, 64.0f}, Color::fromRgba8(74, 168, 84),
                   LanguageUtils::GetLocalizeString("enhance_all", "Enhance All", category));
+    // Dimmed while nothing can be enhanced, opaque so that its caption stays readable.
+    engine::ui::Selectable::ColorBlock colors = row.enhanceAll->colors();
+    colors.disabled = Color::fromRgba8(178, 178, 178);
+    row.enhanceAll->setColors(colors);
     engine::ui::Image* dot = engine::ui::createImage(
         MyUtils::kNoticeIconName, &row.enhanceAll->gameObject(),
         ElementOptions::at({1.0f, 1.0f}, {-8.0f, -8.0f}, {22, 22}), MyUtils::kNoticeClaimablePath);

@@ -153,8 +153,9 @@ DungeonItem* buildRow(engine::GameObject* list, const RowLook& look) {
         cover->setType(engine::ui::Image::Type::Sliced);
         cover->setColor(Color::fromRgba8(16, 14, 24, 200));
     }
+    // In the row's top right corner, clear of the name and the buttons.
     engine::ui::createImage("ImgLock", &lock->gameObject(),
-                            ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {72.0f, 72.0f}), kLockSprite)
+                            ElementOptions::at({1.0f, 1.0f}, {-18.0f, -6.0f}, {52.0f, 52.0f}), kLockSprite)
         ->setRaycastTarget(false);
     PopupBuilder::OnClick(lock, item, &DungeonItem::OnClickLock);
     item->lockPanel = &lock->gameObject();

@@ -27,6 +27,7 @@ engine::ui::Button* ControlButton(const char* name, engine::GameObject* parent, 
     if (auto* image = button->gameObject().getComponent<engine::ui::Image>()) image->setSprite(sprite);
     if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>()) {
         label->setColor(engine::Color::white());
+        label->setOutline(engine::Color::fromRgba8(20, 22, 34), 2.0f);  // readable on the light green face
         label->setFontSize(34.0f);
         label->setAlignment(engine::ui::Alignment::MiddleCenter);
     }
