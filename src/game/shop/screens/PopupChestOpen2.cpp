@@ -102,6 +102,7 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     ok->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(ok)->setText(LanguageUtils::GetLocalizeShort("ok", LanguageCategory::Default));
     PopupBuilder::OnClick(ok, popup, &PopupChestOpen2::ClickOk);
+    ok->gameObject().setActive(false);  // in the next button's place once everything shows
     popup->btnOk = ok;
     root->setActive(false);
     return root;
