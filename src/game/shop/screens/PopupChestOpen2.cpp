@@ -95,6 +95,9 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     count->setRaycastTarget(false);
     count->setColor(Color::white());
     popup->txtNext = count;
+    // Built as the reveal ends, with the OK button alone; a reveal shows this one in its place while rewards
+    // remain.
+    next->gameObject().setActive(false);
     popup->btnNext = next;
 
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", root, {0.0f, -420.0f}, {240.0f, 84.0f},
@@ -102,7 +105,6 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     ok->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(ok)->setText(LanguageUtils::GetLocalizeShort("ok", LanguageCategory::Default));
     PopupBuilder::OnClick(ok, popup, &PopupChestOpen2::ClickOk);
-    ok->gameObject().setActive(false);  // in the next button's place once everything shows
     popup->btnOk = ok;
     root->setActive(false);
     return root;
