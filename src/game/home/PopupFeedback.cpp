@@ -12,7 +12,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/server/APIHelper.h"
 #include "game/server/BaseResponse.h"
-#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "platform/device/DeviceInfo.h"
@@ -46,11 +45,9 @@ engine::GameObject* PopupFeedback::BuildTemplate() {
     auto* popup = root->addComponent<PopupFeedback>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {540.0f, 560.0f})->gameObject();
-    PopupBuilder::Label("Title", body, {0.0f, 230.0f}, {460.0f, 50.0f}, 32.0f)->setText("FEEDBACK");
+    PopupBuilder::Title("Title", body, {0.0f, 230.0f}, {460.0f, 50.0f}, 32.0f)->setText("FEEDBACK");
     popup->txtContent = makeContentField(body);
-    engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {240.0f, 250.0f}, {56.0f, 56.0f}, engine::Color::fromRgba8(190, 60, 60));
-    close->gameObject().addComponent<Utils::BackButton>();
+    engine::ui::Button* close = PopupBuilder::CloseButton(body, {225.0f, 232.0f}, {56.0f, 56.0f});
     engine::ui::Button* send = PopupBuilder::CaptionButton("BtnSend", body, {0.0f, -210.0f}, {220.0f, 80.0f},
                                                            engine::Color::fromRgba8(70, 160, 90));
     if (auto* caption = send->gameObject().getComponentInChildren<engine::ui::Text>(true))

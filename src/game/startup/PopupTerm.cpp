@@ -43,7 +43,7 @@ engine::GameObject* PopupTerm::BuildTemplate() {
     popup->isPopupCount = false;
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {560.0f, 600.0f})->gameObject();
-    PopupBuilder::Label("Title", body, {0.0f, 252.0f}, {480.0f, 50.0f}, 32.0f)
+    PopupBuilder::Title("Title", body, {0.0f, 252.0f}, {480.0f, 50.0f}, 32.0f)
         ->setText(
             LanguageUtils::GetLocalizeString("terms_title", "TERMS OF SERVICE", LanguageCategory::Default));
     engine::ui::Text* message =

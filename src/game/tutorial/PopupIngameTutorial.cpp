@@ -48,6 +48,9 @@ engine::GameObject* PopupIngameTutorial::BuildTemplate() {
     auto* overlay = root->addComponent<PopupIngameTutorial>();
     engine::ui::Text* skip = PopupBuilder::Label("SkipText", root, {0.0f, -300.0f}, {560.0f, 60.0f}, 30.0f);
     skip->setText("Move to continue");
+    skip->setColor(engine::Color::white());  // over the fight, outlined so that it reads on any ground
+    skip->setOutline(engine::Color::black(), 2.0f);
+    skip->setBold(true);
     skip->setRaycastTarget(false);
     overlay->m_SkipText = &skip->gameObject();
     root->setActive(false);

@@ -127,6 +127,7 @@ engine::ui::Text* Item(const std::string& name, engine::GameObject* bar, float x
         "Count", item, "0", ElementOptions::at({0.0f, 0.5f}, {90.0f, 0.0f}, {90.0f, 44.0f}));
     count->setAlignment(engine::ui::Alignment::MiddleLeft);
     count->setFontSize(24.0f);
+    count->setColor(engine::Color::white());  // on the dark plate
     if (itemOut != nullptr) *itemOut = item;
     return count;
 }

@@ -53,6 +53,14 @@ engine::ui::Text* Label(const std::string& name, engine::GameObject* parent, eng
     return text;
 }
 
+engine::ui::Text* Title(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                        engine::Vec2 size, float fontSize) {
+    engine::ui::Text* text = Label(name, parent, position, size, fontSize);
+    text->setBold(true);
+    text->setColor(engine::Color::fromRgba8(255, 214, 90));
+    return text;
+}
+
 engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                                   engine::Vec2 size, engine::Color color) {
     engine::ui::Button* button =

@@ -37,6 +37,9 @@ engine::ui::Image* Box(const std::string& name, engine::GameObject* parent, engi
 // A centred label; `position` from the parent's centre.
 engine::ui::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                         engine::Vec2 size, float fontSize);
+// A popup's title: a centred bold label in the title gold, which reads on the header band and on the dim.
+engine::ui::Text* Title(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                        engine::Vec2 size, float fontSize);
 // A button with a child label "Text".
 engine::ui::Button* CaptionButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                                   engine::Vec2 size, engine::Color color);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CallFuncDelay.h"
@@ -94,6 +95,10 @@ void TabController::ShowTab(int32_t id) {
     if (id == current_tab) return;
     current_tab = id;
     if (engine::GameObject* tile = m_SelectedTile.get(); tile != nullptr && tab != nullptr) {
+        // A strip built or shown this frame is not laid out yet: the tile heads for the tab's laid-out place.
+        if (engine::GameObject* holder = m_TabItemHolder.get())
+            if (engine::ui::RectTransform* row = engine::ui::rectOf(*holder))
+                engine::ui::rebuildLayoutNow(*row);
         engine::DOKill(*tile);
         engine::DOLocalMove(*tile, tab->transform().localPosition(), kSlideTime)
             .setEase(engine::Ease::OutBack)

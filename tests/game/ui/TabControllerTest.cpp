@@ -2,6 +2,7 @@
 // selection and lock callbacks, rebuilds and an empty title list, with tab templates built in code.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,17 @@ TEST_F(TabControllerTest, FirstSelectionArrivesAfterATenthOfARealSecondEvenWhile
     run(0.3);  // the slide runs in real time too
     EXPECT_NEAR(tilePosition().x, tabPosition(1).x, 0.01f);
     EXPECT_NEAR(tilePosition().y, tabPosition(1).y, 0.01f);
+}
+
+// A screen opened and told its tab in one go (the shop opened at its summon page) selects before the strip's
+// first layout; the tile still ends under the tab where the layout puts it.
+TEST_F(TabControllerTest, ASelectionBeforeTheFirstLayoutSlidesTheTileUnderTheLaidOutTab) {
+    build({"Shop", "Gear", "Pets"}, 2);
+    tabs->ShowTab(2);  // the delayed first selection then finds it selected
+    run(0.5);
+    EXPECT_EQ(selected, (std::vector<int32_t>{2}));
+    EXPECT_GT(std::abs(tabPosition(2).x), 1.0f);  // the layout moved the tab off the strip's centre
+    EXPECT_NEAR(tilePosition().x, tabPosition(2).x, 0.01f);
 }
 
 TEST_F(TabControllerTest, TappingANameSelectsItsTabOnceAndOutOfRangeIdsChangeNothing) {

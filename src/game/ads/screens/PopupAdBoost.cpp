@@ -72,6 +72,7 @@ engine::GameObject* PopupAdBoost::BuildTemplate() {
     PopupBuilder::CaptionOf(claim)->setText(
         LanguageUtils::GetLocalizeString("claim", "CLAIM", LanguageCategory::Default));
     PopupBuilder::OnClick(claim, popup, &PopupAdBoost::ClickClaim);
+    claim->gameObject().setActive(false);  // in the spin button's place once the reel stops
     popup->btnClaim = claim;
     engine::ui::Button* close =
         PopupBuilder::CloseButton(body, {250.0f, 320.0f}, {56.0f, 56.0f}, "m_BtnClose");

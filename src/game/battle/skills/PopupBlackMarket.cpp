@@ -35,6 +35,8 @@ engine::GameObject* PopupBlackMarket::BuildTemplate() {
     engine::GameObject* money = engine::ui::createElement(
         "MoneyPanelHolder", body, ElementOptions::at({0.5f, 1.0f}, {0.0f, -140.0f}, {600.0f, 60.0f}));
     popup->moneyPanel = UI::Mail::MoneyPanel::Create(money);
+    // Inside the panel's rim: the bar's items and its shop button fit in this width.
+    engine::ui::ensureRect(popup->moneyPanel->gameObject()).setSizeDelta({560.0f, 64.0f});
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {250.0f, 390.0f}, {70.0f, 60.0f}, engine::Color::fromRgba8(120, 120, 130));
     close->gameObject().addComponent<Utils::BackButton>();

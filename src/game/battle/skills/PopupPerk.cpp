@@ -391,10 +391,11 @@ engine::GameObject* PopupPerk::BuildBody(PopupPerk* popup, engine::GameObject* r
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 900.0f})->gameObject();
     body->addComponent<AnimShowUI>();
-    popup->m_LbTitle = PopupBuilder::Label("LbTitle", body, {0.0f, 390.0f}, {580.0f, 60.0f}, 34.0f);
+    popup->m_LbTitle = PopupBuilder::Title("LbTitle", body, {0.0f, 390.0f}, {580.0f, 60.0f}, 34.0f);
     popup->m_LbTitle->setText(title);
 
     popup->m_TextLevel = PopupBuilder::Label("TextLevel", body, {-250.0f, 320.0f}, {80.0f, 50.0f}, 28.0f);
+    popup->m_TextLevel->setColor(engine::Color::white());
     engine::ui::Image* barBack = engine::ui::createImage(
         "EXPBar", body, ElementOptions::at({0.5f, 0.5f}, {40.0f, 320.0f}, {460.0f, 24.0f}));
     barBack->setColor(engine::Color::fromRgba8(20, 24, 36));

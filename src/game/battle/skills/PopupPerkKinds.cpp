@@ -117,6 +117,7 @@ engine::GameObject* PopupPerkInstant::BuildTemplate() {
     popup->lbTitle = popup->m_LbTitle;
     popup->lbReroll = freeRerollCaption(*popup);
     popup->lbGuide = PopupBuilder::Label("LbGuide", body, {0.0f, 340.0f}, {560.0f, 40.0f}, 22.0f);
+    popup->lbGuide->setColor(engine::Color::fromRgba8(236, 236, 242));
     root->setActive(false);
     return root;
 }

@@ -21,14 +21,16 @@ engine::GameObject* PopupSpeedUp::BuildTemplate() {
     auto* popup = root->addComponent<PopupSpeedUp>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {480.0f, 320.0f})->gameObject();
-    PopupBuilder::Label("TxtTitle", body, {0.0f, 90.0f}, {440.0f, 60.0f}, 30.0f)->setText("Speed x2");
-    engine::ui::Text* message = PopupBuilder::Label("m_LbMsg", body, {0.0f, 20.0f}, {440.0f, 60.0f}, 22.0f);
+    // The title stands on the panel's header band.
+    PopupBuilder::Title("TxtTitle", body, {0.0f, 112.0f}, {400.0f, 50.0f}, 30.0f)->setText("Speed x2");
+    engine::ui::Text* message = PopupBuilder::Label("m_LbMsg", body, {0.0f, 20.0f}, {440.0f, 70.0f}, 22.0f);
+    message->setColor(engine::Color::fromRgba8(236, 236, 242));
     message->setText("Watch an ad to play at double speed for the rest of the run");
     popup->m_LbMsg = message;
     engine::ui::Button* watch = PopupBuilder::CaptionButton(
-        "m_BtnSpeedUpAd", body, {90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(70, 160, 90));
+        "m_BtnSpeedUpAd", body, {100.0f, -95.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(70, 160, 90));
     engine::ui::Button* skip = PopupBuilder::CaptionButton(
-        "BtnSkip", body, {-90.0f, -100.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(120, 120, 130));
+        "BtnSkip", body, {-100.0f, -95.0f}, {180.0f, 70.0f}, engine::Color::fromRgba8(120, 120, 130));
     skip->gameObject().addComponent<Utils::BackButton>();
     PopupBuilder::CaptionOf(watch)->setText("Watch");
     PopupBuilder::CaptionOf(skip)->setText("No thanks");

@@ -43,7 +43,7 @@ engine::GameObject* UIGameOver::BuildTemplate() {
     auto* panel = root->addComponent<UIGameOver>();
     PopupBuilder::Dimmer(root);
     engine::ui::Text* caption =
-        PopupBuilder::Label("TxtGameOver", root, {0.0f, 80.0f}, {560.0f, 90.0f}, 64.0f);
+        PopupBuilder::Title("TxtGameOver", root, {0.0f, 80.0f}, {560.0f, 90.0f}, 64.0f);
     caption->setText("GAME OVER");
     panel->txtGameOver = &caption->gameObject();
     engine::GameObject* row = engine::ui::createElement(

@@ -183,6 +183,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     engine::ui::Button* prev = PopupBuilder::CaptionButton("BtnPrevSkill", skill, {-255.0f, 0.0f}, {40, 40},
                                                            engine::Color::fromRgba8(90, 110, 170));
     PopupBuilder::CaptionOf(prev)->setText("<");
+    prev->gameObject().setActive(false);  // a skill shows from its first level
     popup->btnPrevSkill = &prev->gameObject();
     engine::GameObject* levelRows = engine::ui::createElement(
         "ListLevelBonus", skillPanel, ElementOptions::at({0.5f, 0.0f}, {0.0f, 100.0f}, {540, 190}));
@@ -195,6 +196,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     engine::GameObject* evolvePanel = engine::ui::createElement(
         "EvolveInfoPanel", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 40.0f}, {560, 300}));
     popup->evolveInfoPanel = evolvePanel;
+    evolvePanel->setActive(false);  // the skill tab opens first
     auto* evolveColumn = evolvePanel->addComponent<engine::ui::VerticalLayoutGroup>();
     evolveColumn->setSpacing(6.0f);
     evolveColumn->setChildForceExpandHeight(false);
@@ -233,6 +235,9 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     popup->txtHeroShardUnlock =
         label("TxtHeroShardUnlock", &popup->btnUnlock->gameObject(), {20.0f, 57.0f}, {120, 28}, 20.0f);
     popup->txtHeroUnlockGuide = label("TxtHeroUnlockGuide", body, {0.0f, -165.0f}, {520, 30}, 20.0f);
+    // The unlock and its guide are for a hero not owned, in the place of the level-up and evolve parts.
+    popup->btnUnlock->gameObject().setActive(false);
+    popup->txtHeroUnlockGuide->gameObject().setActive(false);
 
     engine::GameObject* list = engine::ui::createElement(
         "GridHeroesList", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -415.0f}, {560, 270}));

@@ -19,10 +19,14 @@ engine::GameObject* PopupPlayerLevelUp::BuildTemplate() {
     auto* popup = root->addComponent<PopupPlayerLevelUp>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {540.0f, 560.0f})->gameObject();
-    PopupBuilder::Label("TxtTitle", body, {0.0f, 220.0f}, {500.0f, 56.0f}, 36.0f)
+    PopupBuilder::Title("TxtTitle", body, {0.0f, 220.0f}, {500.0f, 56.0f}, 36.0f)
         ->setText(LanguageUtils::GetLocalizeString("level_up", "Level Up", LanguageCategory::Default));
     popup->txtLevelUp = PopupBuilder::Label("TxtLevelUp", body, {0.0f, 130.0f}, {300.0f, 90.0f}, 72.0f);
     popup->txtUnlockRoom = PopupBuilder::Label("TxtUnlockRoom", body, {0.0f, 60.0f}, {500.0f, 40.0f}, 24.0f);
+    // The label's default dark grey is lost on the panel.
+    popup->txtLevelUp->setColor(engine::Color::white());
+    popup->txtLevelUp->setOutline(engine::Color::black(), 2.0f);
+    popup->txtUnlockRoom->setColor(engine::Color::fromRgba8(236, 236, 242));
     engine::GameObject* holder = engine::ui::createElement(
         "ListRewardHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -60.0f}, {500, 160}));
     auto* grid = holder->addComponent<engine::ui::GridLayoutGroup>();

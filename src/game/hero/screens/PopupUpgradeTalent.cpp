@@ -24,17 +24,24 @@ engine::GameObject* PopupUpgradeTalent::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupUpgradeTalent", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupUpgradeTalent>();
     engine::ui::Image* dimmer = PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 520.0f})->gameObject();
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 520.0f}, false)->gameObject();
     body->addComponent<AnimShowUI>();
     engine::GameObject* item = ItemUpgrade::BuildTemplate();
     item->transform().setParent(&body->transform(), false);
     engine::ui::ensureRect(*item).setAnchoredPosition({0.0f, 120.0f});
     popup->m_ItemUpgrade = item->getComponent<ItemUpgrade>();
-    popup->m_LbName = PopupBuilder::Label("LbName", body, {0.0f, -20.0f}, {480.0f, 60.0f}, 36.0f);
+    // Light texts on the dark panel; the talent's level badge outlined over its picture.
+    if (engine::ui::Text* level = popup->m_ItemUpgrade->txtLevel.get()) {
+        level->setColor(engine::Color::white());
+        level->setOutline(engine::Color::black(), 2.0f);
+    }
+    popup->m_LbName = PopupBuilder::Title("LbName", body, {0.0f, -20.0f}, {480.0f, 60.0f}, 36.0f);
     popup->m_LbDesc = PopupBuilder::Label("LbDesc", body, {0.0f, -110.0f}, {480.0f, 110.0f}, 26.0f);
     popup->m_LbDesc->setWrap(true);
+    popup->m_LbDesc->setColor(engine::Color::fromRgba8(236, 236, 242));
     engine::ui::Text* hint =
         PopupBuilder::Label("LbTapToContinue", body, {0.0f, -220.0f}, {480.0f, 40.0f}, 24.0f);
+    hint->setColor(engine::Color::fromRgba8(200, 204, 220));
     hint->setText(LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
     popup->m_LbTapToContinue = &hint->gameObject();
     // A tap anywhere dismisses it.

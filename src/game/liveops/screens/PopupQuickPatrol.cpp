@@ -73,7 +73,7 @@ engine::GameObject* PopupQuickPatrol::BuildTemplate() {
     auto* popup = root->addComponent<PopupQuickPatrol>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {580.0f, 620.0f})->gameObject();
-    engine::ui::Text* title = PopupBuilder::Label("TxtTitle", body, {0.0f, 265.0f}, {440.0f, 50.0f}, 34.0f);
+    engine::ui::Text* title = PopupBuilder::Title("TxtTitle", body, {0.0f, 265.0f}, {440.0f, 50.0f}, 34.0f);
     title->setText(
         LanguageUtils::GetLocalizeString("quick_patrol_title", "QUICK PATROL", LanguageCategory::Home));
     popup->txtTitle = title;
@@ -97,6 +97,7 @@ engine::GameObject* PopupQuickPatrol::BuildTemplate() {
         purchaseButton(body, "BtnRuby", -140.0f, "Ruby", &popup->txtRubyCost, popup->txtQuickPatrolTime_Ruby);
     PopupBuilder::OnClick(ruby, popup, &PopupQuickPatrol::ClickBtnRuby);
     popup->m_ImgRubyReceive = ruby->gameObject().getComponent<engine::ui::Image>();
+    ruby->gameObject().setActive(false);  // in the stamina button's place when stamina is bought with rubies
     engine::ui::Button* ads =
         purchaseButton(body, "BtnAds", 140.0f, "Free", nullptr, popup->txtQuickPatrolTime_Ad);
     PopupBuilder::OnClick(ads, popup, &PopupQuickPatrol::ClickBtnAds);

@@ -345,19 +345,21 @@ engine::GameObject* tabButton(PopupSeasonEventSpin* popup, engine::GameObject* b
 }
 
 void buildSpinPanel(PopupSeasonEventSpin* popup, engine::GameObject* panel) {
-    engine::GameObject* wheel = element("spinWheel", panel, {0.0f, 90.0f}, {440.0f, 440.0f});
+    // The wheel stands low enough that its pointer fits between it and the tabs.
+    const engine::Vec2 centre{0.0f, 70.0f};
+    engine::GameObject* wheel = element("spinWheel", panel, centre, {440.0f, 440.0f});
     engine::ui::Image* face =
         engine::ui::createImage("wheel", wheel, ElementOptions::at({0.5f, 0.5f}, {}, {440.0f, 440.0f}));
     face->setSprite("Images/UI/SeasonEvent/wheel");
     face->setRaycastTarget(false);
     popup->spinWheel = wheel;
-    engine::GameObject* figure = element("animSpiner", panel, {0.0f, 90.0f}, {1.0f, 1.0f});
+    engine::GameObject* figure = element("animSpiner", panel, centre, {1.0f, 1.0f});
     auto* spinner = figure->addComponent<engine::SkeletonGraphic>(PopupSeasonEventSpin::kSpinnerSkeleton);
     spinner->setStartingAnimation("spin_idle", true);
     popup->animSpiner = spinner;
-    engine::ui::Text* pointer = label("pointer", panel, {0.0f, 322.0f}, {80.0f, 60.0f}, 52.0f, kGold);
+    engine::ui::Text* pointer = label("pointer", panel, {0.0f, 310.0f}, {60.0f, 44.0f}, 40.0f, kGold);
     pointer->setText("\u25BC");
-    engine::ui::Button* spin = PopupBuilder::CaptionButton("btnSpin", panel, {0.0f, 90.0f}, {130.0f, 130.0f},
+    engine::ui::Button* spin = PopupBuilder::CaptionButton("btnSpin", panel, centre, {130.0f, 130.0f},
                                                            Color::fromRgba8(232, 84, 72));
     PopupBuilder::CaptionOf(spin)->setText(seasonText("season_event_spin_button", "SPIN"));
     PopupBuilder::OnClick(spin, popup, &PopupSeasonEventSpin::OnClickSpin);

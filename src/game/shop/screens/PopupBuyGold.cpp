@@ -74,7 +74,7 @@ engine::GameObject* PopupBuyGold::BuildTemplate() {
     auto* popup = root->addComponent<PopupBuyGold>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {560.0f, 560.0f})->gameObject();
-    engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 225.0f}, {440.0f, 50.0f}, 32.0f);
+    engine::ui::Text* title = PopupBuilder::Title("Title", body, {0.0f, 225.0f}, {440.0f, 50.0f}, 32.0f);
     title->setText(shopText("not_enough_gold", "Not enough gold"));
     if (ItemReward* item = ItemReward::Create(body)) {
         engine::ui::RectTransform& rect = engine::ui::ensureRect(item->gameObject());
@@ -112,6 +112,9 @@ engine::GameObject* PopupBuyGold::BuildTemplate() {
     PopupBuilder::OnClick(ruby, popup, &PopupBuyGold::ClickRuby);
     PopupBuilder::OnClick(ads, popup, &PopupBuyGold::ClickAd);
     PopupBuilder::OnClick(shop, popup, &PopupBuyGold::ClickShop);
+    // Built as the ad offer shows: the ad and shop buttons side by side; the ruby button stands alone.
+    ruby->gameObject().setActive(false);
+    placeButtons({ruby, ads, shop});
     engine::ui::Button* close = PopupBuilder::CloseButton(body, {235.0f, 235.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupBuyGold::ClickCloseButton);
     root->setActive(false);

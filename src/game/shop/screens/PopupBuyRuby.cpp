@@ -22,7 +22,7 @@ engine::GameObject* PopupBuyRuby::BuildTemplate() {
     auto* popup = root->addComponent<PopupBuyRuby>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {540.0f, 500.0f})->gameObject();
-    engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 195.0f}, {420.0f, 50.0f}, 32.0f);
+    engine::ui::Text* title = PopupBuilder::Title("Title", body, {0.0f, 195.0f}, {420.0f, 50.0f}, 32.0f);
     title->setText(UiText::ToUpper(
         LanguageUtils::GetLocalizeString("not_enough_ruby", "Not enough rubies", LanguageCategory::Shop)));
     if (ItemReward* item = ItemReward::Create(body)) {
@@ -44,6 +44,7 @@ engine::GameObject* PopupBuyRuby::BuildTemplate() {
     for (engine::ui::Button* button : {shop, ingameShop})
         PopupBuilder::CaptionOf(button)->setText(
             LanguageUtils::GetLocalizeShort("shop", LanguageCategory::Default));
+    ingameShop->gameObject().setActive(false);  // one of the two shows, the home one unless in a fight
     popup->btnShop = shop;
     popup->btnShopIngame = ingameShop;
     PopupBuilder::OnClick(shop, popup, &PopupBuyRuby::ClickShop);

@@ -38,10 +38,10 @@ engine::GameObject* PopupChestOpen::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* title = engine::ui::createElement(
         "TitleLayout", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 540.0f}, {560.0f, 70.0f}));
-    popup->txtTitle = PopupBuilder::Label("TxtTitle", title, {0.0f, 0.0f}, {560.0f, 70.0f}, 40.0f);
+    popup->txtTitle = PopupBuilder::Title("TxtTitle", title, {0.0f, 0.0f}, {560.0f, 70.0f}, 40.0f);
     popup->titleLayout = title;
     popup->chestAnimation = ChestAnimation::Create(root, "Chest", {0.0f, 330.0f}, {300.0f, 300.0f});
-    popup->txtRewards = PopupBuilder::Label("TxtRewards", root, {0.0f, 150.0f}, {560.0f, 50.0f}, 32.0f);
+    popup->txtRewards = PopupBuilder::Title("TxtRewards", root, {0.0f, 150.0f}, {560.0f, 50.0f}, 32.0f);
     PopupBuilder::SetText(popup->txtRewards, upper(LanguageUtils::GetLocalizeString("rewards", "Rewards",
                                                                                     LanguageCategory::Shop)));
     engine::GameObject* items = PopupChestOpenParts::RewardGrid(root, {0.0f, -60.0f}, {600.0f, 360.0f});
@@ -60,12 +60,14 @@ engine::GameObject* PopupChestOpen::BuildTemplate() {
     PopupBuilder::CaptionOf(again)->setText(
         LanguageUtils::GetLocalizeString("open_again", "Open again", LanguageCategory::Shop));
     PopupBuilder::OnClick(again, popup, &PopupChestOpen::OpenAgainClick);
+    again->gameObject().setActive(false);  // every reveal hides it
     popup->btnOpenAgain = again;
     engine::ui::Button* goTo = PopupBuilder::CaptionButton("BtnGoToChest", holder, {150.0f, 50.0f},
                                                            {240.0f, 84.0f}, Color::fromRgba8(58, 132, 226));
     PopupBuilder::CaptionOf(goTo)->setText(
         LanguageUtils::GetLocalizeString("go_to_chest", "Go to chest", LanguageCategory::Shop));
     PopupBuilder::OnClick(goTo, popup, &PopupChestOpen::GoToChestClick);
+    goTo->gameObject().setActive(false);  // every reveal hides it; the change button takes its place
     popup->btnGoToChest = goTo;
     engine::ui::Button* change = PopupBuilder::CaptionButton("BtnChange", holder, {150.0f, 50.0f},
                                                              {240.0f, 84.0f}, Color::fromRgba8(150, 82, 214));

@@ -95,6 +95,9 @@ engine::GameObject* PopupChestOpen2::BuildTemplate() {
     count->setRaycastTarget(false);
     count->setColor(Color::white());
     popup->txtNext = count;
+    // Built as the reveal ends, with the OK button alone; a reveal shows this one in its place while rewards
+    // remain.
+    next->gameObject().setActive(false);
     popup->btnNext = next;
 
     engine::ui::Button* ok = PopupBuilder::CaptionButton("BtnOk", root, {0.0f, -420.0f}, {240.0f, 84.0f},

@@ -30,7 +30,7 @@ engine::GameObject* PopupConfirmRuby::BuildTemplate() {
     auto* popup = root->addComponent<PopupConfirmRuby>();
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 640.0f})->gameObject();
-    popup->txtTitle = PopupBuilder::Label("TxtTitle", body, {0.0f, 285.0f}, {420.0f, 50.0f}, 30.0f);
+    popup->txtTitle = PopupBuilder::Title("TxtTitle", body, {0.0f, 285.0f}, {420.0f, 50.0f}, 30.0f);
     PopupBuilder::SetText(popup->txtTitle,
                           LanguageUtils::GetLocalizeString("confirm", "CONFIRM", LanguageCategory::Shop));
     engine::ui::Image* background =

@@ -81,8 +81,11 @@ C* chestCardRoot(const char* name, engine::GameObject*& root, engine::Vec2 size,
     auto* card = root->addComponent<C>();
     card->bg = panel;
     const float top = size.y / 2.0f;
-    card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, top - 24.0f}, {size.x - 40.0f, 32.0f}, 21.0f);
-    card->txtDesc = PopupBuilder::Label("TxtDesc", root, {0.0f, top - 50.0f}, {size.x - 16.0f, 22.0f}, 14.0f);
+    card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, top - 28.0f}, {size.x - 40.0f, 32.0f}, 21.0f);
+    // A narrow card wraps its description onto two lines; the box grows down from under the name.
+    const float descHeight = size.x < 400.0f ? 36.0f : 22.0f;
+    card->txtDesc = PopupBuilder::Label("TxtDesc", root, {0.0f, top - 39.0f - descHeight / 2.0f},
+                                        {size.x - 16.0f, descHeight}, 14.0f);
     card->txtPityDesc =
         PopupBuilder::Label("TxtPityDesc", root, {0.0f, -top + 172.0f}, {size.x - 16.0f, 22.0f}, 15.0f);
     card->txtPityDesc->gameObject().setActive(false);
@@ -95,8 +98,9 @@ C* chestCardRoot(const char* name, engine::GameObject*& root, engine::Vec2 size,
                                    card->txtPityCount.get(), card->txtFreeTime.get()})
         ShopCardParts::LightText(text);
     card->txtPityCount->setColor(Color::fromRgba8(255, 226, 90));
+    // The notice dot sits on the card's corner, clear of the name under it.
     engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {-12.0f, -12.0f}, {26.0f, 26.0f}));
+        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {0.0f, 0.0f}, {26.0f, 26.0f}));
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
     return card;

@@ -71,7 +71,7 @@ engine::GameObject* ShopItem::BuildTemplate() {
     const ElementOptions inset{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-8.0f, -8.0f}};
     card->bg = engine::ui::createImage("BG", root, inset, card->bg_common);
 
-    card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, 100.0f}, {170.0f, 40.0f}, 18.0f);
+    card->txtName = PopupBuilder::Label("TxtName", root, {0.0f, 94.0f}, {170.0f, 40.0f}, 18.0f);
     engine::ui::Image* icon = engine::ui::createImage(
         "IconImg", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 30.0f}, {84.0f, 84.0f}));
     icon->setPreserveAspect(true);
@@ -122,8 +122,9 @@ engine::GameObject* ShopItem::BuildTemplate() {
     check->gameObject().setActive(false);
     card->checkHolder = &check->gameObject();
 
+    // The notice dot sits on the card's corner, standing out over the edge, clear of a long name under it.
     engine::ui::Image* dot = engine::ui::createImage(
-        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {-12.0f, -12.0f}, {26.0f, 26.0f}));
+        MyUtils::kNoticeIconName, root, ElementOptions::at({1.0f, 1.0f}, {8.0f, 10.0f}, {26.0f, 26.0f}));
     dot->setRaycastTarget(false);
     dot->gameObject().setActive(false);
 
