@@ -45,11 +45,6 @@ bool HomeEffectsLayer::FightCovered(const SceneHome& home) {
                                                    static_cast<int32_t>(PopupOrder::UIHeader)) > 0;
 }
 
-int32_t HomeEffectsLayer::order() const {
-    const engine::ui::Canvas* canvas = gameObject().getComponent<engine::ui::Canvas>();
-    return canvas != nullptr ? canvas->sortingOrder() : kUncoveredOrder;
-}
-
 void HomeEffectsLayer::ShowToast(const std::string& text, float seconds) {
     Toast* toast = toast_.get();
     if (toast == nullptr) {

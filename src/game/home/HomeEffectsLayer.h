@@ -28,7 +28,6 @@ public:
     // A sub-screen, the equipment screen, the dungeon cover, a counted popup or a full-screen popup (a popup
     // layer drawn under the header) is shown.
     static bool FightCovered(const SceneHome& home);
-    int32_t order() const;
 
     // Shows a toast of the fight on this layer (it queues behind one still showing).
     void ShowToast(const std::string& text, float seconds);
