@@ -27,13 +27,13 @@
 #include "game/hero/screens/SceneEquipment.h"
 #include "game/hero/screens/SceneUpgrade.h"
 #include "game/home/FeatureUnlockRequire.h"
+#include "game/home/HomeEffectsLayer.h"
 #include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/modes/minievents/punball/ScenePunBall.h"
 #include "game/quests/screens/UIQuestQueue.h"
 #include "game/scene/SceneConfig.h"
-#include "game/ui/PopupOrder.h"
 
 namespace {
 
@@ -71,17 +71,6 @@ BattleScreen buildBattleScreen() {
     screen.loading->setActive(false);
     screen.skillBar = SkillController::Create(layer);
     return screen;
-}
-
-// Flying icons of a battle start at an enemy's screen pixel and land on a counter's screen pixel, so their
-// layer is a pixel canvas: over the home view, under every popup layer.
-constexpr int32_t kEffectsOrder = 70;
-static_assert(kEffectsOrder < static_cast<int32_t>(PopupOrder::FullScreen));
-
-engine::ui::RectTransform* buildEffectsLayer() {
-    engine::ui::Canvas* canvas =
-        engine::ui::createCanvas("UIFX", {.sortingOrder = kEffectsOrder, .scaleWithScreen = false});
-    return &canvas->rectTransform();
 }
 
 // A tap on a locked slot of the skill bar says what unlocks it: the first slot opens with the skill summon
@@ -122,7 +111,7 @@ void Build() {
     // The header is kept across scenes; the home screen shows it when it wakes.
     UIHeader::getInstance();
     auto* home = engine::GameObject::create("SceneHome")->addComponent<SceneHome>();
-    home->UIFX = buildEffectsLayer();
+    home->UIFX = &engine::ui::ensureRect(HomeEffectsLayer::Build()->gameObject());
     const BattleScreen screen = buildBattleScreen();
     home->uiQuestQueue = screen.questQueue;
     home->uiQuestQueueHolder = &screen.questQueue->gameObject();

@@ -125,7 +125,7 @@ using enum BackKey;
 
 constexpr Entry kEntries[] = {
     // ui/
-    {PopupMessage::kTemplatePath, None},
+    {PopupMessage::kTemplatePath, Closes},
     {UI::Common::PopupError::kTemplatePath, Closes},
     {PopupSmallInfo::kTemplatePath, Closes},
     {UI::Home::PopupLanguage::kTemplatePath, Closes},

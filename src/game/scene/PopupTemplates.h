@@ -11,7 +11,7 @@ class Resources;
 namespace PopupTemplates {
 
 enum class BackKey {
-    Closes,  // a close, back, cancel or "X" button carries the back-key binding
+    Closes,  // a close, back, cancel, OK or "X" button carries the back-key binding
     None,    // the popup has no close (forced choices, self-closing banners and overlays)
 };
 

@@ -1,6 +1,9 @@
 // The back-key binding.
 #include "game/ui/BackButton.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
@@ -10,53 +13,54 @@
 
 namespace Utils {
 
-int64_t& BackButton::takenFrame() {
-    static int64_t frame = -1;
-    static const engine::ResetEntry reset("back button press", engine::ResetStage::Instances,
-                                          [] { frame = -1; });
-    return frame;
+namespace {
+
+struct Bindings {
+    std::vector<BackButton*> enabled;  // every binding active and enabled now
+    int64_t takenFrame = -1;
+    int64_t rankFrame = -1;  // the frame whose press rank is decided
+    BackButton::Rank rank = BackButton::Rank::Popup;
+};
+
+Bindings& bindings() {
+    static Bindings state;
+    static const engine::ResetEntry reset("back buttons", engine::ResetStage::Instances,
+                                          [] { state = Bindings{}; });
+    return state;
 }
 
-int32_t& BackButton::exclusiveCount() {
-    static int32_t count = 0;
-    static const engine::ResetEntry reset("exclusive back buttons", engine::ResetStage::Instances,
-                                          [] { count = 0; });
-    return count;
-}
+}  // namespace
 
 bool BackButton::PressTakenThisFrame() {
-    return takenFrame() == engine::Time::frameCount();
+    return bindings().takenFrame == engine::Time::frameCount();
 }
 
-void BackButton::setExclusive(bool exclusive) {
-    exclusive_ = exclusive;
-    const bool count = exclusive_ && isActiveAndEnabled();
-    if (count == counted_) return;
-    counted_ = count;
-    exclusiveCount() += count ? 1 : -1;
+BackButton::Rank BackButton::PressRank(int64_t frame) {
+    Bindings& state = bindings();
+    if (state.rankFrame == frame) return state.rank;
+    Rank highest = Rank::Popup;
+    for (const BackButton* binding : state.enabled)
+        if (binding->enabledFrame_ != frame) highest = std::max(highest, binding->rank_);
+    state.rankFrame = frame;
+    state.rank = highest;
+    return highest;
 }
 
 void BackButton::onEnable() {
     enabledFrame_ = engine::Time::frameCount();
-    if (exclusive_ && !counted_) {
-        counted_ = true;
-        ++exclusiveCount();
-    }
+    bindings().enabled.push_back(this);
 }
 
 void BackButton::onDisable() {
-    if (!counted_) return;
-    counted_ = false;
-    if (exclusiveCount() > 0) --exclusiveCount();
+    std::vector<BackButton*>& enabled = bindings().enabled;
+    enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
 }
 
 void BackButton::update() {
-    // A binding that appeared during the press's frame (a popup opened by another binding's click) did not
-    // see the key go down, so one press never runs down a chain of popups.
     const int64_t frame = engine::Time::frameCount();
     if (!engine::Input::backPressed() || enabledFrame_ == frame) return;
-    if (exclusiveCount() > 0 && !exclusive_) return;
-    takenFrame() = frame;
+    if (rank_ != PressRank(frame)) return;
+    bindings().takenFrame = frame;
     engine::log::info("Back key clicks {}", gameObject().path());
     if (auto* button = gameObject().getComponent<engine::ui::Button>()) button->onClick().invoke();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/server/NoticeCalls.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 #include "game/ui/UiText.h"
@@ -55,8 +56,8 @@ PopupMessage* PopupMessage::getInstance() {
     return object->getComponent<PopupMessage>();
 }
 
-// No back-key binding: the box's buttons are the caller's answers (retry, play anyway, confirm), none of
-// them a plain close, so the player has to choose.
+// The back key answers the box with its middle button, or with the left one of a two-button box (the
+// caller's cancel, later or exit), and takes the key alone: a popup beneath stays open.
 engine::GameObject* PopupMessage::BuildTemplate() {
     using engine::Color;
     engine::GameObject* root = PopupBuilder::Root("PopupMessage", PopupOrder::Noti);
@@ -74,6 +75,8 @@ engine::GameObject* PopupMessage::BuildTemplate() {
     text->setColor(Color::fromRgba8(236, 236, 242));  // the label's default dark grey is lost on the panel
     message->m_LbMsg = text;
     PopupBuilder::MessageButtons(message, body, -130.0f);
+    for (engine::ui::Button* answer : {message->m_BtnLeft.get(), message->m_BtnMiddle.get()})
+        answer->gameObject().addComponent<Utils::BackButton>()->setRank(Utils::BackButton::Rank::Message);
     return root;
 }
 
@@ -155,6 +158,8 @@ void PopupMessage::ShowNoInternet() {
 }
 
 void PopupMessage::click(const std::function<void()>& action) {
+    // A closing box has been answered: a second tap or back press in its last frames runs nothing.
+    if (IsClosing()) return;
     const uint64_t before = shows_;
     engine::Handle<PopupMessage> self(this);
     if (action) {

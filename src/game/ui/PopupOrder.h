@@ -38,8 +38,14 @@ public:
 
     void UpdateOrder();
 
+    // How many popup layers are shown now whose canvas draws at an order from `from` up to (not including)
+    // `to`.
+    static int32_t CountShownBetween(int32_t from, int32_t to);
+
 protected:
     void start() override { UpdateOrder(); }
+    void onEnable() override;
+    void onDisable() override;
 };
 
 class PopupBG : public engine::Component {

@@ -97,7 +97,9 @@ TEST_F(HomeSceneTest, AFallenEnemysCoinsFlyBeneathThePopupsToTheGoldCounter) {
     }
     const engine::ui::Canvas* canvas = layer->canvas();
     ASSERT_NE(canvas, nullptr);
-    EXPECT_LT(canvas->effectiveSortingOrder(), static_cast<int32_t>(PopupOrder::FullScreen));
+    // Over the header while nothing covers the fight, under the popups drawn above it.
+    EXPECT_GT(canvas->effectiveSortingOrder(), static_cast<int32_t>(PopupOrder::UIHeader));
+    EXPECT_LT(canvas->effectiveSortingOrder(), static_cast<int32_t>(PopupOrder::Transparent));
 }
 
 TEST_F(HomeSceneTest, TheFightTimerStopsWhilePausedAndOnceTheFightHasEnded) {

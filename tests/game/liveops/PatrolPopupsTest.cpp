@@ -149,6 +149,24 @@ TEST_F(PatrolPopupsTest, TheBonusButtonCountsDownToTheNextHour) {
     EXPECT_FALSE(shownNow(popup)) << "the close button answers the back key";
 }
 
+TEST_F(PatrolPopupsTest, BackClosesThePatrolWithItsBonusReadyAndOpensNothing) {
+    patrol().last_receive = now() - engine::TimeSpan::FromMinutes(19);
+    patrol().last_receive_bonus_patrol = now() - engine::TimeSpan::FromHours(2);
+    PopupPatrol* popup = PopupPatrol::getInstance();
+    ASSERT_NE(popup, nullptr);
+    popup->Show();
+    run(1.2);
+    ASSERT_TRUE(shownNow(popup));
+    ASSERT_TRUE(popup->btnObtainBonus->interactable());
+    const double gold = game()->gold;
+    driver.pressKey(engine::Key::Escape);
+    run(1.5);  // past the home screen's deferred checks
+    EXPECT_FALSE(shownNow(popup));
+    EXPECT_FALSE(shownNow(PopupPatrolBonus::Instance())) << "the back key opens no bonus";
+    EXPECT_TRUE(PopupMessage::Pending().empty());
+    EXPECT_EQ(game()->gold, gold) << "closing collects nothing";
+}
+
 TEST_F(PatrolPopupsTest, ShippedGearShardsShowTheirOwnPicturesAndCounts) {
     DBHelper::SaveConfigs(shippedrows::Read<DBSummon>("DBSummon"));
     DBHelper::SaveConfigs(shippedrows::Read<DBEquipment>("DBEquipment"));

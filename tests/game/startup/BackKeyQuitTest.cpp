@@ -1,5 +1,6 @@
-// Covers the back key's last resort: open back buttons take the press first; with none the game asks
-// "Quit the game?", quits on confirm, and stays on cancel (by the button or by a second back press).
+// Covers the back key's last resort: open back buttons and message boxes take the press first; with none
+// the game asks "Quit the game?", quits on confirm, and stays on cancel (by the button or by a second back
+// press).
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -74,16 +75,16 @@ TEST_F(BackKeyQuitTest, CancelOrASecondBackKeepsTheGameRunning) {
     }
 }
 
-TEST_F(BackKeyQuitTest, AnotherMessageBoxIsNotReplacedByTheQuestion) {
+TEST_F(BackKeyQuitTest, AnotherMessageBoxAnswersThePressAndNoQuestionFollows) {
     bool retried = false;
     PopupMessage::Show(
         "The server cannot be reached.", "Notice", "Retry", [&retried] { retried = true; }, false);
     run(0.5);
     driver.pressKey(engine::Key::Escape);
-    ASSERT_EQ(PopupMessage::Pending().size(), 1u);
-    EXPECT_EQ(PopupMessage::Pending().front().msg, "The server cannot be reached.");
+    run(0.5);
+    EXPECT_TRUE(retried) << "the box's one button answers the back key";
+    EXPECT_TRUE(PopupMessage::Pending().empty());
     EXPECT_EQ(quitter->Question(), nullptr);
-    EXPECT_FALSE(retried);
     EXPECT_FALSE(engine.quitRequested());
 }
 

@@ -32,8 +32,8 @@
 #include "game/hero/HeroModel.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/modes/dungeons/FallenWarriorUtils.h"
-#include "game/modes/dungeons/PanelFallenWarriorBoost.h"
 #include "game/modes/dungeons/PanelCoverChallengeBalrog.h"
+#include "game/modes/dungeons/PanelFallenWarriorBoost.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -48,6 +48,13 @@ using battleroom::subwavesOf;
 using battleroom::wavesOf;
 
 namespace {
+
+// The fight's toasts go to the home screen's effects layer, under a sub-screen or popup that covers the
+// fight; away from the home screen to the shared toast.
+void showFightToast(const std::string& text) {
+    if (FightCalls::FightToastShows.callOr(false, text, 2.0f)) return;
+    if (Toast* toast = Toast::getInstance()) toast->showToast(text, 2, ToastType::Info);
+}
 
 // The skill bar stops its skill objects and makes every slot ready.
 void resetSkillBar() {
@@ -204,7 +211,7 @@ void BattleController::OnHeroDie() {
     // Once the hero has fallen nothing of its side fights on: the skill bar's and the relics' casts stop.
     resetSkillBar();
     resetRelicSkills();
-    if (Toast* toast = Toast::getInstance()) toast->showToast("Your hero is defeated!!!", 2, ToastType::Info);
+    showFightToast("Your hero is defeated!!!");
 }
 
 // ---- wave machine ----
@@ -468,7 +475,7 @@ void BattleController::fixedUpdate() {
 void BattleController::OnBossTimeOut() {
     BOSS_TIMER = false;
     if (END_GAME) return;
-    if (Toast* toast = Toast::getInstance()) toast->showToast("Battle time out!!!", 2, ToastType::Info);
+    showFightToast("Battle time out!!!");
     DoBattleFail("time");
 }
 

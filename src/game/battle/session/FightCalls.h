@@ -56,6 +56,9 @@ inline constinit UpCall<void()> NewFeaturesCheck;
 inline constinit UpCall<void(int32_t code)> RateMayAsk;
 // The feedback popup opens.
 inline constinit UpCall<void()> FeedbackOpens;
+// The home screen shows a toast of the fight on its effects layer, under whatever covers the fight; false,
+// and nothing shows, without one.
+inline constinit UpCall<bool(const std::string& text, float seconds)> FightToastShows;
 // The first enemy of the story died before the main upgrade unlocked; the first defeat of the story.
 inline constinit UpCall<void()> FirstEnemyDied;
 inline constinit UpCall<void()> FirstDefeat;

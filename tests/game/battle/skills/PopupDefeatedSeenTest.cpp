@@ -1,5 +1,5 @@
 // Covers the defeat popup over a running fight as it is drawn: damage numbers, health bars and flying coins
-// stay beneath it, the toast of the defeat leaves its button free, the next fight waits while it is open,
+// stay beneath it, and so does the fight's toast of the defeat, the next fight waits while it is open,
 // a second defeat then adds nothing, and its texts stand out from what is drawn beneath them. A new player's
 // first seen defeat (the rating prompt closed by its X or the back key before it, or open at a loss that
 // then shows nothing, no prompt, the dungeon screen open, double speed) opens the popup once and holds the
@@ -32,7 +32,6 @@
 #include "game/player/GamePlayerPrefs.h"
 #include "game/startup/PopupRate.h"
 #include "game/ui/TextContrast.h"
-#include "game/ui/Toast.h"
 
 namespace {
 
@@ -116,12 +115,16 @@ TEST_F(PopupDefeatedSeenTest, TheFightBehindTheOpenPopupDrawsBeneathItAndWaitsFo
     }
     EXPECT_GT(beneath, 0) << "nothing of the fight under the popup's rectangle";
 
-    // The toast of the defeat is up and leaves the popup's button free.
-    Toast* toast = Toast::getInstance();
-    ASSERT_TRUE(toast->IsShowing());
-    const engine::GameObject* button = popup->gameObject().findDescendant("BtnClose");
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(overlaps(drawnRect(*toast->mainTextHolder.get()), drawnRect(*button)));
+    // The toast of the defeat is the fight's: it is up, drawn under the popup.
+    size_t toastAt = list.commands().size();
+    index = 0;
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (command.op == engine::DrawOp::Text && list.string(command) == "Your hero is defeated!!!")
+            toastAt = index;
+        ++index;
+    }
+    ASSERT_LT(toastAt, list.commands().size()) << "the defeat's toast is drawn";
+    EXPECT_LT(toastAt, popupStart) << "the fight's toast draws over the popup";
     keepScreenshot("defeat_over_fight.png");
 
     // While it is open the fight stays where it ended, and a second defeat adds nothing.
@@ -134,6 +137,8 @@ TEST_F(PopupDefeatedSeenTest, TheFightBehindTheOpenPopupDrawsBeneathItAndWaitsFo
     EXPECT_EQ(SceneHome::Instance()->GetPopupCount(), count);
 
     // Closed, the next fight starts.
+    const engine::GameObject* button = popup->gameObject().findDescendant("BtnClose");
+    ASSERT_NE(button, nullptr);
     button->getComponent<engine::ui::Button>()->onClick().invoke();
     run(5.0);
     EXPECT_FALSE(popup->gameObject().activeSelf());
