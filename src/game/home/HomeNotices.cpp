@@ -76,7 +76,7 @@ constexpr float kPictureSize = 30.0f;
 constexpr float kPictureTop = 3.0f;
 constexpr float kCaptionHeight = 28.0f;
 // The battle pass's countdown takes the caption's lower line.
-constexpr float kCountdownTop = 16.0f;
+constexpr float kCountdownTop = 17.0f;
 
 // Columns of four from the left edge, or from the right edge under the start button.
 engine::GameObject* buildFeatureButton(engine::GameObject* parent, const FeatureButton& spec, int32_t index,
@@ -167,11 +167,14 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
     };
     place(kButtons, false);
     place(kRightButtons, true);
-    // The battle-pass button counts the season down under its caption, which keeps one line above it.
-    ButtonBattlePass::Build(notices->btnBattlePass.get());
-    if (engine::GameObject* pass = notices->btnBattlePass.get())
-        if (engine::ui::Text* label = PopupBuilder::CaptionOf(pass->getComponent<engine::ui::Button>()))
+    // The battle-pass button counts the season down on the caption's lower line, the caption above it.
+    if (ButtonBattlePass* pass = ButtonBattlePass::Build(notices->btnBattlePass.get())) {
+        if (engine::ui::Text* countdown = pass->timeRemain.get())
+            engine::ui::ensureRect(countdown->gameObject()).setAnchoredPosition({0.0f, 2.0f});
+        if (engine::ui::Text* label =
+                PopupBuilder::CaptionOf(pass->gameObject().getComponent<engine::ui::Button>()))
             engine::ui::ensureRect(label->gameObject()).setOffsetMin({2.0f, kCountdownTop});
+    }
     // The season-event button names the configured event in its caption.
     if (engine::GameObject* season = notices->_BtnSeasonEvent.get()) {
         auto* naming = season->addComponent<ButtonSeasonEventController>();

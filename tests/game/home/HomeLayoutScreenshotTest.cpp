@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Screenshot.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/core/GameFeature.h"
 #include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
+#include "game/database/records/LiveEventTables.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/HomeNotices.h"
 #include "game/home/HomeSceneFixture.h"
@@ -207,6 +210,15 @@ TEST_F(HomeLayoutScreenshotTest, EveryFeatureButtonShowsItsPictureOverItsCaption
     for (const auto& entry : EnumNames<GameFeature>::entries)
         gameData->data->SetUnlockedFeature(entry.value);
     DBHelper::SaveGameData(gameData, false);
+    // A running battle-pass season: its button shows its countdown too.
+    auto season = std::make_shared<DBBattlePassSeason>();
+    season->id = 1;
+    season->season = 1;
+    season->show = 1;
+    season->name_code = "season_1";
+    season->start_date = engine::Clock::UtcNow().AddDays(-1);
+    season->end_date = engine::Clock::UtcNow().AddDays(1);
+    DBHelper::SaveConfigs<DBBattlePassSeason>(RecordList<DBBattlePassSeason>{season});
     ASSERT_NE(loadHome(), nullptr);
     run(1.5);
     SceneHome* home = SceneHome::Instance();
@@ -240,6 +252,18 @@ TEST_F(HomeLayoutScreenshotTest, EveryFeatureButtonShowsItsPictureOverItsCaption
         }
     }
     EXPECT_GE(shown, 8) << "the unlocked features' buttons show";
+
+    // The battle pass's countdown on the caption's lower line, clear of the caption.
+    const engine::GameObject* pass = notices->btnBattlePass.get();
+    ASSERT_TRUE(pass != nullptr && pass->activeInHierarchy()) << "a running season shows the battle pass";
+    const engine::ui::Text* countdown = pass->findDescendant("timeRemain")->getComponent<engine::ui::Text>();
+    const engine::ui::Text* caption = pass->findDescendant("Text")->getComponent<engine::ui::Text>();
+    EXPECT_FALSE(countdown->text().empty());
+    EXPECT_TRUE(drawn.hasText(countdown->text())) << countdown->text();
+    const engine::RectF below = drawnRect(countdown->rectTransform());
+    const engine::RectF above = drawnRect(caption->rectTransform());
+    EXPECT_LE(above.bottom(), below.y + 1.0f) << "the caption ends where the countdown begins";
+    EXPECT_LE(below.bottom(), drawnRect(*engine::ui::rectOf(*pass)).bottom());
 }
 
 }  // namespace
