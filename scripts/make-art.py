@@ -1214,6 +1214,22 @@ def graveyard_picture(path: str) -> Image.Image:
     return out
 
 
+# The home screen's buttons that open no feature of their own: the start button's crossed swords (drawn
+# bare on its green face) and the side buttons' pictures, on tiles as the feature icons are.
+HOME_BUTTON_LOOK = {"chapter_chest": ("🧰", "quest"), "season_offer": ("🛍️", "shop"), "gift_code": ("🎁", "event"),
+                    "ads_ruby": ("💎", "shop"), "hero_offer": ("🦸", "shop")}
+
+
+def home_button(path: str) -> Image.Image:
+    name = path.rsplit("/", 1)[1]
+    if name == "start":
+        return emoji("⚔️", ICON)
+    if name not in HOME_BUTTON_LOOK:
+        raise SystemExit(f"make-art: no look for the home button {name}")
+    char, kind = HOME_BUTTON_LOOK[name]
+    return on_tile(char, FEATURE_KINDS[kind])
+
+
 # The families: the first pattern a path matches draws it. A result is a picture, or a picture and its
 # nine-slice borders.
 # The dice board's slots, one colour per kind, and the die's faces: white with their pips.
@@ -1325,6 +1341,7 @@ FAMILIES = [
     (r"^Images/UI/World/world_card$", lambda p: nine_slice(panel((74, 70, 120)), 36)),
     (r"^Images/UI/World/icon_lock$", lambda p: emoji("🔒", ICON)),
     (r"^Images/UI/World/WorldMap/", world_map),
+    (r"^Images/UI/HomeButton/", home_button),
     (r"^Images/UI/HeroSkill/bg$", lambda p: disc(ICON, (60, 70, 100))),
     (r"^Images/UI/HeroSkill/icon_",
      lambda p: on_tile(HERO_SKILL_EMOJI.get(p.split("icon_", 1)[1], "✨"), (70, 96, 150))),

@@ -67,9 +67,16 @@ struct FeatureButton {
     const char* name;
     const char* caption;
     engine::Handle<engine::GameObject> HomeNotices::*field;
+    const char* picture;  // none: the button draws its own (the favour button's three favours)
 };
 
 constexpr float kButtonSize = 64.0f;
+// The picture over the caption's two lines; the notice dot on the picture's corner.
+constexpr float kPictureSize = 30.0f;
+constexpr float kPictureTop = 3.0f;
+constexpr float kCaptionHeight = 28.0f;
+// The battle pass's countdown takes the caption's lower line.
+constexpr float kCountdownTop = 17.0f;
 
 // Columns of four from the left edge, or from the right edge under the start button.
 engine::GameObject* buildFeatureButton(engine::GameObject* parent, const FeatureButton& spec, int32_t index,
@@ -86,14 +93,31 @@ engine::GameObject* buildFeatureButton(engine::GameObject* parent, const Feature
     const float inset = 8.0f + static_cast<float>(column) * (kButtonSize + 8.0f);
     rect.setAnchoredPosition(
         {rightEdge ? -inset : inset, -200.0f - static_cast<float>(row) * (kButtonSize + 10.0f)});
+    if (spec.picture != nullptr) {
+        engine::ui::Image* picture = engine::ui::createImage(
+            "Icon", &button->gameObject(),
+            ElementOptions::at({0.5f, 1.0f}, {0.0f, -kPictureTop}, {kPictureSize, kPictureSize}),
+            spec.picture);
+        picture->setPreserveAspect(true);
+        picture->setRaycastTarget(false);
+    }
     if (engine::ui::Text* label = PopupBuilder::CaptionOf(button)) {
         label->setText(LanguageUtils::GetLocalizeShort(spec.caption, LanguageCategory::Default));
         label->setFontSize(14.0f);
+        // Two words take a line each before the text shrinks.
+        label->setWrap(true);
+        label->setBestFit(10.0f);
+        engine::ui::RectTransform& box = engine::ui::ensureRect(label->gameObject());
+        box.setAnchorMin({0.0f, 0.0f});
+        box.setAnchorMax({1.0f, 0.0f});
+        box.setPivot({0.5f, 0.0f});
+        box.setOffsetMin({2.0f, 2.0f});
+        box.setOffsetMax({-2.0f, 2.0f + kCaptionHeight});
     }
-    // On the corner, clear of the caption and within the gap to the next button.
+    // On the picture's corner, clear of the caption and within the gap to the next button.
     engine::ui::Image* badge = engine::ui::createImage(
         MyUtils::kNoticeIconName, &button->gameObject(),
-        ElementOptions::at({1.0f, 1.0f}, {-2.0f, -2.0f}, {20.0f, 20.0f}), MyUtils::kNoticeClaimablePath);
+        ElementOptions::at({1.0f, 1.0f}, {-2.0f, -2.0f}, {18.0f, 18.0f}), MyUtils::kNoticeClaimablePath);
     badge->setRaycastTarget(false);
     badge->gameObject().setActive(false);
     return &button->gameObject();
@@ -105,27 +129,33 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
     auto* notices = home.gameObject().addComponent<HomeNotices>();
     notices->home = &home;
     static constexpr std::array<FeatureButton, 8> kButtons = {{
-        {"btnQuest", "Quests", &HomeNotices::btnQuest},
-        {"btnPatrol", "Patrol", &HomeNotices::btnPatrol},
-        {"btnBeginnerChallenge", "7 Days", &HomeNotices::btnBeginnerChallenge},
-        {"btnFavour", "Favour", &HomeNotices::btnFavour},
-        {"btnChapterChest", "Chest", &HomeNotices::btnChapterChest},
-        {"btnSpecialEvent", "Event", &HomeNotices::btnSpecialEvent},
-        {"btnBattlePass", "Pass", &HomeNotices::btnBattlePass},
-        {"_BtnSeasonEvent", "Season", &HomeNotices::_BtnSeasonEvent},
+        {"btnQuest", "Quests", &HomeNotices::btnQuest, "Images/GameFeatureIcon/icFeature_DailyMission"},
+        {"btnPatrol", "Patrol", &HomeNotices::btnPatrol, "Images/GameFeatureIcon/icFeature_Patrol"},
+        {"btnBeginnerChallenge", "7 Days", &HomeNotices::btnBeginnerChallenge,
+         "Images/GameFeatureIcon/icFeature_BeginnerChallenge"},
+        {"btnFavour", "Favour", &HomeNotices::btnFavour, nullptr},
+        {"btnChapterChest", "Chest", &HomeNotices::btnChapterChest, "Images/UI/HomeButton/chapter_chest"},
+        {"btnSpecialEvent", "Event", &HomeNotices::btnSpecialEvent,
+         "Images/GameFeatureIcon/icFeature_SpecialEvent"},
+        {"btnBattlePass", "Pass", &HomeNotices::btnBattlePass, "Images/GameFeatureIcon/icFeature_BattlePass"},
+        {"_BtnSeasonEvent", "Season", &HomeNotices::_BtnSeasonEvent,
+         "Images/GameFeatureIcon/icFeature_SeasonEvent"},
     }};
     static constexpr std::array<FeatureButton, 11> kRightButtons = {{
-        {"btnPiggyBank", "Piggy", &HomeNotices::btnPiggyBank},
-        {"btnGrowthFund", "Fund", &HomeNotices::btnGrowthFund},
-        {"btnDailyReward", "Daily", &HomeNotices::btnDailyReward},
-        {"btnDailyEvent", "Events", &HomeNotices::btnDailyEvent},
-        {"btnAdRewads", "Videos", &HomeNotices::btnAdRewads},
-        {"btnRemoveAds", "No Ads", &HomeNotices::btnRemoveAds},
-        {"btnSeasonEventOffer", "Offer", &HomeNotices::btnSeasonEventOffer},
-        {"btnGiftCode", "Gift", &HomeNotices::btnGiftCode},
-        {"btnAdsRuby", "Ruby", &HomeNotices::btnAdsRuby},
-        {"btnMail", "Mail", &HomeNotices::btnMail},
-        {"btnHomeOffer", "Hero", &HomeNotices::btnHomeOffer},
+        {"btnPiggyBank", "Piggy", &HomeNotices::btnPiggyBank, "Images/GameFeatureIcon/icFeature_PiggyBank"},
+        {"btnGrowthFund", "Fund", &HomeNotices::btnGrowthFund, "Images/GameFeatureIcon/icFeature_GrowthFund"},
+        {"btnDailyReward", "Daily", &HomeNotices::btnDailyReward,
+         "Images/GameFeatureIcon/icFeature_DailyReward"},
+        {"btnDailyEvent", "Events", &HomeNotices::btnDailyEvent,
+         "Images/GameFeatureIcon/icFeature_DailyEvent"},
+        {"btnAdRewads", "Videos", &HomeNotices::btnAdRewads, "Images/GameFeatureIcon/icFeature_AdRewards"},
+        {"btnRemoveAds", "No Ads", &HomeNotices::btnRemoveAds, "Images/GameFeatureIcon/icFeature_RemoveAds"},
+        {"btnSeasonEventOffer", "Offer", &HomeNotices::btnSeasonEventOffer,
+         "Images/UI/HomeButton/season_offer"},
+        {"btnGiftCode", "Gift", &HomeNotices::btnGiftCode, "Images/UI/HomeButton/gift_code"},
+        {"btnAdsRuby", "Ruby", &HomeNotices::btnAdsRuby, "Images/UI/HomeButton/ads_ruby"},
+        {"btnMail", "Mail", &HomeNotices::btnMail, "Images/GameFeatureIcon/icFeature_Mail"},
+        {"btnHomeOffer", "Hero", &HomeNotices::btnHomeOffer, "Images/UI/HomeButton/hero_offer"},
     }};
     const auto place = [&](const auto& list, bool rightEdge) {
         for (size_t i = 0; i < list.size(); ++i) {
@@ -137,8 +167,14 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
     };
     place(kButtons, false);
     place(kRightButtons, true);
-    // The battle-pass button counts the season down under its caption.
-    ButtonBattlePass::Build(notices->btnBattlePass.get());
+    // The battle-pass button counts the season down on the caption's lower line, the caption above it.
+    if (ButtonBattlePass* pass = ButtonBattlePass::Build(notices->btnBattlePass.get())) {
+        if (engine::ui::Text* countdown = pass->timeRemain.get())
+            engine::ui::ensureRect(countdown->gameObject()).setAnchoredPosition({0.0f, 2.0f});
+        if (engine::ui::Text* label =
+                PopupBuilder::CaptionOf(pass->gameObject().getComponent<engine::ui::Button>()))
+            engine::ui::ensureRect(label->gameObject()).setOffsetMin({2.0f, kCountdownTop});
+    }
     // The season-event button names the configured event in its caption.
     if (engine::GameObject* season = notices->_BtnSeasonEvent.get()) {
         auto* naming = season->addComponent<ButtonSeasonEventController>();
@@ -150,7 +186,7 @@ HomeNotices* HomeNotices::Build(SceneHome& home, engine::GameObject* parent) {
             button->onClick().addListener([] {
                 if (PopupWorldAchievement* popup = PopupWorldAchievement::getInstance()) popup->Show();
             });
-    // The three favour pictures along the favour button's foot.
+    // The three favour pictures are the favour button's picture.
     if (engine::GameObject* favour = notices->btnFavour.get())
         notices->buttonFavour = ButtonFavour::Build(favour);
     // The dots of the loadout and pet tabs.

@@ -55,6 +55,9 @@ constexpr float kFloatingOfferDrift = 200.0f;
 // The tab's picture is its feature's icon.
 constexpr const char* kFeatureIconFolder = "Images/GameFeatureIcon/icFeature_";
 constexpr const char* kLockSprite = "Images/UI/World/icon_lock";
+// The "Online only" band over a feature button's picture: its two lines.
+constexpr float kOnlineBandTop = 7.0f;
+constexpr float kOnlineBandHeight = 28.0f;
 
 struct Tab {
     const char* name;
@@ -176,8 +179,15 @@ UIBattle* buildBattlePanel() {
     start.setAnchorMax({1.0f, 1.0f});
     start.setPivot({1.0f, 1.0f});
     start.setAnchoredPosition({-16.0f, -108.0f});
-    PopupBuilder::CaptionOf(battle->btnStart.get())
-        ->setText(LanguageUtils::GetLocalizeString("start", "Start", LanguageCategory::Default));
+    // The crossed swords before the caption.
+    engine::ui::Image* swords = engine::ui::createImage(
+        "Icon", &battle->btnStart->gameObject(),
+        ElementOptions::at({0.0f, 0.5f}, {8.0f, 0.0f}, {44.0f, 44.0f}), "Images/UI/HomeButton/start");
+    swords->setPreserveAspect(true);
+    swords->setRaycastTarget(false);
+    engine::ui::Text* startCaption = PopupBuilder::CaptionOf(battle->btnStart.get());
+    startCaption->setText(LanguageUtils::GetLocalizeString("start", "Start", LanguageCategory::Default));
+    engine::ui::ensureRect(startCaption->gameObject()).setOffsetMin({52.0f, 0.0f});
 
     engine::ui::Text* build =
         engine::ui::createText("AppVersionLabel", root, "",
@@ -272,12 +282,23 @@ void wireFeatureButtons(SceneHome& home, HomeNotices& notices) {
 }
 
 // The buttons of the features on the server's clock carry their "Online only" band while it cannot be had.
+// The band lies over the button's picture, so the caption under it stays readable.
 void markServerClockButtons(HomeNotices& notices) {
     using Need = OnlineOnlyCaption::Need;
-    OnlineOnlyCaption::Attach(notices.btnBeginnerChallenge.get(), Need::SyncedClock);
-    OnlineOnlyCaption::Attach(notices.btnSpecialEvent.get(), Need::SyncedClock);
-    OnlineOnlyCaption::Attach(notices._BtnSeasonEvent.get(), Need::FreshServerTime);
-    OnlineOnlyCaption::Attach(notices.btnSeasonEventOffer.get(), Need::FreshServerTime);
+    const auto mark = [](const engine::Handle<engine::GameObject>& button, Need need) {
+        OnlineOnlyCaption* caption = OnlineOnlyCaption::Attach(button.get(), need, kOnlineBandHeight);
+        engine::GameObject* band = caption != nullptr ? caption->m_Band.get() : nullptr;
+        if (band == nullptr) return;
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(*band);
+        rect.setAnchorMin({0.0f, 1.0f});
+        rect.setAnchorMax({1.0f, 1.0f});
+        rect.setPivot({0.5f, 1.0f});
+        rect.setAnchoredPosition({0.0f, -kOnlineBandTop});
+    };
+    mark(notices.btnBeginnerChallenge, Need::SyncedClock);
+    mark(notices.btnSpecialEvent, Need::SyncedClock);
+    mark(notices._BtnSeasonEvent, Need::FreshServerTime);
+    mark(notices.btnSeasonEventOffer, Need::FreshServerTime);
 }
 
 // The hero offer's button leaves its slot for the drift lane, where it drifts while it shows.

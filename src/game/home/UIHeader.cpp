@@ -102,11 +102,12 @@ engine::ui::RectTransform* counter(const std::string& name, engine::GameObject* 
         engine::ui::createImage(name, parent, ElementOptions::at({0.0f, 0.5f}, {x, 0.0f}, {165.0f, 56.0f}));
     pill->setColor(Color::fromRgba8(22, 20, 38, 210));
     engine::ui::Image* picture = engine::ui::createImage(
-        "Icon", &pill->gameObject(), ElementOptions::at({0.0f, 0.5f}, {4.0f, 0.0f}, {52.0f, 52.0f}), icon);
+        "Icon", &pill->gameObject(), ElementOptions::at({0.0f, 0.5f}, {4.0f, 0.0f}, {44.0f, 44.0f}), icon);
     picture->setPreserveAspect(true);
     picture->setRaycastTarget(false);
+    // Room for the longest counts: "999.99 A" of gold, six digits of ruby.
     text = label("m_Lb" + name, &pill->gameObject(),
-                 ElementOptions::at({0.0f, 0.5f}, {58.0f, 0.0f}, {104.0f, 50.0f}), 22.0f);
+                 ElementOptions::at({0.0f, 0.5f}, {51.0f, 0.0f}, {112.0f, 50.0f}), 22.0f);
     return engine::ui::rectOf(picture->gameObject());
 }
 

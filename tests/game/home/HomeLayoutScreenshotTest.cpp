@@ -1,11 +1,14 @@
 // Covers the home screen's layout in a headless screenshot: the currency header, the battle panel's start
-// button, the bottom bar's five tabs with their pictures and the fight are drawn; the fight shows between the
-// header and the gold stat panel over a good part of the screen, with the hero inside it; neither the gold
-// stat panel, the bottom bar nor the battle panel covers the skill bar; and an open tab shows its close mark.
+// button, the bottom bar's five tabs with their pictures and the fight are drawn; the start button, the
+// feature buttons and the locked skill slots show pictures, each caption under its picture; the fight shows
+// between the header and the gold stat panel over a good part of the screen, with the hero inside it; neither
+// the gold stat panel, the bottom bar nor the battle panel covers the skill bar; and an open tab shows its
+// close mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +18,16 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Screenshot.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/skills/SkillController.h"
+#include "game/core/GameFeature.h"
+#include "game/database/EnumNames.h"
+#include "game/database/GameDataStore.h"
+#include "game/database/records/LiveEventTables.h"
 #include "game/hero/screens/MainUpgradeController.h"
+#include "game/home/HomeNotices.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
@@ -160,6 +169,101 @@ TEST_F(HomeLayoutScreenshotTest, TheHeaderBattlePanelBarAndFightAreDrawnAndNothi
         if (command.op == engine::DrawOp::Text) {
             EXPECT_FALSE(frame.string(command).starts_with("Images/")) << frame.string(command);
         }
+}
+
+// The sprite paths and the texts the frame draws now.
+struct DrawnNow {
+    std::vector<std::string> sprites;
+    std::vector<std::string> texts;
+
+    bool hasSprite(const std::string& path) const {
+        return std::ranges::find(sprites, path) != sprites.end();
+    }
+    bool hasText(const std::string& text) const { return std::ranges::find(texts, text) != texts.end(); }
+};
+
+DrawnNow drawnNow(engine::Engine& engine) {
+    engine::DrawList frame;
+    engine::FrameRenderer::main().buildFrame(engine.world(), {kWidth, kHeight}, frame);
+    DrawnNow out;
+    for (const engine::DrawCommand& command : frame.commands()) {
+        if (command.op == engine::DrawOp::Sprite) out.sprites.push_back(std::string(frame.string(command)));
+        if (command.op == engine::DrawOp::Text && command.color.a > 0.5f)
+            out.texts.push_back(std::string(frame.string(command)));
+    }
+    return out;
+}
+
+TEST_F(HomeLayoutScreenshotTest, TheStartButtonAndTheLockedSkillSlotsShowPicturesNotWords) {
+    ASSERT_NE(loadHome(), nullptr);
+    run(1.5);
+    const DrawnNow drawn = drawnNow(engine);
+    EXPECT_TRUE(drawn.hasSprite("Images/UI/HomeButton/start")) << "the start button's swords";
+    EXPECT_TRUE(drawn.hasText("Start"));
+    // A new player's skill slots are all locked: each shows its padlock, and no slot spells it out.
+    const auto padlocks = std::ranges::count(drawn.sprites, std::string("Images/UI/Icon/lock"));
+    EXPECT_EQ(padlocks, 6);
+    EXPECT_FALSE(drawn.hasText("LOCKED"));
+}
+
+TEST_F(HomeLayoutScreenshotTest, EveryFeatureButtonShowsItsPictureOverItsCaption) {
+    for (const auto& entry : EnumNames<GameFeature>::entries)
+        gameData->data->SetUnlockedFeature(entry.value);
+    DBHelper::SaveGameData(gameData, false);
+    // A running battle-pass season: its button shows its countdown too.
+    auto season = std::make_shared<DBBattlePassSeason>();
+    season->id = 1;
+    season->season = 1;
+    season->show = 1;
+    season->name_code = "season_1";
+    season->start_date = engine::Clock::UtcNow().AddDays(-1);
+    season->end_date = engine::Clock::UtcNow().AddDays(1);
+    DBHelper::SaveConfigs<DBBattlePassSeason>(RecordList<DBBattlePassSeason>{season});
+    ASSERT_NE(loadHome(), nullptr);
+    run(1.5);
+    SceneHome* home = SceneHome::Instance();
+    ASSERT_NE(home, nullptr);
+    const HomeNotices* notices = home->gameObject().getComponent<HomeNotices>();
+    ASSERT_NE(notices, nullptr);
+    const DrawnNow drawn = drawnNow(engine);
+    int shown = 0;
+    for (const engine::Handle<engine::GameObject>* field :
+         {&notices->btnQuest, &notices->btnPatrol, &notices->btnBeginnerChallenge, &notices->btnFavour,
+          &notices->btnChapterChest, &notices->btnSpecialEvent, &notices->btnBattlePass,
+          &notices->btnPiggyBank, &notices->btnGrowthFund, &notices->btnDailyReward, &notices->btnDailyEvent,
+          &notices->btnAdRewads, &notices->btnRemoveAds, &notices->btnMail}) {
+        const engine::GameObject* button = field->get();
+        if (button == nullptr || !button->activeInHierarchy()) continue;
+        ++shown;
+        SCOPED_TRACE(button->name());
+        const engine::ui::Text* caption = button->findDescendant("Text")->getComponent<engine::ui::Text>();
+        EXPECT_TRUE(drawn.hasText(caption->text())) << "the caption " << caption->text();
+        // Its picture: its own icon, or the favour button's three favours, all above the caption.
+        std::vector<const engine::ui::Image*> pictures;
+        for (const engine::ui::Image* image : button->getComponentsInChildren<engine::ui::Image>(false))
+            if (image->gameObject().name() == "Icon" || image->gameObject().name().starts_with("favour_"))
+                pictures.push_back(image);
+        ASSERT_FALSE(pictures.empty()) << "a picture on the button";
+        const engine::RectF text = drawnRect(caption->rectTransform());
+        for (const engine::ui::Image* picture : pictures) {
+            EXPECT_TRUE(drawn.hasSprite(picture->sprite())) << picture->sprite();
+            EXPECT_LE(drawnRect(picture->rectTransform()).bottom(), text.y)
+                << picture->sprite() << " over the caption";
+        }
+    }
+    EXPECT_GE(shown, 8) << "the unlocked features' buttons show";
+
+    // The battle pass's countdown on the caption's lower line, clear of the caption.
+    const engine::GameObject* pass = notices->btnBattlePass.get();
+    ASSERT_TRUE(pass != nullptr && pass->activeInHierarchy()) << "a running season shows the battle pass";
+    const engine::ui::Text* countdown = pass->findDescendant("timeRemain")->getComponent<engine::ui::Text>();
+    const engine::ui::Text* caption = pass->findDescendant("Text")->getComponent<engine::ui::Text>();
+    EXPECT_FALSE(countdown->text().empty());
+    EXPECT_TRUE(drawn.hasText(countdown->text())) << countdown->text();
+    const engine::RectF below = drawnRect(countdown->rectTransform());
+    const engine::RectF above = drawnRect(caption->rectTransform());
+    EXPECT_LE(above.bottom(), below.y + 1.0f) << "the caption ends where the countdown begins";
+    EXPECT_LE(below.bottom(), drawnRect(*engine::ui::rectOf(*pass)).bottom());
 }
 
 }  // namespace

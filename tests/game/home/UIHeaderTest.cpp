@@ -1,5 +1,6 @@
 // Covers the home screen's new-item label and the currency header: its template and single instance, the
-// label formats, showing and hiding, its registrations, the count targets and the menu button.
+// label formats and the widest counts fitting their labels, showing and hiding, its registrations, the count
+// targets and the menu button.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/Text.h"
 #include "game/account/OfflineMgr.h"
 #include "game/core/Constants.h"
@@ -121,6 +123,25 @@ TEST_F(UIHeaderTest, LabelsFollowTheGameDataInTheirFormatsAndTellTheBus) {
     EXPECT_EQ(engine::notifications().observerCount(GameConstants::GameEvent::MAIL_RELOAD), 0u);
     IngameNotificationCenter::DefaultCenter().RemoveObserver(GameConstants::GameEvent::EVENT_UI_HEADER_UPDATE,
                                                              observer);
+}
+
+TEST_F(UIHeaderTest, TheWidestCountsFitTheirLabelsOnOneLine) {
+    UIHeader* header = UIHeader::getInstance();
+    ASSERT_NE(header, nullptr);
+    auto gameData = OfflineMgr::InitData("p1");
+    // Six digits of gold read in the letter form with two decimals; ruby shows all its digits.
+    for (const double count : {9999.0, 987654.0, 999999.0, 888888888.0}) {
+        SCOPED_TRACE(count);
+        gameData->gold = count;
+        gameData->ruby = count < 1e6 ? count : 999999.0;
+        header->UpdateUI();
+        for (const engine::ui::Text* label : {header->m_LbGold.get(), header->m_LbRuby.get()}) {
+            const engine::TextMetrics drawn =
+                engine::measureText(label->plainText(), label->drawnFontSize(), label->bold());
+            EXPECT_LE(drawn.width, label->rectTransform().rect().width) << label->text();
+            EXPECT_LE(drawn.height, label->rectTransform().rect().height) << label->text();
+        }
+    }
 }
 
 TEST_F(UIHeaderTest, HideFoldsTheRootAndShowUnfoldsItWithTheirLogLines) {

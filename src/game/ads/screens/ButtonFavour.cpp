@@ -26,8 +26,8 @@ ButtonFavour* ButtonFavour::Build(engine::GameObject* button) {
         const std::string name = EnumToString(order[i]);
         engine::ui::Image* icon = engine::ui::createImage(
             "favour_" + name, button,
-            engine::ui::ElementOptions::at({0.0f, 0.0f}, {10.0f + 22.0f * static_cast<float>(i), 8.0f},
-                                           {22.0f, 22.0f}),
+            engine::ui::ElementOptions::at({0.5f, 1.0f}, {-20.0f + 20.0f * static_cast<float>(i), -6.0f},
+                                           {20.0f, 20.0f}),
             fmt::format("Images/Favour/icon_{}", name));
         icon->setRaycastTarget(false);
         Group& group = order[i] == FavourType::midas    ? favour->goldIcon

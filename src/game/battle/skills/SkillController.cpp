@@ -56,7 +56,7 @@ BtnEquippedSkill* makeSlot(engine::GameObject* bar, int32_t index) {
     auto* slot = root->addComponent<BtnEquippedSkill>();
     slot->id = index;
     slot->bgActive = cover("bgActive", root, {1.0f, 0.85f, 0.3f, 0.9f});
-    // An empty slot reads as a hollow frame, a locked one says so.
+    // An empty slot reads as a hollow frame, a locked one shows a padlock.
     slot->iconEmpty = cover("iconEmpty", root, {0.45f, 0.47f, 0.55f, 0.9f});
     engine::ui::Image* hollow =
         engine::ui::createImage("Hollow", slot->iconEmpty.get(), ElementOptions::stretch());
@@ -74,13 +74,12 @@ BtnEquippedSkill* makeSlot(engine::GameObject* bar, int32_t index) {
     slot->imgDuration->gameObject().setActive(false);
     slot->imgCooldown->gameObject().setActive(false);
     slot->iconLock = cover("iconLock", root, {0.1f, 0.1f, 0.1f, 0.85f});
-    engine::ui::Text* locked =
-        engine::ui::createText("TxtLocked", slot->iconLock.get(), "LOCKED", ElementOptions::stretch());
-    locked->setFontSize(18.0f);
-    locked->setBold(true);
-    locked->setColor(engine::Color::white());
-    locked->setAlignment(engine::ui::Alignment::MiddleCenter);
-    locked->setRaycastTarget(false);
+    engine::ui::Image* padlock = engine::ui::createImage(
+        "ImgLock", slot->iconLock.get(),
+        ElementOptions::at({0.5f, 0.5f}, {0.0f, 0.0f}, {kSlotSize * 0.5f, kSlotSize * 0.5f}),
+        "Images/UI/Icon/lock");
+    padlock->setPreserveAspect(true);
+    padlock->setRaycastTarget(false);
     slot->m_Lock = cover("m_Lock", root, {0.1f, 0.1f, 0.1f, 0.75f});
     slot->m_Lock->setActive(false);
     const engine::Handle<BtnEquippedSkill> self(slot);

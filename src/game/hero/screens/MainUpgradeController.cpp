@@ -14,12 +14,14 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameEvent.h"
+#include "game/core/LanguageCategory.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroStatTexts.h"
 #include "game/hero/screens/MainUpgradeItem.h"
 #include "game/home/UIHeader.h"
+#include "game/resources/LanguageUtils.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
@@ -32,14 +34,19 @@ using StatMap = OrderedMap<HeroMainStat, double>;
 // stays this far below the middle of the screen, where the fight's ground runs.
 constexpr float kPanelBottom = 194.0f;
 constexpr float kPanelGapBelowFight = 12.0f;
+// The power box across the panel's top.
+constexpr float kPowerTop = 8.0f;
+constexpr float kPowerHeight = 56.0f;
 
 // 0 when the element lies wholly inside the scroll view's viewport, 1 when it reaches above it, -1 below
-// it; -2 when the content has no vertical layout. Without `use_height` the element's centre decides.
+// it; -2 when the content is laid out neither as a vertical list nor as a grid (whose rows run downwards).
+// Without `use_height` the element's centre decides.
 int32_t IsVerticalScrollViewElementVisible(engine::ui::ScrollRect& scrollView, engine::GameObject& element,
                                            bool use_height) {
     engine::ui::RectTransform* content = scrollView.content();
     if (content == nullptr ||
-        content->gameObject().getComponent<engine::ui::VerticalLayoutGroup>() == nullptr)
+        (content->gameObject().getComponent<engine::ui::VerticalLayoutGroup>() == nullptr &&
+         content->gameObject().getComponent<engine::ui::GridLayoutGroup>() == nullptr))
         return -2;
     const auto view = scrollView.viewport().worldCorners();
     const auto* rect = element.getComponent<engine::ui::RectTransform>();
@@ -77,32 +84,53 @@ engine::GameObject* MainUpgradeController::BuildTemplate() {
     engine::ui::Image* bg =
         engine::ui::createImage("BG", area, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
     bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(24, 28, 44, 220));
+    bg->setColor(Color::fromRgba8(24, 28, 44, 246));
     bg->setRaycastTarget(false);
 
-    engine::ui::Image* power =
-        engine::ui::createImage("PowerHolder", area, ElementOptions::at({0.5f, 1.0f}, {0, -20}, {300, 56}));
+    // The power box: its name and the figure side by side.
+    engine::ui::Image* power = engine::ui::createImage(
+        "PowerHolder", area, ElementOptions::at({0.5f, 1.0f}, {0.0f, -kPowerTop}, {360.0f, kPowerHeight}));
     power->setColor(Color::fromRgba8(70, 56, 120));
-    engine::ui::Text* powerLabel =
-        engine::ui::createText("TxtPower", &power->gameObject(), "", ElementOptions::stretch());
-    powerLabel->setColor(Color::white());
-    powerLabel->setFontSize(30.0f);
-    powerLabel->setAlignment(engine::ui::Alignment::MiddleCenter);
+    const auto half = [&](const char* name, float anchorMin, float anchorMax,
+                          engine::ui::Alignment alignment) {
+        engine::ui::Text* text =
+            engine::ui::createText(name, &power->gameObject(), "", ElementOptions::stretch());
+        engine::ui::RectTransform& rect = engine::ui::ensureRect(text->gameObject());
+        rect.setAnchorMin({anchorMin, 0.0f});
+        rect.setAnchorMax({anchorMax, 1.0f});
+        rect.setOffsetMin({anchorMin > 0.0f ? 6.0f : 8.0f, 0.0f});
+        rect.setOffsetMax({anchorMin > 0.0f ? -8.0f : -6.0f, 0.0f});
+        text->setColor(Color::white());
+        text->setAlignment(alignment);
+        text->setWrap(false);
+        text->setBestFit(14.0f);
+        return text;
+    };
+    engine::ui::Text* powerTitle = half("TxtPowerTitle", 0.0f, 0.5f, engine::ui::Alignment::MiddleRight);
+    powerTitle->setFontSize(22.0f);
+    powerTitle->setText(LanguageUtils::GetLocalizeShort("Power", LanguageCategory::Stats));
+    engine::ui::Text* powerLabel = half("TxtPower", 0.5f, 1.0f, engine::ui::Alignment::MiddleLeft);
+    powerLabel->setFontSize(26.0f);
+    powerLabel->setBold(true);
     panel->txtPower = powerLabel;
     panel->powerHolder = &engine::ui::ensureRect(power->gameObject());
 
+    // The six rows in two columns under the power box, all in view on a phone; a shorter screen scrolls.
+    constexpr float kSpacing = 4.0f;
     engine::ui::ScrollViewOptions options;
-    options.contentSize = {0.0f, 6 * 116.0f};
-    // The rows scroll in the room under the power box.
+    options.contentSize = {0.0f, 3 * MainUpgradeItem::kCellHeight + 2 * kSpacing};
     engine::ui::ScrollRect* scroll =
         engine::ui::createScrollView("ScrollUpgrade", area, ElementOptions::stretch(), options);
     engine::ui::RectTransform& scrollRect = engine::ui::ensureRect(scroll->gameObject());
-    scrollRect.setOffsetMin({5.0f, 10.0f});
-    scrollRect.setOffsetMax({-5.0f, -86.0f});
+    scrollRect.setOffsetMin({6.0f, 3.0f});
+    scrollRect.setOffsetMax({-6.0f, -(kPowerTop + kPowerHeight + 8.0f)});
     panel->scrollRect = scroll;
     engine::GameObject* content = &scroll->content()->gameObject();
-    auto* layout = content->addComponent<engine::ui::VerticalLayoutGroup>();
-    layout->setSpacing(6.0f);
+    auto* layout = content->addComponent<engine::ui::GridLayoutGroup>();
+    layout->setCellSize({MainUpgradeItem::kCellWidth, MainUpgradeItem::kCellHeight});
+    layout->setSpacing({kSpacing, kSpacing});
+    layout->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(2);
     panel->upgradeHolder = content;
 
     engine::GameObject* up = engine::ui::createElement("HandSlideUpPos", area,

@@ -93,8 +93,10 @@ QuestTypes questTypesOf(HeroMainStat stat) {
 engine::GameObject* MainUpgradeItem::BuildTemplate() {
     using engine::Color;
     using engine::ui::ElementOptions;
-    engine::GameObject* root = engine::ui::createElement("MainUpgradeItem", nullptr,
-                                                         ElementOptions::at({0.5f, 1.0f}, {}, {600, 110}));
+    // One cell of the panel's two columns: the stat's picture, its name over its level and value, and the
+    // price on the upgrade button at the right.
+    engine::GameObject* root = engine::ui::createElement(
+        "MainUpgradeItem", nullptr, ElementOptions::at({0.5f, 1.0f}, {}, {kCellWidth, kCellHeight}));
     auto* item = root->addComponent<MainUpgradeItem>();
     engine::ui::Image* bg =
         engine::ui::createImage("BG", root, ElementOptions::stretch(), PopupBuilder::kBoxSprite);
@@ -104,20 +106,20 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
     item->bgLevelup = engine::ui::createImage("BgLevelup", root, ElementOptions::stretch());
     item->bgLevelup->setColor(Color::fromRgba8(255, 236, 140, 0));
     item->bgLevelup->setRaycastTarget(false);
-    item->imgStat =
-        engine::ui::createImage("ImgStat", root, ElementOptions::at({0, 0.5f}, {60, 0}, {80, 80}));
+    item->imgStat = engine::ui::createImage("ImgStat", root, ElementOptions::at({0, 0.5f}, {6, 0}, {50, 50}));
+    item->imgStat->setPreserveAspect(true);
     item->txtStatName =
-        engine::ui::createText("TxtStatName", root, "", ElementOptions::at({0, 0.5f}, {175, 22}, {140, 40}));
+        engine::ui::createText("TxtStatName", root, "", ElementOptions::at({0, 1}, {62, -4}, {132, 28}));
     item->txtLevel =
-        engine::ui::createText("TxtLevel", root, "", ElementOptions::at({0, 0.5f}, {175, -22}, {140, 36}));
+        engine::ui::createText("TxtLevel", root, "", ElementOptions::at({0, 0}, {62, 4}, {62, 26}));
     item->txtStatValue =
-        engine::ui::createText("TxtStatValue", root, "", ElementOptions::at({0.5f, 0.5f}, {0, 0}, {100, 44}));
+        engine::ui::createText("TxtStatValue", root, "", ElementOptions::at({0, 0}, {126, 4}, {68, 26}));
     engine::ui::Button* button =
-        engine::ui::createButton("BtnUpgrade", root, ElementOptions::at({1, 0.5f}, {-85, 0}, {150, 84}), "");
+        engine::ui::createButton("BtnUpgrade", root, ElementOptions::at({1, 0.5f}, {-5, 0}, {100, 54}), "");
     item->imgBtnUpgrade = button->gameObject().getComponent<engine::ui::Image>();
     item->imgBtnUpgrade->setSprite("Images/UI/btn_green");
     engine::ui::createElement("icon_notice", &button->gameObject(),
-                              ElementOptions::at({1, 1}, {-8, -8}, {24, 24}))
+                              ElementOptions::at({1, 1}, {-4, -4}, {20, 20}))
         ->setActive(false);
     item->txtPrice = engine::ui::createText("TxtPrice", &button->gameObject(), "", ElementOptions::stretch());
     auto* hold = button->gameObject().addComponent<HoldUpgradeButton>();
@@ -125,29 +127,33 @@ engine::GameObject* MainUpgradeItem::BuildTemplate() {
     hold->butttonTransform = &engine::ui::ensureRect(button->gameObject());
     item->btnUpgrade = hold;
     engine::ui::Image* max =
-        engine::ui::createImage("BtnMax", root, ElementOptions::at({1, 0.5f}, {-85, 0}, {150, 84}));
-    max->setColor(Color::fromRgba8(120, 120, 120));
+        engine::ui::createImage("BtnMax", root, ElementOptions::at({1, 0.5f}, {-5, 0}, {100, 54}));
+    max->setColor(Color::fromRgba8(96, 96, 104));
     engine::ui::Text* maxLabel =
         engine::ui::createText("TxtMax", &max->gameObject(), "MAX", ElementOptions::stretch());
     maxLabel->setColor(Color::white());
+    maxLabel->setFontSize(24.0f);
+    maxLabel->setBold(true);
     maxLabel->setAlignment(engine::ui::Alignment::MiddleCenter);
     max->gameObject().setActive(false);
     item->btnMax = &max->gameObject();
     for (const auto& [label, size] :
-         {std::pair{item->txtStatName.get(), 24.0f}, std::pair{item->txtLevel.get(), 24.0f},
-          std::pair{item->txtStatValue.get(), 26.0f}, std::pair{item->txtPrice.get(), 30.0f}}) {
+         {std::pair{item->txtStatName.get(), 20.0f}, std::pair{item->txtLevel.get(), 17.0f},
+          std::pair{item->txtStatValue.get(), 18.0f}, std::pair{item->txtPrice.get(), 24.0f}}) {
         label->setColor(Color::white());
         label->setFontSize(size);
-        label->setAlignment(label == item->txtStatName.get() || label == item->txtLevel.get()
-                                ? engine::ui::Alignment::MiddleLeft
-                                : engine::ui::Alignment::MiddleCenter);
+        label->setAlignment(label == item->txtPrice.get() ? engine::ui::Alignment::MiddleCenter
+                                                          : engine::ui::Alignment::MiddleLeft);
+        // Each on its own line: a long name ("Attack Speed"), a level of many digits or a value that
+        // needs more digits to read apart from the one before narrows to its box.
+        label->setWrap(false);
+        label->setBestFit(12.0f);
     }
-    // A long stat name ("HP Recovery") narrows to its box instead of breaking into the level line below.
-    // The value too, once a level needs more digits to read apart from the one before.
-    for (engine::ui::Text* narrowing : {item->txtStatName.get(), item->txtStatValue.get()}) {
-        narrowing->setWrap(false);
-        narrowing->setBestFit(16.0f);
-    }
+    item->txtStatName->setBestFit(16.0f);
+    item->txtStatValue->setBold(true);
+    // White on green, red on grey: the dark edge keeps both readable.
+    item->txtPrice->setBold(true);
+    item->txtPrice->setOutline(Color::fromRgba8(20, 24, 20), 2.0f);
     engine::GameObject* fx = engine::ui::createElement("StatFX", root, ElementOptions::stretch());
     fx->setActive(false);
     item->statFX = fx;

@@ -21,6 +21,9 @@ struct DBGameData;
 class MainUpgradeItem : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Home/MainUpgradeItem";
+    // One cell of the panel's grid of two columns, in canvas units.
+    static constexpr float kCellWidth = 301.0f;
+    static constexpr float kCellHeight = 66.0f;
     static engine::GameObject* BuildTemplate();
 
     HeroMainStat statUpgrade = HeroMainStat::ATK;

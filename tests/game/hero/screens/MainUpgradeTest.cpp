@@ -400,6 +400,21 @@ TEST_F(MainUpgradePanelTest, WithoutThePanelAHeroLoadedAfterwardsHasTheBoughtAtt
     EXPECT_GE(hero->m_Dmg, 70);
 }
 
+TEST_F(MainUpgradePanelTest, OnAPhoneEveryRowIsWhollyInViewAndTheHandPointsAtItsButton) {
+    ASSERT_NE(loadHome(), nullptr);
+    ASSERT_EQ(panel()->listUpgradeItems.size(), 6u);
+    for (const auto& item : panel()->listUpgradeItems) {
+        MainUpgradeItem* row = item.get();
+        SCOPED_TRACE(row->txtStatName->text());
+        panel()->ShowHandTut(row);
+        run(0.1);
+        EXPECT_EQ(panel()->current_status, 0) << "the row lies wholly inside the list's view";
+        EXPECT_EQ(panel()->HandTut->target().get(), &row->btnUpgrade->gameObject());
+        EXPECT_FALSE(panel()->handSlide->gameObject().activeSelf()) << "no scrolling is asked for";
+        panel()->HideHandTut();
+    }
+}
+
 TEST_F(MainUpgradePanelTest, TheTutorialHandFollowsItsRowAndHidesOnItsPurchase) {
     ASSERT_NE(loadHome(), nullptr);
     setGold(1e6);
@@ -416,7 +431,10 @@ TEST_F(MainUpgradePanelTest, TheTutorialHandFollowsItsRowAndHidesOnItsPurchase) 
     EXPECT_FALSE(panel()->is_scrollTut);
     EXPECT_FALSE(hand->gameObject().activeSelf());
 
-    // The last row sits below the visible part of the list: the sliding hand moves upwards.
+    // On a wide screen the panel has room for one line of rows: the last row sits below the visible part
+    // of the list, and the sliding hand moves upwards.
+    engine::Screen::setSize(480, 640);
+    run(0.1);
     MainUpgradeItem* last = panel()->listUpgradeItems.back().get();
     panel()->ShowHandTut(last);
     run(0.1);
