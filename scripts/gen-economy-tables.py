@@ -656,11 +656,13 @@ def tutorials():
         action(1, "SceneGame", "speak", "", show_text=2, btn_con=1, pause_game=1),
         action(1, "SceneGame", "wait", "", time_wait=1.5),
         action(1, "SceneGame", "speak", "", show_text=3, btn_con=1),
-        action(2, "SceneHome", "speak", "btn_upgrade", show_text=1, btn_con=1),
-        action(2, "SceneHome", "click", "btn_upgrade_atk", show_text=2, position="top"),
+        # The attack row's upgrade button of the home screen's gold-upgrade list.
+        action(2, "SceneHome", "speak", "btnLevelUpATK", show_text=1, btn_con=1),
+        action(2, "SceneHome", "click", "btnLevelUpATK", show_text=2, position="top"),
         action(3, "SceneHome", "speak", "btn_summon", show_text=1, btn_con=1),
         action(3, "SceneHome", "click", "btn_summon_gear", show_text=2, position="top"),
-        action(4, "SceneHome", "speak", "btn_shop", show_text=1, btn_con=1, hide_background=1),
+        # The shop's tab of the home screen's bottom bar.
+        action(4, "SceneHome", "speak", "BtnShop", show_text=1, btn_con=1, hide_background=1),
         action(5, "SceneGame", "speak", "", show_text=1),
     ]
     return tuts, numbered(steps)

@@ -12,6 +12,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GamePlayerPrefs.h"
 #include "game/tutorial/PopupTutorialMask.h"
+#include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialTrigger.h"
 #include "game/ui/Toast.h"
 
@@ -25,12 +26,26 @@ std::string unlockTrigger(GameFeature feature) {
     return "unlock_feature_" + EnumToString(feature);
 }
 
+// A tutorial the game ended during starts again from its first step once the home screen is idle, as a
+// feature's tutorial does: its feature was recorded as unlocked when it began, so no unlock starts it.
+void resumeInterruptedTutorial(SceneHome& home) {
+    if (TutorialMgr::InterruptedTutorial().empty() || !home.CanShowTut()) return;
+    const engine::Handle<SceneHome> self(&home);
+    CallFuncDelay::CallFunc(kStartTutorialDelay, true, [self] {
+        SceneHome* live = self.get();
+        if (live != nullptr && live->CanShowTut()) TutorialMgr::ResumeInterrupted();
+    });
+}
+
 }  // namespace
 
 void SceneHome::CheckNewFeaturesUnlock() {
     checksRun_.push_back(HomeCheck::NewFeatures);
     const std::vector<GameFeature> features = GameFeaturesUtils::GetListNewFeatureUnlock();
-    if (features.empty()) return;
+    if (features.empty()) {
+        resumeInterruptedTutorial(*this);
+        return;
+    }
     const bool canShowTut = CanShowTut();
     bool scheduled = false;
     const engine::Handle<SceneHome> self(this);
@@ -53,6 +68,7 @@ void SceneHome::CheckNewFeaturesUnlock() {
                 aliveCheck());
         }
     }
+    if (!scheduled) resumeInterruptedTutorial(*this);
 }
 
 void SceneHome::StartUnlockFeature(GameFeature gameFeature) {

@@ -18,15 +18,15 @@ std::string pointText(engine::Vec3 point) {
 
 }  // namespace
 
-HandTutorial* HandTutorial::Create(const std::string& name, engine::GameObject* parent,
-                                   engine::Vec2 padding) {
+HandTutorial* HandTutorial::Create(const std::string& name, engine::GameObject* parent, engine::Vec2 padding,
+                                   float handSize) {
     engine::ui::Button* press = engine::ui::createButton(name, parent);
     if (auto* face = press->gameObject().getComponent<engine::ui::Image>()) face->setColor({1, 1, 1, 0});
     auto* hand = press->gameObject().addComponent<HandTutorial>();
     hand->padding = padding;
     // The hand picture points up: turned half a circle it points down from above the target.
     for (engine::GameObject* arrow :
-         TutorialArrows::Build(&press->gameObject(), 80.0f, "Images/UI/hand_tutorial", 180.0f))
+         TutorialArrows::Build(&press->gameObject(), handSize, "Images/UI/hand_tutorial", 180.0f))
         hand->arrowList.emplace_back(arrow);
     const engine::Handle<HandTutorial> self(hand);
     press->onClick().addListener([self] {

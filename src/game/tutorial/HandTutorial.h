@@ -21,10 +21,13 @@ public:
     // Game seconds after a fit before the hand settles on the target's position once more.
     static constexpr float kSettleDelay = 0.02f;
 
+    static constexpr float kHandSize = 80.0f;
+
     // A hand object under `parent`: a transparent press area with the hand arrows "anim_top",
-    // "anim_bottom", "anim_left" and "anim_right"; a press on it runs ClickButtonAction. Built inactive.
+    // "anim_bottom", "anim_left" and "anim_right", each `handSize` units square; a press on it runs
+    // ClickButtonAction. Built inactive.
     static HandTutorial* Create(const std::string& name, engine::GameObject* parent,
-                                engine::Vec2 padding = {});
+                                engine::Vec2 padding = {}, float handSize = kHandSize);
 
     std::vector<engine::Handle<engine::GameObject>> arrowList;
     // Extra room around the target on each side.

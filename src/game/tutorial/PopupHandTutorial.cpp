@@ -50,7 +50,7 @@ bool touchedThisFrame() {
 engine::GameObject* PopupHandTutorial::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupHandTutorial", PopupOrder::Noti);
     auto* popup = root->addComponent<PopupHandTutorial>();
-    popup->handTutorial = HandTutorial::Create("HandTutorial", root, kHandPadding);
+    popup->handTutorial = HandTutorial::Create("HandTutorial", root, kHandPadding, kHandSize);
     root->setActive(false);
     return root;
 }

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Tutorial/PopupHandTutorial";
     // The room the template's hand leaves around its target on each side.
     static constexpr engine::Vec2 kHandPadding{12.0f, 12.0f};
+    // Small enough that a hand under the quest box stays clear of the fight's title below it.
+    static constexpr float kHandSize = 64.0f;
 
     // True between a Show that passed CanShow and the next Hide, a repeated Show included.
     static inline bool m_IsShowing = false;

@@ -26,11 +26,13 @@ using engine::ui::ElementOptions;
 
 constexpr float kTextInset = 330.0f;
 
-constexpr engine::Vec2 kHandFromText{250.0f, -100.0f};
+// In the text box's lower right corner, beside its Continue button and below its text.
+constexpr engine::Vec2 kHandFromText{240.0f, -60.0f};
 
 // The text box stands clear of the step's target: near the top over a target in the screen's lower half,
-// near the bottom otherwise (and with no target). The speaking hand keeps its place under the box's corner.
-void placeTextClearOf(engine::GameObject* box, engine::GameObject* hand, const engine::GameObject* target,
+// near the bottom otherwise (and with no target). The speaking hand rests in the box's corner; true when
+// the box is above the target.
+bool placeTextClearOf(engine::GameObject* box, engine::GameObject* hand, const engine::GameObject* target,
                       const engine::GameObject& screen) {
     const engine::ui::RectTransform* aimed = target != nullptr ? engine::ui::rectOf(*target) : nullptr;
     const engine::ui::RectTransform* whole = engine::ui::rectOf(screen);
@@ -43,8 +45,28 @@ void placeTextClearOf(engine::GameObject* box, engine::GameObject* hand, const e
         engine::ui::RectTransform& place = engine::ui::ensureRect(*part);
         place.setAnchorMin({0.5f, edge});
         place.setAnchorMax({0.5f, edge});
+        // Both keep the pivot they were built with, at their bottom edge, for the same offsets.
+        place.setPivot({0.5f, 0.0f});
         place.setAnchoredPosition(part == hand ? at + kHandFromText : at);
+        part->transform().setRotationZ(0.0f);
     }
+    return low;
+}
+
+// The speaking hand on the step's target, pointing at it from the text box's side: down onto its top edge
+// when the box is above it, up at its bottom edge otherwise.
+void pointHandAt(engine::GameObject& hand, const engine::GameObject& target, bool fromAbove) {
+    const engine::ui::RectTransform* aimed = engine::ui::rectOf(target);
+    if (aimed == nullptr) return;
+    const engine::ui::Rect area = aimed->worldRect();
+    engine::ui::RectTransform& place = engine::ui::ensureRect(hand);
+    place.setPivot({0.5f, 0.5f});
+    // Its anchors meet (set with the box), so its size is its size delta.
+    const float half = place.sizeDelta().y * 0.5f * hand.transform().lossyScale().y;
+    hand.transform().setPosition({area.center().x, fromAbove ? area.yMax() + half : area.yMin() - half,
+                                  hand.transform().position().z});
+    // The picture points up.
+    hand.transform().setRotationZ(fromAbove ? 180.0f : 0.0f);
 }
 
 // The target's button belongs to the engine that made it.
@@ -195,8 +217,10 @@ void PopupTutorialMask::DoShow(const std::shared_ptr<DBTutorialAction>& step, bo
     // Only a "click" step passes a press on; no earlier step's control may be pressed through this one.
     button_reference.reset();
 
-    placeTextClearOf(textHolder.get(), dialogHandAnim.get(), target, gameObject());
+    const bool textAbove = placeTextClearOf(textHolder.get(), dialogHandAnim.get(), target, gameObject());
     const std::string kind = kindOf(step);
+    // Only a "speak" step shows the speaking hand; the other kinds point with their arrow, or not at all.
+    if (kind != "speak") setActive(dialogHandAnim, false);
     const TutorialMgr::Ticket ticket = shown_;
     const engine::Handle<PopupTutorialMask> self(this);
     if (kind == "click") {
@@ -216,10 +240,12 @@ void PopupTutorialMask::DoShow(const std::shared_ptr<DBTutorialAction>& step, bo
         ShowText(step);
         setActive(dialogHandAnim, false);
         setActive(dialogHandAnim, true);
-        if (target != nullptr)
+        if (target != nullptr) {
             Show(*target);
-        else
+            if (engine::GameObject* hand = dialogHandAnim.get()) pointHandAt(*hand, *target, textAbove);
+        } else {
             setActive(background, false);
+        }
     } else if (kind == "show") {
         if (target == nullptr) {
             SimpleLog::Log("Null tutorial target", target_name);

@@ -95,6 +95,7 @@ bool TutorialMgr::ShowTutorial(const std::string& name_code) {
     }
     current_ = std::move(tutorial);
     listAction_ = std::move(steps);
+    UserData::SetDataString(kInterruptedKey, current_->name_code.value_or(name_code));
     actionIndex_ = 0;
     pendingScene_.clear();
     ++run_;
@@ -221,7 +222,10 @@ void TutorialMgr::NextAction() {
 void TutorialMgr::CloseTutorial() {
     if (InGameBase* root = InGameBase::instance.get()) root->DoPause(false);
     SimpleLog::Log("Close tutorial");
-    if (current_) SetTutorialOpened(textOr(current_->name_code));
+    if (current_) {
+        SetTutorialOpened(textOr(current_->name_code));
+        UserData::ClearKey(kInterruptedKey);
+    }
     current_.reset();
     actionIndex_ = 0;
     pendingScene_.clear();
@@ -274,6 +278,28 @@ void TutorialMgr::Reset() {
     currentScene_.clear();
     pendingScene_.clear();
     ++run_;
+}
+
+std::string TutorialMgr::InterruptedTutorial() {
+    return UserData::GetDataString(kInterruptedKey, "");
+}
+
+bool TutorialMgr::ResumeInterrupted() {
+    if (current_) return false;
+    const std::string name_code = InterruptedTutorial();
+    if (name_code.empty()) return false;
+    const std::shared_ptr<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode(name_code);
+    const RecordList<DBTutorialAction> steps =
+        tutorial ? DBHelper::GetTutorialActions(tutorial->tutorialId) : RecordList<DBTutorialAction>{};
+    if (steps.empty() || IsTutorialOpened(textOr(tutorial->name_code))) {
+        UserData::ClearKey(kInterruptedKey);
+        return false;
+    }
+    // A lesson of another scene (the fight's) waits for that scene.
+    const engine::SceneManager* scenes = engine::SceneManager::current();
+    if (scenes == nullptr || scenes->activeSceneName() != textOr(steps.front()->scene)) return false;
+    SimpleLog::Log("Resume interrupted tutorial", name_code);
+    return ShowTutorial(name_code);
 }
 
 bool TutorialMgr::IsTutorialOpened(const std::string& name_code) {

@@ -73,6 +73,13 @@ public:
     static const std::string& PendingScene() { return pendingScene_; }
 
     static constexpr const char* kSeenPrefix = "tut_";
+    // The player's data names a started tutorial until it closes: one the game ended during stays named.
+    static constexpr const char* kInterruptedKey = "tutorial_interrupted";
+    // The tutorial the game ended during; empty for none.
+    static std::string InterruptedTutorial();
+    // Starts the interrupted tutorial again from its first step, when it is still unseen and its first
+    // step plays in the active scene; one seen or unknown is forgotten. True when it started.
+    static bool ResumeInterrupted();
     // Forgets the runner's state without closing anything (a fresh engine).
     static void Reset();
 

@@ -68,6 +68,9 @@ engine::GameObject* PopupMessage::BuildTemplate() {
     engine::GameObject* body = &panel->gameObject();
     engine::ui::Text* title = PopupBuilder::Label("Title", body, {0.0f, 145.0f}, {520.0f, 50.0f}, 34.0f);
     title->setBold(true);
+    // A long title ("NO INTERNET CONNECTION!") shrinks to one line inside the panel.
+    title->setWrap(false);
+    title->setBestFit(22.0f);
     title->setColor(Color::fromRgba8(255, 214, 90));
     title->setText("NOTICE");
     message->m_LbTitle = title;

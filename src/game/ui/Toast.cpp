@@ -56,15 +56,16 @@ Toast* Toast::newInstance() {
 engine::GameObject* Toast::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("Toast", PopupOrder::Loading);
     auto* toast = root->addComponent<Toast>();
-    // In the upper part of the screen, under the header: popups keep their buttons in their lower part.
+    // Just above the middle of the screen, over the fight: below the home screen's title and side buttons,
+    // above its hero panel.
     engine::GameObject* holder = engine::ui::createElement(
-        "MainTextHolder", root, engine::ui::ElementOptions::at({0.5f, 0.75f}, {0.0f, 0.0f}, {560.0f, 72.0f}));
+        "MainTextHolder", root, engine::ui::ElementOptions::at({0.5f, 0.53f}, {0.0f, 0.0f}, {560.0f, 64.0f}));
     toast->mainTextHolder = holder;
     engine::ui::Image* bg = engine::ui::createImage("ToastBg", holder, engine::ui::ElementOptions::stretch());
     bg->setColor(engine::Color{0.0f, 0.0f, 0.0f, 0.7f});
     bg->setRaycastTarget(false);
     toast->toastBg = bg;
-    engine::ui::Text* text = PopupBuilder::Label("Txt", holder, {0.0f, 0.0f}, {540.0f, 64.0f}, 26.0f);
+    engine::ui::Text* text = PopupBuilder::Label("Txt", holder, {0.0f, 0.0f}, {540.0f, 56.0f}, 26.0f);
     toast->txt = text;
     return root;
 }

@@ -1,7 +1,9 @@
 // Covers the tutorial runner with its mask over the headless home screen: a tutorial of speak, click, show
 // and wait steps (rows out of id order) runs by ascending id, each step ending by its own means; starts are
 // refused while one runs and for unknown names without leaking callbacks; a skip leaves no timer behind;
-// a missing target closes the tutorial or waits for the step's scene; and the home-screen step fixes.
+// a missing target closes the tutorial or waits for the step's scene; the home-screen step fixes; the text
+// box and the speaking hand around a step's target; and a tutorial the game ended during, started again
+// from its first step at the next home start over the same save file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/hero/screens/MainUpgradeController.h"
 #include "game/hero/screens/MainUpgradeItem.h"
+#include "game/player/UserData.h"
 #include "game/tutorial/TutorialFixture.h"
 
 namespace {
@@ -360,6 +363,90 @@ TEST_F(TutorialRunnerTest, TheTextBoxStandsClearOfALowTarget) {
     const engine::ui::Rect target = engine::ui::rectOf(*button)->worldRect();
     EXPECT_GT(engine::ui::rectOf(*text)->worldRect().y, target.y + target.height)
         << "over a target in the lower half the text box stands above it";
+    // The speaking hand is on the target it speaks of, pointing down at it from the box's side.
+    engine::GameObject* hand = driver.find("DialogHand");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->activeInHierarchy());
+    const engine::ui::Rect pointer = engine::ui::rectOf(*hand)->worldRect();
+    EXPECT_NEAR(pointer.center().x, target.center().x, 1.0f);
+    EXPECT_NEAR(pointer.y, target.y + target.height, 1.0f) << "the hand stands on the target's top edge";
+    EXPECT_LT(pointer.y + pointer.height, engine::ui::rectOf(*text)->worldRect().y) << "and under the box";
+}
+
+// A speak step, then a click on the start button: a tutorial of the home screen.
+void saveStartTour() {
+    saveTutorials(R"([{"id":1,"tutorialId":61,"name_code":"StartTour","trigger":"start_tour"}])",
+                  R"([{"id":1,"tutorialId":61,"scene":"SceneHome","action":"speak","target_name":"",
+                       "data":{"show_text":1,"btn_con":1}},
+                      {"id":2,"tutorialId":61,"scene":"SceneHome","action":"click","target_name":"BtnStart",
+                       "data":{"show_text":2,"position":"top"}}])");
+}
+
+TEST_F(TutorialRunnerTest, ATutorialTheGameEndedDuringStartsAgainAtTheNextHomeStartUntilItCloses) {
+    saveStartTour();
+    ASSERT_TRUE(TutorialMgr::ShowTutorial("starttour"));
+    run(0.2);
+    driver.clickAt({40.0f, 400.0f});
+    run(0.2);
+    ASSERT_EQ(TutorialMgr::ActionIndex(), 1);
+    // The game ends on the last step: the save names the tutorial, which is not marked seen.
+    storedProgress();
+    EXPECT_EQ(TutorialMgr::InterruptedTutorial(), "StartTour");
+    EXPECT_EQ(seen("StartTour"), 0);
+
+    // The next start: a fresh runner over the same save file.
+    auto restart = [&] {
+        TutorialMgr::Reset();
+        if (PopupTutorialMask* popup = mask()) popup->Hide();
+        ASSERT_NE(loadHome(), nullptr);
+        home = SceneHome::Instance();
+        run(2.0);
+    };
+    restart();
+    ASSERT_TRUE(TutorialMgr::IsRunning()) << "the idle home screen starts it again";
+    EXPECT_EQ(TutorialMgr::CurrentTutorial()->name_code, "StartTour");
+    EXPECT_EQ(TutorialMgr::ActionIndex(), 0) << "from its first step";
+    EXPECT_EQ(shownStep(), 1);
+    EXPECT_EQ(sent("tutorial_start_61"), 2);
+
+    // Played to its end, it is seen and not started again.
+    driver.clickAt({40.0f, 400.0f});
+    run(0.2);
+    ASSERT_EQ(shownStep(), 2);
+    engine::GameObject* start = driver.find("BtnStart");
+    ASSERT_NE(start, nullptr);
+    driver.clickAt(centreOf(*start));
+    run(0.2);
+    EXPECT_FALSE(TutorialMgr::IsRunning());
+    EXPECT_EQ(seen("StartTour"), 1);
+    storedProgress();
+    EXPECT_EQ(TutorialMgr::InterruptedTutorial(), "");
+    restart();
+    EXPECT_FALSE(TutorialMgr::IsRunning());
+    EXPECT_EQ(sent("tutorial_start_61"), 2);
+}
+
+TEST_F(TutorialRunnerTest, AnInterruptedTutorialOfAnotherSceneOrAlreadySeenIsNotStartedOnTheHomeScreen) {
+    saveTutorials(R"([{"id":1,"tutorialId":62,"name_code":"FightTour"},
+                      {"id":2,"tutorialId":63,"name_code":"SeenTour"}])",
+                  R"([{"id":1,"tutorialId":62,"scene":"SceneGame","action":"speak","target_name":"",
+                       "data":{"show_text":1}},
+                      {"id":2,"tutorialId":63,"scene":"SceneHome","action":"speak","target_name":"",
+                       "data":{"show_text":1}}])");
+    UserData::SetDataString(TutorialMgr::kInterruptedKey, "FightTour");
+    EXPECT_FALSE(TutorialMgr::ResumeInterrupted());
+    EXPECT_FALSE(TutorialMgr::IsRunning());
+    EXPECT_EQ(TutorialMgr::InterruptedTutorial(), "FightTour") << "it waits for its own scene";
+
+    UserData::SetDataString(TutorialMgr::kInterruptedKey, "SeenTour");
+    TutorialMgr::SetTutorialOpened("SeenTour");
+    EXPECT_FALSE(TutorialMgr::ResumeInterrupted());
+    EXPECT_EQ(TutorialMgr::InterruptedTutorial(), "") << "a seen one is forgotten";
+
+    UserData::SetDataString(TutorialMgr::kInterruptedKey, "NoSuchTour");
+    EXPECT_FALSE(TutorialMgr::ResumeInterrupted());
+    EXPECT_EQ(TutorialMgr::InterruptedTutorial(), "");
+    EXPECT_EQ(sent("tutorial_start_62") + sent("tutorial_start_63"), 0);
 }
 
 }  // namespace

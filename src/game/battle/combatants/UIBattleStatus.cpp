@@ -30,6 +30,9 @@ namespace {
 using engine::ui::ElementOptions;
 
 constexpr float kBarRowY = 20.0f;
+// The victory banner under the title, where the attack-boss button shows while the normal waves loop.
+constexpr float kVictoryY = -45.0f;
+const engine::Color kVictoryGold = engine::Color::fromRgba8(255, 214, 90);
 
 const BattleController* controllerOf(const engine::Handle<engine::Component>& handle) {
     return dynamic_cast<const BattleController*>(handle.get());
@@ -124,10 +127,14 @@ void UIBattleStatus::BuildWidgets(engine::GameObject* parent) {
     animBtnBoss = figure("AnimBtnBoss", &button->gameObject(), "BattleStatusBtnBoss", {}, {220.0f, 70.0f});
     txtBtnBoss = label("txtBtnBoss", &button->gameObject(), {0.0f, 0.0f}, {210.0f, 60.0f}, 18.0f);
     txtBtnBoss->setWrap(true);
+    txtBtnBoss->setColor(engine::Color::white());
     groupWarningText =
         engine::ui::createElement("GroupWarningText", &button->gameObject(),
                                   ElementOptions::at({0.5f, 0.0f}, {0.0f, -20.0f}, {220.0f, 30.0f}));
-    label("TxtWarning", groupWarningText.get(), {0.0f, 0.0f}, {220.0f, 30.0f}, 16.0f)->setText("BOSS");
+    engine::ui::Text* warning =
+        label("TxtWarning", groupWarningText.get(), {0.0f, 0.0f}, {220.0f, 30.0f}, 16.0f);
+    warning->setText("BOSS");
+    warning->setColor(engine::Color::white());
     const engine::Handle<UIBattleStatus> self(this);
     button->onClick().addListener([self] {
         if (UIBattleStatus* live = self.get()) live->OnClickBtnBoss();
@@ -169,8 +176,12 @@ void UIBattleStatus::BuildWidgets(engine::GameObject* parent) {
                                            ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, {200.0f, 34.0f}));
     txtDungeonTimer = label("txtDungeonTimer", groupTimer.get(), {}, {200.0f, 34.0f}, 26.0f);
     groupTimer->setActive(false);
-    animVictory = figure("AnimVictory", root, "BattleVictory", {0.0f, -150.0f}, {400.0f, 160.0f});
-    label("TxtVictory", &animVictory->gameObject(), {}, {400.0f, 80.0f}, 56.0f)->setText("VICTORY");
+    animVictory = figure("AnimVictory", root, "BattleVictory", {0.0f, kVictoryY}, {400.0f, 160.0f});
+    engine::ui::Text* victory = label("TxtVictory", &animVictory->gameObject(), {}, {400.0f, 80.0f}, 56.0f);
+    victory->setText("VICTORY");
+    victory->setBold(true);
+    victory->setColor(kVictoryGold);
+    victory->setOutline(engine::Color::black(), 3.0f);
     animVictory->gameObject().setActive(false);
 
     // The button's home, taken as the display is created.
@@ -368,8 +379,8 @@ void UIBattleStatus::DoAnimTutBtnBoss() {
     setActive(txtBtnBoss, false);
     setActive(groupWarningText, false);
     engine::DOKill(*button);
-    button->transform().setLocalPosition(btnBossPos + engine::Vec3{0.0f, -250.0f, 0.0f});
-    button->transform().setLocalScale(btnBossScale * 2.0f);
+    button->transform().setLocalPosition(btnBossPos + engine::Vec3{0.0f, -kBossEntranceDrop, 0.0f});
+    button->transform().setLocalScale(btnBossScale * kBossEntranceScale);
     engine::DOLocalMove(*button, btnBossPos, 1.0f).setEase(engine::Ease::InCubic).setIgnoreTimeScale(true);
     engine::DOScale(*button, 1.0f, 1.0f).setIgnoreTimeScale(true);
     callDelayed(1.0, engine::TimeKind::Real, [this] {
@@ -401,6 +412,9 @@ void UIBattleStatus::OnClickBtnBoss() {
 void UIBattleStatus::PlayVictoryAnimation() {
     ++m_VictoryPlays;
     m_ShowVictory = true;
+    // A won fight has no boss left to call; the banner takes the button's place.
+    setActive(btnAttackBoss, false);
+    m_ShowAttackBoss = false;
     engine::SkeletonGraphic* banner = animVictory.get();
     if (banner == nullptr) return;
     banner->state().clearTracks();

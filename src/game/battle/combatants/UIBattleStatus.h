@@ -22,6 +22,10 @@ class UIBattleStatus : public engine::Component {
 public:
     static constexpr const char* kBossAnimPreference = "show_btn_boss_anim";
     static constexpr const char* kBossTutorialProperty = "boss_attack_tutorial";
+    // The attack-boss button's entrance starts this far below its home and this much larger: over the
+    // fight, clear of the hero panel and of the side buttons.
+    static constexpr float kBossEntranceDrop = 40.0f;
+    static constexpr float kBossEntranceScale = 1.3f;
 
     // The BattleController shown (a handle to the base: the controller's header includes this one).
     engine::Handle<engine::Component> m_BattleController;

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/FavourUtils.h"
 #include "game/battle/session/InGameManager.h"
@@ -19,9 +20,19 @@
 
 namespace {
 
+constexpr float kBodyY = -210.0f;
+constexpr float kBoxWidth = 440.0f;
+// The suggestion's picture fills the box's left end; its caption starts right of it (box units from the
+// centre).
+constexpr float kPictureX = -170.0f;
+constexpr float kPictureSize = 70.0f;
+constexpr float kCaptionLeft = kPictureX + kPictureSize / 2.0f + 12.0f;
+constexpr float kCaptionRight = kBoxWidth / 2.0f - 12.0f;
+
 engine::GameObject* group(const char* name, engine::GameObject* parent, engine::Color color) {
     engine::ui::Image* image = engine::ui::createImage(
-        name, parent, engine::ui::ElementOptions::at({0.5f, 0.5f}, {-170.0f, 0.0f}, {70.0f, 70.0f}));
+        name, parent,
+        engine::ui::ElementOptions::at({0.5f, 0.5f}, {kPictureX, 0.0f}, {kPictureSize, kPictureSize}));
     image->setColor(color);
     image->gameObject().setActive(false);
     return &image->gameObject();
@@ -33,26 +44,34 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root("PopupDefeated", PopupOrder::FullScreen);
     auto* popup = root->addComponent<PopupDefeated>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 440.0f})->gameObject();
-    popup->txtTitle = PopupBuilder::Label("Title", body, {0.0f, 160.0f}, {460.0f, 60.0f}, 36.0f);
+    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 400.0f})->gameObject();
+    // Below the middle of the screen: the fallen hero's notice shows above it, over the fight.
+    engine::ui::ensureRect(*body).setAnchoredPosition({0.0f, kBodyY});
+    popup->txtTitle = PopupBuilder::Label("Title", body, {0.0f, 150.0f}, {460.0f, 60.0f}, 36.0f);
     popup->txtTitle->setText("DEFEATED");
     popup->txtTitle->setColor(engine::Color::white());
-    engine::ui::Text* info = PopupBuilder::Label("Info", body, {0.0f, 90.0f}, {460.0f, 60.0f}, 24.0f);
+    engine::ui::Text* info = PopupBuilder::Label("Info", body, {0.0f, 85.0f}, {460.0f, 50.0f}, 24.0f);
     info->setText("Grow stronger and try again!");
     info->setColor(engine::Color::white());
     engine::ui::Button* redirect = PopupBuilder::CaptionButton(
-        "RedirectBox", body, {0.0f, -20.0f}, {440.0f, 110.0f}, engine::Color::fromRgba8(60, 110, 180));
+        "RedirectBox", body, {0.0f, -15.0f}, {kBoxWidth, 110.0f}, engine::Color::fromRgba8(60, 110, 180));
     engine::GameObject* box = &redirect->gameObject();
     popup->redirectBox = box;
     if (auto* caption = box->getComponentInChildren<engine::ui::Text>(true)) {
-        caption->setFontSize(20.0f);
+        caption->setFontSize(22.0f);
+        caption->setBestFit(16.0f);
+        // Right of the suggestion's picture, which sits at the box's left end.
+        engine::ui::RectTransform& place = engine::ui::ensureRect(caption->gameObject());
+        place.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        place.setAnchoredPosition({(kCaptionLeft + kCaptionRight) / 2.0f, 0.0f});
+        place.setSizeDelta({kCaptionRight - kCaptionLeft, 96.0f});
         popup->txtRedirect = caption;
     }
     popup->summonGroup = group("SummonGroup", box, engine::Color::fromRgba8(200, 90, 220));
     popup->levelGearGroup = group("LevelGearGroup", box, engine::Color::fromRgba8(90, 200, 120));
     popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
     engine::ui::Button* close = PopupBuilder::CaptionButton(
-        "BtnClose", body, {0.0f, -160.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(40, 120, 60));
+        "BtnClose", body, {0.0f, -145.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(40, 120, 60));
     close->gameObject().addComponent<Utils::BackButton>();
     if (auto* caption = close->gameObject().getComponentInChildren<engine::ui::Text>(true))
         caption->setText("OK");

@@ -22,7 +22,7 @@ using engine::ui::ElementOptions;
 
 const engine::Color kGain = engine::Color::fromRgba8(90, 230, 90);
 const engine::Color kLoss = engine::Color::fromRgba8(240, 70, 70);
-constexpr float kPanelFromTop = -293.0f;
+constexpr float kPanelHeight = 0.53f;  // of the screen, from its bottom
 
 double valueOf(const IngameNotificationCenter::Values& data, const char* key) {
     const auto found = data.find(key);
@@ -39,10 +39,10 @@ engine::GameObject* PopupPowerDelicate::BuildTemplate() {
     auto* popup = root->addComponent<PopupPowerDelicate>();
     // An overlay that stays shown: it never holds the home screen's deferred checks.
     popup->isPopupCount = false;
-    // In the band between the home hero panel and the fight's title, both kept at the top: at rest it
-    // covers no row of the home screen.
+    // Where the toasts show, over the fight between the home screen's side buttons and its hero panel: it
+    // covers no title or button of the home screen.
     engine::GameObject* anchor = engine::ui::createElement(
-        "Anchor", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, kPanelFromTop}, {420, 70}));
+        "Anchor", root, ElementOptions::at({0.5f, kPanelHeight}, {0.0f, 0.0f}, {420, 64}));
     engine::ui::Image* panel = engine::ui::createImage("PowerPanel", anchor, ElementOptions::stretch());
     panel->setColor(engine::Color::fromRgba8(20, 24, 40, 200));
     panel->setRaycastTarget(false);

@@ -1,7 +1,9 @@
 // The quest-line widget: its refresh, claim, pointing hands and analytics.
 #include "game/quests/screens/UIQuestQueue.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,15 @@ GameFeature featureOf(QuestQueueType type) {
     }
 }
 
+// A chapter's name ("Normal 1 - 2") wraps before its number, never at its dash.
+std::string keepChapterNameTogether(std::string text) {
+    static constexpr std::string_view kDash = " - ";
+    static constexpr std::string_view kUnbroken = "\xC2\xA0-\xC2\xA0";
+    for (size_t at = text.find(kDash); at != std::string::npos; at = text.find(kDash, at + kUnbroken.size()))
+        text.replace(at, kDash.size(), kUnbroken);
+    return text;
+}
+
 int32_t storedProgress() {
     const auto gameData = DBHelper::GetGameData();
     return gameData && gameData->data && gameData->data->quest_queue
@@ -130,7 +141,8 @@ void UIQuestQueue::build() {
         view->gameObject().transform().setLocalScale({0.6f, 0.6f, 1.0f});
         itemReward = view;
     }
-    engine::ui::Image* noti = PopupBuilder::Box("Noti", root, {26.0f, 26.0f}, Color::fromRgba8(220, 60, 50));
+    // A red dark enough for the white mark to read.
+    engine::ui::Image* noti = PopupBuilder::Box("Noti", root, {26.0f, 26.0f}, Color::fromRgba8(196, 40, 34));
     engine::ui::ensureRect(noti->gameObject())
         .setAnchoredPosition({kWidth / 2.0f - 10.0f, kHeight / 2.0f - 10.0f});
     noti->setRaycastTarget(false);
@@ -243,7 +255,9 @@ void UIQuestQueue::UpdateUI() {
     current_progress = storedProgress();
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data || !m_DBQuestQueue) return;
-    PopupBuilder::SetText(txtDesc, QuestQueueUtils::GetQuestQueueDesc(m_DBQuestQueue, current_progress));
+    // A quest done shows its goal reached ("20/20"), not the count run past it.
+    PopupBuilder::SetText(txtDesc, keepChapterNameTogether(QuestQueueUtils::GetQuestQueueDesc(
+                                       m_DBQuestQueue, std::min(current_progress, m_DBQuestQueue->goal))));
     if (current_progress < m_DBQuestQueue->goal) {
         const engine::Handle<UIQuestQueue> self(this);
         CallFuncDelay::CallFunc(

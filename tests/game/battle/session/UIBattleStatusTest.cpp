@@ -210,15 +210,16 @@ TEST_F(UIBattleStatusTest, TheAttackBossButtonFliesInOnceInRealTimeThenShowsAtOn
     engine::GameObject* button = status->btnAttackBoss.get();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->activeSelf());
-    EXPECT_FLOAT_EQ(button->transform().localPosition().y, home.y - 250.0f);
-    EXPECT_FLOAT_EQ(button->transform().localScale().x, 2.0f * status->btnBossScale.x);
+    EXPECT_FLOAT_EQ(button->transform().localPosition().y, home.y - UIBattleStatus::kBossEntranceDrop);
+    EXPECT_FLOAT_EQ(button->transform().localScale().x,
+                    UIBattleStatus::kBossEntranceScale * status->btnBossScale.x);
     EXPECT_FALSE(status->animBtnBoss->gameObject().activeSelf());
     EXPECT_FALSE(shown(status->groupWarningText));
     EXPECT_EQ(GamePlayerPrefs::GetInt(UIBattleStatus::kBossAnimPreference, 0), 1);
 
     for (int i = 0; i < 25; ++i)
         engine.step(kFrame);  // half a second of real time, none of game time
-    EXPECT_GT(button->transform().localPosition().y, home.y - 250.0f);
+    EXPECT_GT(button->transform().localPosition().y, home.y - UIBattleStatus::kBossEntranceDrop);
     EXPECT_LT(button->transform().localPosition().y, home.y);
     EXPECT_FALSE(status->txtBtnBoss->gameObject().activeSelf());
     for (int i = 0; i < 30; ++i)
@@ -264,15 +265,17 @@ TEST_F(UIBattleStatusTest, TheHandTutorialWaitsForTheButtonAndStopsOncePressed) 
     EXPECT_FALSE(PopupHandTutorial::m_IsShowing);
 }
 
-TEST_F(UIBattleStatusTest, TheVictoryBannerPlaysOnceAndHides) {
+TEST_F(UIBattleStatusTest, TheVictoryBannerTakesTheBossButtonsPlacePlaysOnceAndHides) {
     // The banner's skeleton file ships in the package.
     engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", folder / "data"});
     buildWidgets();
     status->InitUI(GameMode::StoryMode, 1, 1, 1);
+    status->btnAttackBoss->setActive(true);
     status->PlayVictoryAnimation();
     engine::SkeletonGraphic* banner = status->animVictory.get();
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->gameObject().activeSelf());
+    EXPECT_FALSE(status->btnAttackBoss->activeSelf()) << "a won fight has no boss to call";
     EXPECT_EQ(banner->state().getCurrent(0).animationName(), "Victory");
     run(2.1);
     EXPECT_FALSE(banner->gameObject().activeSelf());

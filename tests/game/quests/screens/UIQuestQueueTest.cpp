@@ -1,8 +1,9 @@
 // Covers the quest-line widget on the home fight over a real save file: the first quest of a new player,
 // enemy kills counted only while their quest is current, the claim that moves the line on (a next quest
 // already complete logs its completion and unlocks what its index opens), the button of an incomplete
-// quest, the last claim that finishes the line for good, the dungeon quest re-read at each story spawn, and
-// a screenshot of the widget over the fight.
+// quest, the last claim that finishes the line for good, the dungeon quest re-read at each story spawn, a
+// count past its goal shown as the goal reached, a chapter's name kept whole, and a screenshot of the
+// widget over the fight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -258,6 +259,29 @@ TEST_F(UIQuestQueueTest, LongDescriptionsFitTheirBoxBesideTheRewardView) {
         EXPECT_LE(drawn.width, box.sizeDelta().x) << text.text();
         EXPECT_LE(drawn.height, box.sizeDelta().y) << text.text();
     }
+}
+
+TEST_F(UIQuestQueueTest, AQuestPastItsGoalShowsTheGoalReachedAndAChaptersNameWrapsWhole) {
+    DBHelper::SaveConfigs(RecordList<DBQuestQueue>{uiQuestQueueRow(1, "DefeatEnemy", 20),
+                                                   uiQuestQueueRow(2, "TryNormal", 1, {1, 1, 2})});
+    startAt(1);
+    ASSERT_NE(loadHome(), nullptr);
+    UIQuestQueue* quests = widget();
+    ASSERT_NE(quests, nullptr);
+    state().current_progress = 29;
+    quests->UpdateUI();
+    EXPECT_EQ(quests->txtDesc->text(), "Defeat enemy (20/20)");
+    EXPECT_EQ(quests->current_progress, 29) << "the count itself stays as recorded";
+    EXPECT_TRUE(quests->objNoti->activeSelf());
+
+    quests->SetQuest(DBHelper::GetDBQuestQueueByIndex(2));
+    const std::string shown = quests->txtDesc->text();
+    EXPECT_EQ(shown.find(" - "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("1\xC2\xA0-\xC2\xA0"
+                         "2"),
+              std::string::npos)
+        << "its number stays on one line: " << shown;
+    EXPECT_EQ(shown.rfind("Try ", 0), 0u) << shown;
 }
 
 }  // namespace
