@@ -257,7 +257,10 @@ int32_t GameServer::start() {
         throw std::runtime_error("the game server listens on 127.0.0.1 only, not on " + impl_->options.host);
     }
     impl_->open();
-    auto http = std::make_unique<OrderedHeaderServer>(impl_->tls);
+    const GameServerOptions& options = impl_->options;
+    auto http = std::make_unique<OrderedHeaderServer>(
+        impl_->tls, ConnectionLimits{options.requestHeadTimeout, options.maxConnectionsPerAddress,
+                                     options.maxConnections});
     http->set_payload_max_length(impl_->options.maxBodyBytes);
     http->set_keep_alive_max_count(1000);
     // Headers and body go out in separate writes; without this each reply waits on the peer's delayed ACK.
@@ -294,6 +297,7 @@ int32_t GameServer::start() {
         impl_->http.reset();
         throw std::runtime_error("could not listen on 127.0.0.1:" + std::to_string(wanted));
     }
+    impl_->http->widenAcceptQueue();
     impl_->boundPort = bound;
     {
         std::lock_guard guard(impl_->mutex);

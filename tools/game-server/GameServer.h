@@ -26,6 +26,12 @@ struct GameServerOptions {
     std::string certFile;                   // both set: TLS with this certificate chain (PEM) ...
     std::string keyFile;                    // ... and this private key (PEM)
     size_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies are refused
+    // A connection whose request line and headers have not all arrived this long after it opened (or, for
+    // a later request on it, after its first bytes) is closed.
+    std::chrono::milliseconds requestHeadTimeout = std::chrono::seconds(3);
+    // Open connections from one peer address, and in all; connections beyond either are closed at once.
+    size_t maxConnectionsPerAddress = 256;
+    size_t maxConnections = 512;
     // The authentication service's Ed25519 public key (PEM) that social sign-ins' ID tokens are checked
     // with. Without one every social sign-in is refused as an unusable token.
     std::string authPublicKeyFile;
