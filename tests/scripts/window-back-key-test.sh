@@ -3,7 +3,7 @@
 # both (every open binding answers one press) and the game runs on; a second Escape asks "Quit the game?",
 # and its confirm button quits with status 0. The player has reached the loadout: a first start, headless,
 # past the story intro, then the shop's first unlock (the shop, the gear summon and the loadout) written
-# into the saved progress, as the unlock flow records it.
+# into the saved progress, as the unlock flow records it, and the stat upgrade's tutorial marked seen.
 #   window-back-key-test.sh GAME PACKAGE_DIR DATA_DIR
 # Exits 77 (skipped) when xvfb-run, xdotool or python3 is missing; scripts/setup installs them.
 set -uo pipefail
@@ -24,6 +24,11 @@ progress = json.loads(data)
 features = progress.get("list_features_unlock") or {}
 features.update({"Shop": 1, "Summon": 1, "SummonGear": 1, "Loadout": 1})
 progress["list_features_unlock"] = features
+# The stat upgrade's tutorial, which opens on the home screen before the loadout, is behind such a player.
+properties = progress.get("user_property") or {}
+properties["tut_MainUpgrade"] = "1"
+properties.pop("tutorial_interrupted", None)
+progress["user_property"] = properties
 db.execute('update "DBGameData" set "db_data" = ?', (json.dumps(progress),))
 db.commit()
 PY
