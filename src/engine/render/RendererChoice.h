@@ -1,4 +1,4 @@
-// Which renderer a window draws with: an accelerated one where it can be made (else the software painter),
+// Which renderer a window draws with: an accelerated one where a GPU draws it (else the software painter),
 // the accelerated one asked for, or the software painter.
 #pragma once
 

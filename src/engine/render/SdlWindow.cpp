@@ -2,7 +2,9 @@
 // painter of the headless backend presented as one streaming texture.
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "engine/input/SdlInput.h"
 #include "engine/log/Log.h"
@@ -77,6 +79,24 @@ private:
     bool pads_;
 };
 
+// Whether the current GL context (the accelerated renderer's, just made) is a CPU rasteriser: Mesa's
+// llvmpipe, softpipe or swrast, or another "software" renderer.
+bool rasterisesInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 void Window::presentFrame(const World& world) {
@@ -119,7 +139,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
             log::warn("No accelerated renderer ({}); drawing with the software painter", SDL_GetError());
         }
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer != nullptr && options.renderer == RendererChoice::Auto && rasterisesInSoftware()) {
+        // A GL driver drawing on the CPU costs more than the software painter does.
+        log::info("The accelerated renderer draws on the CPU; drawing with the software painter instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        paint = WindowRenderer::Paint::Software;
+    }
+    if (renderer == nullptr) {
+        // The window's surface shown by the windowing system itself: else SDL may put it on a GL texture,
+        // which on a machine without a GPU draws on the CPU again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     std::unique_ptr<WindowRenderer> surface = WindowRenderer::create(renderer, paint, error);
     if (!surface) {
         error = std::string("cannot create the window's renderer: ") + SDL_GetError();

@@ -20,8 +20,9 @@ struct WindowOptions {
     std::string title = "Vexbolt Siege";
     int width = 720;
     int height = 1280;
-    // Auto: accelerated where one can be made, else the software painter. Gpu falls back to the software
-    // painter too (with a warning in the log) rather than leave the game without a window.
+    // Auto: accelerated where one can be made on a GPU, else the software painter (a GL driver that
+    // rasterises on the CPU counts as none). Gpu takes any accelerated renderer, and falls back to the
+    // software painter (with a warning in the log) rather than leave the game without a window.
     RendererChoice renderer = RendererChoice::Auto;
     // An accelerated renderer waits for the display's refresh at each present.
     bool vsync = true;
