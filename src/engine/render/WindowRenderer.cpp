@@ -148,11 +148,20 @@ private:
         std::string error;
         painter_ = SoftwareRenderer::create(size.width, size.height, error);
         if (!painter_) return false;
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   size.width, size.height);
+        frame_ =
+            SDL_CreateTexture(renderer_, frameFormat(), SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
         // Copied over the whole target: no blending to do.
         if (frame_ != nullptr) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         return true;
+    }
+
+    // The painter's ARGB8888 pixels go into a texture of the window's own 32-bit format (its alpha byte
+    // unused: a frame is opaque), so the upload and the copy to the window are plain copies.
+    Uint32 frameFormat() const {
+        const Uint32 xrgb = SDL_PIXELFORMAT_RGB888;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        if (window == nullptr || SDL_GetWindowPixelFormat(window) == xrgb) return xrgb;
+        return SDL_PIXELFORMAT_ARGB8888;
     }
 
     SDL_Renderer* renderer_;
