@@ -1,4 +1,4 @@
-// SDL2 implementation of the game window: an accelerated renderer where one can be made, else the software
+// SDL2 implementation of the game window: an accelerated renderer where a GPU draws it, else the software
 // painter of the headless backend presented as one streaming texture.
 #include <SDL.h>
 
