@@ -21,4 +21,5 @@ struct AppOptions {
     bool adsSandbox = false;       // every ad is ready and shows as an on-screen test ad
     std::string logLevel = "info";
     std::string screenshotPath;  // write the last frame as a PNG here before exiting
+    std::string renderer;        // auto, gpu or software; empty: the stored setting (auto when unset)
 };

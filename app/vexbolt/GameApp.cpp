@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/input/InputSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/screens/TestAdOverlay.h"
@@ -46,6 +48,8 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The stored setting of the window's renderer: auto, gpu or software.
+constexpr std::string_view kRendererSetting = "renderer";
 
 bool prepareFolders(const AppOptions& options, std::string& error) {
     engine::Folders folders = engine::Folders::defaults();
@@ -85,10 +89,12 @@ bool finished(const AppOptions& options, const engine::FrameClock& clock) {
 }
 
 // Headless: fixed 1/60 s frames, as fast as they run. With a window: the measured real time, paced to the
-// engine's target frame rate, which the game may change while it runs.
+// engine's target frame rate (which the game may change while it runs) by sleeping until each frame's due
+// time; a vsync present that already waited leaves little or nothing to sleep.
 void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window* window) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     while (!finished(options, engine.clock()) && !engine.quitRequested()) {
         if (window == nullptr) {
             engine.step(kFrameSeconds);
@@ -101,8 +107,24 @@ void runFrames(const AppOptions& options, engine::Engine& engine, engine::Window
         window->presentFrame(engine.world());
         const auto frameLength = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate));
-        std::this_thread::sleep_until(now + frameLength);
+        // Due times follow each other, so sleeps that overshoot do not add up; a frame late by more than a
+        // whole frame starts the count afresh rather than rushing the next ones.
+        due += frameLength;
+        const Clock::time_point drawn = Clock::now();
+        if (due + frameLength < drawn) due = drawn;
+        std::this_thread::sleep_until(due);
     }
+}
+
+// The renderer the command line names for this run, else the stored setting.
+engine::RendererChoice rendererChoice(const AppOptions& options) {
+    if (!options.renderer.empty())
+        if (std::optional<engine::RendererChoice> chosen = engine::parseRendererChoice(options.renderer))
+            return *chosen;
+    const std::string stored = engine::preferences().GetString(kRendererSetting, "auto");
+    if (std::optional<engine::RendererChoice> chosen = engine::parseRendererChoice(stored)) return *chosen;
+    engine::log::warn("The renderer setting \"{}\" is not auto, gpu or software; using auto", stored);
+    return engine::RendererChoice::Auto;
 }
 
 }  // namespace
@@ -164,17 +186,19 @@ int runGame(const AppOptions& options) {
 
     if (options.seed) engine::random().reseed(*options.seed);
     engine::log::info("Random seed {}", engine::random().seed());
-    const engine::WindowOptions windowOptions;
+    engine::WindowOptions windowOptions;
     describeDevice(windowOptions);
 
     std::unique_ptr<engine::Window> window;
     const bool headless = options.headless || !engine::Window::displayAvailable();
     if (!headless) {
+        windowOptions.renderer = rendererChoice(options);
         window = engine::Window::open(windowOptions, error);
         if (!window) {
             std::fprintf(stderr, "vexbolt: cannot open a window: %s\n", error.c_str());
             return 1;
         }
+        engine::log::info("Window renderer: {}", window->rendererDescription());
         // The window opened SDL's video subsystem, which the system clipboard needs.
         platform::installClipboard(std::make_shared<platform::SdlClipboard>());
     }

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", options.screenshotPath,
                    "After the frames given, render the last frame headlessly to this PNG file");
+    cli.add_option("--renderer", options.renderer,
+                   "The window's renderer for this run: auto (accelerated where possible), gpu or software; "
+                   "without it, the stored renderer setting (auto when unset)")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}));
     CLI11_PARSE(cli, argc, argv);
     // Checked before anything is made: the token must not travel in the clear to another host.
     if (!options.serverUrl.empty()) {

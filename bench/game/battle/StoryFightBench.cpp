@@ -4,8 +4,13 @@
 // fight. A frame is the engine's step (fixed steps, update, late update, tweens), the draw list and the
 // software renderer's paint at 720x1280 (target: median under 3 ms in a release build). The hero takes no
 // hits, so the fight goes on while it is measured. Seed 7, 8 s of warm-up after the scene loads.
+// The window's frame adds the window renderer's paint and present into an off-screen target: the software
+// painter streamed into one texture of a surface's software renderer (target: median under 4 ms), or the
+// accelerated renderer of a hidden window (skipped where no display or no accelerated renderer exists).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,6 +28,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/combatants/HeroController.h"
@@ -169,10 +176,11 @@ struct StoryFight {
         if (HeroController* fighter = hero()) fighter->CAN_HITTED = false;
     }
 
-    void frame() {
+    void frame() { frame(*renderer); }
+    void frame(engine::Renderer& target) {
         keepHeroUnhit();
         engine->step(kFrame);
-        engine::FrameRenderer::main().render(engine->world(), *renderer);
+        engine::FrameRenderer::main().render(engine->world(), target);
     }
 
     void Report(benchmark::State& state) const {
@@ -200,6 +208,85 @@ struct StoryFight {
         state.counters["peak_rss_mb"] = peakResidentMegabytes();
     }
 };
+
+// A window renderer drawing off screen: on a memory surface (software paint) or on a hidden window's
+// accelerated renderer, without vsync so that the frame's own cost is measured.
+class OffscreenWindowTarget {
+public:
+    ~OffscreenWindowTarget() {
+        renderer.reset();
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        if (surface_ != nullptr) SDL_FreeSurface(surface_);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool open(engine::WindowRenderer::Paint paint, std::string& error) {
+        SDL_Renderer* made = nullptr;
+        if (paint == engine::WindowRenderer::Paint::Software) {
+            // The pixel format of an X11 window's surface.
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+            if (surface_ != nullptr) made = SDL_CreateSoftwareRenderer(surface_);
+        } else {
+            if (!engine::Window::displayAvailable()) {
+                error = "no display for an accelerated renderer";
+                return false;
+            }
+            video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            if (video_)
+                window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                           kHeight, SDL_WINDOW_HIDDEN);
+            if (window_ != nullptr) made = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        }
+        if (made == nullptr) {
+            error = std::string("no renderer: ") + SDL_GetError();
+            return false;
+        }
+        renderer = engine::WindowRenderer::create(made, paint, error);
+        return renderer != nullptr;
+    }
+
+    std::unique_ptr<engine::WindowRenderer> renderer;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    bool video_ = false;
+};
+
+// Argument 0: the software painter streamed into one texture; 1: the accelerated renderer.
+void BM_WindowFrameOfAStoryFight(benchmark::State& state) {
+    const auto paint = state.range(0) == 0 ? engine::WindowRenderer::Paint::Software
+                                           : engine::WindowRenderer::Paint::Accelerated;
+    state.SetLabel(paint == engine::WindowRenderer::Paint::Software ? "software" : "gpu");
+    StoryFight fight;
+    OffscreenWindowTarget target;
+    std::string error;
+    if (!target.open(paint, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::WindowRenderer& window = *target.renderer;
+    // The first frame uploads the pictures and texts; the steady frames are measured.
+    fight.frame(window);
+    window.present();
+    const engine::PaintCounters before = window.counters();
+    for (auto _ : state) {
+        fight.frame(window);
+        window.present();
+    }
+    const engine::PaintCounters after = window.counters();
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["draw_calls"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
+    state.counters["texture_uploads"] =
+        static_cast<double>(after.textureUploads - before.textureUploads) / frames;
+    fight.Report(state);
+}
+BENCHMARK(BM_WindowFrameOfAStoryFight)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_WholeFrameOfAStoryFight(benchmark::State& state) {
     StoryFight fight;

@@ -83,6 +83,7 @@ void SdlPainter::copy(SDL_Texture* texture, const softblit::Picture* pixels, con
         if (directCopy(texture, *pixels, source, static_cast<int>(target.x), static_cast<int>(target.y)))
             return;
     }
+    ++counters_.drawCalls;
     SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
@@ -352,6 +353,7 @@ void SdlPainter::fillRect(RectF rect, Color color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque colour blends to itself: filled without the blend, the pixels are the same.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    ++counters_.drawCalls;
     SDL_RenderFillRect(renderer_, &r);
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -361,6 +363,7 @@ void SdlPainter::roundedRect(const SDL_Rect& rect, Color color) {
     const SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (radius < 2) {
+        ++counters_.drawCalls;
         SDL_RenderFillRect(renderer_, &rect);
         return;
     }
@@ -374,6 +377,7 @@ void SdlPainter::roundedRect(const SDL_Rect& rect, Color color) {
         rects_.push_back({rect.x + inset, rect.y + row, rect.w - 2 * inset, 1});
         rects_.push_back({rect.x + inset, rect.y + rect.h - 1 - row, rect.w - 2 * inset, 1});
     }
+    ++counters_.drawCalls;
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
 }
 
@@ -385,6 +389,7 @@ void SdlPainter::polygon(const std::vector<SDL_FPoint>& fan, Color color) {
     for (size_t i = 1; i + 1 < fan.size(); ++i)
         for (const SDL_FPoint& p : {fan[0], fan[i], fan[i + 1]})
             vertices_.push_back({p, c, {0.0f, 0.0f}});
+    ++counters_.drawCalls;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
@@ -563,6 +568,7 @@ void SdlPainter::picture(const Sprite& picture, RectF dest, Color tint, const Sp
             if (!rotated && !options.grey &&
                 copyFlipped(picture.texture, texture, piece.source, to, pivot, flip))
                 continue;
+            ++counters_.drawCalls;
             SDL_RenderCopyExF(renderer_, texture, &piece.source, &to, rotated ? -degrees : 0.0, &pivot,
                               static_cast<SDL_RendererFlip>(flip));
         }
@@ -660,6 +666,7 @@ void SdlPainter::radialPicture(SDL_Texture* texture, const Sprite& picture, Rect
     for (size_t i = 1; i + 1 < points_.size(); ++i)
         for (const SDL_FPoint& p : {points_[0], points_[i], points_[i + 1]})
             vertices_.push_back(vertex(p));
+    ++counters_.drawCalls;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
@@ -679,10 +686,12 @@ void SdlPainter::initials(RectF dest, std::string_view path, Color base, float d
                        std::round(centre.y - static_cast<float>(glyphs->h) * 0.5f),
                        static_cast<float>(glyphs->w), static_cast<float>(glyphs->h)};
     if (clipped && RectF::intersect(visible, {at.x, at.y, at.w, at.h}).empty()) return;
-    if (isRotated(degrees))
+    if (isRotated(degrees)) {
+        ++counters_.drawCalls;
         SDL_RenderCopyExF(renderer_, glyphs->texture, nullptr, &at, -degrees, nullptr, SDL_FLIP_NONE);
-    else
+    } else {
         copy(glyphs->texture, glyphs->pixels, {0, 0, glyphs->w, glyphs->h}, at);
+    }
 }
 
 void SdlPainter::text(const DrawList& list, const DrawCommand& command) {
@@ -759,6 +768,7 @@ void SdlPainter::line(const DrawCommand& command) {
     if (command.width <= 1.0f) {
         const SDL_Color c = toSdl(command.color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        ++counters_.drawCalls;
         SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
         return;
     }
@@ -787,6 +797,7 @@ const SdlPainter::TextTexture* SdlPainter::textTexture(std::string_view text, in
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, terminated.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    ++counters_.textureUploads;
     TextTexture made{texture, surface->w, surface->h, nullptr};
     softblit::Picture pixels;
     Uint32 format = 0;
@@ -835,6 +846,7 @@ SDL_Texture* SdlPainter::pictureTexture(const std::shared_ptr<const Image>& imag
         pixels = &greyPixels;
     }
     SDL_UpdateTexture(texture, nullptr, pixels->data(), image->width * 4);
+    ++counters_.textureUploads;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const size_t bytes = image->pixels.size() * sizeof(uint32_t);
@@ -895,6 +907,7 @@ bool SdlPainter::copyScaled(const std::shared_ptr<const Image>& image, SDL_Textu
         if (made) {
             scaled =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, to.w, to.h);
+            if (scaled != nullptr) ++counters_.textureUploads;
             if (scaled != nullptr && SDL_UpdateTexture(scaled, nullptr, into->pixels, into->pitch) != 0) {
                 SDL_DestroyTexture(scaled);
                 scaled = nullptr;

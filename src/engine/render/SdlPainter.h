@@ -16,6 +16,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintCounters.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/ScreenInfo.h"
@@ -47,6 +48,9 @@ public:
     // The renderer's target as RGB, after finishing the queued drawing.
     std::optional<RgbImage> readRgb(std::string& error);
 
+    // Calls into the SDL renderer since the painter was made (copies written straight into a surface are
+    // not draw calls).
+    const PaintCounters& counters() const { return counters_; }
     size_t cachedTexts() const { return cache_.size(); }
     size_t cachedPictures() const { return pictures_.size(); }
     // For SDL's software renderer, which scales a picture afresh through temporary surfaces at every copy:
@@ -168,6 +172,7 @@ private:
     void trimPictures();
 
     SDL_Renderer* renderer_;
+    PaintCounters counters_;
     SDL_Surface* direct_ = nullptr;
     std::vector<SDL_Rect> clips_;
     bool clippedOut_ = false;

@@ -1,38 +1,26 @@
-// SDL2 implementation of the game window; it draws with the same painter as the headless backend.
+// SDL2 implementation of the game window: an accelerated renderer where a GPU draws it, else the software
+// painter of the headless backend presented as one streaming texture.
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "engine/input/SdlInput.h"
+#include "engine/log/Log.h"
 #include "engine/render/DrawPass.h"
-#include "engine/render/SdlPainter.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace engine {
 namespace {
 
-class WindowRenderer final : public Renderer {
-public:
-    explicit WindowRenderer(SDL_Renderer* renderer) : painter_(renderer) {}
-    ScreenInfo screen() const override { return painter_.screen(); }
-    void clear(Color color) override { painter_.clear(color.withAlpha(1.0f)); }
-    void draw(const DrawList& list) override { painter_.draw(list); }
-    std::optional<RgbImage> readRgb(std::string& error) override { return painter_.readRgb(error); }
-
-private:
-    SdlPainter painter_;
-};
-
 class SdlWindow final : public Window {
 public:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool pads)
-        : window_(window),
-          renderer_(renderer),
-          surface_(std::make_unique<WindowRenderer>(renderer)),
-          pads_(pads) {}
+    SdlWindow(SDL_Window* window, std::unique_ptr<WindowRenderer> surface, bool pads)
+        : window_(window), surface_(std::move(surface)), pads_(pads) {}
     ~SdlWindow() override {
-        surface_.reset();  // its textures belong to the renderer
-        SDL_DestroyRenderer(renderer_);
+        surface_.reset();  // before the window it draws on
         SDL_DestroyWindow(window_);
         inputTranslator_.closeGamepad();
         if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -59,6 +47,8 @@ public:
     }
 
     Renderer& renderer() override { return *surface_; }
+    bool accelerated() const override { return surface_->paint() == WindowRenderer::Paint::Accelerated; }
+    std::string rendererDescription() const override { return surface_->describe(); }
 
     void forwardWindowEvent(uint8_t windowEvent) {
         switch (windowEvent) {
@@ -79,29 +69,33 @@ public:
         }
     }
 
-    void present() override { SDL_RenderPresent(renderer_); }
-
-    std::optional<Image> readPixels(std::string& error) override {
-        const ScreenInfo screen = surface_->screen();
-        Image image;
-        image.width = screen.width;
-        image.height = screen.height;
-        image.pixels.resize(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height));
-        if (image.pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888,
-                                                         image.pixels.data(), screen.width * 4) != 0) {
-            error = std::string("cannot read the window's pixels: ") + SDL_GetError();
-            return std::nullopt;
-        }
-        return image;
-    }
+    void present() override { surface_->present(); }
+    std::optional<Image> readPixels(std::string& error) override { return surface_->readPixels(error); }
 
 private:
     SdlInputTranslator inputTranslator_;
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
     std::unique_ptr<WindowRenderer> surface_;
     bool pads_;
 };
+
+// Whether the current GL context (the accelerated renderer's, just made) is a CPU rasteriser: Mesa's
+// llvmpipe, softpipe or swrast, or another "software" renderer.
+bool rasterisesInSoftware() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -132,17 +126,41 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // A software renderer works under Xvfb and on machines without a GPU, and draws exactly as the headless
-    // backend does.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // The software painter presents through SDL's software renderer, which works wherever a window opens.
+    SDL_Renderer* renderer = nullptr;
+    WindowRenderer::Paint paint = WindowRenderer::Paint::Software;
+    if (options.renderer != RendererChoice::Software) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer = SDL_CreateRenderer(window, -1, flags);
+        if (renderer != nullptr) {
+            paint = WindowRenderer::Paint::Accelerated;
+        } else if (options.renderer == RendererChoice::Gpu) {
+            log::warn("No accelerated renderer ({}); drawing with the software painter", SDL_GetError());
+        }
+    }
+    if (renderer != nullptr && options.renderer == RendererChoice::Auto && rasterisesInSoftware()) {
+        // A GL driver drawing on the CPU costs more than the software painter does.
+        log::info("The accelerated renderer draws on the CPU; drawing with the software painter instead");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        paint = WindowRenderer::Paint::Software;
+    }
     if (renderer == nullptr) {
+        // The window's surface shown by the windowing system itself: else SDL may put it on a GL texture,
+        // which on a machine without a GPU draws on the CPU again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    std::unique_ptr<WindowRenderer> surface = WindowRenderer::create(renderer, paint, error);
+    if (!surface) {
         error = std::string("cannot create the window's renderer: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindow>(window, renderer, pads);
+    return std::make_unique<SdlWindow>(window, std::move(surface), pads);
 }
 
 }  // namespace engine

@@ -108,6 +108,15 @@ void SoftwareRenderer::setDirectCopies(bool on) {
     impl_->painter->setDirectCopies(on ? impl_->surface : nullptr);
 }
 
+SoftwareRenderer::Pixels SoftwareRenderer::pixels() const {
+    SDL_RenderFlush(impl_->renderer);
+    return {impl_->surface->pixels, impl_->surface->pitch};
+}
+
+PaintCounters SoftwareRenderer::paintCounters() const {
+    return impl_->painter->counters();
+}
+
 size_t SoftwareRenderer::cachedTexts() const {
     return impl_->painter->cachedTexts();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/render/PaintCounters.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -35,6 +36,14 @@ public:
     // The pixel as 0xRRGGBBAA, for exact comparisons.
     uint32_t pixelRgba8(int x, int y) const;
     size_t cachedTexts() const;
+    // The surface's pixels, ARGB8888 with `pitch` bytes a row, after the queued drawing; valid until the
+    // next clear or draw.
+    struct Pixels {
+        const void* data = nullptr;
+        int pitch = 0;
+    };
+    Pixels pixels() const;
+    PaintCounters paintCounters() const;
     // Pictures kept scaled to the sizes they are drawn at (on by default; the pixels are the same either
     // way, only the time differs).
     void setScaledPictureCache(bool on);

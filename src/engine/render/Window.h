@@ -10,6 +10,7 @@
 #include "engine/loop/AppEvent.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine {
 
@@ -19,6 +20,12 @@ struct WindowOptions {
     std::string title = "Vexbolt Siege";
     int width = 720;
     int height = 1280;
+    // Auto: accelerated where one can be made on a GPU, else the software painter (a GL driver that
+    // rasterises on the CPU counts as none). Gpu takes any accelerated renderer, and falls back to the
+    // software painter (with a warning in the log) rather than leave the game without a window.
+    RendererChoice renderer = RendererChoice::Auto;
+    // An accelerated renderer waits for the display's refresh at each present.
+    bool vsync = true;
 };
 
 class Window {
@@ -39,6 +46,10 @@ public:
     // What was drawn on the renderer since the last present, read before presenting it (tests compare it
     // with the headless backend); nullopt with `error` set when the renderer cannot read it back.
     virtual std::optional<Image> readPixels(std::string& error) = 0;
+    // True when the window draws with an accelerated renderer; false for the software painter.
+    virtual bool accelerated() const = 0;
+    // The renderer in use, for the log.
+    virtual std::string rendererDescription() const = 0;
     // Draws the world's frame (FrameRenderer::main(): world, then canvases) and shows it.
     void presentFrame(const World& world);
 
