@@ -103,8 +103,7 @@ ChallengeBalrogGloveStatus* ChallengeBalrogGloveStatus::Build(engine::GameObject
     }
     auto* status = object->addComponent<ChallengeBalrogGloveStatus>();
     status->rankColor.assign(std::begin(kRankColors), std::end(kRankColors));
-    for (int32_t r = 0; r <= 6; ++r)
-        status->listRankSprite.push_back(PopupBuilder::kBoxSprite);
+    status->listRankSprite.assign(7, PopupBuilder::kBoxSprite);  // one per rank, 0 to 6
     engine::ui::Image* glove = engine::ui::createImage(
         "iconGlove", object,
         ElementOptions::at({0.5f, 0.5f}, {0.0f, size * 0.08f}, {size * 0.7f, size * 0.7f}),
