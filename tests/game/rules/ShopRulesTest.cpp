@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileFaults.h"
+#include "engine/storage/Folders.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperEconomyTables.h"
@@ -517,8 +521,8 @@ TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce)
     // Another connection sees the whole grant as soon as the task has completed.
     EXPECT_EQ(storedValue("select gold from DBGameData"), 1000);
     EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
-    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = "
-                          "'receipt-standin-1' and item_code = 'pack'"),
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = '" +
+                          purchase.receipt + "' and item_code = 'pack'"),
               1);
     EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{purchase.transactionId});
     EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
@@ -614,6 +618,60 @@ TEST_F(StorePurchaseTest, APurchaseWithoutAReceiptIsToldApartByItsTransaction) {
     other.receipt.clear();
     ASSERT_EQ(complete(other, item)->success, 1);
     EXPECT_EQ(gameData->gold, 2000) << "another transaction is another purchase";
+}
+
+TEST_F(StorePurchaseTest, ARepeatedReceiptUnderANewTransactionIsASecondPurchase) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    platform::StorePurchase second = charge("iap_pack");
+    second.receipt = first.receipt;
+    const engine::log::Capture log;
+    const auto reply = complete(second, item);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_TRUE(reply->data) << "paid twice, granted twice";
+    EXPECT_EQ(gameData->gold, 2000);
+    EXPECT_TRUE(log.contains("seen with another transaction"));
+    EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
+}
+
+TEST_F(StorePurchaseTest, ATransactionTheLedgerHoldsForAnotherProductGrantsNothingAndStaysPending) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    platform::StorePurchase other = charge("iap_other");
+    const std::string ownId = other.transactionId;
+    other.transactionId = first.transactionId;
+    const auto reply = complete(other, item);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, ErrorCode::SERVER_ERROR);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 1);
+    EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{first.transactionId});
+    EXPECT_FALSE(platform::storeStandIn().isFinished(ownId));
+}
+
+// The stand-in's ledger file does not read at a start: it is set aside and its numbering starts again, while
+// the player's file still holds the earlier transactions. The next charge is a purchase of its own.
+TEST_F(StorePurchaseTest, AChargeAfterTheStoreLedgerWasSetAsideIsGranted) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    const std::filesystem::path configured = platform::StoreSettings::current().ledgerFile;
+    const std::filesystem::path ledger =
+        configured.empty() ? engine::folders().dataDir / "store" / "ledger.json" : configured;
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomic(ledger, "{not json", error)) << error;
+    platform::storeStandIn().clear();
+
+    const platform::StorePurchase second = charge("iap_pack");
+    EXPECT_NE(second.transactionId, first.transactionId);
+    const auto reply = complete(second, item);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_TRUE(reply->data);
+    EXPECT_EQ(gameData->gold, 2000);
+    EXPECT_TRUE(platform::storeStandIn().isFinished(second.transactionId));
 }
 
 TEST_F(StorePurchaseTest, WithoutTheRuleEngineNothingIsGrantedAndThePurchaseStaysPending) {
