@@ -333,15 +333,6 @@ namespace {
 
 constexpr const char* kRemoveAdsItem = "RemoveAds";
 
-// The spending a card adds: its configured price when that is in dollars, else the store's price when the
-// store charged dollars, else nothing.
-float usdPriceOf(const DBShopItem& item, const PurchaseItemData& data) {
-    const ShopItemData settings = item.data.value_or(ShopItemData{});
-    if (settings.price_unit.value_or("") == "usd") return settings.price;
-    if (data.isoCode == "USD") return static_cast<float>(data.price);
-    return 0;
-}
-
 std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item,
                                                        const std::shared_ptr<OfferData>& offered) {
     const char* rule = "PurchaseShopItem";
@@ -358,7 +349,7 @@ std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& d
     grant.itemCode = code;
     grant.location = "shop";
     grant.purchaseEvent = TkGameLogCode::shop_purchase_item;
-    grant.usdPrice = usdPriceOf(item, data);
+    grant.usdPrice = usdSpending(&item, data);
     grant.removesAds = code == kRemoveAdsItem;
     CurrencyDetails customData;
     customData.set("item_id", code);

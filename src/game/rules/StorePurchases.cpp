@@ -44,6 +44,13 @@ bool hasPurchaseRow(const PurchaseItemData& data) {
 
 }  // namespace
 
+float usdSpending(const DBShopItem* row, const PurchaseItemData& data) {
+    const ShopItemData settings = row ? row->data.value_or(ShopItemData{}) : ShopItemData{};
+    if (settings.price_unit.value_or("") == "usd") return settings.price;
+    if (data.isoCode == "USD") return static_cast<float>(data.price);
+    return 0;
+}
+
 bool wasGranted(const PurchaseItemData& data) {
     if (!data.transactionId.empty()) return StoreLedger::IsGranted(data.transactionId);
     return hasPurchaseRow(data);

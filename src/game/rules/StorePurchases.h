@@ -8,6 +8,7 @@
 
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/RuleRecords.h"
+#include "game/database/records/ShopTables.h"
 #include "game/server/RewardResponses.h"
 
 struct BaseRewardData;
@@ -22,6 +23,11 @@ std::string purchaseKey(const PurchaseItemData& data);
 // before under a new transaction id is a second purchase). Only a purchase without a transaction id is told
 // by a purchase row of this product holding its receipt. False with neither receipt nor transaction id.
 bool wasGranted(const PurchaseItemData& data);
+
+// The dollars a purchase adds to the player's spending: the row's configured price when that is in dollars,
+// else the store's price when the store charged dollars, else nothing (a price in another currency is no
+// number of dollars).
+float usdSpending(const DBShopItem* row, const PurchaseItemData& data);
 
 // One kind of store purchase.
 struct StoreGrant {
