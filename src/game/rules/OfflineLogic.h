@@ -217,7 +217,8 @@ public:
     // ---- gold stat upgrades and talents ----
     // Buys the stat's levels from `level` + 1 up to level + u_level (lowered to max_level when above 0 and
     // smaller), each at its own price, as far as the gold covers them. Refused, changing nothing, with
-    // MAIN_UPGRADE_NOT_ENOUGH_GOLD when it covers none or a price is impossible; error 0 for no level.
+    // MAIN_UPGRADE_NOT_ENOUGH_GOLD when it covers none or a price is impossible; error 0 for no level or when
+    // `level` is not the stored level of the stat (a stale card).
     static std::shared_ptr<DataServices::API::Response::MainUpgradeResponse> UpgradeMainStat(
         HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
     // The next talent draw: its number (the stored draw count + 1, at least 0), its price row, the rune it
@@ -362,11 +363,14 @@ public:
     // Grants the offer under "watch_ad_reward" with the placement as "location" and counts the watched ad.
     static std::shared_ptr<DataServices::API::Response::WatchAdRewardResponse> WatchAdReward(
         const std::string& location, const OfferData& data);
+    // `gold` for `ruby`, which must be the top-up's price of that gold (error 0 otherwise, nothing paid).
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldRubyPopup(int32_t ruby,
                                                                                                int32_t gold);
     // Counts the watched ad and adds a positive `gold` under "popup_buy_gold".
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldAdPopup(int32_t gold);
-    static std::shared_ptr<DataServices::API::Response::WatchAdsRubyResponse> WatchAdsRuby(int32_t ruby);
+    // Grants the home offer's rubies at the stored player level ("home_ads_ruby"); `shown`, the popup's
+    // figure, only goes to the log when it differs.
+    static std::shared_ptr<DataServices::API::Response::WatchAdsRubyResponse> WatchAdsRuby(int32_t shown);
     // Grants the achievement's rewards under "achievement_" + its id and marks it complete; one received
     // before is refused with error 0.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveAchievement(
