@@ -228,16 +228,17 @@ def shop():
         shop_item("hero_shard_chest", "HeroShard", "ShopChestItem", "Chest_HeroShard", price_unit="ruby",
                   price=100, alt_price_unit="ruby", alt_price=900, key_type="hero_shard", key_need=1,
                   icon="ChestGold"),
-        # Gold packs, counted in thousandths of an hour of patrol gold: one free then more for an ad, and two
-        # for rubies.
-        shop_item("gold_pack_free", "Gold", "ShopItem", "Shop_Gold_Small", price_unit="free", price=1,
+        # Gold packs, counted in thousandths of an hour of patrol gold: the small one once for an ad, then
+        # for rubies like the other two.
+        shop_item("gold_pack_free", "Gold", "ShopItem", "Shop_Gold_Small", price_unit="ruby", price=30,
                   alt_price_unit="ad", icon="gold_1"),
         shop_item("gold_pack_medium", "Gold", "ShopItem", "Shop_Gold_Medium", price_unit="ruby", price=100,
                   icon="gold_2", bg_color="blue"),
         shop_item("gold_pack_big", "Gold", "ShopItem", "Shop_Gold_Big", price_unit="ruby", price=250,
                   icon="gold_3", bg_color="purple"),
-        # A daily free handful of rubies (free, then once more for an ad), and two store packs.
-        shop_item("ruby_pack_daily", "Ruby", "ShopItem", "Shop_Ruby_Daily", price_unit="free", price=1,
+        # A handful of rubies, claimed free and then for ads up to the claims' limit, afterwards sold for gold;
+        # and two store packs.
+        shop_item("ruby_pack_daily", "Ruby", "ShopItem", "Shop_Ruby_Daily", price_unit="gold", price=5000,
                   alt_price_unit="daily_free", icon="ruby_1"),
         shop_item("ruby_pack_small", "Ruby", "ShopItem", "Shop_Ruby_Small", price_unit="usd", price=4.99,
                   iap_id="vexbolt.ruby.small", icon="ruby_2", bg_color="blue"),

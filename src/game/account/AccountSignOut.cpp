@@ -1,6 +1,8 @@
 // The guarded sign-out and what it deletes.
 #include "game/account/AccountSignOut.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "game/database/DBHelper.h"
@@ -21,6 +23,9 @@ std::optional<std::string> Refusal() {
     if (!player || player->auth_id.value_or("").empty()) return std::string(kRefusedUnlinked);
     if (!UpdateTaskMgr::GetPendingTask(UpdateTaskMgr::MAX_QUEUE_RETRY).empty())
         return std::string(kRefusedPendingUploads);
+    // A row the queue gave up on is still the only copy of what it carries.
+    if (!UpdateTaskMgr::GetPendingTask(std::numeric_limits<int32_t>::max()).empty())
+        return std::string(kRefusedGivenUpUploads);
     return std::nullopt;
 }
 

@@ -20,8 +20,13 @@ inline constexpr const char* kRefusedUnlinked =
     "Your save is not linked to an account, so signing out would delete it for good. Link an account first.";
 inline constexpr const char* kRefusedPendingUploads =
     "Some of your progress is still being uploaded, so signing out now would lose it. Try again in a moment.";
+inline constexpr const char* kRefusedGivenUpUploads =
+    "Some of your progress did not reach the server and is kept on this device, so signing out now would "
+    "lose "
+    "it. Restart the game to send it again, then try again.";
 
-// Why signing out would lose the save now; none when the server holds all of it under a linked identity.
+// Why signing out would lose the save now; none when the server holds all of it under a linked identity. Any
+// pending upload refuses, also one the queue has stopped retrying.
 std::optional<std::string> Refusal();
 
 // The confirmation; Confirm pushes the upload queue, then runs `signOut` or shows the refusal. Cancel keeps

@@ -129,7 +129,7 @@ bool FlyingBoxUtils::IsFlyingBoxDailyAvailable(FlyingBoxType type) {
         engine::DateTime::Parse(UserData::GetDataString(kDailyTimeKey, std::string()));
     const engine::DateTime last = stored ? stored->Date() : today.AddDays(-1);
     if (!data.flying_box_daily_count) data.flying_box_daily_count.emplace();
-    if (last != today) {
+    if (last < today) {  // a clock set back keeps the day's counts
         data.flying_box_daily_count.emplace();
         DBHelper::SaveGameData(gameData, false);
         UserData::SetDataString(kDailyTimeKey, today.ToSqlText());

@@ -36,6 +36,14 @@ bool IsGranted(const std::string& transactionId) {
                 .empty();
 }
 
+std::optional<std::string> GrantedProduct(const std::string& transactionId) {
+    if (transactionId.empty() || !hasTable("DBStoreTransaction")) return std::nullopt;
+    const auto rows = DBService::getInstance().Query<DBStoreTransaction>(
+        Where().eq("transaction_id", transactionId), RowErrors::Throw);
+    if (rows.empty() || !rows.front()) return std::nullopt;
+    return rows.front()->product_id.value_or("");
+}
+
 void RecordGranted(const std::string& transactionId, const std::string& productId,
                    const std::string& playerId) {
     EnsureTables();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/database/records/StoreLedgerTables.h"
@@ -14,6 +15,8 @@ void EnsureTables();
 
 // Whether the grant of this transaction has committed. False for an empty id.
 bool IsGranted(const std::string& transactionId);
+// The product whose grant recorded this transaction; none for an empty id or a transaction never granted.
+std::optional<std::string> GrantedProduct(const std::string& transactionId);
 // Writes the ledger row of a grant; call it inside the grant's transaction.
 void RecordGranted(const std::string& transactionId, const std::string& productId,
                    const std::string& playerId);

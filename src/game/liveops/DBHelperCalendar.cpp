@@ -150,7 +150,8 @@ bool IsNewDailyReward() {
     if (!gameData || !gameData->data) return false;
     const engine::DateTime today = engine::Clock::Now().Date();
     if (UserData::GetDataString(kDailyStartKey, std::string()).empty()) SetDailyRewardStartTime();
-    if (GetDailyRewardLastTime() == today) return false;
+    // Only a day later than the last one counted adds a calendar day; a clock set back adds none.
+    if (GetDailyRewardLastTime().Date() >= today) return false;
     SetDailyRewardLastTime();
     DBUserProperty& data = *gameData->data;
     data.daily_reward_total_day += 1;
@@ -179,7 +180,7 @@ bool IsNewLogin7DaysDay() {
     const engine::DateTime today = now.Date();
     const std::optional<engine::DateTime> stored = storedDate(kLogin7LastKey);
     const engine::DateTime last = stored ? *stored : today.AddDays(-1);
-    if (last == today) return false;
+    if (last.Date() >= today) return false;
     const auto gameData = GetGameData();
     if (!gameData || !gameData->data) return false;
     UserData::SetDataString(kLogin7LastKey, today.ToSqlText());

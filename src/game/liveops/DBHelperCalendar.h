@@ -55,7 +55,7 @@ engine::DateTime GetDailyRewardStartTime();
 engine::DateTime GetDailyRewardLastTime();
 void SetDailyRewardStartTime();
 void SetDailyRewardLastTime();
-// By the device's local date: when it differs from the stored "daily_reward_last_time" (two days ago when
+// By the device's local date: when it is later than the stored "daily_reward_last_time" (two days ago when
 // absent or unreadable, which is logged), stores today, counts one more day (a day that begins a week clears
 // the week's claims) and caches the game data; true then. The first check also stores
 // "daily_reward_start_time" once.
@@ -65,7 +65,7 @@ bool IsNewDailyReward();
 bool HasDailyRewardUnclaimed();
 
 // ---- the 7-day login calendar, by the server-corrected clock ----
-// With the clock synced: when the server date differs from the stored "login_7_days_reward_last_time"
+// With the clock synced: when the server date is later than the stored "login_7_days_reward_last_time"
 // (user data; yesterday when absent or unreadable), stores the date, counts one more calendar day and
 // caches the game data; true then. False with the clock not synced (the read starts a sync).
 bool IsNewLogin7DaysDay();

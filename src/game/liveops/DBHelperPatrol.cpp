@@ -245,12 +245,9 @@ int32_t GetPatrolLevel() {
     std::shared_ptr<DBGameData> gameData;
     const std::shared_ptr<PatrolData> patrol = patrolRecord(&gameData, true);
     if (!patrol) return 0;
-    const engine::DateTime now = patrolNow();
-    if (now < patrol->last_receive) {
-        engine::log::warn("Patrol: the clock is behind the patrol start; the patrol restarts now");
-        patrol->last_receive = now;
-    }
-    const double minutes = (now - patrol->last_receive).TotalMinutes();
+    // Measured from the later of the patrol start and now: a clock set back accrues nothing and keeps the
+    // start, so a trip back and forth pays the real time once.
+    const double minutes = std::max((patrolNow() - patrol->last_receive).TotalMinutes(), 0.0);
     SaveGameData(gameData, false);
     return static_cast<int32_t>(std::min(minutes, static_cast<double>(kMaxPatrolMinutes)));
 }
@@ -315,13 +312,9 @@ engine::TimeSpan GetBonusPatrolTimeSpan() {
     std::shared_ptr<DBGameData> gameData;
     const std::shared_ptr<PatrolData> patrol = patrolRecord(&gameData);
     if (!patrol) return engine::TimeSpan{};
-    const engine::DateTime now = patrolNow();
-    if (now < patrol->last_receive_bonus_patrol) {
-        engine::log::warn("Patrol: the clock is behind the bonus time; the bonus waits from now");
-        patrol->last_receive_bonus_patrol = now;
-        SaveGameData(gameData, false);
-    }
-    return now - patrol->last_receive_bonus_patrol;
+    // As the patrol: a clock set back waits for the stored time again.
+    const engine::TimeSpan waited = patrolNow() - patrol->last_receive_bonus_patrol;
+    return waited < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : waited;
 }
 
 bool CanGetBonusPatrol() {
@@ -366,7 +359,7 @@ void UseQuickPatrol(QuickPatrolType kind) {
 bool IsNewPatrolDay() {
     const std::shared_ptr<PatrolData> patrol = patrolRecord();
     if (!patrol) return false;
-    return patrolNow().Day() != patrol->last_receive_bonus_patrol.Day();
+    return patrolNow().Date() > patrol->last_receive_bonus_patrol.Date();
 }
 
 void ResetQuickPatrol() {

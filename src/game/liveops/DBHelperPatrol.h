@@ -79,8 +79,9 @@ namespace DBHelper {
 // The most minutes a patrol accrues.
 inline constexpr int32_t kMaxPatrolMinutes = 720;
 
-// Whole minutes since the patrol started (`last_receive`), at most 720; 0 without game data. A clock behind
-// the start moves the start to now (nothing is paid for negative time). Caches the game data.
+// Whole minutes since the patrol started (`last_receive`), at most 720; 0 without game data and while the
+// clock is behind the start, which stays (a clock set back and forward again pays the real time once).
+// Caches the game data.
 int32_t GetPatrolLevel();
 // More than 14 minutes accrued.
 bool CanGetPatrol();
@@ -99,7 +100,7 @@ double GetChapterGoldScale(int32_t world, int32_t level, int32_t chapter);
 
 // The patrol start; none without game data or before a start was set.
 std::optional<engine::DateTime> GetPatrolTime();
-// Time since the last bonus; a clock behind the bonus stamp moves the stamp to now (zero span). Zero without
+// Time since the last bonus; zero while the clock is behind the bonus stamp (the stamp stays) and without
 // game data.
 engine::TimeSpan GetBonusPatrolTimeSpan();
 // At least an hour since the last bonus.
@@ -114,7 +115,7 @@ int32_t GetMaxPatrolLevel();
 // Lowers the kind's chances by one, not below 0, and caches the game data.
 void UseQuickPatrol(QuickPatrolType kind);
 
-// The day of the month of now differs from that of the last bonus; false without a patrol record.
+// Today is later than the day of the last bonus; false without a patrol record.
 bool IsNewPatrolDay();
 // The bonus time becomes now, saved to disk.
 void ResetQuickPatrol();

@@ -28,7 +28,7 @@ double BossRaidUtils::GetBossRaidTimeLeft() {
 bool BossRaidUtils::CheckBossRaidTime() {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    if (GetBossRaidTime().Date() == engine::Clock::Now().Date()) return false;
+    if (GetBossRaidTime().Date() >= engine::Clock::Now().Date()) return false;  // not a later day
     SetBossRaidTime();
     gameData->data->ResetBossRaid();
     DBHelper::SaveGameData(gameData, false);

@@ -24,7 +24,7 @@ double GoldMineUtils::GetGoldMineTimeLeft() {
 bool GoldMineUtils::CheckGoldMineTime() {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    if (GetGoldMineTime().Date() == engine::Clock::Now().Date()) return false;
+    if (GetGoldMineTime().Date() >= engine::Clock::Now().Date()) return false;  // not a later day
     SetGoldMineTime();
     gameData->data->ResetGoldMine();
     DBHelper::SaveGameData(gameData, false);

@@ -16,7 +16,7 @@ public:
     static bool CanPlayGoldMine();
     // Seconds from now to the next local midnight.
     static double GetGoldMineTimeLeft();
-    // By the device's local date: when it differs from the stored day (five days ago when absent), stores
+    // By the device's local date: when it is later than the stored day (five days ago when absent), stores
     // today's midnight, refills the plays left to the gold-rush dungeon's daily keys and caches the game
     // data; true then. False without game data.
     static bool CheckGoldMineTime();

@@ -1,9 +1,13 @@
 // The start-up bookkeeping: day change first, then the one-time tasks in their fixed order.
 #include "game/player/StartupCheck.h"
 
+#include <array>
+#include <charconv>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/time/Clock.h"
 #include "game/core/Constants.h"
@@ -46,8 +50,27 @@ void refillStamina(DBGameData& gameData, const engine::DateTime& nowUtc) {
     }
 }
 
-// The UTC day whose day change is in the game data.
+// The UTC day whose day change is in the game data: the latest day applied, kept in the save.
 constexpr const char* kDayChangeDone = "day_change_done";
+
+// Year, month and day of a day key ("2026_3_9_0"); none for a text of another form.
+std::optional<std::array<int, 3>> dayOfKey(std::string_view key) {
+    std::array<int, 3> day{};
+    for (size_t i = 0; i < day.size(); ++i) {
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), day[i]);
+        if (error != std::errc() || end == key.data() + key.size() || *end != '_') return std::nullopt;
+        key.remove_prefix(static_cast<size_t>(end - key.data()) + 1);
+    }
+    return day;
+}
+
+// Whether the day key `today` is later than `stored`; an empty or unreadable stored key is earlier than any
+// day, so a save of another form still gets its day change.
+bool isLaterDay(const std::string& today, const std::string& stored) {
+    const auto storedDay = dayOfKey(stored);
+    const auto todayDay = dayOfKey(today);
+    return !storedDay || !todayDay || *todayDay > *storedDay;
+}
 
 // Refill, login day and reset time with the day's name, written with the game-data upload in one
 // transaction; on failure the cached game data is put back and false answered.
@@ -104,10 +127,17 @@ void StartupCheck::checkDayChange() {
         return;
     }
 
+    // Only a day later than the last one applied is a new day: a clock set back changes nothing until it
+    // passes that day again.
+    if (!isLaterDay(today, lastDay)) {
+        SimpleLog::LogWarning("Day change: the clock is before the last day applied, " + lastDay);
+        setLoginDayProperty(progress);
+        return;
+    }
     // The day's changes commit with the day's name in the progress record and the upload; the preferences
     // follow in one save. A stop between the two finds the name there at the next start, which then stores
     // only the preferences, so a day is neither lost nor counted twice.
-    if (UserData::GetDataString(kDayChangeDone, "") != today) {
+    if (isLaterDay(today, UserData::GetDataString(kDayChangeDone, ""))) {
         if (!commitDayChange(gameData, !lastDay.empty(), today)) return;  // tried again at the next start
     }
     GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE, today);

@@ -29,11 +29,14 @@ engine::DateTime Get(const std::string& key) {
 }
 
 void StoreToday(const std::string& key) {
-    UserData::SetDataString(key, engine::Clock::Now().Date().ToIsoText());
+    const engine::DateTime today = engine::Clock::Now().Date();
+    // The stored day only moves forward: a clock set back leaves the later day in place.
+    if (!UserData::GetDataString(key, std::string()).empty() && Get(key).Date() > today) return;
+    UserData::SetDataString(key, today.ToIsoText());
 }
 
 bool IsNewDay(const std::string& key) {
-    return Get(key).Date() != engine::Clock::Now().Date();
+    return Get(key).Date() < engine::Clock::Now().Date();
 }
 
 std::optional<engine::DateTime> GetTime(const std::string& key) {

@@ -12,9 +12,10 @@ namespace StoredDay {
 // The stored local day under `key`; today minus 5 days when nothing is stored. A text that does not read
 // as a date-time is logged and counts as nothing stored.
 engine::DateTime Get(const std::string& key);
-// Stores today's local midnight under `key` (cached game data, no database write).
+// Stores today's local midnight under `key` (cached game data, no database write); a stored day later than
+// today (the clock was set back) is kept.
 void StoreToday(const std::string& key);
-// The stored day's date differs from today's local date, in either direction.
+// Today's local date is later than the stored day's: a clock set back is no new day.
 bool IsNewDay(const std::string& key);
 
 // A stored local date-time under `key`; none when nothing is stored or the text does not read as a

@@ -72,7 +72,7 @@ bool DailyQuestUtils::CheckAndResetDailyQuest() {
     if (!unlocked()) return false;
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
-    if (GetActiveDay().Date() == engine::Clock::Now().Date()) return false;
+    if (GetActiveDay().Date() >= engine::Clock::Now().Date()) return false;  // not a later day
     gameData->data->ClearDailyQuest();
     SetActiveDay();
     DBHelper::SaveGameData(gameData, false);

@@ -170,7 +170,8 @@ void EventUtils::CheckResetEvent() {
     const std::string stored = UserData::GetDataString(kDailyTimeKey, "");
     const std::optional<engine::DateTime> last = engine::DateTime::Parse(stored);
     if (!stored.empty() && !last) engine::log::warn("Event reset date '{}' does not read: resetting", stored);
-    if (!last || last->Date() != today) {
+    // Only a later day resets; a clock set back keeps the stored day.
+    if (!last || last->Date() < today) {
         for (const auto& dbEvent : DBHelper::GetListEvents())
             if (dbEvent) ResetEvent(*dbEvent);
         UserData::SetDataString(kDailyTimeKey, today.ToSqlText());

@@ -69,6 +69,10 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ReceiveAchievement(const DBAch
     auto gameData = gameDataWithProgress(rule, refusal);
     if (!gameData) return refusal;
     const std::string id = dbAchievement.achieveId.value_or("");
+    if (AchievementUtils::GetAchievementComplete(id)) {
+        engine::log::warn("{}: {} was received before; nothing was granted", rule, id);
+        return refused<BaseRewardResponse>(0);
+    }
     std::shared_ptr<BaseRewardData> grant =
         GetReward(*offerOf(dbAchievement.rewards), gameData, "achievement_" + id, nullptr);
     AchievementUtils::SetAchievementComplete(id);

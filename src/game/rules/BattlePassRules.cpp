@@ -1,6 +1,7 @@
 // The battle-pass and growth-fund rules: task and level claims, the level jump for ruby, fund claims and
 // the two passes and funds bought with real money.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -150,7 +151,7 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::PurchaseBPPremium(int32_t type
     grant.itemCode = data.iap_id;
     grant.location = "battle_pass";
     grant.purchaseEvent = TkGameLogCode::battle_pass_purchase;
-    grant.usdPrice = static_cast<float>(data.price);
+    grant.usdPrice = usdSpending(row.get(), data);
     grant.apply = [&] {
         std::shared_ptr<BaseRewardData> granted = GetReward(*offer, gameData, kSource, nullptr);
         gameData->data->bp_purchase = true;
@@ -179,6 +180,16 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ByPassBP(int32_t index, int32_
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::BattlePass) ||
         !BattlePassUtils::GetRunningSeason().first) {
         engine::log::error("{}: no battle-pass season is open to this player; nothing was paid", rule);
+        return refused<BaseRewardResponse>(0);
+    }
+    // The price of the missing score is the configuration's rate, as the confirmation showed it: a price
+    // of its own from the caller, or one of 0 or less, buys nothing.
+    const double perToken = double{DBHelper::GetConfigFloat("bp_pass_pride", 2.0f)};
+    const double configuredPrice = std::trunc(perToken * (static_cast<double>(tokenNext) - score));
+    if (!isChargeable(configuredPrice) || configuredPrice < 1 || configuredPrice >= 2147483648.0 ||
+        price != static_cast<int32_t>(configuredPrice)) {
+        engine::log::error("{}: {} ruby is not the price {} of the score up to {}; nothing was paid", rule,
+                           price, configuredPrice, tokenNext);
         return refused<BaseRewardResponse>(0);
     }
     if (auto short_ = refusedUnlessHeld<BaseRewardResponse>(

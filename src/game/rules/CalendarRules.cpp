@@ -1,8 +1,9 @@
 // The calendar claims: the weekly gift, the daily reward with its chest and the 7-day login reward. Each
-// grants its day's row and marks the day; which day may be claimed is the calendar popups' to decide.
+// grants its day's row and marks the day; a day claimed before is refused, whatever the popup showed.
 #include <memory>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
@@ -26,15 +27,19 @@ OrderedMap<std::string, std::string> dayData(int32_t day) {
     return customData;
 }
 
-// Grants the row of the day (refused with error 0 without one), lets `mark` record the claim and saves
-// without an upload of its own.
+// Grants the row of the day (refused with error 0 without one, or when `claimed` says the day was claimed
+// before), lets `mark` record the claim and saves without an upload of its own.
 template <class R, class Mark>
 std::shared_ptr<R> claimDay(const char* rule, const std::shared_ptr<DBDailyGift>& row, int32_t day,
-                            const char* source, Mark mark) {
+                            const char* source, bool claimed, Mark mark) {
     std::shared_ptr<R> refusal;
     auto gameData = gameDataWithProgress(rule, refusal);
     if (!gameData) return refusal;
     if (!row) return refused<R>(0);
+    if (claimed) {
+        engine::log::warn("{}: day {} was claimed before; nothing was granted", rule, day);
+        return refused<R>(0);
+    }
     const auto customData = dayData(day);
     std::shared_ptr<BaseRewardData> grant =
         OfflineLogic::GetReward(*offerOf(row->rewards), gameData, source, &customData);
@@ -54,6 +59,11 @@ std::shared_ptr<ClaimDailyGiftResponse> OfflineLogic::ClaimDailyGift(const DBDai
     auto gameData = gameDataWithProgress(rule, refusal);
     if (!gameData) return refusal;
     std::shared_ptr<DailyGiftData> state = DBHelper::GetPlayerDailyGift(dailyGift.type);
+    const int32_t* mark = state && state->check ? state->check->get(dailyGift.day) : nullptr;
+    if (mark != nullptr && *mark != 0) {
+        engine::log::warn("{}: day {} was claimed before; nothing was granted", rule, dailyGift.day);
+        return refused<ClaimDailyGiftResponse>(0);
+    }
     const auto customData = dayData(dailyGift.day);
     std::shared_ptr<OfferData> offer = offerOf(dailyGift.rewards);
     if (x2) {
@@ -77,17 +87,20 @@ std::shared_ptr<ClaimDailyRewardResponse> OfflineLogic::ClaimDailyReward(int32_t
     const int32_t dayInWeek = DBHelper::GetDailyRewardDayInWeek(day);
     return claimDay<ClaimDailyRewardResponse>(
         "ClaimDailyReward", DBHelper::GetDBDailyRewardByDay(day), day, "daily_reward_claim_daily",
+        DBHelper::IsDailyRewardClaimed(day),
         [&](DBUserProperty& data) { data.SetDailyReward(dayInWeek, true); });
 }
 
 std::shared_ptr<ClaimDailyRewardChestResponse> OfflineLogic::ClaimDailyRewardChest(int32_t day) {
     return claimDay<ClaimDailyRewardChestResponse>(
         "ClaimDailyRewardChest", DBHelper::GetDBDailyRewardChestByDay(day), day, "daily_reward_claim_chest",
+        DBHelper::IsDailyRewardChestClaimed(day),
         [&](DBUserProperty& data) { data.SetDailyRewardChest(day, true); });
 }
 
 std::shared_ptr<ClaimLogin7DaysRewardResponse> OfflineLogic::ClaimLogin7DaysReward(int32_t day) {
     return claimDay<ClaimLogin7DaysRewardResponse>(
         "ClaimLogin7DaysReward", DBHelper::GetDBLogin7DaysRewardByDay(day), day, "login_7_day_reward_claim",
+        DBHelper::IsLogin7DaysRewardClaimed(day),
         [&](DBUserProperty& data) { data.SetLogin7DaysReward(day, true); });
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/log/Log.h"
 #include "game/database/DBHelperCurrency.h"
+#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/DBHelperMainUpgrade.h"
@@ -42,6 +44,16 @@ std::shared_ptr<MainUpgradeResponse> OfflineLogic::UpgradeMainStat(HeroMainStat 
                                                                    int32_t u_level, int32_t max_level) {
     auto gameData = currentGameData("UpgradeMainStat");
     if (!gameData || !gameData->data) return refused<MainUpgradeResponse>(ErrorCode::NO_PLAYER);
+    // The levels are bought from the stored level: a card showing another one is stale and buys nothing,
+    // so it can neither skip levels nor pay for one again.
+    const int32_t stored = gameData->data->GetMainUpgradeLevel(stat);
+    if (level != stored) {
+        engine::log::warn(
+            "UpgradeMainStat: the card shows level {} of {}, the stored level is {}; nothing was "
+            "bought",
+            level, EnumToString(stat), stored);
+        return refused<MainUpgradeResponse>(0);
+    }
     int64_t target = int64_t{level} + u_level;
     if (max_level > 0 && max_level < target) target = max_level;
     const auto targetLevel = static_cast<int32_t>(std::clamp<int64_t>(target, 0, INT32_MAX));

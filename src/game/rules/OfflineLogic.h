@@ -145,7 +145,9 @@ public:
     // it was taken.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ClaimSeasonEventChest();
     // `buyCount` season-event tokens for `price` ruby each: EVENT_NOT_ENOUGH_RUBY without a shortfall when
-    // less is held; error 0 without a running event, for a count below 1 or a negative price.
+    // less is held; error 0 without a running event, for a count below 1 or above
+    // "buy_season_event_token_limit" (default 100), or a price other than a positive
+    // "season_event_token_price" (default 100).
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> BuySeasonEventToken(
         int32_t buyCount, int32_t price);
     // The offer granted under "season_gift_" + `location`.
@@ -215,7 +217,8 @@ public:
     // ---- gold stat upgrades and talents ----
     // Buys the stat's levels from `level` + 1 up to level + u_level (lowered to max_level when above 0 and
     // smaller), each at its own price, as far as the gold covers them. Refused, changing nothing, with
-    // MAIN_UPGRADE_NOT_ENOUGH_GOLD when it covers none or a price is impossible; error 0 for no level.
+    // MAIN_UPGRADE_NOT_ENOUGH_GOLD when it covers none or a price is impossible; error 0 for no level or when
+    // `level` is not the stored level of the stat (a stale card).
     static std::shared_ptr<DataServices::API::Response::MainUpgradeResponse> UpgradeMainStat(
         HeroMainStat stat, int32_t level, int32_t u_level, int32_t max_level);
     // The next talent draw: its number (the stored draw count + 1, at least 0), its price row, the rune it
@@ -360,12 +363,16 @@ public:
     // Grants the offer under "watch_ad_reward" with the placement as "location" and counts the watched ad.
     static std::shared_ptr<DataServices::API::Response::WatchAdRewardResponse> WatchAdReward(
         const std::string& location, const OfferData& data);
+    // `gold` for `ruby`, which must be the top-up's price of that gold (error 0 otherwise, nothing paid).
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldRubyPopup(int32_t ruby,
                                                                                                int32_t gold);
     // Counts the watched ad and adds a positive `gold` under "popup_buy_gold".
     static std::shared_ptr<DataServices::API::Response::BuyGoldPopupResponse> BuyGoldAdPopup(int32_t gold);
-    static std::shared_ptr<DataServices::API::Response::WatchAdsRubyResponse> WatchAdsRuby(int32_t ruby);
-    // Grants the achievement's rewards under "achievement_" + its id and marks it complete.
+    // Grants the home offer's rubies at the stored player level ("home_ads_ruby"); `shown`, the popup's
+    // figure, only goes to the log when it differs.
+    static std::shared_ptr<DataServices::API::Response::WatchAdsRubyResponse> WatchAdsRuby(int32_t shown);
+    // Grants the achievement's rewards under "achievement_" + its id and marks it complete; one received
+    // before is refused with error 0.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ReceiveAchievement(
         const DBAchievement& dbAchievement);
     // The reward after an interstitial: granted under "inter_reward", logged as the event "inter_reward";
@@ -383,8 +390,8 @@ public:
         std::function<void(std::shared_ptr<DataServices::API::Response::BaseRewardResponse>)> done);
 
     // ---- daily and login rewards ----
-    // The calendar claims grant their day's row and mark the day; none refuses a day claimed before. A day
-    // without a row is refused with error 0. Only the weekly gift queues an upload, and the others only
+    // The calendar claims grant their day's row and mark the day; a day claimed before, or a day without a
+    // row, is refused with error 0. Only the weekly gift queues an upload, and the others only
     // when the grant lists rows.
     // The weekly gift: the row's rewards (twice with `x2`); marks its day and sets `last_day` to today's
     // midnight.
@@ -418,7 +425,8 @@ public:
         int32_t type, const PurchaseItemData& data);
     // Raises the score to `tokenNext` for `price` ruby; the reply's grant holds only the raise as
     // `bp_token`. Refused with error 0 before anything is paid when the target is not above the current
-    // score or the score cannot be raised (the battle pass locked, no season running), and with
+    // score, the score cannot be raised (the battle pass locked, no season running), or `price` is not the
+    // missing score times "bp_pass_pride" (default 2) truncated, at least 1; and with
     // RUBY_NOT_ENOUGH and the price minus the whole ruby held when short. `bp_reward` is not read.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> ByPassBP(
         int32_t index, int32_t tokenNext, int32_t price,

@@ -1,5 +1,6 @@
 // The season event's claims: a quest goal, the one chest, tokens bought for ruby and a gift at a named
 // source; and the rewards of completed event achievements.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
@@ -147,6 +149,16 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuySeasonEventToken(int32_t bu
     // ruby back or take tokens away).
     const auto info = DBHelper::GetSeasonEventInfo();
     if (!info || buyCount < 1 || price < 0) return refused<BaseRewardResponse>(0);
+    // The price and the limit of one purchase are the configuration's, whatever the popup passed.
+    const int32_t configuredPrice = DBHelper::GetConfigInt("season_event_token_price", 100);
+    const int32_t limit = std::max(DBHelper::GetConfigInt("buy_season_event_token_limit", 100), 1);
+    if (configuredPrice <= 0 || price != configuredPrice || buyCount > limit) {
+        engine::log::error(
+            "BuySeasonEventToken: {} tokens at {} ruby each is not the sale of {} at most at {} "
+            "each; nothing was paid",
+            buyCount, price, limit, configuredPrice);
+        return refused<BaseRewardResponse>(0);
+    }
     const int64_t total = static_cast<int64_t>(buyCount) * price;
     if (total > INT32_MAX || gameData->ruby < static_cast<double>(total))
         return refused<BaseRewardResponse>(ErrorCode::EVENT_NOT_ENOUGH_RUBY);

@@ -1,6 +1,7 @@
 // The shop purchase rules: a card bought once or as a ten-pack, a daily deal, and a gacha box opened at a
 // caller's tag. Each pays the price, chooses the boxes, grants them under "shop", records the purchase and
 // queues the uploads.
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -9,7 +10,6 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/time/Clock.h"
-#include "game/core/StringUtils.h"
 #include "game/core/UpCall.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
@@ -34,6 +34,7 @@
 #include "game/shop/PurchaseCalls.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
+#include "game/shop/ShopUtils.h"
 
 using DataServices::API::Response::BaseRewardResponse;
 
@@ -49,12 +50,15 @@ bool isFuseCard(const DBShopItem& item) {
     return item.cond_type.value_or("") == OfferFuseMgr::FUSE_OFFER_COND;
 }
 
-// Pays `price` in `unit`; null when paid (or nothing is owed), else the refusal, changing nothing.
-// `countOpening` raises the chest-opening counter of a keys payment.
+// Pays `price` in `unit` (rubies, gold or keys of a kind); null when paid, else the refusal, changing
+// nothing. `countOpening` raises the chest-opening counter of a gold or silver keys payment.
 std::shared_ptr<BaseRewardResponse> pay(const std::shared_ptr<DBGameData>& gameData, const std::string& unit,
                                         float price, CurrencyDetails& customData, bool countOpening) {
-    const bool keys = unit == "key_gold" || unit == "key_silver";
-    if (unit != "ruby" && unit != "gold" && !keys) return nullptr;
+    const bool keys = unit.starts_with("key_") && unit.size() > 4;
+    if (unit != "ruby" && unit != "gold" && !keys) {
+        engine::log::error("shop: the price unit \"{}\" is not paid here; nothing was applied", unit);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_WRONG_TYPE);
+    }
     const int32_t shortCode = unit == "ruby"   ? ErrorCode::SHOP_NOT_ENOUGH_RUBY
                               : unit == "gold" ? ErrorCode::SHOP_NOT_ENOUGH_GOLD
                                                : ErrorCode::SHOP_NOT_ENOUGH_KEY;
@@ -77,7 +81,8 @@ std::shared_ptr<BaseRewardResponse> pay(const std::shared_ptr<DBGameData>& gameD
         const int32_t held = stored != nullptr ? *stored : 0;
         if (static_cast<double>(held) < price) return refused<BaseRewardResponse>(shortCode);
         data.keys->set(kind, held - *whole);
-        if (countOpening) ++(kind == "gold" ? data.chest_gold_open_count : data.chest_silver_open_count);
+        if (countOpening && kind == "gold") ++data.chest_gold_open_count;
+        if (countOpening && kind == "silver") ++data.chest_silver_open_count;
     }
     return nullptr;
 }
@@ -96,6 +101,50 @@ std::shared_ptr<BaseRewardResponse> refusedUnlessSellable(const char* rule,
         engine::log::error("{}: the fuse card {} has no current fuse offer; nothing was applied", rule,
                            item.name_code.value_or(""));
         return refused<BaseRewardResponse>(0);
+    }
+    return nullptr;
+}
+
+bool isPack(const std::string& category) {
+    return category == "Gold" || category == "Ruby";
+}
+
+// A free claim counts only on a gold or ruby pack whose free way is unused: the free counter limits it.
+bool isCountedFreeClaim(const DBShopItem& item) {
+    const ShopItemData settings = item.data.value_or(ShopItemData{});
+    const std::string altUnit = settings.alt_price_unit.value_or("");
+    return settings.sale_time <= 0 && isPack(item.category.value_or("")) &&
+           (altUnit == "free" || altUnit == "daily_free") &&
+           DBHelper::GetShopItemFree(item.name_code.value_or("")) == 0;
+}
+
+bool samePrice(const std::string& unit, float price, const std::string& currentUnit, float currentPrice) {
+    return unit == currentUnit && (price == currentPrice || (std::isnan(price) && std::isnan(currentPrice)));
+}
+
+// The card's way of payment is decided from its row and the stored counters, not from the screen: a watched
+// ad needs the ad claim open now, a price must be the one the card asks now (else the screen is stale and
+// nothing is charged), a free claim must be a counted one within its limit, and an ad price is never paid
+// without the ad. Null when the purchase may go ahead.
+std::shared_ptr<BaseRewardResponse> refusedUnlessCurrent(const char* rule, const DBShopItem& item,
+                                                         const std::string& askedUnit, float askedPrice,
+                                                         const std::string& currentUnit, float currentPrice,
+                                                         bool adOpen, bool watchAds) {
+    const std::string code = item.name_code.value_or("");
+    if (watchAds) {
+        if (adOpen) return nullptr;
+        engine::log::warn("{}: {} has no ad claim open; nothing was granted", rule, code);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_FREE_TIME_LIMIT);
+    }
+    if (!samePrice(askedUnit, askedPrice, currentUnit, currentPrice)) {
+        engine::log::warn("{}: {} costs {} {} now, not {} {}; nothing was charged", rule, code, currentPrice,
+                          currentUnit, askedPrice, askedUnit);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_WRONG_TYPE);
+    }
+    if (currentUnit == "ad" || (currentUnit == "free" && !isCountedFreeClaim(item))) {
+        engine::log::warn("{}: {} is not claimable for \"{}\" now; nothing was granted", rule, code,
+                          currentUnit);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_FREE_TIME_LIMIT);
     }
     return nullptr;
 }
@@ -190,16 +239,20 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopItem(const DBShopItem& 
     if (auto refusal = refusedUnlessSellable("BuyShopItem", gameData, item)) return refusal;
     const std::string code = item.name_code.value_or("");
     const std::string category = item.category.value_or("");
+    const ShopSaleStatus current = ShopUtils::GetChestStatus(item);
+    if (auto refusal =
+            refusedUnlessCurrent("BuyShopItem", item, status.price_unit, status.price, current.price_unit,
+                                 current.price, current.ads_available, watchAds))
+        return refusal;
     CurrencyDetails customData;
     customData.set("item_id", code);
-    if (!watchAds) {
-        if (auto refusal = pay(gameData, status.price_unit, status.price, customData, true)) return refusal;
-        if (status.price_unit == "free" && (category == "Gold" || category == "Ruby"))
-            DBHelper::SetShopItemFree(code, DBHelper::GetShopItemFree(code) + 1);
-    } else if (status.ads_available) {
+    if (watchAds) {
         if (category == "Chest") DBHelper::SetChestTime(code, engine::Clock::Now());
-        if (category == "Gold" || category == "Ruby")
-            DBHelper::SetShopItemWatch(code, DBHelper::GetShopItemWatch(code) + 1);
+        if (isPack(category)) DBHelper::SetShopItemWatch(code, DBHelper::GetShopItemWatch(code) + 1);
+    } else if (current.price_unit == "free") {
+        DBHelper::SetShopItemFree(code, DBHelper::GetShopItemFree(code) + 1);
+    } else if (auto refusal = pay(gameData, current.price_unit, current.price, customData, true)) {
+        return refusal;
     }
     auto offer = unitOffer(item, chooseBox(item, BoxOrder::Single));
     // A gold card's box holds per mille of an hour of patrol gold.
@@ -212,20 +265,27 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::Buy10ShopItem(const DBShopItem
     auto gameData = currentGameData("Buy10ShopItem");
     if (auto refusal = refusedUnlessSellable("Buy10ShopItem", gameData, item)) return refusal;
     const std::string code = item.name_code.value_or("");
+    // Ten units cost the row's alternate price; a watched ad opens them only while the ad claim is open.
+    const ShopItemData settings = item.data.value_or(ShopItemData{});
+    const std::string tenUnit = settings.alt_price_unit.value_or("");
+    if (auto refusal =
+            refusedUnlessCurrent("Buy10ShopItem", item, status.alt_price_unit, status.alt_price, tenUnit,
+                                 settings.alt_price, ShopUtils::GetChestStatus(item).ads_available, watchAds))
+        return refusal;
+    if (!watchAds && tenUnit == "free") {
+        engine::log::warn("Buy10ShopItem: ten units of {} are never free; nothing was granted", code);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_FREE_TIME_LIMIT);
+    }
     CurrencyDetails customData;
     customData.set("item_id", "10_" + code);
-    if (!watchAds) {
-        if (auto refusal = pay(gameData, status.alt_price_unit, status.alt_price, customData, false))
-            return refusal;
-    } else if (status.ads_available) {
+    if (watchAds) {
         DBHelper::SetChestTime(code, engine::Clock::Now());
+    } else if (auto refusal = pay(gameData, tenUnit, settings.alt_price, customData, false)) {
+        return refusal;
     }
     auto total = std::make_shared<OfferData>();
     for (int i = 0; i < 10; ++i)
         total->AddOffer(unitOffer(item, chooseBox(item, BoxOrder::TenPackUnit)));
-    // Set before the grant, so it commits with it (a failed grant puts it back).
-    if (StringUtils::CompareStringAlphabet(status.alt_price_unit, "ad", false))
-        DBHelper::SetChestTime(code, engine::Clock::Now());
     return grantPurchase("Buy10ShopItem", gameData, total, customData, purchaseRow("10_" + code, "", ""));
 }
 
@@ -242,13 +302,25 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopI
     const auto items =
         deal ? OfferData::GetListItemRewardData(deal->reward_data) : std::vector<ItemRewardData>{};
     if (items.empty()) return refused<BaseRewardResponse>(0);
+    // The deal's state is read again: bought up today, or a price other than the one shown, is refused.
+    const ShopDailyStatus current = ShopUtils::GetShopDailyStatus(item);
+    if (!current.can_buy) {
+        engine::log::warn("BuyShopDailyItem: {} is bought up for today; nothing was granted", code);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_FREE_TIME_LIMIT);
+    }
+    if (!samePrice(status.price_unit, status.price, current.price_unit, current.price)) {
+        engine::log::warn("BuyShopDailyItem: {} costs {} {} now, not {} {}; nothing was charged", code,
+                          current.price, current.price_unit, status.price, status.price_unit);
+        return refused<BaseRewardResponse>(ErrorCode::SHOP_WRONG_TYPE);
+    }
     CurrencyDetails customData;
     customData.set("shop_item_id", code);
     customData.set("item_type", EnumToString(items.front().type));
     customData.set("item_name_code", items.front().e_name_code.value_or(""));
     // A deal is paid only in ruby or gold; keys and the other units cost nothing.
-    if (status.price_unit == "ruby" || status.price_unit == "gold") {
-        if (auto refusal = pay(gameData, status.price_unit, status.price, customData, false)) return refusal;
+    if (current.price_unit == "ruby" || current.price_unit == "gold") {
+        if (auto refusal = pay(gameData, current.price_unit, current.price, customData, false))
+            return refusal;
     }
     ++deal->buy_count;
     DBHelper::SetShopBuy(code, DBHelper::GetShopBuy(code) + 1);
@@ -260,15 +332,6 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuyShopDailyItem(const DBShopI
 namespace {
 
 constexpr const char* kRemoveAdsItem = "RemoveAds";
-
-// The spending a card adds: its configured price when that is in dollars, else the store's price when the
-// store charged dollars, else nothing.
-float usdPriceOf(const DBShopItem& item, const PurchaseItemData& data) {
-    const ShopItemData settings = item.data.value_or(ShopItemData{});
-    if (settings.price_unit.value_or("") == "usd") return settings.price;
-    if (data.isoCode == "USD") return static_cast<float>(data.price);
-    return 0;
-}
 
 std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& data, const DBShopItem& item,
                                                        const std::shared_ptr<OfferData>& offered) {
@@ -286,7 +349,7 @@ std::shared_ptr<BaseRewardResponse> applyStorePurchase(const PurchaseItemData& d
     grant.itemCode = code;
     grant.location = "shop";
     grant.purchaseEvent = TkGameLogCode::shop_purchase_item;
-    grant.usdPrice = usdPriceOf(item, data);
+    grant.usdPrice = usdSpending(&item, data);
     grant.removesAds = code == kRemoveAdsItem;
     CurrencyDetails customData;
     customData.set("item_id", code);

@@ -2,6 +2,7 @@
 #include "game/rules/StorePurchases.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/log/Log.h"
@@ -30,13 +31,29 @@ std::string purchaseKey(const PurchaseItemData& data) {
     return data.receipt.empty() ? data.transactionId : data.receipt;
 }
 
-bool wasGranted(const PurchaseItemData& data) {
-    if (StoreLedger::IsGranted(data.transactionId)) return true;
+namespace {
+
+// Whether a purchase row of this product holds the purchase's key.
+bool hasPurchaseRow(const PurchaseItemData& data) {
     const std::string key = purchaseKey(data);
     if (key.empty()) return false;
     for (const auto& row : DBHelper::GetList<DBPlayerShopItem>())
         if (row && row->iap_id.value_or("") == data.iap_id && row->receipt.value_or("") == key) return true;
     return false;
+}
+
+}  // namespace
+
+float usdSpending(const DBShopItem* row, const PurchaseItemData& data) {
+    const ShopItemData settings = row ? row->data.value_or(ShopItemData{}) : ShopItemData{};
+    if (settings.price_unit.value_or("") == "usd") return settings.price;
+    if (data.isoCode == "USD") return static_cast<float>(data.price);
+    return 0;
+}
+
+bool wasGranted(const PurchaseItemData& data) {
+    if (!data.transactionId.empty()) return StoreLedger::IsGranted(data.transactionId);
+    return hasPurchaseRow(data);
 }
 
 namespace {
@@ -61,6 +78,20 @@ std::shared_ptr<BaseRewardResponse> commitStorePurchase(const std::shared_ptr<DB
                                                         const StoreGrant& grant) {
     const char* rule = grant.rule;
     if (DBHelper::IsGameDataUnreadable()) return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    // A transaction id the ledger holds for another product is not this purchase: it stays pending.
+    const std::optional<std::string> ledgerProduct = StoreLedger::GrantedProduct(data.transactionId);
+    if (ledgerProduct && *ledgerProduct != data.iap_id) {
+        engine::log::error(
+            "{}: the transaction {} of {} was granted for {}; it is not finished and stays "
+            "pending at the store",
+            rule, data.transactionId, data.iap_id, *ledgerProduct);
+        return refused<BaseRewardResponse>(ErrorCode::SERVER_ERROR);
+    }
+    if (!ledgerProduct && !data.transactionId.empty() && hasPurchaseRow(data))
+        engine::log::warn(
+            "{}: the receipt of {} ({}) was seen with another transaction; it is granted as a "
+            "purchase of its own",
+            rule, data.iap_id, data.transactionId);
     if (wasGranted(data)) {
         engine::log::info("{}: {} ({}) was granted already; nothing more is given", rule, data.iap_id,
                           data.transactionId);

@@ -155,6 +155,16 @@ void UpdateTaskMgr::IncreaseRetry(const std::shared_ptr<DBUpdateTask>& task) {
     DBService::getInstance().UpdateItem(task);
 }
 
+void UpdateTaskMgr::RetryGivenUpTasks() {
+    DBService& db = DBService::getInstance();
+    for (const auto& task : GetPendingTask(std::numeric_limits<int32_t>::max())) {
+        if (task->retry_count <= MAX_QUEUE_RETRY) continue;
+        SimpleLog::Log("Retry given-up task", task->name_code.value_or(""), task->retry_count);
+        task->retry_count = MAX_QUEUE_RETRY;
+        db.UpdateItem(task);
+    }
+}
+
 void UpdateTaskMgr::SetTaskFailed(const std::shared_ptr<DBUpdateTask>& task) {
     task->status = TaskConstant::TASK_STATUS_FAILED;
     DBService::getInstance().UpdateItem(task);
@@ -189,6 +199,11 @@ std::optional<int32_t> UpdateTaskMgr::GetUploadingTask() {
 // ---- the queue ----
 
 void UpdateTaskMgr::start() {
+    try {
+        RetryGivenUpTasks();
+    } catch (const std::exception& e) {
+        engine::log::error("Upload queue: the given-up rows were not set to retry: {}", e.what());
+    }
     int32_t interval = MyFirebase::GetRemoteConfigInt("sync_data_interval", DEFAULT_CHECK_INTERVAL);
     if (interval < MIN_CHECK_INTERVAL) {
         // Zero or less would check every frame, each check starting a worker query.

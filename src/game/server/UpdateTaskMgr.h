@@ -54,6 +54,8 @@ public:
     static void SetTaskComplete(const std::shared_ptr<DBUpdateTask>& task);
     // One more failed attempt, except for the create-player row, which is tried until the server takes it.
     static void IncreaseRetry(const std::shared_ptr<DBUpdateTask>& task);
+    // Pending rows past the retry bound get one more attempt, as each start of the queue gives them.
+    static void RetryGivenUpTasks();
     // Nothing: the table goes with the player data.
     static void ClearAllTask() {}
     // Marks the first create-player row in table order complete, whatever its status: a social sign-in has

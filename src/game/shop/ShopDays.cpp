@@ -32,11 +32,14 @@ engine::DateTime GetStoredDay(const std::string& key) {
 }
 
 void StoreToday(const std::string& key) {
-    UserData::SetDataString(key, DayText(engine::Clock::Now()));
+    const engine::DateTime now = engine::Clock::Now();
+    // The stored day only moves forward: a clock set back leaves the later day in place.
+    if (!UserData::GetDataString(key, "").empty() && GetStoredDay(key).Date() > now.Date()) return;
+    UserData::SetDataString(key, DayText(now));
 }
 
 bool IsNewDay(const std::string& key) {
-    return GetStoredDay(key).Date() != engine::Clock::Now().Date();
+    return GetStoredDay(key).Date() < engine::Clock::Now().Date();
 }
 
 }  // namespace ShopDays

@@ -20,9 +20,9 @@ std::optional<engine::DateTime> ReadText(std::string_view text);
 // The day stored under the user-data key; today minus 5 days when absent, and also (with a log line) when
 // the text is not a date, so a stored text of another form counts as a new day.
 engine::DateTime GetStoredDay(const std::string& key);
-// Stores today under the user-data key.
+// Stores today under the user-data key; a stored day later than today (the clock was set back) is kept.
 void StoreToday(const std::string& key);
-// Whether the stored day is not today.
+// Whether today is later than the stored day.
 bool IsNewDay(const std::string& key);
 
 }  // namespace ShopDays

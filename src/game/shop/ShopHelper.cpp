@@ -390,7 +390,11 @@ engine::Task<void> openChestFlow(Self self, DBShopItem item, ShopHelper::BuyItem
 
 engine::Task<void> openTenChestsFlow(Self self, DBShopItem item, ShopHelper::BuyItem buyItem, bool clickAds) {
     const std::string code = codeOf(item);
-    const ShopSaleStatus status = ShopUtils::GetChestStatus(item);
+    ShopSaleStatus status = ShopUtils::GetChestStatus(item);
+    // Ten openings cost the row's alternate price, which the status of a plain or timed chest leaves out.
+    const ShopItemData settings = item.data.value_or(ShopItemData{});
+    status.alt_price_unit = settings.alt_price_unit.value_or("");
+    status.alt_price = settings.alt_price;
     TkGameLog::LogShopItemClick(&item);
     if (clickAds) {
         if (!status.ads_available) co_return;

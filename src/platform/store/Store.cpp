@@ -1,10 +1,14 @@
 // The process-wide store service and the desktop store stand-in with its ledger file.
 #include "platform/store/Store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/ResetRegistry.h"
@@ -23,7 +27,8 @@ std::shared_ptr<Store>& installed() {
     return service;
 }
 
-// The number in a stand-in transaction id, "standin-12"; 0 for any other id.
+// The number in a stand-in transaction id, "standin-12-5f3a09c1" (or "standin-12" of older ledgers); 0 for
+// any other id.
 int64_t numberOf(const std::string& transactionId) {
     constexpr std::string_view prefix = "standin-";
     if (transactionId.rfind(prefix, 0) != 0) return 0;
@@ -31,7 +36,16 @@ int64_t numberOf(const std::string& transactionId) {
     const char* begin = transactionId.data() + prefix.size();
     const char* end = transactionId.data() + transactionId.size();
     const auto [ptr, ec] = std::from_chars(begin, end, number);
-    return ec == std::errc() && ptr == end ? number : 0;
+    return ec == std::errc() && (ptr == end || *ptr == '-') ? number : 0;
+}
+
+// A random part for transaction ids, so numbering that starts again (a ledger set aside, another install)
+// never repeats an id the player's file already holds.
+std::string uniquePart() {
+    std::random_device device;
+    const uint64_t value = (static_cast<uint64_t>(device()) << 32) ^ device() ^
+                           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return fmt::format("{:016x}", value);
 }
 
 }  // namespace
@@ -210,7 +224,7 @@ StorePurchase StoreStandIn::newCharge(const std::string& productId) {
     const std::optional<StoreProduct> sold = product(productId);
     Charge charge;
     charge.purchase.productId = sold ? sold->storeSpecificId : productId;
-    charge.purchase.transactionId = "standin-" + std::to_string(++lastNumber_);
+    charge.purchase.transactionId = "standin-" + std::to_string(++lastNumber_) + "-" + uniquePart();
     charge.purchase.receipt = "receipt-" + charge.purchase.transactionId;
     charge.purchase.price = sold ? sold->localizedPrice.value() : 0;
     charge.purchase.isoCode = sold && !sold->isoCurrencyCode.empty() ? sold->isoCurrencyCode : "USD";

@@ -405,11 +405,13 @@ TEST_F(LoginFlowTest, ASignOutThatWouldLoseTheSaveAsksThenRefusesAndKeepsEveryRo
         bool withToken;
         bool linked;
         bool pendingUpload;
+        int32_t retries;  // of the pending upload
         const char* refusal;
     } cases[] = {
-        {"no token", false, true, false, AccountSignOut::kRefusedNoToken},
-        {"unlinked with a token", true, false, false, AccountSignOut::kRefusedUnlinked},
-        {"pending uploads", true, true, true, AccountSignOut::kRefusedPendingUploads},
+        {"no token", false, true, false, 0, AccountSignOut::kRefusedNoToken},
+        {"unlinked with a token", true, false, false, 0, AccountSignOut::kRefusedUnlinked},
+        {"pending uploads", true, true, true, 0, AccountSignOut::kRefusedPendingUploads},
+        {"an upload the server refused twice", true, true, true, 2, AccountSignOut::kRefusedGivenUpUploads},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,6 +425,10 @@ TEST_F(LoginFlowTest, ASignOutThatWouldLoseTheSaveAsksThenRefusesAndKeepsEveryRo
         DBHelper::SavePlayer(player);
         DBService::getInstance().ReplaceItems(RecordList<DBUpdateTask>{});
         if (c.pendingUpload) TaskCreator::AddTaskUpdateGameData();
+        for (const auto& task : DBService::getInstance().GetList<DBUpdateTask>()) {
+            task->retry_count = c.retries;
+            DBService::getInstance().UpdateItem(task);
+        }
         const size_t rows = DBService::getInstance().GetList<DBUpdateTask>().size();
         for (bool confirm : {false, true}) {
             SCOPED_TRACE(confirm ? "confirmed" : "cancelled");

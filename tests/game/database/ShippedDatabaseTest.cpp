@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "DatabaseTestSupport.h"
 #include "game/database/JsonForm.h"
 #include "game/database/ShippedDatabase.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBUpdateTask.h"
+#include "game/database/records/ShopTables.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -81,6 +85,32 @@ TEST(ShippedDatabase, TheRepositoryRowsBuild) {
     TempFolders folders;
     BuildShippedDatabase(fs::path(VEXBOLT_SOURCE_DIR) / "assets", folders.shippedFile());
     EXPECT_TRUE(fs::exists(folders.shippedFile()));
+}
+
+}  // namespace
+
+namespace {
+
+// A shop row that is free or paid by an ad as its main price must have a counter that limits it: a daily
+// deal's limit per day or a timed row's wait. A gold or ruby pack falls back to its main price once its
+// free and ad claims are used, so that price must cost something.
+TEST(ShippedDatabase, NoShopRowIsFreeOrForAnAdWithoutACountedLimit) {
+    std::ifstream file(fs::path(VEXBOLT_SOURCE_DIR) / "assets" / "db" / "DBShopItem.json");
+    ASSERT_TRUE(file);
+    const nlohmann::json rows = nlohmann::json::parse(file);
+    ASSERT_TRUE(rows.is_array());
+    ASSERT_FALSE(rows.empty());
+    for (const nlohmann::json& text : rows) {
+        DBShopItem row;
+        JsonForm::ReadTextInto(text.dump(), row);
+        SCOPED_TRACE(row.name_code.value_or("(no name code)"));
+        const ShopItemData data = row.data.value_or(ShopItemData{});
+        const std::string unit = data.price_unit.value_or("");
+        if (unit != "free" && unit != "ad") continue;
+        const bool counted =
+            (row.category.value_or("") == "Daily" && data.max_buy >= 1) || data.sale_time > 0;
+        EXPECT_TRUE(counted) << "main price \"" << unit << "\" with no limit";
+    }
 }
 
 }  // namespace

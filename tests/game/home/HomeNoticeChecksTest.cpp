@@ -446,15 +446,17 @@ TEST_F(HomeNoticeChecksTest, TheHomeOfferShowsFromItsLevelWhileItCanBeBoughtAndP
     EXPECT_FALSE(popup->gameObject().activeSelf());
 }
 
-TEST_F(HomeNoticeChecksTest, APatrolDayBeginsWhenTheDayOfTheMonthChanges) {
+TEST_F(HomeNoticeChecksTest, APatrolDayBeginsWithALaterDate) {
     PatrolData& patrol = *data().patrol_data;
     const engine::DateTime now = MyTimeManager::GetTimeNow().second;
     patrol.last_receive_bonus_patrol = now.AddDays(-1);
     EXPECT_TRUE(PatrolUtils::CheckPatrol());
     EXPECT_EQ(patrol.last_receive_bonus_patrol, now);
     EXPECT_FALSE(PatrolUtils::CheckPatrol()) << "the same day";
+    patrol.last_receive_bonus_patrol = now.AddDays(1);
+    EXPECT_FALSE(PatrolUtils::CheckPatrol()) << "a clock set back a day";
     patrol.last_receive_bonus_patrol = now.AddMonths(-1);
-    EXPECT_FALSE(PatrolUtils::CheckPatrol()) << "only the day of the month counts";
+    EXPECT_TRUE(PatrolUtils::CheckPatrol()) << "a later date on the same day of the month";
     // The refresh runs it; the new stamp is on disk.
     patrol.last_receive_bonus_patrol = now.AddDays(-2);
     notices->CheckNotiFeatures();

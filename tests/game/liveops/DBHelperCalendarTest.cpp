@@ -69,7 +69,7 @@ TEST_F(DBHelperCalendarTest, ANewPlayerCountsDayOneWithDayOneClaimableAndNoChest
     EXPECT_EQ(stored("daily_reward_start_time"), today);
 }
 
-TEST_F(DBHelperCalendarTest, ChecksCountOneDayPerChangeOfLocalDateInEitherDirection) {
+TEST_F(DBHelperCalendarTest, ChecksCountOneDayPerLaterLocalDateAndNoneForAClockSetBack) {
     EXPECT_TRUE(DBHelper::IsNewDailyReward());
     EXPECT_FALSE(DBHelper::IsNewDailyReward()) << "the same date";
     clock->advanceSeconds(3600 * 9);  // 23:00 local, still the same date
@@ -79,12 +79,14 @@ TEST_F(DBHelperCalendarTest, ChecksCountOneDayPerChangeOfLocalDateInEitherDirect
     EXPECT_TRUE(DBHelper::IsNewDailyReward());
     EXPECT_EQ(DBHelper::GetCurrentDailyRewardDay(), 2);
     nextDate(-1);  // the device clock set back a day
+    EXPECT_FALSE(DBHelper::IsNewDailyReward());
+    EXPECT_EQ(DBHelper::GetCurrentDailyRewardDay(), 2);
+    nextDate(1);  // the day already counted
+    EXPECT_FALSE(DBHelper::IsNewDailyReward());
+    nextDate(5);  // away five days: the next day, not five later
     EXPECT_TRUE(DBHelper::IsNewDailyReward());
     EXPECT_FALSE(DBHelper::IsNewDailyReward());
     EXPECT_EQ(DBHelper::GetCurrentDailyRewardDay(), 3);
-    nextDate(5);  // away five days: the next day, not five later
-    EXPECT_TRUE(DBHelper::IsNewDailyReward());
-    EXPECT_EQ(DBHelper::GetCurrentDailyRewardDay(), 4);
 }
 
 TEST_F(DBHelperCalendarTest, AStoredDateThatDoesNotReadCountsADayOnceWithALogLine) {

@@ -1,6 +1,6 @@
-// Covers the patrol: accrual of gold and shards by elapsed time, a clock moved backwards, the first unlock,
-// the new patrol day, the bonus selection, collections as a next start reads them, quick patrol purchases
-// and the level table.
+// Covers the patrol: accrual of gold and shards by elapsed time, a clock moved backwards and forwards, the
+// first unlock, the new patrol day, the bonus selection, collections as a next start reads them, quick
+// patrol purchases and the level table.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -100,9 +100,10 @@ TEST_F(PatrolRulesTest, TimeAwayPaysGoldByTheMinuteAndAShardPerTwentyMinutes) {
     EXPECT_EQ(drawWithSeed(), first);
 }
 
-TEST_F(PatrolRulesTest, AClockMovedBackPaysNothingAndTheWaitStartsFromTheNewTime) {
+TEST_F(PatrolRulesTest, AClockMovedBackPaysNothingUntilItPassesTheStoredTimeAgain) {
     awayFor(engine::TimeSpan::FromMinutes(30));
     ASSERT_TRUE(PatrolRules::CollectPatrol().grant);
+    const engine::DateTime collectedAt = now();
     patrol().last_receive_bonus_patrol = now();
 
     clock->advance(-engine::TimeSpan::FromHours(2));
@@ -111,13 +112,43 @@ TEST_F(PatrolRulesTest, AClockMovedBackPaysNothingAndTheWaitStartsFromTheNewTime
     EXPECT_TRUE(PatrolRules::AccrueShards().empty());
     EXPECT_FALSE(PatrolRules::CollectPatrol().grant);
     EXPECT_EQ(DBHelper::GetBonusPatrolTimeSpan(), engine::TimeSpan{});
+    EXPECT_EQ(patrol().last_receive, collectedAt) << "the later time stays";
+    EXPECT_EQ(patrol().last_receive_bonus_patrol, collectedAt);
 
-    clock->advance(engine::TimeSpan::FromMinutes(15));
-    EXPECT_EQ(DBHelper::GetPatrolLevel(), 15) << "15 minutes, not 2 h 15 min";
+    clock->advance(engine::TimeSpan::FromMinutes(135));
+    EXPECT_EQ(DBHelper::GetPatrolLevel(), 15) << "15 minutes past the stored time";
     EXPECT_TRUE(DBHelper::CanGetPatrol());
     EXPECT_FALSE(DBHelper::CanGetBonusPatrol());
     clock->advance(engine::TimeSpan::FromMinutes(45));
-    EXPECT_TRUE(DBHelper::CanGetBonusPatrol()) << "an hour of clock time after the bonus stamp moved";
+    EXPECT_TRUE(DBHelper::CanGetBonusPatrol()) << "an hour after the stored bonus time";
+}
+
+// The clock moved forward twelve hours, back and forward again, the file read at each start: the twelve
+// hours pay once.
+TEST_F(PatrolRulesTest, AClockTripForwardBackAndForwardPaysTheRealTimeOnce) {
+    ASSERT_FALSE(MyTimeManager::GetTimeNow().first) << "the trip needs a clock that is not server-synced";
+    awayFor(engine::TimeSpan::FromMinutes(30));
+    ASSERT_TRUE(PatrolRules::CollectPatrol().grant);  // the patrol starts now, in the file
+    const double gold = gameData->gold;
+    const double twelveHours = 720 * 600 * kPatrolRulesScale;
+    const auto collect = [&] {
+        openDatabase();
+        const PatrolRules::Collection collected = PatrolRules::CollectPatrol();
+        return collected.grant ? collected.minutes : 0;
+    };
+    for (int trip = 0; trip < 3; ++trip) {
+        SCOPED_TRACE(trip);
+        clock->advance(engine::TimeSpan::FromHours(12));
+        EXPECT_EQ(collect(), trip == 0 ? 720 : 0);
+        clock->advance(-engine::TimeSpan::FromHours(12));
+        EXPECT_EQ(collect(), 0);
+    }
+    openDatabase();
+    EXPECT_EQ(DBHelper::GetGameData()->gold, gold + twelveHours);
+
+    // Real time reaching the stored time again pays from there on.
+    clock->advance(engine::TimeSpan::FromHours(12) + engine::TimeSpan::FromMinutes(30));
+    EXPECT_EQ(collect(), 30);
 }
 
 TEST_F(PatrolRulesTest, TheFirstUnlockStartsWithAnHourAndTheBonusOnlyOnce) {
@@ -133,7 +164,7 @@ TEST_F(PatrolRulesTest, TheFirstUnlockStartsWithAnHourAndTheBonusOnlyOnce) {
     EXPECT_EQ(DBHelper::GetPatrolLevel(), 0) << "the set-up runs once";
 }
 
-TEST_F(PatrolRulesTest, APatrolDayIsTheDayOfTheMonth) {
+TEST_F(PatrolRulesTest, APatrolDayIsALaterDate) {
     patrol().last_receive_bonus_patrol = now();  // the 5th
     EXPECT_FALSE(PatrolUtils::CheckPatrol());
     clock->advance(engine::TimeSpan::FromDays(1));
@@ -142,7 +173,9 @@ TEST_F(PatrolRulesTest, APatrolDayIsTheDayOfTheMonth) {
     clock->advance(engine::TimeSpan::FromHours(1));
     EXPECT_TRUE(DBHelper::CanGetBonusPatrol());
     patrol().last_receive_bonus_patrol = now().AddMonths(-1);
-    EXPECT_FALSE(PatrolUtils::CheckPatrol()) << "the same day of the month before";
+    EXPECT_TRUE(PatrolUtils::CheckPatrol()) << "the same day of the month before";
+    clock->advance(-engine::TimeSpan::FromDays(1));
+    EXPECT_FALSE(PatrolUtils::CheckPatrol()) << "a clock set back a day";
 }
 
 TEST_F(PatrolRulesTest, TheBonusSelectionTakesItsShareAndStopsWithAnEmptyPool) {

@@ -93,13 +93,17 @@ TEST_F(DailyEventUtilsTest, ANewLocalDayRefillsEachModeToItsDungeonKeys) {
     EXPECT_DOUBLE_EQ(GoldMineUtils::GetGoldMineTimeLeft(), 3600);
     EXPECT_DOUBLE_EQ(BossRaidUtils::GetBossRaidTimeLeft(), 3600);
 
-    // Past midnight, and on a clock set back before the stored day.
+    // Past midnight; a clock set back before the stored day refills nothing until it passes that day.
     clock->advanceSeconds(3600);
     EXPECT_TRUE(GoldMineUtils::CheckGoldMineTime());
     EXPECT_TRUE(BossRaidUtils::CheckBossRaidTime());
     EXPECT_EQ(playsLeft(), std::pair(3, 4));
     usePlays();
     clock->advanceSeconds(-3 * 86400);
+    EXPECT_FALSE(GoldMineUtils::CheckGoldMineTime());
+    EXPECT_FALSE(BossRaidUtils::CheckBossRaidTime());
+    EXPECT_EQ(playsLeft(), std::pair(0, 0));
+    clock->advanceSeconds(4 * 86400);
     EXPECT_TRUE(GoldMineUtils::CheckGoldMineTime());
     EXPECT_TRUE(BossRaidUtils::CheckBossRaidTime());
     EXPECT_EQ(playsLeft(), std::pair(3, 4));

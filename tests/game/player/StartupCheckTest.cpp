@@ -175,6 +175,51 @@ TEST_F(StartupCheckTest, EachNewUtcDayCountsALoginDayAndRefillsWithoutLoweringSt
     }
 }
 
+TEST_F(StartupCheckTest, AClockSetBackIsNoNewDayUntilItPassesTheLastDayApplied) {
+    auto gameData = guest();
+    openGame();
+    clock->advance(engine::TimeSpan::FromDays(1));
+    openGame();
+    const std::string laterDay = MyUtils::GetTimeFrameNow(24);
+    const int32_t loginDays = gameData->data->login_day_count;
+
+    // Back a day: the stored day is tomorrow. Nothing refills, no login day, the ad counters stay.
+    clock->advance(engine::TimeSpan::FromDays(-1));
+    setStamina(*gameData, std::pair{1, 3});
+    GamePlayerPrefs::SetInt("pref_watch_ads_count_home", 4);
+    const int uploads = pendingRows(TaskConstant::TASK_UPDATE_GAME_DATA);
+    openGame();
+    EXPECT_EQ(gameData->data->login_day_count, loginDays);
+    EXPECT_EQ(gameData->stamina->value, 3);
+    EXPECT_EQ(adCount("home"), "4");
+    EXPECT_EQ(GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE), laterDay);
+    EXPECT_EQ(pendingRows(TaskConstant::TASK_UPDATE_GAME_DATA), uploads);
+
+    // Forward to the day already applied: still nothing; the day after it is a new day once.
+    clock->advance(engine::TimeSpan::FromDays(1));
+    openGame();
+    EXPECT_EQ(gameData->data->login_day_count, loginDays);
+    EXPECT_EQ(gameData->stamina->value, 3);
+    clock->advance(engine::TimeSpan::FromDays(1));
+    openGame();
+    openGame();
+    EXPECT_EQ(gameData->data->login_day_count, loginDays + 1);
+    EXPECT_EQ(gameData->stamina->value, 25);
+    EXPECT_EQ(adCount("home"), "0");
+
+    // The saved file keeps the later day: a start that reads it again, with the clock set back and the
+    // preferences gone, counts no day either.
+    clock->advance(engine::TimeSpan::FromDays(-3));
+    openDatabase();
+    GamePlayerPrefs::SetString(GamePlayerPrefs::PREF_CURRENT_GAME_DATE, "");
+    const auto stored = DBHelper::GetGameData();
+    ASSERT_TRUE(stored && stored->data);
+    setStamina(*stored, std::pair{1, 3});
+    openGame();
+    EXPECT_EQ(stored->data->login_day_count, loginDays + 1);
+    EXPECT_EQ(stored->stamina->value, 3);
+}
+
 TEST_F(StartupCheckTest, TheDayChangeReachesTheFileWithItsUploadAndIsAppliedOnceAcrossAStop) {
     auto gameData = guest();
     openGame();

@@ -47,16 +47,19 @@ TEST_F(DailyQuestUtilsTest, TheFirstCheckResetsAndTheSameDayChangesNothingMore) 
     EXPECT_EQ(stored("daily_quest_active"), "2024-03-06T00:00:00");
 }
 
-TEST_F(DailyQuestUtilsTest, AClockSetBackADayResetsAsOneSetForwardDoes) {
+TEST_F(DailyQuestUtilsTest, AClockSetBackADayResetsNothingUntilALaterDay) {
     unlock();
     at(2024, 3, 6);
     ASSERT_TRUE(DailyQuestUtils::CheckAndResetDailyQuest());
+    const std::string day = stored("daily_quest_active");
     DailyQuestUtils::RecordAddDailyQuest(DailyQuestVariable::ClearStage, 4);
     at(2024, 3, 5, 23, 59);
+    EXPECT_FALSE(DailyQuestUtils::CheckAndResetDailyQuest());
+    EXPECT_EQ(point("ClearStage"), 4);
+    EXPECT_EQ(stored("daily_quest_active"), day);
+    at(2024, 3, 7);
     EXPECT_TRUE(DailyQuestUtils::CheckAndResetDailyQuest());
     EXPECT_EQ(point("ClearStage"), 0);
-    EXPECT_EQ(stored("daily_quest_active"), "2024-03-05T00:00:00");
-    EXPECT_FALSE(DailyQuestUtils::CheckAndResetDailyQuest());
 }
 
 TEST_F(DailyQuestUtilsTest, TheLoginIsSetToOneNeverAdded) {

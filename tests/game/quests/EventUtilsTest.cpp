@@ -111,7 +111,7 @@ TEST_F(EventUtilsTest, RunningEventsSortFirstThenByStart) {
     EXPECT_TRUE(EventUtils::IsExpiredEvent(*later)) << "not running";
 }
 
-TEST_F(EventUtilsTest, AnyChangeOfTheLocalDateResetsTheDayOnce) {
+TEST_F(EventUtilsTest, ALaterLocalDateResetsTheDayOnceAndAClockSetBackKeepsIt) {
     const auto fire = event(1, "fire", 101);
     DBHelper::SaveConfigs(RecordList<DBEvent>{fire});
     setLocalNow(DateTime(2024, 1, 9, 12, 0, 0));
@@ -130,6 +130,11 @@ TEST_F(EventUtilsTest, AnyChangeOfTheLocalDateResetsTheDayOnce) {
 
     setLocalNow(DateTime(2024, 1, 8, 22, 0, 0));  // the device's date moved back a day
     EventUtils::CheckResetEvent();
+    EXPECT_EQ(EventUtils::GetAttemp("fire"), 2) << "a clock set back keeps the day";
+    EXPECT_EQ(UserData::GetDataString(EventUtils::kDailyTimeKey, ""), "2024-01-09 00:00:00");
+
+    setLocalNow(DateTime(2024, 1, 10, 8, 0, 0));
+    EventUtils::CheckResetEvent();
     EXPECT_EQ(EventUtils::GetAttemp("fire"), 0);
     EXPECT_EQ(EventUtils::GetRecharge("fire"), 0);
     EXPECT_EQ(EventUtils::GetShardRun("fire"), 0);
@@ -141,14 +146,14 @@ TEST_F(EventUtilsTest, AnyChangeOfTheLocalDateResetsTheDayOnce) {
 
     // The stored date reached the file at once.
     openDatabase();
-    EXPECT_EQ(UserData::GetDataString(EventUtils::kDailyTimeKey, ""), "2024-01-08 00:00:00");
+    EXPECT_EQ(UserData::GetDataString(EventUtils::kDailyTimeKey, ""), "2024-01-10 00:00:00");
     EXPECT_EQ(EventUtils::GetAttemp("fire"), 1);
 
     // A date text that does not read counts as a change.
     UserData::SetDataString(EventUtils::kDailyTimeKey, "9_1_2024");
     EventUtils::CheckResetEvent();
     EXPECT_EQ(EventUtils::GetAttemp("fire"), 0);
-    EXPECT_EQ(UserData::GetDataString(EventUtils::kDailyTimeKey, ""), "2024-01-08 00:00:00");
+    EXPECT_EQ(UserData::GetDataString(EventUtils::kDailyTimeKey, ""), "2024-01-10 00:00:00");
 }
 
 TEST_F(EventUtilsTest, TheResetClearsStageProgressOnlyOnceTheWindowClosed) {

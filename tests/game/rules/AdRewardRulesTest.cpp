@@ -55,6 +55,13 @@ TEST_F(AdRewardRulesTest, AnAchievementGrantsUnderItsIdAndIsMarkedComplete) {
     EXPECT_EQ(DBHelper::GetUserProperty("World1_kill_rc", ""), "1");
     EXPECT_EQ(queuedGameDataUploads(), 1u);
     EXPECT_EQ((*achievement.rewards)[0].item_type, "ruby") << "the configuration row is not changed";
+
+    // Received once: a second claim grants nothing.
+    auto again = OfflineLogic::ReceiveAchievement(achievement);
+    EXPECT_EQ(again->success, 0);
+    EXPECT_EQ(again->error_code, 0);
+    EXPECT_FALSE(again->data);
+    EXPECT_EQ(gameData->ruby, 30);
 }
 
 TEST_F(AdRewardRulesTest, GoldForAnAdCountsTheAdAndGrantsTheGold) {

@@ -267,8 +267,22 @@ TEST_F(BattlePassRulesTest, AnUnusablePassOrAFailedWriteChangesNothing) {
     }
 }
 
+TEST_F(BattlePassRulesTest, ABoughtPassAddsToTheSpendingOnlyInDollars) {
+    levels(3);
+    passes(true, true);
+    const float spent = gameData->data->usd_spent;
+    ASSERT_EQ(
+        OfflineLogic::PurchaseBPPremium(static_cast<int32_t>(BPPurchaseType::Normal),
+                                        PurchaseItemData("bp_normal", "receipt-eur", 1200, "JPY", "t-jpy"))
+            ->success,
+        1);
+    EXPECT_FLOAT_EQ(gameData->data->usd_spent, spent) << "1200 yen is no number of dollars";
+    EXPECT_EQ(gameData->data->purchase_count, 1);
+}
+
 TEST_F(BattlePassRulesTest, TheLevelJumpPaysRubyForTheRaiseOrIsRefusedBeforePaying) {
     levels(10);
+    setConfig({{"bp_pass_pride", "1.2"}});  // 300 ruby for the raise of 250
     struct Case {
         const char* what;
         int32_t tokenNext, price;
@@ -283,6 +297,8 @@ TEST_F(BattlePassRulesTest, TheLevelJumpPaysRubyForTheRaiseOrIsRefusedBeforePayi
         {"a target at the score", 250, 10, 100, true, 0, 0, 0, 100, 250},
         {"a target below the score", 200, 10, 100, true, 0, 0, 0, 100, 250},
         {"the battle pass is locked", 500, 10, 100, false, 0, 0, 0, 100, 250},
+        {"a price of 0", 500, 0, 300, true, 0, 0, 0, 300, 250},
+        {"a price below the rate's", 500, 10, 300, true, 0, 0, 0, 300, 250},
         {"enough ruby", 500, 300, 300, true, 1, 0, 0, 0, 500},
     };
     for (const auto& c : cases) {

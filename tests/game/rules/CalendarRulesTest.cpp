@@ -106,10 +106,8 @@ TEST_F(CalendarRulesTest, ADailyRewardPaysItsDayInTheWeekAndMarksIt) {
         double gold;
         std::vector<int32_t> marks;
     } cases[] = {
-        {9, 102, {2}},    {14, 107, {2, 7}},
-        {2, 102, {2, 7}},  // a day claimed before is paid again: the popup refuses it
-        {7, 107, {2, 7}}, {0, 107, {2, 7}},
-        {-3, -1, {2, 7}},  // no row
+        {9, 102, {2}},    {2, -1, {2}},  // a day claimed before is refused, whatever the popup shows
+        {0, 107, {2, 7}}, {14, -1, {2, 7}}, {7, -1, {2, 7}}, {-3, -1, {2, 7}},  // no row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -126,8 +124,9 @@ TEST_F(CalendarRulesTest, AChestPaysItsEvenPositionAndIsMarkedUnderTheDayPassedI
         double gold;
         std::vector<int32_t> marks;
     } cases[] = {
-        {12, 202, {12}},           {13, -1, {12}}, {20, 210, {12, 20}}, {10, 210, {12, 20, 10}},
-        {4, 204, {12, 20, 10, 4}},
+        {12, 202, {12}},           {13, -1, {12}},
+        {20, 210, {12, 20}},       {10, 210, {12, 20, 10}},
+        {4, 204, {12, 20, 10, 4}}, {12, -1, {12, 20, 10, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -143,7 +142,7 @@ TEST_F(CalendarRulesTest, ALoginDayPaysTheRowOfThatDay) {
         int32_t day;
         double gold;
         std::vector<int32_t> marks;
-    } cases[] = {{3, 303, {3}}, {7, 307, {3, 7}}, {8, -1, {3, 7}}, {3, 303, {3, 7}}};
+    } cases[] = {{3, 303, {3}}, {7, 307, {3, 7}}, {8, -1, {3, 7}}, {3, -1, {3, 7}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         EXPECT_EQ(paid<ClaimLogin7DaysRewardResponse>(
@@ -203,6 +202,14 @@ TEST_F(CalendarRulesTest, TheWeeklyGiftPaysItsRowTwiceWithX2AndDatesTheClaimToda
     EXPECT_EQ(savedstate::entryOf(gift.check, 2), 1);
     EXPECT_EQ(savedstate::entryOf(gift.check, 3), 1);
     EXPECT_EQ(queuedGameDataUploads(), 1u) << "the weekly gift queues its reward upload";
+
+    // A day claimed before grants nothing, doubled or not.
+    for (bool x2 : {false, true}) {
+        auto again = OfflineLogic::ClaimDailyGift(*weekRow(2), x2);
+        EXPECT_EQ(again->success, 0);
+        EXPECT_EQ(again->error_code, 0);
+    }
+    EXPECT_EQ(gameData->gold, 402 + 2 * 403);
 }
 
 TEST_F(CalendarRulesTest, AGearRewardStoresItsRowAndQueuesItsUpload) {

@@ -197,6 +197,9 @@ TEST_F(ImpossiblePricesTest, EveryRuleRefusesABadConfiguredValueAndChangesNothin
              ShopSaleStatus status;
              status.price_unit = "ruby";
              status.price = -5;
+             card.data = ShopItemData{};
+             card.data->price_unit = status.price_unit;
+             card.data->price = status.price;
              auto r = OfflineLogic::BuyShopItem(card, status, false);
              return std::pair{r->success, r->error_code};
          },
@@ -209,6 +212,9 @@ TEST_F(ImpossiblePricesTest, EveryRuleRefusesABadConfiguredValueAndChangesNothin
              ShopSaleStatus status;
              status.price_unit = "gold";
              status.price = std::nanf("");
+             card.data = ShopItemData{};
+             card.data->price_unit = status.price_unit;
+             card.data->price = status.price;
              auto r = OfflineLogic::BuyShopItem(card, status, false);
              return std::pair{r->success, r->error_code};
          },

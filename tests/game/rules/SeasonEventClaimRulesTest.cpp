@@ -174,6 +174,7 @@ TEST_F(SeasonEventClaimRulesTest, TheChestIsTakenOnceWhileAnEventRuns) {
 
 TEST_F(SeasonEventClaimRulesTest, TokensAreBoughtForTheirWholePriceWithoutAShortfall) {
     runEvent();
+    setConfig({{"season_event_token_price", "50"}});
     gameData->ruby = 149;
     auto refused = OfflineLogic::BuySeasonEventToken(3, 50);
     EXPECT_EQ(refused->success, 0);
@@ -201,16 +202,18 @@ TEST_F(SeasonEventClaimRulesTest, TokensAreBoughtForTheirWholePriceWithoutAShort
     EXPECT_EQ(sentanalytics::Param(event, "token_price"), "50");
 }
 
-TEST_F(SeasonEventClaimRulesTest, TokensAreNotSoldWithoutAnEventOrForANonPositiveCount) {
+TEST_F(SeasonEventClaimRulesTest,
+       TokensAreNotSoldWithoutAnEventOrForACountOrPriceTheConfigurationDoesNotSell) {
     gameData->ruby = 500;
+    setConfig({{"season_event_token_price", "50"}, {"buy_season_event_token_limit", "5"}});
     EXPECT_EQ(OfflineLogic::BuySeasonEventToken(3, 50)->error_code, 0) << "no event";
     runEvent();
-    for (auto [count, price] : {std::pair{0, 50}, {-2, 50}, {2, -50}}) {
+    for (auto [count, price] : {std::pair{0, 50}, {-2, 50}, {2, -50}, {2, 0}, {2, 10}, {6, 50}}) {
         auto reply = OfflineLogic::BuySeasonEventToken(count, price);
         EXPECT_EQ(reply->success, 0) << count << " x " << price;
         EXPECT_EQ(reply->error_code, 0) << count << " x " << price;
     }
-    EXPECT_EQ(OfflineLogic::BuySeasonEventToken(INT32_MAX, 2)->error_code, ErrorCode::EVENT_NOT_ENOUGH_RUBY);
+    EXPECT_EQ(OfflineLogic::BuySeasonEventToken(INT32_MAX, 50)->error_code, 0) << "beyond the limit";
     EXPECT_EQ(gameData->ruby, 500);
     EXPECT_EQ(state().season_event_token, 0);
     EXPECT_EQ(queuedGameDataUploads(), 0u);

@@ -1,12 +1,17 @@
 // The shop purchase rules: the price units, the box a purchase opens by its counters, the purchase row and
 // its upload, and the refusals that change nothing.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileFaults.h"
+#include "engine/storage/Folders.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperEconomyTables.h"
@@ -27,6 +32,7 @@
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopSaleStatus.h"
+#include "game/shop/ShopUtils.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -84,10 +90,10 @@ protected:
         return DBService::getInstance().GetPendingTaskByNameCode(task, type, 0).size();
     }
 
-    // The gold of one purchase of the card, paid by nothing.
+    // The gold of one purchase of the card at the price it shows.
     double buyOnce(const DBShopItem& item) {
         const double before = gameData->gold;
-        auto reply = OfflineLogic::BuyShopItem(item, ShopSaleStatus{}, false);
+        auto reply = OfflineLogic::BuyShopItem(item, ShopUtils::GetChestStatus(item), false);
         EXPECT_EQ(reply->success, 1);
         return gameData->gold - before;
     }
@@ -111,12 +117,19 @@ TEST_F(ShopRulesTest, APriceIsPaidInItsUnitOrRefusedWithItsShortfall) {
         {"ruby", 100, false, 150, 0, 0, 0, 0, 0, 50, 1, 0, 0},
         {"gold", 500, true, 0, 120, 0, ErrorCode::SHOP_NOT_ENOUGH_GOLD, 0, 380, 0, 120, 0, 0},
         {"gold", 50.7f, false, 0, 120, 0, 0, 0, 0, 0, 71, 0, 0},
-        {"free", 5, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
-        {"usd", 5, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        // Nothing is given away: a free price that no counter limits, a store price, an unknown unit.
+        {"free", 5, false, 0, 0, 0, ErrorCode::SHOP_FREE_TIME_LIMIT, 0, 0, 0, 0, 0, 0},
+        {"free", 5, true, 0, 0, 0, ErrorCode::SHOP_FREE_TIME_LIMIT, 0, 0, 0, 0, 0, 0},
+        {"usd", 5, false, 0, 0, 0, ErrorCode::SHOP_WRONG_TYPE, 0, 0, 0, 0, 0, 0},
+        {"", 0, true, 0, 0, 0, ErrorCode::SHOP_WRONG_TYPE, 0, 0, 0, 0, 0, 0},
     };
-    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + (c.tenPack ? " ten-pack" : " single"));
+        const DBShopItem item = card(fmt::format(R"({{"name_code":"c","category":"Chest","box":"B","data":)"
+                                                 R"({{"price_unit":"{0}","price":{1},"alt_price_unit":"{0}",)"
+                                                 R"("alt_price":{1}}}}})",
+                                                 c.unit, c.price)
+                                         .c_str());
         gameData->ruby = c.ruby;
         gameData->gold = c.gold;
         holdKeys("gold", c.goldKeys);
@@ -140,34 +153,91 @@ TEST_F(ShopRulesTest, APriceIsPaidInItsUnitOrRefusedWithItsShortfall) {
 }
 
 TEST_F(ShopRulesTest, TheFreeAndAdCountersFollowTheCategoryAndTheAdState) {
-    const DBShopItem ruby = card(R"({"name_code":"r","category":"Ruby","box":"B"})");
-    const DBShopItem chest = card(R"({"name_code":"c","category":"Chest","box":"B"})");
-    ShopSaleStatus ads;
-    ads.ads_available = true;
-    ads.price_unit = "ruby";
-    ads.price = 1000;  // not paid with a watched ad
+    const DBShopItem ruby =
+        card(R"({"name_code":"r","category":"Ruby","box":"B",)"
+             R"("data":{"price_unit":"ruby","price":1000,"alt_price_unit":"daily_free"}})");
+    const DBShopItem chest =
+        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"price_unit":"ad"}})");
+    gameData->ruby = 0;
 
-    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, paid("free", 1), false)->success, 1);
-    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, ads, true)->success, 1);
-    EXPECT_EQ(OfflineLogic::BuyShopItem(chest, ads, true)->success, 1);
+    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, ShopUtils::GetChestStatus(ruby), false)->success, 1);
+    const ShopSaleStatus adClaim = ShopUtils::GetChestStatus(ruby);
+    ASSERT_TRUE(adClaim.ads_available);
+    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, adClaim, true)->success, 1) << "an ad claim is not paid";
+    EXPECT_EQ(OfflineLogic::BuyShopItem(chest, ShopUtils::GetChestStatus(chest), true)->success, 1);
     EXPECT_EQ(DBHelper::GetShopItemFree("r"), 1);
     EXPECT_EQ(DBHelper::GetShopItemWatch("r"), 1);
     EXPECT_EQ(DBHelper::GetShopItemWatch("c"), 0) << "only gold and ruby cards count ads";
     ASSERT_TRUE(gameData->data->chest_time);
     EXPECT_TRUE(gameData->data->chest_time->get("c"));
     EXPECT_FALSE(gameData->data->chest_time->get("r"));
+    EXPECT_EQ(gameData->ruby, 0);
+}
 
-    // Ads not available: applied without payment and without counters.
-    ads.ads_available = false;
-    gameData->ruby = 0;
-    EXPECT_EQ(OfflineLogic::BuyShopItem(ruby, ads, true)->success, 1);
-    EXPECT_EQ(DBHelper::GetShopItemWatch("r"), 1);
+TEST_F(ShopRulesTest, NoFreeOrAdClaimIsGrantedBeyondItsCountedLimit) {
+    // The pack rows as they once shipped: a main price of "free" that no counter limits.
+    const DBShopItem goldPack = card(R"({"name_code":"gp","category":"Gold","box":"B",)"
+                                     R"("data":{"price_unit":"free","price":1,"alt_price_unit":"ad"}})");
+    const DBShopItem rubyPack =
+        card(R"({"name_code":"rp","category":"Ruby","box":"B",)"
+             R"("data":{"price_unit":"free","price":1,"alt_price_unit":"daily_free"}})");
+    const DBShopItem chest =
+        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"price_unit":"ad"}})");
+    // The counted claims: one ad for the gold pack; one free and two ads for the ruby pack.
+    ASSERT_EQ(OfflineLogic::BuyShopItem(goldPack, ShopUtils::GetChestStatus(goldPack), true)->success, 1);
+    ASSERT_EQ(OfflineLogic::BuyShopItem(rubyPack, ShopUtils::GetChestStatus(rubyPack), false)->success, 1);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(OfflineLogic::BuyShopItem(rubyPack, ShopUtils::GetChestStatus(rubyPack), true)->success, 1);
+    const double gold = gameData->gold;
+    const size_t rows = DBService::getInstance().GetList<DBPlayerShopItem>().size();
+
+    for (const DBShopItem* pack : {&goldPack, &rubyPack}) {
+        SCOPED_TRACE(pack->name_code.value_or(""));
+        const ShopSaleStatus shown = ShopUtils::GetChestStatus(*pack);
+        ASSERT_FALSE(shown.ads_available);
+        ASSERT_EQ(shown.price_unit, "free") << "the card falls back to its main price";
+        for (int tap = 0; tap < 3; ++tap)
+            EXPECT_EQ(OfflineLogic::BuyShopItem(*pack, shown, false)->error_code,
+                      ErrorCode::SHOP_FREE_TIME_LIMIT);
+        EXPECT_EQ(OfflineLogic::BuyShopItem(*pack, shown, true)->error_code, ErrorCode::SHOP_FREE_TIME_LIMIT)
+            << "no ad is open";
+    }
+    // A screen that claims an ad or a free price the card no longer offers.
+    ShopSaleStatus adShown;
+    adShown.ads_available = true;
+    adShown.price_unit = "ad";
+    EXPECT_EQ(OfflineLogic::BuyShopItem(chest, adShown, false)->error_code, ErrorCode::SHOP_FREE_TIME_LIMIT)
+        << "an ad price is not granted unwatched";
+    EXPECT_EQ(OfflineLogic::BuyShopItem(rubyPack, paid("free", 0), false)->error_code,
+              ErrorCode::SHOP_WRONG_TYPE);
+    EXPECT_EQ(gameData->gold, gold);
+    EXPECT_EQ(DBHelper::GetShopItemFree("rp"), 1);
+    EXPECT_EQ(DBHelper::GetShopItemWatch("rp"), 2);
+    EXPECT_EQ(DBHelper::GetShopItemWatch("gp"), 1);
+    EXPECT_EQ(DBService::getInstance().GetList<DBPlayerShopItem>().size(), rows);
+}
+
+TEST_F(ShopRulesTest, APriceIsTakenFromTheCardNotFromTheScreen) {
+    const DBShopItem item =
+        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"price_unit":"ruby",)"
+             R"("price":100,"alt_price_unit":"ruby","alt_price":900}})");
+    gameData->ruby = 1000;
+    // A stale or forged price is refused before anything is charged, single or ten.
+    EXPECT_EQ(OfflineLogic::BuyShopItem(item, paid("ruby", 1), false)->error_code,
+              ErrorCode::SHOP_WRONG_TYPE);
+    EXPECT_EQ(OfflineLogic::BuyShopItem(item, paid("gold", 100), false)->error_code,
+              ErrorCode::SHOP_WRONG_TYPE);
+    EXPECT_EQ(OfflineLogic::Buy10ShopItem(item, paid("ruby", 100), false)->error_code,
+              ErrorCode::SHOP_WRONG_TYPE);
+    EXPECT_EQ(gameData->ruby, 1000);
+    EXPECT_EQ(OfflineLogic::Buy10ShopItem(item, paid("ruby", 900), false)->success, 1);
+    EXPECT_EQ(gameData->ruby, 100);
 }
 
 TEST_F(ShopRulesTest, TheBoxFollowsTheFirstPurchaseAndPityCounters) {
     const DBShopItem item =
-        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"first_box":"F","pity_count":10,)"
-             R"("pity_box":"P"}})");
+        card(R"({"name_code":"c","category":"Chest","box":"B","data":{"price_unit":"gold","price":0,)"
+             R"("first_box":"F","pity_count":10,"pity_box":"P"}})");
     std::vector<double> grants;
     for (int i = 0; i < 11; ++i)
         grants.push_back(buyOnce(item));
@@ -184,11 +254,13 @@ TEST_F(ShopRulesTest, ATenPackCountsTenUnitsAndTestsThePityLast) {
         int32_t nAfterTenPack;
     } cases[] = {
         // From a stored 5 the pity box comes on the 5th unit and the count starts again.
-        {R"({"pity_count":10,"pity_box":"P"})", 5, 0, 1, 9 * 1 + 100, 5},
+        {R"({"pity_count":10,"pity_box":"P","alt_price_unit":"gold","alt_price":0,"price_unit":"gold"})", 5,
+         0, 1, 9 * 1 + 100, 5},
         // Both thresholds on one unit: the alternate box for a single purchase, the pity box for a unit
         // (here on every other unit).
-        {R"({"pity_count":2,"pity_box":"P","alt_pity_count":2,"alt_pity_box":"A"})", 1, 1, 1000,
-         5 * (100 + 1), 1},
+        {R"({"pity_count":2,"pity_box":"P","alt_pity_count":2,"alt_pity_box":"A","alt_price_unit":"gold",)"
+         R"("alt_price":0,"price_unit":"gold"})",
+         1, 1, 1000, 5 * (100 + 1), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
@@ -197,7 +269,7 @@ TEST_F(ShopRulesTest, ATenPackCountsTenUnitsAndTestsThePityLast) {
         DBHelper::SetShopBuy("c", c.storedN);
         DBHelper::SetShopBuy("alt_c", c.storedM);
         const double before = gameData->gold;
-        ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+        ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("gold", 0), false)->success, 1);
         EXPECT_EQ(gameData->gold - before, c.tenPackGold);
         EXPECT_EQ(DBHelper::GetShopBuy("c"), c.nAfterTenPack);
         if (c.storedM > 0) {
@@ -211,8 +283,9 @@ TEST_F(ShopRulesTest, ATenPackCountsTenUnitsAndTestsThePityLast) {
 }
 
 TEST_F(ShopRulesTest, APurchaseStoresItsRowAndQueuesItsUploads) {
-    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
-    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+    const DBShopItem item = card(
+        R"({"name_code":"c","category":"Chest","box":"B","data":{"alt_price_unit":"gold","alt_price":0}})");
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("gold", 0), false)->success, 1);
     auto rows = DBService::getInstance().GetList<DBPlayerShopItem>();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->item_code, "10_c");
@@ -226,29 +299,37 @@ TEST_F(ShopRulesTest, APurchaseStoresItsRowAndQueuesItsUploads) {
     EXPECT_EQ(queued("task_add_shop_item", "increment"), 1u);
 }
 
-TEST_F(ShopRulesTest, TheTenPackSetsTheChestTimeOnlyForTheExactAdUnit) {
-    const DBShopItem item = card(R"({"name_code":"c","category":"Chest","box":"B"})");
-    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("Ad", 0), false)->success, 1);
+TEST_F(ShopRulesTest, ATenPackForAnAdIsGrantedOnlyForTheWatchedAdAndSetsTheChestTime) {
+    const DBShopItem item = card(
+        R"({"name_code":"c","category":"Chest","box":"B","data":{"price_unit":"ad","alt_price_unit":"ad"}})");
+    const double gold = gameData->gold;
+    EXPECT_EQ(OfflineLogic::Buy10ShopItem(item, paid("ad", 0), false)->error_code,
+              ErrorCode::SHOP_FREE_TIME_LIMIT);
+    EXPECT_EQ(gameData->gold, gold);
     EXPECT_FALSE(gameData->data->chest_time && gameData->data->chest_time->get("c"));
-    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("ad", 0), false)->success, 1);
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopUtils::GetChestStatus(item), true)->success, 1);
+    EXPECT_EQ(gameData->gold, gold + 10);
     EXPECT_TRUE(gameData->data->chest_time && gameData->data->chest_time->get("c"));
 }
 
 TEST_F(ShopRulesTest, AGoldCardScalesItsBoxByThePatrolGoldOnlyWhenBoughtOnce) {
     // Hourly patrol gold 600: the second level's 1,000 minus the first level's 400.
     setConfig({{"patrol_base_gold", "400|1000"}});
-    const DBShopItem item = card(R"({"name_code":"g","category":"Gold","box":"K"})");
+    const DBShopItem item =
+        card(R"({"name_code":"g","category":"Gold","box":"K","data":{"price_unit":"ruby",)"
+             R"("price":10,"alt_price_unit":"gold","alt_price":0}})");
     gameData->gold = 0;
     gameData->ruby = 100;
     ASSERT_EQ(OfflineLogic::BuyShopItem(item, paid("ruby", 10), false)->success, 1);
     EXPECT_EQ(gameData->gold, 600);
     EXPECT_EQ(gameData->ruby, 90);
 
-    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, ShopSaleStatus{}, false)->success, 1);
+    ASSERT_EQ(OfflineLogic::Buy10ShopItem(item, paid("gold", 0), false)->success, 1);
     EXPECT_EQ(gameData->gold, 600 + 10 * 1000) << "a ten-pack unit is not scaled";
 
     // Any other category keeps the box's gold.
-    EXPECT_EQ(buyOnce(card(R"({"name_code":"c","category":"Chest","box":"K"})")), 1000);
+    EXPECT_EQ(buyOnce(card(R"({"name_code":"c","category":"Chest","box":"K","data":{"price_unit":"gold"}})")),
+              1000);
 }
 
 TEST_F(ShopRulesTest, AFuseCardSellsTheCurrentOfferOrIsRefusedBeforePaying) {
@@ -275,30 +356,35 @@ TEST_F(ShopRulesTest, AFuseCardSellsTheCurrentOfferOrIsRefusedBeforePaying) {
 }
 
 TEST_F(ShopRulesTest, ADailyDealIsPaidInRubyOrGoldAndCounted) {
-    RecordList<DBShopItem> rows{std::make_shared<DBShopItem>(card(R"({"name_code":"deal","box":"P"})"))};
-    DBHelper::SaveConfigs(rows);
-    const DBShopItem& item = *rows[0];
     struct Case {
         const char* unit;
-        float price;
         double ruby;
         int32_t error;
         double rubyAfter, goldRise;
     } cases[] = {
-        {"ruby", 30, 20, ErrorCode::SHOP_NOT_ENOUGH_RUBY, 20, 0},
-        {"ruby", 30, 50, 0, 20, 100},
-        {"key_gold", 30, 20, 0, 20, 100},  // keys are no deal unit: free
-        {"free", 30, 20, 0, 20, 100},
+        {"ruby", 20, ErrorCode::SHOP_NOT_ENOUGH_RUBY, 20, 0},
+        {"ruby", 50, 0, 20, 100},
+        {"key_gold", 20, 0, 20, 100},  // keys are no deal unit: free
+        {"free", 20, 0, 20, 100},
     };
     int32_t bought = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
+        RecordList<DBShopItem> rows{std::make_shared<DBShopItem>(card(
+            fmt::format(
+                R"({{"name_code":"deal","box":"P","data":{{"price_unit":"{}","price":30,"max_buy":9}}}})",
+                c.unit)
+                .c_str()))};
+        DBHelper::SaveConfigs(rows);
+        const DBShopItem& item = *rows[0];
+        // One unit of the deal at no discount, so it costs the row's price.
+        auto deal = gameData->data->GetShopDailyItem("deal");
+        ASSERT_TRUE(deal);
+        deal->item_count = 1;
+        deal->sale = 0;
         gameData->ruby = c.ruby;
         const double gold = gameData->gold;
-        ShopDailyStatus status;
-        status.price_unit = c.unit;
-        status.price = c.price;
-        auto reply = OfflineLogic::BuyShopDailyItem(item, status);
+        auto reply = OfflineLogic::BuyShopDailyItem(item, ShopUtils::GetShopDailyStatus(item));
         EXPECT_EQ(reply->error_code, c.error);
         EXPECT_EQ(gameData->ruby, c.rubyAfter);
         EXPECT_EQ(gameData->gold - gold, c.goldRise);
@@ -321,6 +407,28 @@ TEST_F(ShopRulesTest, ADailyDealIsPaidInRubyOrGoldAndCounted) {
     EXPECT_EQ(reply->error_code, 0);
     EXPECT_EQ(gameData->ruby, 100);
     EXPECT_EQ(empty->buy_count, 0);
+}
+
+TEST_F(ShopRulesTest, ADailyDealIsRefusedBeyondItsLimitOrAtAPriceItDoesNotAsk) {
+    RecordList<DBShopItem> rows{std::make_shared<DBShopItem>(
+        card(R"({"name_code":"deal","box":"P","data":{"price_unit":"ad","price":0,"max_buy":2}})"))};
+    DBHelper::SaveConfigs(rows);
+    const DBShopItem& item = *rows[0];
+    ASSERT_TRUE(gameData->data->GetShopDailyItem("deal"));
+    const ShopDailyStatus shown = ShopUtils::GetShopDailyStatus(item);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(OfflineLogic::BuyShopDailyItem(item, shown)->success, 1);
+    const double gold = gameData->gold;
+    // The screen still shows the deal open: the stored count decides.
+    EXPECT_EQ(OfflineLogic::BuyShopDailyItem(item, shown)->error_code, ErrorCode::SHOP_FREE_TIME_LIMIT);
+    EXPECT_EQ(gameData->gold, gold);
+    EXPECT_EQ(gameData->data->GetShopDailyItem("deal")->buy_count, 2);
+
+    gameData->data->GetShopDailyItem("deal")->buy_count = 0;
+    ShopDailyStatus forged = shown;
+    forged.price_unit = "gold";
+    EXPECT_EQ(OfflineLogic::BuyShopDailyItem(item, forged)->error_code, ErrorCode::SHOP_WRONG_TYPE);
+    EXPECT_EQ(gameData->gold, gold);
 }
 
 TEST_F(ShopRulesTest, AGachaBoxGrantsAtTheCallersTagWithOnlyTheGameDataUpload) {
@@ -413,8 +521,8 @@ TEST_F(StorePurchaseTest, AGrantIsDurableBeforeTheStoreIsToldAndIsGivenOnlyOnce)
     // Another connection sees the whole grant as soon as the task has completed.
     EXPECT_EQ(storedValue("select gold from DBGameData"), 1000);
     EXPECT_EQ(storedValue("select count(*) from DBPlayerEquipmentItem"), 2);
-    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = "
-                          "'receipt-standin-1' and item_code = 'pack'"),
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem where iap_id = 'iap_pack' and receipt = '" +
+                          purchase.receipt + "' and item_code = 'pack'"),
               1);
     EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{purchase.transactionId});
     EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
@@ -510,6 +618,60 @@ TEST_F(StorePurchaseTest, APurchaseWithoutAReceiptIsToldApartByItsTransaction) {
     other.receipt.clear();
     ASSERT_EQ(complete(other, item)->success, 1);
     EXPECT_EQ(gameData->gold, 2000) << "another transaction is another purchase";
+}
+
+TEST_F(StorePurchaseTest, ARepeatedReceiptUnderANewTransactionIsASecondPurchase) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    platform::StorePurchase second = charge("iap_pack");
+    second.receipt = first.receipt;
+    const engine::log::Capture log;
+    const auto reply = complete(second, item);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_TRUE(reply->data) << "paid twice, granted twice";
+    EXPECT_EQ(gameData->gold, 2000);
+    EXPECT_TRUE(log.contains("seen with another transaction"));
+    EXPECT_TRUE(platform::storeStandIn().pendingPurchases().empty());
+}
+
+TEST_F(StorePurchaseTest, ATransactionTheLedgerHoldsForAnotherProductGrantsNothingAndStaysPending) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    platform::StorePurchase other = charge("iap_other");
+    const std::string ownId = other.transactionId;
+    other.transactionId = first.transactionId;
+    const auto reply = complete(other, item);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, ErrorCode::SERVER_ERROR);
+    EXPECT_EQ(gameData->gold, 1000);
+    EXPECT_EQ(storedValue("select count(*) from DBPlayerShopItem"), 1);
+    EXPECT_EQ(platform::storeStandIn().finishedPurchases(), std::vector<std::string>{first.transactionId});
+    EXPECT_FALSE(platform::storeStandIn().isFinished(ownId));
+}
+
+// The stand-in's ledger file does not read at a start: it is set aside and its numbering starts again, while
+// the player's file still holds the earlier transactions. The next charge is a purchase of its own.
+TEST_F(StorePurchaseTest, AChargeAfterTheStoreLedgerWasSetAsideIsGranted) {
+    const DBShopItem item = card(R"({"name_code":"pack","category":"Chest","box":"R"})");
+    const platform::StorePurchase first = charge("iap_pack");
+    ASSERT_EQ(complete(first, item)->success, 1);
+    const std::filesystem::path configured = platform::StoreSettings::current().ledgerFile;
+    const std::filesystem::path ledger =
+        configured.empty() ? engine::folders().dataDir / "store" / "ledger.json" : configured;
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomic(ledger, "{not json", error)) << error;
+    platform::storeStandIn().clear();
+
+    const platform::StorePurchase second = charge("iap_pack");
+    EXPECT_NE(second.transactionId, first.transactionId);
+    const auto reply = complete(second, item);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_TRUE(reply->data);
+    EXPECT_EQ(gameData->gold, 2000);
+    EXPECT_TRUE(platform::storeStandIn().isFinished(second.transactionId));
 }
 
 TEST_F(StorePurchaseTest, WithoutTheRuleEngineNothingIsGrantedAndThePurchaseStaysPending) {

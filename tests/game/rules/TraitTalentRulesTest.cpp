@@ -246,6 +246,7 @@ TEST_F(TraitTalentRulesTest, GoldStatPaysEveryLevelItAdds) {
         for (int32_t level = c.level + 1; level <= c.target; ++level)
             price += DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, level);
         gameData->gold = price + 7;
+        gameData->data->SetMainUpgradeLevel(HeroMainStat::ATK, c.level);
         const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, c.level, c.add, c.cap);
         ASSERT_EQ(reply->success, 1);
         EXPECT_EQ(reply->current_level, c.target);
@@ -263,6 +264,7 @@ TEST_F(TraitTalentRulesTest, AHoldStepOf256LevelsBuysTheLevelsTheGoldCovers) {
     const double fourth = DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 24);
     ASSERT_GT(fourth, 1);
     gameData->gold = three + fourth - 1;
+    gameData->data->SetMainUpgradeLevel(HeroMainStat::ATK, 20);
     const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 20, 256, 0);
     ASSERT_EQ(reply->success, 1);
     EXPECT_EQ(reply->current_level, 23);
@@ -278,6 +280,23 @@ TEST_F(TraitTalentRulesTest, AHoldStepOf256LevelsBuysTheLevelsTheGoldCovers) {
     EXPECT_EQ(capped->error_code, 0);
     EXPECT_NEAR(gameData->gold, fourth - 1, 1e-6);
     EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), 23);
+}
+
+TEST_F(TraitTalentRulesTest, AStaleGoldStatCardNeitherSkipsNorRepeatsALevel) {
+    gameData->data->SetMainUpgradeLevel(HeroMainStat::ATK, 10);
+    gameData->gold = 1e12;
+    for (const int32_t shown : {9, 11, 0}) {
+        SCOPED_TRACE(shown);
+        const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, shown, 1, 0);
+        EXPECT_EQ(reply->success, 0);
+        EXPECT_EQ(reply->error_code, 0);
+    }
+    EXPECT_EQ(gameData->gold, 1e12);
+    EXPECT_EQ(gameData->data->GetMainUpgradeLevel(HeroMainStat::ATK), 10);
+    const auto reply = OfflineLogic::UpgradeMainStat(HeroMainStat::ATK, 10, 1, 0);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(reply->current_level, 11);
+    EXPECT_NEAR(gameData->gold, 1e12 - DBHelper::GetMainUpgradePriceByLevel(HeroMainStat::ATK, 11), 1e-3);
 }
 
 TEST_F(TraitTalentRulesTest, TalentStatusTable) {

@@ -118,6 +118,28 @@ TEST_F(UpdateTaskMgrTest, ARowThatKeepsBeingRefusedIsTriedTwiceThenLaterRowsGoOn
     EXPECT_EQ(server->storedUploads("player-1", "shop_items").size(), 1u);
 }
 
+TEST_F(UpdateTaskMgrTest, ARowGivenUpIsTriedAgainOnTheNextStart) {
+    startServer();
+    createServerPlayer("player-1");
+    addHero("h1");
+    TaskCreator::AddTaskUpdateHeroId("h1");
+    server->injectFault(api->API_V2_UPDATE_HERO, Fault::errorCode(2), 2);
+    startQueue(1);
+    runFor(12.0);
+    auto hero = row(TaskConstant::TASK_UPDATE_HERO_ID);
+    ASSERT_TRUE(hero);
+    ASSERT_EQ(hero->retry_count, 2) << "given up in this run";
+    ASSERT_EQ(server->receivedCount(api->API_V2_UPDATE_HERO), 2);
+
+    // The next start of the queue sends it once more, and the server takes it now.
+    engine::destroy(&manager->gameObject());
+    step(0.25);
+    startQueue(1);
+    ASSERT_TRUE(pumpUntil([&] { return isComplete(row(TaskConstant::TASK_UPDATE_HERO_ID)); }));
+    EXPECT_EQ(server->receivedCount(api->API_V2_UPDATE_HERO), 3);
+    EXPECT_EQ(server->storedUploads("player-1", "heroes").size(), 1u);
+}
+
 TEST_F(UpdateTaskMgrTest, RowsWrittenWithoutATokenAreAbandonedAfterTwoAttemptsAndNothingIsSent) {
     startServer();
     addShopItem("s1");

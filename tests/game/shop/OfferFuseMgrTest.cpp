@@ -238,6 +238,10 @@ TEST_F(OfferFuseMgrTest, TheOfferGrantsOneLevelOneItemWhenItsCardIsBought) {
     ShopSaleStatus status;
     status.price_unit = "ruby";
     status.price = 30;
+    // The card sells for the price its row asks.
+    OfferFuseMgr::offer_fuse->shopItem->data.emplace();
+    OfferFuseMgr::offer_fuse->shopItem->data->price_unit = status.price_unit;
+    OfferFuseMgr::offer_fuse->shopItem->data->price = status.price;
     const auto reply = OfflineLogic::BuyShopItem(*OfferFuseMgr::offer_fuse->shopItem, status, false);
     ASSERT_EQ(reply->success, 1);
     EXPECT_EQ(gameData->ruby, 70);

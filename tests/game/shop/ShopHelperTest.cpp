@@ -74,7 +74,7 @@ constexpr const char* kShopHelperRows = R"([
     {"id":10,"name_code":"hero_box","category":"HeroShard","box":"H",
      "data":{"price_unit":"ruby","price":100,"alt_price_unit":"ruby","alt_price":900.5,"icon":"ChestGold"}},
     {"id":11,"name_code":"Chest2","category":"Chest","box":"C","data":{"price_unit":"gold","price":10,
-     "icon":"ChestGold"}},
+     "alt_price_unit":"gold","alt_price":90,"icon":"ChestGold"}},
     {"id":12,"name_code":"special_box","category":"SpecialChest","box":"C",
      "data":{"price_unit":"usd","price":4.99,"iap_id":"vexbolt.special","alt_price_unit":"usd",
              "alt_price":39.99}},
@@ -750,6 +750,7 @@ TEST_F(ShopHelperTest, TenOpeningsOfAChestCardCountNothing) {
     EXPECT_EQ(opened->chest, "") << "no chest animation";
     EXPECT_EQ(chestCounters(), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(rows("10_Chest2"), 1u);
+    EXPECT_EQ(gold(), 1000 - 90 + 10 * 50) << "ten openings cost the alternate price";
     closeReveal();
     EXPECT_EQ(sent({"chest_collect", "S2"}), std::vector<std::string>{"S2"});
 }

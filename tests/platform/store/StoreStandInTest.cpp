@@ -21,7 +21,13 @@ namespace {
 
 using platform::StoreStandIn;
 
-// What the listener heard, in order.
+// A stand-in transaction id without its random part: "standin-2-5f3a09c1d2e4b687" reads "standin-2".
+std::string numbered(const std::string& transactionId) {
+    const size_t dash = transactionId.find('-', std::string("standin-").size());
+    return transactionId.substr(0, dash);
+}
+
+// What the listener heard, in order, transaction ids by their number.
 class Recorder final : public platform::StoreListener {
 public:
     void onInitialized() override { heard.push_back("initialized"); }
@@ -29,7 +35,7 @@ public:
         heard.push_back("failed " + reason + " " + message);
     }
     platform::ProcessingResult processPurchase(const platform::StorePurchase& purchase) override {
-        heard.push_back("purchase " + purchase.productId + " " + purchase.transactionId);
+        heard.push_back("purchase " + purchase.productId + " " + numbered(purchase.transactionId));
         return answer;
     }
     void onPurchaseFailed(const platform::StoreProduct& product, const std::string& reason) override {
@@ -177,7 +183,7 @@ TEST_F(StoreStandInTest, UnfinishedTransactionsAreHandedOverAtEveryInitialisatio
     initialise({});
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"initialized", "purchase pack standin-2"}));
     EXPECT_TRUE(stand.pendingPurchases().empty()) << "answered complete";
-    EXPECT_EQ(stand.charge("pack").transactionId, "standin-3") << "ids go on from the file";
+    EXPECT_EQ(numbered(stand.charge("pack").transactionId), "standin-3") << "ids go on from the file";
 }
 
 TEST_F(StoreStandInTest, ALedgerThatDoesNotReadIsSetAsideAndReplaysNothing) {
@@ -188,9 +194,31 @@ TEST_F(StoreStandInTest, ALedgerThatDoesNotReadIsSetAsideAndReplaysNothing) {
     EXPECT_EQ(listener->heard, std::vector<std::string>{"initialized"});
     EXPECT_TRUE(log.contains("does not read"));
     EXPECT_EQ(engine::readWholeFile(folder / "ledger.json.unreadable").value_or(""), "{not json");
-    // A new charge starts a new ledger beside it.
-    EXPECT_EQ(stand.charge("pack").transactionId, "standin-1");
+    // A new charge starts a new ledger beside it, numbered from 1 but with an id no earlier charge had.
+    const std::string first = stand.charge("pack").transactionId;
+    EXPECT_EQ(numbered(first), "standin-1");
+    EXPECT_NE(first, "standin-1") << "the id of a ledger of the older form";
     EXPECT_EQ(engine::readWholeFile(folder / "ledger.json.unreadable").value_or(""), "{not json");
+
+    // Set aside once more: the numbering starts again, the id does not repeat.
+    ASSERT_TRUE(engine::writeFileAtomic(folder / "ledger.json", "{not json either", error));
+    stand.clear();
+    initialise({});
+    const std::string second = stand.charge("pack").transactionId;
+    EXPECT_EQ(numbered(second), "standin-1");
+    EXPECT_NE(second, first);
+}
+
+TEST_F(StoreStandInTest, ALedgerOfTheOlderIdFormReadsAndItsNumberingGoesOn) {
+    std::string error;
+    ASSERT_TRUE(engine::writeFileAtomic(
+        folder / "ledger.json",
+        R"([{"transaction_id":"standin-4","product_id":"pack","receipt":"receipt-standin-4","price":4.99,)"
+        R"("iso_code":"USD","finished":false}])",
+        error));
+    initialise({});
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"initialized", "purchase pack standin-4"}));
+    EXPECT_EQ(numbered(stand.charge("pack").transactionId), "standin-5");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ads/HomeAdRuby.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsFormula.h"
@@ -71,23 +72,7 @@ engine::GameObject* PopupHomeAdsRuby::BuildTemplate() {
 }
 
 int32_t PopupHomeAdsRuby::RubyForLevel(int32_t level) {
-    double value = 0;
-    try {
-        const MyUtils::Formula formula =
-            MyUtils::ParseConfigFunc("home_ads_ruby", kDefaultFormula, {"player_level"});
-        value = (*formula)({static_cast<double>(level)});
-    } catch (const std::exception& e) {
-        engine::log::warn("Home ruby offer: the formula does not evaluate ({}); nothing is offered",
-                          e.what());
-        return 0;
-    }
-    if (!std::isfinite(value) || std::fabs(value) >= 2147483647.0) {
-        engine::log::warn("Home ruby offer: the formula gives {} at level {}; nothing is offered", value,
-                          level);
-        return 0;
-    }
-    // Rubies are only ever added: a formula at or below zero offers none.
-    return value > 0 ? static_cast<int32_t>(std::trunc(value)) : 0;
+    return HomeAdRuby::ForLevel(level);
 }
 
 void PopupHomeAdsRuby::Show() {

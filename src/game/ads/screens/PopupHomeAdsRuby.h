@@ -9,12 +9,13 @@
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
+#include "game/ads/HomeAdRuby.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupHomeAdsRuby : public SingletonPopup<PopupHomeAdsRuby> {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/Home/PopupHomeAdsRuby";
-    static constexpr const char* kDefaultFormula = "player_level*10";
+    static constexpr const char* kDefaultFormula = HomeAdRuby::kDefaultFormula;
     static constexpr const char* kAdPlacement = "home_ads";
 
     static PopupHomeAdsRuby* getInstance() {

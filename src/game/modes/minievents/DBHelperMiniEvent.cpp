@@ -51,7 +51,8 @@ void SetMiniEventActiveDay(MiniEventType type) {
 
 bool CheckNewDayMiniEvent(MiniEventType type) {
     if (!MiniEventUtils::IsMiniEventUnlock(type)) return false;
-    if (GetMiniEventActiveDay(type).Date() == engine::Clock::Now().Date()) return false;
+    // Only a day later than the last one applied refills; a clock set back changes nothing.
+    if (GetMiniEventActiveDay(type).Date() >= engine::Clock::Now().Date()) return false;
     SetMiniEventActiveDay(type);
     ResetMiniEvent(type);
     return true;

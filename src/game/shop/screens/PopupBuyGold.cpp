@@ -22,6 +22,7 @@
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/shop/GoldTopUp.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
 #include "game/ui/UiText.h"
@@ -167,7 +168,7 @@ bool PopupBuyGold::ShowBtnAds(int32_t goldNeed) {
 }
 
 int32_t PopupBuyGold::RubyPrice(int32_t goldNeed) {
-    return goldNeed >= 125 ? goldNeed / 25 : 5;
+    return GoldTopUp::RubyPrice(goldNeed);
 }
 
 void PopupBuyGold::ShowBtnRuby(int32_t goldNeed) {

@@ -365,7 +365,8 @@ TEST_F(PopupUserProfileTest, TheSignOutConfirmationAndItsRefusalsFitTheMessageBo
     } cases[] = {{"sign-out-confirm.png", AccountSignOut::kConfirmMessage},
                  {"sign-out-refused-no-token.png", AccountSignOut::kRefusedNoToken},
                  {"sign-out-refused-unlinked.png", AccountSignOut::kRefusedUnlinked},
-                 {"sign-out-refused-pending.png", AccountSignOut::kRefusedPendingUploads}};
+                 {"sign-out-refused-pending.png", AccountSignOut::kRefusedPendingUploads},
+                 {"sign-out-refused-given-up.png", AccountSignOut::kRefusedGivenUpUploads}};
     const auto dir = std::filesystem::path(::testing::TempDir());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);

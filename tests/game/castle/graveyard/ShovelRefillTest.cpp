@@ -213,7 +213,7 @@ TEST_F(ShovelRefillTest, ShovelsAboveTheMaximumStay) {
     EXPECT_EQ(CastleGraveyardUtils::GetShovelFullTimeInMinutes(&noResearch), 8);
 }
 
-TEST_F(ShovelRefillTest, TheDailyResetComparesDatesOnly) {
+TEST_F(ShovelRefillTest, TheDailyResetComesWithALaterDateOnly) {
     // The fixed clock reads 14:00 local time.
     const DateTime today = now().Date();
     struct Case {
@@ -225,8 +225,8 @@ TEST_F(ShovelRefillTest, TheDailyResetComparesDatesOnly) {
         {"today's midnight", today.ToIsoText(), false},
         {"later the same day", today.AddHours(23.9).ToIsoText(), false},
         {"yesterday", today.AddDays(-1).ToIsoText(), true},
-        {"tomorrow", today.AddDays(1).ToIsoText(), true},
-        {"a year ahead", today.AddDays(365).ToIsoText(), true},
+        {"tomorrow: the clock was set back", today.AddDays(1).ToIsoText(), false},
+        {"a year ahead", today.AddDays(365).ToIsoText(), false},
         {"nothing stored", std::nullopt, true},
         {"unreadable", std::string("not a day"), true},
     };

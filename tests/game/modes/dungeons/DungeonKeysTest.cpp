@@ -80,17 +80,18 @@ protected:
     std::shared_ptr<DBGameData> gameData;
 };
 
-TEST_F(DungeonKeysTest, ANewLocalDateInEitherDirectionRaisesEveryModeToItsDailyKeys) {
+TEST_F(DungeonKeysTest, OnlyALaterLocalDateRaisesEveryModeToItsDailyKeys) {
     struct Case {
         const char* stored;  // the text stored under "dungeon_active"; null for none
         bool refills;
+        bool setBack;  // the stored day is later than today: the clock was set back
     };
     const std::string yesterday = today().AddDays(-1).ToIsoText();
     const std::string tomorrow = today().AddDays(1).ToIsoText();
     const std::string now = today().ToIsoText();
     const Case cases[] = {
-        {yesterday.c_str(), true}, {tomorrow.c_str(), true}, {now.c_str(), false},
-        {nullptr, true},           {"not a day", true},
+        {yesterday.c_str(), true, false}, {tomorrow.c_str(), false, true}, {now.c_str(), false, false},
+        {nullptr, true, false},           {"not a day", true, false},
     };
     for (const Case& c : cases) {
         for (const int32_t keys : {0, 5}) {
@@ -104,7 +105,7 @@ TEST_F(DungeonKeysTest, ANewLocalDateInEitherDirectionRaisesEveryModeToItsDailyK
             for (const GameMode mode : kDungeonKeysModes)
                 EXPECT_EQ(gameData->data->GetDungeonKey(mode), expected) << EnumToString(mode);
             EXPECT_EQ(gameData->data->GetDungeonKey(GameMode::DungeonRescueOperation), 0) << "never refilled";
-            EXPECT_EQ(DBHelper::GetDungeonActiveDay(), today());
+            EXPECT_EQ(DBHelper::GetDungeonActiveDay(), c.setBack ? today().AddDays(1) : today());
             if (c.refills) {
                 EXPECT_EQ(UserData::GetDataString(DBHelper::kDungeonActiveDayKey, ""), now);
             }

@@ -158,10 +158,11 @@ TEST_F(MiniEventTokensTest, TheConfiguredCapLimitAndIntervalApplyByTheirExactKey
     EXPECT_EQ(MiniEventUtils::GetMaxDailyFill(MiniEventType::Monopoly), 4);
 }
 
-TEST_F(MiniEventTokensTest, ADailyResetInEitherDirectionRefillsAndEmptiesTheDay) {
+TEST_F(MiniEventTokensTest, ADailyResetOnALaterDayRefillsAndEmptiesTheDayAndAClockSetBackKeepsIt) {
     const std::string today = now().Date().ToIsoText();
-    for (const int days : {-1, 1}) {
+    for (const int days : {1, -1}) {
         SCOPED_TRACE(days);
+        const std::string storedDay = now().Date().AddDays(days).ToIsoText();
         for (const MiniEventType type : {MiniEventType::Monopoly, MiniEventType::WhackAMole}) {
             MiniEventData& event = openEvent(type, 12, 3, 100);
             event.mini_event_ad_play = 4;
@@ -175,6 +176,15 @@ TEST_F(MiniEventTokensTest, ADailyResetInEitherDirectionRefillsAndEmptiesTheDay)
         gameData->data->mini_event_whackamole_data->total_play_time = 3;
         clock->advanceSeconds(1);
         DBHelper::CheckNewDayAllMiniEvent();
+        if (days > 0) {  // the stored day is tomorrow: the clock was set back
+            for (const MiniEventType type : {MiniEventType::Monopoly, MiniEventType::WhackAMole}) {
+                EXPECT_EQ(state(type).mini_event_ad_play, 4);
+                EXPECT_FALSE(state(type).reward_progress_claim->empty());
+                EXPECT_EQ(UserData::GetDataString(DBHelper::MiniEventActiveDayKey(type), ""), storedDay);
+            }
+            EXPECT_EQ(gameData->data->mini_event_monopoly_data->current_slot, 7);
+            continue;
+        }
         for (const MiniEventType type : {MiniEventType::Monopoly, MiniEventType::WhackAMole}) {
             const MiniEventData& event = state(type);
             EXPECT_EQ(event.mini_event_token, 2) << "set to the cap, the surplus dropped";
