@@ -235,6 +235,8 @@ private:
     double failTyrantDragon();
     bool failStory(double& bossHealth);
     void showDefeatScreen();
+    // Every enemy bullet still flying ends, without its impact.
+    void stopEnemyBullets();
     // The fight's one way to schedule a follow-up: a delayed call on the fixed steps (real time when asked),
     // dropped once the controller is gone or a later fight has started.
     void later(float delay, bool isRealTime, std::function<void()> action);

@@ -1,0 +1,90 @@
+// Covers how a story fight in the home scene stays ended: a won fight takes no later hit, its enemy bullets
+// stop and it books no loss.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/pool/ObjectPools.h"
+#include "game/battle/combatants/E_BulletController.h"
+#include "game/battle/session/GameDataManager.h"
+#include "game/home/HomeSceneFixture.h"
+#include "game/resources/ResourceStore.h"
+
+namespace {
+
+constexpr const char* kRockBullet = "Prefabs/Gameplay/Characters/Enemy/EnemyBullet/e_bullet_cyclop1";
+
+class FightEndStatesTest : public hometest::HomeSceneFixture {
+protected:
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        missionFails = engine::notifications().AddObserver("OnMissionFail", [this](const auto&) { ++fails; });
+    }
+    void TearDown() override {
+        missionFails = {};
+        HomeSceneFixture::TearDown();
+    }
+
+    InGameBase* loadHittableHero() {
+        InGameBase* root = loadHome();
+        if (root == nullptr) return nullptr;
+        GameDataManager::getInstance()->LoadHeroMainStat();
+        hero = root->m_Hero.get();
+        if (hero != nullptr) hero->CAN_HITTED = true;
+        return root;
+    }
+    // A hit far above the hero's health, as a boss's rock or strike would land.
+    bool lethalHit() {
+        DamModel rock;
+        rock.m_Dam = hero->m_HeroDataCurrent->m_HP * 100 + 1000;
+        rock.m_DamType = DamType::Bullet;
+        rock.m_InstanceID = ++hitId;
+        return hero->DoHittedByEnemies(rock, nullptr);
+    }
+    E_BulletController* launchRock(engine::Vec2 from, engine::Vec2 to) {
+        const auto prefab = ResourceStore::LoadTemplate(kRockBullet);
+        EXPECT_TRUE(prefab.has_value());
+        if (!prefab) return nullptr;
+        engine::GameObject* object = engine::ObjectPools::current()->spawn(*prefab, {from.x, from.y, 0.0f});
+        auto* bullet = object->getComponent<E_BulletController>();
+        bullet->m_LaunchATK = 1e9;
+        bullet->StartMove(to, {to.x - from.x, to.y - from.y}, BulletFlyType::Forward);
+        return bullet;
+    }
+
+    engine::Subscription missionFails;
+    int32_t fails = 0;
+    int32_t hitId = 9000;
+    HeroController* hero = nullptr;
+};
+
+TEST_F(FightEndStatesTest, AWonStoryFightTakesNoLaterHitStopsTheRocksInFlightAndBooksNoLoss) {
+    InGameBase* root = loadHittableHero();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(killUntil([&] { return onLastWave() && !controller->listAliveEnemy.empty(); }));
+    // A rock thrown at the hero while the boss still stands, flying a long way.
+    const engine::Vec3 at = hero->transform().position();
+    E_BulletController* rock = launchRock({at.x + 8.0f, at.y + 1.0f}, {at.x, at.y + 1.0f});
+    ASSERT_NE(rock, nullptr);
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    const int64_t won = controller->fightId();
+    const double health = hero->m_HeroDataCurrent->m_HP;
+
+    EXPECT_TRUE(rock->IsEnded()) << "the win stops what the enemies have in flight";
+    EXPECT_TRUE(root->IS_ENDED_GAME);
+    EXPECT_EQ(root->m_EndGameType, InGameBase::EndGameType::MissionComplete);
+    EXPECT_FALSE(lethalHit());
+    EXPECT_TRUE(hero->IS_ALIVE);
+    EXPECT_DOUBLE_EQ(hero->m_HeroDataCurrent->m_HP, health);
+    controller->DoBattleFail("die");
+
+    // The next chapter comes 4 s later with nothing booked against the won one.
+    run(4.2);
+    EXPECT_EQ(controller->fightId(), won + 1);
+    EXPECT_EQ(controller->m_Chapter, 2);
+    EXPECT_EQ(fails, 0);
+    EXPECT_FALSE(controller->END_GAME);
+}
+
+}  // namespace
