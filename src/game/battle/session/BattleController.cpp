@@ -32,8 +32,8 @@
 #include "game/hero/HeroModel.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/modes/dungeons/FallenWarriorUtils.h"
-#include "game/modes/dungeons/PanelFallenWarriorBoost.h"
 #include "game/modes/dungeons/PanelCoverChallengeBalrog.h"
+#include "game/modes/dungeons/PanelFallenWarriorBoost.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -148,6 +148,7 @@ void BattleController::UpdateUI() {
 }
 
 void BattleController::StartWave(int32_t /*waveIndex*/) {
+    if (END_GAME) return;
     float subWaveDelay = 0;
     const GameMode mode = m_GameMode;
     if (mode == GameMode::DungeonChallengeBalrog) {
@@ -270,21 +271,25 @@ void BattleController::ClearBattle() {
 }
 
 engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
+    const int64_t fight = fightId_;
+    if (!runs(fight)) co_return;
     if (index >= waveCount()) {
         OnWinBattle();
         co_return;
     }
     current_sub_wave_index = 0;
     co_await engine::fixedDelay(delay);
-    StartWave(index);
+    if (runs(fight)) StartWave(index);
 }
 
 engine::Task<void> BattleController::IEStartSubWave(int32_t index, float delay) {
+    const int64_t fight = fightId_;
     co_await engine::fixedDelay(delay);
-    StartSubWave(index);
+    if (runs(fight)) StartSubWave(index);
 }
 
 void BattleController::StartSubWave(int32_t index) {
+    if (END_GAME) return;
     const auto wave = battleroom::waveAt(*roomModel, current_wave_index);
     const auto* subwaves = wave ? subwavesOf(*wave) : nullptr;
     if (subwaves == nullptr || subwaves->empty()) {
@@ -365,16 +370,16 @@ void BattleController::StartBossWave(float delay) {
 }
 
 engine::Task<void> BattleController::IEStartBossWave(float delay) {
+    const int64_t fight = fightId_;
     co_await engine::fixedDelay(delay);
-    if (END_GAME) co_return;  // the hero fell while the boss was awaited
+    if (!runs(fight)) co_return;  // the hero fell while the boss was awaited
     UIBossWarning* warning = UIBossWarning::instance.get();
     if (isBossWave(current_wave_index) && m_GameMode == GameMode::StoryMode && warning != nullptr) {
         const EnemyNameCode boss = battleroom::firstEnemyOf(*roomModel, current_wave_index);
         const engine::Handle<BattleController> self(this);
-        const int64_t fight = fightId_;
         auto startBoss = [self, fight] {
             BattleController* controller = self.get();
-            if (controller == nullptr || controller->fightId_ != fight || controller->END_GAME) return;
+            if (controller == nullptr || !controller->runs(fight)) return;
             controller->blackFlash();
             controller->startRoutine(controller->IEStartWave(controller->current_wave_index, 0.75f));
         };

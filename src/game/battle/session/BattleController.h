@@ -104,6 +104,8 @@ public:
 
     // Raised by every StartBattle; delayed calls carry it and do nothing in a later fight.
     int64_t fightId() const { return fightId_; }
+    // The fight of that id is the current one and has not ended.
+    bool runs(int64_t fight) const { return fightId_ == fight && !END_GAME; }
 
     // ---- virtual slots, in order after the creation and destruction hooks ----
     virtual void SetupCameraStartMission();

@@ -147,6 +147,8 @@ void BattleController::DoBattleFail(const std::string& reason) {
     if (END_GAME) return;
     BOSS_TIMER = false;
     END_GAME = true;
+    // The waves, sub-waves and boss start still due stop with the fight; what follows the loss starts below.
+    stopAllRoutines();
     double bossHealth = 1.0;
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::BossRaid || mode == GameMode::GoldRush) {

@@ -1,5 +1,5 @@
 // Covers how a story fight in the home scene stays ended: a won fight takes no later hit, its enemy bullets
-// stop and it books no loss.
+// stop and it books no loss; after a defeat no wave starts.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -33,6 +33,7 @@ protected:
         if (hero != nullptr) hero->CAN_HITTED = true;
         return root;
     }
+    int32_t waveCount() const { return static_cast<int32_t>(controller->roomModel->m_ListWaveData->size()); }
     // A hit far above the hero's health, as a boss's rock or strike would land.
     bool lethalHit() {
         DamModel rock;
@@ -85,6 +86,28 @@ TEST_F(FightEndStatesTest, AWonStoryFightTakesNoLaterHitStopsTheRocksInFlightAnd
     EXPECT_EQ(controller->m_Chapter, 2);
     EXPECT_EQ(fails, 0);
     EXPECT_FALSE(controller->END_GAME);
+}
+
+TEST_F(FightEndStatesTest, NoWaveStartsOnceTheFightIsLost) {
+    InGameBase* root = loadHittableHero();
+    ASSERT_NE(root, nullptr);
+    ASSERT_GE(waveCount(), 3) << "the first chapter has a normal wave after the first";
+    // The first wave is cleared: the second is due 0.75 s later.
+    ASSERT_TRUE(killUntil([&] { return controller->current_wave_index == 1; }));
+    ASSERT_TRUE(controller->listAliveEnemy.empty());
+    const int64_t lost = controller->fightId();
+    const float waveStarted = controller->time_wave_start;
+    lethalHit();
+    ASSERT_FALSE(hero->IS_ALIVE);
+    ASSERT_TRUE(controller->END_GAME);
+
+    run(2.1);
+    EXPECT_EQ(controller->fightId(), lost);
+    EXPECT_TRUE(controller->listAliveEnemy.empty()) << "no enemy of the next wave appears over the defeat";
+    EXPECT_FLOAT_EQ(controller->time_wave_start, waveStarted);
+    EXPECT_EQ(fails, 1);
+    run(1.5);
+    EXPECT_TRUE(controller->listAliveEnemy.empty());
 }
 
 }  // namespace
