@@ -240,13 +240,14 @@ void BattleController::StartBattle() {
     time_chapter_start = static_cast<float>(engine::Time::time());
     if (GameCameraController* camera = m_CameraController.get())
         if (engine::GameObject* target = followTarget.get()) camera->StartFollow(target);
-    UpdateUI();
     blackFlash();
     SaveBattleData();
     GameTracking::TrackAssetChange();
     if (PetBattleManager* pets = petManager.get()) pets->ResetPet();
     ENABLE_TUT = true;
     END_GAME = false;
+    // Shown once the fight runs: an ended fight offers no boss attack.
+    UpdateUI();
     startRoutine(IEStartWave(0, m_SpawnEnemyDelay));
 }
 
@@ -361,10 +362,10 @@ void BattleController::NextWave() {
 }
 
 void BattleController::StartBossWave(float delay) {
+    if (END_GAME) return;
     FlyingBoxUtils::KillFlyingBox();
     resetSkillBar();
     SoundConfig::getInstance()->PlayMusicBoss();
-    END_GAME = false;
     current_sub_wave_index = 0;
     startRoutine(IEStartBossWave(delay));
 }
@@ -394,6 +395,11 @@ engine::Task<void> BattleController::IEStartBossWave(float delay) {
 }
 
 void BattleController::DoAttackBoss() {
+    // A lost fight stays lost: its outcome is already on its way.
+    if (END_GAME) {
+        engine::log::info("BattleController: the boss attack is refused, the fight has ended");
+        return;
+    }
     // The loop's fight ends here: its follow-ups (delayed strikes, map resets) must not reach the boss.
     ++fightId_;
     resetHeroToStart();

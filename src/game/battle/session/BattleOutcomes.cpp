@@ -149,6 +149,8 @@ void BattleController::DoBattleFail(const std::string& reason) {
     END_GAME = true;
     // The waves, sub-waves and boss start still due stop with the fight; what follows the loss starts below.
     stopAllRoutines();
+    // The boss button of a looping fight goes with it.
+    if (m_LoopNormalWave) UpdateUI();
     double bossHealth = 1.0;
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::BossRaid || mode == GameMode::GoldRush) {

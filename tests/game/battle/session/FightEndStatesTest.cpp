@@ -1,13 +1,16 @@
 // Covers how a story fight in the home scene stays ended: a won fight takes no later hit, its enemy bullets
-// stop and it books no loss; after a defeat no wave starts.
+// stop and it books no loss; after a defeat no wave starts; the boss button hides and is refused once the
+// looping fight has been lost.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/pool/ObjectPools.h"
 #include "game/battle/combatants/E_BulletController.h"
+#include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"
 
 namespace {
@@ -107,6 +110,47 @@ TEST_F(FightEndStatesTest, NoWaveStartsOnceTheFightIsLost) {
     EXPECT_FLOAT_EQ(controller->time_wave_start, waveStarted);
     EXPECT_EQ(fails, 1);
     run(1.5);
+    EXPECT_TRUE(controller->listAliveEnemy.empty());
+}
+
+TEST_F(FightEndStatesTest, TheBossButtonHidesAndIsRefusedOnceTheLoopingFightIsLost) {
+    GamePlayerPrefs::SetInt(UIBattleStatus::kBossAnimPreference, 1);
+    InGameBase* root = loadHittableHero();
+    ASSERT_NE(root, nullptr);
+    UIBattleStatus* status = root->uiBattleStatus.get();
+    ASSERT_NE(status, nullptr);
+    // A boss-wave time-out: the chapter is played again with its normal waves looping.
+    ASSERT_TRUE(killUntil([&] { return onLastWave(); }));
+    for (int frame = 0; frame < 500 && !controller->BOSS_TIMER; ++frame)
+        engine.step(kFrame);
+    controller->DoBattleFail("time");
+    run(2.2);
+    ASSERT_TRUE(controller->m_LoopNormalWave);
+    ASSERT_FALSE(controller->END_GAME);
+    ASSERT_TRUE(status->btnAttackBoss->activeSelf());
+    run(1.0);
+
+    // The hero falls in a normal wave: the previous chapter is due 3 s later.
+    const int64_t lost = controller->fightId();
+    const int32_t wave = controller->current_wave_index;
+    const int32_t failsBefore = fails;
+    lethalHit();
+    ASSERT_FALSE(hero->IS_ALIVE);
+    ASSERT_TRUE(controller->END_GAME);
+    EXPECT_FALSE(status->btnAttackBoss->activeSelf());
+    EXPECT_FALSE(status->m_ShowAttackBoss);
+
+    status->OnClickBtnBoss();
+    root->OnClickBossWave();
+    controller->DoAttackBoss();
+    EXPECT_EQ(controller->fightId(), lost);
+    EXPECT_EQ(controller->current_wave_index, wave);
+    EXPECT_TRUE(controller->END_GAME);
+    // Its loss settles once, and no boss fight starts under it.
+    run(2.2);
+    EXPECT_EQ(fails, failsBefore + 1);
+    EXPECT_EQ(controller->fightId(), lost);
+    EXPECT_FALSE(controller->BOSS_TIMER);
     EXPECT_TRUE(controller->listAliveEnemy.empty());
 }
 
