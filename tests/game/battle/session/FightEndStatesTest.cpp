@@ -1,6 +1,6 @@
 // Covers how a story fight in the home scene stays ended: a won fight takes no later hit, its enemy bullets
 // stop and it books no loss; after a defeat no wave starts; the boss button hides and is refused once the
-// looping fight has been lost.
+// looping fight has been lost; a run is neither reset nor loaded from the store while a fight runs.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -152,6 +152,28 @@ TEST_F(FightEndStatesTest, TheBossButtonHidesAndIsRefusedOnceTheLoopingFightIsLo
     EXPECT_EQ(controller->fightId(), lost);
     EXPECT_FALSE(controller->BOSS_TIMER);
     EXPECT_TRUE(controller->listAliveEnemy.empty());
+}
+
+TEST_F(FightEndStatesTest, ARunIsNeitherResetNorLoadedFromTheStoreWhileAFightRuns) {
+    ASSERT_NE(loadHittableHero(), nullptr);
+    ASSERT_TRUE(killUntil([&] { return !controller->listAliveEnemy.empty(); }));
+    GameDataManager* run = GameDataManager::getInstance();
+    run->m_CoinCollected = 55;
+    run->m_KilledEnemiesTotal = 4;
+    run->IS_PLAY_SAVED_MISSION = true;
+
+    EXPECT_FALSE(run->InitRoom(false));
+    EXPECT_FALSE(run->LoadMission());
+    EXPECT_DOUBLE_EQ(run->m_CoinCollected, 55);
+    EXPECT_EQ(run->m_KilledEnemiesTotal, 4);
+    EXPECT_TRUE(run->IS_PLAY_SAVED_MISSION);
+    EXPECT_FALSE(controller->END_GAME);
+
+    // Once the fight has ended a run starts afresh.
+    controller->DoBattleFail("die");
+    EXPECT_TRUE(run->InitRoom(false));
+    EXPECT_DOUBLE_EQ(run->m_CoinCollected, 0);
+    EXPECT_EQ(run->m_KilledEnemiesTotal, 0);
 }
 
 }  // namespace
