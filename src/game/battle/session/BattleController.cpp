@@ -89,6 +89,10 @@ void BattleController::onDestroy() {
 
 // ---- helpers ----
 
+engine::Random& BattleController::FightDraws() {
+    return engine::random().gameplay();
+}
+
 int32_t BattleController::waveCount() const {
     const auto* waves = roomModel ? wavesOf(*roomModel) : nullptr;
     return waves ? static_cast<int32_t>(waves->size()) : 0;
@@ -191,7 +195,8 @@ void BattleController::OnEndWave() {
             static_cast<float>(engine::Time::time()) - time_wave_start;
     if (m_GameMode == GameMode::FallenWarrior)
         if (PanelFallenWarriorBoost* strip = PanelFallenWarriorBoost::instance.get())
-            strip->AddBoost(FallenWarriorUtils::GetRandomBoostModel(), current_wave_index);
+            strip->AddBoost(FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay()),
+                            current_wave_index);
     SaveBattleData();
     NextWave();
 }

@@ -35,6 +35,9 @@
 
 class HeroModel;
 struct DBGameData;
+namespace engine {
+class Random;
+}
 
 class BattleController : public engine::Component {
 public:
@@ -101,6 +104,9 @@ public:
     std::vector<GloveBonusModel> challengeBalerogGloveBonusModel;
     // The glove level of the wheel's bonus values; 0 leaves it to the wheel's own layout.
     int32_t challengeBalrogGloveLevel = 0;
+
+    // The fight's gameplay stream, for the screens that decide part of it (the challenge wheel's bonuses).
+    static engine::Random& FightDraws();
 
     // Raised by every StartBattle; delayed calls carry it and do nothing in a later fight.
     int64_t fightId() const { return fightId_; }

@@ -1,5 +1,6 @@
 // Covers a seeded story fight played at different frame times: the same kills on the same fixed steps, the
-// same end step, gold and outcome as at one fixed step a frame, also with a gacha pull in the middle.
+// same end step, gold and outcome as at one fixed step a frame, also with economy draws (gacha, graveyard
+// floors, battle-pass tasks, monopoly dice) in the middle, which leave the fight's stream alone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,11 +11,16 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "engine/random/Random.h"
 #include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroFixture.h"
 #include "game/battle/session/EnemyObserverCenter.h"
+#include "game/castle/graveyard/CastleGraveyardUtils.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/records/GearTables.h"
+#include "game/liveops/BattlePassUtils.h"
+#include "game/modes/minievents/monopoly/MonopolyUtils.h"
 #include "game/shop/GachaManager.h"
 
 namespace {
@@ -25,6 +31,16 @@ struct Outcome {
     double gold = 0;
     bool won = false;
 };
+
+// Draws of the economy that may come while the home fight runs behind them.
+void economyDraws() {
+    for (int pull = 0; pull < 10; ++pull)
+        GachaManager::OpenGachaBox("Fight", 1, 0);
+    CastleGraveyardUtils::GetNewGraveyardData(2);
+    BattlePassUtils::ClearAndGenerateNewDailyTasks();
+    for (int roll = 0; roll < 5; ++roll)
+        MonopolyUtils::GetRandomDiceNumber();
+}
 
 class FightFrameRateTest : public battlehero::HeroBattleTest {
 protected:
@@ -50,8 +66,9 @@ protected:
         HeroBattleTest::TearDown();
     }
 
-    // A room of three waves fought by the hero alone, standing, each frame as long as `frame` says.
-    Outcome fight(const std::function<double(int)>& frame, bool gachaPull) {
+    // A room of three waves fought by the hero alone, standing, each frame as long as `frame` says;
+    // `midFight` runs once after the second kill's frame.
+    Outcome fight(const std::function<double(int)>& frame, const std::function<void()>& midFight = {}) {
         kills.clear();
         engine::random().reseed(20261229);
         const double goldBefore = storedGold();
@@ -81,13 +98,12 @@ protected:
             if (outcome.endStep < 0 && controller->END_GAME)
                 outcome.endStep = engine::fixedStepsRun() - startStep;
         });
-        bool pulled = false;
+        bool drawn = false;
         for (int i = 0; i < 60000 && !controller->END_GAME; ++i) {
             engine.step(frame(i));
-            if (gachaPull && !pulled && kills.size() >= 2) {
-                pulled = true;
-                for (int pull = 0; pull < 10; ++pull)
-                    GachaManager::OpenGachaBox("Fight", 1, 0);
+            if (midFight && !drawn && kills.size() >= 2) {
+                drawn = true;
+                midFight();
             }
         }
         engine.removeHook(watch);
@@ -105,12 +121,12 @@ protected:
 struct FramePattern {
     const char* name;
     std::function<double(int)> frame;
-    bool gachaPull;
+    std::function<void()> midFight;
 };
 
 TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
     // One fixed step a frame (1/50 s).
-    const Outcome reference = fight([](int) { return kFrame; }, false);
+    const Outcome reference = fight([](int) { return kFrame; });
     ASSERT_TRUE(reference.won);
     ASSERT_GT(reference.endStep, 0);
     ASSERT_GT(reference.kills.size(), 3u);
@@ -122,18 +138,40 @@ TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
     for (int i = 0; i < 4096; ++i)
         jittered.push_back(jitter(draws));
     const FramePattern patterns[] = {
-        {"1/60", [](int) { return 1.0 / 60.0; }, false},
-        {"1/45", [](int) { return 1.0 / 45.0; }, false},
-        {"jittered", [&](int i) { return jittered[static_cast<size_t>(i) % jittered.size()]; }, false},
-        {"1/60 with a gacha pull", [](int) { return 1.0 / 60.0; }, true},
+        {"1/60", [](int) { return 1.0 / 60.0; }, {}},
+        {"1/45", [](int) { return 1.0 / 45.0; }, {}},
+        {"jittered", [&](int i) { return jittered[static_cast<size_t>(i) % jittered.size()]; }, {}},
+        {"1/60 with economy draws", [](int) { return 1.0 / 60.0; }, economyDraws},
     };
     for (const FramePattern& pattern : patterns) {
         replaceController();
-        const Outcome outcome = fight(pattern.frame, pattern.gachaPull);
+        const Outcome outcome = fight(pattern.frame, pattern.midFight);
         EXPECT_EQ(outcome.won, reference.won) << pattern.name;
         EXPECT_EQ(outcome.kills, reference.kills) << pattern.name;
         EXPECT_EQ(outcome.endStep, reference.endStep) << pattern.name;
         EXPECT_DOUBLE_EQ(outcome.gold, reference.gold) << pattern.name;
+    }
+}
+
+TEST_F(FightFrameRateTest, EconomyDrawsLeaveTheFightsStreamAsItWas) {
+    engine::random().reseed(5);
+    struct Draw {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"gacha", [] { GachaManager::OpenGachaBox("Fight", 1, 0); }},
+        {"graveyard floor", [] { CastleGraveyardUtils::GetNewGraveyardData(3); }},
+        {"battle-pass tasks", [] { BattlePassUtils::ClearAndGenerateNewDailyTasks(); }},
+        {"monopoly dice", [] { MonopolyUtils::GetRandomDiceNumber(); }},
+    };
+    for (const Draw& draw : cases) {
+        const engine::Random gameplay = engine::random().gameplay();
+        const engine::Random economy = EconomyRandom::Stream();
+        draw.run();
+        EXPECT_EQ(engine::random().gameplay(), gameplay) << draw.name;
+        if (std::string(draw.name) != "battle-pass tasks") {  // no task rows here: nothing to draw
+            EXPECT_NE(EconomyRandom::Stream(), economy) << draw.name << " draws from the economy stream";
+        }
     }
 }
 
