@@ -286,7 +286,7 @@ bool HeroController::BattleHoldsHero() {
 
 bool HeroController::FightIsOver() {
     const BattleController* battle = Battle();
-    return battle != nullptr && battle->END_GAME;
+    return battle != nullptr && battle->fightId() > 0 && battle->END_GAME;
 }
 
 void HeroController::UpdateMoving() {
