@@ -1,5 +1,6 @@
-// Covers a seeded story fight played at different frame times: the same kills on the same fixed steps, the
-// same end step, gold and outcome as at one fixed step a frame, also with economy draws (gacha, graveyard
+// Covers a seeded story fight played at different frame times: the same hits on the hero, the same kills on
+// the same fixed steps, the same end step, gold and outcome as at one fixed step a frame, with enemies that
+// strike and shoot on animation events, pets and skills on; also with economy draws (gacha, graveyard
 // floors, battle-pass tasks, monopoly dice) in the middle, which leave the fight's stream alone.
 #include <gtest/gtest.h>
 
@@ -14,12 +15,19 @@
 #include "engine/random/Random.h"
 #include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/combatants/HeroFixture.h"
+#include "game/battle/combatants/PetController.h"
+#include "game/battle/combatants/PetTemplates.h"
 #include "game/battle/session/EnemyObserverCenter.h"
+#include "game/battle/skills/SkillActiveController.h"
+#include "game/battle/skills/SkillTemplates.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/records/GearTables.h"
 #include "game/liveops/BattlePassUtils.h"
+#include "game/loadout/PetModel.h"
+#include "game/loadout/SkillModel.h"
+#include "game/loadout/SkillUtils.h"
 #include "game/modes/minievents/monopoly/MonopolyUtils.h"
 #include "game/shop/GachaManager.h"
 
@@ -27,6 +35,7 @@ namespace {
 
 struct Outcome {
     std::vector<std::string> kills;  // "kind at step", in kill order; steps counted from the fight's start
+    std::vector<std::string> hits;   // "damage at step" of every hit the hero took
     int64_t endStep = -1;            // the first fixed step that saw the fight over
     double gold = 0;
     bool won = false;
@@ -47,6 +56,7 @@ protected:
     void SetUp() override {
         HeroBattleTest::SetUp();
         saveShippedEnemyRows();
+        SkillTemplates::Register(engine.resources());
         auto box = std::make_shared<DBGachaBox>();
         box->id = 1;
         box->boxId = "Fight";
@@ -66,37 +76,75 @@ protected:
         HeroBattleTest::TearDown();
     }
 
-    // A room of three waves fought by the hero alone, standing, each frame as long as `frame` says;
-    // `midFight` runs once after the second kill's frame.
+    void castSkill(const std::string& code, float duration, std::vector<double> values) {
+        auto model = std::make_shared<SkillModel>();
+        if (const auto parsed = EnumFromName<SkillNameCode>(code)) model->m_NameCode = *parsed;
+        model->m_Duration = duration;
+        model->m_Cooldown = 10;
+        model->list_value = std::move(values);
+        const auto prefab = SkillUtils::GetSkillByNamecode(code, model);
+        ASSERT_NE(prefab, nullptr) << code;
+        SkillActiveController* skill = prefab->Spawn(controller->m_SkillHolder.get(), fighter, 0);
+        ASSERT_NE(skill, nullptr) << code;
+        skill->StartSkill();
+    }
+
+    // A room of three waves of striking and shooting enemies, fought by the hero standing with two pets,
+    // each frame as long as `frame` says; `midFight` runs once after the second kill's frame.
     Outcome fight(const std::function<double(int)>& frame, const std::function<void()>& midFight = {}) {
         kills.clear();
         engine::random().reseed(20261229);
         const double goldBefore = storedGold();
         // The fight's start loads the saved hero, whose test record has no health or attack speed: in its
-        // place one that outlasts the room and fires twice a second.
+        // place one that outlasts the room and fires twice a second, weak enough that the enemies reach it.
         HeroModel record;
         record.m_NameCode = "Knight";
         record.m_Level = 7;
         record.m_MaxHP = 100000;
         record.m_HP = record.m_MaxHP;
-        record.m_Dmg = 40;
+        record.m_Dmg = 12;
         record.m_ASPD = 2;
         record.m_MoveSpeed = 0;
+        record.m_CritChance = 0.3;
+        record.m_CritDmg = 1;
         *controller->roomModel = *battletest::makeRoom(
-            {{WaveType::Normal, {{{EnemyNameCode::orc1, 3, 0, 0.7f}}, {{EnemyNameCode::slime1, 2, 0.5f, 1}}}},
-             {WaveType::Normal, {{{EnemyNameCode::orc1, 2, 0, 0.4f}, {EnemyNameCode::slime1, 2, 1, 0.9f}}}},
+            {{WaveType::Normal,
+              {{{EnemyNameCode::orc1, 3, 0, 0.7f}}, {{EnemyNameCode::eyebat1, 2, 0.5f, 1}}}},
+             {WaveType::Normal,
+              {{{EnemyNameCode::flower1, 2, 0, 0.4f}, {EnemyNameCode::slime1, 2, 1, 0.9f}}}},
              {WaveType::Boss, {{{EnemyNameCode::orc1, 1}}}}});
         controller->m_GameMode = GameMode::StoryMode;
+        if (!controller->m_SkillHolder) controller->m_SkillHolder = engine::GameObject::create("SkillHolder");
         startStep = engine::fixedStepsRun();
         controller->StartBattle();
         fighter->SetHeroData(record);
         fighter->ResetHero();
         Outcome outcome;
+        fighter->m_OnHitted = [&](const DamModel& hit) {
+            outcome.hits.push_back(std::to_string(hit.m_Dam) + " at " +
+                                   std::to_string(engine::fixedStepsRun() - startStep));
+        };
+        std::vector<PetController*> fightPets;
+        for (const char* code : {"white_chicken", "red_cat"}) {
+            engine::GameObject* object =
+                engine.resources().instantiate(std::string(PetTemplates::kPetFolder) + code);
+            object->transform().setPosition({-1.5f, 0.0f, 0.0f});
+            auto* pet = object->getComponent<PetController>();
+            auto model = std::make_shared<PetModel>();
+            model->m_ASPD = 1.3f;
+            model->m_Atk = 15;
+            pet->SetModel(model);
+            pet->m_Hero = fighter;
+            pet->Activate();
+            fightPets.push_back(pet);
+        }
         // Seen at every fixed step, after its scripts and physics: when the fight ends inside one frame of
-        // several steps, the step that ends it still tells.
+        // several steps, the step that ends it still tells. The skills are cast on fixed steps too.
         const int watch = engine.addHook(engine::FrameHook::Physics, [&] {
-            if (outcome.endStep < 0 && controller->END_GAME)
-                outcome.endStep = engine::fixedStepsRun() - startStep;
+            const int64_t step = engine::fixedStepsRun() - startStep;
+            if (step == 150) castSkill("explosion_trap", 3, {2});
+            if (step == 400) castSkill("devil_diablo", 4, {3});
+            if (outcome.endStep < 0 && controller->END_GAME) outcome.endStep = step;
         });
         bool drawn = false;
         for (int i = 0; i < 60000 && !controller->END_GAME; ++i) {
@@ -107,6 +155,9 @@ protected:
             }
         }
         engine.removeHook(watch);
+        fighter->m_OnHitted = nullptr;
+        for (PetController* pet : fightPets)
+            engine::destroy(&pet->gameObject());
         outcome.kills = kills;
         outcome.won = controller->END_GAME && status->m_VictoryPlays == 1;
         outcome.gold = storedGold() - goldBefore;
@@ -130,16 +181,18 @@ TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
     ASSERT_TRUE(reference.won);
     ASSERT_GT(reference.endStep, 0);
     ASSERT_GT(reference.kills.size(), 3u);
+    ASSERT_GT(reference.hits.size(), 3u) << "the enemies reach the hero";
     ASSERT_GT(reference.gold, 0);
 
     std::mt19937 draws(11);
-    std::uniform_real_distribution<double> jitter(1.0 / 90.0, 1.0 / 30.0);
+    std::uniform_real_distribution<double> jitter(1.0 / 144.0, 1.0 / 30.0);
     std::vector<double> jittered;
     for (int i = 0; i < 4096; ++i)
         jittered.push_back(jitter(draws));
     const FramePattern patterns[] = {
+        {"1/30", [](int) { return 1.0 / 30.0; }, {}},
         {"1/60", [](int) { return 1.0 / 60.0; }, {}},
-        {"1/45", [](int) { return 1.0 / 45.0; }, {}},
+        {"1/144", [](int) { return 1.0 / 144.0; }, {}},
         {"jittered", [&](int i) { return jittered[static_cast<size_t>(i) % jittered.size()]; }, {}},
         {"1/60 with economy draws", [](int) { return 1.0 / 60.0; }, economyDraws},
     };
@@ -147,6 +200,7 @@ TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
         replaceController();
         const Outcome outcome = fight(pattern.frame, pattern.midFight);
         EXPECT_EQ(outcome.won, reference.won) << pattern.name;
+        EXPECT_EQ(outcome.hits, reference.hits) << pattern.name;
         EXPECT_EQ(outcome.kills, reference.kills) << pattern.name;
         EXPECT_EQ(outcome.endStep, reference.endStep) << pattern.name;
         EXPECT_DOUBLE_EQ(outcome.gold, reference.gold) << pattern.name;
