@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screenshot.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = engine::kHeadlessFrameSeconds;
 
 bool prepareFolders(const AppOptions& options, std::string& error) {
     engine::Folders folders = engine::Folders::defaults();
