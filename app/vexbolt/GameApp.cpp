@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/HeadlessFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screenshot.h"
@@ -47,7 +48,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = engine::kHeadlessFrameSeconds;
 // The stored setting of the window's renderer: auto, gpu or software.
 constexpr std::string_view kRendererSetting = "renderer";
 

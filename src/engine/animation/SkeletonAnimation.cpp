@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationTimeline.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Time.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ std::optional<Vec3> BoneRef::worldPosition() const {
 SkeletonAnimation::SkeletonAnimation()
     : skeleton_(nullptr), state_(std::make_unique<AnimationState>(skeleton_.sharedData())) {
     setDrawnInWorld(true);
+    setStepPaused(Step::FixedUpdate, true);
 }
 
 SkeletonAnimation::SkeletonAnimation(std::string skeletonName) : SkeletonAnimation() {
@@ -63,6 +65,16 @@ void SkeletonAnimation::setTimeScale(float scale) {
 
 void SkeletonAnimation::advance(double deltaSeconds) {
     state_->update(deltaSeconds * detail::floatToSeconds(timeScale_));
+}
+
+void SkeletonAnimation::setAdvanceOnFixedStep(bool onFixedStep) {
+    fixedStep_ = onFixedStep;
+    setStepPaused(Step::FixedUpdate, !onFixedStep);
+    setStepPaused(Step::Update, onFixedStep);
+}
+
+void SkeletonAnimation::fixedUpdate() {
+    advance(Time::fixedDeltaTime());
 }
 
 void SkeletonAnimation::awake() {

@@ -66,6 +66,10 @@ public:
 
     // Moves the figure on by `deltaSeconds` x its time scale now; 0 applies what was just set.
     void advance(double deltaSeconds);
+    // A figure whose events and completions act on the game moves on in the fixed steps (by the fixed step
+    // of game time) instead of the frames, so they come on the same step at any frame rate. Off by default.
+    bool advancesOnFixedStep() const { return fixedStep_; }
+    void setAdvanceOnFixedStep(bool onFixedStep);
 
     // Invalid (no log) when the skeleton has no such bone.
     BoneRef findBone(std::string_view bone);
@@ -73,6 +77,7 @@ public:
 
 protected:
     void awake() override;
+    void fixedUpdate() override;
     void update() override;
 
 private:
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<AnimationState> state_;
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;
+    bool fixedStep_ = false;
     int32_t sortingLayer_ = 0;
     int32_t sortingOrder_ = 0;
     Vec2 figureSize_{1.0f, 1.0f};

@@ -2,6 +2,7 @@
 #include "game/ads/AdBoostManager.h"
 
 #include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperEconomyTables.h"
@@ -20,7 +21,7 @@ std::shared_ptr<DBAdBoost> AdBoostManager::CanShowAdBoost(const DBRoom& dbRoom,
     for (const std::string& id : *dbRoom.gachabox) {
         const auto rows = DBHelper::GetListGachaBox(id);
         if (rows.size() != 1 || !rows.front() || !IsAdBoost(*rows.front())) continue;
-        const int roll = engine::random().gameplay().Range(0, 10000);
+        const int roll = EconomyRandom::Stream().Range(0, 10000);
         if (rows.front()->chance < roll) continue;
         if (auto boost = RandomAdBoost(dbRoom, increaseChanceBoost)) return boost;
     }
@@ -29,7 +30,7 @@ std::shared_ptr<DBAdBoost> AdBoostManager::CanShowAdBoost(const DBRoom& dbRoom,
 
 std::shared_ptr<DBAdBoost> AdBoostManager::RandomAdBoost(const DBRoom& /*dbRoom*/,
                                                          const std::string& increaseChanceBoost) {
-    const int roll = engine::random().gameplay().Range(1, 101);
+    const int roll = EconomyRandom::Stream().Range(1, 101);
     return PickAdBoost(DBHelper::GetListAdBoost(), roll, increaseChanceBoost);
 }
 

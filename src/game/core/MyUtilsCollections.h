@@ -32,9 +32,9 @@ void AddRangeNewOnly(Map& dic, const Source& dicToAdd) {
 
 // Shuffles in place: each position i in turn swaps with a position drawn from the whole list, so the
 // result is a permutation though not every order is equally likely (engine::Random::Shuffle is the fair
-// one). Draws from the shared random service's gameplay stream unless given another.
+// one). Draws from the stream it is given.
 template <typename List>
-void MixRandom(List& input, engine::Random& random = engine::random().gameplay()) {
+void MixRandom(List& input, engine::Random& random) {
     for (size_t i = 0; i < input.size(); ++i) {
         const auto j = static_cast<size_t>(random.Range(0, static_cast<int>(input.size())));
         using std::swap;

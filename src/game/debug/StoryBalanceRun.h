@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/HeadlessFrame.h"
+
 namespace engine {
 class Engine;
 }
@@ -29,8 +31,8 @@ struct StoryBalanceOptions {
     double stallSeconds = 600;
     // Game time after which the run stops whatever happened.
     double maxSeconds = 20000;
-    // Length of one frame; the fixed step stays 0.02 s.
-    double frameSeconds = 0.02;
+    // Length of one frame: the headless game's; the fixed step stays 0.02 s.
+    double frameSeconds = engine::kHeadlessFrameSeconds;
 };
 
 struct StoryChapterRow {

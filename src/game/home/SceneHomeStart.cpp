@@ -11,6 +11,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/GameTime.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfigTables.h"
@@ -169,7 +170,7 @@ bool SceneHome::DoStartGoldRush() {
         ShowMsgRequireInternet();
         return false;
     }
-    prepareCountedRun(GameMode::GoldRush, engine::random().gameplay().Range(1, kGoldRushWorlds + 1),
+    prepareCountedRun(GameMode::GoldRush, EconomyRandom::Stream().Range(1, kGoldRushWorlds + 1),
                       UserData::GetBestWorld());
     return true;
 }

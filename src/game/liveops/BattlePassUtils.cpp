@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/LanguageCategory.h"
@@ -82,7 +83,7 @@ void drawTasks(TaskMap& tasks, const char* type, const char* countKey, int32_t d
     tasks->clear();
     const auto rows = DBHelper::GetListDBBattlePassTaskForType(data->bp_season, type);
     const int32_t count = DBHelper::GetConfigInt(countKey, defaultCount);
-    for (const auto& row : DBBattlePassTask::DrawTasks(rows, count, engine::random().gameplay())) {
+    for (const auto& row : DBBattlePassTask::DrawTasks(rows, count, EconomyRandom::Stream())) {
         auto record = std::make_shared<PlayerBattlePassTaskData>();
         record->QuestId = row->quest_id;
         tasks->set(taskKey(row->quest_id), record);

@@ -288,12 +288,11 @@ constexpr std::array kNormalSubstitutes = {
     EnemyNameCode::skeleton5, EnemyNameCode::skeleton6,
 };
 
-// Drawing without replacement from the gameplay stream: one draw in [0, remaining) per entry.
-std::vector<EnemyNameCode> shuffled(std::span<const EnemyNameCode> candidates) {
+// Drawing without replacement from the given stream: one draw in [0, remaining) per entry.
+std::vector<EnemyNameCode> shuffled(std::span<const EnemyNameCode> candidates, engine::Random& random) {
     std::vector<EnemyNameCode> left(candidates.begin(), candidates.end());
     std::vector<EnemyNameCode> result;
     result.reserve(left.size());
-    engine::Random& random = engine::random().gameplay();
     while (!left.empty()) {
         const int index = random.Range(0, static_cast<int>(left.size()));
         result.push_back(left[static_cast<size_t>(index)]);
@@ -305,10 +304,10 @@ std::vector<EnemyNameCode> shuffled(std::span<const EnemyNameCode> candidates) {
 // Writes a shuffled enemy into every group of the first sub-wave of each wave (all waves, or all but the
 // last); with `count`, sets the groups' enemy count too. A wave without a first sub-wave is skipped.
 void substituteEnemies(RoomModel& room, std::span<const EnemyNameCode> candidates, bool keepLastWave,
-                       std::optional<int32_t> count) {
+                       std::optional<int32_t> count, engine::Random& draws) {
     if (!room.m_ListWaveData) return;
     const auto& waves = *room.m_ListWaveData;
-    const std::vector<EnemyNameCode> order = shuffled(candidates);
+    const std::vector<EnemyNameCode> order = shuffled(candidates, draws);
     size_t end = waves.size();
     if (keepLastWave && end > 0) --end;
     for (size_t i = 0; i < end; ++i) {
@@ -368,7 +367,7 @@ bool RoomModel::ApplyDataTyrantDragon(int32_t level) {
     return true;
 }
 
-bool RoomModel::ApplyDataBossRaid(int32_t level) {
+bool RoomModel::ApplyDataBossRaid(int32_t level, engine::Random& draws) {
     const auto model = DBHelper::GetBossRaidModelBylevel(level);
     if (!model) {
         logMissingLevel("boss-raid", level, m_RoomId);
@@ -376,11 +375,11 @@ bool RoomModel::ApplyDataBossRaid(int32_t level) {
     }
     setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp);
     setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk);
-    substituteEnemies(*this, kBossSubstitutes, false, std::nullopt);
+    substituteEnemies(*this, kBossSubstitutes, false, std::nullopt, draws);
     return true;
 }
 
-bool RoomModel::ApplyDataFallenWarrior(int32_t level) {
+bool RoomModel::ApplyDataFallenWarrior(int32_t level, engine::Random& draws) {
     const auto model = DBHelper::GetFallenWarriorModelBylevel(level);
     if (!model) {
         logMissingLevel("fallen-warrior", level, m_RoomId);
@@ -390,11 +389,11 @@ bool RoomModel::ApplyDataFallenWarrior(int32_t level) {
     m_EnemyATKScale = model->atk;
     setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp * 2);
     setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk * 2);
-    substituteEnemies(*this, kBossSubstitutes, true, std::nullopt);
+    substituteEnemies(*this, kBossSubstitutes, true, std::nullopt, draws);
     return true;
 }
 
-bool RoomModel::ApplyDataChallengeBalrog(int32_t level) {
+bool RoomModel::ApplyDataChallengeBalrog(int32_t level, engine::Random& draws) {
     const auto model = DBHelper::GetChallengeBalrogModel(level);
     if (!model) {
         logMissingLevel("challenge", level, m_RoomId);
@@ -404,7 +403,7 @@ bool RoomModel::ApplyDataChallengeBalrog(int32_t level) {
     m_EnemyATKScale = model->atk;
     setWhenPositive(*this, &RoomModel::m_BossHPScale, model->hp * 10);
     setWhenPositive(*this, &RoomModel::m_BossATKScale, model->atk * 10);
-    substituteEnemies(*this, kNormalSubstitutes, true, 10);
+    substituteEnemies(*this, kNormalSubstitutes, true, 10, draws);
     return true;
 }
 

@@ -13,6 +13,10 @@
 #include "engine/core/Vector.h"
 #include "game/database/JsonCodecs.h"
 #include "game/database/RecordFields.h"
+
+namespace engine {
+class Random;
+}
 #include "game/database/RecordList.h"
 #include "game/database/records/GameMode.h"
 #include "game/modes/EnemyNameCode.h"
@@ -179,11 +183,13 @@ public:
     // has no row for the room or level (logged).
     // Story: the positive scales of the chapter row whose name code is the room id.
     bool ApplyDataFromDB();
+    // The boss raid, fallen warrior and challenge steps draw their substitute enemies from `draws`, the
+    // stream of the fight the room is for.
     bool ApplyDataGoldRush(int32_t level);
-    bool ApplyDataBossRaid(int32_t level);
-    bool ApplyDataFallenWarrior(int32_t level);
+    bool ApplyDataBossRaid(int32_t level, engine::Random& draws);
+    bool ApplyDataFallenWarrior(int32_t level, engine::Random& draws);
     bool ApplyDataTyrantDragon(int32_t level);
-    bool ApplyDataChallengeBalrog(int32_t level);
+    bool ApplyDataChallengeBalrog(int32_t level, engine::Random& draws);
 
     // The sum of the groups' enemy counts, null entries skipped; 0 for a null sub-wave.
     static int32_t GetEnemyCountInSubWave(const std::shared_ptr<EnemySubwaveModel>& subwave);

@@ -1,7 +1,7 @@
 // The skeletal animation component in a running engine: events at their data times at two game time scales,
 // completion once per play, real-time figures, the figure's own time scale, bone lookup through the
-// transform, skins and slots, the starting animation, the default for a missing skeleton and handles after
-// destroy.
+// transform, skins and slots, the starting animation, the default for a missing skeleton, handles after
+// destroy, and figures that move on in the fixed steps.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/tasks/FixedStepDelay.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,47 @@ INSTANTIATE_TEST_SUITE_P(
     TwoGameTimeScales, SkeletonTimeScaleTest,
     ::testing::Values(TimeScaleCase{1.0f, {"0.125 swing", "0.375 hit", "0.5 complete:attack"}},
                       TimeScaleCase{0.5f, {"0.25 swing", "0.75 hit", "1 complete:attack"}}));
+
+TEST_F(SkeletonAnimationTest, AFigureOnTheFixedStepFiresOnTheSameStepsAtAnyFrameTime) {
+    // The fixed steps after the play on which each event and the completion came.
+    auto stepsAt = [this](double frame) {
+        SkeletonAnimation* target = figure();
+        target->setAdvanceOnFixedStep(true);
+        EXPECT_TRUE(target->advancesOnFixedStep());
+        engine.step(frame);
+        target->state().setAnimation(0, "attack", false);
+        const int64_t started = fixedStepsRun();
+        Lines seen;
+        target->state().onEvent([&](TrackEntry, const AnimationEvent& event) {
+            seen.push_back(fmt::format("{} {}", fixedStepsRun() - started, event.name));
+        });
+        target->state().onComplete(
+            [&](TrackEntry) { seen.push_back(fmt::format("{} complete", fixedStepsRun() - started)); });
+        for (double t = 0; t < 1.0; t += frame)
+            engine.step(frame);
+        destroy(&target->gameObject());
+        engine.step(frame);
+        return seen;
+    };
+    const Lines reference = stepsAt(0.02);
+    ASSERT_EQ(reference.size(), 3u);
+    for (double frame : {1.0 / 30.0, 1.0 / 60.0, 1.0 / 144.0, 0.037})
+        EXPECT_EQ(stepsAt(frame), reference) << frame;
+}
+
+TEST_F(SkeletonAnimationTest, AFigureOnTheFixedStepStandsBetweenFixedSteps) {
+    SkeletonAnimation* target = figure();
+    target->setAdvanceOnFixedStep(true);
+    engine.step(0.02);
+    TrackEntry attack = target->state().setAnimation(0, "attack", false);
+    engine.step(0.01);  // half a fixed step: none runs
+    EXPECT_FLOAT_EQ(attack.trackTime(), 0.0f);
+    engine.step(0.01);
+    EXPECT_NEAR(attack.trackTime(), 0.02f, 1e-6f);
+    target->setAdvanceOnFixedStep(false);
+    engine.step(0.01);
+    EXPECT_NEAR(attack.trackTime(), 0.03f, 1e-6f) << "back on the frames";
+}
 
 TEST_F(SkeletonAnimationTest, ACompletionCallbackFiresOncePerPlay) {
     SkeletonAnimation* hero = figure();

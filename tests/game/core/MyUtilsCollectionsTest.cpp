@@ -76,15 +76,19 @@ TEST(MyUtilsCollectionsTest, ShuffleKeepsEveryItem) {
     EXPECT_NE(many, sorted);
 }
 
-TEST(MyUtilsCollectionsTest, ShuffleUsesTheGameplayStreamByDefault) {
+TEST(MyUtilsCollectionsTest, ShuffleDrawsOnlyFromTheStreamItIsGiven) {
     engine::random().reseed(99);
+    const engine::Random gameplayBefore = engine::random().gameplay();
+    engine::Random given(7);
     std::vector<int> list = {1, 2, 3, 4, 5, 6};
-    MyUtils::MixRandom(list);
-    engine::Random replay(engine::RandomService::streamSeed(99, engine::RandomService::Gameplay));
+    MyUtils::MixRandom(list, given);
+    engine::Random replay(7);
     std::vector<int> expected = {1, 2, 3, 4, 5, 6};
     for (size_t i = 0; i < expected.size(); ++i)
         std::swap(expected[i], expected[static_cast<size_t>(replay.Range(0, 6))]);
     EXPECT_EQ(list, expected);
+    EXPECT_EQ(given, replay);
+    EXPECT_EQ(engine::random().gameplay(), gameplayBefore) << "the fight's stream is untouched";
 }
 
 }  // namespace

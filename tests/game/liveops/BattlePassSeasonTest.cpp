@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/models/BattlePassPlayerData.h"
 #include "game/database/records/LiveEventTables.h"
@@ -134,7 +135,7 @@ TEST_F(BattlePassSeasonTest, ExactlyAsManyRowsAsTasksAreAllDrawnInSeededRandomOr
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         engine::random().reseed(seed);
         std::vector<int32_t> expected;
-        for (const auto& row : DBBattlePassTask::DrawTasks(rows, 3, engine::random().gameplay()))
+        for (const auto& row : DBBattlePassTask::DrawTasks(rows, 3, EconomyRandom::Stream()))
             expected.push_back(row->quest_id);
         engine::random().reseed(seed);
         data().bp_season = 0;

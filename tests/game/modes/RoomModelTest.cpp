@@ -19,6 +19,23 @@
 
 namespace {
 
+// The mode steps of a room; the dungeon ones substitute their enemies from the fight's stream.
+bool applyDataGoldRush(RoomModel& room, int32_t level) {
+    return room.ApplyDataGoldRush(level);
+}
+bool applyDataTyrantDragon(RoomModel& room, int32_t level) {
+    return room.ApplyDataTyrantDragon(level);
+}
+bool applyDataBossRaid(RoomModel& room, int32_t level) {
+    return room.ApplyDataBossRaid(level, engine::random().gameplay());
+}
+bool applyDataFallenWarrior(RoomModel& room, int32_t level) {
+    return room.ApplyDataFallenWarrior(level, engine::random().gameplay());
+}
+bool applyDataChallengeBalrog(RoomModel& room, int32_t level) {
+    return room.ApplyDataChallengeBalrog(level, engine::random().gameplay());
+}
+
 const char* const kFullRoom =
     R"({"m_GameMode":2,"m_RoomId":"goldrush","m_MapId":"map_7","m_EnemyHPScale":2.5,)"
     R"("m_EnemyATKScale":3.0,"m_BossHPScale":4.0,"m_BossATKScale":6.0,"m_DropGoldScale":1.5,)"
@@ -495,7 +512,7 @@ TEST_F(RoomModelApplyTest, DungeonStepsSetTheirScalesFromTheLevelRow) {
         row<DBChallengeBalrog>(R"({"id":1,"level":3,"hp_scale":"2","atk_scale":"3"})"),
         row<DBChallengeBalrog>(R"({"id":2,"level":4,"hp_scale":"0","atk_scale":"1"})")});
 
-    using Step = bool (RoomModel::*)(int32_t);
+    using Step = bool (*)(RoomModel&, int32_t);
     struct Case {
         const char* name;
         Step step;
@@ -503,21 +520,21 @@ TEST_F(RoomModelApplyTest, DungeonStepsSetTheirScalesFromTheLevelRow) {
         bool found;
         Scales scales;  // from a room at 3/4/5/6/7
     } cases[] = {
-        {"gold rush", &RoomModel::ApplyDataGoldRush, 3, true, {3, 4, 2000, 6, 7}},
-        {"gold rush hp 0", &RoomModel::ApplyDataGoldRush, 4, true, {3, 4, 5, 6, 7}},
-        {"tyrant dragon", &RoomModel::ApplyDataTyrantDragon, 3, true, {3, 4, 7, 8, 7}},
-        {"tyrant dragon no hp", &RoomModel::ApplyDataTyrantDragon, 4, true, {3, 4, 5, 9, 7}},
-        {"boss raid", &RoomModel::ApplyDataBossRaid, 3, true, {3, 4, 11, 12, 7}},
-        {"boss raid hp 0", &RoomModel::ApplyDataBossRaid, 4, true, {3, 4, 5, 1.5, 7}},
-        {"fallen warrior", &RoomModel::ApplyDataFallenWarrior, 3, true, {4, 5, 8, 10, 7}},
-        {"fallen warrior hp 0", &RoomModel::ApplyDataFallenWarrior, 4, true, {0, 2, 5, 4, 7}},
-        {"challenge", &RoomModel::ApplyDataChallengeBalrog, 3, true, {2, 3, 20, 30, 7}},
-        {"challenge hp 0", &RoomModel::ApplyDataChallengeBalrog, 4, true, {0, 1, 5, 10, 7}},
-        {"gold rush missing", &RoomModel::ApplyDataGoldRush, 9, false, {3, 4, 5, 6, 7}},
-        {"tyrant dragon missing", &RoomModel::ApplyDataTyrantDragon, 9, false, {3, 4, 5, 6, 7}},
-        {"boss raid missing", &RoomModel::ApplyDataBossRaid, 9, false, {3, 4, 5, 6, 7}},
-        {"fallen warrior missing", &RoomModel::ApplyDataFallenWarrior, 9, false, {3, 4, 5, 6, 7}},
-        {"challenge missing", &RoomModel::ApplyDataChallengeBalrog, 9, false, {3, 4, 5, 6, 7}},
+        {"gold rush", applyDataGoldRush, 3, true, {3, 4, 2000, 6, 7}},
+        {"gold rush hp 0", applyDataGoldRush, 4, true, {3, 4, 5, 6, 7}},
+        {"tyrant dragon", applyDataTyrantDragon, 3, true, {3, 4, 7, 8, 7}},
+        {"tyrant dragon no hp", applyDataTyrantDragon, 4, true, {3, 4, 5, 9, 7}},
+        {"boss raid", applyDataBossRaid, 3, true, {3, 4, 11, 12, 7}},
+        {"boss raid hp 0", applyDataBossRaid, 4, true, {3, 4, 5, 1.5, 7}},
+        {"fallen warrior", applyDataFallenWarrior, 3, true, {4, 5, 8, 10, 7}},
+        {"fallen warrior hp 0", applyDataFallenWarrior, 4, true, {0, 2, 5, 4, 7}},
+        {"challenge", applyDataChallengeBalrog, 3, true, {2, 3, 20, 30, 7}},
+        {"challenge hp 0", applyDataChallengeBalrog, 4, true, {0, 1, 5, 10, 7}},
+        {"gold rush missing", applyDataGoldRush, 9, false, {3, 4, 5, 6, 7}},
+        {"tyrant dragon missing", applyDataTyrantDragon, 9, false, {3, 4, 5, 6, 7}},
+        {"boss raid missing", applyDataBossRaid, 9, false, {3, 4, 5, 6, 7}},
+        {"fallen warrior missing", applyDataFallenWarrior, 9, false, {3, 4, 5, 6, 7}},
+        {"challenge missing", applyDataChallengeBalrog, 9, false, {3, 4, 5, 6, 7}},
     };
     for (const auto& c : cases) {
         RoomModel room = roomWithWaves(3);
@@ -527,7 +544,7 @@ TEST_F(RoomModelApplyTest, DungeonStepsSetTheirScalesFromTheLevelRow) {
         room.m_BossATKScale = 6;
         room.m_DropGoldScale = 7;
         engine::log::Capture capture;
-        EXPECT_EQ((room.*c.step)(c.level), c.found) << c.name;
+        EXPECT_EQ(c.step(room, c.level), c.found) << c.name;
         EXPECT_EQ(scalesOf(room), c.scales) << c.name;
         if (!c.found) {
             EXPECT_TRUE(capture.contains("level 9")) << c.name;
@@ -541,7 +558,7 @@ TEST_F(RoomModelApplyTest, DungeonStepsSetTheirScalesFromTheLevelRow) {
 TEST_F(RoomModelApplyTest, BossRaidGivesTenDifferentBossesThenTheFirstDrawnAgain) {
     DBHelper::SaveConfigs(RecordList<DBBossRaid>{row<DBBossRaid>(R"({"id":1,"level":1,"hp_scale":"2"})")});
     RoomModel room = roomWithWaves(12);
-    ASSERT_TRUE(room.ApplyDataBossRaid(1));
+    ASSERT_TRUE(room.ApplyDataBossRaid(1, engine::random().gameplay()));
 
     std::vector<EnemyNameCode> drawn;
     for (size_t w = 0; w < 12; ++w) {
@@ -575,7 +592,7 @@ TEST_F(RoomModelApplyTest, BossRaidGivesTenDifferentBossesThenTheFirstDrawnAgain
     std::set<std::vector<EnemyNameCode>> orders{firstTen};
     for (int call = 0; call < 5; ++call) {
         RoomModel again = roomWithWaves(10);
-        ASSERT_TRUE(again.ApplyDataBossRaid(1));
+        ASSERT_TRUE(again.ApplyDataBossRaid(1, engine::random().gameplay()));
         std::vector<EnemyNameCode> order;
         for (size_t w = 0; w < 10; ++w)
             order.push_back(enemiesOf(again, w, 0)[0]);
@@ -601,17 +618,17 @@ TEST_F(RoomModelApplyTest, FallenWarriorAndChallengeNeverChangeTheLastWave) {
     };
     struct Case {
         const char* name;
-        bool (RoomModel::*step)(int32_t);
+        bool (*step)(RoomModel&, int32_t);
         const std::vector<EnemyNameCode>* candidates;
         std::vector<int32_t> substitutedCounts;
     } cases[] = {
-        {"fallen warrior", &RoomModel::ApplyDataFallenWarrior, &kBossList, {2, 3}},
-        {"challenge", &RoomModel::ApplyDataChallengeBalrog, &normalList, {10, 10}},
+        {"fallen warrior", applyDataFallenWarrior, &kBossList, {2, 3}},
+        {"challenge", applyDataChallengeBalrog, &normalList, {10, 10}},
     };
     for (const auto& c : cases) {
         for (size_t waves : {1u, 4u}) {
             RoomModel room = roomWithWaves(waves);
-            ASSERT_TRUE((room.*c.step)(1)) << c.name;
+            ASSERT_TRUE(c.step(room, 1)) << c.name;
             const size_t last = waves - 1;
             EXPECT_EQ(enemiesOf(room, last, 0), std::vector<EnemyNameCode>(2, EnemyNameCode::slime1))
                 << c.name;
@@ -636,7 +653,7 @@ TEST_F(RoomModelApplyTest, SubstitutionSkipsAWaveWithoutSubWavesAndLogsIt) {
     room.m_ListWaveData->at(1)->m_ListSubwaveData->clear();
     room.m_ListWaveData->push_back(nullptr);
     engine::log::Capture capture;
-    ASSERT_TRUE(room.ApplyDataBossRaid(1));
+    ASSERT_TRUE(room.ApplyDataBossRaid(1, engine::random().gameplay()));
     EXPECT_TRUE(capture.contains("wave 1 has no first sub-wave"));
     EXPECT_TRUE(capture.contains("wave 3 has no first sub-wave"));
     EXPECT_NE(enemiesOf(room, 0, 0)[0], EnemyNameCode::slime1);

@@ -60,6 +60,8 @@ void EnemyController::awake() {
     EndFreezing();
     if (engine::SkeletonAnimation* figure = skeletonAnimation.get()) {
         figure->setTimeScale(1.2f);
+        // Its strikes, shots and their ends come from animation events: they land on fixed steps.
+        figure->setAdvanceOnFixedStep(true);
         eventAttack = figure->skeletonData().hasEvent(kAttackEvent);
         if (eventAttack) {
             engine::Handle<EnemyController> self(this);

@@ -271,15 +271,22 @@ void HeroController::fixedUpdate() {
     UpdateImmortalTimer();
 }
 
+const BattleController* HeroController::Battle() {
+    if (InGameBase* root = InGameBase::instance.get())
+        if (const BattleController* battle = root->GetBattleController()) return battle;
+    if (!battle_) battle_ = engine::findFirst<BattleController>();
+    return static_cast<const BattleController*>(battle_.get());
+}
+
 bool HeroController::BattleHoldsHero() {
-    const BattleController* battle = nullptr;
-    if (InGameBase* root = InGameBase::instance.get()) battle = root->GetBattleController();
-    if (battle == nullptr) {
-        if (!battle_) battle_ = engine::findFirst<BattleController>();
-        battle = static_cast<const BattleController*>(battle_.get());
-    }
+    const BattleController* battle = Battle();
     return battle != nullptr && battle->END_GAME &&
            (battle->m_GameMode == GameMode::BossRaid || battle->m_GameMode == GameMode::GoldRush);
+}
+
+bool HeroController::FightIsOver() {
+    const BattleController* battle = Battle();
+    return battle != nullptr && battle->fightId() > 0 && battle->END_GAME;
 }
 
 void HeroController::UpdateMoving() {

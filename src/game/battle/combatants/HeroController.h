@@ -39,6 +39,7 @@
 #include "game/database/records/HeroMainStat.h"
 #include "game/ui/CooldownBar.h"
 
+class BattleController;
 class EnemyController;
 class HeroModel;
 class PerkModel;
@@ -331,8 +332,12 @@ private:
     void ResetRelayBloodScreen();
     engine::Task<void> IImmortal(float time);
     engine::Task<void> IRespawn(float timeWait, bool autoRevive);
+    // The scene's battle, else the first one found (kept).
+    const BattleController* Battle();
     // The battle has ended in a mode where the hero then stands (boss raid, gold rush).
     bool BattleHoldsHero();
+    // The fight has been won or lost: nothing hits the hero any more.
+    bool FightIsOver();
 
     IngameNotificationCenter::Observer statObserver_, upgradeObserver_;
     EnemyAction enemyDieAction_;

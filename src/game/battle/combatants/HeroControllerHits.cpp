@@ -37,6 +37,11 @@ bool vibrationOn() {
 // ---- the hit operations --------------------------------------------------------------------------------
 
 bool HeroController::RefusesHit(const DamModel& damData, bool checkHistory, bool& answer) {
+    // A won fight stays won: a strike or bullet that lands after the end does nothing.
+    if (FightIsOver()) {
+        answer = false;
+        return true;
+    }
     // A hit during a knockback or immortality is swallowed: it counts as taken and changes nothing.
     if (IS_KNOCKING_BACK || IS_IMMORTAL) {
         answer = true;

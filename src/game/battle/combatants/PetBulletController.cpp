@@ -4,9 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyController.h"
-#include "game/battle/combatants/HeroBulletController.h"
+#include "game/battle/combatants/HeroDamageRoll.h"
 #include "game/battle/combatants/PetController.h"
 #include "game/battle/session/GameTag.h"
 #include "game/hero/HeroModel.h"
@@ -26,19 +25,14 @@ void PetBulletController::OnHitEnemy(engine::Collider2D& collider) {
     auto* enemy = collider.gameObject().getComponentInParent<EnemyController>();
     const PetController* pet = m_Pet.get();
     if (enemy == nullptr || !enemy->CanHitted() || pet == nullptr || !pet->m_PetModel) return;
-    double damage = pet->m_PetModel->m_Atk * m_DmgRatio;
-    const int32_t roll = engine::random().gameplay().Range(0, 100);
-    bool crit = false;
-    if (const HeroController* hero = m_Hero.get(); hero != nullptr && hero->m_HeroDataCurrent) {
-        const HeroModel& stats = *hero->m_HeroDataCurrent;
-        crit = HeroBulletController::IsCritical(stats.m_CritChance, roll);
-        if (crit) damage *= 1 + stats.m_CritDmg;
-    }
+    const HeroController* hero = m_Hero.get();
+    const HeroModel* stats = hero != nullptr ? hero->m_HeroDataCurrent.get() : nullptr;
+    const HeroDamageRoll roll = HeroDamageRoll::RollCrit(stats, pet->m_PetModel->m_Atk * m_DmgRatio);
     DamModel dm;
-    dm.m_Dam = damage;
+    dm.m_Dam = roll.damage;
     dm.m_DamType = DamType::Bullet;
     dm.m_InstanceID = m_DmgIDInstance;
-    dm.m_IsCrit = crit;
+    dm.m_IsCrit = roll.crit;
     if (enemy->DoHitted(dm) && !m_IsPiercing) {
         if (m_Impact) SpawnImpact(transform().position());
         End();

@@ -19,6 +19,8 @@ void PetController::awake() {
         figure->setSortingLayer(EnemyController::kSortingLayerEntity);
         figure->setSortingOrder(kSortingOrder);
         hasAtkEvent_ = figure->skeletonData().hasEvent(atkEventName);
+        // The shot leaves on the attack event: on a fixed step, as the fight's other hits.
+        figure->setAdvanceOnFixedStep(true);
         const engine::Handle<PetController> self(this);
         figure->state().onEvent([self](engine::TrackEntry entry, const engine::AnimationEvent& event) {
             if (PetController* pet = self.get()) pet->HandleEvent(entry, event);

@@ -263,6 +263,7 @@ void UIBattleStatus::UpdateUI() {
                           (*waves)[static_cast<size_t>(index)]->m_WaveType == WaveType::Boss;
     if (m_Mode == GameMode::StoryMode) {
         if (controller->m_LoopNormalWave && !bossWave) {
+            if (controller->END_GAME) return;  // no boss attack over an ended fight
             if (GamePlayerPrefs::GetInt(kBossAnimPreference, 0) > 0) {
                 setActive(btnAttackBoss, true);
                 m_ShowAttackBoss = true;

@@ -19,7 +19,7 @@ class EnemyController;
 
 class ZombieDamBox : public engine::Component, public engine::ContactHandler {
 public:
-    // The owning EnemyController (set by the owner at its start step).
+    // The owning EnemyController: set by the owner when it wakes and again at every reset (each pooled life).
     engine::Handle<CharacterBase> m_EnemyController;
     // The box's own record; only its attack type is read.
     std::shared_ptr<EnemyModel> m_EnemyData;

@@ -96,6 +96,10 @@ void BattleController::onDestroy() {
 
 // ---- helpers ----
 
+engine::Random& BattleController::FightDraws() {
+    return engine::random().gameplay();
+}
+
 int32_t BattleController::waveCount() const {
     const auto* waves = roomModel ? wavesOf(*roomModel) : nullptr;
     return waves ? static_cast<int32_t>(waves->size()) : 0;
@@ -155,6 +159,7 @@ void BattleController::UpdateUI() {
 }
 
 void BattleController::StartWave(int32_t /*waveIndex*/) {
+    if (END_GAME) return;
     float subWaveDelay = 0;
     const GameMode mode = m_GameMode;
     if (mode == GameMode::DungeonChallengeBalrog) {
@@ -197,7 +202,8 @@ void BattleController::OnEndWave() {
             static_cast<float>(engine::Time::time()) - time_wave_start;
     if (m_GameMode == GameMode::FallenWarrior)
         if (PanelFallenWarriorBoost* strip = PanelFallenWarriorBoost::instance.get())
-            strip->AddBoost(FallenWarriorUtils::GetRandomBoostModel(), current_wave_index);
+            strip->AddBoost(FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay()),
+                            current_wave_index);
     SaveBattleData();
     NextWave();
 }
@@ -246,13 +252,14 @@ void BattleController::StartBattle() {
     time_chapter_start = static_cast<float>(engine::Time::time());
     if (GameCameraController* camera = m_CameraController.get())
         if (engine::GameObject* target = followTarget.get()) camera->StartFollow(target);
-    UpdateUI();
     blackFlash();
     SaveBattleData();
     GameTracking::TrackAssetChange();
     if (PetBattleManager* pets = petManager.get()) pets->ResetPet();
     ENABLE_TUT = true;
     END_GAME = false;
+    // Shown once the fight runs: an ended fight offers no boss attack.
+    UpdateUI();
     startRoutine(IEStartWave(0, m_SpawnEnemyDelay));
 }
 
@@ -277,21 +284,25 @@ void BattleController::ClearBattle() {
 }
 
 engine::Task<void> BattleController::IEStartWave(int32_t index, float delay) {
+    const int64_t fight = fightId_;
+    if (!runs(fight)) co_return;
     if (index >= waveCount()) {
         OnWinBattle();
         co_return;
     }
     current_sub_wave_index = 0;
     co_await engine::fixedDelay(delay);
-    StartWave(index);
+    if (runs(fight)) StartWave(index);
 }
 
 engine::Task<void> BattleController::IEStartSubWave(int32_t index, float delay) {
+    const int64_t fight = fightId_;
     co_await engine::fixedDelay(delay);
-    StartSubWave(index);
+    if (runs(fight)) StartSubWave(index);
 }
 
 void BattleController::StartSubWave(int32_t index) {
+    if (END_GAME) return;
     const auto wave = battleroom::waveAt(*roomModel, current_wave_index);
     const auto* subwaves = wave ? subwavesOf(*wave) : nullptr;
     if (subwaves == nullptr || subwaves->empty()) {
@@ -363,25 +374,25 @@ void BattleController::NextWave() {
 }
 
 void BattleController::StartBossWave(float delay) {
+    if (END_GAME) return;
     FlyingBoxUtils::KillFlyingBox();
     resetSkillBar();
     SoundConfig::getInstance()->PlayMusicBoss();
-    END_GAME = false;
     current_sub_wave_index = 0;
     startRoutine(IEStartBossWave(delay));
 }
 
 engine::Task<void> BattleController::IEStartBossWave(float delay) {
+    const int64_t fight = fightId_;
     co_await engine::fixedDelay(delay);
-    if (END_GAME) co_return;  // the hero fell while the boss was awaited
+    if (!runs(fight)) co_return;  // the hero fell while the boss was awaited
     UIBossWarning* warning = UIBossWarning::instance.get();
     if (isBossWave(current_wave_index) && m_GameMode == GameMode::StoryMode && warning != nullptr) {
         const EnemyNameCode boss = battleroom::firstEnemyOf(*roomModel, current_wave_index);
         const engine::Handle<BattleController> self(this);
-        const int64_t fight = fightId_;
         auto startBoss = [self, fight] {
             BattleController* controller = self.get();
-            if (controller == nullptr || controller->fightId_ != fight || controller->END_GAME) return;
+            if (controller == nullptr || !controller->runs(fight)) return;
             controller->blackFlash();
             controller->startRoutine(controller->IEStartWave(controller->current_wave_index, 0.75f));
         };
@@ -396,6 +407,11 @@ engine::Task<void> BattleController::IEStartBossWave(float delay) {
 }
 
 void BattleController::DoAttackBoss() {
+    // A lost fight stays lost: its outcome is already on its way.
+    if (END_GAME) {
+        engine::log::info("BattleController: the boss attack is refused, the fight has ended");
+        return;
+    }
     // The loop's fight ends here: its follow-ups (delayed strikes, map resets) must not reach the boss.
     ++fightId_;
     resetHeroToStart();

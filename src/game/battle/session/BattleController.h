@@ -35,6 +35,9 @@
 
 class HeroModel;
 struct DBGameData;
+namespace engine {
+class Random;
+}
 
 class BattleController : public engine::Component {
 public:
@@ -102,8 +105,13 @@ public:
     // The glove level of the wheel's bonus values; 0 leaves it to the wheel's own layout.
     int32_t challengeBalrogGloveLevel = 0;
 
+    // The fight's gameplay stream, for the screens that decide part of it (the challenge wheel's bonuses).
+    static engine::Random& FightDraws();
+
     // Raised by every StartBattle; delayed calls carry it and do nothing in a later fight.
     int64_t fightId() const { return fightId_; }
+    // The fight of that id is the current one and has not ended.
+    bool runs(int64_t fight) const { return fightId_ == fight && !END_GAME; }
 
     // ---- virtual slots, in order after the creation and destruction hooks ----
     virtual void SetupCameraStartMission();
@@ -235,6 +243,8 @@ private:
     double failTyrantDragon();
     bool failStory(double& bossHealth);
     void showDefeatScreen();
+    // Every enemy bullet still flying ends, without its impact.
+    void stopEnemyBullets();
     // The fight's one way to schedule a follow-up: a delayed call on the fixed steps (real time when asked),
     // dropped once the controller is gone or a later fight has started.
     void later(float delay, bool isRealTime, std::function<void()> action);

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/FixedStepDelay.h"
 #include "engine/text/NumberFormat.h"
 #include "game/ads/FlyingBoxUtils.h"
+#include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/FightCalls.h"
@@ -84,6 +86,10 @@ void BattleController::OnWinBattle() {
     if (END_GAME) return;
     BOSS_TIMER = false;
     END_GAME = true;
+    // The win is this fight's one outcome: the scene root's latch refuses a later loss of it, and what the
+    // enemies still have in flight lands nowhere.
+    if (InGameBase* root = inGameBase.get()) root->DoRoomComplete();
+    stopEnemyBullets();
     GameTracking::TrackAssetChange();
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::StoryMode) {
@@ -130,12 +136,21 @@ bool BattleController::winStory() {
     return true;
 }
 
+void BattleController::stopEnemyBullets() {
+    for (E_BulletController* bullet : engine::findAll<E_BulletController>())
+        if (bullet->IS_ACTIVE && !bullet->IsEnded()) bullet->BulletController::End();
+}
+
 // ---- loss ----
 
 void BattleController::DoBattleFail(const std::string& reason) {
     if (END_GAME) return;
     BOSS_TIMER = false;
     END_GAME = true;
+    // The waves, sub-waves and boss start still due stop with the fight; what follows the loss starts below.
+    stopAllRoutines();
+    // The boss button of a looping fight goes with it.
+    if (m_LoopNormalWave) UpdateUI();
     double bossHealth = 1.0;
     const GameMode mode = roomModel->m_GameMode;
     if (mode == GameMode::BossRaid || mode == GameMode::GoldRush) {

@@ -54,16 +54,16 @@ bool BattleController::refillRoom(const std::string& text, GameMode mode, int32_
             roomModel->ApplyDataGoldRush(level);
             break;
         case GameMode::BossRaid:
-            roomModel->ApplyDataBossRaid(level);
+            roomModel->ApplyDataBossRaid(level, engine::random().gameplay());
             break;
         case GameMode::FallenWarrior:
-            roomModel->ApplyDataFallenWarrior(level);
+            roomModel->ApplyDataFallenWarrior(level, engine::random().gameplay());
             break;
         case GameMode::TyrantDragon:
             roomModel->ApplyDataTyrantDragon(level);
             break;
         case GameMode::DungeonChallengeBalrog:
-            roomModel->ApplyDataChallengeBalrog(level);
+            roomModel->ApplyDataChallengeBalrog(level, engine::random().gameplay());
             break;
         case GameMode::DungeonRescueOperation:
             break;

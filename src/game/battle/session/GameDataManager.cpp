@@ -11,6 +11,8 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/ads/FlyingBoxUtils.h"
 #include "game/battle/combatants/EnemyModel.h"
+#include "game/battle/session/BattleController.h"
+#include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
@@ -180,7 +182,22 @@ float GameDataManager::GetHeroAttackBonus() {
 
 // ---- run and mission ----
 
-void GameDataManager::InitRoom(bool isTest) {
+namespace {
+
+// The scene's battle has a fight that has started and not ended.
+bool fightRuns() {
+    const InGameBase* root = InGameBase::instance.get();
+    const BattleController* battle = root != nullptr ? root->GetBattleController() : nullptr;
+    return battle != nullptr && battle->fightId() > 0 && !battle->END_GAME;
+}
+
+}  // namespace
+
+bool GameDataManager::InitRoom(bool isTest) {
+    if (fightRuns()) {
+        engine::log::warn("GameDataManager: a run is not started while a fight runs");
+        return false;
+    }
     const auto started = std::chrono::steady_clock::now();
     ResetData();
     LoadAllPerksData();
@@ -190,6 +207,7 @@ void GameDataManager::InitRoom(bool isTest) {
     SimpleLog::Log("init room", m_CurWorld);
     TkGameLog::LogRunStart(m_CurWorld);
     GameTracking::TrackWorldStart(DBHelper::GetGameData().get(), m_CurWorld);
+    return true;
 }
 
 void GameDataManager::StartFightRun(GameMode mode) {
@@ -253,9 +271,14 @@ void GameDataManager::ResetData() {
     isContinueGame = false;
 }
 
-void GameDataManager::LoadMission() {
+bool GameDataManager::LoadMission() {
+    if (fightRuns()) {
+        engine::log::warn("GameDataManager: the stored run is not loaded into a running fight");
+        return false;
+    }
     IS_PLAY_SAVED_MISSION = LoadSavedMission();
     if (!IS_PLAY_SAVED_MISSION) LoadNewGameRooms();
+    return true;
 }
 
 void GameDataManager::LoadNewGameRooms() {

@@ -258,9 +258,11 @@ public:
 
     // ---- run and mission ----
     // Starts a run's state. Nothing calls it between fights, so run fields carry over from one to the next.
-    void InitRoom(bool isTest);
-    // Resumes the saved run when one restores, else loads a new run's rooms.
-    void LoadMission();
+    // Refused (false, nothing changed) while a fight runs: its run is not reset under it.
+    bool InitRoom(bool isTest);
+    // Resumes the saved run when one restores, else loads a new run's rooms. Refused (false) while a fight
+    // runs: a stored run is never loaded into a running fight.
+    bool LoadMission();
     std::shared_ptr<RoomModel> GetCurMission() const { return m_CurMission; }
     void SetCurMission(const RoomModel& room);
 

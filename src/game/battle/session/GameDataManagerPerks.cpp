@@ -317,7 +317,7 @@ std::optional<PerkList> GameDataManager::GetAllWeaponPerk() {
 
 PerkList GameDataManager::GetRandomPerkList(int32_t count) {
     PerkList shuffled = getInstance()->m_ListAllPerks;
-    MyUtils::MixRandom(shuffled);
+    MyUtils::MixRandom(shuffled, engine::random().gameplay());
     if (count < 0) count = 0;
     if (static_cast<size_t>(count) < shuffled.size()) shuffled.resize(static_cast<size_t>(count));
     return shuffled;

@@ -40,23 +40,28 @@ void DevilDiabloController::ResetDiablo() {
 engine::Task<void> DevilDiabloController::IESetDamage() {
     SoundConfig::getInstance()->PlaySoundDevilDiablo();
     SetOverlayAlpha(0.0f);
-    // The charge counts fixed steps, so the strike comes on the same step at any frame rate; the overlay
-    // shows the charge once a frame.
+    charged_ = false;
+    startRoutine(IEShowCharge());
+    // The strike lands right after the fixed step that ends the charge, among the fight's other hits of
+    // that step, at any frame rate.
+    co_await engine::fixedDelay(kChargeSeconds);
+    charged_ = true;
+    startRoutine(FadeOut());
+    ShowBody(false);
+    SetDamage(transform().position().xy());
+    co_await InGameManager::getInstance()->GetWaitForSeconds(kRestSeconds)->Wait();
+    ShowBody(true);
+}
+
+engine::Task<void> DevilDiabloController::IEShowCharge() {
+    // Drawn once a frame from the fixed steps the charge has run.
     const int64_t begun = engine::fixedStepsRun();
     while (true) {
         co_await engine::endOfFrame();
+        if (charged_) co_return;
         const float timer =
             static_cast<float>(engine::fixedStepsRun() - begun) * engine::Time::fixedDeltaTime();
-        if (timer <= kChargeSeconds) {
-            SetOverlayAlpha(timer / kChargeSeconds);
-            continue;
-        }
-        startRoutine(FadeOut());
-        ShowBody(false);
-        SetDamage(transform().position().xy());
-        co_await InGameManager::getInstance()->GetWaitForSeconds(kRestSeconds)->Wait();
-        ShowBody(true);
-        co_return;
+        SetOverlayAlpha(std::min(timer / kChargeSeconds, 1.0f));
     }
 }
 

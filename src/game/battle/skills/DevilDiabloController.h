@@ -31,6 +31,8 @@ public:
     // Body shown, overlay fully transparent.
     void ResetDiablo();
     engine::Task<void> IESetDamage();
+    // The charge overlay, drawn each frame until the strike.
+    engine::Task<void> IEShowCharge();
     engine::Task<void> FadeOut();
     void SetDamage(engine::Vec2 pos);
 
@@ -42,4 +44,6 @@ protected:
 private:
     void SetOverlayAlpha(float alpha);
     void ShowBody(bool shown);
+
+    bool charged_ = false;  // the current charge has struck
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tasks/FixedStepDelay.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/combatants/TemplateFields.h"
@@ -81,11 +82,14 @@ void Skill_explosion_trap::SpawnTrap() {
                                                     m_DmgRatio, hasRatio_, SkillHit::CurrentFightId()});
     object->transform().setLocalScale({0.0f, 0.0f, 1.0f});
     const engine::Handle<engine::GameObject> held(object);
-    engine::DOScale(*object, 1.0f, kGrowSeconds).setEase(engine::Ease::OutBack).onComplete([held, shot] {
+    engine::DOScale(*object, 1.0f, kGrowSeconds).setEase(engine::Ease::OutBack);
+    // The trap arms and blasts on fixed steps: the same step at any frame rate; the growth is only drawn.
+    engine::callAfterFixedDelay(kGrowSeconds, [held, shot] {
         engine::GameObject* live = held.get();
         if (live == nullptr) return;
         auto* figure = live->getComponentInChildren<engine::SkeletonAnimation>();
         if (figure == nullptr) return;
+        figure->setAdvanceOnFixedStep(true);
         figure->state().clearTrack(0);
         engine::TrackEntry idle = figure->state().setAnimation(0, IDLE_ANIMATION, false);
         idle.onEvent([shot](engine::TrackEntry, const engine::AnimationEvent& event) {

@@ -11,6 +11,7 @@
 
 #include "engine/random/Random.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/models/CastleRecords.h"
 #include "game/server/GameConfigManager.h"
@@ -112,7 +113,7 @@ std::shared_ptr<CastleGraveyardData> CastleGraveyardData::Clone(const CastleGrav
 }
 
 void CastleGraveyardData::GenMap() {
-    engine::Random& random = engine::random().gameplay();
+    engine::Random& random = EconomyRandom::Stream();
     board_data.emplace();
     if (width <= 0 || height <= 0) return;
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);

@@ -12,6 +12,7 @@
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/castle/graveyard/GraveyardBoardInput.h"
 #include "game/core/CallFuncDelay.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/core/SimpleLog.h"
@@ -197,7 +198,7 @@ void GraveyardBoard::GetRewardFromEnemy(int32_t index, const std::string& locati
     const auto floor = data();
     if (!gameData || !floor || !floor->Cell(index)) return;
     static constexpr Item kPiles[] = {Item::Soul1, Item::Soul2, Item::Soul3, Item::Ruby1, Item::Ruby2};
-    const Item pile = kPiles[engine::random().gameplay().Range(0, 5)];
+    const Item pile = kPiles[EconomyRandom::Stream().Range(0, 5)];
     auto cell = std::make_shared<CastleGraveyardItemData>(pile, true, false);
     (*floor->board_data)[static_cast<size_t>(index)] = cell;
     popupGrave.RedrawCell(index);

@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomyRandom.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/FallbackConfigs.h"
@@ -58,7 +59,7 @@ float GameUtils::CalcCritDmg(float dmg, float crit) {
 }
 
 bool GameUtils::CalcCanCritDmg(float critChance) {
-    const int r = engine::random().gameplay().Range(0, 100);
+    const int r = EconomyRandom::Stream().Range(0, 100);
     return critChance >= static_cast<float>(r);
 }
 

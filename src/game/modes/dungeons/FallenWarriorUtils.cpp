@@ -33,12 +33,12 @@ size_t FallenWarriorUtils::DrawIndex(const RecordList<DBFallenWarriorBoost>& row
     return 0;
 }
 
-std::optional<FallenWarriorBoostModel> FallenWarriorUtils::GetRandomBoostModel() {
+std::optional<FallenWarriorBoostModel> FallenWarriorUtils::GetRandomBoostModel(engine::Random& draws) {
     const auto rows = DBHelper::GetListDBFallenWarriorBoost();
     if (rows.empty()) return std::nullopt;
     // The service rolls in int range; a larger total (bad data) is capped to it.
     const int64_t total = std::min<int64_t>(TotalWeight(rows), std::numeric_limits<int32_t>::max() - 1);
-    const int64_t roll = engine::random().gameplay().Range(1, static_cast<int32_t>(total) + 1);
+    const int64_t roll = draws.Range(1, static_cast<int32_t>(total) + 1);
     FallenWarriorBoostModel boost;
     const auto& row = rows[DrawIndex(rows, roll)];
     if (!row) return boost;

@@ -9,6 +9,10 @@
 #include "game/database/RecordList.h"
 #include "game/database/records/HeroMainStat.h"
 
+namespace engine {
+class Random;
+}
+
 struct DBFallenWarriorBoost;
 
 // One drawn boost.
@@ -20,9 +24,9 @@ struct FallenWarriorBoostModel {
 
 class FallenWarriorUtils {
 public:
-    // One draw over the boost rows on the gameplay stream: a roll in [1, total weight] picks by `DrawIndex`.
-    // A stat name that is no member reads as ATK. None without rows.
-    static std::optional<FallenWarriorBoostModel> GetRandomBoostModel();
+    // One draw over the boost rows from `draws` (the fight's stream): a roll in [1, total weight] picks by
+    // `DrawIndex`. A stat name that is no member reads as ATK. None without rows.
+    static std::optional<FallenWarriorBoostModel> GetRandomBoostModel(engine::Random& draws);
 
     // The first row whose running sum of weights (table order; a weight below 0 counts as 0) reaches
     // `roll`; row 0 when none does (every weight 0, or a roll past the total). `rows` is not empty.

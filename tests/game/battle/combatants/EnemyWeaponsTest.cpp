@@ -102,6 +102,8 @@ TEST_F(EnemyWeaponsTest, APooledOrcKilledAndSpawnedAgainStrikesTheHeroInEveryLif
 
 TEST_F(EnemyWeaponsTest, AnEnemyBulletCarriesItsShootersAttackFromLaunchInEveryLife) {
     const engine::Vec2 at = heroBox();
+    // An enemy far off keeps the fight going: a shooter's death does not win it (a win stops the bullets).
+    controller->listAliveEnemy.emplace_back(spawn(EnemyNameCode::orc1, {60.0f, 0.0f, 0.0f}, 1e9, 0, 1));
     std::set<E_BulletController*> bullets;
     for (int life = 1; life <= 8; ++life) {
         hits.clear();

@@ -372,6 +372,8 @@ TEST_F(BattleStartsTest, AGroupWithoutAnEnemyLogsAndPreloadsTheOrc) {
     writeRoomText(GameMode::GoldRush, "goldrush",
                   roomText(2, "goldrush", {{0, {{{EnemyNameCode::None, 1}}}}}));
     controller->SpawnBattleGoldRush(1);
+    // No dungeon row gives the run its time: without some the run is lost at once, and nothing spawns.
+    controller->m_CurrentBossTime = 60;
     EXPECT_TRUE(GamePrefabManager::getInstance()->FindPrefabEnemy(static_cast<int32_t>(EnemyNameCode::orc1)));
     run(1.0);
     ASSERT_EQ(appeared().size(), 1u);

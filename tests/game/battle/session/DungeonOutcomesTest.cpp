@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/notify/NotificationCenter.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/database/DBService.h"
 #include "game/database/SqlConnection.h"
@@ -13,10 +14,10 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/modes/dungeons/screens/DungeonPopups.h"
+#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/modes/dungeons/screens/PopupFallenWarrior.h"
 #include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
 #include "game/modes/dungeons/screens/PopupTyrantDragon.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/ItemReward.h"
 
@@ -136,6 +137,35 @@ TEST_F(DungeonOutcomesTest, ABossRaidWinPaysRaisesTheBestLevelSpendsAKeyAndRetur
         EXPECT_EQ(stored->GetDungeonBestLevel(GameMode::BossRaid), c.expectedBest);
         EXPECT_EQ(stored->GetDungeonKey(GameMode::BossRaid), 1);
     }
+}
+
+TEST_F(DungeonOutcomesTest, AWonBossRaidStaysWonWhenAStrikeLandsAfterTheBossFell) {
+    writeBossRaidRows();
+    setDungeon(GameMode::BossRaid, 3, 2);
+    ASSERT_NE(loadHome(), nullptr);
+    HeroController* hero = InGameBase::instance->m_Hero.get();
+    ASSERT_NE(hero, nullptr);
+    int32_t fails = 0;
+    const engine::Subscription failed =
+        engine::notifications().AddObserver("OnMissionFail", [&fails](const auto&) { ++fails; });
+    startDungeon(GameMode::BossRaid, 3);
+    const int64_t raid = controller->fightId();
+    ASSERT_TRUE(killUntil([&] { return controller->END_GAME; }));
+    sentanalytics::Clear();
+    hero->CAN_HITTED = true;
+
+    DamModel strike;
+    strike.m_Dam = 1e9;
+    strike.m_DamType = DamType::Melee;
+    strike.m_InstanceID = 4242;
+    EXPECT_FALSE(hero->DoHittedByEnemies(strike, nullptr));
+    EXPECT_TRUE(hero->IS_ALIVE);
+    EXPECT_EQ(InGameBase::instance->m_EndGameType, InGameBase::EndGameType::MissionComplete);
+    run(4.2);
+    EXPECT_EQ(controller->fightId(), raid + 1) << "back to the story";
+    EXPECT_EQ(fails, 0);
+    for (const auto& event : sentanalytics::Events())
+        EXPECT_NE(event.name, "mission_end") << "the raid's one outcome was its win";
 }
 
 TEST_F(DungeonOutcomesTest, GoldRushAndFallenWarriorWinsPayTheirLevelAndReturnThroughTheirPopups) {

@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "game/battle/combatants/EnemyModel.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameUtils.h"
@@ -51,9 +52,10 @@ TEST(GameUtilsSpareTest, FormulaTable) {
     EXPECT_FLOAT_EQ(GameUtils::CalcEnemyDetectRange(6.0f, 99.0f), 6.0f);
 }
 
-TEST(GameUtilsSpareTest, CritChanceComparesWithADrawFromZeroTo99OnTheGameplayStream) {
+TEST(GameUtilsSpareTest, CritChanceComparesWithADrawFromZeroTo99OffTheFightsStream) {
     engine::random().reseed(424242);
-    engine::Random script = engine::random().gameplay();  // the same draws, read ahead
+    const engine::Random fight = engine::random().gameplay();
+    engine::Random script = EconomyRandom::Stream();  // the same draws, read ahead
     int zeroDraws = 0;
     for (int i = 0; i < 2000; ++i) {
         const int r = script.Range(0, 100);
@@ -63,8 +65,9 @@ TEST(GameUtilsSpareTest, CritChanceComparesWithADrawFromZeroTo99OnTheGameplayStr
     EXPECT_GT(zeroDraws, 0);
     for (int i = 0; i < 500; ++i)
         ASSERT_TRUE(GameUtils::CalcCanCritDmg(99.0f));
-    // The draws came from the gameplay stream alone.
-    EXPECT_EQ(engine::random().gameplay(), [&] {
+    // The draws came from the economy stream alone.
+    EXPECT_EQ(engine::random().gameplay(), fight);
+    EXPECT_EQ(EconomyRandom::Stream(), [&] {
         for (int i = 0; i < 500; ++i)
             script.Range(0, 100);
         return script;

@@ -116,7 +116,8 @@ TEST_F(FallenWarriorTest, EachRollPicksTheFirstRowWhoseRunningSumReachesIt) {
 }
 
 TEST_F(FallenWarriorTest, TheDrawRollsOnTheGameplayStreamAndReadsTheStatByName) {
-    EXPECT_FALSE(FallenWarriorUtils::GetRandomBoostModel()) << "no boost rows, no boost";
+    EXPECT_FALSE(FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay()))
+        << "no boost rows, no boost";
 
     const RecordList<DBFallenWarriorBoost> rows{warriorBoost(1, "boost_atk", "ATK", 0.1f, 5),
                                                 warriorBoost(2, "boost_hp", "HP", 0.2f, 0),
@@ -125,7 +126,7 @@ TEST_F(FallenWarriorTest, TheDrawRollsOnTheGameplayStreamAndReadsTheStatByName) 
     std::set<std::string> drawn;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         engine::random().reseed(seed);
-        const auto boost = FallenWarriorUtils::GetRandomBoostModel();
+        const auto boost = FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay());
         ASSERT_TRUE(boost);
         // The same seed's gameplay stream, rolled once in [1, 20], picks the same row.
         engine::RandomService replay(seed);
@@ -141,7 +142,7 @@ TEST_F(FallenWarriorTest, TheDrawRollsOnTheGameplayStreamAndReadsTheStatByName) 
     saveBoosts({warriorBoost(1, "odd", "NoSuchStat", 2.5f, 0)});
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         engine::random().reseed(seed);
-        const auto boost = FallenWarriorUtils::GetRandomBoostModel();
+        const auto boost = FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay());
         ASSERT_TRUE(boost);
         EXPECT_EQ(boost->namecode, "odd");
         EXPECT_EQ(boost->boost_type, HeroMainStat::ATK);
@@ -156,7 +157,7 @@ TEST_F(FallenWarriorTest, ANineWaveRunFillsTheSixSlotsWithTheBoostsOfWavesOneToS
     cover->ShowUI(GameMode::FallenWarrior);
     std::vector<std::string> drawn;
     for (int32_t wave = 0; wave < 9; ++wave) {
-        const auto boost = FallenWarriorUtils::GetRandomBoostModel();
+        const auto boost = FallenWarriorUtils::GetRandomBoostModel(engine::random().gameplay());
         ASSERT_TRUE(boost);
         drawn.push_back(boost->namecode);
         strip->AddBoost(boost, wave);

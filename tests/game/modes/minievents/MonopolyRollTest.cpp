@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 #include "game/ads/AdStandIn.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/GameFeature.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBService.h"
@@ -220,7 +221,7 @@ TEST_F(MonopolyRollTest, TheJackpotRateDecidesWhetherARollMayEndOnAJackpot) {
     engine::random().reseed(7);
     std::vector<int32_t> firstRolls;
     for (int i = 0; i < 1000; ++i) {
-        engine::random().gameplay().Range(1, 101);
+        EconomyRandom::Stream().Range(1, 101);
         firstRolls.push_back(MonopolyUtils::GetRandomDiceNumber());
     }
     engine::random().reseed(7);

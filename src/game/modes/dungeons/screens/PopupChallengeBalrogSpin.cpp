@@ -159,7 +159,7 @@ void PopupChallengeBalrogSpin::Show(int32_t gloveLevel, int32_t wave) {
 void PopupChallengeBalrogSpin::ReloadReward() {
     std::vector<GloveBonusModel> remaining = listGloveBonus;
     listSelectedGloveBonus.clear();
-    engine::Random& draws = engine::random().gameplay();
+    engine::Random& draws = BattleController::FightDraws();
     while (listSelectedGloveBonus.size() < listSpinReward.size() && !remaining.empty()) {
         const auto index = static_cast<size_t>(draws.Range(0, static_cast<int32_t>(remaining.size())));
         listSelectedGloveBonus.push_back(remaining[index]);
@@ -202,7 +202,7 @@ void PopupChallengeBalrogSpin::DoSpin() {
     if (engine::GameObject* holder = btnHolder.get()) holder->setActive(false);
     // A spin lands only on a filled slot.
     const int32_t index =
-        engine::random().gameplay().Range(0, static_cast<int32_t>(listSelectedGloveBonus.size()));
+        BattleController::FightDraws().Range(0, static_cast<int32_t>(listSelectedGloveBonus.size()));
     selectedGloveBonus = listSelectedGloveBonus[static_cast<size_t>(index)];
     DoAnimSpin(index);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/EnumNames.h"
 #include "game/database/records/MiniEventTables.h"
 #include "game/modes/minievents/monopoly/MonopolyTexts.h"
@@ -80,7 +81,7 @@ void MonopolySlot::SetSlot(const DBMiniEventMonopolySpin& row, MonopolyClaimSlot
         std::shared_ptr<OfferData> bundle;
         if (slotType == MonopolySlotType::Lucky) {
             const int32_t count = static_cast<int32_t>(rewards.size());
-            const int32_t picked = engine::random().gameplay().Range(0, count);
+            const int32_t picked = EconomyRandom::Stream().Range(0, count);
             bundle = rewards[static_cast<size_t>(picked)].ConvertToOfferData();
         } else {
             bundle = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(rewards);

@@ -11,6 +11,7 @@
 #include "game/account/MyLocalNotificationManager.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/core/Constants.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
@@ -141,7 +142,7 @@ void MonopolySpinPanel::OnClickRollDice() {
 std::pair<int32_t, int32_t> MonopolySpinPanel::ChooseLanding(int32_t fromSlot) const {
     // With probability `rate` the first roll stands wherever it ends; otherwise a roll never ends on a
     // jackpot, within kMaxLandingRolls rolls (the last one stands).
-    const int32_t a = engine::random().gameplay().Range(1, 101);
+    const int32_t a = EconomyRandom::Stream().Range(1, 101);
     const float rate = DBHelper::GetConfigFloat(kJackpotRateKey, kDefaultJackpotRate);
     const bool anyLanding = static_cast<float>(a) <= rate * 100.0f;
     int32_t dice = 1;
@@ -298,7 +299,7 @@ void MonopolySpinPanel::ClaimSpecialSlot() {
     const MonopolyData* board = boardStateOf(DBHelper::GetGameData());
     if (board == nullptr) return;
     const int32_t cur = wrapped(board->current_slot);
-    const int32_t a = engine::random().gameplay().Range(1, 101);
+    const int32_t a = EconomyRandom::Stream().Range(1, 101);
     const std::optional<std::string> text = DBHelper::GetConfigString(kSpecialRateKey, kDefaultSpecialRate);
     if (!text) {
         if (Constants::SHOW_LOG) SimpleLog::LogError("MonopolySpinPanel: no special rates; no step");

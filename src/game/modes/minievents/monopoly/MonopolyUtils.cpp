@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "game/core/EconomyRandom.h"
 #include "game/database/DBHelperConfig.h"
 
 namespace {
@@ -56,6 +57,6 @@ int32_t MonopolyUtils::DiceNumberForRoll(std::string_view weights, int32_t roll)
 int32_t MonopolyUtils::GetRandomDiceNumber() {
     const std::string weights =
         DBHelper::GetConfigString(kDiceRateKey, dice_number_rate_default).value_or(dice_number_rate_default);
-    const int32_t roll = engine::random().gameplay().Range(1, 101);
+    const int32_t roll = EconomyRandom::Stream().Range(1, 101);
     return DiceNumberForRoll(weights, roll);
 }

@@ -12,6 +12,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/EnumNames.h"
 #include "game/modes/EnemyNameCode.h"
@@ -138,7 +139,7 @@ void PunballGameController::StartStep() {
 engine::Task<void> PunballGameController::SpawnEnemyAsync() {
     SimpleLog::Log("Mini Event Punball: Spawn Enemy");
     const std::shared_ptr<const DBPunballEnemy> record = WaveRecord();
-    engine::Random& random = engine::random().gameplay();
+    engine::Random& random = EconomyRandom::Stream();
     const int32_t count = random.Range(2, 4);
     std::vector<int32_t> columns;
     for (int32_t col = 0; col < kColumns; ++col)

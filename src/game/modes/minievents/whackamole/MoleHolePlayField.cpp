@@ -18,6 +18,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/EconomyRandom.h"
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
@@ -292,7 +293,7 @@ void MoleHolePlayField::GameLoopFrame() {
         if (static_cast<int32_t>(_spawnSpeeds.size()) < gameLevel + 1 || speed == _spawnSpeeds.end() ||
             _spawnTimer < speed->second)
             return;
-        const int index = engine::random().gameplay().Range(0, MOLE_HOLE_AMOUNT);
+        const int index = EconomyRandom::Stream().Range(0, MOLE_HOLE_AMOUNT);
         MoleHole* hole = moleHoles[static_cast<size_t>(index)].get();
         if (hole == nullptr || hole->isShowing) return;
         std::shared_ptr<const DBMiniEventWhackAMoleHole> row;
@@ -342,7 +343,7 @@ std::shared_ptr<const DBMiniEventWhackAMoleHole> MoleHolePlayField::GetRandomMol
         fallback = normal->second;
         if (level + 1 >= static_cast<int32_t>(levelSpawnRates.size())) return fallback;
     }
-    const int32_t r = engine::random().gameplay().Range(1, 101);
+    const int32_t r = EconomyRandom::Stream().Range(1, 101);
     const auto list = levelSpawnRates.find(level);
     if (list == levelSpawnRates.end()) return fallback;
     int32_t s = 0;
