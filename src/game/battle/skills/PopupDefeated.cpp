@@ -29,11 +29,14 @@ constexpr float kPictureSize = 70.0f;
 constexpr float kCaptionLeft = kPictureX + kPictureSize / 2.0f + 12.0f;
 constexpr float kCaptionRight = kBoxWidth / 2.0f - 12.0f;
 
-engine::GameObject* group(const char* name, engine::GameObject* parent, engine::Color color) {
+// A suggestion's picture: the feature it leads to.
+engine::GameObject* group(const char* name, engine::GameObject* parent, const char* picture) {
     engine::ui::Image* image = engine::ui::createImage(
         name, parent,
-        engine::ui::ElementOptions::at({0.5f, 0.5f}, {kPictureX, 0.0f}, {kPictureSize, kPictureSize}));
-    image->setColor(color);
+        engine::ui::ElementOptions::at({0.5f, 0.5f}, {kPictureX, 0.0f}, {kPictureSize, kPictureSize}),
+        picture);
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
     image->gameObject().setActive(false);
     return &image->gameObject();
 }
@@ -67,9 +70,9 @@ engine::GameObject* PopupDefeated::BuildTemplate() {
         place.setSizeDelta({kCaptionRight - kCaptionLeft, 96.0f});
         popup->txtRedirect = caption;
     }
-    popup->summonGroup = group("SummonGroup", box, engine::Color::fromRgba8(200, 90, 220));
-    popup->levelGearGroup = group("LevelGearGroup", box, engine::Color::fromRgba8(90, 200, 120));
-    popup->favourGroup = group("FavourGroup", box, engine::Color::fromRgba8(230, 190, 60));
+    popup->summonGroup = group("SummonGroup", box, "Images/UI/GameFeatureIcon/ic_feature_SummonGear");
+    popup->levelGearGroup = group("LevelGearGroup", box, "Images/UI/GameFeatureIcon/ic_feature_Loadout");
+    popup->favourGroup = group("FavourGroup", box, "Images/UI/GameFeatureIcon/ic_feature_Favour");
     engine::ui::Button* close = PopupBuilder::CaptionButton(
         "BtnClose", body, {0.0f, -145.0f}, {220.0f, 76.0f}, engine::Color::fromRgba8(40, 120, 60));
     close->gameObject().addComponent<Utils::BackButton>();
