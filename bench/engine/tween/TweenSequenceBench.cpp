@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "PlainTrackFloor.h"
 #include "engine/core/Component.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/TransformTweens.h"
@@ -66,5 +67,18 @@ void BM_TweenStepOfObjectSequences(benchmark::State& state) {
     state.counters["sequences"] = engine.tweens().activeCount();
 }
 BENCHMARK(BM_TweenStepOfObjectSequences)->Unit(benchmark::kMicrosecond);
+
+// The floor beneath it: the same 3,600 numbers' rise and fades as bare arithmetic over plain arrays.
+void BM_TweenStepOfObjectSequencesFloor(benchmark::State& state) {
+    PlainTrackFloor floor(kSequences);
+    for (auto _ : state) {
+        floor.step(static_cast<float>(kStep));
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(floor.checksum());
+    state.counters["sequences"] = static_cast<double>(floor.numbers());
+    state.counters["tracks"] = static_cast<double>(floor.tracks());
+}
+BENCHMARK(BM_TweenStepOfObjectSequencesFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

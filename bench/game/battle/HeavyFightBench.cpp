@@ -3,7 +3,8 @@
 // packed over x = 1 to 2, strike the hero from inside their attack boxes), 3 pets at attack speed 2, the
 // skill bar in auto mode with winter_verflow and bat_army acting throughout, and 300 bullets kept in flight
 // (100 each of hero, pet and enemy bullets, half the hero ones piercing, re-launched as they end); everyone
-// at 10^12 health, so nothing dies (target: median under 1.0 ms in a release build). Beside it, the
+// at 10^12 health, so nothing dies (target: median under 1.0 ms in a release build), and the floor beneath
+// it: the arithmetic of as many damage numbers in plain arrays. Beside them, the
 // draw-list build of that frame at 1280x720 (under 4 ms), and a whole 1/60 s frame of it on a 720x1280
 // screen: the engine's step (its fixed steps, update, late update, tweens), the draw list and the software
 // renderer's paint with the package's pictures (under 8 ms). Seed 42, fixed step 0.02 s, the shipped
@@ -19,6 +20,7 @@
 
 #include "BenchSaveFolder.h"
 #include "PeakMemory.h"
+#include "PlainTrackFloor.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -250,10 +252,15 @@ struct HeavyFight {
             engine.step(kStep);
     }
 
-    void Report(benchmark::State& state) {
+    int32_t LiveDamageNumbers() const {
         int32_t texts = 0;
         for (const TextDMGEffect* text : engine::findAll<TextDMGEffect>())
             if (text->isActiveAndEnabled()) ++texts;
+        return texts;
+    }
+
+    void Report(benchmark::State& state) {
+        const int32_t texts = LiveDamageNumbers();
         int32_t using_ = 0;
         for (int32_t i = 0; i < 2; ++i)
             if (bar->IsUsingSkill(i)) ++using_;
@@ -273,6 +280,28 @@ void BM_FixedStepOfAHeavyFight(benchmark::State& state) {
     fight.Report(state);
 }
 BENCHMARK(BM_FixedStepOfAHeavyFight)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The floor beneath the step: as many damage numbers as the fight shows, their rise and fades advanced as
+// bare arithmetic over plain arrays (no scene, no handles, no callbacks).
+void BM_FixedStepOfAHeavyFightFloor(benchmark::State& state) {
+    size_t numbers = 0;
+    {
+        HeavyFight fight;
+        numbers = static_cast<size_t>(fight.LiveDamageNumbers());
+    }
+    PlainTrackFloor floor(numbers);
+    for (auto _ : state) {
+        floor.step(static_cast<float>(kStep));
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(floor.checksum());
+    state.counters["damage_numbers"] = static_cast<double>(floor.numbers());
+    state.counters["tracks"] = static_cast<double>(floor.tracks());
+}
+BENCHMARK(BM_FixedStepOfAHeavyFightFloor)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -297,6 +326,8 @@ void BM_WholeFrameOfAHeavyFight(benchmark::State& state) {
     constexpr int kWidth = 720;
     constexpr int kHeight = 1280;
     engine::Screen::setSize(kWidth, kHeight);
+    // Its peak memory is its own, whichever benches ran before it in this process.
+    const bool ownPeak = resetPeakResident();
     {
         HeavyFight fight;
         std::string error;
@@ -313,6 +344,7 @@ void BM_WholeFrameOfAHeavyFight(benchmark::State& state) {
             engine::FrameRenderer::main().buildFrame(fight.engine.world(), {kWidth, kHeight}, list);
             state.counters["commands"] = static_cast<double>(list.size());
             fight.Report(state);
+            state.counters["peak_rss_own"] = ownPeak ? 1 : 0;
         }
     }
     engine::Screen::reset();

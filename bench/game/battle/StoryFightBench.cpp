@@ -289,10 +289,13 @@ BENCHMARK(BM_WindowFrameOfAStoryFight)
     ->ReportAggregatesOnly(true);
 
 void BM_WholeFrameOfAStoryFight(benchmark::State& state) {
+    // Its peak memory is its own, whichever benches ran before it in this process.
+    const bool ownPeak = resetPeakResident();
     StoryFight fight;
     for (auto _ : state)
         fight.frame();
     fight.Report(state);
+    state.counters["peak_rss_own"] = ownPeak ? 1 : 0;
 }
 BENCHMARK(BM_WholeFrameOfAStoryFight)
     ->Unit(benchmark::kMicrosecond)
