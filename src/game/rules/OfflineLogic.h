@@ -540,9 +540,11 @@ public:
     static std::optional<std::string> GetRandomSkillShard(ItemRarity rarity);
     static std::optional<std::string> GetRandomPetShard(ItemRarity rarity);
 
-    // The shop summons: `count` draws at the summon level for `price` ruby. Refused with RUBY_NOT_ENOUGH
-    // when less is held (arming the ruby flying box, the only change), and with error 0 before anything is
-    // spent when the level has no summon row. On success the shards are granted, the summon's total draws
+    // The shop summons: `count` draws at the summon level for `price` ruby. Refused with error 0 and no
+    // change when `level` is not the stored summon level or `price` is neither 0 nor the configured price
+    // of `count` draws ("summon_11_price", "summon_35_price"). Refused with RUBY_NOT_ENOUGH when less is
+    // held (arming the ruby flying box, the only change), and with error 0 before anything is spent when
+    // the level has no summon row. On success the shards are granted, the summon's total draws
     // and quest progress are counted, and the reply's data lists the shards. No upload is queued.
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonSkillShard(
         int32_t level, int32_t count, int32_t price);
@@ -554,7 +556,8 @@ public:
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonAllTypeEquipemntShard(
         int32_t level, int32_t count, int32_t price);
     // `count` gear draws, weapon or armor each with one half, then pays a price above 0 ("summon_gear");
-    // grants nothing. Empty, paying nothing, when the level has no summon row.
+    // grants nothing. Empty, paying nothing, when the level has no summon row, is not the stored gear
+    // level, or the price is neither 0 nor the configured one for `count` draws or is more than is held.
     static ShardDict GetAllTypeEquipmentShard(int32_t level, int32_t count, int32_t price);
     // For each (rarity, n) with n of 1 or more, n draws of a uniformly chosen kind (weapon, armor, skill,
     // pet) at that rarity; grants and pays nothing.

@@ -136,12 +136,39 @@ struct SummonKind {
     void (*grant)(const ShardDict&);
 };
 
+// The ruby price of a paid pull of `count` draws; none for a count the shop does not sell.
+std::optional<int32_t> configuredPrice(int32_t count) {
+    if (count == 11) return DBHelper::GetConfigInt("summon_11_price", 500);
+    if (count == 35) return DBHelper::GetConfigInt("summon_35_price", 1500);
+    return std::nullopt;
+}
+
+// Whether the caller's level and price are the stored level and the configured price. A price of 0 is an ad
+// or test pull, whose claim the caller counts.
+bool pullMatchesRecord(const char* rule, const DBUserProperty& data, const char* summonType, int32_t level,
+                       int32_t count, int32_t price) {
+    const int32_t stored = data.GetSummonLevel(summonType);
+    if (level != stored) {
+        engine::log::warn("{}: level {} is not the stored {} level {}; nothing was spent", rule, level,
+                          summonType, stored);
+        return false;
+    }
+    if (count < 0 || price < 0 || (price > 0 && configuredPrice(count) != price)) {
+        engine::log::warn("{}: {} draws for {} ruby is not a configured price; nothing was spent", rule,
+                          count, price);
+        return false;
+    }
+    return true;
+}
+
 // The family's model: the ruby check, the draws, the payment, the grant, the counters and the progress.
 template <class Draw>
 std::shared_ptr<BaseRewardResponse> summon(const char* rule, const SummonKind& kind, int32_t level,
                                            int32_t count, int32_t price, Draw draw) {
     auto gameData = rulereplies::currentGameData(rule);
     if (!gameData || !gameData->data) return rulereplies::refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    if (!pullMatchesRecord(rule, *gameData->data, kind.totalType, level, count, price))
+        return rulereplies::refused<BaseRewardResponse>(0);
     if (gameData->ruby < price) {
         armRubyFlyingBox(*gameData);
         DBHelper::SaveGameData(gameData, false);
@@ -303,14 +330,16 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonAllTypeEquipemntShard
 
 ShardDict OfflineLogic::GetAllTypeEquipmentShard(int32_t level, int32_t count, int32_t price) {
     ShardDict shards;
+    auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return shards;
+    if (!pullMatchesRecord("GetAllTypeEquipmentShard", *gameData->data, SUMMON_GEAR, level, count, price))
+        return shards;
+    if (gameData->ruby < price) return shards;
     const RarityTable table = GetCumulativeRates(level);
     if (table.empty()) return shards;
     for (int32_t i = 0; i < count; ++i)
         if (const auto rarity = RollRarity(table)) drawEquipment(shards, weaponOrArmor(), *rarity);
-    if (price > 0) {
-        if (auto gameData = DBHelper::GetGameData())
-            DBHelper::DecreaseRuby(gameData, price, "summon_gear", nullptr);
-    }
+    if (price > 0) DBHelper::DecreaseRuby(gameData, price, "summon_gear", nullptr);
     return shards;
 }
 

@@ -72,8 +72,8 @@ TEST_F(ShardRulesTest, ASkillSummonPaysCountsAndArmsTheFlyingBox) {
     GameFeaturesUtils::SetUnlockFeature(GameFeature::DailyMission);
     gameData->data->quest_queue->type = QuestQueueType::SummonSkill;
     gameData->data->SetSummonTotalPoint("Skill", 4);
-    gameData->ruby = 1000;
-    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 1000);
+    gameData->ruby = 500;
+    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 500);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->success, 1);
     EXPECT_EQ(reply->error_code, 0);
@@ -98,21 +98,22 @@ TEST_F(ShardRulesTest, ASkillSummonPaysCountsAndArmsTheFlyingBox) {
 }
 
 TEST_F(ShardRulesTest, ASummonThatCannotBePaidOnlyArmsTheFlyingBox) {
-    gameData->ruby = 999;
+    gameData->ruby = 499;
     gameData->data->SetSummonTotalPoint("Skill", 4);
     auto expected = JsonForm::ToText(*gameData->data);
-    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 1000);
+    auto reply = OfflineLogic::GetSummonSkillShard(1, 11, 500);
     EXPECT_EQ(reply->success, 0);
     EXPECT_EQ(reply->error_code, 26);
-    EXPECT_EQ(gameData->ruby, 999);
+    EXPECT_EQ(gameData->ruby, 499);
     EXPECT_EQ(gameData->data->flying_box_show_ruby_next, 1);
     gameData->data->flying_box_show_ruby_next = 0;
     EXPECT_EQ(JsonForm::ToText(*gameData->data), expected) << "the flag is the only change";
 
     gameData->ruby = 5000;
+    gameData->data->SetSummonLevel("Pet", 9);
     expected = JsonForm::ToText(*gameData);
     setSummonRows({{2, {60, 30, 10, 0, 0, 0, 0}}});  // one row, but not of the clamped level 1
-    reply = OfflineLogic::GetSummonPetShard(9, 11, 1000);
+    reply = OfflineLogic::GetSummonPetShard(9, 11, 500);
     EXPECT_EQ(reply->success, 0);
     EXPECT_EQ(reply->error_code, 0) << "a level without a summon row";
     EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "nothing spent, nothing counted";
@@ -129,12 +130,72 @@ TEST_F(ShardRulesTest, AFreeSummonSpendsNothingAndStillCounts) {
         EXPECT_TRUE(entry.Item1 == "weapon" || entry.Item1 == "armor") << code;
         EXPECT_EQ(gameData->data->GetEquipmentShard(code), entry.Item2);
     }
-    auto belts = OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, 1, 3, 100);
-    EXPECT_EQ(gameData->ruby, 2900);
-    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Gear"), 8);
+    auto belts = OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, 1, 11, 500);
+    EXPECT_EQ(gameData->ruby, 2500);
+    EXPECT_EQ(gameData->data->GetSummonTotalPoint("Gear"), 16);
     ASSERT_EQ(belts->data->shards.size(), 1u) << "the belt line has one row and a fallback";
     EXPECT_EQ(belts->data->shards.begin()->second.Item1, "belt");
-    EXPECT_EQ(gameData->data->GetEquipmentShard("assassin_belt_1"), 3);
+    EXPECT_EQ(gameData->data->GetEquipmentShard("assassin_belt_1"), 11);
+}
+
+TEST_F(ShardRulesTest, ASummonAtAStaleLevelOrAnUnconfiguredPriceGrantsAndChargesNothing) {
+    setConfig({{"summon_11_price", "700"}, {"summon_35_price", "2000"}});
+    setSummonRows({{1, {60, 30, 10, 0, 0, 0, 0}}, {2, {0, 0, 100, 0, 0, 0, 0}}});
+    gameData->ruby = 5000;
+    gameData->data->SetSummonLevel("Skill", 2);
+    gameData->data->SetSummonLevel("Pet", 2);
+    gameData->data->SetSummonLevel("Gear", 2);
+    const std::string expected = JsonForm::ToText(*gameData);
+    using Pull =
+        std::shared_ptr<DataServices::API::Response::BaseRewardResponse> (*)(int32_t, int32_t, int32_t);
+    const struct {
+        const char* what;
+        int32_t level;
+        int32_t count;
+        int32_t price;
+    } cases[] = {
+        {"a stale level", 1, 11, 700},
+        {"a forged level", 3, 11, 700},
+        {"the default price where another is configured", 2, 11, 500},
+        {"the price of the other count", 2, 11, 2000},
+        {"a price below the configured one", 2, 35, 1999},
+        {"a count the shop does not sell", 2, 5, 700},
+        {"a negative price", 2, 11, -700},
+    };
+    const std::pair<const char*, Pull> pulls[] = {
+        {"skill", &OfflineLogic::GetSummonSkillShard},
+        {"pet", &OfflineLogic::GetSummonPetShard},
+        {"gear", &OfflineLogic::GetSummonAllTypeEquipemntShard},
+        {"belt",
+         [](int32_t level, int32_t count, int32_t price) {
+             return OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, level, count, price);
+         }},
+    };
+    for (const auto& [kind, pull] : pulls) {
+        for (const auto& c : cases) {
+            const auto reply = pull(c.level, c.count, c.price);
+            ASSERT_TRUE(reply) << kind << ", " << c.what;
+            EXPECT_EQ(reply->success, 0) << kind << ", " << c.what;
+            EXPECT_EQ(JsonForm::ToText(*gameData), expected) << kind << ", " << c.what;
+        }
+        for (const auto& c : cases)
+            EXPECT_TRUE(OfflineLogic::GetAllTypeEquipmentShard(c.level, c.count, c.price).empty()) << c.what;
+        EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "patrol draws, " << kind;
+    }
+
+    // The stored level and the configured price: the level's table is drawn and the price paid.
+    const auto reply = OfflineLogic::GetSummonPetShard(2, 11, 700);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->success, 1);
+    EXPECT_EQ(gameData->ruby, 4300);
+    ASSERT_EQ(reply->data->shards.size(), 1u);
+    EXPECT_EQ(reply->data->shards.get("blue_owl")->Item2, 11) << "level 2 draws Rare only";
+    EXPECT_EQ(OfflineLogic::GetSummonSkillShard(2, 35, 2000)->success, 1);
+    EXPECT_EQ(gameData->ruby, 2300);
+    EXPECT_FALSE(OfflineLogic::GetAllTypeEquipmentShard(2, 35, 2000).empty());
+    EXPECT_EQ(gameData->ruby, 300);
+    EXPECT_TRUE(OfflineLogic::GetAllTypeEquipmentShard(2, 11, 700).empty()) << "more than is held";
+    EXPECT_EQ(gameData->ruby, 300);
 }
 
 TEST_F(ShardRulesTest, MixedGrantsGoByKindAndAreTracked) {

@@ -781,7 +781,10 @@ void PopupEquipment<T>::OnClickSummon() {
 
 template <class T>
 void PopupEquipment<T>::TestSummonEquipment() {
-    const auto reply = OfflineLogic::GetSummonEquipmentShardByType(e_type, 1, 15, 0);
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const auto reply = OfflineLogic::GetSummonEquipmentShardByType(
+        e_type, gameData->data->GetSummonLevel(OfflineLogic::SUMMON_GEAR), 15, 0);
     if (!reply || reply->success != 1 || !reply->data) return;
     std::vector<std::string> summoned;
     for (const auto& [namecode, shard] : reply->data->shards)

@@ -437,7 +437,10 @@ void UIPet::OnClickSummon() {
 }
 
 void UIPet::TestSummonPet() {
-    const auto reply = OfflineLogic::GetSummonPetShard(1, 15, 0);
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return;
+    const auto reply =
+        OfflineLogic::GetSummonPetShard(gameData->data->GetSummonLevel(OfflineLogic::SUMMON_PET), 15, 0);
     if (!reply || reply->success != 1) return;
     std::vector<std::string> pets;
     for (const auto& [namecode, position] : m_PetIndex)

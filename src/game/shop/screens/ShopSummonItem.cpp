@@ -382,6 +382,8 @@ bool ShopSummonItem::DoAutoSummon(const std::string& summon_by, int32_t count, i
 bool ShopSummonItem::pull(const std::string& summon_by, int32_t count, int32_t price, bool automatic) {
     const char* format = titleFormat(m_SummonType, automatic);
     if (format == nullptr) return false;
+    // The rule checks the level against the record; the card's copy may lag behind it.
+    if (const auto gameData = progressRecord()) m_Level = gameData->data->GetSummonLevel(TypeName());
     const std::shared_ptr<BaseRewardResponse> reply = Pull(m_SummonType, m_Level, count, price);
     if (!reply || reply->success != 1) return false;
     PopupReward* popup = PopupReward::getInstance();
