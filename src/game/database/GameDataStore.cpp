@@ -2,7 +2,6 @@
 #include "game/database/GameDataStore.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <exception>
@@ -21,8 +20,6 @@
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/database/PlayerIdCalls.h"
-#include "game/database/SqlConnection.h"
-#include "game/database/StorageCalls.h"
 #include "game/database/records/BaseRewardData.h"
 
 namespace DBHelper {
@@ -43,11 +40,7 @@ struct State {
     std::weak_ptr<PendingWrite> pending;
     engine::Scheduler* pendingScheduler = nullptr;
     engine::DelayedCallId pendingId;
-    // The current streak of failed writes: its length, the last error logged and whether the player was
-    // told that the storage is full.
-    int32_t failedWrites = 0;
-    std::string loggedFailure;
-    bool toldStorageFull = false;
+    bool lastWriteFailed = false;
     // KeepGameDataCopy's copy, and the cached row it was taken of.
     std::optional<OrderedJson> copy;
     std::weak_ptr<DBGameData> copyOf;
@@ -112,33 +105,6 @@ void scheduleWrite() {
         state().pending.reset();
         if (!PersitGameData()) scheduleWrite();
     });
-}
-
-bool isStorageFull(const std::exception& failure) {
-    const auto* database = dynamic_cast<const DBException*>(&failure);
-    return database != nullptr && (database->code() & 0xff) == SQLITE_FULL;
-}
-
-// A streak logs each distinct error once, and tells the player once that the storage is full.
-void noteFailedWrite(State& s, const std::exception& failure) {
-    ++s.failedWrites;
-    if (s.failedWrites == 1 || s.loggedFailure != failure.what()) {
-        engine::log::error("Game data could not be saved: {}", failure.what());
-        s.loggedFailure = failure.what();
-    }
-    if (!s.toldStorageFull && isStorageFull(failure)) {
-        s.toldStorageFull = true;
-        StorageCalls::TellsStorageFull.callIfAny();
-    }
-}
-
-void noteWriteSucceeded(State& s) {
-    if (s.failedWrites > 0)
-        engine::log::info("Game data saved again after {} failed write{}", s.failedWrites,
-                          s.failedWrites == 1 ? "" : "s");
-    s.failedWrites = 0;
-    s.loggedFailure.clear();
-    s.toldStorageFull = false;
 }
 
 // Game time counts its frames from the player's first start.
@@ -237,8 +203,7 @@ void ForceSaveGameData() {
 
 void InvokeSaveGameData() {
     if (Constants::SHOW_LOG) SimpleLog::Log(std::string("Call save game save!"));
-    // A failed forced save is tried again a write delay later, like a failed coalesced write.
-    if (!PersitGameData() && state().cache_gameData && !state().unreadable) scheduleWrite();
+    PersitGameData();
 }
 
 bool PersitGameData() {
@@ -252,10 +217,12 @@ bool PersitGameData() {
     try {
         AddNewItem(s.cache_gameData);
         cancelPendingWrite();  // the row just written is what it would write
-        noteWriteSucceeded(s);
+        if (s.lastWriteFailed) engine::log::info("Game data saved again after a failed write");
+        s.lastWriteFailed = false;
         return true;
     } catch (const std::exception& e) {
-        noteFailedWrite(s, e);
+        engine::log::error("Game data could not be saved: {}", e.what());
+        s.lastWriteFailed = true;
         return false;
     }
 }

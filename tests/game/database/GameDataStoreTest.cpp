@@ -13,7 +13,6 @@
 #include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/database/StorageCalls.h"
 #include "game/database/records/BaseRewardData.h"
 
 namespace {
@@ -159,96 +158,6 @@ TEST_F(GameDataStoreTest, AFileFaultMidSaveKeepsTheLastGoodRowAndTheSaveIsRetrie
         EXPECT_TRUE(log.contains("saved again"));
         engine::clearFileFaults();
     }
-}
-
-int storageFullTellings = 0;
-void countStorageFullTelling() {
-    ++storageFullTellings;
-}
-
-// Counts what the player is told while it lives.
-class StorageFullTellings {
-public:
-    StorageFullTellings() : previous_(StorageCalls::TellsStorageFull.install(&countStorageFullTelling)) {
-        storageFullTellings = 0;
-    }
-    ~StorageFullTellings() { StorageCalls::TellsStorageFull.install(previous_); }
-    StorageFullTellings(const StorageFullTellings&) = delete;
-    StorageFullTellings& operator=(const StorageFullTellings&) = delete;
-    int count() const { return storageFullTellings; }
-
-private:
-    UpCall<void()>::Answer previous_;
-};
-
-TEST_F(GameDataStoreTest, AFullDiskIsToldOnceAndLoggedOncePerStreakAndTheGameSavesWhenSpaceReturns) {
-    StorageFullTellings told;
-    auto row = newRow();
-    DBHelper::SaveGameData(row, true);
-    engine::log::Capture log;
-    engine::clearFileFaults();
-    for (int32_t streak = 1; streak <= 2; ++streak) {
-        SCOPED_TRACE(streak);
-        {
-            engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC});
-            row->ruby = 1000 + streak;
-            DBHelper::SaveGameData(row, false);
-            frames.run(60.0);  // a retry every write delay
-            DBHelper::ForceSaveGameData();
-            frames.run(10.0);
-            EXPECT_GT(engine::fileFaultHits(), 20);
-            EXPECT_EQ(told.count(), streak);
-            EXPECT_EQ(log.count("Game data could not be saved: database or disk is full"),
-                      static_cast<size_t>(streak));
-            EXPECT_EQ(stored("ruby"), std::vector<std::string>{streak == 1 ? "150.0" : "1001.0"});
-            EXPECT_EQ(DBHelper::GetGameData(), row);
-        }
-        engine::clearFileFaults();
-        frames.run(2.1);
-        EXPECT_EQ(stored("ruby"), std::vector<std::string>{fmt::format("{}.0", 1000 + streak)});
-        EXPECT_EQ(log.count("Game data saved again after"), static_cast<size_t>(streak));
-        EXPECT_EQ(frames.scheduler.pendingDelayedCalls(), 0u);
-    }
-}
-
-TEST_F(GameDataStoreTest, AStreakLogsEachDistinctErrorOnceAndOnlyAFullDiskIsTold) {
-    StorageFullTellings told;
-    auto row = newRow();
-    DBHelper::SaveGameData(row, true);
-    engine::log::Capture log;
-    row->ruby = 9;
-    {
-        engine::ScopedFileFault broken({engine::FileOp::Write, "test.db", EIO});
-        DBHelper::SaveGameData(row, false);
-        frames.run(20.0);
-        EXPECT_EQ(log.count("Game data could not be saved"), 1u);
-        EXPECT_EQ(told.count(), 0);
-    }
-    {
-        // The error changes within the streak: the new one is logged once as well.
-        engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC});
-        frames.run(20.0);
-        EXPECT_EQ(log.count("Game data could not be saved"), 2u);
-        EXPECT_EQ(told.count(), 1);
-    }
-    frames.run(2.1);
-    EXPECT_EQ(stored("ruby"), std::vector<std::string>{"9.0"});
-    EXPECT_EQ(log.count("Game data saved again after"), 1u);
-}
-
-TEST_F(GameDataStoreTest, AFailedForcedSaveIsTriedAgain) {
-    auto row = newRow();
-    DBHelper::SaveGameData(row, true);
-    engine::clearFileFaults();
-    {
-        engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC, 0, 1});
-        row->gold = 321;
-        DBHelper::ForceSaveGameData();
-        EXPECT_EQ(engine::fileFaultHits(), 1);
-    }
-    EXPECT_EQ(stored("gold"), std::vector<std::string>{"500.0"});
-    frames.run(2.1);
-    EXPECT_EQ(stored("gold"), std::vector<std::string>{"321.0"});
 }
 
 TEST_F(GameDataStoreTest, DateFractionsStayOnlyInsideTheJsonColumn) {
