@@ -63,43 +63,14 @@ double loopEnd(const Node& node, int64_t loop) {
 }
 
 // A child tween moving forward inside its only loop, started, with no callback and nothing to start or
-// finish, only writes its value: this is gotoTween's work for it, without the calls and checks around
-// it. Returns false where the full path must run.
+// finish, only needs its value written at `time` (applyAt), without gotoTime's calls and checks around it.
 template <typename Node>
-bool moveMidway(Node& node, double time) {
+bool movesMidway(const Node& node, double time) {
     if (node.sequence || !node.started || !node.startFired || node.callbackBits != 0 || node.detached ||
         node.loops != 1 || node.check != Node::Check::Access || node.access.write == nullptr)
         return false;
-    if (!(time > node.time) || node.time < node.delay || node.duration <= 0.0 ||
-        !(time < node.delay + node.duration))
-        return false;
-    node.time = time;
-    const double progress = (time - node.delay) / node.duration;
-    const float eased = evaluateEase(node.ease, static_cast<float>(progress), node.overshoot);
-    TweenValue value;
-    if (eased == 1.0f) {
-        value = node.end;
-    } else if (eased == 0.0f) {
-        value = node.start;
-    } else {
-        for (uint8_t c = 0; c < node.size; ++c)
-            value.c[c] = node.start.c[c] + (node.end.c[c] - node.start.c[c]) * eased;
-    }
-    Object* object = detail::registry().get(node.access.id, node.access.life);
-    if (object == nullptr) {
-        node.detached = true;  // inside a sequence, a gone target only cuts the tween loose
-        return true;
-    }
-    try {
-        node.access.write(*object, value);
-    } catch (const std::exception& e) {
-        log::error("Tween: setting the value failed, the tween leaves its target alone: {}", e.what());
-        node.detached = true;
-    } catch (...) {
-        log::error("Tween: setting the value failed, the tween leaves its target alone");
-        node.detached = true;
-    }
-    return true;
+    return time > node.time && node.time >= node.delay && node.duration > 0.0 &&
+           time < node.delay + node.duration;
 }
 
 }  // namespace
@@ -220,7 +191,12 @@ bool TweenManager::moveChildren(uint32_t index, double from, double to) {
         if (local == entry.time) continue;
         entry.time = local;
         const uint32_t child = entry.child;
-        if (!forward || !moveMidway(this->node(child), local)) gotoTime(child, local);
+        if (Node& moved = this->node(child); forward && movesMidway(moved, local)) {
+            moved.time = local;
+            applyAt(child, 0, (local - moved.delay) / moved.duration);
+        } else {
+            gotoTime(child, local);
+        }
         if (!live(index, generation)) return false;
     }
     if (forward) {
