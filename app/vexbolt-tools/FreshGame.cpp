@@ -16,13 +16,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/home/HomeScene.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
+#include "game/templates/BuiltInResources.h"
 
 bool PlayFreshGame(const char* tool, uint64_t seed, const std::string& packageDir,
                    const std::function<void(engine::Engine&)>& play) {

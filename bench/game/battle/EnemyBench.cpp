@@ -11,8 +11,8 @@
 #include "game/battle/combatants/EnemyController.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/player/GameSetting.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

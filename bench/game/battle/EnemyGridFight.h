@@ -18,8 +18,8 @@
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/hero/HeroModel.h"
 #include "game/player/GameSetting.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/templates/BuiltInResources.h"
 
 class EnemyGridFight {
 public:

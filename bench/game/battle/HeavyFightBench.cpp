@@ -56,9 +56,9 @@
 #include "game/hero/HeroModel.h"
 #include "game/loadout/PetModel.h"
 #include "game/loadout/SkillUtils.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/resources/ResourceStore.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

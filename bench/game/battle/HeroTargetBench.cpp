@@ -12,8 +12,8 @@
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/player/GameSetting.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -47,13 +47,13 @@
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
 #include "game/player/UserData.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/GameBoot.h"
 #include "game/startup/SceneSplash.h"
 #include "game/startup/StartupMessages.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/battle/session/BattleController.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/loop/TimeSmoothing.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Constants.h"
-#include "game/debug/tester/MyMiniProfiler.h"
+#include "game/ui/MyMiniProfiler.h"
 
 namespace {
 

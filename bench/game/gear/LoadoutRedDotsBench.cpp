@@ -22,6 +22,7 @@
 #include "game/gear/LoadoutBenchSave.h"
 #include "game/hero/HeroRoster.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/rules/LoadoutDots.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ public:
     }
     ~BenchLoadoutDots() { DBHelper::ClearCache(); }
 
-    bool pass() { return EquipmentUtils::ShouldShowNotiLoadout() || EquipmentUtils::ShouldShowNotiPet(); }
+    bool pass() { return LoadoutDots::ShouldShowNotiLoadout() || LoadoutDots::ShouldShowNotiPet(); }
 
 private:
     engine::Engine engine_;

@@ -21,6 +21,7 @@
 #include "game/gear/LoadoutBenchSave.h"
 #include "game/hero/HeroRoster.h"
 #include "game/home/HomeNotices.h"
+#include "game/rules/LoadoutDots.h"
 #include "game/server/MyTimeManager.h"
 
 namespace {
@@ -33,7 +34,7 @@ public:
         MyTimeManager::getInstance()->m_IsSyncTimeWithServer = true;
         notices_ = engine::GameObject::create("Notices")->addComponent<HomeNotices>();
         notices_->CheckNotiFeatures();  // compiles and caches every formula
-        if (EquipmentUtils::ShouldShowNotiLoadout() || EquipmentUtils::ShouldShowNotiPet())
+        if (LoadoutDots::ShouldShowNotiLoadout() || LoadoutDots::ShouldShowNotiPet())
             throw std::logic_error("the bench save lets a rule pass early");
     }
     ~BenchNotices() { DBHelper::ClearCache(); }

@@ -17,8 +17,8 @@
 #include "game/database/records/DBGachaBox.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ShopTables.h"
-#include "game/resources/BuiltInResources.h"
-#include "game/shop/screens/SceneShop.h"
+#include "game/screens/shop/SceneShop.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/server/tasks/TaskLinkAccount.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
 

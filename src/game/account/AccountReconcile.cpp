@@ -9,10 +9,10 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/PlayerReown.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UpdateTaskMgr.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace AccountReconcile {
 namespace {

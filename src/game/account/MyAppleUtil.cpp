@@ -7,7 +7,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/account/LoginManager.h"
 #include "game/core/SimpleLog.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
 #include "game/database/JsonForm.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

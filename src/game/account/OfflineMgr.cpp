@@ -15,10 +15,10 @@
 #include "game/database/records/DBPlayer.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/server/APIHelper.h"
 #include "game/server/TaskCreator.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

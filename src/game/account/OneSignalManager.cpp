@@ -8,8 +8,8 @@
 #include "game/core/BuildConfigs.h"
 #include "game/core/Constants.h"
 #include "game/core/SimpleLog.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
 #include "platform/attribution/Attribution.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/EnumNames.h"
 #include "game/core/UpCall.h"
-#include "game/database/EnumNames.h"
 
 enum class FlyingBoxType : int32_t { Ruby = 0, Gold = 1, Cooldown = 2 };
 

@@ -11,7 +11,7 @@
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/UserSegmentFilter.h"
 #include "game/services/UserSegmentUtils.h"
 

@@ -19,7 +19,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/GameTracking.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLogCode.h"

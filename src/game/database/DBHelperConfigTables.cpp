@@ -2,8 +2,8 @@
 // and mastery.
 #include "game/database/DBHelperConfigTables.h"
 
+#include "game/core/EnumNames.h"
 #include "game/database/DataUtils.h"
-#include "game/database/EnumNames.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/time/DateTime.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/ValueCodecs.h"
 
@@ -154,8 +154,7 @@ struct JsonCodec<std::pair<A, B>> {
     static void read(const OrderedJson& in, std::pair<A, B>& pair) {
         if (!in.is_object()) jsonMismatch(in, "an object");
         if (const OrderedJson* json = findMember(in, "Item1")) readJsonValue(*json, pair.first);
-        if (const OrderedJson* json = findMember(in, "Item2"))
-            readJsonValue(*json, pair.second);
+        if (const OrderedJson* json = findMember(in, "Item2")) readJsonValue(*json, pair.second);
     }
 };
 

@@ -18,10 +18,10 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/hero/screens/MainUpgradeController.h"
-#include "game/hero/screens/MainUpgradeItem.h"
 #include "game/home/SceneHome.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/screens/hero/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeItem.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperRolls.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/EquipmentProgress.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsFormula.h"
-#include "game/database/EnumNames.h"
 
 namespace {
 

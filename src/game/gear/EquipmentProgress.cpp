@@ -5,10 +5,10 @@
 #include <string>
 
 #include "game/core/Constants.h"
+#include "game/core/EnumNames.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DBHelperRolls.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/ShardLevels.h"
 #include "game/server/GameConfigManager.h"

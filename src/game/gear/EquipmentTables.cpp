@@ -1,8 +1,8 @@
 // Gear configuration lookups over the record cache.
 #include "game/gear/EquipmentTables.h"
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
-#include "game/database/EnumNames.h"
 #include "game/server/GameConfigManager.h"
 
 namespace DBHelper {

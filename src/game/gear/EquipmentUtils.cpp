@@ -5,9 +5,9 @@
 #include <cctype>
 #include <limits>
 
+#include "game/core/EnumNames.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperRolls.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/MyUtilsGear.h"
 #include "game/database/records/DBUserProperty.h"

@@ -1,6 +1,6 @@
-// The stateless rules behind the loadout's red dots (gear, skills, pets, heroes, masteries), the cost rules
-// of per-item gear (the next level, the levels payable at once, the level-down refund), the per-item fuse
-// and can-equip checks, and two lookups over the gear table. Nothing is cached between calls and nothing is
+// The stateless rules behind the gear's red dots, the cost rules
+// of per-item gear (the next level, the levels payable at once, the level-down refund), the per-item
+// can-equip checks, and two lookups over the gear table. Nothing is cached between calls and nothing is
 // written. The list forms take the game data and the configuration lists from their caller, so one notice
 // pass reads each table once.
 #pragma once
@@ -49,20 +49,12 @@ class EquipmentUtils {
 public:
     using OwnedLevels = OrderedMap<std::string, int32_t>;
 
-    // ---- red dots of the loadout ----
-    // Gear, skills, hero level-up, relics or masteries; pets are asked apart (ShouldShowNotiPet).
-    static bool ShouldShowNotiLoadout();
+    // ---- red dots of the gear (those of skills, pets, heroes and masteries: rules/LoadoutDots.h) ----
     // Weapon or armor only: no other gear type takes part.
     static bool ShouldShowNotiGear();
     // Some owned gear of the type can be upgraded, bettered or fused; false without game data, owned gear or
     // gear rows of the type.
     static bool ShouldShowNotiGear(EquipmentType gear_type);
-    static bool ShouldShowNotiSkill();
-    static bool ShouldShowNotiPet();
-    // hero_material >= 1 and some player hero can level up; false without game data.
-    static bool ShouldShowNotiLevelUpHero();
-    // Mastery unlocked and either tree can level a node.
-    static bool ShouldShowNotiMastery();
 
     // ---- the checks behind them; each answers true at the first owned entry that passes ----
     // An owned gear of the type at level 99 or below holds its next level's shards.
@@ -82,27 +74,6 @@ public:
     static bool CanEquipBetterGear(const std::shared_ptr<DBGameData>& gameData,
                                    const OwnedLevels& list_owned_gear,
                                    const RecordList<DBEquipment>& listDBEquipment, EquipmentType gear_type);
-    // Skills and pets: an owned entry with a record at level 99 or below holding its next level's shards /
-    // owned, level 100 or above, at least 5 shards, and not the last row of its list. Entries without a
-    // record (no row and no built-in resource) are skipped. An entry with a built-in record and no row
-    // passes the last-row test, except in the list form of CanFuseSkill (and of CanFuseEquipment).
-    static bool CanUpgradeSkill();
-    static bool CanUpgradeSkill(const std::shared_ptr<DBGameData>& gameData,
-                                const OwnedLevels& list_owned_skill, const RecordList<DBSkill>& listDBSkills);
-    static bool CanFuseSkill();
-    static bool CanFuseSkill(const std::shared_ptr<DBGameData>& gameData, const OwnedLevels& list_owned_skill,
-                             const RecordList<DBSkill>& dbSkillList);
-    static bool CanUpgradePet();
-    static bool CanUpgradePet(const std::shared_ptr<DBGameData>& gameData, const RecordList<DBPet>& listDBPet,
-                              const OwnedLevels& list_owned_pet);
-    static bool CanFusePet();
-    static bool CanFusePet(const std::shared_ptr<DBGameData>& gameData, const RecordList<DBPet>& dbPetList,
-                           const OwnedLevels& list_owned_pet);
-
-    // ---- free slots: unlocked slots minus the equipped entries with a name code (may be negative) ----
-    static int32_t GetEmptyEquippedSkillSlot();
-    static int32_t GetEmptyEquippedPetSlot();
-    static int32_t GetEmptyEquippedPetSlot(const std::shared_ptr<DBGameData>& gameData);
 
     // The owned gear of a type in row order, name code to level.
     static OwnedLevels GetOwnedGearOfType(const DBUserProperty& data,
@@ -120,14 +91,10 @@ public:
     // What the upgrades from level 1 to the model's level charged: the price rows of levels 1 .. level - 1.
     // Levels without a row add nothing (partial sums) and log an error line.
     static LevelDownEquipmentRequire GetLevelDownValue(const EquipmentModel& model);
-    // Three or more not-equipped items share name code and rarity.
-    static bool CheckCanFuse();
     // Items per key "<name code>_<rarity name>" in lower case; all the player's items, or the given list.
     static OrderedMap<std::string, int32_t> GetEquipmentCount();
     static OrderedMap<std::string, int32_t> GetEquipmentCount(
         const std::vector<std::shared_ptr<EquipmentModel>>& listEquipmentModel);
-    // Some not-equipped item answers CanEquipEquipment.
-    static bool CanEquipSome();
     // checkCanEquip with the slot of the item's type; false for a type without a slot.
     static bool CanEquipEquipment(const std::shared_ptr<EquipmentModel>& equipmentModel);
     // False for no model. True when the slot is empty or its uid names no item of the player; false when

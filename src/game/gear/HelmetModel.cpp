@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsFormula.h"
-#include "game/database/EnumNames.h"
 #include "game/gear/EquipmentTables.h"
 #include "game/resources/NamePart.h"
 

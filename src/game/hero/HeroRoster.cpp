@@ -12,10 +12,10 @@
 #include "game/hero/HeroRuleCalls.h"
 #include "game/hero/PerkModel.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/tasks/PlayerGearLookups.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace DBHelper {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/OrderedMap.h"
 
 class HeroSkill {

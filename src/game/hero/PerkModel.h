@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/records/SkillTables.h"
 
 // A perk's identity; the member name is the perk's name code in the tables. Values are not contiguous.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/database/EnumNames.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"

@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/modes/UIDungeonCover.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/home/SceneHome.h"
-#include "game/modes/dungeons/UIDungeonCover.h"
 
 namespace {
 

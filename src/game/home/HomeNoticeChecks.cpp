@@ -29,9 +29,9 @@
 #include "game/modes/BossRaidUtils.h"
 #include "game/modes/GoldMineUtils.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/shop/PopupOffer.h"
 #include "game/services/MyFirebase.h"
 #include "game/shop/ShopCounters.h"
-#include "game/shop/screens/PopupOffer.h"
 #include "game/ui/MyUtilsObjects.h"
 
 namespace {

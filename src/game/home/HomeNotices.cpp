@@ -34,16 +34,17 @@
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
-#include "game/liveops/screens/BattlePassWidgets.h"
-#include "game/liveops/screens/ButtonSeasonEventController.h"
 #include "game/modes/SpecialEventUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestNotices.h"
 #include "game/quests/WorldUtils.h"
-#include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/rules/LoadoutDots.h"
+#include "game/screens/liveops/BattlePassWidgets.h"
+#include "game/screens/liveops/ButtonSeasonEventController.h"
+#include "game/screens/quests/PopupWorldAchievement.h"
 #include "game/server/MyTimeManager.h"
 #include "game/startup/ApplicationManager.h"
 #include "game/ui/MyUtilsObjects.h"
@@ -216,8 +217,8 @@ engine::GameObject* HomeNotices::petButton() const {
 // ---- the refresh ----
 
 void HomeNotices::CheckNotiFeatures() {
-    MyUtils::ShowNoticeOnObject(loadoutButton(), EquipmentUtils::ShouldShowNotiLoadout(), NoticeType::Notice);
-    MyUtils::ShowNoticeOnObject(petButton(), EquipmentUtils::ShouldShowNotiPet(), NoticeType::Notice);
+    MyUtils::ShowNoticeOnObject(loadoutButton(), LoadoutDots::ShouldShowNotiLoadout(), NoticeType::Notice);
+    MyUtils::ShowNoticeOnObject(petButton(), LoadoutDots::ShouldShowNotiPet(), NoticeType::Notice);
     // The feature rules read the server-corrected clock: sync first; the sync's success refreshes again.
     if (!MyTimeManager::getInstance()->m_IsSyncTimeWithServer) {
         if (SceneHome* scene = home.get()) scene->SyncTimeWithServer();
@@ -324,7 +325,7 @@ void HomeNotices::CheckGameFeaturesUnlockStatus() {
 // ---- the loadout ----
 
 void HomeNotices::CheckNotiFeatures_Loadout() {
-    CheckNotiFeatures_Loadout(EquipmentUtils::ShouldShowNotiLoadout());
+    CheckNotiFeatures_Loadout(LoadoutDots::ShouldShowNotiLoadout());
 }
 
 void HomeNotices::CheckNotiFeatures_Loadout(bool noti) {
@@ -351,7 +352,7 @@ void HomeNotices::ShowLoadoutNoti_EquipmentDetail(bool can_equip, bool can_upgra
 }
 
 void HomeNotices::CheckNoti_Loadout_EquipmentDetails() {
-    ShowLoadoutNoti_EquipmentDetail(EquipmentUtils::CanEquipSome(),
+    ShowLoadoutNoti_EquipmentDetail(LoadoutDots::CanEquipSome(),
                                     EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon),
                                     DBHelper::CanUpgradeAnyHero());
     ShowNewNotice(EquipmentUtils::CanShowAllNew());

@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/ads/screens/ButtonFavour.h"
 #include "game/home/SceneHome.h"
+#include "game/screens/ads/ButtonFavour.h"
 
 struct DBShopItem;
 

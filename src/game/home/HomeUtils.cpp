@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/time/Clock.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hero/HeroModel.h"
-#include "game/hero/screens/HeroOwnedEffectItem.h"
+#include "game/screens/hero/HeroOwnedEffectItem.h"
 
 class LoadoutHeroSkill : public engine::Component {
 public:

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "game/core/CallFuncDelay.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperLookups.h"
-#include "game/database/EnumNames.h"
 #include "game/home/PopupWelcome.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperCalendar.h"
-#include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/screens/liveops/LiveOpsPopups.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialTrigger.h"

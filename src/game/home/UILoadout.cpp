@@ -14,24 +14,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/EnumNames.h"
 #include "game/core/GameEvent.h"
 #include "game/core/PrefixedText.h"
-#include "game/database/EnumNames.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/hero/HeroRoster.h"
-#include "game/hero/screens/PopupChangeHero.h"
 #include "game/home/FeatureUnlockRequire.h"
 #include "game/home/HomeTemplate.h"
 #include "game/home/SceneHome.h"
 #include "game/loadout/MasteryUtils.h"
 #include "game/loadout/RelicUtils.h"
-#include "game/loadout/screens/UILoadoutMastery.h"
-#include "game/loadout/screens/UILoadoutRelic.h"
-#include "game/loadout/screens/UILoadoutSkill.h"
-#include "game/loadout/screens/UILoadoutTrait.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/rules/LoadoutDots.h"
+#include "game/screens/hero/PopupChangeHero.h"
+#include "game/screens/loadout/UILoadoutMastery.h"
+#include "game/screens/loadout/UILoadoutRelic.h"
+#include "game/screens/loadout/UILoadoutSkill.h"
+#include "game/screens/loadout/UILoadoutTrait.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -344,7 +345,7 @@ void UILoadoutHero::UpdateEquippedEquipmentSlot(EquipmentType type) {
 
 void UILoadoutHero::UpdateButton() {
     if (engine::ui::Button* button = m_BtnChangeHero.get())
-        MyUtils::ShowNoticeOnObject(&button->gameObject(), EquipmentUtils::ShouldShowNotiLevelUpHero(),
+        MyUtils::ShowNoticeOnObject(&button->gameObject(), LoadoutDots::ShouldShowNotiLevelUpHero(),
                                     NoticeType::Notice);
 }
 
@@ -537,8 +538,8 @@ void UILoadout::UpdateTab() {
 
 void UILoadout::CheckNoti() {
     const bool dots[kTabCount] = {
-        EquipmentUtils::ShouldShowNotiGear() || EquipmentUtils::ShouldShowNotiLevelUpHero(),
-        EquipmentUtils::ShouldShowNotiSkill(),
+        EquipmentUtils::ShouldShowNotiGear() || LoadoutDots::ShouldShowNotiLevelUpHero(),
+        LoadoutDots::ShouldShowNotiSkill(),
         (MasteryUtils::IsMasteryUpgradeAble(MasteryType::Common) ||
          MasteryUtils::IsMasteryUpgradeAble(MasteryType::Promotion)) &&
             GameFeaturesUtils::IsUnlockedFeature(GameFeature::Mastery),

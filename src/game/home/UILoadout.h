@@ -17,11 +17,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/gear/screens/EquippedEquipmentSlotItem.h"
 #include "game/hero/HeroModel.h"
-#include "game/hero/screens/AnimHeroUI.h"
 #include "game/home/LoadoutHeroSkill.h"
 #include "game/home/LoadoutHeroStat.h"
+#include "game/screens/gear/EquippedEquipmentSlotItem.h"
+#include "game/screens/hero/AnimHeroUI.h"
 #include "game/ui/TabController.h"
 
 enum class LoadoutHeroTab : int32_t { Skill = 0, Stat = 1 };

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/images/ImageDownloadRequest.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIService.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace ImageCacheLoader {
 

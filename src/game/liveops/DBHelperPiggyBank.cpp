@@ -19,7 +19,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ShopTables.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

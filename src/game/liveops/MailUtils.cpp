@@ -10,9 +10,9 @@
 #include "game/database/DBHelper.h"
 #include "game/database/records/MailTables.h"
 #include "game/liveops/DBHelperMail.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "platform/url/UrlOpener.h"
 
 void MailUtils::LoadMail(std::function<void()> callback) {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "game/core/EnumNames.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/SeasonEventQuestType.h"

@@ -7,8 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
-#include "game/database/EnumNames.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/liveops/SeasonEventHelper.h"
 

@@ -34,8 +34,6 @@ public:
     // An event is configured, the server time lies from its show date to its end date (both included) and
     // the feature can unlock.
     static bool CanShowSeasonEventButton();
-    // Some shop item of the event's offer category was bought fewer times than its limit.
-    static bool CheckSeasonOfferAvailable();
     // The time the status is read against.
     static engine::DateTime GetServerTime();
 

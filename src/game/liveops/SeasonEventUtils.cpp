@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/core/EnumNames.h"
 #include "game/core/SimpleLog.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ProgressRecords.h"

@@ -1,9 +1,9 @@
 // Pet accessors over the pet table and the player's progress record, and the local one-level enhance.
 #include "game/loadout/PetHelper.h"
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfigTables.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/ShardLevels.h"
 #include "game/database/records/DBGameData.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/RecordFields.h"
 #include "game/database/records/HeroMainStat.h"
 

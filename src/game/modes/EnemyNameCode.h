@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class EnemyNameCode : int32_t {
     None = 0,

@@ -12,9 +12,9 @@
 #include "engine/time/Clock.h"
 #include "game/database/TextPieces.h"
 #include "game/modes/DBHelperLeague.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/GamePlayerPrefs.h"
 
 using DataServices::API::Response::GetRankEndlessResponse;
 

@@ -12,9 +12,9 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/player/FeatureUnlockCalls.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TkGameLog.h"
 
 namespace {

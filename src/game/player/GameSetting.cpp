@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

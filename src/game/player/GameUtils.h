@@ -10,7 +10,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/time/DateTime.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/resources/GameUtilsLoaders.h"

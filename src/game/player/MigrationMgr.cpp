@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/Constants.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 void MigrationMgr::RunMigration() {
     try {

@@ -6,8 +6,8 @@
 #include "game/database/DBHelperAchievements.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/DBHelperLookups.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/time/DateTime.h"
+#include "game/core/EnumNames.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelperQuests.h"
-#include "game/database/EnumNames.h"
 
 struct DBGameData;
 

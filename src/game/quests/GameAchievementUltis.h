@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperQuests.h"
-#include "game/database/EnumNames.h"
 
 enum class GameAchievementVariable : int32_t {
     Login = 0,

@@ -26,9 +26,6 @@ public:
     // The row's description at this progress; empty without a row.
     static std::string GetQuestQueueDesc(const std::shared_ptr<DBQuestQueue>& quest,
                                          int32_t current_progress);
-    // Grants the row's rewards to the cached game data under "quest_queue" (not saved here); null without a
-    // row, game data or a grant.
-    static std::shared_ptr<BaseRewardData> GetQuestReward(const std::shared_ptr<DBQuestQueue>& quest);
 
     // When the current quest has the matching kind: when its target is met (the row's chapter tried, the
     // dungeon's best level at or above the row's level, a tyrant-dragon score above 0) the progress becomes

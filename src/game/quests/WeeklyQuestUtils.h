@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperQuests.h"
-#include "game/database/EnumNames.h"
 
 // The counters that weekly-quest rows name in `variable`. The record also holds the day marks "Day1" to
 // "Day7" of the logins of the cycle.

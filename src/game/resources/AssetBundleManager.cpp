@@ -13,8 +13,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/records/HeroTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/NamePart.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "engine/resources/Template.h"
+#include "game/core/EnumNames.h"
 #include "game/core/SingletonObject.h"
-#include "game/database/EnumNames.h"
 #include "game/resources/ResourceEnums.h"
 
 class GamePrefabManager : public SingletonObject<GamePrefabManager> {

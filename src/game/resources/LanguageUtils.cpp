@@ -8,8 +8,8 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/RecordTexts.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/LocalizationTable.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Folders.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 LocalizationTable& LocalizationTable::getInstance() {
     static LocalizationTable table;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 // Name codes are ASCII; other bytes are kept.
 inline std::string ToLowerAscii(std::string_view text) {

@@ -6,7 +6,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/quests/EventUtils.h"
+#include "game/rules/EventUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
 #include "game/services/TkGameLog.h"

@@ -8,9 +8,9 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/RewardPayloads.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
+#include "game/services/GamePlayerPrefs.h"
 
 using DataServices::APIV2::Response::V2_MailReceiveRewardResponse;
 

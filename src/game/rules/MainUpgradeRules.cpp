@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/log/Log.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/DBHelperMainUpgrade.h"

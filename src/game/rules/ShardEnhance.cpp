@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperRolls.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/loadout/PetModel.h"

@@ -14,11 +14,11 @@
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/QuestTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/GameConfigManager.h"
 #include "game/server/GearResponses.h"
 #include "game/server/OfflineRuleCalls.h"
 #include "game/server/RewardResponses.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TrackingCalls.h"
 
 using namespace DataServices::API::Response;

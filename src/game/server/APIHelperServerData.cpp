@@ -18,7 +18,6 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/player/GamePlayerPrefsCalls.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
@@ -26,6 +25,7 @@
 #include "game/server/RequestRecords.h"
 #include "game/server/RewardResponses.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/GamePlayerPrefsCalls.h"
 
 using namespace DataServices::API::Response;
 using DataServices::APIV2::Response::V2_GetMailResponse;

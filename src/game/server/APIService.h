@@ -18,7 +18,7 @@
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordList.h"
 #include "game/server/ReplyTypes.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "platform/http/FormEncoding.h"
 #include "platform/http/HttpClient.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/core/SimpleLog.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TkGameLogCode.h"
 
 const std::vector<EventCheck>& ConversionLogCheck::list_conversion_event() {

@@ -27,7 +27,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/RemoteConfigCalls.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/RemoteConfigCalls.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"

@@ -15,7 +15,7 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/records/RuleRecords.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "game/services/TessraUtils.h"
 #include "game/services/UAConstants.h"
 #include "platform/device/DeviceInfo.h"

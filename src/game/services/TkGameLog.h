@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/OrderedMap.h"
 
 class OfferData;

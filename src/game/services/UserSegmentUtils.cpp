@@ -14,7 +14,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TrackingCalls.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/time/Clock.h"
 #include "game/core/EconomyRandom.h"
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsTime.h"
 #include "game/core/SimpleLog.h"
 #include "game/core/StringUtils.h"
@@ -15,7 +16,6 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/DBHelperEconomyTables.h"
-#include "game/database/EnumNames.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/shop/ShopCounters.h"

@@ -16,7 +16,7 @@
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/JsonForm.h"
 #include "game/database/StoreLedger.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TrackingCalls.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferFuseMgr.h"

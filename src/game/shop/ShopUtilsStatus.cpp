@@ -11,7 +11,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ShopTables.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/shop/CatalogueCalls.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopDays.h"

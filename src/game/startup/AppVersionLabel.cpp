@@ -9,11 +9,11 @@
 #include "game/core/Constants.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
+#include "game/services/ServerSettings.h"
 #include "game/startup/BuildInfo.h"
 #include "platform/device/DeviceInfo.h"
 

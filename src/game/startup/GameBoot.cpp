@@ -15,8 +15,8 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/UpdateTaskMgr.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/battle/session/FightCalls.h"
 #include "game/core/BuildConfigs.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 #include "game/ui/PopupBuilder.h"
 #include "platform/device/DeviceInfo.h"

@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/server/APIService.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/loop/Time.h"
 #include "game/battle/session/FightCalls.h"
 #include "game/home/UIHeader.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/scene/SceneConfig.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/startup/ScreenLoading.h"
 
 namespace {

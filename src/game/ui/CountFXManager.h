@@ -16,8 +16,8 @@
 #include "engine/core/Vector.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/EnumNames.h"
 #include "game/core/SingletonObject.h"
-#include "game/database/EnumNames.h"
 #include "game/ui/CoinMoveFX.h"
 #include "game/ui/ItemReward.h"
 

@@ -1,7 +1,7 @@
 // The preference row.
 #include "game/ui/ItemSetting.h"
 
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 

@@ -1,7 +1,7 @@
 // The preference switch.
 #include "game/ui/ToggleSetting.h"
 
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 void ToggleSetting::start() {
     if (prefKey.empty()) return;

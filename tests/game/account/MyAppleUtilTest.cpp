@@ -9,7 +9,7 @@
 #include "game/account/MyAppleUtil.h"
 #include "game/account/RawNonce.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/account/LoginFBHelper.h"
 #include "game/account/MyFacebookUtil.h"
 #include "game/core/BuildConfigsFile.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/UploadQueueFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "platform/facebook/Facebook.h"
 #include "platform/reachability/Reachability.h"
 

@@ -13,8 +13,8 @@
 
 #include "game/account/OneSignalManager.h"
 #include "game/core/BuildConfigsFile.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/UploadQueueFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 #include "platform/attribution/Attribution.h"
 #include "platform/push/Push.h"

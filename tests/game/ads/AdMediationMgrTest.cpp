@@ -19,7 +19,7 @@
 #include "game/ads/MaxLovinConfig.h"
 #include "game/core/BuildConfigs.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/attribution/Attribution.h"

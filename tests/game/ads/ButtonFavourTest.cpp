@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/AdPopupFixture.h"
-#include "game/ads/screens/ButtonFavour.h"
+#include "game/screens/ads/ButtonFavour.h"
 
 namespace {
 

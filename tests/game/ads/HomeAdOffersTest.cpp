@@ -15,8 +15,6 @@
 #include "game/ads/AdPopupFixture.h"
 #include "game/ads/AdStandIn.h"
 #include "game/ads/MediationUtils.h"
-#include "game/ads/screens/PopupHomeAdsRuby.h"
-#include "game/ads/screens/PopupStartChest.h"
 #include "game/core/GameEvent.h"
 #include "game/database/DBTables.h"
 #include "game/database/GameDataStore.h"
@@ -27,9 +25,11 @@
 #include "game/database/records/SeasonEventQuestType.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/screens/ads/PopupHomeAdsRuby.h"
+#include "game/screens/ads/PopupStartChest.h"
+#include "game/screens/shop/PopupChestOpen2.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
-#include "game/shop/screens/PopupChestOpen2.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/render/Screenshot.h"
 #include "game/ads/AdPopupFixture.h"
 #include "game/ads/FavourRows.h"
-#include "game/ads/screens/FavourItem.h"
-#include "game/ads/screens/PopupFavour.h"
-#include "game/ads/screens/PopupVipAds.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/GameFeature.h"
 #include "game/database/DBHelperFavour.h"
 #include "game/database/records/DBUserProperty.h"
+#include "game/screens/ads/FavourItem.h"
+#include "game/screens/ads/PopupFavour.h"
+#include "game/screens/ads/PopupVipAds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperGiftCode.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

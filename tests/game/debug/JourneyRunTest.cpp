@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperQuestQueue.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameConfig.h"
 #include "game/database/records/DBGameData.h"

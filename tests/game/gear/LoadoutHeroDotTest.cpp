@@ -12,6 +12,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/hero/HeroTestSupport.h"
+#include "game/rules/LoadoutDots.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(LoadoutHeroDotTest, TheDotNeedsMaterialAndSomeHeroWithANextLevel) {
             heroes.push_back(herotest::playerHero(std::string("uid-") + hero.code, hero.code, hero.level));
         setPlayerHeroes(heroes);
         gameData->data->hero_material = c.material;
-        EXPECT_EQ(EquipmentUtils::ShouldShowNotiLevelUpHero(), c.dot);
+        EXPECT_EQ(LoadoutDots::ShouldShowNotiLevelUpHero(), c.dot);
     }
 }
 

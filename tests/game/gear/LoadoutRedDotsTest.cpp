@@ -24,6 +24,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/ConfigAssets.h"
 #include "game/resources/FallbackConfigs.h"
+#include "game/rules/LoadoutDots.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ TEST_F(LoadoutRedDotsTest, TheLastGearSkillAndPetRowsNeverPassTheFuseTest) {
     const auto weapons = DBHelper::GetEquipmentByType("weapon");
     EXPECT_FALSE(EquipmentUtils::CanFuseEquipment(
         gameData, EquipmentUtils::GetOwnedGearOfType(data(), weapons), weapons, EquipmentType::weapon));
-    EXPECT_FALSE(EquipmentUtils::CanFuseSkill());
-    EXPECT_FALSE(EquipmentUtils::CanFusePet());
+    EXPECT_FALSE(LoadoutDots::CanFuseSkill());
+    EXPECT_FALSE(LoadoutDots::CanFusePet());
 
     // The rows before them do pass with the same level and shards.
     own("sword", 150, 50);
@@ -177,8 +178,8 @@ TEST_F(LoadoutRedDotsTest, TheLastGearSkillAndPetRowsNeverPassTheFuseTest) {
     EXPECT_TRUE(EquipmentUtils::CanFuseEquipment(EquipmentType::weapon));
     EXPECT_TRUE(EquipmentUtils::CanFuseEquipment(
         gameData, EquipmentUtils::GetOwnedGearOfType(data(), weapons), weapons, EquipmentType::weapon));
-    EXPECT_TRUE(EquipmentUtils::CanFuseSkill());
-    EXPECT_TRUE(EquipmentUtils::CanFusePet());
+    EXPECT_TRUE(LoadoutDots::CanFuseSkill());
+    EXPECT_TRUE(LoadoutDots::CanFusePet());
 }
 
 TEST_F(LoadoutRedDotsTest, AnEntryWithoutARowPassesTheSuccessorTestExceptInTheGearAndSkillListForms) {
@@ -215,8 +216,8 @@ TEST_F(LoadoutRedDotsTest, AnEntryWithoutARowPassesTheSuccessorTestExceptInTheGe
         data().list_owned_skill.emplace();
         data().SetSkillLevel(c.code, 100);
         data().SetSkillShard(c.code, 5);
-        EXPECT_EQ(EquipmentUtils::CanFuseSkill(), c.fuse);
-        EXPECT_EQ(EquipmentUtils::CanFuseSkill(gameData, ownedOnly(c.code, 100), skills), c.list_fuse);
+        EXPECT_EQ(LoadoutDots::CanFuseSkill(), c.fuse);
+        EXPECT_EQ(LoadoutDots::CanFuseSkill(gameData, ownedOnly(c.code, 100), skills), c.list_fuse);
     }
     const Case petCases[] = {
         {"a pet with a built-in record", "phoenix", true, true},
@@ -227,8 +228,8 @@ TEST_F(LoadoutRedDotsTest, AnEntryWithoutARowPassesTheSuccessorTestExceptInTheGe
         data().list_owned_pet.emplace();
         data().SetPetLevel(c.code, 100);
         data().SetPetShard(c.code, 5);
-        EXPECT_EQ(EquipmentUtils::CanFusePet(), c.fuse);
-        EXPECT_EQ(EquipmentUtils::CanFusePet(gameData, pets, ownedOnly(c.code, 100)), c.list_fuse);
+        EXPECT_EQ(LoadoutDots::CanFusePet(), c.fuse);
+        EXPECT_EQ(LoadoutDots::CanFusePet(gameData, pets, ownedOnly(c.code, 100)), c.list_fuse);
     }
     // A gear entry the type's rows do not hold is skipped by the list form.
     own("sword", 100, 5);
@@ -248,36 +249,36 @@ TEST_F(LoadoutRedDotsTest, FreeSlotsCountUnlockedSlotsMinusEquippedNames) {
     for (int32_t slot = 0; slot < 4; ++slot)
         data().equiped_skill->set(slot, "axe_throw");
     data().equiped_skill->set(4, std::string());  // an empty text is an empty slot
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedSkillSlot(), 2);
-    EXPECT_TRUE(EquipmentUtils::ShouldShowNotiSkill());
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedSkillSlot(), 2);
+    EXPECT_TRUE(LoadoutDots::ShouldShowNotiSkill());
     for (int32_t slot = 4; slot < 8; ++slot)
         data().equiped_skill->set(slot, "meteor");
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedSkillSlot(), -2);
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiSkill()) << "more equipped than slots is no free slot";
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedSkillSlot(), -2);
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiSkill()) << "more equipped than slots is no free slot";
 
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Pet1);
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Pet2);
     data().equiped_pet.emplace();
     data().equiped_pet->set(0, "white_chicken");
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedPetSlot(), 1);
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedPetSlot(DBHelper::GetGameData()), 1);
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedPetSlot(), 1);
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedPetSlot(DBHelper::GetGameData()), 1);
 }
 
 TEST_F(LoadoutRedDotsTest, ALockedMasteryNeverDotsAndPetsStayOutOfTheLoadoutDot) {
-    ASSERT_FALSE(EquipmentUtils::ShouldShowNotiLoadout()) << "a fresh guest has nothing to do";
+    ASSERT_FALSE(LoadoutDots::ShouldShowNotiLoadout()) << "a fresh guest has nothing to do";
     data().mastery_point_common = 3;
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiMastery()) << "points to spend, feature locked";
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLoadout());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiMastery()) << "points to spend, feature locked";
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiLoadout());
     GameFeaturesUtils::SetUnlockFeature(GameFeature::Mastery);
-    EXPECT_TRUE(EquipmentUtils::ShouldShowNotiMastery());
-    EXPECT_TRUE(EquipmentUtils::ShouldShowNotiLoadout());
+    EXPECT_TRUE(LoadoutDots::ShouldShowNotiMastery());
+    EXPECT_TRUE(LoadoutDots::ShouldShowNotiLoadout());
     data().mastery_point_common = 0;
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiMastery()) << "no points";
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiMastery()) << "no points";
 
     data().SetPetLevel("white_chicken", 7);
     data().SetPetShard("white_chicken", 5);
-    EXPECT_TRUE(EquipmentUtils::ShouldShowNotiPet());
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLoadout()) << "the pet dot is asked apart";
+    EXPECT_TRUE(LoadoutDots::ShouldShowNotiPet());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiLoadout()) << "the pet dot is asked apart";
 }
 
 TEST_F(LoadoutRedDotsTest, PerItemGearFusesFromThreeEqualItemsAndEquipsIntoEmptySlotsOnly) {
@@ -299,9 +300,9 @@ TEST_F(LoadoutRedDotsTest, PerItemGearFusesFromThreeEqualItemsAndEquipsIntoEmpty
     addItem("w-1", "sword", 2);
     addItem("w-2", "sword", 2);
     addItem("a-vest", "vest", 2);
-    EXPECT_FALSE(EquipmentUtils::CheckCanFuse()) << "two equal items besides the equipped one";
+    EXPECT_FALSE(LoadoutDots::CheckCanFuse()) << "two equal items besides the equipped one";
     addItem("w-3", "sword", 2);
-    EXPECT_TRUE(EquipmentUtils::CheckCanFuse());
+    EXPECT_TRUE(LoadoutDots::CheckCanFuse());
     // The item model takes its rarity from its row (Rare), so the key ends in "rare".
     const auto counts = EquipmentUtils::GetEquipmentCount();
     ASSERT_NE(counts.get("sword_rare"), nullptr);
@@ -311,7 +312,7 @@ TEST_F(LoadoutRedDotsTest, PerItemGearFusesFromThreeEqualItemsAndEquipsIntoEmpty
     EXPECT_FALSE(EquipmentUtils::CanEquipEquipment(DBHelper::GetPlayerEquipmentItemByUid("w-1")));
     EXPECT_FALSE(EquipmentUtils::CanEquipEquipment(DBHelper::GetPlayerEquipmentItemByUid("w-equipped")));
     EXPECT_TRUE(EquipmentUtils::CanEquipEquipment(DBHelper::GetPlayerEquipmentItemByUid("a-vest")));
-    EXPECT_TRUE(EquipmentUtils::CanEquipSome());
+    EXPECT_TRUE(LoadoutDots::CanEquipSome());
     EXPECT_FALSE(EquipmentUtils::CanShowNew(DBHelper::GetPlayerEquipmentItemByUid("a-vest")));
     EXPECT_FALSE(EquipmentUtils::CanShowAllNew());
     EXPECT_TRUE(EquipmentUtils::CanShowOutFit());
@@ -321,19 +322,19 @@ using LoadoutRedDotsNoPlayerTest = gamerules::GameRulesTest;
 
 TEST_F(LoadoutRedDotsNoPlayerTest, WithoutGameDataTheRulesAnswerFalse) {
     ASSERT_EQ(DBHelper::GetGameData(), nullptr);
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLoadout());
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiPet());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiLoadout());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiPet());
     EXPECT_FALSE(EquipmentUtils::ShouldShowNotiGear(EquipmentType::weapon));
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiSkill());
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiLevelUpHero());
-    EXPECT_FALSE(EquipmentUtils::ShouldShowNotiMastery());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiSkill());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiLevelUpHero());
+    EXPECT_FALSE(LoadoutDots::ShouldShowNotiMastery());
     EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon));
     EXPECT_FALSE(EquipmentUtils::CanFuseEquipment(EquipmentType::weapon));
     EXPECT_FALSE(EquipmentUtils::CanEquipBetterGear(EquipmentType::weapon));
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill());
-    EXPECT_FALSE(EquipmentUtils::CanFuseSkill());
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet());
-    EXPECT_FALSE(EquipmentUtils::CanFusePet());
+    EXPECT_FALSE(LoadoutDots::CanUpgradeSkill());
+    EXPECT_FALSE(LoadoutDots::CanFuseSkill());
+    EXPECT_FALSE(LoadoutDots::CanUpgradePet());
+    EXPECT_FALSE(LoadoutDots::CanFusePet());
     // The list forms handed no record.
     EquipmentUtils::OwnedLevels owned;
     owned.set("sword", 100);
@@ -341,14 +342,14 @@ TEST_F(LoadoutRedDotsNoPlayerTest, WithoutGameDataTheRulesAnswerFalse) {
     EXPECT_FALSE(EquipmentUtils::CanUpgradeEquipment(nullptr, owned, none, EquipmentType::weapon));
     EXPECT_FALSE(EquipmentUtils::CanFuseEquipment(nullptr, owned, none, EquipmentType::weapon));
     EXPECT_FALSE(EquipmentUtils::CanEquipBetterGear(nullptr, owned, none, EquipmentType::weapon));
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill(nullptr, owned, {}));
-    EXPECT_FALSE(EquipmentUtils::CanFuseSkill(nullptr, owned, {}));
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet(nullptr, {}, owned));
-    EXPECT_FALSE(EquipmentUtils::CanFusePet(nullptr, {}, owned));
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedSkillSlot(), 0);
-    EXPECT_EQ(EquipmentUtils::GetEmptyEquippedPetSlot(), 0);
-    EXPECT_FALSE(EquipmentUtils::CheckCanFuse());
-    EXPECT_FALSE(EquipmentUtils::CanEquipSome());
+    EXPECT_FALSE(LoadoutDots::CanUpgradeSkill(nullptr, owned, {}));
+    EXPECT_FALSE(LoadoutDots::CanFuseSkill(nullptr, owned, {}));
+    EXPECT_FALSE(LoadoutDots::CanUpgradePet(nullptr, {}, owned));
+    EXPECT_FALSE(LoadoutDots::CanFusePet(nullptr, {}, owned));
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedSkillSlot(), 0);
+    EXPECT_EQ(LoadoutDots::GetEmptyEquippedPetSlot(), 0);
+    EXPECT_FALSE(LoadoutDots::CheckCanFuse());
+    EXPECT_FALSE(LoadoutDots::CanEquipSome());
 }
 
 }  // namespace

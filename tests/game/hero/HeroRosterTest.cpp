@@ -9,9 +9,9 @@
 #include "game/hero/HeroRuleCalls.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/UpgradeUtils.h"
-#include "game/hero/screens/ItemUpgrade.h"
-#include "game/hero/screens/PopupUpgradeTalent.h"
-#include "game/hero/screens/SceneUpgrade.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/player/UserData.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/screens/hero/ItemUpgrade.h"
+#include "game/screens/hero/PopupUpgradeTalent.h"
+#include "game/screens/hero/SceneUpgrade.h"
 #include "game/server/tasks/PlayerGearLookups.h"
 
 namespace {

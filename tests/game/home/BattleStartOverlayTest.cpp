@@ -10,8 +10,8 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "game/core/Constants.h"
-#include "game/debug/tester/MyMiniProfiler.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/ui/MyMiniProfiler.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/player/UserData.h"
-#include "game/quests/screens/PopupWorldAchievement.h"
+#include "game/screens/quests/PopupWorldAchievement.h"
 #include "game/ui/MyUtilsObjects.h"
 
 namespace {

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
-#include "game/database/EnumNames.h"
 #include "game/database/records/TutorialTables.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/PopupMailBox.h"
 #include "game/home/PopupWelcome.h"
 #include "game/home/SceneHome.h"
-#include "game/liveops/screens/LiveOpsPopups.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
+#include "game/screens/liveops/LiveOpsPopups.h"
 #include "game/server/MyTimeManager.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/Toast.h"
 
 namespace {

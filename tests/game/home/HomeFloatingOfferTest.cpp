@@ -18,8 +18,8 @@
 #include "game/home/HomeNotices.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
-#include "game/shop/screens/FloatingOffer.h"
-#include "game/shop/screens/PopupOffer.h"
+#include "game/screens/shop/FloatingOffer.h"
+#include "game/screens/shop/PopupOffer.h"
 
 namespace {
 

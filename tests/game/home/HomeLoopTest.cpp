@@ -25,8 +25,8 @@
 #include "game/database/records/ProgressRecords.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/scene/SceneConfig.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/startup/SceneFlowFixture.h"
 
 namespace {

@@ -30,9 +30,9 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
 #include "game/home/SceneHome.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/server/MyTimeManager.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace hometest {

@@ -32,10 +32,10 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
+#include "game/templates/BuiltInResources.h"
 #include "game/ui/CoinMoveFX.h"
 #include "game/ui/PopupOrder.h"
 

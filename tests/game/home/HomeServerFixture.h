@@ -15,7 +15,7 @@
 #include "game/home/SceneHome.h"
 #include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "game/ui/PopupMessage.h"
 
 namespace hometest {

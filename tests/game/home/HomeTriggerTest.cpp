@@ -12,9 +12,9 @@
 #include "game/home/HomeTrigger.h"
 #include "game/home/PopupUnlockWorld.h"
 #include "game/home/SceneHome.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

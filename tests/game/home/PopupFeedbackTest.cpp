@@ -15,7 +15,7 @@
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/PopupLoading.h"
 #include "platform/device/DeviceInfo.h"

@@ -24,8 +24,8 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/home/ItemStamina.h"
 #include "game/home/StaminaUtils.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/GameUiFixture.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/PopupMessage.h"
 

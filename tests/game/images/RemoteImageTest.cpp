@@ -10,9 +10,9 @@
 #include "game/core/MyUtilsText.h"
 #include "game/images/ImageCacheLoader.h"
 #include "game/images/RemoteImage.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/server/APIServiceFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace fs = std::filesystem;
 

@@ -21,6 +21,7 @@
 #include "game/liveops/SeasonEventUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/RewardResponses.h"
+#include "game/shop/SeasonEventOffers.h"
 #include "game/shop/ShopCounters.h"
 
 namespace {
@@ -224,16 +225,16 @@ TEST_F(SeasonEventManagerTest, OffersRemainWhileSomeItemIsBelowItsLimit) {
         item->data->max_buy = maxBuy;
         return item;
     };
-    EXPECT_FALSE(SeasonEventManager::CheckSeasonOfferAvailable()) << "no offers";
+    EXPECT_FALSE(SeasonEventOffers::CheckSeasonOfferAvailable()) << "no offers";
     DBHelper::SaveConfigs(
         RecordList<DBShopItem>{offer("pearl_pack", "SeasonEventOffers", 1), offer("gold_pack", "Gold", 5)});
-    EXPECT_TRUE(SeasonEventManager::CheckSeasonOfferAvailable());
+    EXPECT_TRUE(SeasonEventOffers::CheckSeasonOfferAvailable());
     DBHelper::SetShopBuy("pearl_pack", 1);
-    EXPECT_FALSE(SeasonEventManager::CheckSeasonOfferAvailable())
+    EXPECT_FALSE(SeasonEventOffers::CheckSeasonOfferAvailable())
         << "bought out; other categories do not count";
     DBHelper::SaveConfigs(RecordList<DBShopItem>{offer("pearl_pack", "SeasonEventOffers", 1),
                                                  offer("shell_pack", "SeasonEventOffers", 2)});
-    EXPECT_TRUE(SeasonEventManager::CheckSeasonOfferAvailable());
+    EXPECT_TRUE(SeasonEventOffers::CheckSeasonOfferAvailable());
 }
 
 TEST_F(SeasonEventManagerTest, TheTableReadersAndTheSpinLevels) {

@@ -29,9 +29,9 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/PetModel.h"
-#include "game/loadout/screens/UILoadoutSkill.h"
-#include "game/loadout/screens/UIPet.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/loadout/UILoadoutSkill.h"
+#include "game/screens/loadout/UIPet.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentUtils.h"
+#include "game/rules/LoadoutDots.h"
 
 namespace {
 
@@ -36,28 +37,27 @@ protected:
 };
 
 TEST_F(SkillPetUpgradeChecksTest, ASkillNeedsItsRecordAndTheNextLevelsShardsUpToLevelNinetyNine) {
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill()) << "nothing owned";
+    EXPECT_FALSE(LoadoutDots::CanUpgradeSkill()) << "nothing owned";
     data().SetSkillLevel("axe", 7);
     data().SetSkillShard("axe", 4);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill());
+    EXPECT_FALSE(LoadoutDots::CanUpgradeSkill());
     data().SetSkillShard("axe", 5);
-    EXPECT_TRUE(EquipmentUtils::CanUpgradeSkill());
+    EXPECT_TRUE(LoadoutDots::CanUpgradeSkill());
     data().SetSkillLevel("ghost_skill", 1);
     data().SetSkillShard("ghost_skill", 50);
     data().SetSkillShard("axe", 0);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradeSkill()) << "a skill without its row does not count";
+    EXPECT_FALSE(LoadoutDots::CanUpgradeSkill()) << "a skill without its row does not count";
 }
 
 TEST_F(SkillPetUpgradeChecksTest, APetNeedsTheNextLevelsShardsUpToLevelNinetyNine) {
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet()) << "nothing owned";
+    EXPECT_FALSE(LoadoutDots::CanUpgradePet()) << "nothing owned";
     data().SetPetLevel("white_chicken", 100);
     data().SetPetShard("white_chicken", 0);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet())
-        << "at the maximum no shards are needed, but 99 is the bound";
+    EXPECT_FALSE(LoadoutDots::CanUpgradePet()) << "at the maximum no shards are needed, but 99 is the bound";
     data().SetPetLevel("white_chicken", 99);
-    EXPECT_FALSE(EquipmentUtils::CanUpgradePet());
+    EXPECT_FALSE(LoadoutDots::CanUpgradePet());
     data().SetPetShard("white_chicken", 5);
-    EXPECT_TRUE(EquipmentUtils::CanUpgradePet());
+    EXPECT_TRUE(LoadoutDots::CanUpgradePet());
 }
 
 }  // namespace

@@ -21,9 +21,9 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
-#include "game/loadout/screens/PopupMasteryInformation.h"
-#include "game/loadout/screens/UILoadoutMastery.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/loadout/PopupMasteryInformation.h"
+#include "game/screens/loadout/UILoadoutMastery.h"
 #include "game/ui/Toast.h"
 
 namespace {

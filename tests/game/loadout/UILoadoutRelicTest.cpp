@@ -23,13 +23,13 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
 #include "game/loadout/RelicUtils.h"
-#include "game/loadout/screens/PopupRelicCatalogue.h"
-#include "game/loadout/screens/PopupRelicDetail.h"
-#include "game/loadout/screens/PopupRelicSummon.h"
-#include "game/loadout/screens/UILoadoutRelic.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
-#include "game/shop/screens/PopupNotEnoughResource2.h"
+#include "game/screens/loadout/PopupRelicCatalogue.h"
+#include "game/screens/loadout/PopupRelicDetail.h"
+#include "game/screens/loadout/PopupRelicSummon.h"
+#include "game/screens/loadout/UILoadoutRelic.h"
+#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/ui/Toast.h"
 
 namespace {

@@ -24,10 +24,10 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
-#include "game/loadout/screens/PopupSkillStat.h"
-#include "game/loadout/screens/UILoadoutSkill.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/screens/loadout/PopupSkillStat.h"
+#include "game/screens/loadout/UILoadoutSkill.h"
 #include "game/ui/ResultRevealCalls.h"
 #include "game/ui/Toast.h"
 

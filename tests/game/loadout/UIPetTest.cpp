@@ -18,9 +18,9 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
-#include "game/loadout/screens/PopupPetStat.h"
-#include "game/loadout/screens/UIPet.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/loadout/PopupPetStat.h"
+#include "game/screens/loadout/UIPet.h"
 #include "game/ui/ResultRevealCalls.h"
 #include "game/ui/Toast.h"
 

@@ -12,11 +12,11 @@
 #include "game/home/HomeServerFixture.h"
 #include "game/modes/DBHelperLeague.h"
 #include "game/modes/LeagueUtils.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/RequestRecords.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

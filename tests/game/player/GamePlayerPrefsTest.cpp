@@ -13,9 +13,9 @@
 #include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/MigrationMgr.h"
 #include "game/server/APIHelper.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ TEST_F(GamePlayerPrefsTest, EverySetterIsOnDiskWhenItReturns) {
 
 // The child writes and ends at once, without saving or destroying anything; the parent starts over.
 TEST_F(GamePlayerPrefsTest, ValuesWrittenByOneProcessAreReadByTheNext) {
-    ASSERT_TRUE(GamePlayerPrefs::Save()) << "this process has nothing pending that could overwrite the child's";
+    ASSERT_TRUE(GamePlayerPrefs::Save())
+        << "this process has nothing pending that could overwrite the child's";
     fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);

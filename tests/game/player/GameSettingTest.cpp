@@ -10,8 +10,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameSetting.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/database/records/SideModeTables.h"
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
-#include "game/quests/EventUtils.h"
+#include "game/rules/EventUtils.h"
 
 namespace {
 

@@ -34,8 +34,9 @@
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/rules/QuestQueueReward.h"
+#include "game/screens/shop/ShopSummonItem.h"
 #include "game/server/RewardResponses.h"
-#include "game/shop/screens/ShopSummonItem.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -377,7 +378,7 @@ TEST_F(ShippedQuestLineTest, EveryQuestIsReachableAndCompletableWhenItComes) {
         const auto row = DBHelper::GetDBQuestQueueByIndex(index);
         ASSERT_TRUE(row) << index;
         takeUp(*row);
-        ASSERT_TRUE(QuestQueueUtils::GetQuestReward(row)) << index;
+        ASSERT_TRUE(QuestQueueReward::GetQuestReward(row)) << index;
         if (index == last) break;
         player().SetNewQuestQueue(index + 1);
         unlockWhatCan(player());

@@ -7,9 +7,9 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/ErrorCode.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LocalizeText.h"
 #include "game/ui/PopupLanguage.h"

@@ -18,10 +18,10 @@
 #include "game/database/DBHelper.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PerkModel.h"
-#include "game/hero/screens/ItemHero.h"
-#include "game/hero/screens/PopupUpgradeHeroResult.h"
 #include "game/home/HomePopupFixture.h"
-#include "game/shop/screens/PopupShopToken.h"
+#include "game/screens/hero/ItemHero.h"
+#include "game/screens/hero/PopupUpgradeHeroResult.h"
+#include "game/screens/shop/PopupShopToken.h"
 
 namespace {
 

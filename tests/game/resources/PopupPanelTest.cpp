@@ -12,7 +12,7 @@
 #include "engine/render/SpritePictures.h"
 #include "engine/ui/Image.h"
 #include "game/home/HomePopupFixture.h"
-#include "game/scene/PopupTemplates.h"
+#include "game/templates/PopupTemplates.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 

@@ -3,7 +3,7 @@
 
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/quests/EventUtils.h"
+#include "game/rules/EventUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/services/SentAnalytics.h"

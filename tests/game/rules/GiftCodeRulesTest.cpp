@@ -10,10 +10,10 @@
 #include "game/database/JsonForm.h"
 #include "game/database/SqlConnection.h"
 #include "game/database/records/TaskConstant.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/APIHelper.h"
 #include "game/server/FacadeFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

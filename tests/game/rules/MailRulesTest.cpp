@@ -9,10 +9,10 @@
 #include "game/database/records/MailTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/RewardPayloads.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/CommitFaults.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/MailTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
@@ -22,6 +21,7 @@
 #include "game/server/RequestRecords.h"
 #include "game/server/RewardResponses.h"
 #include "game/server/ServerResponses.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "game/database/JsonForm.h"
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/OfferData.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RulesTestSupport.h"
 #include "game/server/APIHelper.h"
 #include "game/server/GameConfigManager.h"
 #include "game/server/OfflineRuleCalls.h"
 #include "game/server/RewardResponses.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/TrackingCalls.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UploadQueueFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/account/OfflineMgr.h"
 #include "game/database/SavedStateFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/services/ConversionLogCheck.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
 

@@ -28,7 +28,7 @@
 #include "game/core/Constants.h"
 #include "game/database/SavedStateFixture.h"
 #include "game/database/records/RuleRecords.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "game/services/ServiceSecrets.h"
 #include "game/services/TessraGameUA.h"
 #include "game/services/UAConstants.h"

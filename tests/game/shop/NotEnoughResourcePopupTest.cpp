@@ -20,10 +20,10 @@
 #include "game/player/FeatureUnlockCalls.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/UserData.h"
+#include "game/screens/shop/PopupChestOpen2.h"
+#include "game/screens/shop/PopupNotEnoughResource.h"
+#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/server/MyTimeManager.h"
-#include "game/shop/screens/PopupChestOpen2.h"
-#include "game/shop/screens/PopupNotEnoughResource.h"
-#include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/RewardUiFixture.h"
 

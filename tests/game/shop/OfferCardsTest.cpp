@@ -20,10 +20,10 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/player/UserData.h"
 #include "game/resources/LocalizationTable.h"
+#include "game/screens/shop/FloatingOffer.h"
+#include "game/screens/shop/ShopOffer.h"
+#include "game/screens/shop/ShopOfferItem.h"
 #include "game/shop/OfferFuseMgr.h"
-#include "game/shop/screens/FloatingOffer.h"
-#include "game/shop/screens/ShopOffer.h"
-#include "game/shop/screens/ShopOfferItem.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/SkillTables.h"
+#include "game/screens/shop/GachaBoxItem.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferMgr.h"
-#include "game/shop/screens/GachaBoxItem.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/RewardUiFixture.h"
 

@@ -13,8 +13,8 @@
 #include "game/core/MyUtilsText.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/shop/screens/ChestAnimation.h"
-#include "game/shop/screens/PopupConfirmRuby.h"
+#include "game/screens/shop/ChestAnimation.h"
+#include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/ui/RewardUiFixture.h"
 
 namespace {

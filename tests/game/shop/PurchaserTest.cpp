@@ -15,7 +15,7 @@
 #include "game/database/SqlConnection.h"
 #include "game/database/StoreLedger.h"
 #include "game/database/records/DBGameConfig.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/shop/Purchaser.h"
 #include "game/ui/GameUiFixture.h"
 #include "platform/store/Store.h"

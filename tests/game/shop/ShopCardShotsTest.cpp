@@ -11,9 +11,9 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/shop/ShopDailyDeals.h"
+#include "game/screens/shop/ShopSections.h"
 #include "game/shop/ShopCounters.h"
-#include "game/shop/screens/ShopDailyDeals.h"
-#include "game/shop/screens/ShopSections.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/shop/ChestAnimation.h"
+#include "game/screens/shop/PopupConfirmRuby.h"
+#include "game/screens/shop/SceneShop.h"
+#include "game/screens/shop/ShopChestItem.h"
+#include "game/screens/shop/ShopSections.h"
+#include "game/screens/shop/ShopTexts.h"
 #include "game/shop/ShopCounters.h"
-#include "game/shop/screens/ChestAnimation.h"
-#include "game/shop/screens/PopupConfirmRuby.h"
-#include "game/shop/screens/SceneShop.h"
-#include "game/shop/screens/ShopChestItem.h"
-#include "game/shop/screens/ShopSections.h"
-#include "game/shop/screens/ShopTexts.h"
 
 namespace {
 

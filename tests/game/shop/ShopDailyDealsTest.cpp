@@ -8,7 +8,7 @@
 
 #include "ShopCardsFixture.h"
 #include "engine/time/Clock.h"
-#include "game/shop/screens/ShopDailyDeals.h"
+#include "game/screens/shop/ShopDailyDeals.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ProgressRecords.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/shop/ShopContainers.h"
+#include "game/screens/shop/ShopItem.h"
+#include "game/screens/shop/ShopPackageItem.h"
+#include "game/screens/shop/ShopSections.h"
+#include "game/screens/shop/ShopShardItem.h"
 #include "game/shop/ShopUtils.h"
-#include "game/shop/screens/ShopContainers.h"
-#include "game/shop/screens/ShopItem.h"
-#include "game/shop/screens/ShopPackageItem.h"
-#include "game/shop/screens/ShopSections.h"
-#include "game/shop/screens/ShopShardItem.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/shop/ChestAnimation.h"
+#include "game/screens/shop/PopupConfirmRuby.h"
+#include "game/screens/shop/PopupNotEnoughResource.h"
+#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/server/MyTimeManager.h"
-#include "game/shop/screens/ChestAnimation.h"
-#include "game/shop/screens/PopupConfirmRuby.h"
-#include "game/shop/screens/PopupNotEnoughResource.h"
-#include "game/shop/screens/PopupNotEnoughResource2.h"
 #include "game/ui/RewardUiFixture.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBService.h"
 #include "game/database/GameDataStore.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/sound/SoundManager.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace soundtest {
 

@@ -10,7 +10,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 #include "game/startup/PopupRate.h"
 #include "game/ui/GameUiFixture.h"

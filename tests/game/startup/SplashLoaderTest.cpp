@@ -11,8 +11,8 @@
 #include "engine/storage/Folders.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/images/RemoteImage.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIServiceFixture.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/startup/SplashLoader.h"
 #include "support/TestFolders.h"
 

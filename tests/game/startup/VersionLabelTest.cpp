@@ -12,7 +12,7 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
-#include "game/server/ServerSettings.h"
+#include "game/services/ServerSettings.h"
 #include "game/startup/AppVersionLabel.h"
 #include "game/startup/BuildInfo.h"
 #include "game/startup/LbVersion.h"

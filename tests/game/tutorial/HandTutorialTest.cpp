@@ -8,7 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Screenshot.h"
-#include "game/hero/screens/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeController.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialFixture.h"

@@ -14,9 +14,9 @@
 #include "game/battle/skills/PopupDefeated.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/hero/screens/MainUpgradeController.h"
-#include "game/hero/screens/MainUpgradeItem.h"
 #include "game/player/UserData.h"
+#include "game/screens/hero/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeItem.h"
 #include "game/tutorial/TutorialFixture.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/random/Random.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/home/SceneHome.h"
-#include "game/resources/BuiltInResources.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundTestSupport.h"
+#include "game/templates/BuiltInResources.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GameUiFixture.h"
+#include "game/screens/shop/PopupBuyGold.h"
+#include "game/screens/shop/PopupBuyRuby.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
-#include "game/shop/screens/PopupBuyGold.h"
-#include "game/shop/screens/PopupBuyRuby.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/SceneHome.h"
-#include "game/shop/screens/PopupShopToken.h"
+#include "game/screens/shop/PopupShopToken.h"
 #include "game/ui/MoneyPanel.h"
 
 namespace {

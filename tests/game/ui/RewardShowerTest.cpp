@@ -10,9 +10,9 @@
 
 #include "RewardUiFixture.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/hero/screens/PopupUnlockHero2.h"
 #include "game/home/SceneHome.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/screens/hero/PopupUnlockHero2.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/RewardShower.h"

@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameConfig.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace gameui {
 

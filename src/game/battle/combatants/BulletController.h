@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Template.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class BulletFlyType : int32_t { None = 0, Forward = 1, Curve = 2, Homing = 3 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/resources/ResourceEnums.h"
 
 // The channel a hit arrives by.

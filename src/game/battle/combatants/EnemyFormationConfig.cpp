@@ -2,7 +2,7 @@
 #include "game/battle/combatants/EnemyFormationConfig.h"
 
 #include "engine/core/Transform.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/ui/MyUtilsObjects.h"
 

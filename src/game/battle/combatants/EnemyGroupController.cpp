@@ -17,7 +17,7 @@
 #include "game/battle/session/PhysicsManager.h"
 #include "game/battle/skills/BloodBar.h"
 #include "game/core/Constants.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/resources/GamePrefabManager.h"
 #include "game/server/GameConfigManager.h"
 #include "game/sound/SoundConfig.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/BattleTables.h"
 #include "game/modes/EnemyNameCode.h"

@@ -12,7 +12,7 @@
 #include "engine/tasks/FixedStepDelay.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/BattleRoom.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 

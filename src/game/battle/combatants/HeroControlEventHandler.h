@@ -22,7 +22,7 @@
 #include "game/battle/combatants/HeroControlBtn.h"
 #include "game/battle/skills/BloodScreen.h"
 #include "game/battle/skills/BtnSkill.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/hero/HeroSkill.h"
 #include "game/ui/CountDownProgress.h"
 

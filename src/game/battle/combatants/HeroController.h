@@ -34,8 +34,8 @@
 #include "game/battle/skills/BloodBar.h"
 #include "game/battle/skills/CharacterTutorialChat.h"
 #include "game/battle/skills/HeroSkillController.h"
+#include "game/core/EnumNames.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/database/EnumNames.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/ui/CooldownBar.h"
 

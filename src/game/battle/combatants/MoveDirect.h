@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class MoveDirect : int32_t {
     None = 0,

@@ -21,9 +21,9 @@
 #include "game/core/MyUtilsText.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/modes/dungeons/DungeonHelper.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

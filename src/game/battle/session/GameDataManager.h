@@ -26,7 +26,7 @@
 #include "game/database/models/RunState.h"
 #include "game/database/records/GameMode.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/quests/EventUtils.h"
+#include "game/rules/EventUtils.h"
 
 class EnemyModel;
 class HeroModel;

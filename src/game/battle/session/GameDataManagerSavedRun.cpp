@@ -16,7 +16,7 @@
 #include "game/database/ValueCodecs.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/PerkModel.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/GameTag.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/TutTrigger.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/GuideText.h"
 
 void TipTrigger::awake() {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/combatants/HeroController.h"
 #include "game/battle/session/GameTag.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 std::string TutTrigger::SeenKey(TutCode code) {
     return kSeenPrefix + EnumToString(code);

@@ -12,8 +12,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/battle/combatants/HeroController.h"
+#include "game/core/EnumNames.h"
 #include "game/core/UpCall.h"
-#include "game/database/EnumNames.h"
 
 // The in-battle lessons.
 enum class TutCode : int32_t { None = -1, Move = 0 };

@@ -7,8 +7,8 @@
 #include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/RelicSkillController.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperConfigTables.h"
-#include "game/database/EnumNames.h"
 #include "game/database/records/SkillTables.h"
 #include "game/resources/GameUtilsLoaders.h"
 

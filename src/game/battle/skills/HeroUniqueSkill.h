@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/DamModel.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/records/HeroTables.h"
 
 class EnemyController;

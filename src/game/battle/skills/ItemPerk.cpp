@@ -13,8 +13,8 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/DBHelperPerks.h"
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/database/EnumNames.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/rules/LoadoutDots.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
@@ -104,8 +105,8 @@ std::optional<GameFeature> PopupDefeated::LevelupGearTarget() {
     if (EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon) ||
         EquipmentUtils::CanUpgradeEquipment(EquipmentType::armor))
         return GameFeature::Loadout;
-    if (EquipmentUtils::CanUpgradeSkill()) return GameFeature::Skill;
-    if (EquipmentUtils::CanUpgradePet()) return GameFeature::Pet;
+    if (LoadoutDots::CanUpgradeSkill()) return GameFeature::Skill;
+    if (LoadoutDots::CanUpgradePet()) return GameFeature::Pet;
     return std::nullopt;
 }
 

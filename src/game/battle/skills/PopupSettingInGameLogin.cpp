@@ -10,7 +10,7 @@
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/battle/skills/PopupSettingInGame.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

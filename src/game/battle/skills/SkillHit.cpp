@@ -20,7 +20,7 @@
 #include "game/battle/session/GameTag.h"
 #include "game/battle/session/InGameBase.h"
 #include "game/battle/session/InGameManager.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/hero/HeroModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class SkillState : int32_t { Ready = 0, Using = 1, Cooldown = 2 };
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class ResearchType : int32_t {
     ImprovedCooking = 0,

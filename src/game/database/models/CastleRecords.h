@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/RecordFields.h"
 #include "game/database/records/ItemRewardData.h"
 

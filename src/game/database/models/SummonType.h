@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class SummonType : int32_t { Gear = 0, Skill = 1, Pet = 2, Helmet = 3 };
 

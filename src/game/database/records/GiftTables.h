@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/RecordFields.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/ItemRewardData.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class HeroMainStat : int32_t {
     ATK = 0,

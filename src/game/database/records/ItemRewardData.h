@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/RecordFields.h"
 
 enum class RewardType : int32_t {

@@ -10,7 +10,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/DateTime.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordFields.h"
 #include "game/database/TableMapper.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/JsonCodecs.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/RecordFields.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 enum class SeasonEventQuestType : int32_t {
     Login = 0,

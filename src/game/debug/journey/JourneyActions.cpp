@@ -17,35 +17,36 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/battle/session/BattleController.h"
-#include "game/castle/graveyard/GraveyardBoard.h"
-#include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
-#include "game/castle/screens/PopupCastleResearch.h"
-#include "game/castle/screens/ResearchItem.h"
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperCurrency.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/debug/journey/JourneyPlayer.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
-#include "game/gear/screens/PopupEquipment.h"
-#include "game/hero/screens/MainUpgradeController.h"
-#include "game/hero/screens/MainUpgradeItem.h"
-#include "game/hero/screens/PopupHeroes.h"
 #include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperPatrol.h"
-#include "game/liveops/screens/PopupPatrol.h"
-#include "game/loadout/screens/UILoadoutSkill.h"
-#include "game/loadout/screens/UIPet.h"
 #include "game/modes/dungeons/DungeonHelper.h"
-#include "game/modes/dungeons/screens/DungeonPopups.h"
-#include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
-#include "game/shop/screens/ShopSummonItem.h"
+#include "game/rules/GraveyardBoard.h"
+#include "game/rules/LoadoutDots.h"
+#include "game/screens/castle/PopupCastleResearch.h"
+#include "game/screens/castle/ResearchItem.h"
+#include "game/screens/castle/graveyard/PopupCastleGraveyard.h"
+#include "game/screens/gear/PopupEquipment.h"
+#include "game/screens/hero/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeItem.h"
+#include "game/screens/hero/PopupHeroes.h"
+#include "game/screens/liveops/PopupPatrol.h"
+#include "game/screens/loadout/UILoadoutSkill.h"
+#include "game/screens/loadout/UIPet.h"
+#include "game/screens/modes/dungeons/DungeonPopups.h"
+#include "game/screens/modes/dungeons/UIDungeon.h"
+#include "game/screens/shop/ShopSummonItem.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialMgr.h"
@@ -375,7 +376,7 @@ bool Player::equipLoadout(SceneHome& /*home*/) {
     if (!data || !data->data) return false;
     const DBUserProperty& progress = *data->data;
     if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Skill) &&
-        EquipmentUtils::GetEmptyEquippedSkillSlot() > 0 && progress.list_owned_skill &&
+        LoadoutDots::GetEmptyEquippedSkillSlot() > 0 && progress.list_owned_skill &&
         !progress.list_owned_skill->empty()) {
         UILoadoutSkill* skills = UILoadoutSkill::Live();
         if (skills == nullptr || !skills->gameObject().activeInHierarchy()) {
@@ -392,7 +393,7 @@ bool Player::equipLoadout(SceneHome& /*home*/) {
             }
     }
     if (GameFeaturesUtils::IsUnlockedFeature(GameFeature::Pet) &&
-        EquipmentUtils::GetEmptyEquippedPetSlot() > 0 && progress.list_owned_pet &&
+        LoadoutDots::GetEmptyEquippedPetSlot() > 0 && progress.list_owned_pet &&
         !progress.list_owned_pet->empty()) {
         UIPet* pets = UIPet::Live();
         if (pets == nullptr || !pets->gameObject().activeInHierarchy()) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"

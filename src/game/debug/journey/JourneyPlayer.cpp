@@ -15,7 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattleController.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"

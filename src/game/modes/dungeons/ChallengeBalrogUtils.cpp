@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "game/core/EnumNames.h"
 #include "game/database/DBHelper.h"
-#include "game/database/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/Guid.h"
 #include "game/database/records/HeroMainStat.h"

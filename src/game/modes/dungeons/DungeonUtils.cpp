@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "game/account/MyLocalNotificationManager.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 

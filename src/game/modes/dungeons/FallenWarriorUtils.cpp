@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/random/Random.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/records/SideModeTables.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 

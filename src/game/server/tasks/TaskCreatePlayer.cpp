@@ -6,11 +6,11 @@
 #include "game/core/MyUtilsDevice.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/CreatePlayerMapping.h"
 #include "game/server/RequestRecords.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
-#include "game/account/screens/PopupClearData.h"
+#include "game/screens/account/PopupClearData.h"
 #include "game/ui/GameUiFixture.h"
 
 namespace {

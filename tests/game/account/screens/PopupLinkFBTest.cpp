@@ -9,9 +9,9 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
-#include "game/account/screens/PopupLinkFB.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/account/PopupLinkFB.h"
 #include "game/ui/GameUiFixture.h"
 #include "platform/reachability/Reachability.h"
 

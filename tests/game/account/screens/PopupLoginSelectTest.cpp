@@ -9,11 +9,11 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
-#include "game/account/screens/PopupLoginSelect.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/account/PopupLoginSelect.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UiText.h"

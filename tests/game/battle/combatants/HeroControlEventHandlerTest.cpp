@@ -19,8 +19,8 @@
 #include "engine/ui/UiDriver.h"
 #include "game/battle/combatants/HeroControlEventHandler.h"
 #include "game/battle/combatants/HeroFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameSetting.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

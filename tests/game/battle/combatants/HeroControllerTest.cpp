@@ -16,8 +16,8 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/OrderedMap.h"
-#include "game/hero/screens/MainUpgradeController.h"
 #include "game/home/SceneHome.h"
+#include "game/screens/hero/MainUpgradeController.h"
 
 namespace {
 

@@ -38,9 +38,9 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/modes/RoomModel.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/services/SentAnalytics.h"
 #include "game/services/TkGameLog.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace battletest {
 

@@ -22,7 +22,7 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace campaigntest {

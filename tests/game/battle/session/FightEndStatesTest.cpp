@@ -10,8 +10,8 @@
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

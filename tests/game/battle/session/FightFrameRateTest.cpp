@@ -28,7 +28,7 @@
 #include "game/loadout/PetModel.h"
 #include "game/loadout/SkillModel.h"
 #include "game/loadout/SkillUtils.h"
-#include "game/modes/minievents/monopoly/MonopolyUtils.h"
+#include "game/screens/modes/monopoly/MonopolyUtils.h"
 #include "game/shop/GachaManager.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "game/database/records/SideModeTables.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/modes/RoomModel.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/services/SentAnalytics.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

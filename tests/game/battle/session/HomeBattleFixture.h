@@ -33,8 +33,8 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeScene.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace homebattletest {

@@ -8,7 +8,7 @@
 #include "game/battle/session/InGameManager.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
-#include "game/quests/screens/UIQuestQueue.h"
+#include "game/screens/quests/UIQuestQueue.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/PerkModel.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace runstate {
 

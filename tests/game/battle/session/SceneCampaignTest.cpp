@@ -34,10 +34,10 @@
 #include "game/database/GameRulesFixture.h"
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/screens/SceneEquipment.h"
 #include "game/home/UIHeader.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/screens/hero/SceneEquipment.h"
+#include "game/templates/BuiltInResources.h"
 #include "game/ui/PopupLoading.h"
 #include "support/TestFolders.h"
 

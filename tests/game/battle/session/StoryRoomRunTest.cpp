@@ -16,7 +16,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "game/battle/session/BattleFixture.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/database/records/BattleTables.h"
 #include "support/TestFolders.h"
 

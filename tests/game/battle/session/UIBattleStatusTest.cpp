@@ -16,8 +16,8 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "support/TestFolders.h"
 

@@ -25,7 +25,7 @@
 #include "game/battle/skills/UIFight.h"
 #include "game/database/GameRulesFixture.h"
 #include "game/database/records/OfferData.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace {

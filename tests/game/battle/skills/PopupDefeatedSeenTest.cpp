@@ -29,7 +29,7 @@
 #include "game/home/SceneHome.h"
 #include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/startup/PopupRate.h"
 #include "game/ui/TextContrast.h"
 

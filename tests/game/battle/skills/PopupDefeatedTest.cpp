@@ -22,7 +22,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentUtils.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "game/battle/skills/SkillFixture.h"
 #include "game/battle/skills/SkillTemplates.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 namespace skilltest {
 

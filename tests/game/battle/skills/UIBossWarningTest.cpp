@@ -9,7 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/battle/session/HomeBattleFixture.h"
 #include "game/battle/skills/SkillController.h"
-#include "game/database/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/home/SceneHome.h"
 #include "game/player/GameUtils.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/skills/UIGameOver.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/templates/BuiltInResources.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/castle/alchemy/AlchemyTabsFixture.h"
-#include "game/castle/screens/PanelAlchemyExchange.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/castle/PanelAlchemyExchange.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/loop/Time.h"
 #include "engine/storage/Folders.h"
 #include "game/castle/alchemy/AlchemyTabsFixture.h"
-#include "game/castle/screens/PanelAlchemyFragment.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/castle/PanelAlchemyFragment.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Screenshot.h"
 #include "game/castle/alchemy/AlchemyTabsFixture.h"
-#include "game/castle/screens/PanelAlchemyHero.h"
 #include "game/database/DBService.h"
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/TaskConstant.h"
 #include "game/hero/PlayerHeroHelper.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/castle/PanelAlchemyHero.h"
 
 namespace {
 

@@ -14,9 +14,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UiDriver.h"
 #include "game/castle/alchemy/DBHelperAlchemy.h"
-#include "game/castle/screens/PanelAlchemyItem.h"
-#include "game/castle/screens/PopupAlchemyInfo.h"
-#include "game/castle/screens/PopupCastleAlchemy.h"
 #include "game/database/DBHelper.h"
 #include "game/database/ShippedConfigRows.h"
 #include "game/database/records/DBUserProperty.h"
@@ -28,6 +25,9 @@
 #include "game/home/SceneHome.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/ResourceStore.h"
+#include "game/screens/castle/PanelAlchemyItem.h"
+#include "game/screens/castle/PopupAlchemyInfo.h"
+#include "game/screens/castle/PopupCastleAlchemy.h"
 #include "game/ui/Toast.h"
 
 namespace {

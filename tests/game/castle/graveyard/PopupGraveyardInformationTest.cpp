@@ -8,14 +8,14 @@
 
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiDriver.h"
-#include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
-#include "game/castle/graveyard/screens/PopupGraveyardInformation.h"
 #include "game/core/GameFeature.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/castle/graveyard/PopupCastleGraveyard.h"
+#include "game/screens/castle/graveyard/PopupGraveyardInformation.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialScreenCalls.h"
 

@@ -9,9 +9,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/time/Clock.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
-#include "game/castle/graveyard/screens/PopupCastleGraveyard.h"
-#include "game/castle/screens/UICastle.h"
-#include "game/castle/screens/UICastleGraveyardItem.h"
 #include "game/core/LanguageCategory.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
@@ -20,6 +17,9 @@
 #include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/castle/UICastle.h"
+#include "game/screens/castle/UICastleGraveyardItem.h"
+#include "game/screens/castle/graveyard/PopupCastleGraveyard.h"
 
 namespace {
 

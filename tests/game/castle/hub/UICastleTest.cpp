@@ -15,10 +15,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiDriver.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
-#include "game/castle/screens/CastleFeaturePopups.h"
-#include "game/castle/screens/PopupCastleResearch.h"
-#include "game/castle/screens/UICastle.h"
-#include "game/castle/screens/UICastleResearchItem.h"
 #include "game/core/LanguageCategory.h"
 #include "game/database/DBHelper.h"
 #include "game/database/records/CastleTables.h"
@@ -29,6 +25,10 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/castle/CastleFeaturePopups.h"
+#include "game/screens/castle/PopupCastleResearch.h"
+#include "game/screens/castle/UICastle.h"
+#include "game/screens/castle/UICastleResearchItem.h"
 #include "game/ui/Toast.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/loop/Time.h"
 #include "engine/loop/TimeSmoothing.h"
 #include "game/core/Constants.h"
-#include "game/debug/tester/MyMiniProfiler.h"
 #include "game/ui/GameUiFixture.h"
+#include "game/ui/MyMiniProfiler.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/MyUtilsGear.h"
-#include "game/gear/screens/BasicSlotItem.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/gear/BasicSlotItem.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
 

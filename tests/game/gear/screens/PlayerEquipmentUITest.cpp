@@ -9,8 +9,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/screens/GearItemFixture.h"
-#include "game/gear/screens/PlayerEquipmentUI.h"
 #include "game/hero/HeroModel.h"
+#include "game/screens/gear/PlayerEquipmentUI.h"
 #include "game/ui/LivePart.h"
 
 namespace {

@@ -21,16 +21,17 @@
 #include "game/database/records/SkillTables.h"
 #include "game/gear/EquipmentProgress.h"
 #include "game/gear/EquipmentUtils.h"
-#include "game/gear/screens/GearPopupCalls.h"
-#include "game/gear/screens/PopupEnhance.h"
-#include "game/gear/screens/PopupEquipment.h"
-#include "game/gear/screens/PopupFuse.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
+#include "game/rules/LoadoutDots.h"
+#include "game/screens/gear/GearPopupCalls.h"
+#include "game/screens/gear/PopupEnhance.h"
+#include "game/screens/gear/PopupEquipment.h"
+#include "game/screens/gear/PopupFuse.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundSource.h"
@@ -176,7 +177,7 @@ TEST_F(PopupEquipmentTest, EnhanceRaisesTheLevelAndEveryViewFollows) {
     EXPECT_NEAR(atkAfter / atkBefore, (1 + 39 * 0.0125) / (1 + 37 * 0.0125), 1e-6);
     EXPECT_EQ(text(UILoadout::HeroPanel()->m_SlotWeapon->m_Level), "LV39");
     EXPECT_EQ(dotOn(&SceneHome::Instance()->m_BtnLoadout->gameObject()),
-              EquipmentUtils::ShouldShowNotiLoadout());
+              LoadoutDots::ShouldShowNotiLoadout());
     EXPECT_FALSE(EquipmentUtils::ShouldShowNotiGear(EquipmentType::weapon));
 
     closeByBackKey();

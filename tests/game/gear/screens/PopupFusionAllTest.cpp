@@ -9,10 +9,10 @@
 #include "engine/animation/AnimationState.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/gear/screens/PopupFusionAll.h"
-#include "game/gear/screens/PopupFusionResult.h"
-#include "game/gear/screens/PopupUpgradeEquipmentResult.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/screens/gear/PopupFusionAll.h"
+#include "game/screens/gear/PopupFusionResult.h"
+#include "game/screens/gear/PopupUpgradeEquipmentResult.h"
 
 namespace {
 

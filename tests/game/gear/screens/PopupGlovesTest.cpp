@@ -21,12 +21,12 @@
 #include "game/database/records/GearTables.h"
 #include "game/gear/GlovesHelper.h"
 #include "game/gear/GlovesUtils.h"
-#include "game/gear/screens/PopupGloves.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/screens/gear/PopupGloves.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
 

@@ -24,15 +24,15 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/GearTables.h"
 #include "game/gear/EquipmentLookups.h"
-#include "game/gear/screens/EquipmentSlotItem.h"
-#include "game/gear/screens/GearPopupCalls.h"
-#include "game/gear/screens/GlovesSlotItem.h"
-#include "game/gear/screens/PopupEquipment.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UILoadout.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/ResourceStore.h"
+#include "game/screens/gear/EquipmentSlotItem.h"
+#include "game/screens/gear/GearPopupCalls.h"
+#include "game/screens/gear/GlovesSlotItem.h"
+#include "game/screens/gear/PopupEquipment.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/screens/SceneEquipment.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/screens/hero/SceneEquipment.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace equipmenttest {

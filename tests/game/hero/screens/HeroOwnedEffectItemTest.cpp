@@ -4,8 +4,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/hero/screens/HeroOwnedEffectItem.h"
 #include "game/home/SceneHome.h"
+#include "game/screens/hero/HeroOwnedEffectItem.h"
 #include "game/ui/GameUiFixture.h"
 #include "game/ui/LivePart.h"
 #include "game/ui/PopupTooltip.h"

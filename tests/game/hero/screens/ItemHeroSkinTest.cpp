@@ -16,11 +16,11 @@
 #include "game/hero/DBHelperSkins.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/hero/SkinTestSupport.h"
-#include "game/hero/screens/HeroSkinInfo.h"
-#include "game/hero/screens/ItemHeroSkin.h"
-#include "game/hero/screens/ItemSkin.h"
 #include "game/player/GameUtils.h"
-#include "game/resources/BuiltInResources.h"
+#include "game/screens/hero/HeroSkinInfo.h"
+#include "game/screens/hero/ItemHeroSkin.h"
+#include "game/screens/hero/ItemSkin.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace {

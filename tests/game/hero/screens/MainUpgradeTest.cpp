@@ -22,12 +22,12 @@
 #include "game/database/records/QuestTables.h"
 #include "game/hero/DBHelperMainUpgrade.h"
 #include "game/hero/HeroStatTexts.h"
-#include "game/hero/screens/HoldUpgradeButton.h"
-#include "game/hero/screens/MainUpgradeController.h"
-#include "game/hero/screens/MainUpgradeItem.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/screens/hero/HoldUpgradeButton.h"
+#include "game/screens/hero/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeItem.h"
 
 namespace {
 

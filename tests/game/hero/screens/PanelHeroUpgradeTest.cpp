@@ -10,8 +10,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Slider.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
-#include "game/hero/screens/PopupUnlockHero2.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/screens/hero/PopupUnlockHero2.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/ItemPromoInfo.h"
 #include "game/ui/PopupMessage.h"
 

@@ -19,11 +19,11 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
-#include "game/hero/screens/PopupHeroes.h"
-#include "game/hero/screens/PopupUnlockHero2.h"
-#include "game/hero/screens/UIEquipment.h"
-#include "game/player/GamePlayerPrefs.h"
-#include "game/shop/screens/PopupNotEnoughResource.h"
+#include "game/screens/hero/PopupHeroes.h"
+#include "game/screens/hero/PopupUnlockHero2.h"
+#include "game/screens/hero/UIEquipment.h"
+#include "game/screens/shop/PopupNotEnoughResource.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/screens/HeroUiTemplates.h"
-#include "game/hero/screens/PopupPowerDelicate.h"
+#include "game/screens/hero/HeroUiTemplates.h"
+#include "game/screens/hero/PopupPowerDelicate.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/storage/Folders.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/screens/HeroUiTemplates.h"
-#include "game/hero/screens/PopupUnlockHero2.h"
+#include "game/screens/hero/HeroUiTemplates.h"
+#include "game/screens/hero/PopupUnlockHero2.h"
 #include "game/ui/GameUiTemplates.h"
 #include "support/TestFolders.h"
 

@@ -8,8 +8,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Folders.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/screens/HeroUiTemplates.h"
-#include "game/hero/screens/PopupUpgradeHeroResult.h"
+#include "game/screens/hero/HeroUiTemplates.h"
+#include "game/screens/hero/PopupUpgradeHeroResult.h"
 #include "support/TestFolders.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/hero/screens/PopupPowerDelicate.h"
 #include "game/home/HomeSceneFixture.h"
+#include "game/screens/hero/PopupPowerDelicate.h"
 
 namespace {
 

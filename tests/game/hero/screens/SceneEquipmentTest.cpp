@@ -24,13 +24,13 @@
 #include "game/core/IngameNotificationCenter.h"
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/gear/screens/PanelFuse.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
 #include "game/home/SceneHome.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/GameUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
 #include "game/scene/SceneConfig.h"
+#include "game/screens/gear/PanelFuse.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

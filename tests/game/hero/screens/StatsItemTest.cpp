@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiBuilder.h"
-#include "game/hero/screens/StatInfoItem.h"
-#include "game/hero/screens/StatsItem.h"
+#include "game/screens/hero/StatInfoItem.h"
+#include "game/screens/hero/StatsItem.h"
 #include "game/ui/GameUiFixture.h"
 
 namespace {

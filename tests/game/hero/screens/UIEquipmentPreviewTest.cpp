@@ -19,10 +19,10 @@
 #include "game/core/GameEvent.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
-#include "game/hero/screens/UIEquipment.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/rules/ConfigRowsSupport.h"
+#include "game/screens/hero/UIEquipment.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

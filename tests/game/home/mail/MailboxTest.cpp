@@ -24,12 +24,12 @@
 #include "game/home/mail/PopupMailContent.h"
 #include "game/home/mail/PopupMailbox.h"
 #include "game/liveops/MailUtils.h"
-#include "game/player/GamePlayerPrefs.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/server/APIHelper.h"
 #include "game/server/APIService.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/RequestRecords.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "platform/url/UrlOpener.h"
 
 namespace {

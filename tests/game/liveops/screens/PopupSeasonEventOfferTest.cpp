@@ -14,10 +14,10 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/LiveEventTables.h"
 #include "game/database/records/ShopTables.h"
-#include "game/liveops/screens/PopupSeasonEventOffer.h"
+#include "game/screens/liveops/PopupSeasonEventOffer.h"
+#include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/services/SentAnalytics.h"
 #include "game/shop/ShopCounters.h"
-#include "game/shop/screens/PopupConfirmRuby.h"
 #include "game/ui/RewardUiFixture.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <set>
 
 #include "engine/random/Random.h"
+#include "game/battle/modes/DBHelperTreasure.h"
+#include "game/battle/modes/TreasureUtils.h"
 #include "game/battle/session/RunStateFixture.h"
 #include "game/core/EconomyRandom.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/AdTables.h"
 #include "game/database/records/GiftTables.h"
 #include "game/database/records/ProgressionTables.h"
-#include "game/modes/dungeons/DBHelperTreasure.h"
-#include "game/modes/dungeons/TreasureUtils.h"
 
 namespace {
 

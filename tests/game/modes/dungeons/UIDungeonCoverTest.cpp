@@ -14,16 +14,16 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/modes/UIDungeonCover.h"
 #include "game/battle/session/InGameManager.h"
+#include "game/core/EnumNames.h"
 #include "game/core/MyUtilsTime.h"
-#include "game/database/EnumNames.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/DBDungeon.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/modes/dungeons/UIDungeonCover.h"
-#include "game/modes/dungeons/screens/DungeonPopups.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
 #include "game/player/GameUtils.h"
+#include "game/screens/modes/dungeons/DungeonPopups.h"
+#include "game/screens/modes/dungeons/PopupChallengeBalrogResult.h"
 
 namespace {
 

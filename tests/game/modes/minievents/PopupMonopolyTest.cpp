@@ -29,11 +29,11 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/modes/minievents/MiniEventManager.h"
-#include "game/modes/minievents/monopoly/MonopolySpinPanel.h"
-#include "game/modes/minievents/monopoly/PopupChooseDice.h"
-#include "game/modes/minievents/monopoly/PopupMonopoly.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/screens/modes/monopoly/MonopolySpinPanel.h"
+#include "game/screens/modes/monopoly/PopupChooseDice.h"
+#include "game/screens/modes/monopoly/PopupMonopoly.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/ui/Toast.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/quests/screens/ChallengePlayItem.h"
+#include "game/screens/quests/ChallengePlayItem.h"
 #include "game/ui/PopupMessage.h"
 #include "platform/reachability/Reachability.h"
 #include "platform/remoteconfig/RemoteConfig.h"

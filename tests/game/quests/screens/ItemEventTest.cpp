@@ -16,13 +16,13 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/GameDataStore.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
-#include "game/quests/EventUtils.h"
-#include "game/quests/screens/ItemEvent.h"
-#include "game/quests/screens/PopupRefundEvent.h"
 #include "game/quests/screens/QuestScreenFixture.h"
+#include "game/rules/EventUtils.h"
+#include "game/screens/quests/ItemEvent.h"
+#include "game/screens/quests/PopupRefundEvent.h"
+#include "game/services/GamePlayerPrefs.h"
 #include "game/ui/ItemReward.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "game/database/records/QuestTables.h"
 #include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/ChallengeQuestRows.h"
-#include "game/quests/screens/PopupChallenge7Days.h"
 #include "game/quests/screens/QuestScreenFixture.h"
+#include "game/screens/quests/PopupChallenge7Days.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/server/MyTimeManager.h"
-#include "game/shop/screens/PopupChestOpen2.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/Toast.h"
 

@@ -24,11 +24,11 @@
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/DailyQuestUtils.h"
-#include "game/quests/screens/PopupDailyQuest.h"
 #include "game/quests/screens/QuestScreenFixture.h"
 #include "game/rules/ConfigRowsSupport.h"
+#include "game/screens/quests/PopupDailyQuest.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 #include "game/services/SentAnalytics.h"
-#include "game/shop/screens/PopupChestOpen2.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
-#include "game/quests/screens/PopupAchievementComplete.h"
-#include "game/quests/screens/PopupWorldAchievement.h"
 #include "game/quests/screens/QuestScreenFixture.h"
-#include "game/quests/screens/WorldAchievement.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/screens/quests/PopupAchievementComplete.h"
+#include "game/screens/quests/PopupWorldAchievement.h"
+#include "game/screens/quests/WorldAchievement.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 
 namespace {
 

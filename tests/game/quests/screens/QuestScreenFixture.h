@@ -18,8 +18,8 @@
 #include "game/database/records/BattleTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/QuestTables.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/services/SentAssetChanges.h"
+#include "game/templates/BuiltInResources.h"
 #include "game/ui/GameUiFixture.h"
 
 namespace questscreens {

@@ -26,8 +26,8 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
-#include "game/quests/screens/UIQuestQueue.h"
 #include "game/rules/ConfigRowsSupport.h"
+#include "game/screens/quests/UIQuestQueue.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {

@@ -15,14 +15,14 @@
 #include "game/database/records/GearTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/player/UserData.h"
-#include "game/quests/screens/ChallengeModeChapter.h"
-#include "game/quests/screens/ChallengePlayItem.h"
-#include "game/quests/screens/ChallengeRule.h"
 #include "game/quests/screens/QuestScreenFixture.h"
-#include "game/quests/screens/UITrials.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/ConfigRowsSupport.h"
-#include "game/shop/screens/PopupChestOpen2.h"
+#include "game/screens/quests/ChallengeModeChapter.h"
+#include "game/screens/quests/ChallengePlayItem.h"
+#include "game/screens/quests/ChallengeRule.h"
+#include "game/screens/quests/UITrials.h"
+#include "game/screens/shop/PopupChestOpen2.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "game/database/PlayerReown.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/player/GamePlayerPrefs.h"
 #include "game/server/RequestRecords.h"
 #include "game/server/TaskCreator.h"
 #include "game/server/UploadQueueFixture.h"
 #include "game/server/tasks/BaseTaskRunner.h"
 #include "game/server/tasks/TaskCreatePlayer.h"
+#include "game/services/GamePlayerPrefs.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiDriver.h"
 #include "game/ads/AdStandIn.h"
+#include "game/battle/modes/ChallengeBalrogWidgets.h"
+#include "game/battle/modes/PanelCoverChallengeBalrog.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameManager.h"
 #include "game/database/DBHelperPlayerGloves.h"
@@ -30,14 +32,12 @@
 #include "game/hero/HeroRoster.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/modes/dungeons/ChallengeBalrogWidgets.h"
 #include "game/modes/dungeons/DungeonHelper.h"
-#include "game/modes/dungeons/PanelCoverChallengeBalrog.h"
-#include "game/modes/dungeons/screens/DungeonScreenCalls.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogGloveBonus.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogLobby.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogResult.h"
-#include "game/modes/dungeons/screens/PopupChallengeBalrogSpin.h"
+#include "game/screens/modes/dungeons/DungeonScreenCalls.h"
+#include "game/screens/modes/dungeons/PopupChallengeBalrogGloveBonus.h"
+#include "game/screens/modes/dungeons/PopupChallengeBalrogLobby.h"
+#include "game/screens/modes/dungeons/PopupChallengeBalrogResult.h"
+#include "game/screens/modes/dungeons/PopupChallengeBalrogSpin.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/database/records/DBDungeon.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
-#include "game/modes/dungeons/screens/PopupRewardTyrantDragon.h"
-#include "game/modes/dungeons/screens/PopupTyrantDragon.h"
+#include "game/screens/modes/dungeons/PopupRewardTyrantDragon.h"
+#include "game/screens/modes/dungeons/PopupTyrantDragon.h"
 #include "game/ui/ItemReward.h"
 
 namespace {

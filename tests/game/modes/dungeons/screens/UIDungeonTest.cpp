@@ -34,11 +34,11 @@
 #include "game/home/HomeSceneFixture.h"
 #include "game/home/SceneHome.h"
 #include "game/modes/dungeons/DungeonHelper.h"
-#include "game/modes/dungeons/screens/DungeonPopups.h"
-#include "game/modes/dungeons/screens/DungeonScreenCalls.h"
-#include "game/modes/dungeons/screens/UIDungeon.h"
 #include "game/player/GameUtils.h"
 #include "game/player/UserData.h"
+#include "game/screens/modes/dungeons/DungeonPopups.h"
+#include "game/screens/modes/dungeons/DungeonScreenCalls.h"
+#include "game/screens/modes/dungeons/UIDungeon.h"
 #include "platform/reachability/Reachability.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "game/modes/minievents/punball/PunballEnemyController.h"
-#include "game/modes/minievents/punball/PunballGameController.h"
 #include "game/modes/minievents/punball/PunballTestSupport.h"
+#include "game/screens/modes/punball/PunballEnemyController.h"
+#include "game/screens/modes/punball/PunballGameController.h"
 
 namespace {
 

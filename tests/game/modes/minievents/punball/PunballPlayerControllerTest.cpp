@@ -17,8 +17,8 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
-#include "game/modes/minievents/punball/PunballPlayerController.h"
 #include "game/modes/minievents/punball/PunballTestSupport.h"
+#include "game/screens/modes/punball/PunballPlayerController.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/session/BattlePhysicsLayers.h"
 #include "game/database/GameRulesFixture.h"
-#include "game/modes/minievents/punball/PunballGameController.h"
-#include "game/modes/minievents/punball/ScenePunBall.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/scene/SceneConfig.h"
+#include "game/screens/modes/punball/PunballGameController.h"
+#include "game/screens/modes/punball/ScenePunBall.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace punballtest {

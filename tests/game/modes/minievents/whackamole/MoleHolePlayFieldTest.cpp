@@ -19,9 +19,9 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "game/database/JsonForm.h"
-#include "game/modes/minievents/whackamole/WhackAMoleRewardShower.h"
-#include "game/modes/minievents/whackamole/WhackAMoleSmashReward.h"
 #include "game/modes/minievents/whackamole/WhackAMoleTestSupport.h"
+#include "game/screens/modes/whackamole/WhackAMoleRewardShower.h"
+#include "game/screens/modes/whackamole/WhackAMoleSmashReward.h"
 #include "game/services/SentAnalytics.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "game/battle/session/GameCameraController.h"
 #include "game/core/GameFeature.h"
 #include "game/home/HomeSceneFixture.h"
-#include "game/modes/minievents/whackamole/PopupWhackAMole.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/screens/modes/whackamole/PopupWhackAMole.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/MiniEventTables.h"
-#include "game/modes/minievents/whackamole/MoleHole.h"
-#include "game/modes/minievents/whackamole/MoleHolePlayField.h"
-#include "game/resources/BuiltInResources.h"
 #include "game/rules/RulesTestSupport.h"
+#include "game/screens/modes/whackamole/MoleHole.h"
+#include "game/screens/modes/whackamole/MoleHolePlayField.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundSource.h"
+#include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 
 namespace whackamoletest {

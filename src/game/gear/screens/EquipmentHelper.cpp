@@ -1,9 +1,0 @@
-// The per-item gear screens' helper component.
-#include "game/gear/screens/EquipmentHelper.h"
-
-namespace UI::Equipment {
-
-void EquipmentHelper::ClickEquipment(const std::shared_ptr<EquipmentModel>& /*equipmentModel*/,
-                                     bool /*isEquiped*/) {}
-
-}  // namespace UI::Equipment

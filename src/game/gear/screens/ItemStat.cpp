@@ -1,6 +1,0 @@
-// The stat text row.
-#include "game/gear/screens/ItemStat.h"
-
-void ItemStat::SetCustomText(const std::string& text) {
-    if (engine::ui::Text* label = txtStat.get()) label->setText(text);
-}
