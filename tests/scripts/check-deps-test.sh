@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Covers scripts/check-deps: the real tree and the fixture tree pass; each planted include that breaks a
-# layer rule (engine, platform, or the game's layer table with its feature order, file overrides and listed
-# exceptions) fails the check and is printed with its file and line; scripts/layers reports folder cycles.
+# layer rule (engine, platform, or the game's layer table with its feature order and listed exceptions)
+# fails the check and is printed with its file and line; a table line that places files apart is refused;
+# scripts/layers reports the rooms that reach each other.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -33,8 +34,8 @@ cases=(
   'game/server/Client.cpp|#include "game/ui/Popup.h"|yes'
   'game/liveops/Season.h|#include "game/quests/QuestBoard.h"|yes'
   'game/quests/QuestBoard.h|#include "game/liveops/Season.h"|no'
-  'game/quests/QuestBoard.h|#include "game/quests/QuestPopup.h"|yes'
-  'game/quests/QuestPopup.h|#include "game/home/HomeScene.h"|no'
+  'game/quests/QuestBoard.h|#include "game/screens/quests/QuestPopup.h"|yes'
+  'game/screens/quests/QuestPopup.h|#include "game/home/HomeScene.h"|no'
   'game/quests/QuestBoard.cpp|#include "game/home/HomeScene.h"|no'
   'game/quests/QuestBoard.h|#include "game/home/HomeScene.h"|yes'
   'game/ui/Popup.h|#include "game/server/Client.h"|no'
@@ -75,17 +76,31 @@ elif ! grep -qF "game/unplaced: no line in layers.txt" <<<"$out"; then
   fail "the unplaced folder was not named; got: $out"
 fi
 
-# The picture names the rooms (top folders, screens/ folders and overridden files) that reach each other, the
-# include lines between them, and the rooms below the screens that lie on a cycle.
+# A table line that names files (placing them apart from their folder) is refused by name.
+rm -rf "$tree"
+cp -r "$here/deps-fixture/src" "$tree"
+echo 'quests/QuestBoard* 7' >>"$tree/game/layers.txt"
+if out=$("$check" "$tree" 2>&1); then
+  fail "a table line naming files passed"
+elif ! grep -qF "'quests/QuestBoard*' names files" <<<"$out"; then
+  fail "the file line was not named; got: $out"
+fi
+
+# The picture names the rooms (top folders, and each feature's folder under screens/) that reach each other,
+# the include lines between them, and the rooms below the screens that lie on a cycle; the check names the
+# group too.
 rm -rf "$tree"
 cp -r "$here/deps-fixture/src" "$tree"
 echo '#include "game/home/HomeScene.h"' >>"$tree/game/quests/QuestBoard.cpp"
 out=$("$layers" "$tree" 2>&1)
-for expected in "group 1: 3 rooms, 3 include lines inside" "members: home quests quests/QuestPopup*" \
+for expected in "group 1: 3 rooms, 3 include lines inside" "members: home quests screens/quests" \
   "quests -> home: 1" "rooms of layers 1-6 on a cycle: 1 (quests)" \
-  "1 listed exceptions covering 1 include lines" "Includes that break the table: 0"; do
+  "1 listed exceptions covering 1 include lines"; do
   grep -qF "$expected" <<<"$out" || fail "the picture lacks '$expected'; got: $out"
 done
+out=$("$check" "$tree" 2>&1)
+grep -qF "rooms that reach each other: home quests screens/quests" <<<"$out" ||
+  fail "the check does not name the group; got: $out"
 
 if ((failures)); then
   echo "$failures check(s) failed"

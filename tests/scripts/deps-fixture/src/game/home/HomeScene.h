@@ -1,4 +1,4 @@
 // Fixture: a screen that includes another screen of its layer.
 #pragma once
 
-#include "game/quests/QuestPopup.h"
+#include "game/screens/quests/QuestPopup.h"
