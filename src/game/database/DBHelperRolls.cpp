@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperEconomyTables.h"
 #include "game/database/DataUtils.h"
 #include "game/database/GameDataStore.h"
@@ -58,6 +59,10 @@ int32_t GetHelmetSummonUpgradeRequire(int32_t level) {
     return row ? row->helmet_upgrade_require : kNoRowRequire;
 }
 
+int32_t GetSummonAdsDailyCount() {
+    return GetConfigInt("summon_ad_daily_count", kDefaultSummonAdsDailyCount);
+}
+
 int32_t GetSummonAdsTime(const std::string& summonType) {
     const auto gameData = GetGameData();
     return gameData && gameData->data ? gameData->data->GetSummonAdsTime(summonType) : 0;
@@ -70,12 +75,15 @@ void SetSummonAdsTime(const std::string& summonType, int32_t time) {
     SaveGameData(gameData, false);
 }
 
+int32_t AdPullItemCount(int32_t lifetimeAdPulls) {
+    // Clamped before adding, so a corrupt huge count cannot overflow.
+    return std::min(std::clamp(lifetimeAdPulls, 0, kAdPullMost) + kAdPullBase, kAdPullMost);
+}
+
 int32_t GetSummonAdsItemCount(SummonType summonType) {
     const auto gameData = GetGameData();
-    const int32_t lifetime =
-        gameData && gameData->data ? gameData->data->GetSummonTotalAdsTime(EnumToString(summonType)) : 0;
-    // Clamped before adding, so a corrupt huge count cannot overflow.
-    return std::min(std::clamp(lifetime, 0, kAdPullMost) + kAdPullBase, kAdPullMost);
+    return AdPullItemCount(
+        gameData && gameData->data ? gameData->data->GetSummonTotalAdsTime(EnumToString(summonType)) : 0);
 }
 
 RecordList<DBEquipment> GetEquipmentByType(const std::string& type) {

@@ -30,11 +30,19 @@ OrderedMap<ItemRarity, float> GetSummonRate(int32_t level);
 int32_t GetSummonUpgradeRequire(int32_t level);
 int32_t GetHelmetSummonUpgradeRequire(int32_t level);
 
+inline constexpr int32_t kDefaultSummonAdsDailyCount = 3;
+
+// Ad pulls allowed per day and summon type: "summon_ad_daily_count" (default 3).
+int32_t GetSummonAdsDailyCount();
 // Ad pulls of the type used today (0 without game data); the setter stores the count and saves the game
 // data.
 int32_t GetSummonAdsTime(const std::string& summonType);
 void SetSummonAdsTime(const std::string& summonType, int32_t time);
-// Shards of the next ad pull: the lifetime ad pulls of the type plus 11, at most 35.
+// Shards of an ad pull when `lifetimeAdPulls` ad pulls of its type are counted, that pull included: the
+// count plus 11, at most 35 (a negative count reads 0).
+int32_t AdPullItemCount(int32_t lifetimeAdPulls);
+// AdPullItemCount of the type's stored lifetime ad pulls: the shards of its latest ad pull (an ad pull
+// counts itself first, so the first one ever gives 12), 11 before any.
 int32_t GetSummonAdsItemCount(SummonType summonType);
 
 // The gear rows of a type name (exact), in table order.

@@ -16,6 +16,7 @@
 #include "engine/tasks/Task.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/models/RelicClass.h"
+#include "game/database/models/SummonType.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
@@ -541,8 +542,9 @@ public:
     static std::optional<std::string> GetRandomPetShard(ItemRarity rarity);
 
     // The shop summons: `count` draws at the summon level for `price` ruby. Refused with error 0 and no
-    // change when `level` is not the stored summon level or `price` is neither 0 nor the configured price
-    // of `count` draws ("summon_11_price", "summon_35_price"). Refused with RUBY_NOT_ENOUGH when less is
+    // change when `level` is not the stored summon level, `price` is neither 0 nor the configured price
+    // of `count` draws ("summon_11_price", "summon_35_price"), or `price` is 0 and the player is not a
+    // tester (GameUtils::IsTester; the testers' free pulls). Refused with RUBY_NOT_ENOUGH when less is
     // held (arming the ruby flying box, the only change), and with error 0 before anything is spent when
     // the level has no summon row. On success the shards are granted, the summon's total draws
     // and quest progress are counted, and the reply's data lists the shards. No upload is queued.
@@ -555,9 +557,16 @@ public:
         EquipmentType type, int32_t level, int32_t count, int32_t price);
     static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> GetSummonAllTypeEquipemntShard(
         int32_t level, int32_t count, int32_t price);
+    // The free pull of a watched ad: DBHelper::GetSummonAdsItemCount draws, the pull itself counted (12
+    // the first time, at most 35), at the stored summon level, gear drawn as weapon or armor. Succeeds like
+    // the shop summons and also raises the day's and the lifetime ad pulls of the type in the record the
+    // pull saves. Refused with error 0, counting nothing, for Helmet or when the day's
+    // "summon_ad_daily_count" (default 3) ad pulls of the type are used; otherwise as the shop summons.
+    static std::shared_ptr<DataServices::API::Response::BaseRewardResponse> SummonByAd(SummonType type);
     // `count` gear draws, weapon or armor each with one half, then pays a price above 0 ("summon_gear");
-    // grants nothing. Empty, paying nothing, when the level has no summon row, is not the stored gear
-    // level, or the price is neither 0 nor the configured one for `count` draws or is more than is held.
+    // grants nothing: a price of 0 draws for a caller that grants the shards itself (the patrol). Empty,
+    // paying nothing, when the level has no summon row, is not the stored gear level, or the price is
+    // neither 0 nor the configured one for `count` draws or is more than is held.
     static ShardDict GetAllTypeEquipmentShard(int32_t level, int32_t count, int32_t price);
     // For each (rarity, n) with n of 1 or more, n draws of a uniformly chosen kind (weapon, armor, skill,
     // pet) at that rarity; grants and pays nothing.

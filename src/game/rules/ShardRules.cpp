@@ -21,6 +21,7 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/liveops/BattlePassUtils.h"
 #include "game/modes/dungeons/DungeonRuleCalls.h"
+#include "game/player/GameUtils.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/quests/QuestQueueUtils.h"
@@ -143,8 +144,8 @@ std::optional<int32_t> configuredPrice(int32_t count) {
     return std::nullopt;
 }
 
-// Whether the caller's level and price are the stored level and the configured price. A price of 0 is an ad
-// or test pull, whose claim the caller counts.
+// Whether the caller's level and price are the stored level and the configured price, or 0 for a pull
+// that is not paid in rubies.
 bool pullMatchesRecord(const char* rule, const DBUserProperty& data, const char* summonType, int32_t level,
                        int32_t count, int32_t price) {
     const int32_t stored = data.GetSummonLevel(summonType);
@@ -161,14 +162,27 @@ bool pullMatchesRecord(const char* rule, const DBUserProperty& data, const char*
     return true;
 }
 
+// What pays for a pull: rubies (a price of 0 is a tester's free pull), or one of the day's ads.
+enum class Payment { Ruby, Ad };
+
+// The day's and the lifetime ad pulls of the type, one more each.
+void countAdPull(DBUserProperty& data, const std::string& summonType) {
+    data.SetSummonAdsTime(summonType, addSaturated(data.GetSummonAdsTime(summonType), 1));
+    data.SetSummonTotalAdsTime(summonType, addSaturated(data.GetSummonTotalAdsTime(summonType), 1));
+}
+
 // The family's model: the ruby check, the draws, the payment, the grant, the counters and the progress.
 template <class Draw>
 std::shared_ptr<BaseRewardResponse> summon(const char* rule, const SummonKind& kind, int32_t level,
-                                           int32_t count, int32_t price, Draw draw) {
+                                           int32_t count, int32_t price, Payment payment, Draw draw) {
     auto gameData = rulereplies::currentGameData(rule);
     if (!gameData || !gameData->data) return rulereplies::refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
     if (!pullMatchesRecord(rule, *gameData->data, kind.totalType, level, count, price))
         return rulereplies::refused<BaseRewardResponse>(0);
+    if (payment == Payment::Ruby && price == 0 && !GameUtils::IsTester()) {
+        engine::log::warn("{}: a pull for 0 ruby is a tester's; nothing was granted", rule);
+        return rulereplies::refused<BaseRewardResponse>(0);
+    }
     if (gameData->ruby < price) {
         armRubyFlyingBox(*gameData);
         DBHelper::SaveGameData(gameData, false);
@@ -185,6 +199,7 @@ std::shared_ptr<BaseRewardResponse> summon(const char* rule, const SummonKind& k
         if (rarity) draw(shards, *rarity);
     }
     if (price > 0) DBHelper::DecreaseRuby(gameData, price, kind.spendTag, nullptr);
+    if (payment == Payment::Ad) countAdPull(*gameData->data, kind.totalType);
     auto result = std::make_shared<BaseRewardData>();
     result->game_data = gameData;
     result->shards = shards;
@@ -213,6 +228,25 @@ void drawEquipment(ShardDict& shards, EquipmentType type, ItemRarity rarity) {
     if (auto code = OfflineLogic::GetRandomEquipmentShard(type, rarity))
         addDraw(shards, *code, EnumToString(type), rarity);
 }
+
+void drawAnyEquipment(ShardDict& shards, ItemRarity rarity) {
+    drawEquipment(shards, weaponOrArmor(), rarity);
+}
+
+void drawSkill(ShardDict& shards, ItemRarity rarity) {
+    if (auto code = OfflineLogic::GetRandomSkillShard(rarity)) addDraw(shards, *code, "skill", rarity);
+}
+
+void drawPet(ShardDict& shards, ItemRarity rarity) {
+    if (auto code = OfflineLogic::GetRandomPetShard(rarity)) addDraw(shards, *code, "pet", rarity);
+}
+
+constexpr SummonKind kSkillSummon{"summon_skill", OfflineLogic::SUMMON_SKILL, QuestQueueType::SummonSkill,
+                                  ChallengeQuestType::SUMMON_SKILL, &OfflineLogic::GetRewardShardSkill};
+constexpr SummonKind kPetSummon{"summon_pet", OfflineLogic::SUMMON_PET, QuestQueueType::SummonPet,
+                                ChallengeQuestType::SUMMON_PET, &OfflineLogic::GetRewardShardPet};
+constexpr SummonKind kGearSummon{"summon_gear", OfflineLogic::SUMMON_GEAR, QuestQueueType::SummonGear,
+                                 ChallengeQuestType::SUMMON_GEAR, &OfflineLogic::GetRewardShardEquipemnt};
 
 }  // namespace
 
@@ -294,44 +328,72 @@ std::optional<std::string> OfflineLogic::GetRandomPetShard(ItemRarity rarity) {
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonSkillShard(int32_t level, int32_t count,
                                                                       int32_t price) {
-    static constexpr SummonKind kind{"summon_skill", SUMMON_SKILL, QuestQueueType::SummonSkill,
-                                     ChallengeQuestType::SUMMON_SKILL, &OfflineLogic::GetRewardShardSkill};
-    return summon("GetSummonSkillShard", kind, level, count, price, [](ShardDict& shards, ItemRarity rarity) {
-        if (auto code = GetRandomSkillShard(rarity)) addDraw(shards, *code, "skill", rarity);
-    });
+    return summon("GetSummonSkillShard", kSkillSummon, level, count, price, Payment::Ruby, drawSkill);
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonPetShard(int32_t level, int32_t count,
                                                                     int32_t price) {
-    static constexpr SummonKind kind{"summon_pet", SUMMON_PET, QuestQueueType::SummonPet,
-                                     ChallengeQuestType::SUMMON_PET, &OfflineLogic::GetRewardShardPet};
-    return summon("GetSummonPetShard", kind, level, count, price, [](ShardDict& shards, ItemRarity rarity) {
-        if (auto code = GetRandomPetShard(rarity)) addDraw(shards, *code, "pet", rarity);
-    });
+    return summon("GetSummonPetShard", kPetSummon, level, count, price, Payment::Ruby, drawPet);
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonEquipmentShardByType(EquipmentType type,
                                                                                 int32_t level, int32_t count,
                                                                                 int32_t price) {
-    static constexpr SummonKind kind{"summon_gear", SUMMON_GEAR, QuestQueueType::SummonGear,
-                                     ChallengeQuestType::SUMMON_GEAR, &OfflineLogic::GetRewardShardEquipemnt};
-    return summon("GetSummonEquipmentShardByType", kind, level, count, price,
+    return summon("GetSummonEquipmentShardByType", kGearSummon, level, count, price, Payment::Ruby,
                   [type](ShardDict& shards, ItemRarity rarity) { drawEquipment(shards, type, rarity); });
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::GetSummonAllTypeEquipemntShard(int32_t level, int32_t count,
                                                                                  int32_t price) {
-    static constexpr SummonKind kind{"summon_gear", SUMMON_GEAR, QuestQueueType::SummonGear,
-                                     ChallengeQuestType::SUMMON_GEAR, &OfflineLogic::GetRewardShardEquipemnt};
-    return summon(
-        "GetSummonAllTypeEquipemntShard", kind, level, count, price,
-        [](ShardDict& shards, ItemRarity rarity) { drawEquipment(shards, weaponOrArmor(), rarity); });
+    return summon("GetSummonAllTypeEquipemntShard", kGearSummon, level, count, price, Payment::Ruby,
+                  drawAnyEquipment);
+}
+
+std::shared_ptr<BaseRewardResponse> OfflineLogic::SummonByAd(SummonType type) {
+    const char* rule = "SummonByAd";
+    const SummonKind* kind = nullptr;
+    void (*draw)(ShardDict&, ItemRarity) = nullptr;
+    switch (type) {
+        case SummonType::Gear:
+            kind = &kGearSummon;
+            draw = drawAnyEquipment;
+            break;
+        case SummonType::Skill:
+            kind = &kSkillSummon;
+            draw = drawSkill;
+            break;
+        case SummonType::Pet:
+            kind = &kPetSummon;
+            draw = drawPet;
+            break;
+        case SummonType::Helmet:
+            break;
+    }
+    if (kind == nullptr) {
+        engine::log::warn("{}: the {} summon has no ad pull; nothing was counted", rule, EnumToString(type));
+        return rulereplies::refused<BaseRewardResponse>(0);
+    }
+    const auto gameData = DBHelper::GetGameData();
+    if (!gameData || !gameData->data) return rulereplies::refused<BaseRewardResponse>(ErrorCode::NO_PLAYER);
+    const DBUserProperty& data = *gameData->data;
+    const int32_t used = data.GetSummonAdsTime(kind->totalType);
+    const int32_t allowed = DBHelper::GetSummonAdsDailyCount();
+    if (used >= allowed) {
+        engine::log::warn("{}: {} of {} {} ad pulls used today; nothing was granted", rule, used, allowed,
+                          kind->totalType);
+        return rulereplies::refused<BaseRewardResponse>(0);
+    }
+    // The pull counts itself among the lifetime ad pulls before its size is read.
+    const int32_t count =
+        DBHelper::AdPullItemCount(addSaturated(data.GetSummonTotalAdsTime(kind->totalType), 1));
+    return summon(rule, *kind, data.GetSummonLevel(kind->totalType), count, 0, Payment::Ad, draw);
 }
 
 ShardDict OfflineLogic::GetAllTypeEquipmentShard(int32_t level, int32_t count, int32_t price) {
     ShardDict shards;
     auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return shards;
+    // A price of 0 draws for a caller that grants the shards as its own reward (the patrol).
     if (!pullMatchesRecord("GetAllTypeEquipmentShard", *gameData->data, SUMMON_GEAR, level, count, price))
         return shards;
     if (gameData->ruby < price) return shards;

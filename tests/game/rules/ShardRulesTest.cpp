@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 
+#include "game/database/DBHelper.h"
 #include "game/database/DBHelperRolls.h"
 #include "game/database/JsonForm.h"
 #include "game/database/records/BaseRewardData.h"
+#include "game/database/records/DBPlayer.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/QuestQueueType.h"
 #include "game/modes/dungeons/DungeonRuleCalls.h"
@@ -15,10 +17,38 @@
 #include "game/rules/RollsTestSupport.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/SentAssetChanges.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace {
 
-class ShardRulesTest : public rulestest::RollsTest {};
+class ShardRulesTest : public rulestest::RollsTest {
+protected:
+    // The remote tester list names the player: a tester in every build type.
+    static void makeTester() {
+        const std::shared_ptr<DBPlayer> player = DBHelper::GetPlayer();
+        ASSERT_TRUE(player && player->uid);
+        platform::remoteConfigStandIn().activate({{"list_tester", *player->uid}});
+    }
+    static int32_t unitsOf(const OfflineLogic::ShardDict& shards) {
+        int32_t total = 0;
+        for (const auto& [code, entry] : shards)
+            total += entry.Item2;
+        return total;
+    }
+};
+
+using Pull = std::shared_ptr<DataServices::API::Response::BaseRewardResponse> (*)(int32_t, int32_t, int32_t);
+
+// Every public shop summon, by name.
+const std::pair<const char*, Pull> kPublicPulls[] = {
+    {"skill", &OfflineLogic::GetSummonSkillShard},
+    {"pet", &OfflineLogic::GetSummonPetShard},
+    {"gear", &OfflineLogic::GetSummonAllTypeEquipemntShard},
+    {"belt",
+     [](int32_t level, int32_t count, int32_t price) {
+         return OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, level, count, price);
+     }},
+};
 
 TEST_F(ShardRulesTest, TheRollTakesTheFirstRarityWhoseRunningSumHoldsTheDraw) {
     const OfflineLogic::RarityTable table = OfflineLogic::GetCumulativeRates(1);
@@ -119,7 +149,8 @@ TEST_F(ShardRulesTest, ASummonThatCannotBePaidOnlyArmsTheFlyingBox) {
     EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "nothing spent, nothing counted";
 }
 
-TEST_F(ShardRulesTest, AFreeSummonSpendsNothingAndStillCounts) {
+TEST_F(ShardRulesTest, ATestersFreeSummonSpendsNothingAndStillCounts) {
+    makeTester();
     gameData->ruby = 3000;
     auto gear = OfflineLogic::GetSummonAllTypeEquipemntShard(1, 5, 0);
     EXPECT_EQ(gear->success, 1);
@@ -146,8 +177,6 @@ TEST_F(ShardRulesTest, ASummonAtAStaleLevelOrAnUnconfiguredPriceGrantsAndCharges
     gameData->data->SetSummonLevel("Pet", 2);
     gameData->data->SetSummonLevel("Gear", 2);
     const std::string expected = JsonForm::ToText(*gameData);
-    using Pull =
-        std::shared_ptr<DataServices::API::Response::BaseRewardResponse> (*)(int32_t, int32_t, int32_t);
     const struct {
         const char* what;
         int32_t level;
@@ -162,16 +191,7 @@ TEST_F(ShardRulesTest, ASummonAtAStaleLevelOrAnUnconfiguredPriceGrantsAndCharges
         {"a count the shop does not sell", 2, 5, 700},
         {"a negative price", 2, 11, -700},
     };
-    const std::pair<const char*, Pull> pulls[] = {
-        {"skill", &OfflineLogic::GetSummonSkillShard},
-        {"pet", &OfflineLogic::GetSummonPetShard},
-        {"gear", &OfflineLogic::GetSummonAllTypeEquipemntShard},
-        {"belt",
-         [](int32_t level, int32_t count, int32_t price) {
-             return OfflineLogic::GetSummonEquipmentShardByType(EquipmentType::belt, level, count, price);
-         }},
-    };
-    for (const auto& [kind, pull] : pulls) {
+    for (const auto& [kind, pull] : kPublicPulls) {
         for (const auto& c : cases) {
             const auto reply = pull(c.level, c.count, c.price);
             ASSERT_TRUE(reply) << kind << ", " << c.what;
@@ -196,6 +216,108 @@ TEST_F(ShardRulesTest, ASummonAtAStaleLevelOrAnUnconfiguredPriceGrantsAndCharges
     EXPECT_EQ(gameData->ruby, 300);
     EXPECT_TRUE(OfflineLogic::GetAllTypeEquipmentShard(2, 11, 700).empty()) << "more than is held";
     EXPECT_EQ(gameData->ruby, 300);
+}
+
+TEST_F(ShardRulesTest, AFreeSummonForAPlayerGrantsAndChargesNothingButThePatrolStillDraws) {
+    gameData->ruby = 3000;
+    const std::string expected = JsonForm::ToText(*gameData);
+    for (const auto& [kind, pull] : kPublicPulls) {
+        for (const int32_t count : {5, 11, 35}) {
+            const auto reply = pull(1, count, 0);
+            ASSERT_TRUE(reply) << kind << " x" << count;
+            EXPECT_EQ(reply->success, 0) << kind << " x" << count;
+            EXPECT_EQ(reply->error_code, 0) << kind << " x" << count;
+            EXPECT_FALSE(reply->data) << kind << " x" << count;
+        }
+    }
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "no shard, no ruby, no counter";
+
+    // The patrol's draws are its own reward, granted by the patrol: a player's free draw still draws.
+    EXPECT_EQ(unitsOf(OfflineLogic::GetAllTypeEquipmentShard(1, 7, 0)), 7);
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "a patrol draw grants nothing by itself";
+}
+
+TEST_F(ShardRulesTest, AnAdPullDrawsItsCountAtTheStoredLevelAndCountsTheAdInTheSavedRecord) {
+    setSummonRows({{1, {60, 30, 10, 0, 0, 0, 0}}, {2, {0, 0, 100, 0, 0, 0, 0}}});
+    gameData->ruby = 3000;
+    const struct {
+        SummonType type;
+        const char* name;
+        int32_t lifetime;
+        int32_t shards;
+        const char* kinds;  // the shard kinds the pull may give
+    } cases[] = {
+        {SummonType::Pet, "Pet", 0, 12, "pet"},
+        {SummonType::Skill, "Skill", 4, 16, "skill"},
+        {SummonType::Gear, "Gear", 30, 35, "weapon armor"},
+    };
+    for (const auto& c : cases) {
+        gameData->data->SetSummonLevel(c.name, 2);
+        gameData->data->SetSummonTotalAdsTime(c.name, c.lifetime);
+        gameData->data->SetSummonTotalPoint(c.name, 3);
+    }
+    for (const auto& c : cases) {
+        const auto reply = OfflineLogic::SummonByAd(c.type);
+        ASSERT_TRUE(reply) << c.name;
+        ASSERT_EQ(reply->success, 1) << c.name;
+        ASSERT_TRUE(reply->data) << c.name;
+        EXPECT_EQ(unitsOf(reply->data->shards), c.shards)
+            << c.name << ": 11 plus the lifetime ads, itself in";
+        for (const auto& [code, entry] : reply->data->shards) {
+            EXPECT_NE(std::string(c.kinds).find(entry.Item1.value_or("?")), std::string::npos) << code;
+            EXPECT_EQ(entry.Item3, static_cast<int32_t>(ItemRarity::Rare)) << code << ": level 2 draws Rare";
+        }
+        EXPECT_EQ(gameData->data->GetSummonAdsTime(c.name), 1) << c.name;
+        EXPECT_EQ(gameData->data->GetSummonTotalAdsTime(c.name), c.lifetime + 1) << c.name;
+        EXPECT_EQ(gameData->data->GetSummonTotalPoint(c.name), 3 + c.shards) << c.name;
+        EXPECT_EQ(DBHelper::GetSummonAdsItemCount(c.type), c.shards) << "the count of the pull just made";
+    }
+    EXPECT_EQ(gameData->ruby, 3000) << "an ad pull costs no ruby";
+    EXPECT_EQ(gameData->data->GetPetShard("blue_owl"), 12);
+    EXPECT_EQ(gameData->data->GetSkillShard("thunder"), 16);
+
+    const auto stored = storedGameData();
+    ASSERT_TRUE(stored && stored->data);
+    for (const auto& c : cases) {
+        EXPECT_EQ(stored->data->GetSummonAdsTime(c.name), 1) << c.name;
+        EXPECT_EQ(stored->data->GetSummonTotalAdsTime(c.name), c.lifetime + 1) << c.name;
+    }
+    EXPECT_EQ(stored->data->GetPetShard("blue_owl"), 12) << "the shards and their ad saved together";
+}
+
+TEST_F(ShardRulesTest, AnAdPullPastTheDaysLimitOrOfAHelmetIsRefusedAndCountsNothing) {
+    gameData->ruby = 3000;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ(OfflineLogic::SummonByAd(SummonType::Skill)->success, 1) << "ad " << i;
+    std::string expected = JsonForm::ToText(*gameData);
+    auto reply = OfflineLogic::SummonByAd(SummonType::Skill);
+    EXPECT_EQ(reply->success, 0) << "the 4th ad of a day, 3 allowed";
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_FALSE(reply->data);
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "no shard, no counter";
+    EXPECT_EQ(OfflineLogic::SummonByAd(SummonType::Pet)->success, 1) << "the limit is per type";
+
+    expected = JsonForm::ToText(*gameData);
+    reply = OfflineLogic::SummonByAd(SummonType::Helmet);
+    EXPECT_EQ(reply->success, 0);
+    EXPECT_EQ(reply->error_code, 0);
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected) << "a Helmet ad counts nothing";
+    EXPECT_EQ(gameData->data->GetSummonAdsTime("Helmet"), 0);
+
+    // The configured limit holds for the rule and the card alike; a corrupt count above it is used up.
+    setConfig({{"summon_ad_daily_count", "5"}});
+    EXPECT_EQ(DBHelper::GetSummonAdsDailyCount(), 5);
+    EXPECT_EQ(OfflineLogic::SummonByAd(SummonType::Skill)->success, 1) << "the 4th of 5";
+    gameData->data->SetSummonAdsTime("Gear", 9);
+    expected = JsonForm::ToText(*gameData);
+    EXPECT_EQ(OfflineLogic::SummonByAd(SummonType::Gear)->success, 0);
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected);
+
+    // A level without a summon row draws nothing, so the ad is not counted either.
+    setSummonRows({{2, {0, 0, 100, 0, 0, 0, 0}}});
+    expected = JsonForm::ToText(*gameData);
+    EXPECT_EQ(OfflineLogic::SummonByAd(SummonType::Pet)->success, 0);
+    EXPECT_EQ(JsonForm::ToText(*gameData), expected);
 }
 
 TEST_F(ShardRulesTest, MixedGrantsGoByKindAndAreTracked) {

@@ -207,6 +207,8 @@ TEST_F(ShopSummonItemTest, AHelmetCardShowsItsOwnGoalButGrantsNothing) {
     helmet->OnClickSummon11();
     helmet->OnClickSummon35();
     EXPECT_FALSE(helmet->DoSummon("ads", 11, 0));
+    EXPECT_FALSE(helmet->DoSummonByAd());
+    EXPECT_EQ(record().GetSummonAdsTime("Helmet"), 0) << "a Helmet ad counts nothing";
     EXPECT_EQ(gameData->ruby, 5000);
     EXPECT_EQ(record().GetSummonPoint("Helmet"), 3);
     EXPECT_EQ(PopupReward::Instance(), nullptr);
@@ -285,6 +287,29 @@ TEST_F(ShopSummonAdsTest, AdPullsCountDownToNoneAndComeBackAfterTheDailyReset) {
     EXPECT_EQ(textOf(pet->txtAdsRemain), "(3/3)");
     EXPECT_TRUE(interactable(pet->btnSummonAds));
     EXPECT_EQ(record().GetSummonTotalAdsTime("Pet"), 3) << "the lifetime count stays";
+}
+
+TEST_F(ShopSummonAdsTest, TheCardShowsTheRulesDailyLimitAndCannotPullPastItOrForFree) {
+    setConfig("summon_ad_daily_count", "2");
+    gameData->ruby = 5000;
+    ShopSummonItem* skill = card(SummonType::Skill);
+    skill->UpdateData();
+    EXPECT_EQ(textOf(skill->txtAdsRemain), "(2/2)");
+    adPull(skill);
+    adPull(skill);
+    EXPECT_EQ(textOf(skill->txtAdsRemain), "(0/2)");
+    EXPECT_FALSE(interactable(skill->btnSummonAds));
+    PopupReward::Instance()->Hide();
+    run(0.1);
+
+    const int32_t points = record().GetSummonTotalPoint("Skill");
+    EXPECT_FALSE(skill->DoSummonByAd()) << "the rules refuse a third ad";
+    EXPECT_FALSE(skill->DoSummon("ads", 13, 0)) << "and a free pull for a player";
+    EXPECT_EQ(record().GetSummonAdsTime("Skill"), 2);
+    EXPECT_EQ(record().GetSummonTotalAdsTime("Skill"), 2);
+    EXPECT_EQ(record().GetSummonTotalPoint("Skill"), points);
+    EXPECT_EQ(gameData->ruby, 5000);
+    EXPECT_EQ(textOf(skill->txtAdsTitle), "Summon x 13") << "the last pull's count stays shown";
 }
 
 TEST_F(ShopSummonAdsTest, ThirtyLifetimeAdPullsMakeTheNextGiveThirtyFive) {

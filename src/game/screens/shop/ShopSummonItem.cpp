@@ -267,7 +267,7 @@ void ShopSummonItem::setUp() {
     setUp_ = true;
     summon11Price = DBHelper::GetConfigInt("summon_11_price", kDefaultPrice11);
     summon35Price = DBHelper::GetConfigInt("summon_35_price", kDefaultPrice35);
-    summonAdsDailyCount = DBHelper::GetConfigInt("summon_ad_daily_count", kDefaultAdsDailyCount);
+    summonAdsDailyCount = DBHelper::GetSummonAdsDailyCount();
     summonAdsItemCount = DBHelper::GetConfigInt("summon_ad_item_count", kDefaultAdsItemCount);
     for (const auto* button : {&btnSummon11, &btnSummon35}) {
         engine::ui::Button* live = button->get();
@@ -379,13 +379,26 @@ bool ShopSummonItem::DoAutoSummon(const std::string& summon_by, int32_t count, i
     return pull(summon_by, count, price, true);
 }
 
+bool ShopSummonItem::DoSummonByAd() {
+    if (titleFormat(m_SummonType, false) == nullptr) return false;
+    const std::shared_ptr<BaseRewardResponse> reply = OfflineLogic::SummonByAd(m_SummonType);
+    if (!reply || reply->success != 1) return false;
+    // The pull counted itself: the type's count is now that of this pull.
+    summonAdsItemCount = DBHelper::GetSummonAdsItemCount(m_SummonType);
+    return reveal("ads", summonAdsItemCount, false, reply);
+}
+
 bool ShopSummonItem::pull(const std::string& summon_by, int32_t count, int32_t price, bool automatic) {
-    const char* format = titleFormat(m_SummonType, automatic);
-    if (format == nullptr) return false;
+    if (titleFormat(m_SummonType, automatic) == nullptr) return false;
     // The rule checks the level against the record; the card's copy may lag behind it.
     if (const auto gameData = progressRecord()) m_Level = gameData->data->GetSummonLevel(TypeName());
-    const std::shared_ptr<BaseRewardResponse> reply = Pull(m_SummonType, m_Level, count, price);
-    if (!reply || reply->success != 1) return false;
+    return reveal(summon_by, count, automatic, Pull(m_SummonType, m_Level, count, price));
+}
+
+bool ShopSummonItem::reveal(const std::string& summon_by, int32_t count, bool automatic,
+                            const std::shared_ptr<BaseRewardResponse>& reply) {
+    const char* format = titleFormat(m_SummonType, automatic);
+    if (format == nullptr || !reply || reply->success != 1) return false;
     PopupReward* popup = PopupReward::getInstance();
     if (popup != nullptr) {
         popup->ShowAnimReveal(fmt::format("{}{}", format, summon_by), reply->data, true, nullptr, true,
@@ -439,9 +452,9 @@ void ShopSummonItem::OnSummonSuccess(int32_t summon_count) {
 
 namespace {
 
-// The ad pull. The card may go while the ad plays; the pull is then made for the stored level without a
-// card to refresh. The day's and the lifetime counts are raised in the cached record and reach the file
-// with the pull's own save, so an ad never stays counted without its shards.
+// The ad pull. The card may go while the ad plays; the pull is then shown without a card to refresh. The
+// rules check and count the day's ads, so a refused pull (a Helmet card, the day's ads used, no summon
+// row) counts nothing.
 engine::Task<void> adPull(engine::Handle<ShopSummonItem> card, SummonType type, std::string placement) {
     engine::Task<bool> showing = TkAdUtils::ShowAdsAsync(placement);
     const bool watched = co_await std::move(showing);
@@ -449,34 +462,18 @@ engine::Task<void> adPull(engine::Handle<ShopSummonItem> card, SummonType type, 
     const auto gameData = progressRecord();
     if (!gameData) co_return;
     GameTracking::TrackRewardAds(gameData.get(), "shop_chest", nullptr);
-    DBUserProperty& data = *gameData->data;
-    const std::string name = EnumToString(type);
-    const int32_t usedBefore = data.GetSummonAdsTime(name);
-    const int32_t lifetimeBefore = data.GetSummonTotalAdsTime(name);
-    data.AddSummonTotalAdsTime(name, 1);
-    data.SetSummonAdsTime(name, addSaturated(usedBefore, 1));
-    const int32_t count = DBHelper::GetSummonAdsItemCount(type);
-    bool granted = false;
     if (ShopSummonItem* live = card.get()) {
-        live->summonAdsItemCount = count;
-        granted = live->DoSummon("ads", count, 0);
-    } else if (const char* format = titleFormat(type, false)) {
-        const std::shared_ptr<BaseRewardResponse> reply =
-            ShopSummonItem::Pull(type, data.GetSummonLevel(name), count, 0);
-        granted = reply && reply->success == 1;
-        if (granted) {
-            if (PopupReward* popup = PopupReward::getInstance())
-                popup->ShowAnimReveal(fmt::format("{}ads", format), reply->data, false, nullptr, true, false,
-                                      1000);
-            ShopSummonItem::AddSummonPoints(type, count);
-            DBHelper::SaveGameData(gameData, false);
-        }
+        if (!live->DoSummonByAd()) live->UpdateButton();
+        co_return;
     }
-    if (granted) co_return;
-    // Nothing was pulled (a Helmet card, no summon row): the ad does not count.
-    data.SetSummonAdsTime(name, usedBefore);
-    data.SetSummonTotalAdsTime(name, lifetimeBefore);
-    if (ShopSummonItem* live = card.get()) live->UpdateButton();
+    const char* format = titleFormat(type, false);
+    if (format == nullptr) co_return;
+    const std::shared_ptr<BaseRewardResponse> reply = OfflineLogic::SummonByAd(type);
+    if (!reply || reply->success != 1) co_return;
+    if (PopupReward* popup = PopupReward::getInstance())
+        popup->ShowAnimReveal(fmt::format("{}ads", format), reply->data, false, nullptr, true, false, 1000);
+    ShopSummonItem::AddSummonPoints(type, DBHelper::GetSummonAdsItemCount(type));
+    DBHelper::SaveGameData(gameData, false);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameFeature.h"
+#include "game/database/DBHelperRolls.h"
 #include "game/database/models/SummonType.h"
 #include "game/screens/shop/UIShopSummon.h"
 
@@ -30,7 +31,6 @@ public:
     static constexpr int32_t kTopLevel = 10;
     static constexpr int32_t kDefaultPrice11 = 500;
     static constexpr int32_t kDefaultPrice35 = 1500;
-    static constexpr int32_t kDefaultAdsDailyCount = 3;
     static constexpr int32_t kDefaultAdsItemCount = 11;
     // Real seconds between two passes of the automatic loop.
     static constexpr double kAutoSummonPause = 3.0;
@@ -46,7 +46,7 @@ public:
     int32_t m_SummonPointGoal = 0;
     int32_t summon11Price = kDefaultPrice11;
     int32_t summon35Price = kDefaultPrice35;
-    int32_t summonAdsDailyCount = kDefaultAdsDailyCount;
+    int32_t summonAdsDailyCount = DBHelper::kDefaultSummonAdsDailyCount;
     int32_t summonAdsItemCount = kDefaultAdsItemCount;
     bool IS_AUTO_SUMMON = false;
 
@@ -92,6 +92,9 @@ public:
     // here. A Helmet card pulls nothing. True when the rules granted.
     bool DoSummon(const std::string& summon_by, int32_t count, int32_t price);
     bool DoAutoSummon(const std::string& summon_by, int32_t count, int32_t price);
+    // The free pull of a watched ad through the rules, which check and count the day's ads; shown like
+    // DoSummon, its shard count kept for the ad-pull title. True when the rules granted.
+    bool DoSummonByAd();
     // Adds the pull's points: at most one level per pull, none past kTopLevel; saves and refreshes.
     void OnSummonSuccess(int32_t summon_count);
     // The "LEVEL UP a -> b" banner sliding through the card.
@@ -114,6 +117,9 @@ protected:
 private:
     void setUp();
     bool pull(const std::string& summon_by, int32_t count, int32_t price, bool automatic);
+    // Shows a granted pull of `count` draws and adds its points; false for a refused one.
+    bool reveal(const std::string& summon_by, int32_t count, bool automatic,
+                const std::shared_ptr<DataServices::API::Response::BaseRewardResponse>& reply);
     engine::Task<void> autoSummonLoop();
     // Ends the loop and gives the reward popup its normal buttons back.
     void endAutoSummon();
