@@ -1,5 +1,12 @@
 // The home scene's answers to what the screens ask of it (scene/ScreenOpens.h).
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/combatants/UIBattleStatus.h"
+#include "game/home/SceneHome.h"
 #include "game/scene/ScreenOpens.h"
+#include "game/screens/hero/MainUpgradeController.h"
 
 namespace {
 
@@ -16,6 +23,41 @@ namespace {
 // (end of the mode, castle, ad and account screens' answers)
 
 // ---- asked by start-up and the tutorial ----
+
+const UpCallInstall popupCount(ScreenOpens::HomeOpenPopupCount, []() -> std::optional<int32_t> {
+    const SceneHome* home = SceneHome::Instance();
+    if (home == nullptr) return std::nullopt;
+    return home->GetPopupCount();
+});
+const UpCallInstall subScreen(ScreenOpens::HomeShowsSubScreen, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr && home->m_CurHomeSubScreen != HomeSubScreen::None;
+});
+const UpCallInstall dungeon(ScreenOpens::HomeShowsDungeon, [] {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr && home->m_CurHomeSubScreen == HomeSubScreen::Dungeon;
+});
+const UpCallInstall loadoutPanel(ScreenOpens::HomeLoadoutPanel, []() -> engine::GameObject* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->panelLoadout.get() : nullptr;
+});
+const UpCallInstall battleStatus(ScreenOpens::HomeBattleStatus, []() -> UIBattleStatus* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->uiBattleStatus.get() : nullptr;
+});
+const UpCallInstall opensLoadout(ScreenOpens::HomeOpensLoadout, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->OnClickLoadOut();
+});
+const UpCallInstall featureStatus(ScreenOpens::HomeChecksFeatureStatus, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->CheckGameFeaturesStatus();
+});
+const UpCallInstall upgradeHand(ScreenOpens::MainUpgradeHidesHand, [] {
+    const SceneHome* home = SceneHome::Instance();
+    if (MainUpgradeController* upgrade = home != nullptr ? home->mainUpgradeController.get() : nullptr)
+        upgrade->HideHandTut();
+});
+const UpCallInstall openingAd(ScreenOpens::HomeOpeningAdArmed,
+                              [](bool armed) { SceneHome::show_ads_open = armed; });
 
 // (end of the start-up and tutorial answers)
 

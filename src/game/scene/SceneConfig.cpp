@@ -11,7 +11,7 @@
 #include "game/battle/session/FightCalls.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/scene/ScreenLoading.h"
 #include "game/ui/PopupLoading.h"
 
 namespace {

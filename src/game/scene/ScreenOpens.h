@@ -16,6 +16,8 @@
 #include "engine/core/Handle.h"
 #include "game/core/UpCall.h"
 
+class UIBattleStatus;
+
 namespace ScreenOpens {
 
 // ---- opened from the hero, gear and loadout screens ----
@@ -31,6 +33,22 @@ namespace ScreenOpens {
 // (end of the mode, castle, ad and account screens' slots)
 
 // ---- opened from the home scene, start-up and the tutorial ----
+
+// The home scene, while there is one: the popups it counts open; whether a sub-screen (any, or the dungeon
+// hub) covers it; its loadout panel; the fight's status bar it holds. None, false or null without it.
+inline constinit UpCall<std::optional<int32_t>()> HomeOpenPopupCount;
+inline constinit UpCall<bool()> HomeShowsSubScreen;
+inline constinit UpCall<bool()> HomeShowsDungeon;
+inline constinit UpCall<engine::GameObject*()> HomeLoadoutPanel;
+inline constinit UpCall<UIBattleStatus*()> HomeBattleStatus;
+// The home scene opens its loadout tab; checks which features show and which are locked.
+inline constinit UpCall<void()> HomeOpensLoadout;
+inline constinit UpCall<void()> HomeChecksFeatureStatus;
+// The hand of the home scene's stat upgrade panel hides.
+inline constinit UpCall<void()> MainUpgradeHidesHand;
+// The next home scene shows an interstitial ad at its start (for a player who never bought anything) or
+// not; the splash sets it before the home scene exists.
+inline constinit UpCall<void(bool armed)> HomeOpeningAdArmed;
 
 // (end of the home scene, start-up and tutorial slots)
 

@@ -7,19 +7,19 @@
 #include "engine/ui/Text.h"
 #include "game/account/OneSignalManager.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenLoading.h"
 #include "game/server/APIHelper.h"
 #include "game/server/UpdateTaskMgr.h"
 #include "game/services/GamePlayerPrefs.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/startup/SceneCheckAssets.h"
-#include "game/startup/ScreenLoading.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupError.h"
+#include "game/ui/ScreenCalls.h"
 #include "platform/url/UrlOpener.h"
 
 namespace {
@@ -127,7 +127,7 @@ void PopupTerm::AskRetry() {
 }
 
 void PopupTerm::GoToFlashScreen() {
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
     if (ScreenLoading* loading = ScreenLoading::getInstance())

@@ -33,13 +33,12 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/StartupCheck.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/PaidOfferGrants.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/ErrorMgr.h"
@@ -60,6 +59,7 @@
 #include "game/tutorial/PopupStoryIntro.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/ScreenCalls.h"
 #include "platform/device/ScreenSleep.h"
 
 namespace {
@@ -183,7 +183,7 @@ void SceneSplash::awake() {
 }
 
 void SceneSplash::start() {
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     PopupLoading::Hide();
     MyScene::start();
     MyTimeManager::getInstance()->LogTimeOpenGame();
@@ -578,7 +578,7 @@ void SceneSplash::GoToHomeScene() {
     if (std::shared_ptr<DBGameData> game = DBHelper::GetGameData();
         game && GamePlayerPrefs::IsSaveOneSignalID())
         OneSignalManager::SendTag("player_level", std::to_string(game->level));
-    SceneHome::show_ads_open = show_ads_open;
+    ScreenOpens::HomeOpeningAdArmed.callIfAny(show_ads_open);
     TkGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SPLASH);
     const std::optional<int32_t> storedWorld = GameDataManager::StoredMissionWorld();
     if (!storedWorld) {

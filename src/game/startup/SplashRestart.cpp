@@ -4,10 +4,10 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "game/battle/session/FightCalls.h"
-#include "game/home/UIHeader.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenLoading.h"
 #include "game/services/GamePlayerPrefs.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 // The fight's settings restart the game after an account link.
@@ -16,7 +16,7 @@ const UpCallInstall restarts(FightCalls::RestartsThroughSplash, RestartThroughSp
 
 void RestartThroughSplash() {
     engine::Time::setTimeScale(1.0f);
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "game/battle/session/FightCalls.h"
-#include "game/home/SceneHome.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupBuilder.h"
@@ -70,12 +70,12 @@ void PopupHandTutorial::start() {
 bool PopupHandTutorial::CanShow() {
     if (PopupTutorialMask::m_IsShowing) return false;
     if (engine::World::current() != nullptr && engine::findFirstActive<Popup>() != nullptr) return false;
-    const SceneHome* home = SceneHome::Instance();
-    if (home == nullptr) return true;
+    const std::optional<int32_t> homePopups = ScreenOpens::HomeOpenPopupCount.callOr(std::nullopt);
+    if (!homePopups) return true;
     // The hand's own count does not hold it back: shown again, it stays.
     const PopupHandTutorial* hand = Instance();
     const int32_t own = hand != nullptr && hand->IsCounted() ? 1 : 0;
-    return home->GetPopupCount() - own <= 0 && home->m_CurHomeSubScreen == HomeSubScreen::None;
+    return *homePopups - own <= 0 && !ScreenOpens::HomeShowsSubScreen.callOr(false);
 }
 
 void PopupHandTutorial::Show() {

@@ -9,11 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/InGameBase.h"
+#include "game/battle/skills/SkillController.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/MyUtilsLayout.h"
 #include "game/core/SimpleLog.h"
-#include "game/home/SceneHome.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/ui/BackButton.h"
@@ -201,11 +203,10 @@ void PopupTutorialMask::DoShow(const std::shared_ptr<DBTutorialAction>& step, bo
     shown_ = TutorialMgr::CurrentTicket();
     const std::string target_name = step->target_name.value_or("");
     const DBTutorialActionData data = step->data.value_or(DBTutorialActionData{});
-    SceneHome* home = SceneHome::Instance();
-    if (target_name == "BtnAutoSkill" && home != nullptr)
-        if (SkillController* skills = home->skillController.get()) skills->gameObject().setActive(true);
-    if (home != nullptr)
-        if (MainUpgradeController* upgrade = home->mainUpgradeController.get()) upgrade->HideHandTut();
+    if (target_name == "BtnAutoSkill")
+        if (SkillController* skills = FightCalls::SkillBar.callOr(nullptr))
+            skills->gameObject().setActive(true);
+    ScreenOpens::MainUpgradeHidesHand.callIfAny();
     pause(data.pause_game > 0);
 
     SimpleLog::Log("Tutorial show mask ", target_name);

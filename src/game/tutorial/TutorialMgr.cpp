@@ -17,9 +17,9 @@
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelperLookups.h"
-#include "game/home/SceneHome.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TrackingCalls.h"
 #include "game/shop/CatalogueCalls.h"
@@ -52,19 +52,13 @@ void logWithChapter(const char* event) {
     TkGameLog::LogEvent(event, AnalyticsValues{{"chapter", chapterText()}});
 }
 
-SceneHome* home() {
-    return SceneHome::Instance();
-}
-
 bool dungeonOpen() {
-    const SceneHome* scene = home();
-    return scene != nullptr && scene->m_CurHomeSubScreen == HomeSubScreen::Dungeon;
+    return ScreenOpens::HomeShowsDungeon.callOr(false);
 }
 
 // The first tab of the loadout panel, when the panel has a tab strip.
 void showLoadoutFirstTab() {
-    const SceneHome* scene = home();
-    engine::GameObject* panel = scene != nullptr ? scene->panelLoadout.get() : nullptr;
+    engine::GameObject* panel = ScreenOpens::HomeLoadoutPanel.callOr(nullptr);
     if (panel == nullptr) return;
     if (TabController* tabs = panel->getComponentInChildren<TabController>(true)) tabs->ShowTab(0);
 }
@@ -157,8 +151,7 @@ void TutorialMgr::applyFixes(DBTutorialAction& step, bool& skip) {
     const int32_t tutorial = step.tutorialId;
     const int32_t index = actionIndex_;
     const auto is = [&](int32_t t, int32_t i) { return tutorial == t && index == i; };
-    SceneHome* scene = home();
-    UIBattleStatus* status = scene != nullptr ? scene->uiBattleStatus.get() : nullptr;
+    UIBattleStatus* status = ScreenOpens::HomeBattleStatus.callOr(nullptr);
 
     if (is(1, 11)) pointAtBestGear(step, "weapon", kRarityCommon);
     if (is(1, 19)) pointAtBestGear(step, "armor", kRarityCommon);
@@ -176,7 +169,7 @@ void TutorialMgr::applyFixes(DBTutorialAction& step, bool& skip) {
     if (is(24, 2)) {
         if (TutorialScreenCalls::GraveyardShowing.callOr(false))
             TutorialScreenCalls::GraveyardHide.callIfAny();
-        if (scene != nullptr) scene->OnClickLoadOut();
+        ScreenOpens::HomeOpensLoadout.callIfAny();
         showLoadoutFirstTab();
     }
     if (is(1, 2)) logWithChapter("tutorial_gear");
@@ -216,7 +209,7 @@ void TutorialMgr::NextAction() {
             TutorialScreenCalls::GraveyardUpdateUI.callIfAny();
     }
     CloseTutorial();
-    if (SceneHome* scene = home()) scene->CheckNewFeaturesUnlock();
+    FightCalls::NewFeaturesCheck.callIfAny();
 }
 
 void TutorialMgr::CloseTutorial() {
@@ -238,7 +231,7 @@ void TutorialMgr::CloseTutorial() {
         if (PopupTutorialMask* mask = PopupTutorialMask::Instance()) mask->Hide();
         PopupTutorialMask::m_IsShowing = false;
     }
-    if (SceneHome* scene = home()) scene->CheckGameFeaturesStatus();
+    ScreenOpens::HomeChecksFeatureStatus.callIfAny();
 }
 
 void TutorialMgr::Skip() {

@@ -12,7 +12,7 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/scene/SceneConfig.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/scene/ScreenLoading.h"
 #include "game/ui/PopupLoading.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/database/SavedStateFixture.h"
 #include "game/database/SqlConnection.h"
 #include "game/scene/SceneConfig.h"
-#include "game/startup/ScreenLoading.h"
+#include "game/scene/ScreenLoading.h"
 #include "game/ui/GameUiFixture.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/reachability/Reachability.h"

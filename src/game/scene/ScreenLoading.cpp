@@ -1,5 +1,5 @@
 // The loading screen's template and its sequence around a progress load.
-#include "game/startup/ScreenLoading.h"
+#include "game/scene/ScreenLoading.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -9,7 +9,7 @@
 #include "game/ads/AdMediationMgr.h"
 #include "game/core/MyUtilsDevice.h"
 #include "game/scene/SceneConfig.h"
-#include "game/tutorial/TutorialMgr.h"
+#include "game/services/TrackingCalls.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {
@@ -121,7 +121,7 @@ void ScreenLoading::StartLoad() {
             if (ScreenLoading* screen = self.get()) screen->UpdateProgress(progress);
         },
         [self] {
-            TutorialMgr::UpdateScene();
+            TrackingCalls::TutorialSeesScene.callIfAny();
             ScreenLoading* screen = self.get();
             if (screen == nullptr) return;
             const double hold = screen->m_ShowBanner ? kBannerHoldSeconds : kHoldSeconds;
