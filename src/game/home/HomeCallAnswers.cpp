@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/combatants/UIBattleStatus.h"
+#include "game/core/GameFeature.h"
+#include "game/home/FeatureUnlockRequire.h"
+#include "game/home/HomeUtils.h"
+#include "game/home/PopupSettings.h"
 #include "game/home/SceneHome.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/MainUpgradeController.h"
@@ -19,6 +23,38 @@ namespace {
 // (end of the quest, live-ops and shop screens' answers)
 
 // ---- asked by the mode, castle, ad and account screens ----
+
+const UpCallInstall fight(ScreenOpens::HomeFight, []() -> InGameBase* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->inGameBase() : nullptr;
+});
+const UpCallInstall dungeonPanel(ScreenOpens::HomeDungeonPanel, []() -> engine::GameObject* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->panelDungeon.get() : nullptr;
+});
+const UpCallInstall castlePanel(ScreenOpens::HomeCastlePanel, []() -> engine::GameObject* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->panelCastle.get() : nullptr;
+});
+const UpCallInstall startsBossRaid(ScreenOpens::HomeStartsBossRaid, []() -> std::optional<bool> {
+    SceneHome* home = SceneHome::Instance();
+    if (home == nullptr) return std::nullopt;
+    return home->DoStartBossRaid();
+});
+const UpCallInstall startsGoldRush(ScreenOpens::HomeStartsGoldRush, []() -> std::optional<bool> {
+    SceneHome* home = SceneHome::Instance();
+    if (home == nullptr) return std::nullopt;
+    return home->DoStartGoldRush();
+});
+const UpCallInstall instanceClears(ScreenOpens::HomeInstanceClears, &SceneHome::ClearInstance);
+const UpCallInstall tracksRubyAdsOpen(ScreenOpens::HomeTracksRubyAdsOpen, &HomeUtils::TrackRubyAdsOpen);
+const UpCallInstall unlockRequire(ScreenOpens::FeatureUnlockRequireShows,
+                                  &FeatureUnlockRequire::ShowGameFeatureUnlockRequire);
+const UpCallInstall featureRequire(ScreenOpens::FeatureRequireShows,
+                                   &FeatureUnlockRequire::ShowGameFeatureRequire);
+const UpCallInstall settingsCloses(ScreenOpens::PopupSettingsCloses, [] {
+    if (PopupSettings* settings = PopupSettings::Instance()) settings->RemovePopup();
+});
 
 // (end of the mode, castle, ad and account screens' answers)
 

@@ -495,5 +495,8 @@ const UpCallInstall updates(ScreenCalls::HeaderUpdates, [] {
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 });
 const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
+const UpCallInstall updatesIfAny(ScreenCalls::HeaderUpdatesIfAny, [] {
+    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+});
 
 }  // namespace

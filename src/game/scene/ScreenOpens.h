@@ -9,14 +9,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/core/UpCall.h"
 
 class UIBattleStatus;
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
+
+class HeroModel;
+class InGameBase;
+enum class GameFeature : int32_t;
+enum class RewardType : int32_t;
 
 namespace ScreenOpens {
 
@@ -29,6 +39,46 @@ namespace ScreenOpens {
 // (end of the quest, live-ops and shop screens' slots)
 
 // ---- opened from the mode, castle, ad and account screens ----
+
+// The home scene's fight; null without a home scene.
+inline constinit UpCall<InGameBase*()> HomeFight;
+// The home scene's dungeon hub and castle panels; null without them.
+inline constinit UpCall<engine::GameObject*()> HomeDungeonPanel;
+inline constinit UpCall<engine::GameObject*()> HomeCastlePanel;
+// The home scene prepares a boss-raid or a gold-rush run (its connection rule first): whether it did; none
+// without a home scene.
+inline constinit UpCall<std::optional<bool>()> HomeStartsBossRaid;
+inline constinit UpCall<std::optional<bool>()> HomeStartsGoldRush;
+// The home scene's instance is forgotten before the game restarts through the splash scene; nothing happens
+// without a home scene.
+inline constinit UpCall<void()> HomeInstanceClears;
+// The home screen's ruby-for-ads button counts its wait from now (its popup opened); nothing is stored
+// without the home screen.
+inline constinit UpCall<void()> HomeTracksRubyAdsOpen;
+// The 2 s toast of a locked feature: what unlocks `feature` (its quest, chapter or requirement text), or the
+// feature's own requirement text. Nothing shows while empty.
+inline constinit UpCall<void(GameFeature feature)> FeatureUnlockRequireShows;
+inline constinit UpCall<void(GameFeature feature)> FeatureRequireShows;
+// The settings popup, while it is open, is removed; nothing happens while empty.
+inline constinit UpCall<void()> PopupSettingsCloses;
+// The not-enough-resource popup opens for `resource`: a go-to box for `targetGameFeature` (a GameFeature
+// member name; empty: none) and an ad box granting `rewardCount` (0 or less: none); `onFinishGoto` runs
+// after the jump, `onFinishWatchAd` after the ad flow. Nothing opens while empty.
+inline constinit UpCall<void(RewardType resource, std::string targetGameFeature, int32_t rewardCount,
+                             std::function<void()> onFinishGoto, std::function<void()> onFinishWatchAd)>
+    PopupNotEnoughResource2;
+// The hero screens' list row on `holder` shows an item per hero of `heroes`, in order, one after another
+// (the items it showed before go); a tap on an item's avatar calls `onClickHero` with its hero. The row
+// stays empty while the slot is empty.
+inline constinit UpCall<void(engine::GameObject* holder,
+                             const std::vector<std::shared_ptr<HeroModel>>& heroes,
+                             std::function<void(std::shared_ptr<HeroModel>)> onClickHero)>
+    PanelListHero;
+// The tester panel shows, expanded; nothing opens while empty.
+inline constinit UpCall<void()> UITestGame;
+// The tester tap gate goes on the object of `tap` and counts its taps (four quick taps of a tester show or
+// hide the tester panel); while empty the taps count for nothing.
+inline constinit UpCall<void(engine::ui::Button* tap)> TesterTapGate;
 
 // (end of the mode, castle, ad and account screens' slots)
 

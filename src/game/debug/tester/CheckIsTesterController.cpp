@@ -27,3 +27,17 @@ void CheckIsTesterController::OnClickAva() {
         },
         kResetCall);
 }
+
+#include "engine/ui/Button.h"
+#include "game/scene/ScreenOpens.h"
+
+namespace {
+const UpCallInstall tapGate(ScreenOpens::TesterTapGate, [](engine::ui::Button* tap) {
+    if (tap == nullptr) return;
+    auto* gate = tap->gameObject().addComponent<CheckIsTesterController>();
+    const engine::Handle<CheckIsTesterController> gateHandle(gate);
+    tap->onClick().addListener([gateHandle] {
+        if (CheckIsTesterController* live = gateHandle.get()) live->OnClickAva();
+    });
+});
+}  // namespace

@@ -458,3 +458,14 @@ void UITestGame::OnClickUnlockAllHero() {
     if (PopupChangeHero* picker = PopupChangeHero::Instance())
         if (picker->gameObject().activeInHierarchy()) picker->Hide();
 }
+
+#include "game/scene/ScreenOpens.h"
+
+namespace {
+const UpCallInstall showsExpanded(ScreenOpens::UITestGame, [] {
+    if (UITestGame* panel = UITestGame::getInstance()) {
+        panel->Show();
+        panel->Expand();
+    }
+});
+}  // namespace

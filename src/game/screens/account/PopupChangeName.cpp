@@ -11,13 +11,13 @@
 #include "game/database/DBHelper.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/UIHeader.h"
 #include "game/screens/account/PopupTextField.h"
 #include "game/server/APIHelper.h"
 #include "game/server/AccountResponses.h"
 #include "game/server/ErrorMgr.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
+#include "game/ui/ScreenCalls.h"
 
 using engine::ui::ElementOptions;
 
@@ -91,7 +91,7 @@ void PopupChangeName::OnClickUpdate() {
 void PopupChangeName::OnReply(bool ok,
                               const std::shared_ptr<DataServices::API::Response::BaseResponse>& reply) {
     PopupLoading::Hide();
-    UIHeader::getInstance()->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (_onNameChange) {
         std::function<void()> onNameChange = _onNameChange;  // the action may reopen this popup
         onNameChange();

@@ -11,9 +11,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/debug/tester/UITestGame.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/account/PopupTextField.h"
 #include "game/server/APIHelper.h"
 #include "game/services/MyFirebase.h"
@@ -104,10 +103,7 @@ void PopupGiftCode::BecomeTester() {
     PopupMessage::Show(
         kTesterMessage, "", kEnterTestUi,
         [self] {
-            if (UITestGame* panel = UITestGame::getInstance()) {
-                panel->Show();
-                panel->Expand();
-            }
+            ScreenOpens::UITestGame.callIfAny();
             if (PopupGiftCode* live = self.get()) live->Hide();
         },
         false);
@@ -123,7 +119,7 @@ engine::Task<void> PopupGiftCode::OnRedeemReply(engine::Handle<PopupGiftCode> se
                            "", "OK", nullptr, false);
         co_return;
     }
-    UIHeader::getInstance()->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     const RewardShower shower(reply->data, true);
     engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
     const OpenNextAction next = co_await std::move(shown);

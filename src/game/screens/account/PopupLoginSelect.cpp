@@ -13,11 +13,9 @@
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBPlayer.h"
-#include "game/home/PopupSettings.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/scene/SceneConfig.h"
 #include "game/scene/ScreenLoading.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/account/PopupClearData.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorMgr.h"
@@ -28,6 +26,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -55,7 +54,7 @@ void hide(const engine::Handle<engine::ui::Button>& button) {
 // The restart's steps after the popup is gone: the splash scene loads the device's account afresh.
 void reloadThroughSplash() {
     engine::Time::setTimeScale(1.0f);
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->StopAllMusic();
     GamePlayerPrefs::SetReloadPlayerData(1);
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
@@ -73,7 +72,7 @@ void signOut(PopupLoginSelect* popup) {
     if (popup != nullptr) {
         popup->GoToFlashScreen();
     } else {
-        SceneHome::ClearInstance();
+        ScreenOpens::HomeInstanceClears.callIfAny();
         reloadThroughSplash();
     }
 }
@@ -94,7 +93,7 @@ void clearOnServerWhenIdle() {
         if (ok) {
             signOut(PopupLoginSelect::Instance());
             resumeUploads();  // the queue's rows went with the player tables
-            if (PopupSettings* settings = PopupSettings::Instance()) settings->RemovePopup();
+            ScreenOpens::PopupSettingsCloses.callIfAny();
             return;
         }
         // Refused or unanswered: nothing local is touched.
@@ -196,7 +195,7 @@ void PopupLoginSelect::DoSignOut() {
 }
 
 void PopupLoginSelect::GoToFlashScreen() {
-    SceneHome::ClearInstance();
+    ScreenOpens::HomeInstanceClears.callIfAny();
     RemovePopup();
     reloadThroughSplash();
 }

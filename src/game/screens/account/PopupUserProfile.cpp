@@ -19,11 +19,10 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
-#include "game/debug/tester/CheckIsTesterController.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/AssetBundleManager.h"
 #include "game/scene/SceneConfig.h"
 #include "game/scene/ScreenLoading.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/account/PopupChangeName.h"
 #include "game/screens/account/PopupMedalInfo.h"
 #include "game/server/APIHelper.h"
@@ -33,6 +32,7 @@
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 using engine::Color;
@@ -65,11 +65,7 @@ Avatar* buildAvatar(engine::GameObject* body) {
     frame->setRaycastTarget(true);
     auto* tap = frame->gameObject().addComponent<engine::ui::Button>();
     tap->setTransition(engine::ui::Selectable::Transition::None);
-    auto* gate = frame->gameObject().addComponent<CheckIsTesterController>();
-    const engine::Handle<CheckIsTesterController> gateHandle(gate);
-    tap->onClick().addListener([gateHandle] {
-        if (CheckIsTesterController* live = gateHandle.get()) live->OnClickAva();
-    });
+    ScreenOpens::TesterTapGate.callIfAny(tap);
     return avatar;
 }
 
@@ -231,7 +227,7 @@ void PopupUserProfile::OnClickLogOut() {
     AccountSignOut::Confirm([self] {
         PopupUserProfile* live = self.get();
         if (live == nullptr) return;
-        UIHeader::ForceHide();
+        ScreenCalls::HeaderHides.callIfAny();
         AccountSignOut::ForgetAccount();
         if (AssetBundleManager* bundles = AssetBundleManager::getInstance()) bundles->ClearCaches();
         SimpleLog::Log("Log out clear data");
@@ -242,7 +238,7 @@ void PopupUserProfile::OnClickLogOut() {
 
 void PopupUserProfile::GoToFlashScreen() {
     GamePlayerPrefs::SetReloadPlayerData(1);
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     GamePlayerPrefs::SetIsSaveOneSignalID(false);
     GamePlayerPrefs::SaveCurHeroID("");
     if (ScreenLoading* loading = ScreenLoading::getInstance()) {

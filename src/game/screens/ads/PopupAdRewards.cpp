@@ -14,7 +14,6 @@
 #include "game/database/records/AdTables.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/ads/AdRewardsItem.h"
@@ -25,6 +24,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ void PopupAdRewards::OnClaimReward(const std::shared_ptr<DBAdRewards>& row) {
             if (!reply || reply->success != 1) return;
             TkGameLog::FirebaseLogEvent(TkGameLogCode::ad_rewards_watch,
                                         AnalyticsParams{{"reward_id", std::to_string(row->reward_id)}});
-            if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+            ScreenCalls::HeaderUpdates.callIfAny();
             if (PopupAdRewards* live = self.get()) live->UpdateOnClaim(row);
             QuestRowParts::ShowGrant(reply->data);
         });

@@ -13,7 +13,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorCode.h"
@@ -21,6 +20,7 @@
 #include "game/services/GameTracking.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -164,7 +164,7 @@ engine::Task<void> PopupFlyingBox::Claim(engine::Handle<PopupFlyingBox> self, Fl
         GameTracking::TrackRewardAds(gameData.get(), fmt::format("flying_box_ad_{}", kindName));
         DBHelper::SaveGameData(gameData, false);
     }
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
     if (PopupFlyingBox* live = self.get()) live->Hide();
 }
 

@@ -18,15 +18,15 @@
 #include "game/core/MyUtilsFormula.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/HomeUtils.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/server/APIHelper.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 using engine::Color;
 using engine::ui::ElementOptions;
@@ -124,8 +124,8 @@ engine::Task<void> PopupHomeAdsRuby::Claim(engine::Handle<PopupHomeAdsRuby> self
     const RewardShower shower(reply->data, true);
     engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
     co_await std::move(shown);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
-    HomeUtils::TrackRubyAdsOpen();
+    ScreenCalls::HeaderUpdates.callIfAny();
+    ScreenOpens::HomeTracksRubyAdsOpen.callIfAny();
     PopupHomeAdsRuby* popup = self.get();
     engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_UPDATE_RUBY_ADS_BTN, popup);
     if (popup != nullptr) popup->RemovePopup();

@@ -10,7 +10,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/core/GameEvent.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/RewardResponses.h"
@@ -19,6 +18,7 @@
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 using engine::Color;
 
@@ -110,7 +110,7 @@ engine::Task<void> PopupInterRewards::Receive(engine::Handle<PopupInterRewards> 
     engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
     co_await std::move(shown);
     engine::notifications().PostNotification(GameConstants::GameEvent::UPDATE_MONEY);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (next) next(true);
 }
 

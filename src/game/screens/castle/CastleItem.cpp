@@ -6,8 +6,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/FeatureUnlockRequire.h"
 #include "game/player/GameFeaturesUtils.h"
+#include "game/scene/ScreenOpens.h"
 
 void CastleItem::UpdateLock() {
     const bool unlocked = GameFeaturesUtils::IsUnlockedFeature(gameFeature);
@@ -25,7 +25,7 @@ void CastleItem::OnClickItem() {
 
 void CastleItem::OnClickLock() {
     if (!GameFeaturesUtils::IsUnlockedFeature(gameFeature)) {
-        FeatureUnlockRequire::ShowGameFeatureUnlockRequire(gameFeature);
+        ScreenOpens::FeatureUnlockRequireShows.callIfAny(gameFeature);
         return;
     }
     UpdateLock();

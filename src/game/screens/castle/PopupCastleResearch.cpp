@@ -27,9 +27,9 @@
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/castle/CastleScreenText.h"
 #include "game/screens/castle/UICastle.h"
-#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/Toast.h"
@@ -461,19 +461,15 @@ void PopupCastleResearch::OnClickEnhance() {
     }
     if (w->CanResearch() && soulsHeld() < enhance_price) {
         toast("Not enough material");
-        NotEnoughResourceData request;
-        request.resourceType = RewardType::research_material;
-        request.targetGameFeature = EnumToString(GameFeature::Graveyard);
-        request.rewardCount = 0;
         const engine::Handle<PopupCastleResearch> self(this);
-        request.onFinishGoto = [self] {
-            if (PopupCastleResearch* live = self.get()) live->Hide();
-        };
-        request.onFinishWatchAd = [self] {
-            if (PopupCastleResearch* live = self.get()) live->UpdateUI();
-        };
-        if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-            popup->ShowNotEnoughResource(request);
+        ScreenOpens::PopupNotEnoughResource2.callIfAny(
+            RewardType::research_material, EnumToString(GameFeature::Graveyard), 0,
+            [self] {
+                if (PopupCastleResearch* live = self.get()) live->Hide();
+            },
+            [self] {
+                if (PopupCastleResearch* live = self.get()) live->UpdateUI();
+            });
         return;
     }
     if (w->CanResearch()) {

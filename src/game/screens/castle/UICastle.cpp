@@ -12,8 +12,8 @@
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/core/EnumNames.h"
 #include "game/core/LanguageCategory.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/castle/CastleFeaturePopups.h"
 #include "game/screens/castle/PopupCastleResearch.h"
 #include "game/screens/castle/UICastleGraveyardItem.h"
@@ -161,8 +161,7 @@ UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topIns
 }
 
 UICastle* UICastle::Live() {
-    SceneHome* home = SceneHome::Instance();
-    engine::GameObject* panel = home != nullptr ? home->panelCastle.get() : nullptr;
+    engine::GameObject* panel = ScreenOpens::HomeCastlePanel.callOr(nullptr);
     return panel != nullptr ? panel->getComponent<UICastle>() : nullptr;
 }
 

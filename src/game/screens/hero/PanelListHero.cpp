@@ -42,3 +42,22 @@ void PanelListHero::LoadAllHeroFromHeroModels(
 void PanelListHero::OnClickHero(const std::shared_ptr<HeroModel>& heroModel) {
     if (onClickHero) onClickHero(heroModel);
 }
+
+#include "game/scene/ScreenOpens.h"
+
+namespace {
+// Another screen's list row: the panel goes on its holder at the first fill.
+const UpCallInstall fillsRow(ScreenOpens::PanelListHero,
+                             [](engine::GameObject* holder,
+                                const std::vector<std::shared_ptr<HeroModel>>& heroes,
+                                std::function<void(std::shared_ptr<HeroModel>)> onClickHero) {
+                                 if (holder == nullptr) return;
+                                 PanelListHero* list = holder->getComponent<PanelListHero>();
+                                 if (list == nullptr) {
+                                     list = holder->addComponent<PanelListHero>();
+                                     list->heroHolder = holder;
+                                 }
+                                 list->onClickHero = std::move(onClickHero);
+                                 list->LoadAllHeroFromHeroModels(heroes);
+                             });
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -18,8 +19,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/modes/BossRaidUtils.h"
 #include "game/modes/DailyEventUtils.h"
 #include "game/modes/GoldMineUtils.h"
@@ -29,6 +28,7 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/RuleReplies.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/modes/dungeons/DungeonEntryLayout.h"
 #include "game/server/BaseResponse.h"
 #include "game/server/ErrorCode.h"
@@ -36,6 +36,7 @@
 #include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -61,12 +62,14 @@ void showNoChance() {
 // The home screen prepares the run (its connection rule first): false, with nothing changed here, when it
 // refuses or there is no home screen.
 bool homePreparesRun(GameMode mode) {
-    SceneHome* home = SceneHome::Instance();
-    if (home == nullptr) {
+    const std::optional<bool> prepared = mode == GameMode::BossRaid
+                                             ? ScreenOpens::HomeStartsBossRaid.callOr(std::nullopt)
+                                             : ScreenOpens::HomeStartsGoldRush.callOr(std::nullopt);
+    if (!prepared) {
         engine::log::warn("PopupDailyEvent: no home screen to start the {} run", EnumToString(mode));
         return false;
     }
-    return mode == GameMode::BossRaid ? home->DoStartBossRaid() : home->DoStartGoldRush();
+    return *prepared;
 }
 
 // The prepared run starts in the home fight at the player's best level of the mode, as a daily-event run.
@@ -246,7 +249,7 @@ void BossRaidMode::OnClickPlay() {
     if (!homePreparesRun(GameMode::BossRaid)) return;
     if (!free) {
         DBHelper::DecreaseRuby(gameData, price, "play_boss_raid", nullptr);
-        if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+        ScreenCalls::HeaderUpdatesIfAny.callIfAny();
     }
     const int32_t started = daily - left + 1;
     DailyEventUtils::LogTrackStartEvent(GameMode::BossRaid, free ? "free" : "ruby", started, daily, started);

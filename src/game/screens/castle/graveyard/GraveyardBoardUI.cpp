@@ -13,8 +13,8 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/castle/graveyard/GraveyardBoardInput.h"
 #include "game/core/CallFuncDelay.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/GamePrefabManager.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/castle/graveyard/GraveyardItemFX.h"
 #include "game/ui/MyUtilsObjects.h"
 
@@ -23,8 +23,7 @@ namespace {
 using Item = CastleGraveyardItemType;
 
 engine::Camera* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     GameCameraController* controller = root != nullptr ? root->m_CameraController.get() : nullptr;
     return controller != nullptr ? controller->m_MainCamera.get() : nullptr;
 }

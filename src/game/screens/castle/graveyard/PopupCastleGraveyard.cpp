@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -31,14 +32,12 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/home/FeatureUnlockRequire.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/castle/UICastle.h"
 #include "game/screens/castle/graveyard/GraveyardItemFX.h"
 #include "game/screens/castle/graveyard/GraveyardScreenText.h"
-#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/services/GameTracking.h"
 #include "game/tutorial/PopupTutorialMask.h"
 #include "game/tutorial/TutorialScreenCalls.h"
@@ -63,14 +62,12 @@ constexpr const char* kTutCheckName = "graveyard_tut_check";
 constexpr int32_t kBoardCells = 6;
 
 GameCameraController* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 
 UICastle* homeCastle() {
-    SceneHome* home = SceneHome::Instance();
-    engine::GameObject* panel = home != nullptr ? home->panelCastle.get() : nullptr;
+    engine::GameObject* panel = ScreenOpens::HomeCastlePanel.callOr(nullptr);
     return panel != nullptr ? panel->getComponentInChildren<UICastle>(true) : nullptr;
 }
 
@@ -113,14 +110,14 @@ int32_t toolSlot(Item type) {
     return type == Item::Sword ? 0 : type == Item::Shovel ? 1 : type == Item::TNT ? 2 : -1;
 }
 
-// The not-enough offer of a tool, without its follow-up.
-NotEnoughResourceData toolOffer(Item type) {
-    NotEnoughResourceData request;
-    request.resourceType = resourceOf(type);
-    request.rewardCount = DBHelper::GetConfigInt(
-        fmt::format(PopupCastleGraveyard::kNotEnoughRewardKey, EnumToString(request.resourceType)), 10);
-    request.targetGameFeature = EnumToString(GameFeature::Graveyard);
-    return request;
+// The not-enough-resource popup offers a tool: the go-to box leads to the graveyard, an ad grants the
+// configured amount; `onFinishWatchAd` follows the ad flow.
+void openToolOffer(Item type, std::function<void()> onFinishWatchAd) {
+    const RewardType resource = resourceOf(type);
+    const int32_t rewardCount = DBHelper::GetConfigInt(
+        fmt::format(PopupCastleGraveyard::kNotEnoughRewardKey, EnumToString(resource)), 10);
+    ScreenOpens::PopupNotEnoughResource2.callIfAny(resource, EnumToString(GameFeature::Graveyard),
+                                                   rewardCount, nullptr, std::move(onFinishWatchAd));
 }
 
 void showInfoToast(const std::string& text) {
@@ -431,14 +428,13 @@ void PopupCastleGraveyard::SetActiveItem(CastleGraveyardItemType type) {
 }
 
 void PopupCastleGraveyard::OpenPopupNotEnoughResource(CastleGraveyardItemType type) {
-    NotEnoughResourceData request = toolOffer(type);
-    const std::string resource = EnumToString(request.resourceType);
+    const std::string resource = EnumToString(resourceOf(type));
     // The popup calls back after its ad flow, watched or not: a count the ad did not raise means no ad was
     // watched, and nothing is counted or reported.
     const int32_t adsBefore = resourceAdsToday(resource);
     const Item tool = type == Item::Sword || type == Item::TNT ? type : Item::Shovel;
     const engine::Handle<PopupCastleGraveyard> self(this);
-    request.onFinishWatchAd = [self, tool, resource, adsBefore] {
+    openToolOffer(type, [self, tool, resource, adsBefore] {
         const auto gameData = DBHelper::GetGameData();
         if (gameData && gameData->data && resourceAdsToday(resource) > adsBefore) {
             const std::string name = EnumToString(tool);
@@ -449,9 +445,7 @@ void PopupCastleGraveyard::OpenPopupNotEnoughResource(CastleGraveyardItemType ty
             live->UpdateUI();
             live->UpdateButton();
         }
-    };
-    if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-        popup->ShowNotEnoughResource(request);
+    });
 }
 
 void PopupCastleGraveyard::WatchAdsItem(CastleGraveyardItemType type) {
@@ -483,7 +477,7 @@ engine::Task<void> PopupCastleGraveyard::watchAd(CastleGraveyardItemType type) {
 
 void PopupCastleGraveyard::OnClickQuickMining() {
     if (!GameFeaturesUtils::IsUnlockedFeature(GameFeature::GraveyardQuickMining)) {
-        FeatureUnlockRequire::ShowGameFeatureRequire(GameFeature::Mastery);
+        ScreenOpens::FeatureRequireShows.callIfAny(GameFeature::Mastery);
         return;
     }
     if (shovelsHeld() >= 1) {
@@ -497,13 +491,10 @@ void PopupCastleGraveyard::OnClickQuickMining() {
         }
         return;
     }
-    NotEnoughResourceData request = toolOffer(Item::Shovel);
     const engine::Handle<PopupCastleGraveyard> self(this);
-    request.onFinishWatchAd = [self] {
+    openToolOffer(Item::Shovel, [self] {
         if (PopupCastleGraveyard* live = self.get()) live->UpdateUI();
-    };
-    if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-        popup->ShowNotEnoughResource(request);
+    });
 }
 
 void PopupCastleGraveyard::WatchAdQuickMining() {

@@ -14,11 +14,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/FeatureUnlockRequire.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/modes/dungeons/DungeonEntry.h"
 
 namespace {
@@ -106,7 +106,7 @@ void DungeonItem::OnClickWatchAd() {
 }
 
 void DungeonItem::OnClickLock() {
-    FeatureUnlockRequire::ShowGameFeatureUnlockRequire(gameFeature);
+    ScreenOpens::FeatureUnlockRequireShows.callIfAny(gameFeature);
 }
 
 engine::Task<void> DungeonItem::WatchAdsAsync() {

@@ -15,7 +15,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroRoster.h"
 #include "game/player/GameUtils.h"
-#include "game/screens/hero/PanelListHero.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/modes/dungeons/ChallengeBalrogTexts.h"
 #include "game/screens/modes/dungeons/DungeonEntryLayout.h"
 #include "game/screens/modes/dungeons/DungeonScreenCalls.h"
@@ -305,9 +305,7 @@ engine::GameObject* PopupChallengeBalrogLobby::BuildTemplate() {
     row->setChildAlignment(engine::ui::Alignment::MiddleCenter);
     row->setChildForceExpandWidth(false);
     row->setChildForceExpandHeight(false);
-    auto* list = roster->addComponent<PanelListHero>();
-    list->heroHolder = roster;
-    popup->panelListHero = list;
+    popup->heroListRow = roster;
     engine::ui::Button* enter = DungeonEntryLayout::SpriteButton(
         "BtnEnter", body, {0.0f, -385.0f}, {240.0f, 80.0f}, "Images/UI/btn_green",
         LanguageUtils::GetLocalizeString("enter", "Enter", LanguageCategory::Default));
@@ -329,12 +327,6 @@ void PopupChallengeBalrogLobby::Show(int32_t at) {
 }
 
 void PopupChallengeBalrogLobby::InitPopup() {
-    if (PanelListHero* list = panelListHero.get()) {
-        const engine::Handle<PopupChallengeBalrogLobby> self(this);
-        list->onClickHero = [self](std::shared_ptr<HeroModel> hero) {
-            if (PopupChallengeBalrogLobby* live = self.get()) live->OnClickHero(hero);
-        };
-    }
     dbChallengeBonus = DBHelper::GetListDBChallengeBalrogBonus();
     max_hero_bonus =
         !dbChallengeBonus.empty() && dbChallengeBonus.back() ? dbChallengeBonus.back()->level : 0;
@@ -360,7 +352,12 @@ void PopupChallengeBalrogLobby::LoadListHero() {
             listAllOwnedHeroModel.push_back(hero);
             ++owned_hero_count;
         }
-    if (PanelListHero* list = panelListHero.get()) list->LoadAllHeroFromHeroModels(listAllHeroModel);
+    if (engine::GameObject* row = heroListRow.get()) {
+        const engine::Handle<PopupChallengeBalrogLobby> self(this);
+        ScreenOpens::PanelListHero.callIfAny(row, listAllHeroModel, [self](std::shared_ptr<HeroModel> hero) {
+            if (PopupChallengeBalrogLobby* live = self.get()) live->OnClickHero(hero);
+        });
+    }
     LoadAllHeroAnim();
 }
 

@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/database/RecordList.h"
 #include "game/modes/dungeons/ChallengeBalrogUtils.h"
-#include "game/screens/hero/PanelListHero.h"
 #include "game/screens/modes/dungeons/DungeonEntry.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
@@ -93,7 +92,7 @@ public:
     std::vector<std::shared_ptr<HeroModel>> listAllHeroModel, listAllOwnedHeroModel, listEquippedHeroModel;
     std::vector<engine::Handle<ChallengeBalrogLobbyHeroItem>> listHeroItem;
     std::vector<engine::Handle<ChallengeBalrogLobbyBonusItem>> listBonusItem;
-    engine::Handle<PanelListHero> panelListHero;
+    engine::Handle<engine::GameObject> heroListRow;  // the hero screens' list row of every hero
     ChallengeBalrogBonusModel selected_bonus;
     engine::Handle<engine::ui::Text> txtSelectedHeroCount, txtOwnedHeroCount, txtHeroCount, txtBonusGrade,
         txtBonusLevel;

@@ -9,7 +9,6 @@
 #include "game/battle/session/FightCalls.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/MyUtilsLayout.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/modes/dungeons/DungeonEntryLayout.h"
 #include "game/ui/BackButton.h"
@@ -18,6 +17,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardGrid.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void PopupRewardTyrantDragon::ShowAnimReveal(const std::shared_ptr<BaseRewardDat
     });
     for (const auto& holder : currencyHolder)
         if (engine::ui::RectTransform* rect = holder.get()) MyUtils::ForceRebuildLayoutImmediate(*rect);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 void PopupRewardTyrantDragon::ShowItemAfterAnim() {

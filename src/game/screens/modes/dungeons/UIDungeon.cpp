@@ -19,10 +19,10 @@
 #include "game/core/GameEvent.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/MyUtilsTime.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/dungeons/DungeonHelper.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/modes/dungeons/DungeonEntryLayout.h"
 #include "game/screens/modes/dungeons/DungeonPopups.h"
 #include "game/screens/modes/dungeons/DungeonScreenCalls.h"
@@ -228,8 +228,7 @@ UIDungeon* UIDungeon::Create(int32_t sortingOrder, float bottomInset, float topI
 }
 
 UIDungeon* UIDungeon::Live() {
-    SceneHome* home = SceneHome::Instance();
-    engine::GameObject* panel = home != nullptr ? home->panelDungeon.get() : nullptr;
+    engine::GameObject* panel = ScreenOpens::HomeDungeonPanel.callOr(nullptr);
     return panel != nullptr ? panel->getComponent<UIDungeon>() : nullptr;
 }
 

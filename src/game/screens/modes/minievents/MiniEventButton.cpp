@@ -15,7 +15,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/modes/minievents/MiniEventUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
@@ -27,6 +26,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/OnlineOnlyCaption.h"
 #include "game/ui/PopupLoading.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -161,6 +161,6 @@ void MiniEventWhackAMole::OpenWhackAMole() {
 
 void MiniEventPunBall::OpenPunBall() {
     TkGameLog::LogEvent(TkGameLogCode::mini_event_pun_ball_open);
-    UIHeader::ForceHide();
+    ScreenCalls::HeaderHides.callIfAny();
     SceneConfig::getInstance()->LoadSceneAsyncSimple(SceneConfig::SCENE_PUN_BALL, nullptr);
 }

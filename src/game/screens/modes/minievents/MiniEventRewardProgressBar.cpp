@@ -17,7 +17,6 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/rules/MiniEventChestClaim.h"
 #include "game/screens/modes/minievents/MiniEventRewardChest.h"
@@ -25,6 +24,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ void MiniEventRewardProgressBar::OnClickClaimChestReward(int32_t index) {
     if (!grant) return;
     LogTrackingClaimChest(index);
     logEventClaim(row);
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
     engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_UPDATE_MINI_EVENT, this);
     UpdateUI();
     // Not awaited: the claim is stored already, so closing the app while this shows loses nothing.

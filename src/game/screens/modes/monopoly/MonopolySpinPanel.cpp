@@ -22,7 +22,6 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/modes/minievents/MiniEventManager.h"
 #include "game/modes/minievents/MiniEventUtils.h"
 #include "game/rules/GrantSaving.h"
@@ -35,6 +34,7 @@
 #include "game/server/GameConfigManager.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -332,7 +332,7 @@ std::shared_ptr<BaseRewardData> MonopolySpinPanel::GetRewards(const OfferData& o
         rollAborted_ = true;
         return nullptr;
     }
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
     if (Constants::SHOW_LOG) SimpleLog::Log("Claimed reward");
     return grant;
 }

@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/session/GameCameraController.h"
 #include "game/battle/session/InGameBase.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/modes/minievents/MiniEventManager.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/modes/monopoly/MonopolySpinPanel.h"
 #include "game/screens/modes/monopoly/MonopolyTexts.h"
 #include "game/ui/PopupBuilder.h"
@@ -16,8 +16,7 @@
 namespace {
 
 GameCameraController* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 

@@ -12,11 +12,11 @@
 #include "game/battle/session/InGameBase.h"
 #include "game/core/EnumNames.h"
 #include "game/core/LanguageCategory.h"
-#include "game/home/SceneHome.h"
 #include "game/modes/minievents/DBHelperMiniEvent.h"
 #include "game/modes/minievents/MiniEventManager.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupOrder.h"
@@ -31,8 +31,7 @@ constexpr const char* kTokenIcon = "Images/UI/MiniEvent/WhackAMole/icon_token";
 constexpr const char* kWatchIcon = "Images/UI/icon_watch";
 
 GameCameraController* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 

@@ -11,18 +11,18 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/LanguageCategory.h"
 #include "game/database/records/OfferData.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/OfferMgr.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
 void refreshHeader() {
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
 }
 
 }  // namespace

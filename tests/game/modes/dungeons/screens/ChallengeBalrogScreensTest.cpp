@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/render/DrawPass.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
@@ -33,6 +34,7 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/HomeSceneFixture.h"
 #include "game/modes/dungeons/DungeonHelper.h"
+#include "game/screens/hero/ItemHero.h"
 #include "game/screens/modes/dungeons/DungeonScreenCalls.h"
 #include "game/screens/modes/dungeons/PopupChallengeBalrogGloveBonus.h"
 #include "game/screens/modes/dungeons/PopupChallengeBalrogLobby.h"
@@ -217,6 +219,27 @@ TEST_F(ChallengeBalrogScreensTest, TheLobbyTakesTheLastUnlockedStepAndTheCurrent
         EXPECT_TRUE(drawn(texts, text)) << text;
     lobby->OnClickClose();
     EXPECT_FALSE(balrogScreenShown(lobby));
+}
+
+TEST_F(ChallengeBalrogScreensTest, TheRosterRowShowsAnItemPerHeroInOrderAndReopeningReplacesThem) {
+    ownHeroes({"Knight", "Archer", "Wizard"}, {"Knight", "Archer"});
+    ASSERT_NE(loadHome(), nullptr);
+    PopupChallengeBalrogLobby* lobby = openLobby(1);
+    const auto rowHeroes = [lobby] {
+        std::vector<std::shared_ptr<HeroModel>> shown;
+        const engine::GameObject* row = lobby->heroListRow.get();
+        if (row == nullptr) return shown;
+        for (const engine::Transform* child : row->transform().children())
+            if (const auto* item = child->gameObject().getComponent<ItemHero>())
+                shown.push_back(item->m_HeroData);
+        return shown;
+    };
+    ASSERT_FALSE(lobby->listAllHeroModel.empty());
+    EXPECT_EQ(rowHeroes(), lobby->listAllHeroModel);
+    lobby->OnClickClose();
+    run(0.5);
+    lobby = openLobby(1);
+    EXPECT_EQ(rowHeroes(), lobby->listAllHeroModel) << "the first opening's items are gone";
 }
 
 TEST_F(ChallengeBalrogScreensTest, TheHubsEntryOpensTheLobbyAtItsLevelAndTheBackKeyClosesBoth) {
