@@ -495,5 +495,14 @@ const UpCallInstall updates(ScreenCalls::HeaderUpdates, [] {
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 });
 const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
+const UpCallInstall liveUpdates(ScreenCalls::LiveHeaderUpdates, [] {
+    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+});
+const UpCallInstall showsAPopup(ScreenCalls::HeaderShowsAPopup, [] {
+    if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+});
+const UpCallInstall hidesAPopup(ScreenCalls::HeaderHidesAPopup, [] {
+    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+});
 
 }  // namespace

@@ -35,6 +35,11 @@ inline constinit UpCall<void()> HomeChecksNewGear;
 // The header shows the stored currencies again, or hides.
 inline constinit UpCall<void()> HeaderUpdates;
 inline constinit UpCall<void()> HeaderHides;
+// The live header, if there is one (none is made), shows the stored currencies again, or counts a popup
+// shown over it or hidden again.
+inline constinit UpCall<void()> LiveHeaderUpdates;
+inline constinit UpCall<void()> HeaderShowsAPopup;
+inline constinit UpCall<void()> HeaderHidesAPopup;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
 // The gift-code popup opens (the settings popup's gift-code button).
