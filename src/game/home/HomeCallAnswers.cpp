@@ -1,16 +1,26 @@
 // The home scene's answers to what the screens ask of it (scene/ScreenOpens.h).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/battle/combatants/UIBattleStatus.h"
+#include "game/battle/session/InGameBase.h"
 #include "game/core/GameFeature.h"
+#include "game/database/records/BattleTables.h"
 #include "game/home/FeatureUnlockRequire.h"
+#include "game/home/HomeNotices.h"
 #include "game/home/HomeUtils.h"
+#include "game/home/ItemWorld.h"
 #include "game/home/PopupSettings.h"
 #include "game/home/SceneHome.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/MainUpgradeController.h"
+#include "game/screens/hero/MainUpgradeItem.h"
 
 namespace {
 
@@ -20,14 +30,81 @@ namespace {
 
 // ---- asked by the quest, live-ops and shop screens ----
 
+MainUpgradeController* upgradePanel() {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->mainUpgradeController.get() : nullptr;
+}
+
+MainUpgradeItem* upgradeRow(int32_t row) {
+    MainUpgradeController* panel = upgradePanel();
+    if (row < 0 || panel == nullptr || static_cast<size_t>(row) >= panel->listUpgradeItems.size())
+        return nullptr;
+    return panel->listUpgradeItems[static_cast<size_t>(row)].get();
+}
+
+HomeNotices* homeNotices() {
+    SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->gameObject().getComponent<HomeNotices>() : nullptr;
+}
+
+const UpCallInstall homeFight(ScreenOpens::HomeFight, []() -> InGameBase* {
+    const SceneHome* home = SceneHome::Instance();
+    return home != nullptr ? home->inGameBase() : nullptr;
+});
+const UpCallInstall homeExists(ScreenOpens::HomeExists, [] { return SceneHome::Instance() != nullptr; });
+const UpCallInstall startsChallenge(ScreenOpens::HomeStartsChallenge, [](int32_t challengeIndex) {
+    SceneHome* home = SceneHome::Instance();
+    if (home == nullptr) return false;
+    home->DoStartChallenge(challengeIndex);
+    return true;
+});
+const UpCallInstall showsWelcome(ScreenOpens::HomeShowsWelcome, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->ShowWelcome();
+});
+const UpCallInstall showsPatrolButton(ScreenOpens::HomeShowsPatrolButtonDelay, [] {
+    if (SceneHome* home = SceneHome::Instance()) home->ShowPatrolButtonDelay();
+});
+const UpCallInstall checksPiggyBank(ScreenOpens::HomeChecksPiggyBank, [] {
+    if (HomeNotices* notices = homeNotices()) notices->CheckStatusFeature_PiggyBank();
+});
+const UpCallInstall checksChapterChest(ScreenOpens::HomeChecksChapterChest, [] {
+    if (HomeNotices* notices = homeNotices()) notices->CheckChapterChest();
+});
+const UpCallInstall comesFrom(ScreenOpens::HomeComesFrom,
+                              [](const std::string& scene) { SceneHome::FROM_SCENE = scene; });
+const UpCallInstall rowsCheckQuestLine(ScreenOpens::UpgradeRowsCheckQuestLine, [] {
+    if (MainUpgradeController* panel = upgradePanel())
+        for (const auto& row : panel->listUpgradeItems)
+            if (MainUpgradeItem* item = row.get()) item->CheckQuestQueue();
+});
+const UpCallInstall rowButton(ScreenOpens::UpgradeRowButton, [](int32_t row) -> engine::GameObject* {
+    const MainUpgradeItem* item = upgradeRow(row);
+    if (item == nullptr || item->btnUpgrade.get() == nullptr) return nullptr;
+    return &item->btnUpgrade->gameObject();
+});
+const UpCallInstall showsHand(ScreenOpens::UpgradePanelShowsHand, [](int32_t row) {
+    MainUpgradeItem* item = upgradeRow(row);
+    if (MainUpgradeController* panel = upgradePanel(); panel != nullptr && item != nullptr)
+        panel->ShowHandTut(item);
+});
+const UpCallInstall hidesScrollHand(ScreenOpens::UpgradePanelHidesScrollHand, [] {
+    if (MainUpgradeController* panel = upgradePanel(); panel != nullptr && panel->is_scrollTut)
+        panel->HideHandTut();
+});
+const UpCallInstall worldCard(ScreenOpens::ItemWorld, [](engine::GameObject* parent) {
+    return engine::Handle<engine::Component>(ItemWorld::Build(parent));
+});
+const UpCallInstall worldCardMap(ScreenOpens::ItemWorldShowsMap,
+                                 [](const engine::Handle<engine::Component>& card,
+                                    std::shared_ptr<DBWorldConfig> world) {
+                                     if (auto* live = dynamic_cast<ItemWorld*>(card.get()))
+                                         live->SetWorldAnimOnly(std::move(world));
+                                 });
+
 // (end of the quest, live-ops and shop screens' answers)
 
 // ---- asked by the mode, castle, ad and account screens ----
 
-const UpCallInstall fight(ScreenOpens::HomeFight, []() -> InGameBase* {
-    const SceneHome* home = SceneHome::Instance();
-    return home != nullptr ? home->inGameBase() : nullptr;
-});
 const UpCallInstall dungeonPanel(ScreenOpens::HomeDungeonPanel, []() -> engine::GameObject* {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? home->panelDungeon.get() : nullptr;

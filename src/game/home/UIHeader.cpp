@@ -498,5 +498,10 @@ const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
 const UpCallInstall updatesIfAny(ScreenCalls::HeaderUpdatesIfAny, [] {
     if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
 });
+const UpCallInstall liveUpdates(ScreenCalls::HeaderUpdatesIfAny, [] {
+const UpCallInstall showsAPopup(ScreenCalls::HeaderShowsAPopup, [] {
+        if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+const UpCallInstall hidesAPopup(ScreenCalls::HeaderHidesAPopup, [] {
+            if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
 
 }  // namespace

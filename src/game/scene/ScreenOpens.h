@@ -14,19 +14,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tasks/Task.h"
+#include "game/core/GameFeature.h"
 #include "game/core/UpCall.h"
 
-class UIBattleStatus;
 namespace engine::ui {
 class Button;
 }  // namespace engine::ui
+namespace UI::Common {
+struct ConfirmItemData;
+}  // namespace UI::Common
 
 class HeroModel;
 class InGameBase;
-enum class GameFeature : int32_t;
+class UIBattleStatus;
 enum class RewardType : int32_t;
+struct DBShopItem;
+struct DBWorldConfig;
 
 namespace ScreenOpens {
 
@@ -36,12 +43,47 @@ namespace ScreenOpens {
 
 // ---- opened from the quest, live-ops and shop screens ----
 
+// The home scene's fight; null without the home scene.
+inline constinit UpCall<InGameBase*()> HomeFight;
+// Whether a home scene is live; false without one.
+inline constinit UpCall<bool()> HomeExists;
+// The home scene prepares the run of challenge `challengeIndex`; false, and nothing starts, without one.
+inline constinit UpCall<bool(int32_t challengeIndex)> HomeStartsChallenge;
+// The home scene shows its welcome, or its patrol button after a delay; nothing without one.
+inline constinit UpCall<void()> HomeShowsWelcome;
+inline constinit UpCall<void()> HomeShowsPatrolButtonDelay;
+// The home scene's notices check the piggy bank's button, or the chapter chest; nothing without them.
+inline constinit UpCall<void()> HomeChecksPiggyBank;
+inline constinit UpCall<void()> HomeChecksChapterChest;
+// The home scene, when it next opens, comes from `scene`; nothing without the home scene.
+inline constinit UpCall<void(const std::string& scene)> HomeComesFrom;
+// The home's stat upgrade panel: each row checks its quest-line mark; the upgrade button of row `row` (null
+// without the panel or the row); the tutorial hand points at row `row`; the hand of the panel's scroll
+// tutorial hides. Nothing happens without the panel or the row.
+inline constinit UpCall<void()> UpgradeRowsCheckQuestLine;
+inline constinit UpCall<engine::GameObject*(int32_t row)> UpgradeRowButton;
+inline constinit UpCall<void(int32_t row)> UpgradePanelShowsHand;
+inline constinit UpCall<void()> UpgradePanelHidesScrollHand;
+// A world card (ItemWorld) under `parent`, and that card showing only the map of `world`; without the home
+// scene's cards no card is made and nothing shows.
+inline constinit UpCall<engine::Handle<engine::Component>(engine::GameObject* parent)> ItemWorld;
+inline constinit UpCall<void(const engine::Handle<engine::Component>& card,
+                             std::shared_ptr<DBWorldConfig> world)>
+    ItemWorldShowsMap;
+// A shop purchase helper (ShopHelper) added to `seller`, and that helper buying `item` (not as an offer,
+// without a card in the ruby confirmation); without the shop screens no helper is added and nothing is
+// bought.
+inline constinit UpCall<engine::Handle<engine::Component>(engine::GameObject* seller)> ShopHelper;
+inline constinit UpCall<void(const engine::Handle<engine::Component>& helper, const DBShopItem& item)>
+    ShopHelperBuys;
+// The ruby confirmation (PopupConfirmRuby) of `data` without an item card; completes with the player's
+// answer. Without the popup nothing is confirmed: callers answer false.
+inline constinit UpCall<engine::Task<bool>(UI::Common::ConfirmItemData data)> PopupConfirmRuby;
+
 // (end of the quest, live-ops and shop screens' slots)
 
 // ---- opened from the mode, castle, ad and account screens ----
 
-// The home scene's fight; null without a home scene.
-inline constinit UpCall<InGameBase*()> HomeFight;
 // The home scene's dungeon hub and castle panels; null without them.
 inline constinit UpCall<engine::GameObject*()> HomeDungeonPanel;
 inline constinit UpCall<engine::GameObject*()> HomeCastlePanel;

@@ -37,6 +37,9 @@ inline constinit UpCall<void()> HeaderUpdates;
 inline constinit UpCall<void()> HeaderHides;
 // The header shows the stored currencies again only when one is already there (HeaderUpdates makes one).
 inline constinit UpCall<void()> HeaderUpdatesIfAny;
+// The live header, if there is one (none is made), counts a popup shown over it or hidden again.
+inline constinit UpCall<void()> HeaderShowsAPopup;
+inline constinit UpCall<void()> HeaderHidesAPopup;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
 // The gift-code popup opens (the settings popup's gift-code button).

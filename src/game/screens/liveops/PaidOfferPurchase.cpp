@@ -9,7 +9,7 @@
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/shop/ShopHelper.h"
+#include "game/shop/PurchaseMessages.h"
 #include "game/shop/Purchaser.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupMessage.h"
@@ -18,15 +18,13 @@ namespace PaidOfferPurchase {
 
 namespace {
 
-using UI::Shop::ShopHelper;
-
 void showMessage(const std::string& message) {
     PopupMessage::Show(message, "", "OK", nullptr, false);
 }
 
 void showPending() {
-    showMessage(LanguageUtils::GetLocalizeString(ShopHelper::kPurchasePendingCode,
-                                                 ShopHelper::kPurchasePending, LanguageCategory::Shop));
+    showMessage(LanguageUtils::GetLocalizeString(PurchaseMessages::kPendingCode, PurchaseMessages::kPending,
+                                                 LanguageCategory::Shop));
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ engine::Task<Granted> BuyAndGrant(std::string iapId, std::string logName, Grant 
         if (result.message == Purchaser::kPending)
             showPending();
         else
-            showMessage(ShopHelper::kPurchaseFailed);
+            showMessage(PurchaseMessages::kFailed);
         co_return nullptr;
     }
     const PurchaseItemData data(result.productId, result.receipt, result.price, result.isoCurrencyCode,

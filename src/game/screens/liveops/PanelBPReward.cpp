@@ -18,12 +18,13 @@
 #include "game/database/records/DBGameData.h"
 #include "game/liveops/DBHelperBattlePass.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/liveops/BattlePassWidgets.h"
-#include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/server/ErrorMgr.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/PopupConfirmItem.h"
 #include "game/ui/RewardShower.h"
 
 namespace {
@@ -33,6 +34,11 @@ using engine::ui::ElementOptions;
 int32_t heldTokens() {
     const auto gameData = DBHelper::GetGameData();
     return gameData && gameData->data ? gameData->data->bp_token : 0;
+}
+
+// The answer while there is no ruby confirmation popup.
+engine::Task<bool> notConfirmed() {
+    co_return false;
 }
 
 }  // namespace
@@ -147,7 +153,7 @@ engine::Task<void> PanelBPReward::byPass(int32_t index, int32_t tokenNext,
     ask.ruby = price;
     ask.quantity = missing;
     ask.text_code = "buy_bp_point";
-    engine::Task<bool> asked = PopupConfirmRuby::ShowAsync(std::nullopt, ask);
+    engine::Task<bool> asked = ScreenOpens::PopupConfirmRuby.callOr(notConfirmed(), ask);
     const bool confirmed = co_await std::move(asked);
     if (!confirmed) co_return;
     const auto reply = OfflineLogic::ByPassBP(index, tokenNext, price, reward);

@@ -19,10 +19,10 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ShopTables.h"
-#include "game/home/SceneHome.h"
 #include "game/liveops/DBHelperBattlePass.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/liveops/PopupPurchaseBP.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/services/MyFirebase.h"
@@ -57,8 +57,7 @@ engine::ui::Text* bpLabel(const char* name, engine::GameObject* parent, engine::
 }
 
 GameCameraController* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 

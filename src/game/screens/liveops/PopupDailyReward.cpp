@@ -17,7 +17,6 @@
 #include "game/core/NoticeType.h"
 #include "game/database/DBHelperQuests.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/home/UIHeader.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/APIHelper.h"
@@ -27,6 +26,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -339,7 +339,7 @@ engine::Task<void> PopupDailyReward::Claim(engine::Handle<PopupDailyReward> self
         if (PopupDailyReward* live = self.get()) live->claiming_ = false;
         co_return;
     }
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     try {
         const RewardShower shower(granted, true);
         engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);

@@ -25,7 +25,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/liveops/PaidOfferPurchase.h"
-#include "game/screens/shop/ShopHelper.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"
@@ -39,7 +38,6 @@ namespace {
 
 using engine::Color;
 using engine::ui::ElementOptions;
-using UI::Shop::ShopHelper;
 
 constexpr float kPanelWidth = 620.0f;
 constexpr float kPanelHeight = 1200.0f;

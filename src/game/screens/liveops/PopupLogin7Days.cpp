@@ -18,11 +18,10 @@
 #include "game/core/NoticeType.h"
 #include "game/database/DBHelperConfig.h"
 #include "game/database/records/GiftTables.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/server/APIHelper.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/GamePlayerPrefs.h"
@@ -30,6 +29,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -281,7 +281,7 @@ engine::Task<void> PopupLogin7Days::ClaimTask(engine::Handle<PopupLogin7Days> se
         ok = false;
     }
     if (ok) {
-        if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+        ScreenCalls::HeaderUpdates.callIfAny();
         try {
             const RewardShower shower(granted, true);
             engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);
@@ -317,7 +317,7 @@ void PopupLogin7Days::finishHide() {
     if (!hiding_) return;
     hiding_ = false;
     SingletonPopup::Hide();
-    if (SceneHome* home = SceneHome::Instance()) home->ShowWelcome();
+    ScreenOpens::HomeShowsWelcome.callIfAny();
     if (GamePlayerPrefs::GetInt(kTutorialPref, 0) < 1 &&
         TutorialTrigger::TriggerGameFeatureTut(GameFeature::Login7Day))
         GamePlayerPrefs::SetInt(kTutorialPref, 1);

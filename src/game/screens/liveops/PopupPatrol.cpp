@@ -17,15 +17,15 @@
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/PatrolRules.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -90,7 +90,7 @@ std::shared_ptr<BaseRewardData> withoutGold(const BaseRewardData& grant) {
 }
 
 void refreshHeader() {
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 // The gold icon's count and its burst.
@@ -332,7 +332,7 @@ engine::Task<void> PopupPatrol::CollectPatrol() {
             bonus->Show();
         }
     }
-    if (SceneHome* home = SceneHome::Instance()) home->ShowPatrolButtonDelay();
+    ScreenOpens::HomeShowsPatrolButtonDelay.callIfAny();
     refreshHeader();
     UpdateUI();
     Hide();

@@ -15,10 +15,9 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/services/GamePlayerPrefs.h"
 #include "game/shop/Purchaser.h"
@@ -54,9 +53,7 @@ engine::GameObject* rubyIcon(const char* name, engine::GameObject* parent, engin
 }
 
 void runHomeCheck() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (auto* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->CheckStatusFeature_PiggyBank();
+    ScreenOpens::HomeChecksPiggyBank.callIfAny();
 }
 
 void buildBar(PopupPiggyBank* popup, engine::GameObject* body) {
@@ -148,7 +145,7 @@ engine::GameObject* PopupPiggyBank::BuildTemplate() {
     price->setOutline(Color::fromRgba8(0, 0, 0), 2.0f);
     popup->m_TxtPrice = price;
     PopupBuilder::OnClick(buy, popup, &PopupPiggyBank::ClickBuy);
-    popup->shopHelper = root->addComponent<UI::Shop::ShopHelper>();
+    popup->shopHelper = ScreenOpens::ShopHelper.callOr(nullptr, root);
     buildTesterTools(popup, body);
     root->setActive(false);
     return root;
@@ -297,8 +294,7 @@ void PopupPiggyBank::ClickBuy() {
     TkGameLog::FirebaseLogEvent("piggy_click_buy", bankParams());
     const std::shared_ptr<DBShopItem> item = _shopItem;
     // The flow outlives the popup: it keeps only a handle of the helper.
-    UI::Shop::ShopHelper* helper = shopHelper.get();
-    if (item && helper != nullptr) helper->ClickBuy(*item, false, std::nullopt);
+    if (item) ScreenOpens::ShopHelperBuys.callIfAny(shopHelper, *item);
     RemovePopup();
     if (item) runHomeCheck();
 }

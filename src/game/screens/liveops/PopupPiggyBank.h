@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
 #include "game/liveops/DBHelperPiggyBank.h"
-#include "game/screens/shop/ShopHelper.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/CountingLabel.h"
 #include "game/ui/SingletonPopup.h"
@@ -52,7 +52,8 @@ public:
     engine::Handle<engine::ui::Image> m_ImgBtnBuy;
     const char* m_SpriteBtnActive = "Images/UI/btn_green";
     const char* m_SpriteBtnInactive = "Images/UI/btn_gray";
-    engine::Handle<UI::Shop::ShopHelper> shopHelper;
+    // The shop's purchase helper (ShopHelper).
+    engine::Handle<engine::Component> shopHelper;
     std::shared_ptr<DBShopItem> _shopItem;
     engine::TweenHandle progressBarTween;
     bool IS_FULL = false;

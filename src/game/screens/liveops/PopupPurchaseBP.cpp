@@ -22,7 +22,6 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/liveops/PaidOfferPurchase.h"
 #include "game/screens/liveops/PopupBattlePass.h"
-#include "game/screens/shop/ShopHelper.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/ItemReward.h"
@@ -36,7 +35,6 @@ namespace {
 
 using engine::Color;
 using engine::ui::ElementOptions;
-using UI::Shop::ShopHelper;
 
 constexpr float kPanelWidth = 600.0f;
 constexpr float kPanelHeight = 980.0f;

@@ -12,16 +12,16 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/BaseRewardData.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/UIHeader.h"
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/PatrolRules.h"
 #include "game/screens/shop/GachaBoxItem.h"
-#include "game/screens/shop/PopupBuyRuby.h"
+#include "game/server/NoticeCalls.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -164,7 +164,7 @@ void PopupQuickPatrol::ClickBtnRuby() {
     }
     PatrolRules::QuickPatrolResult result = PatrolRules::BuyQuickPatrol(QuickPatrolType::Ruby);
     if (result.answer == PatrolRules::QuickPatrolAnswer::NotEnoughRuby) {
-        if (PopupBuyRuby* buy = PopupBuyRuby::getInstance()) buy->Show(result.rubyNeed, false, nullptr);
+        NoticeCalls::OffersRuby.callIfAny(result.rubyNeed, false, nullptr);
         return;
     }
     if (result.answer != PatrolRules::QuickPatrolAnswer::Granted) return;
@@ -197,7 +197,7 @@ void PopupQuickPatrol::GetReward(QuickPatrolType /*kind*/) {
 engine::Task<void> PopupQuickPatrol::granted(QuickPatrolType kind, std::shared_ptr<BaseRewardData> grant) {
     GetReward(kind);
     logClick(kind);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (grant) {
         const RewardShower shower(std::move(grant), true);
         engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);

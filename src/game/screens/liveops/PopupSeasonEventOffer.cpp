@@ -15,6 +15,7 @@
 #include "game/liveops/SeasonEventInfo.h"
 #include "game/liveops/SeasonEventManager.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/ShopCounters.h"
@@ -114,7 +115,7 @@ void PopupSeasonEventOffer::ShowSeasonEventOffer() {
 engine::GameObject* PopupSeasonEventOffer::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root(kObjectName, PopupOrder::Transparent);
     auto* popup = root->addComponent<PopupSeasonEventOffer>();
-    popup->shopHelper = root->addComponent<UI::Shop::ShopHelper>();
+    popup->shopHelper = ScreenOpens::ShopHelper.callOr(nullptr, root);
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {620.0f, 1000.0f})->gameObject();
     engine::ui::Text* title = PopupBuilder::Label("txtTitle", body, {0.0f, 460.0f}, {480.0f, 56.0f}, 34.0f);
@@ -234,6 +235,6 @@ void PopupSeasonEventOffer::OnClickBuy(const DBShopItem& shopItem) {
         AnalyticsParams{{"event_code", info ? info->_EventCode.value_or("") : std::string()},
                         {"shop_item", shopItem.name_code.value_or("")},
                         {"current_day", std::to_string(DBHelper::GetCurrentSeasonEventDay())}});
-    if (UI::Shop::ShopHelper* helper = shopHelper.get()) helper->ClickBuy(shopItem, false, std::nullopt);
+    ScreenOpens::ShopHelperBuys.callIfAny(shopHelper, shopItem);
     UpdateUI();
 }

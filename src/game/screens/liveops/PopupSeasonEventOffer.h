@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
 #include "game/screens/shop/GachaBoxItem.h"
-#include "game/screens/shop/ShopHelper.h"
 #include "game/ui/SingletonPopup.h"
 
 // One offer: its box contents, and a store-price button, an ad button or none, by its price unit.
@@ -56,7 +55,8 @@ public:
     void CheckRemainTime();
     void OnClickBuy(const DBShopItem& shopItem);
 
-    engine::Handle<UI::Shop::ShopHelper> shopHelper;
+    // The shop's purchase helper (ShopHelper).
+    engine::Handle<engine::Component> shopHelper;
     std::vector<engine::Handle<SeasonEventOfferItem>> listOffer;
     engine::Handle<engine::ui::Text> txtTitle;
     engine::Handle<engine::ui::Text> txtTimer;

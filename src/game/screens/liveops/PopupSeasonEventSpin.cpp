@@ -21,7 +21,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/home/UIHeader.h"
 #include "game/liveops/DBHelperSeasonEvent.h"
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/liveops/SeasonEventInfo.h"
@@ -37,6 +36,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -63,7 +63,7 @@ std::shared_ptr<SeasonEventData> eventState() {
 }
 
 void refreshHeader() {
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
 }
 
 void notice(const engine::Handle<engine::GameObject>& object, bool shown) {

@@ -13,7 +13,6 @@
 #include "game/database/DBHelperConfig.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
@@ -22,6 +21,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void PopupSeasonEventSpinBuyToken::OnClickBuy() {
     if (!reply || reply->success != 1) return;
     currentBuyCount = 1;
     if (engine::ui::Slider* bar = slider.get()) bar->setValueWithoutNotify(1.0f);
-    if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdatesIfAny.callIfAny();
     UpdateUI();
     if (PopupSeasonEventSpin* spin = PopupSeasonEventSpin::Instance()) spin->UpdateUISpin();
     if (!reply->data) return;

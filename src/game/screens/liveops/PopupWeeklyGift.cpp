@@ -20,7 +20,6 @@
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/OfferData.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/home/UIHeader.h"
 #include "game/liveops/DBHelperCalendar.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
@@ -32,6 +31,7 @@
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -363,7 +363,7 @@ engine::Task<void> PopupWeeklyGift::ClaimTask(engine::Handle<PopupWeeklyGift> se
         }
         co_return;
     }
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     try {
         const RewardShower shower(answer->data, true);
         engine::Task<OpenNextAction> shown = shower.ShowReward(true, nullptr);

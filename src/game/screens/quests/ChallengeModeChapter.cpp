@@ -10,6 +10,7 @@
 #include "game/player/DBHelperWorlds.h"
 #include "game/quests/DBHelperChallengeMode.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/ui/PopupBuilder.h"
 
 ChallengeModeChapter* ChallengeModeChapter::Create(engine::GameObject* parent) {
@@ -21,10 +22,11 @@ ChallengeModeChapter* ChallengeModeChapter::Create(engine::GameObject* parent) {
         ->setRaycastTarget(false);
     engine::GameObject* map = engine::ui::createElement(
         "WorldMap", root, ElementOptions::at({0.5f, 1.0f}, {0.0f, -50.0f}, {kWidth - 20.0f, 80.0f}));
-    ItemWorld* world = ItemWorld::Build(map);
-    world->gameObject().transform().setLocalScale({0.25f, 0.25f, 1.0f});
-    engine::ui::ensureRect(world->gameObject()).setAnchoredPosition({-220.0f, 0.0f});
-    chapter->itemWorld = world;
+    chapter->itemWorld = ScreenOpens::ItemWorld.callOr(nullptr, map);
+    if (engine::Component* world = chapter->itemWorld.get()) {
+        world->gameObject().transform().setLocalScale({0.25f, 0.25f, 1.0f});
+        engine::ui::ensureRect(world->gameObject()).setAnchoredPosition({-220.0f, 0.0f});
+    }
     engine::ui::Text* name =
         PopupBuilder::Label("ChapterName", root, {40.0f, 140.0f}, {440.0f, 44.0f}, 30.0f);
     name->setBold(true);
@@ -47,7 +49,7 @@ void ChallengeModeChapter::SetChallenge(int32_t world) {
     for (const auto& play : listPlay)
         if (ChallengePlayItem* item = play.get()) item->gameObject().setActive(false);
     const std::shared_ptr<DBWorldConfig> config = DBHelper::GetWorldByIndex(worldId);
-    if (ItemWorld* picture = itemWorld.get(); picture != nullptr && config) picture->SetWorldAnimOnly(config);
+    if (config) ScreenOpens::ItemWorldShowsMap.callIfAny(itemWorld, config);
     PopupBuilder::SetText(chapterName, std::to_string(worldId) + ". " +
                                            LanguageUtils::GetLocalizeShort("WORLD_" + std::to_string(worldId),
                                                                            LanguageCategory::Home));

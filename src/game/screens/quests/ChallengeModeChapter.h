@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/database/RecordList.h"
 #include "game/database/records/QuestTables.h"
-#include "game/home/ItemWorld.h"
 #include "game/screens/quests/ChallengePlayItem.h"
 
 class ChallengeModeChapter : public engine::Component {
@@ -26,7 +25,8 @@ public:
     void SetChallenge(int32_t worldId);
 
     int32_t worldId = 0;
-    engine::Handle<ItemWorld> itemWorld;
+    // The world card that shows the map (ItemWorld).
+    engine::Handle<engine::Component> itemWorld;
     engine::Handle<engine::ui::Text> chapterName;
     std::vector<engine::Handle<ChallengePlayItem>> listPlay;
     RecordList<DBChallengeMode> listDataChallenge;

@@ -10,16 +10,16 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/server/TaskCreator.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -181,12 +181,8 @@ void ChallengePlayItem::ShowRewardStatus(bool is_locked, bool is_complted, bool 
 
 void ChallengePlayItem::OnClickPlay() {
     if (!row) return;
-    SceneHome* home = SceneHome::Instance();
-    if (home == nullptr) {
+    if (!ScreenOpens::HomeStartsChallenge.callOr(false, row->index))
         engine::log::warn("Challenge {}: no home screen to prepare the run on", row->index);
-        return;
-    }
-    home->DoStartChallenge(row->index);
 }
 
 void ChallengePlayItem::OnClickGetReward() {
@@ -218,7 +214,7 @@ void ChallengePlayItem::OnClickGetReward() {
     // The claim and its grant reach the file together before anything is shown.
     if (!rulereplies::saveGrant(kClaimSource, gameData, *grant)) return;
     TaskCreator::AddTaskUpdateGameData();
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateMissionStatus();
     engine::spawn(showReward(grant));
 }

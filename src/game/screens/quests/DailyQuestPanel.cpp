@@ -21,7 +21,6 @@
 #include "game/database/DBHelperQuests.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/QuestClaims.h"
@@ -32,6 +31,7 @@
 #include "game/services/GameTracking.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ void DailyQuestPanel::OnClaimQuest(const std::string& questId) {
         if (candidate && candidate->getId() == questId) row = candidate;
     if (!row) return;
     if (!QuestClaims::ClaimDailyQuest(*row)) return;
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateUI();
 }
 

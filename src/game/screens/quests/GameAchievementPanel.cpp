@@ -6,12 +6,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/database/DBHelperQuests.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/rules/QuestClaims.h"
 #include "game/screens/quests/PopupDailyQuest.h"
 #include "game/screens/quests/QuestRowList.h"
 #include "game/screens/quests/QuestRowProgress.h"
+#include "game/ui/ScreenCalls.h"
 
 // ---- the row ----
 
@@ -106,7 +106,7 @@ void GameAchievementPanel::OnClickClaim(const std::string& questId) {
     if (!row) return;
     const auto grant = QuestClaims::ClaimGameAchievement(*row);
     if (!grant) return;
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateUI();
     QuestRowParts::ShowGrant(grant);
 }

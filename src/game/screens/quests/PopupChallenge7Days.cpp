@@ -18,18 +18,15 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ProgressRecords.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
+#include "game/quests/Challenge7DaysCalls.h"
 #include "game/quests/Challenge7DaysHelper.h"
 #include "game/quests/Challenge7DaysManager.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/Challenge7DaysClaims.h"
-#include "game/screens/hero/MainUpgradeController.h"
-#include "game/screens/hero/MainUpgradeItem.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/quests/QuestRowList.h"
 #include "game/screens/quests/QuestRowParts.h"
 #include "game/server/MyTimeManager.h"
@@ -37,6 +34,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/PopupTooltipItemReward.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -87,8 +85,7 @@ void infoToast(const std::string& text, float seconds) {
 }
 
 GameCameraController* battleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* battle = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* battle = ScreenOpens::HomeFight.callOr(nullptr);
     return battle != nullptr ? battle->m_CameraController.get() : nullptr;
 }
 
@@ -156,7 +153,7 @@ void ChallengeQuestItem::ClickClaim() {
     is_claimed = true;
     ShowBtnClaimed();
     if (onClickClaim) onClickClaim();
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void ChallengeQuestItem::OnClickGoTo() {
@@ -392,10 +389,7 @@ void PopupChallenge7Days::onDestroy() {
 void PopupChallenge7Days::onEnable() {
     if (GameCameraController* camera = battleCamera()) camera->TurnOffCamera();
     Challenge7DaysUtils::RecordLoginChallenge(DBHelper::GetCurrentDayChallenge());
-    if (SceneHome* home = SceneHome::Instance())
-        if (MainUpgradeController* upgrades = home->mainUpgradeController.get())
-            for (const auto& row : upgrades->listUpgradeItems)
-                if (MainUpgradeItem* item = row.get()) item->CheckQuestQueue();
+    ScreenOpens::UpgradeRowsCheckQuestLine.callIfAny();
 }
 
 void PopupChallenge7Days::onDisable() {
@@ -410,9 +404,7 @@ void PopupChallenge7Days::Show() {
 }
 
 void PopupChallenge7Days::ClickClose() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (HomeNotices* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->CheckStatusFeature_BeginnerChallenge();
+    Challenge7DaysCalls::RefreshesHomeButton.callIfAny();
     RemovePopup();
 }
 
@@ -586,14 +578,14 @@ void PopupChallenge7Days::OnClickReceiveAll() {
     const auto grant = Challenge7DaysClaims::ClaimDay(current_day_tab);
     if (grant && grant->ruby > 0) QuestRowParts::ShowGrant(grant);
     UpdateUI();
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void PopupChallenge7Days::OnClickClaimChallengeReward(int32_t index) {
     const auto grant = Challenge7DaysClaims::ClaimChest(index);
     if (!grant) return;
     QuestRowParts::ShowGrant(grant);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateProgress();
 }
 

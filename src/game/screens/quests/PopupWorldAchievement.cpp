@@ -17,15 +17,13 @@
 #include "game/database/DBHelperAchievements.h"
 #include "game/database/DBHelperLookups.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/DBHelperWorlds.h"
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
 #include "game/quests/WorldUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/GachaBoxItem.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorMgr.h"
@@ -34,6 +32,7 @@
 #include "game/services/TkGameLogCode.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -125,9 +124,7 @@ void PopupWorldAchievement::Show() {
 }
 
 void PopupWorldAchievement::Hide() {
-    if (SceneHome* home = SceneHome::Instance())
-        if (HomeNotices* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->CheckChapterChest();
+    ScreenOpens::HomeChecksChapterChest.callIfAny();
     SingletonPopup::Hide();
 }
 
@@ -244,7 +241,7 @@ engine::Task<void> PopupWorldAchievement::Claim(engine::Handle<PopupWorldAchieve
         if (PopupWorldAchievement* live = self.get()) live->claiming_ = false;
         co_return;
     }
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (PopupWorldAchievement* live = self.get()) {
         if (const std::optional<size_t> k = live->CurrentPosition()) live->MoveNext(*k);
         if (ItemWorldAchievement* claimed = live->currentAchie.get()) claimed->UpdateState();

@@ -10,19 +10,17 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/GameEvent.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/quests/QuestQueueHelper.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/rules/QuestQueueReward.h"
 #include "game/rules/RuleReplies.h"
-#include "game/screens/hero/MainUpgradeController.h"
-#include "game/screens/hero/MainUpgradeItem.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/UserProperty.h"
 #include "game/tutorial/PopupHandTutorial.h"
@@ -30,6 +28,7 @@
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -57,19 +56,6 @@ int32_t upgradeRowOf(QuestQueueType type) {
         default:
             return -1;
     }
-}
-
-MainUpgradeController* upgradePanel() {
-    SceneHome* home = SceneHome::Instance();
-    return home != nullptr ? home->mainUpgradeController.get() : nullptr;
-}
-
-MainUpgradeItem* upgradeRow(QuestQueueType type) {
-    const int32_t at = upgradeRowOf(type);
-    MainUpgradeController* panel = upgradePanel();
-    if (at < 0 || panel == nullptr || static_cast<size_t>(at) >= panel->listUpgradeItems.size())
-        return nullptr;
-    return panel->listUpgradeItems[static_cast<size_t>(at)].get();
 }
 
 // The feature an incomplete quest's button leads to; None when it leads nowhere.
@@ -277,11 +263,10 @@ void UIQuestQueue::UpdateUI() {
     if (engine::GameObject* glow = objComplete.get()) glow->setActive(true);
     refreshUserProperty();
     if (m_DBQuestQueue->index <= ACTIVE_TUT_LEVEL && gameObject().activeInHierarchy() &&
-        SceneHome::Instance()) {
+        ScreenOpens::HomeExists.callOr(false)) {
         if (PopupHandTutorial* hand = PopupHandTutorial::getInstance()) hand->Show(&gameObject(), "bottom");
     }
-    if (MainUpgradeController* panel = upgradePanel(); panel != nullptr && panel->is_scrollTut)
-        panel->HideHandTut();
+    ScreenOpens::UpgradePanelHidesScrollHand.callIfAny();
 }
 
 void UIQuestQueue::checkHands() {
@@ -291,21 +276,17 @@ void UIQuestQueue::checkHands() {
         case QuestQueueType::SummonGear:
         case QuestQueueType::SummonSkill:
         case QuestQueueType::SummonPet:
-            if (SceneHome* home = SceneHome::Instance()) home->CheckNewFeaturesUnlock();
+            FightCalls::NewFeaturesCheck.callIfAny();
             return;
         default:
             break;
     }
     if (PopupTutorialMask::m_IsShowing || PopupHandTutorial::m_IsShowing) return;
-    MainUpgradeItem* row = upgradeRow(type);
-    if (MainUpgradeController* panel = upgradePanel(); panel != nullptr && row != nullptr)
-        panel->ShowHandTut(row);
+    ScreenOpens::UpgradePanelShowsHand.callIfAny(upgradeRowOf(type));
 }
 
 engine::GameObject* UIQuestQueue::GetBtnUpgrade(QuestQueueType type) const {
-    MainUpgradeItem* row = upgradeRow(type);
-    if (row == nullptr || row->btnUpgrade.get() == nullptr) return nullptr;
-    return &row->btnUpgrade->gameObject();
+    return ScreenOpens::UpgradeRowButton.callOr(nullptr, upgradeRowOf(type));
 }
 
 void UIQuestQueue::OnClickClaim() {
@@ -345,12 +326,12 @@ void UIQuestQueue::OnClickClaim() {
     if (reward && reward->type == RewardType::key)
         IngameNotificationCenter::DefaultCenter().PostNotification(
             GameConstants::GameEvent::EVENT_UPDATE_UI_DUNGEON);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (!next) {
         m_DBQuestQueue.reset();
         if (engine::GameObject* shown = content.get()) shown->setActive(false);
         return;
     }
     SetQuest(next);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNewFeaturesUnlock();
+    FightCalls::NewFeaturesCheck.callIfAny();
 }

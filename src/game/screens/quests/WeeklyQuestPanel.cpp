@@ -14,7 +14,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/rules/QuestClaims.h"
 #include "game/screens/quests/PopupDailyQuest.h"
@@ -22,6 +21,7 @@
 #include "game/screens/quests/QuestRowProgress.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ void WeeklyQuestPanel::OnClaimQuest(const std::string& questId) {
     if (!row) return;
     const auto grant = QuestClaims::ClaimWeeklyQuest(*row);
     if (!grant) return;
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateUI();
     QuestRowParts::ShowGrant(grant);
 }
@@ -231,7 +231,7 @@ void WeeklyQuestPanel::OnClaimChest(const std::string& questId) {
     if (!row) return;
     const auto grant = QuestClaims::ClaimWeeklyChest(*row);
     if (!grant) return;
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     UpdateUI();
     QuestRowParts::ShowGrant(grant);
 }

@@ -15,7 +15,6 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorMgr.h"
@@ -25,6 +24,7 @@
 #include "game/shop/GoldTopUp.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/UiText.h"
 
 using DataServices::API::Response::BuyGoldPopupResponse;
@@ -272,7 +272,7 @@ engine::Task<void> PopupBuyGold::FinishPurchase(engine::Handle<PopupBuyGold> sel
     const RewardShower shower(reply->data, true);
     engine::Task<OpenNextAction> display = shower.ShowReward(true, nullptr);
     co_await std::move(display);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     PopupBuyGold* live = self.get();
     engine::notifications().PostNotification(GameEvent::EVENT_BUY_MORE_GOLD, live);
     if (live != nullptr && live->shows_ == shown) live->RemovePopup();

@@ -7,11 +7,11 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/PopupShopIngame.h"
 #include "game/server/NoticeCalls.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/UiText.h"
 
 using GameConstants::GameEvent;
@@ -75,7 +75,7 @@ void PopupBuyRuby::Show(int32_t rubyNeed, bool ingameValue, std::function<void()
 }
 
 void PopupBuyRuby::ClickShop() {
-    if (SceneHome* home = SceneHome::Instance()) home->OnClickShop();
+    ScreenCalls::HomeOpensShop.callIfAny();
     engine::notifications().PostNotification(GameEvent::EVENT_BUY_RUBY);
     const std::function<void()> callback = std::move(_callback);
     _callback = nullptr;

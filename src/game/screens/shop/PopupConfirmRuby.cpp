@@ -10,6 +10,7 @@
 #include "game/core/MyUtilsText.h"
 #include "game/database/GameDataStore.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/ChestAnimation.h"
 #include "game/screens/shop/ShopTexts.h"
 #include "game/ui/MyUtilsObjects.h"
@@ -147,3 +148,11 @@ void PopupConfirmRuby::onDestroy() {
     answer(false);
     SingletonPopup::onDestroy();
 }
+
+namespace {
+
+const UpCallInstall confirmsRuby(ScreenOpens::PopupConfirmRuby, [](UI::Common::ConfirmItemData data) {
+    return PopupConfirmRuby::ShowAsync(std::nullopt, std::move(data));
+});
+
+}  // namespace

@@ -14,7 +14,6 @@
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/PopupShopParts.h"
@@ -134,7 +133,7 @@ void PopupShop::Show() {
     if (isOpen && SceneShop::ONLY_GOLD) OnTabSelected(kTabCurrency);
     isOpen = true;
     PopupManager::getInstance()->m_PopupShop = &gameObject();
-    if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+    ScreenCalls::HeaderShowsAPopup.callIfAny();
 }
 
 void PopupShop::ClickClose() {

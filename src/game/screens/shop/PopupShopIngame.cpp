@@ -15,11 +15,11 @@
 #include "game/core/GameEvent.h"
 #include "game/core/SimpleLog.h"
 #include "game/database/GameDataStore.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/PopupShopParts.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace UI::Shop {
 
@@ -82,7 +82,7 @@ void PopupShopIngame::Show() {
     if (ToSuggetOffer)
         if (SceneShop* catalogue = _SceneShop.get()) catalogue->ToSuggestOffer();
     PopupManager::getInstance()->m_PopupShop = &gameObject();
-    if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+    ScreenCalls::HeaderShowsAPopup.callIfAny();
 }
 
 void PopupShopIngame::ClickClose() {

@@ -9,7 +9,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEvent.h"
-#include "game/home/UIHeader.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace UI::Shop::PopupShopParts {
 
@@ -38,7 +38,7 @@ template <typename Popup>
 void Close(Popup& popup) {
     popup.RemovePopup();
     engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_SHOP_CLOSE, &popup);
-    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+    ScreenCalls::HeaderHidesAPopup.callIfAny();
 }
 
 }  // namespace UI::Shop::PopupShopParts

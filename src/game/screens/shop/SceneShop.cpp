@@ -17,9 +17,9 @@
 #include "game/core/SimpleLog.h"
 #include "game/core/StringCase.h"
 #include "game/database/DBHelperEconomyTables.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/ShopChestItem.h"
 #include "game/screens/shop/ShopHelper.h"
 #include "game/services/TkGameLog.h"
@@ -299,7 +299,7 @@ void SceneShop::scrollTo(float x) {
 }
 
 void SceneShop::OnBackPress() {
-    SceneHome::FROM_SCENE = "shop";
+    ScreenOpens::HomeComesFrom.callIfAny("shop");
     TkGameLog::LogScreen(SceneConfig::SCENE_HOME, SceneConfig::SCENE_SHOP);
     SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
 }

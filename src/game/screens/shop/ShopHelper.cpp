@@ -29,6 +29,7 @@
 #include "game/quests/WeeklyQuestUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/server/ErrorMgr.h"
 #include "game/services/GameTracking.h"
 #include "game/services/TkGameLog.h"
@@ -496,3 +497,17 @@ void ShopHelper::LogPiggyBankPurchase() {
 }
 
 }  // namespace UI::Shop
+
+namespace {
+
+const UpCallInstall shopHelper(ScreenOpens::ShopHelper, [](engine::GameObject* seller) {
+    return engine::Handle<engine::Component>(seller->addComponent<UI::Shop::ShopHelper>());
+});
+const UpCallInstall shopHelperBuys(ScreenOpens::ShopHelperBuys,
+                                   [](const engine::Handle<engine::Component>& helper,
+                                      const DBShopItem& item) {
+                                       if (auto* live = dynamic_cast<UI::Shop::ShopHelper*>(helper.get()))
+                                           live->ClickBuy(item, false, std::nullopt);
+                                   });
+
+}  // namespace

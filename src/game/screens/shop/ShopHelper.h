@@ -15,6 +15,7 @@
 #include "engine/tasks/Task.h"
 #include "game/database/records/ShopTables.h"
 #include "game/screens/shop/PopupConfirmRuby.h"
+#include "game/shop/PurchaseMessages.h"
 #include "game/shop/ShopSaleStatus.h"
 
 struct PurchaseItemData;
@@ -26,11 +27,10 @@ public:
     // The card shown in the ruby confirmation; none shows its message only.
     using BuyItem = std::optional<ConfirmRubyItem>;
 
-    static constexpr const char* kPurchaseFailed = "Purchase Failed. Please try again!";
+    static constexpr const char* kPurchaseFailed = PurchaseMessages::kFailed;
     static constexpr const char* kPurchaseSuccess = "Purchase success!";
-    static constexpr const char* kPurchasePendingCode = "purchase_pending";
-    static constexpr const char* kPurchasePending =
-        "Your purchase will be delivered as soon as the store confirms it.";
+    static constexpr const char* kPurchasePendingCode = PurchaseMessages::kPendingCode;
+    static constexpr const char* kPurchasePending = PurchaseMessages::kPending;
     static constexpr const char* kBoughtDailyCode = "bought_daily_shop_item";
     static constexpr const char* kBoughtDaily = "This item has already been bought";
     static constexpr const char* kRemoveAds = "RemoveAds";

@@ -24,11 +24,10 @@
 #include "game/database/DBHelperRolls.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/FeatureUnlockRequire.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/PopupRarityChance.h"
 #include "game/screens/shop/ShopCardParts.h"
 #include "game/screens/shop/UIShopSummon.h"
@@ -88,8 +87,7 @@ const char* titleFormat(SummonType type, bool automatic) {
 }
 
 bool homeBattleLoopsNormalWaves() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     BattleController* battle = root != nullptr ? root->GetBattleController() : nullptr;
     return battle != nullptr && battle->m_LoopNormalWave;
 }
@@ -329,7 +327,7 @@ void ShopSummonItem::OnClickLock() {
     if (GameFeaturesUtils::IsUnlockedFeature(m_GameFeature))
         SetLock(false);
     else
-        FeatureUnlockRequire::ShowGameFeatureUnlockRequire(m_GameFeature);
+        ScreenOpens::FeatureUnlockRequireShows.callIfAny(m_GameFeature);
 }
 
 void ShopSummonItem::UpdateButton() {

@@ -14,8 +14,8 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/core/GameEvent.h"
 #include "game/core/SimpleLog.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/shop/SceneShop.h"
 #include "game/screens/shop/ShopDailyDeals.h"
 #include "game/screens/shop/UIShopDailyWeekly.h"
@@ -114,8 +114,7 @@ engine::GameObject* page(const char* name, engine::GameObject* parent) {
 }
 
 GameCameraController* homeBattleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 
