@@ -495,5 +495,14 @@ const UpCallInstall updates(ScreenCalls::HeaderUpdates, [] {
     if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
 });
 const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
+const UpCallInstall shows(ScreenCalls::HeaderShows, [] {
+    if (UIHeader* header = UIHeader::getInstance()) header->Show();
+});
+const UpCallInstall showsOnlyMoney(ScreenCalls::HeaderShowsOnlyMoney, [] {
+    if (UIHeader* header = UIHeader::getInstance()) {
+        header->Show();
+        header->ShowOnlyMoney();
+    }
+});
 
 }  // namespace

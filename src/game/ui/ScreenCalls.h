@@ -35,6 +35,9 @@ inline constinit UpCall<void()> HomeChecksNewGear;
 // The header shows the stored currencies again, or hides.
 inline constinit UpCall<void()> HeaderUpdates;
 inline constinit UpCall<void()> HeaderHides;
+// The header unfolds, in full or with only the money.
+inline constinit UpCall<void()> HeaderShows;
+inline constinit UpCall<void()> HeaderShowsOnlyMoney;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
 // The gift-code popup opens (the settings popup's gift-code button).

@@ -365,3 +365,22 @@ std::shared_ptr<BaseRewardData> PopupNotEnoughResource2::grantWatchedAd(
     DBHelper::DropGameDataCopy();
     return grant;
 }
+
+#include "game/scene/ScreenOpens.h"
+
+namespace {
+
+const UpCallInstall opens(ScreenOpens::PopupNotEnoughResource2,
+                          [](RewardType resource, int32_t rewardCount, const std::string& targetFeature,
+                             std::function<void()> onFinishGoto, std::function<void()> onFinishWatchAd) {
+                              NotEnoughResourceData request;
+                              request.resourceType = resource;
+                              request.rewardCount = rewardCount;
+                              request.targetGameFeature = targetFeature;
+                              request.onFinishGoto = std::move(onFinishGoto);
+                              request.onFinishWatchAd = std::move(onFinishWatchAd);
+                              if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
+                                  popup->ShowNotEnoughResource(std::move(request));
+                          });
+
+}  // namespace
