@@ -498,10 +498,20 @@ const UpCallInstall hides(ScreenCalls::HeaderHides, &UIHeader::ForceHide);
 const UpCallInstall updatesIfAny(ScreenCalls::HeaderUpdatesIfAny, [] {
     if (UIHeader* header = UIHeader::Instance()) header->UpdateUI();
 });
-const UpCallInstall liveUpdates(ScreenCalls::HeaderUpdatesIfAny, [] {
 const UpCallInstall showsAPopup(ScreenCalls::HeaderShowsAPopup, [] {
-        if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+    if (UIHeader* header = UIHeader::Instance()) header->ShowAPopup();
+});
 const UpCallInstall hidesAPopup(ScreenCalls::HeaderHidesAPopup, [] {
-            if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+    if (UIHeader* header = UIHeader::Instance()) header->HideAPopup();
+});
+const UpCallInstall shows(ScreenCalls::HeaderShows, [] {
+    if (UIHeader* header = UIHeader::getInstance()) header->Show();
+});
+const UpCallInstall showsOnlyMoney(ScreenCalls::HeaderShowsOnlyMoney, [] {
+    if (UIHeader* header = UIHeader::getInstance()) {
+        header->Show();
+        header->ShowOnlyMoney();
+    }
+});
 
 }  // namespace

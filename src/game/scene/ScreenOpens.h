@@ -20,6 +20,7 @@
 #include "engine/tasks/Task.h"
 #include "game/core/GameFeature.h"
 #include "game/core/UpCall.h"
+#include "game/database/records/ItemRewardData.h"
 
 namespace engine::ui {
 class Button;
@@ -38,6 +39,37 @@ struct DBWorldConfig;
 namespace ScreenOpens {
 
 // ---- opened from the hero, gear and loadout screens ----
+
+// The shortage popup of `type`: `amountNeed` missing and a go-to button that runs `onGoTo`; nothing opens
+// while empty.
+inline constinit UpCall<void(int32_t amountNeed, RewardType type, std::function<void()> onGoTo)>
+    PopupNotEnoughResource;
+
+// The home screen closes its open tab through the bottom bar (then runs its unlock and forced-popup checks).
+inline constinit UpCall<void()> HomeClosesTab;
+// The blocker over the home screen's bottom bar shows or hides.
+inline constinit UpCall<void(bool block)> HomeBlocksTabMenu;
+// The home screen's pet panel; null without one.
+inline constinit UpCall<engine::GameObject*()> HomePetPanel;
+// The home screen's loadout dot: shown from the four answers, checked again, or checked from the equipment
+// details.
+inline constinit UpCall<void(bool canEquip, bool canUpgrade, bool canUpgradeHero, bool canFuse)>
+    HomeShowsLoadoutNotice;
+inline constinit UpCall<void()> HomeChecksLoadoutNotice;
+inline constinit UpCall<void()> HomeChecksEquipmentDetailNotice;
+// A "go to" of a feature that may be locked jumps or tells its requirement (true when it jumped; false, and
+// nothing shows, while empty).
+inline constinit UpCall<bool(GameFeature feature)> FeatureGoesToOrShowsRequire;
+
+// The home screen's loadout: its tab dots checked again; the panel of its tab `index` (0 hero, 1 skill,
+// 2 mastery, 3 relic, 4 trait), null without one.
+inline constinit UpCall<void()> LoadoutChecksNotices;
+inline constinit UpCall<engine::GameObject*(int32_t index)> LoadoutTabPanel;
+// The loadout's hero tab: its gear slots read again, one slot of `type` read again, the current hero taken
+// again.
+inline constinit UpCall<void()> LoadoutHeroReloadsGear;
+inline constinit UpCall<void(EquipmentType type)> LoadoutHeroUpdatesGear;
+inline constinit UpCall<void()> LoadoutHeroUpdates;
 
 // (end of the hero, gear and loadout screens' slots)
 

@@ -40,6 +40,9 @@ inline constinit UpCall<void()> HeaderUpdatesIfAny;
 // The live header, if there is one (none is made), counts a popup shown over it or hidden again.
 inline constinit UpCall<void()> HeaderShowsAPopup;
 inline constinit UpCall<void()> HeaderHidesAPopup;
+// The header unfolds, in full or with only the money.
+inline constinit UpCall<void()> HeaderShows;
+inline constinit UpCall<void()> HeaderShowsOnlyMoney;
 // The hand tutorial hides unless the popup `showing` is the hand itself.
 inline constinit UpCall<void(const void* showing)> HideHandTutorial;
 // The gift-code popup opens (the settings popup's gift-code button).

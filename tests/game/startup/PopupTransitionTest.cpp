@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/loop/Time.h"
-#include "game/startup/LogoAnim.h"
+#include "game/screens/hero/LogoAnim.h"
 #include "game/startup/PopupTransition.h"
 #include "game/ui/GameUiFixture.h"
 

@@ -13,7 +13,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameEvent.h"
 #include "game/gear/EquipmentLookups.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/gear/ItemSlotTemplate.h"
@@ -26,6 +25,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -367,7 +367,7 @@ engine::Task<void> PanelFuse::DoClickFuseAll() {
 }
 
 void PanelFuse::afterFuse() {
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     _listFuseSlotEquipment.Clear();
     ShowListItem();
     engine::notifications().PostNotification(GameConstants::GameEvent::EVENT_RELOAD_EQUIPMENT, this);

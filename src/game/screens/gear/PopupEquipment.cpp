@@ -27,14 +27,11 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
-#include "game/home/FeatureUnlockRequire.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UILoadout.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/EnhanceResult.h"
 #include "game/screens/gear/GearPopupCalls.h"
 #include "game/screens/gear/LevelUpBurst.h"
@@ -48,6 +45,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -146,14 +144,12 @@ void PopupEquipment<T>::awake() {
         engine::destroy(&this->gameObject());
         return;
     }
-    sceneHome = SceneHome::Instance();
 }
 
 template <class T>
 void PopupEquipment<T>::Show() {
     enhanceAllHintShowing_ = false;
     SingletonPopup<T>::Show();
-    if (!sceneHome) sceneHome = SceneHome::Instance();
     if (first_load) {
         InitPopup();
         first_load = false;
@@ -194,8 +190,8 @@ void PopupEquipment<T>::Hide() {
 template <class T>
 void PopupEquipment<T>::OnFinishHide() {
     SingletonPopup<T>::Hide();
-    if (UILoadout* loadout = UILoadout::Live()) loadout->CheckNoti();
-    if (UILoadoutHero* hero = UILoadout::HeroPanel()) hero->LoadAllEquippedEquipmentSlot();
+    ScreenOpens::LoadoutChecksNotices.callIfAny();
+    ScreenOpens::LoadoutHeroReloadsGear.callIfAny();
 }
 
 // ---- the list ----
@@ -315,10 +311,8 @@ void PopupEquipment<T>::OnClickEquipmentSlot(ModelPtr model) {
     if (EquipmentSlotItem* slot = slotOf(model->m_NameCode)) slot->ShowSelected(true);
     m_SelectedEquipment = model;
     ShowEquipmentDetail(model);
-    if (UILoadoutHero* hero = UILoadout::HeroPanel()) hero->UpdateEquippedEquipmentSlot(e_type);
-    if (SceneHome* home = SceneHome::Instance())
-        if (HomeNotices* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->CheckNotiFeatures_Loadout();
+    ScreenOpens::LoadoutHeroUpdatesGear.callIfAny(e_type);
+    ScreenOpens::HomeChecksLoadoutNotice.callIfAny();
 }
 
 template <class T>
@@ -496,8 +490,8 @@ void PopupEquipment<T>::DoEquipEquipment(ModelPtr model) {
 
 template <class T>
 void PopupEquipment<T>::homeRefresh() {
-    if (UILoadoutHero* hero = UILoadout::HeroPanel()) hero->UpdateEquippedEquipmentSlot(e_type);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenOpens::LoadoutHeroUpdatesGear.callIfAny(e_type);
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 // ---- refreshing entries ----
@@ -776,7 +770,7 @@ void PopupEquipment<T>::DoFuseAllEquipment(EquipmentType type) {
 template <class T>
 void PopupEquipment<T>::OnClickSummon() {
     // A locked summon says what opens it and the popup stays.
-    if (FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonGear)) Hide();
+    if (ScreenOpens::FeatureGoesToOrShowsRequire.callOr(false, GameFeature::SummonGear)) Hide();
 }
 
 template <class T>

@@ -28,7 +28,6 @@
 #include "game/database/records/HeroMainStat.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/gear/EquipmentModel.h"
-#include "game/home/SceneHome.h"
 #include "game/screens/gear/EquipmentSlotItem.h"
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/SingletonPopup.h"
@@ -45,7 +44,6 @@ public:
     // The stored preference of the one-time Enhance All hint.
     static constexpr const char* kEnhanceAllHintPref = "tut_enhance_all_equipment";
 
-    engine::Handle<SceneHome> sceneHome;
     engine::Handle<AnimShowUI> animShowUI;
     EquipmentType e_type = EquipmentType::weapon;
     HeroMainStat mainStat = HeroMainStat::ATK;

@@ -21,13 +21,10 @@
 #include "game/database/records/DBGameData.h"
 #include "game/gear/EquipmentLookups.h"
 #include "game/gear/EquipmentProgress.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/PopupFusionResult.h"
-#include "game/screens/shop/PopupNotEnoughResource.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
@@ -37,6 +34,7 @@
 #include "game/sound/SoundConfig.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -237,9 +235,7 @@ void PopupEquipmentDetail::Show(const EquipmentModel& model, bool isEquipped,
             if (stats != nullptr) engine::ui::rebuildLayoutNow(engine::ui::ensureRect(*stats));
         },
         aliveCheck());
-    if (SceneHome* home = SceneHome::Instance())
-        if (HomeNotices* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->CheckNoti_Loadout_EquipmentDetails();
+    ScreenOpens::HomeChecksEquipmentDetailNotice.callIfAny();
 }
 
 void PopupEquipmentDetail::SetUpgradeValue() {
@@ -311,9 +307,9 @@ bool PopupEquipmentDetail::refuse(const UpgradeEquipmentRequire& check) {
     } else if (check.enough_material) {
         if (Toast* toast = Toast::getInstance())
             toast->showToast(ErrorMgr::getErrorCodeString(check.error_code), 1.0f, ToastType::Info);
-    } else if (PopupNotEnoughResource* shortage = PopupNotEnoughResource::getInstance()) {
+    } else {
         const engine::Handle<PopupEquipmentDetail> self(this);
-        shortage->Show(check.need_material, RewardType::material, [self] {
+        ScreenOpens::PopupNotEnoughResource.callIfAny(check.need_material, RewardType::material, [self] {
             if (PopupEquipmentDetail* live = self.get()) live->ClickClose();
         });
     }
@@ -337,7 +333,7 @@ void PopupEquipmentDetail::ClickUpgradeMax() {
 void PopupEquipmentDetail::afterUpgrade(const std::shared_ptr<Reply>& reply) {
     if (!reply || reply->success != 1 || !_equipmentModel) return;
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->PlaySoundUpgradeEquipment();
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     const std::string uid = _equipmentModel->m_Uid.value_or("");
     ReloadEquipment(uid);
     if (_equipmentModel) LogItemUpgrade("level_up", *_equipmentModel);

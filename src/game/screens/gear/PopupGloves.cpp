@@ -21,11 +21,11 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/gear/GlovesHelper.h"
-#include "game/home/UILoadout.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/GearPopupCalls.h"
 #include "game/screens/gear/LevelUpBurst.h"
 #include "game/server/ErrorCode.h"
@@ -679,8 +679,7 @@ void PopupGloves::OnClickCombineBox() {
 }
 
 void PopupGloves::UpdateLoadoutEquippedSlot() {
-    if (UILoadoutHero* panel = UILoadout::HeroPanel())
-        panel->UpdateEquippedEquipmentSlot(EquipmentType::gloves);
+    ScreenOpens::LoadoutHeroUpdatesGear.callIfAny(EquipmentType::gloves);
     ApplyStat();
 }
 

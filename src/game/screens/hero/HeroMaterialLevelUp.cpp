@@ -3,9 +3,9 @@
 
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
-#include "game/home/UIHeader.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/server/ErrorMgr.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace HeroMaterialLevelUp {
@@ -34,7 +34,7 @@ void Announce(const std::string& heroUid) {
     const IngameNotificationCenter::Values data{{"hero_uid", heroUid}};
     IngameNotificationCenter::DefaultCenter().PostNotification(GameConstants::GameEvent::EVENT_RELOAD_HERO,
                                                                &data);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void ToastRefusal(int32_t errorCode) {

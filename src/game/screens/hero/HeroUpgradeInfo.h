@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/hero/HeroModel.h"
 #include "game/screens/hero/HeroShard.h"
-#include "game/screens/shop/PopupBuyGold.h"
+#include "game/server/NoticeCalls.h"
 #include "game/ui/FillBar.h"
 
 namespace UI::Equipment {

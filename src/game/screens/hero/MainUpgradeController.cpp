@@ -19,12 +19,12 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/OrderedMap.h"
 #include "game/hero/HeroStatTexts.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/hero/MainUpgradeItem.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ void MainUpgradeController::OnHeroMainStatChanged(const IngameNotificationCenter
             }
         }
     }
-    UIHeader::getInstance()->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void MainUpgradeController::OnUIHeaderUpdate(const IngameNotificationCenter::Values* /*data*/) {

@@ -23,16 +23,16 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/DBHelperMainUpgrade.h"
 #include "game/hero/HeroStatTexts.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/quests/Challenge7DaysUtils.h"
 #include "game/quests/QuestQueueUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/MainUpgradeController.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -258,8 +258,7 @@ bool MainUpgradeItem::CanUpgrade(DBGameData& gameData) {
         if (const auto cached = DBHelper::GetGameData(); cached && cached.get() == &gameData)
             DBHelper::SaveGameData(cached, false);
     }
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     BattleController* battle = root != nullptr ? root->GetBattleController() : nullptr;
     if (battle != nullptr && battle->m_LoopNormalWave)
         FlyingBoxUtils::TryTriggerFlyingBox(FlyingBoxType::Gold);
@@ -305,7 +304,7 @@ void MainUpgradeItem::DoUpgrade(int32_t levels) {
         CheckQuestQueue();
     }
     UpdateUI();
-    UIHeader::getInstance()->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->PlaySoundEnhance();
 }
 

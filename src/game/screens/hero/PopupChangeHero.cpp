@@ -20,16 +20,13 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroRoster.h"
 #include "game/hero/PlayerHeroHelper.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
-#include "game/home/UILoadout.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/LevelUpBurst.h"
 #include "game/screens/hero/HeroMaterialLevelUp.h"
-#include "game/screens/shop/PopupNotEnoughResource2.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
 #include "game/services/GamePlayerPrefs.h"
@@ -41,6 +38,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/ProgressSlider.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -66,8 +64,7 @@ std::shared_ptr<DBHeroConfig> configOf(const HeroModel& hero) {
 
 // The fighting hero's camera, when the home screen hosts a fight.
 GameCameraController* battleCamera() {
-    SceneHome* home = SceneHome::Instance();
-    InGameBase* root = home != nullptr ? home->inGameBase() : nullptr;
+    InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 
@@ -444,7 +441,7 @@ void PopupChangeHero::OnClickEquip() {
         root->LoadHero();
         root->SetupBattle();
     }
-    if (SceneHome* home = SceneHome::Instance()) home->CloseAllTab();
+    ScreenOpens::HomeClosesTab.callIfAny();
     Hide();
 }
 
@@ -453,22 +450,18 @@ void PopupChangeHero::OnClickEnhance() {
     const auto status = OfflineLogic::CheckLevelUpStatus(*m_CurSelectedHero);
     if (status->error_code == ErrorCode::HERO_LEVEL_MAX) return;
     if (status->error_code == ErrorCode::HERO_LEVEL_UP_NOT_ENOUGH_MATERIAL) {
-        NotEnoughResourceData data;
-        data.resourceType = RewardType::hero_material;
         std::string key = "not_enough_";
         key += EnumToString(RewardType::hero_material);
         key += "_reward_count";
-        data.rewardCount = DBHelper::GetConfigInt(key, 10);
-        data.targetGameFeature = EnumToString(GameFeature::Graveyard);
         const engine::Handle<PopupChangeHero> self(this);
-        data.onFinishGoto = [self] {
-            if (PopupChangeHero* live = self.get()) live->Hide();
-        };
-        data.onFinishWatchAd = [self] {
-            if (PopupChangeHero* live = self.get()) live->ShowHero(live->m_CurSelectedHero);
-        };
-        if (PopupNotEnoughResource2* shortage = PopupNotEnoughResource2::getInstance())
-            shortage->ShowNotEnoughResource(std::move(data));
+        ScreenOpens::PopupNotEnoughResource2.callIfAny(
+            RewardType::hero_material, EnumToString(GameFeature::Graveyard), DBHelper::GetConfigInt(key, 10),
+            [self] {
+                if (PopupChangeHero* live = self.get()) live->Hide();
+            },
+            [self] {
+                if (PopupChangeHero* live = self.get()) live->ShowHero(live->m_CurSelectedHero);
+            });
         return;
     }
     DoEnhance(*status, 1);
@@ -488,7 +481,7 @@ void PopupChangeHero::DoEnhance(const HeroLevelUpStatus& heroLevelUpStatus, int3
             for (const auto& record : {fighter->m_HeroData, fighter->m_HeroDataCurrent})
                 if (record && record->m_NameCode == enhanced) record->m_Level = reply->level_after;
         }
-    if (UILoadoutHero* panel = UILoadout::HeroPanel()) panel->UpdateHero();
+    ScreenOpens::LoadoutHeroUpdates.callIfAny();
 }
 
 void PopupChangeHero::playLevelUpEffect() {
@@ -524,11 +517,11 @@ void PopupChangeHero::Hide() {
     if (UI::Common::PopupTooltip* tooltip = UI::Common::PopupTooltip::Instance();
         tooltip != nullptr && tooltip->gameObject().activeSelf())
         tooltip->Hide();
-    if (UILoadout* loadout = UILoadout::Live()) loadout->CheckNoti();
+    ScreenOpens::LoadoutChecksNotices.callIfAny();
     IngameNotificationCenter::DefaultCenter().PostNotification(
         GameConstants::GameEvent::EVENT_HIDE_UI_CHANGE_HERO);
     if (GameDataManager* run = GameDataManager::GetRunning()) run->LoadPlayerLevel();
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void PopupChangeHero::onEnable() {

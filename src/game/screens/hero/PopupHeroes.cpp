@@ -25,11 +25,11 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/HeroMaterialLevelUp.h"
 #include "game/screens/hero/PopupUnlockHero2.h"
 #include "game/screens/hero/StageFigure.h"
 #include "game/screens/hero/UIEquipment.h"
-#include "game/screens/shop/PopupNotEnoughResource.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/GearResponses.h"
@@ -559,12 +559,10 @@ void PopupHeroes::ClickEvolve() {
     const auto status = OfflineLogic::CheckEvolveStatus(*m_CurHeroSelect);
     if (status->isLock) return;
     if (!status->can_evolve) {
-        if (PopupNotEnoughResource* shortage = PopupNotEnoughResource::getInstance()) {
-            const engine::Handle<PopupHeroes> self(this);
-            shortage->Show(status->need_shard, RewardType::shard, [self] {
-                if (PopupHeroes* live = self.get()) live->Hide();
-            });
-        }
+        const engine::Handle<PopupHeroes> self(this);
+        ScreenOpens::PopupNotEnoughResource.callIfAny(status->need_shard, RewardType::shard, [self] {
+            if (PopupHeroes* live = self.get()) live->Hide();
+        });
         return;
     }
     const auto reply = OfflineLogic::Evolve(*status, *m_CurHeroSelect);
@@ -586,12 +584,10 @@ void PopupHeroes::ClickUnlockHero() {
         startRoutine(UnlockHero());
         return;
     }
-    if (PopupNotEnoughResource* shortage = PopupNotEnoughResource::getInstance()) {
-        const engine::Handle<PopupHeroes> self(this);
-        shortage->Show(needed - held, RewardType::shard, [self] {
-            if (PopupHeroes* live = self.get()) live->Hide();
-        });
-    }
+    const engine::Handle<PopupHeroes> self(this);
+    ScreenOpens::PopupNotEnoughResource.callIfAny(needed - held, RewardType::shard, [self] {
+        if (PopupHeroes* live = self.get()) live->Hide();
+    });
 }
 
 engine::Task<void> PopupHeroes::UnlockHero() {

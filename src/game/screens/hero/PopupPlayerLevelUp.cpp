@@ -7,11 +7,11 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/shop/OfferMgr.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 engine::GameObject* PopupPlayerLevelUp::BuildTemplate() {
     using engine::ui::ElementOptions;
@@ -58,7 +58,7 @@ void PopupPlayerLevelUp::Show(std::function<void()> nextAction, int32_t level,
     PopupBuilder::SetText(txtLevelUp, std::to_string(level));
     if (engine::ui::Text* unlock = txtUnlockRoom.get()) unlock->gameObject().setActive(false);
     OfferMgr::Show(rewards, listRewardHolder.get(), false, nullptr);
-    if (UIHeader* header = UIHeader::getInstance()) header->UpdateUI();
+    ScreenCalls::HeaderUpdates.callIfAny();
 }
 
 void PopupPlayerLevelUp::ClickOk() {

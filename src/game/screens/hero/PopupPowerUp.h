@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/screens/hero/LogoAnim.h"
 #include "game/screens/hero/SimpleAnim.h"
-#include "game/startup/LogoAnim.h"
 
 namespace UI::Equipment {
 

@@ -24,13 +24,12 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/hero/DBHelperSkins.h"
 #include "game/hero/HeroRoster.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/PopupPowerUp.h"
 #include "game/server/GameConfigManager.h"
 #include "game/services/GamePlayerPrefs.h"
@@ -38,6 +37,7 @@
 #include "game/ui/BackButton.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -180,10 +180,7 @@ bool SceneEquipment::HeroListGate() {
 }
 
 void SceneEquipment::awake() {
-    if (UIHeader* header = UIHeader::getInstance()) {
-        header->Show();
-        header->ShowOnlyMoney();
-    }
+    ScreenCalls::HeaderShowsOnlyMoney.callIfAny();
 }
 
 void SceneEquipment::start() {
@@ -512,7 +509,7 @@ void SceneEquipment::OnClickBack() {
 void SceneEquipment::OnBackPress() {
     switch (_currentEquipmentPanel) {
         case EquipmentPanel::Equipment:
-            SceneHome::FROM_SCENE = kFromScene;
+            ScreenOpens::HomeComesFrom.callIfAny(kFromScene);
             SceneConfig::LoadScene(SceneConfig::SCENE_HOME, true);
             return;
         case EquipmentPanel::Fuse:

@@ -30,7 +30,7 @@ class SceneManager;
 class SceneEquipment : public MyScene {
 public:
     enum class EquipmentPanel : int32_t { Equipment = 0, Fuse = 1, HeroUpgrade = 2 };
-    // SceneHome::FROM_SCENE when Back leaves for the home scene.
+    // The scene the home scene comes from when Back leaves for it.
     static constexpr const char* kFromScene = "equipment";
     static constexpr const char* kTutorialEquipment = "Equipment";
     static constexpr const char* kPrefShouldShowTut = "pref_should_show_tut";

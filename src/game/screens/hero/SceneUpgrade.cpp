@@ -18,13 +18,12 @@
 #include "game/database/DBHelperConfigTables.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/player/UserData.h"
 #include "game/quests/GameAchievementUltis.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/SceneConfig.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/PopupUpgradeTalent.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/tasks/PlayerGearLookups.h"
@@ -32,6 +31,7 @@
 #include "game/services/TkGameLogCode.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/MyUtilsObjects.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -46,12 +46,10 @@ engine::Color priceColor(bool ok) {
 
 // The currency header folds away while a draw plays.
 void showHeader(bool show) {
-    UIHeader* header = UIHeader::getInstance();
-    if (header == nullptr) return;
     if (show)
-        header->Show();
+        ScreenCalls::HeaderShows.callIfAny();
     else
-        header->Hide();
+        ScreenCalls::HeaderHides.callIfAny();
 }
 
 void playBuySound() {
@@ -282,8 +280,7 @@ ItemUpgrade* SceneUpgrade::rowOf(const std::shared_ptr<DBPlayerUpgrade>& row) co
 }
 
 engine::Task<void> SceneUpgrade::DoUpgradeDraw() {
-    SceneHome* home = SceneHome::Instance();
-    if (home != nullptr) home->SetBlockTabMenu(true);
+    ScreenOpens::HomeBlocksTabMenu.callIfAny(true);
     const auto reply = OfflineLogic::DoUpgrade(_upgradeStatus);
     if (!reply || reply->success != 1) {
         ErrorMgr::ShowError(reply);
@@ -310,11 +307,8 @@ engine::Task<void> SceneUpgrade::DoUpgradeDraw() {
         TkGameLog::SetFirebaseUserProperty("talent_upgraded", std::to_string(n + 1));
         TkGameLog::LogEvent(TkGameLogCode::talent_upgrade);
     }
-    home = SceneHome::Instance();
-    if (home != nullptr) {
-        home->SetBlockTabMenu(false);
-        home->CheckNotiFeatures();
-    }
+    ScreenOpens::HomeBlocksTabMenu.callIfAny(false);
+    ScreenCalls::HomeChecksNotices.callIfAny();
     canClick = true;
 }
 

@@ -20,18 +20,17 @@
 #include "game/gear/EquipmentUtils.h"
 #include "game/hero/DBHelperSkins.h"
 #include "game/hero/HeroRoster.h"
-#include "game/home/HomeNotices.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIHeader.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/LoadoutDots.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/PanelFuse.h"
 #include "game/screens/hero/PopupHeroes.h"
 #include "game/services/GamePlayerPrefs.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -130,10 +129,7 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
 
 void UIEquipment::awake() {
     instance() = this;
-    if (UIHeader* header = UIHeader::getInstance()) {
-        header->Show();
-        header->ShowOnlyMoney();
-    }
+    ScreenCalls::HeaderShowsOnlyMoney.callIfAny();
     if (PanelListEquipments* list = panelListEquipments.get()) list->ResetEquipmentList();
 }
 
@@ -287,11 +283,9 @@ void UIEquipment::OnReloadEquipment() {
     if (PanelListEquipments* list = panelListEquipments.get()) list->LoadEquipmentList();
     OnSelectHero(m_CurHeroSelect);
     const bool canFuse = UpdateBtnMerge();
-    if (SceneHome* home = SceneHome::Instance())
-        if (HomeNotices* notices = home->gameObject().getComponent<HomeNotices>())
-            notices->ShowLoadoutNoti(LoadoutDots::CanEquipSome(),
-                                     EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon),
-                                     DBHelper::CanUpgradeAnyHero(), canFuse);
+    ScreenOpens::HomeShowsLoadoutNotice.callIfAny(LoadoutDots::CanEquipSome(),
+                                                  EquipmentUtils::CanUpgradeEquipment(EquipmentType::weapon),
+                                                  DBHelper::CanUpgradeAnyHero(), canFuse);
     ReloadLayout();
 }
 

@@ -9,19 +9,15 @@
 #include "engine/ui/Image.h"
 #include "game/core/EnumNames.h"
 #include "game/database/DBHelperConfig.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UIBottomHome.h"
-#include "game/home/UILoadout.h"
-#include "game/screens/shop/PopupNotEnoughResource2.h"
+#include "game/scene/ScreenOpens.h"
 
 namespace LoadoutTab {
 
 using engine::Color;
 using engine::ui::ElementOptions;
 
-engine::GameObject* LivePanel(engine::Handle<engine::GameObject> UILoadout::*panel) {
-    UILoadout* loadout = UILoadout::Live();
-    return loadout != nullptr ? (loadout->*panel).get() : nullptr;
+engine::GameObject* LivePanel(Panel panel) {
+    return ScreenOpens::LoadoutTabPanel.callOr(nullptr, static_cast<int32_t>(panel));
 }
 
 engine::ui::Text* TopLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
@@ -61,18 +57,10 @@ engine::ui::Text* MaterialCounter(const std::string& iconName, const std::string
 
 void ShowNotEnoughMaterial(RewardType material, const std::string& targetFeature,
                            std::function<void()> onWatchAd) {
-    NotEnoughResourceData request;
-    request.resourceType = material;
-    request.rewardCount =
-        DBHelper::GetConfigInt(fmt::format("not_enough_{}_reward_count", EnumToString(material)), 10);
-    request.targetGameFeature = targetFeature;
-    request.onFinishGoto = [] {
-        if (SceneHome* home = SceneHome::Instance())
-            if (UIBottomHome* bottom = home->panelBottom.get()) bottom->ForceCloseTab();
-    };
-    request.onFinishWatchAd = std::move(onWatchAd);
-    if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-        popup->ShowNotEnoughResource(request);
+    ScreenOpens::PopupNotEnoughResource2.callIfAny(
+        material, targetFeature,
+        DBHelper::GetConfigInt(fmt::format("not_enough_{}_reward_count", EnumToString(material)), 10),
+        [] { ScreenOpens::HomeClosesTab.callIfAny(); }, std::move(onWatchAd));
 }
 
 }  // namespace LoadoutTab

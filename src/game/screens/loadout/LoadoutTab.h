@@ -3,6 +3,7 @@
 // for a tab's material.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,16 +16,17 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/records/ItemRewardData.h"
 
-class UILoadout;
-
 namespace LoadoutTab {
 
+// The panels of the loadout screen, in the order of its tab strip.
+enum class Panel : int32_t { Hero = 0, Skill = 1, Mastery = 2, Relic = 3, Trait = 4 };
+
 // The object behind `panel` of the live loadout screen, or null.
-engine::GameObject* LivePanel(engine::Handle<engine::GameObject> UILoadout::*panel);
+engine::GameObject* LivePanel(Panel panel);
 
 // The tab of type T behind `panel` of the live loadout screen, or null.
 template <class T>
-T* Live(engine::Handle<engine::GameObject> UILoadout::*panel) {
+T* Live(Panel panel) {
     engine::GameObject* object = LivePanel(panel);
     return object != nullptr ? object->getComponent<T>() : nullptr;
 }

@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/CallFuncDelay.h"
 #include "game/core/EnumNames.h"
@@ -20,7 +22,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
@@ -79,8 +80,7 @@ void updateRelicStat() {
 }
 
 RelicSkillController* relicSkills() {
-    SceneHome* home = SceneHome::Instance();
-    return home != nullptr ? home->relicSkillController.get() : nullptr;
+    return FightCalls::Relics.callOr(nullptr);
 }
 
 }  // namespace

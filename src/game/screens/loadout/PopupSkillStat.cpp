@@ -8,8 +8,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/EnumNames.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UILoadout.h"
 #include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/resources/GameUtilsLoaders.h"

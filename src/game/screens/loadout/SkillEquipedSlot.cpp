@@ -8,8 +8,8 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GameFeature.h"
 #include "game/core/NoticeType.h"
-#include "game/home/FeatureUnlockRequire.h"
 #include "game/resources/GameUtilsLoaders.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/WidgetVisibility.h"
@@ -164,6 +164,6 @@ void SkillEquipedSlot::OnClickRemove() {
 
 void SkillEquipedSlot::OnClickLock() {
     if (IS_UNLOCK || index < 0 || index > 5) return;
-    FeatureUnlockRequire::ShowGameFeatureUnlockRequire(
+    ScreenOpens::FeatureUnlockRequireShows.callIfAny(
         static_cast<GameFeature>(static_cast<int32_t>(GameFeature::Skill1) + index));
 }

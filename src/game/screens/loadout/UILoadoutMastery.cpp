@@ -19,7 +19,6 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/SceneHome.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
@@ -28,6 +27,7 @@
 #include "game/server/ErrorCode.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/SingletonPopup.h"
 #include "game/ui/Toast.h"
 
@@ -694,5 +694,5 @@ void UILoadoutMastery::UpdateAllItem() {
 
 void UILoadoutMastery::afterChange() {
     if (GameDataManager* run = GameDataManager::GetRunning()) run->m_HeroMainStat.UpdateMasteryStat(true);
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
+#include "game/battle/skills/RelicSkillController.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/core/EnumNames.h"
 #include "game/core/NoticeType.h"
@@ -19,8 +21,6 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UILoadout.h"
 #include "game/loadout/RelicUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
@@ -146,7 +146,7 @@ UILoadoutRelic* UILoadoutRelic::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutRelic* UILoadoutRelic::Live() {
-    return LoadoutTab::Live<UILoadoutRelic>(&UILoadout::m_PanelRelic);
+    return LoadoutTab::Live<UILoadoutRelic>(LoadoutTab::Panel::Relic);
 }
 
 void UILoadoutRelic::awake() {
@@ -281,8 +281,7 @@ void UILoadoutRelic::SearchForRelic() {
         LoadRelicTable(data != nullptr ? data->GetCurrentRelicLoadout() : nullptr);
         if (PopupRelicSummon* popup = PopupRelicSummon::getInstance()) popup->Show(model);
         UpdateUI();
-        if (SceneHome* home = SceneHome::Instance())
-            if (RelicSkillController* skills = home->relicSkillController.get()) skills->ReloadAllSkill();
+        if (RelicSkillController* skills = FightCalls::Relics.callOr(nullptr)) skills->ReloadAllSkill();
         return;
     }
     if (response->error_code == ErrorCode::RELIC_NOT_ENOUGH_MATERIAL) {

@@ -7,6 +7,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/battle/session/FightCalls.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/skills/SkillController.h"
 #include "game/core/EnumNames.h"
@@ -16,15 +17,13 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/FeatureUnlockRequire.h"
-#include "game/home/SceneHome.h"
-#include "game/home/UILoadout.h"
 #include "game/loadout/SkillHelper.h"
 #include "game/loadout/SkillUtils.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/loadout/CardModelLookup.h"
 #include "game/screens/loadout/LoadoutTab.h"
 #include "game/screens/loadout/PopupSkillStat.h"
@@ -34,6 +33,7 @@
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ResultRevealCalls.h"
+#include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
 namespace {
@@ -45,12 +45,11 @@ constexpr float kSlotSpacing = 104.0f;
 constexpr float kListTop = -268.0f;
 
 SkillController* battleBar() {
-    SceneHome* home = SceneHome::Instance();
-    return home != nullptr ? home->skillController.get() : nullptr;
+    return FightCalls::SkillBar.callOr(nullptr);
 }
 
 void refreshHomeNotices() {
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ UILoadoutSkill* UILoadoutSkill::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutSkill* UILoadoutSkill::Live() {
-    return LoadoutTab::Live<UILoadoutSkill>(&UILoadout::m_PanelSkill);
+    return LoadoutTab::Live<UILoadoutSkill>(LoadoutTab::Panel::Skill);
 }
 
 void UILoadoutSkill::onEnable() {
@@ -466,7 +465,7 @@ void UILoadoutSkill::DoEnhanceAll() {
 }
 
 void UILoadoutSkill::OnClickSummon() {
-    FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonSkill);
+    ScreenOpens::FeatureGoesToOrShowsRequire.callOr(false, GameFeature::SummonSkill);
 }
 
 void UILoadoutSkill::DoEnhanceSkill(std::shared_ptr<SkillModel> model) {

@@ -25,7 +25,6 @@
 #include "game/database/records/DBUserProperty.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/SkillTables.h"
-#include "game/home/UILoadout.h"
 #include "game/loadout/RelicUtils.h"
 #include "game/loadout/TraitUtils.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -183,7 +182,7 @@ UILoadoutTrait* UILoadoutTrait::Create(engine::GameObject* parent, float topInse
 }
 
 UILoadoutTrait* UILoadoutTrait::Live() {
-    return LoadoutTab::Live<UILoadoutTrait>(&UILoadout::m_PanelTrait);
+    return LoadoutTab::Live<UILoadoutTrait>(LoadoutTab::Panel::Trait);
 }
 
 void UILoadoutTrait::onEnable() {

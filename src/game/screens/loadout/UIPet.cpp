@@ -20,14 +20,13 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
-#include "game/home/FeatureUnlockRequire.h"
-#include "game/home/SceneHome.h"
 #include "game/loadout/PetHelper.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/resources/ResourceStore.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/loadout/CardModelLookup.h"
 #include "game/screens/loadout/LoadoutTab.h"
 #include "game/screens/loadout/PopupPetStat.h"
@@ -40,6 +39,7 @@
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
 #include "game/ui/ResultRevealCalls.h"
+#include "game/ui/ScreenCalls.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
 }
 
 UIPet* UIPet::Live() {
-    SceneHome* home = SceneHome::Instance();
-    engine::GameObject* panel = home != nullptr ? home->panelPet.get() : nullptr;
+    engine::GameObject* panel = ScreenOpens::HomePetPanel.callOr(nullptr);
     return panel != nullptr ? panel->getComponent<UIPet>() : nullptr;
 }
 
@@ -220,7 +219,7 @@ void UIPet::OnUpdatePet(const std::string& namecode, int32_t pet_battle_slot) {
     else if (const int32_t slot = slotOf(namecode); slot >= 0)
         UpdatePetBattle(slot);
     UpdateOwnedEffect();
-    if (SceneHome* home = SceneHome::Instance()) home->CheckNotiFeatures();
+    ScreenCalls::HomeChecksNotices.callIfAny();
 }
 
 void UIPet::UpdatePetBattle(int32_t index) {
@@ -317,7 +316,7 @@ void UIPet::OnClickEquipSlot(int32_t index) {
     if (slot == nullptr) return;
     if (!slot->IS_UNLOCK) {
         const auto feature = EnumFromName<GameFeature>("Pet" + std::to_string(index + 1));
-        if (feature) FeatureUnlockRequire::ShowGameFeatureUnlockRequire(*feature);
+        if (feature) ScreenOpens::FeatureUnlockRequireShows.callIfAny(*feature);
         return;
     }
     if (slot->m_Namecode == PetNameCode::None) return;
@@ -433,7 +432,7 @@ void UIPet::DoEnhanceAll() {
 }
 
 void UIPet::OnClickSummon() {
-    FeatureUnlockRequire::GoToFeatureOrShowRequire(GameFeature::SummonPet);
+    ScreenOpens::FeatureGoesToOrShowsRequire.callOr(false, GameFeature::SummonPet);
 }
 
 void UIPet::TestSummonPet() {

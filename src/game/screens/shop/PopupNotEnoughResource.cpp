@@ -116,3 +116,15 @@ void PopupNotEnoughResource::OnGoTo() {
     if (action) action();
     Hide();
 }
+
+#include "game/scene/ScreenOpens.h"
+
+namespace {
+
+const UpCallInstall opens(ScreenOpens::PopupNotEnoughResource,
+                          [](int32_t amountNeed, RewardType type, std::function<void()> onGoTo) {
+                              if (PopupNotEnoughResource* popup = PopupNotEnoughResource::getInstance())
+                                  popup->Show(amountNeed, type, std::move(onGoTo));
+                          });
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The logo's animation sequence on the skeletal-animation stand-in.
-#include "game/startup/LogoAnim.h"
+#include "game/screens/hero/LogoAnim.h"
 
 #include <utility>
 
