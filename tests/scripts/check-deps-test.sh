@@ -92,15 +92,35 @@ fi
 rm -rf "$tree"
 cp -r "$here/deps-fixture/src" "$tree"
 echo '#include "game/home/HomeScene.h"' >>"$tree/game/quests/QuestBoard.cpp"
+echo '#include "game/screens/quests/QuestPopup.h"' >>"$tree/game/home/HomeScene.h"
 out=$("$layers" "$tree" 2>&1)
 for expected in "group 1: 3 rooms, 3 include lines inside" "members: home quests screens/quests" \
   "quests -> home: 1" "rooms of layers 1-6 on a cycle: 1 (quests)" \
   "1 listed exceptions covering 1 include lines"; do
   grep -qF "$expected" <<<"$out" || fail "the picture lacks '$expected'; got: $out"
 done
-out=$("$check" "$tree" 2>&1)
-grep -qF "rooms that reach each other: home quests screens/quests" <<<"$out" ||
+if out=$("$check" "$tree" 2>&1); then
+  fail "rooms that reach each other passed the check"
+elif ! grep -qF "rooms that reach each other: home quests screens/quests" <<<"$out"; then
   fail "the check does not name the group; got: $out"
+fi
+
+# Screen rooms that reach each other pass only as the one listed group (at most six rooms, all screens).
+rm -rf "$tree"
+cp -r "$here/deps-fixture/src" "$tree"
+mkdir -p "$tree/game/screens/liveops"
+echo 'screens/liveops 7' >>"$tree/game/layers.txt"
+echo '#include "game/screens/quests/QuestPopup.h"' >"$tree/game/screens/liveops/SeasonPopup.h"
+echo '#include "game/screens/liveops/SeasonPopup.h"' >>"$tree/game/screens/quests/QuestPopup.h"
+if "$check" "$tree" >/dev/null 2>&1; then fail "two screen rooms that reach each other passed unlisted"; fi
+echo 'group screens/liveops screens/quests: the fixture popups open each other' >>"$tree/game/layer-exceptions.txt"
+if ! out=$("$check" "$tree" 2>&1); then fail "the listed group failed the check: $out"; fi
+echo 'group home screens/quests: not screens only' >>"$tree/game/layer-exceptions.txt"
+if out=$("$check" "$tree" 2>&1); then
+  fail "a listed group with a room that is no screen passed"
+elif ! grep -qF "all under screens/" <<<"$out"; then
+  fail "the bad group line was not explained; got: $out"
+fi
 
 if ((failures)); then
   echo "$failures check(s) failed"

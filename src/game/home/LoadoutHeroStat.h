@@ -12,7 +12,7 @@
 #include "game/database/OrderedMap.h"
 #include "game/database/models/HeroMainStatModel.h"
 #include "game/database/records/HeroMainStat.h"
-#include "game/screens/hero/StatsItem.h"
+#include "game/ui/StatsItem.h"
 
 class LoadoutHeroStat : public engine::Component {
 public:

@@ -21,7 +21,7 @@
 #include "game/home/LoadoutHeroSkill.h"
 #include "game/home/LoadoutHeroStat.h"
 #include "game/screens/gear/EquippedEquipmentSlotItem.h"
-#include "game/screens/hero/AnimHeroUI.h"
+#include "game/ui/AnimHeroUI.h"
 #include "game/ui/TabController.h"
 
 enum class LoadoutHeroTab : int32_t { Skill = 0, Stat = 1 };

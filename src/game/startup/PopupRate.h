@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
-#include "game/screens/hero/Star.h"
+#include "game/ui/Star.h"
 #include "game/ui/SingletonPopup.h"
 #include "platform/review/Review.h"
 

@@ -17,7 +17,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/player/GameUtils.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupChestOpen.h"
 #include "game/screens/shop/PopupChestOpen2.h"
 #include "game/services/SentAnalytics.h"

@@ -17,7 +17,7 @@
 #include "game/database/records/HeroTables.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/database/records/SkillTables.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferMgr.h"
 #include "game/ui/ItemReward.h"

@@ -13,7 +13,7 @@
 #include "game/core/MyUtilsText.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/ui/RewardUiFixture.h"
 

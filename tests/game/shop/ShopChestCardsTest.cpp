@@ -12,12 +12,12 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/screens/shop/SceneShop.h"
 #include "game/screens/shop/ShopChestItem.h"
 #include "game/screens/shop/ShopSections.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/ShopCounters.h"
 
 namespace {

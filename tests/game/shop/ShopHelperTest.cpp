@@ -34,7 +34,7 @@
 #include "game/liveops/SeasonEventHelper.h"
 #include "game/player/GameFeaturesUtils.h"
 #include "game/rules/CommitFaults.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupBuyGold.h"
 #include "game/screens/shop/PopupChestOpen2.h"
 #include "game/screens/shop/PopupConfirmRuby.h"

@@ -14,7 +14,7 @@
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
 #include "game/player/GameFeaturesUtils.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupConfirmRuby.h"
 #include "game/screens/shop/PopupNotEnoughResource.h"
 #include "game/screens/shop/PopupNotEnoughResource2.h"

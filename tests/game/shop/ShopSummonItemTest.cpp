@@ -21,7 +21,7 @@
 #include "game/screens/shop/PopupAutoSummon.h"
 #include "game/screens/shop/PopupRarityChance.h"
 #include "game/screens/shop/ShopSummonItem.h"
-#include "game/screens/shop/TraitSummonRateDetailItem.h"
+#include "game/screens/widgets/TraitSummonRateDetailItem.h"
 #include "game/screens/shop/UIShopSummon.h"
 #include "game/ui/PopupReward.h"
 #include "platform/ads/AdMediation.h"

@@ -13,7 +13,7 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 

@@ -17,7 +17,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/ads/AdRewardsItem.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/server/RewardResponses.h"
 #include "game/services/TkGameLog.h"
 #include "game/services/TkGameLogCode.h"

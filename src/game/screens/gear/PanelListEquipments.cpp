@@ -26,7 +26,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/LoadoutDots.h"
 #include "game/screens/gear/ItemSlotTemplate.h"
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"

@@ -34,7 +34,7 @@
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/EnhanceResult.h"
 #include "game/screens/gear/GearPopupCalls.h"
-#include "game/screens/gear/LevelUpBurst.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/screens/gear/PopupEnhance.h"
 #include "game/screens/gear/PopupFuse.h"
 #include "game/services/GamePlayerPrefs.h"

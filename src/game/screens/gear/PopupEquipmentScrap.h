@@ -13,7 +13,7 @@
 #include "game/database/records/OfferData.h"
 #include "game/gear/EquipmentModel.h"
 #include "game/screens/gear/BasicSlotItem.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/ui/SingletonPopup.h"
 
 enum class ScrapType : int32_t { scrap = 0, leveldown = 1, downgrade = 2 };

@@ -11,7 +11,7 @@
 #include "game/core/EnumNames.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/gear/LevelUpBurst.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/screens/gear/PopupEnhance.h"
 #include "game/screens/gear/PopupEquipment.h"
 #include "game/screens/gear/PopupFusionAll.h"

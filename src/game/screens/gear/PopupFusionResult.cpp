@@ -11,7 +11,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/gear/ResultPopupParts.h"
+#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

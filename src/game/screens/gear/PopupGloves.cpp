@@ -27,7 +27,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/GearPopupCalls.h"
-#include "game/screens/gear/LevelUpBurst.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/server/ErrorCode.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"

@@ -21,8 +21,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/gear/GlovesModel.h"
-#include "game/screens/gear/GlovesSlotItem.h"
-#include "game/screens/hero/StatsItem.h"
+#include "game/screens/widgets/GlovesSlotItem.h"
+#include "game/ui/StatsItem.h"
 #include "game/ui/SingletonPopup.h"
 
 namespace engine {

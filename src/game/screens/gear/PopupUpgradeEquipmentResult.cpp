@@ -11,7 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/gear/PopupFusionResult.h"
-#include "game/screens/gear/ResultPopupParts.h"
+#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

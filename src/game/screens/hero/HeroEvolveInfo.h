@@ -13,8 +13,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/hero/HeroModel.h"
-#include "game/screens/hero/HeroShard.h"
-#include "game/screens/hero/Star.h"
+#include "game/screens/widgets/HeroShard.h"
+#include "game/ui/Star.h"
 
 namespace UI::Equipment {
 

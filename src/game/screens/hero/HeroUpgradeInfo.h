@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hero/HeroModel.h"
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 #include "game/server/NoticeCalls.h"
 #include "game/ui/FillBar.h"
 

@@ -15,7 +15,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/screens/hero/HeroEvolveInfo.h"
 #include "game/screens/hero/HeroUpgradeInfo.h"
-#include "game/screens/hero/Star.h"
+#include "game/ui/Star.h"
 #include "game/ui/ButtonTab.h"
 
 namespace UI::Equipment {

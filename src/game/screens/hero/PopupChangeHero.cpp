@@ -25,7 +25,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/screens/gear/LevelUpBurst.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/screens/hero/HeroMaterialLevelUp.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "game/hero/HeroModel.h"
-#include "game/screens/hero/AnimHeroUI.h"
+#include "game/ui/AnimHeroUI.h"
 #include "game/screens/hero/HeroOwnedEffectItem.h"
 #include "game/screens/hero/HoldUpgradeButton.h"
 #include "game/screens/hero/ItemHero.h"

@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/database/TableMapper.h"
 #include "game/database/records/PlayerTables.h"
-#include "game/screens/hero/AnimHeroUI.h"
+#include "game/ui/AnimHeroUI.h"
 #include "game/screens/hero/SimpleAnim.h"
-#include "game/screens/hero/Star.h"
+#include "game/ui/Star.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupUnlockHero2 : public SingletonPopup<PopupUnlockHero2> {

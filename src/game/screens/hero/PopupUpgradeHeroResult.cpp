@@ -10,7 +10,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/gear/ResultPopupParts.h"
+#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

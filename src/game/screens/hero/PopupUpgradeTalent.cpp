@@ -7,7 +7,7 @@
 #include "game/core/MyUtilsLayout.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/gear/ResultPopupParts.h"
+#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
 
 engine::Handle<PopupUpgradeTalent>& PopupUpgradeTalent::instance() {

@@ -24,7 +24,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/liveops/PopupPurchaseBP.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/MyFirebase.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/Purchaser.h"

@@ -25,7 +25,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/liveops/PaidOfferPurchase.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupLoading.h"

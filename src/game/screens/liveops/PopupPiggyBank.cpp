@@ -18,7 +18,7 @@
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/GamePlayerPrefs.h"
 #include "game/shop/Purchaser.h"
 #include "game/ui/PopupBuilder.h"

@@ -22,7 +22,7 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/screens/liveops/PaidOfferPurchase.h"
 #include "game/screens/liveops/PopupBattlePass.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
 #include "game/liveops/BattlePassUtils.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupPurchaseBP : public SingletonPopup<PopupPurchaseBP> {

@@ -15,7 +15,7 @@
 #include "game/player/UserData.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/PatrolRules.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/server/NoticeCalls.h"
 #include "game/services/TkGameLog.h"
 #include "game/ui/PopupBuilder.h"

@@ -16,7 +16,7 @@
 #include "game/liveops/SeasonEventManager.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/ShopCounters.h"
 #include "game/ui/MyUtilsObjects.h"

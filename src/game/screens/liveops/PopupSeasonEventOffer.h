@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/ui/SingletonPopup.h"
 
 // One offer: its box contents, and a store-price button, an ad button or none, by its price unit.

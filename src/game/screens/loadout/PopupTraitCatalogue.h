@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/HeroMainStat.h"
 #include "game/screens/loadout/TraitItem.h"
-#include "game/screens/shop/TraitSummonRateDetailItem.h"
+#include "game/screens/widgets/TraitSummonRateDetailItem.h"
 #include "game/ui/SingletonPopup.h"
 
 class TraitCatalogueItem : public engine::Component {

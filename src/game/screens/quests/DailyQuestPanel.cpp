@@ -26,7 +26,7 @@
 #include "game/rules/QuestClaims.h"
 #include "game/screens/quests/PopupDailyQuest.h"
 #include "game/screens/quests/QuestRowList.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/screens/quests/QuestRowProgress.h"
 #include "game/services/GameTracking.h"
 #include "game/ui/PopupBuilder.h"

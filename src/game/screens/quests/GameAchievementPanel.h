@@ -13,7 +13,7 @@
 #include "game/database/RecordList.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/GameAchievementUltis.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/ItemReward.h"
 
 class GameAchievementItem : public QuestClaimRow {

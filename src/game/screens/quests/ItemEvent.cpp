@@ -25,7 +25,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/EventUtils.h"
 #include "game/rules/OfflineLogic.h"
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 #include "game/server/RewardResponses.h"
 #include "game/shop/GachaManager.h"
 #include "game/shop/OfferMgr.h"

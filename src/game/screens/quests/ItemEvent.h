@@ -19,7 +19,7 @@
 #include "game/database/RecordList.h"
 #include "game/database/records/QuestTables.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 #include "game/ui/ItemReward.h"
 
 // One stage achievement on the card: "Room" and its goal, its reward and a check once completed.

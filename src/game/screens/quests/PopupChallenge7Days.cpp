@@ -28,7 +28,7 @@
 #include "game/rules/Challenge7DaysClaims.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/quests/QuestRowList.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/server/MyTimeManager.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"

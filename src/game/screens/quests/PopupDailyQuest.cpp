@@ -9,7 +9,7 @@
 #include "game/core/CallFuncDelay.h"
 #include "game/quests/DailyQuestUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/PopupBuilder.h"
 
 namespace {

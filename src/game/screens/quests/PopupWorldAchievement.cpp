@@ -24,7 +24,7 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/server/APIHelper.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/RewardResponses.h"

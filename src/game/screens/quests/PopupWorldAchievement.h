@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/QuestTables.h"
 #include "game/screens/quests/ItemWorldAchievement.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/ui/SingletonPopup.h"
 
 class PopupWorldAchievement : public SingletonPopup<PopupWorldAchievement> {

@@ -7,7 +7,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
 

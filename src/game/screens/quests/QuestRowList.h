@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/MyUtilsObjects.h"
 
 namespace QuestRowList {

@@ -16,7 +16,7 @@
 #include "game/database/RecordList.h"
 #include "game/database/records/QuestTables.h"
 #include "game/quests/WeeklyQuestUtils.h"
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 
 class WeeklyQuestItem : public QuestClaimRow {
 public:

@@ -8,7 +8,7 @@
 #include "game/player/UserData.h"
 #include "game/quests/AchievementUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/ProgressSlider.h"

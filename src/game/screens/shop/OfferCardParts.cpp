@@ -9,7 +9,7 @@
 #include "game/database/DBHelperCurrency.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/ShopCardParts.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/OfferFuseMgr.h"
 #include "game/shop/ShopUtils.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 
 namespace OfferCardParts {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/RewardPayloads.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/SingletonPopup.h"
 

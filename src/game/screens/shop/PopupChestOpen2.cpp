@@ -13,7 +13,7 @@
 #include "game/core/UpCall.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupChestOpenParts.h"
 #include "game/services/GameTracking.h"
 #include "game/sound/SoundConfig.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/database/records/RewardPayloads.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/ui/PopupOrder.h"
 #include "game/ui/SingletonPopup.h"
 

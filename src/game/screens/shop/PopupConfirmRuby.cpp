@@ -11,8 +11,8 @@
 #include "game/database/GameDataStore.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/screens/shop/ChestAnimation.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/ui/ChestAnimation.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 

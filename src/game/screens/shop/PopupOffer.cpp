@@ -15,7 +15,7 @@
 #include "game/core/SimpleLog.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/services/TkGameLog.h"
 #include "game/shop/Purchaser.h"
 #include "game/ui/PopupBuilder.h"

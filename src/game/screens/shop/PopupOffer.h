@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/screens/shop/ShopHelper.h"
 #include "game/shop/Purchaser.h"
 #include "game/ui/SingletonPopup.h"

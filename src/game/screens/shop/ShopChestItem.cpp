@@ -14,7 +14,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/SceneShop.h"
 #include "game/screens/shop/ShopCardParts.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/ShopCounters.h"
 #include "game/shop/ShopUtils.h"
 #include "game/ui/MyUtilsObjects.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/ShopHelper.h"
 #include "game/shop/ShopCards.h"
 #include "game/shop/ShopSaleStatus.h"

@@ -17,7 +17,7 @@
 #include "game/liveops/DBHelperPatrol.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/ShopCardParts.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/ShopUtils.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"

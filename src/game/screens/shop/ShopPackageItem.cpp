@@ -11,7 +11,7 @@
 #include "game/core/MyUtilsLayout.h"
 #include "game/screens/shop/OfferCardParts.h"
 #include "game/screens/shop/ShopCardParts.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/Purchaser.h"
 #include "game/shop/ShopUtils.h"
 #include "game/ui/PopupBuilder.h"

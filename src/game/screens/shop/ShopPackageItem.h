@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/database/records/ShopTables.h"
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 #include "game/shop/ShopSaleStatus.h"
 
 namespace UI::Shop {

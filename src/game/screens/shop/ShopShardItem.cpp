@@ -12,7 +12,7 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/shop/ShopCardParts.h"
 #include "game/screens/shop/ShopItem.h"
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 #include "game/shop/ShopUtils.h"
 #include "game/ui/PopupBuilder.h"
 

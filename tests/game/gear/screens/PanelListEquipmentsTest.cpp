@@ -25,7 +25,7 @@
 #include "game/screens/gear/PanelListEquipments.h"
 #include "game/screens/gear/PopupFusionAll.h"
 #include "game/screens/gear/PopupFusionResult.h"
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 #include "game/server/tasks/PlayerGearLookups.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"

@@ -30,7 +30,7 @@
 #include "game/resources/ResourceStore.h"
 #include "game/screens/gear/EquipmentSlotItem.h"
 #include "game/screens/gear/GearPopupCalls.h"
-#include "game/screens/gear/GlovesSlotItem.h"
+#include "game/screens/widgets/GlovesSlotItem.h"
 #include "game/screens/gear/PopupEquipment.h"
 #include "game/services/GamePlayerPrefs.h"
 

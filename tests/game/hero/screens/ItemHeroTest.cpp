@@ -22,7 +22,7 @@
 #include "game/hero/HeroModel.h"
 #include "game/hero/HeroTestSupport.h"
 #include "game/player/GameUtils.h"
-#include "game/screens/hero/AnimHeroUI.h"
+#include "game/ui/AnimHeroUI.h"
 #include "game/screens/hero/HeroUiTemplates.h"
 #include "game/screens/hero/ItemHero.h"
 #include "game/screens/hero/ItemHeroAva.h"

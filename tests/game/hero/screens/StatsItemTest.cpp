@@ -3,7 +3,7 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/screens/hero/StatInfoItem.h"
-#include "game/screens/hero/StatsItem.h"
+#include "game/ui/StatsItem.h"
 #include "game/ui/GameUiFixture.h"
 
 namespace {

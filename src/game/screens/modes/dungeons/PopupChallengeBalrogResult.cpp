@@ -16,7 +16,7 @@
 #include "game/modes/dungeons/ChallengeBalrogUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/rules/RuleReplies.h"
-#include "game/screens/gear/GlovesSlotItem.h"
+#include "game/screens/widgets/GlovesSlotItem.h"
 #include "game/screens/modes/dungeons/ChallengeBalrogTexts.h"
 #include "game/screens/modes/dungeons/DungeonEntryLayout.h"
 #include "game/screens/modes/dungeons/PopupChallengeBalrogLobby.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/modes/ChallengeBalrogWidgets.h"
 #include "game/database/records/SideModeTables.h"
-#include "game/screens/gear/GlovesSlotItem.h"
+#include "game/screens/widgets/GlovesSlotItem.h"
 #include "game/ui/SingletonPopup.h"
 
 struct BaseRewardData;

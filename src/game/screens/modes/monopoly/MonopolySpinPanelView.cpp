@@ -29,7 +29,7 @@
 #include "game/screens/modes/monopoly/MonopolySlot.h"
 #include "game/screens/modes/monopoly/MonopolySpinPanel.h"
 #include "game/screens/modes/monopoly/MonopolyTexts.h"
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/RewardShower.h"

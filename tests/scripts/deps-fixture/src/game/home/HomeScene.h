@@ -1,4 +1,4 @@
-// Fixture: a screen that includes another screen of its layer.
+// Fixture: the home scene of the fixture tree.
 #pragma once
 
-#include "game/screens/quests/QuestPopup.h"
+#include "game/ui/Popup.h"

@@ -1,5 +1,5 @@
 // The texts the shop's cards and popups build.
-#include "game/screens/shop/ShopTexts.h"
+#include "game/screens/widgets/ShopTexts.h"
 
 #include <fmt/format.h>
 

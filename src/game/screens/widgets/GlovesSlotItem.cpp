@@ -1,5 +1,5 @@
 // The gloves cell.
-#include "game/screens/gear/GlovesSlotItem.h"
+#include "game/screens/widgets/GlovesSlotItem.h"
 
 #include <fmt/format.h>
 

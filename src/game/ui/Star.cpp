@@ -1,5 +1,5 @@
 // The star row.
-#include "game/screens/hero/Star.h"
+#include "game/ui/Star.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // The parts the result popups share.
-#include "game/screens/gear/ResultPopupParts.h"
+#include "game/ui/ResultPopupParts.h"
 
 namespace ResultPopupParts {
 

@@ -1,5 +1,5 @@
 // The level-up burst.
-#include "game/screens/gear/LevelUpBurst.h"
+#include "game/ui/LevelUpBurst.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"

@@ -1,5 +1,5 @@
 // The gacha box preview block.
-#include "game/screens/shop/GachaBoxItem.h"
+#include "game/screens/widgets/GachaBoxItem.h"
 
 #include <algorithm>
 

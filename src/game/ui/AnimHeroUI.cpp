@@ -1,5 +1,5 @@
 // The interface hero figure.
-#include "game/screens/hero/AnimHeroUI.h"
+#include "game/ui/AnimHeroUI.h"
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "game/core/SimpleLog.h"

@@ -1,5 +1,5 @@
 // The quest rows' shared parts.
-#include "game/screens/quests/QuestRowParts.h"
+#include "game/ui/QuestRowParts.h"
 
 #include <algorithm>
 #include <cstdint>

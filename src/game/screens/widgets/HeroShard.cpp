@@ -1,5 +1,5 @@
 // The shard badges.
-#include "game/screens/hero/HeroShard.h"
+#include "game/screens/widgets/HeroShard.h"
 
 #include "engine/core/GameObject.h"
 #include "game/hero/HeroModel.h"

@@ -1,5 +1,5 @@
 // The stat row.
-#include "game/screens/hero/StatsItem.h"
+#include "game/ui/StatsItem.h"
 
 #include "engine/text/NumberFormat.h"
 #include "game/core/AbbrevationUtils.h"

@@ -1,5 +1,5 @@
 // The animated chest.
-#include "game/screens/shop/ChestAnimation.h"
+#include "game/ui/ChestAnimation.h"
 
 #include <utility>
 

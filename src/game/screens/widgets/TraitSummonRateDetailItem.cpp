@@ -1,5 +1,5 @@
 // The trait re-roll chance row.
-#include "game/screens/shop/TraitSummonRateDetailItem.h"
+#include "game/screens/widgets/TraitSummonRateDetailItem.h"
 
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UiBuilder.h"
