@@ -2,10 +2,12 @@
 #include "game/database/GameDataStore.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/JsonForm.h"
 #include "game/database/PlayerIdCalls.h"
+#include "game/database/SqlConnection.h"
+#include "game/database/StorageCalls.h"
 #include "game/database/records/BaseRewardData.h"
 
 namespace DBHelper {
@@ -40,7 +44,11 @@ struct State {
     std::weak_ptr<PendingWrite> pending;
     engine::Scheduler* pendingScheduler = nullptr;
     engine::DelayedCallId pendingId;
-    bool lastWriteFailed = false;
+    // The current streak of failed writes: its length, the distinct errors logged in it and whether the
+    // player was told that the storage is full.
+    int32_t failedWrites = 0;
+    std::vector<std::string> loggedFailures;
+    bool toldStorageFull = false;
     // KeepGameDataCopy's copy, and the cached row it was taken of.
     std::optional<OrderedJson> copy;
     std::weak_ptr<DBGameData> copyOf;
@@ -105,6 +113,36 @@ void scheduleWrite() {
         state().pending.reset();
         if (!PersitGameData()) scheduleWrite();
     });
+}
+
+bool isStorageFull(const std::exception& failure) {
+    const auto* database = dynamic_cast<const DBException*>(&failure);
+    return database != nullptr && (database->code() & 0xff) == SQLITE_FULL;
+}
+
+// A streak logs each distinct error once, and tells the player once that the storage is full.
+void noteFailedWrite(State& s, const std::exception& failure) {
+    ++s.failedWrites;
+    const std::string error = failure.what();
+    if (std::find(s.loggedFailures.begin(), s.loggedFailures.end(), error) == s.loggedFailures.end()) {
+        engine::log::error("Game data could not be saved: {}", error);
+        s.loggedFailures.push_back(error);
+    }
+    if (!s.toldStorageFull && isStorageFull(failure)) {
+        s.toldStorageFull = true;
+        StorageCalls::TellsStorageFull.callIfAny();
+    }
+}
+
+void noteWriteSucceeded(State& s) {
+    if (s.failedWrites == 0) return;
+    engine::log::info("Game data saved again after {} failed write{}", s.failedWrites,
+                      s.failedWrites == 1 ? "" : "s");
+    const bool told = s.toldStorageFull;
+    s.failedWrites = 0;
+    s.loggedFailures.clear();
+    s.toldStorageFull = false;
+    if (told) StorageCalls::SavesAgain.callIfAny();
 }
 
 // Game time counts its frames from the player's first start.
@@ -217,12 +255,10 @@ bool PersitGameData() {
     try {
         AddNewItem(s.cache_gameData);
         cancelPendingWrite();  // the row just written is what it would write
-        if (s.lastWriteFailed) engine::log::info("Game data saved again after a failed write");
-        s.lastWriteFailed = false;
+        noteWriteSucceeded(s);
         return true;
     } catch (const std::exception& e) {
-        engine::log::error("Game data could not be saved: {}", e.what());
-        s.lastWriteFailed = true;
+        noteFailedWrite(s, e);
         return false;
     }
 }

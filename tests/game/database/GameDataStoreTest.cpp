@@ -1,7 +1,8 @@
 // Covers the cached game-data and player rows: reads by player id, the saving moments and the coalesced
-// write, failed writes (also file faults injected mid-save), an unreadable stored row that nothing may
-// replace, player-data clears, replacement from the server, the player row without its session token and
-// the kept copy that takes back in-place changes of the cached row only.
+// write, failed writes (also file faults injected mid-save, and a full disk told once per streak of failed
+// writes), an unreadable stored row that nothing may replace, player-data clears, replacement from the
+// server, the player row without its session token and the kept copy that takes back in-place changes of the
+// cached row only.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "game/account/OfflineMgr.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/SavedStateFixture.h"
+#include "game/database/StorageCalls.h"
 #include "game/database/records/BaseRewardData.h"
 
 namespace {
@@ -158,6 +160,125 @@ TEST_F(GameDataStoreTest, AFileFaultMidSaveKeepsTheLastGoodRowAndTheSaveIsRetrie
         EXPECT_TRUE(log.contains("saved again"));
         engine::clearFileFaults();
     }
+}
+
+int storageFullTellings = 0;
+int savesAgainAfterTelling = 0;
+
+// Counts what the store tells the interface while it lives, in place of the notice.
+class StorageFullCounts {
+public:
+    StorageFullCounts()
+        : previousTells_(StorageCalls::TellsStorageFull.install([] { ++storageFullTellings; })),
+          previousAgain_(StorageCalls::SavesAgain.install([] { ++savesAgainAfterTelling; })) {
+        storageFullTellings = 0;
+        savesAgainAfterTelling = 0;
+    }
+    ~StorageFullCounts() {
+        StorageCalls::TellsStorageFull.install(previousTells_);
+        StorageCalls::SavesAgain.install(previousAgain_);
+    }
+    StorageFullCounts(const StorageFullCounts&) = delete;
+    StorageFullCounts& operator=(const StorageFullCounts&) = delete;
+    int told() const { return storageFullTellings; }
+    int savedAgain() const { return savesAgainAfterTelling; }
+
+private:
+    UpCall<void()>::Answer previousTells_;
+    UpCall<void()>::Answer previousAgain_;
+};
+
+TEST_F(GameDataStoreTest, AFullDiskIsToldAndLoggedOncePerStreakAndTheNextSaveGoesThroughWhenSpaceReturns) {
+    StorageFullCounts counts;
+    auto row = newRow();
+    DBHelper::SaveGameData(row, true);
+    engine::log::Capture log;
+    for (int32_t streak = 1; streak <= 2; ++streak) {
+        SCOPED_TRACE(streak);
+        engine::clearFileFaults();
+        {
+            engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC});
+            row->ruby = 1000 + streak;
+            DBHelper::SaveGameData(row, false);
+            frames.run(60.0);  // the coalesced write tries again every write delay
+            DBHelper::ForceSaveGameData();
+            DBHelper::PersitGameData();
+            EXPECT_GT(engine::fileFaultHits(), 25);
+            EXPECT_EQ(counts.told(), streak);
+            EXPECT_EQ(log.count("Game data could not be saved: database or disk is full"),
+                      static_cast<size_t>(streak));
+            EXPECT_EQ(stored("ruby"), std::vector<std::string>{streak == 1 ? "150.0" : "1001.0"});
+            EXPECT_EQ(DBHelper::GetGameData(), row);
+        }
+        EXPECT_EQ(counts.savedAgain(), streak - 1);
+        // Space is back: the pending coalesced write stores the row as it stands now.
+        row->gold = 2000 + streak;
+        frames.run(2.1);
+        EXPECT_EQ(stored("ruby"), std::vector<std::string>{fmt::format("{}.0", 1000 + streak)});
+        EXPECT_EQ(stored("gold"), std::vector<std::string>{fmt::format("{}.0", 2000 + streak)});
+        EXPECT_EQ(log.count("Game data saved again after"), static_cast<size_t>(streak));
+        EXPECT_EQ(counts.savedAgain(), streak);
+        EXPECT_EQ(frames.scheduler.pendingDelayedCalls(), 0u);
+    }
+}
+
+TEST_F(GameDataStoreTest, AStreakLogsEachDistinctErrorOnceAndTellsOnlyOfAFullDisk) {
+    StorageFullCounts counts;
+    auto row = newRow();
+    DBHelper::SaveGameData(row, true);
+    engine::log::Capture log;
+    row->ruby = 9;
+    DBHelper::SaveGameData(row, false);
+    // The error changes within the streak and comes back: each is logged once.
+    for (const int error : {EIO, ENOSPC, EIO, ENOSPC}) {
+        SCOPED_TRACE(error);
+        engine::ScopedFileFault fault({engine::FileOp::Write, "test.db", error});
+        frames.run(10.0);
+    }
+    EXPECT_EQ(log.count("Game data could not be saved"), 2u);
+    EXPECT_EQ(log.count("Game data could not be saved: database or disk is full"), 1u);
+    EXPECT_EQ(counts.told(), 1);
+    frames.run(2.1);
+    EXPECT_EQ(stored("ruby"), std::vector<std::string>{"9.0"});
+    EXPECT_EQ(log.count("Game data saved again after"), 1u);
+    EXPECT_EQ(counts.savedAgain(), 1);
+
+    // A streak of other errors tells nothing, and its end has no notice to drop.
+    {
+        engine::ScopedFileFault broken({engine::FileOp::Write, "test.db", EIO});
+        row->ruby = 10;
+        DBHelper::SaveGameData(row, false);
+        frames.run(10.0);
+    }
+    frames.run(2.1);
+    EXPECT_EQ(stored("ruby"), std::vector<std::string>{"10.0"});
+    EXPECT_EQ(counts.told(), 1);
+    EXPECT_EQ(counts.savedAgain(), 1);
+}
+
+TEST_F(GameDataStoreTest,
+       AFailedForcedSaveSchedulesNoWriteOfItsOwnAndTheNextSaveRequestStoresTheRowAsItStands) {
+    StorageFullCounts counts;
+    auto row = newRow();
+    DBHelper::SaveGameData(row, true);
+    {
+        engine::ScopedFileFault full({engine::FileOp::Write, "test.db", ENOSPC, 0, 1});
+        row->gold = 321;
+        DBHelper::ForceSaveGameData();
+        EXPECT_EQ(engine::fileFaultHits(), 1);
+    }
+    EXPECT_EQ(counts.told(), 1);
+    EXPECT_EQ(frames.scheduler.pendingDelayedCalls(), 0u);
+    frames.run(10.0);
+    EXPECT_EQ(stored("gold"), std::vector<std::string>{"500.0"});
+    // What the caller did meanwhile (a change taken back) is what the next save stores.
+    row->gold = 500;
+    row->ruby = 7;
+    DBHelper::SaveGameData(row, false);
+    frames.run(2.1);
+    EXPECT_EQ(stored("gold"), std::vector<std::string>{"500.0"});
+    EXPECT_EQ(stored("ruby"), std::vector<std::string>{"7.0"});
+    EXPECT_EQ(counts.savedAgain(), 1);
 }
 
 TEST_F(GameDataStoreTest, DateFractionsStayOnlyInsideTheJsonColumn) {
