@@ -22,7 +22,7 @@
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/castle/UICastle.h"
-#include "game/screens/hero/UIEquipment.h"
+#include "game/screens/equipment/UIEquipment.h"
 #include "game/screens/loadout/UIPet.h"
 #include "game/screens/modes/dungeons/UIDungeon.h"
 #include "game/screens/shop/FloatingOffer.h"

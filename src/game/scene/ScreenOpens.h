@@ -71,6 +71,11 @@ inline constinit UpCall<void()> LoadoutHeroReloadsGear;
 inline constinit UpCall<void(EquipmentType type)> LoadoutHeroUpdatesGear;
 inline constinit UpCall<void()> LoadoutHeroUpdates;
 
+// The equipment scene, while one is open, selects `hero` (a hero just unlocked); the equipment screen
+// `screen` reads its gear again. Nothing happens without them.
+inline constinit UpCall<void(const std::shared_ptr<HeroModel>& hero)> SceneEquipmentSelectsHero;
+inline constinit UpCall<void(const engine::Handle<engine::Component>& screen)> UIEquipmentReloads;
+
 // (end of the hero, gear and loadout screens' slots)
 
 // ---- opened from the quest, live-ops and shop screens ----

@@ -17,9 +17,9 @@
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
+#include "game/scene/ScreenOpens.h"
 #include "game/screens/hero/HeroMaterialLevelUp.h"
 #include "game/screens/hero/PopupUnlockHero2.h"
-#include "game/screens/hero/SceneEquipment.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/GearResponses.h"
@@ -175,7 +175,6 @@ engine::Task<void> HeroUpgradeInfo::Unlock() {
         co_return;
     }
     const auto reply = OfflineLogic::UnlockHero(status, *hero);
-    const engine::Handle<SceneEquipment> scene(engine::findFirst<SceneEquipment>());
     if (!reply || reply->success != 1 || !reply->data || !reply->data->player_hero) {
         ErrorMgr::ShowError(reply);
         co_return;
@@ -186,9 +185,8 @@ engine::Task<void> HeroUpgradeInfo::Unlock() {
     engine::Task<bool> reveal =
         PopupUnlockHero2::ShowAsync(PopupUnlockHero2::PopupType::UnlockHero, std::move(shown), 0.0f, 0.0f);
     co_await reveal;
-    if (SceneEquipment* live = scene.get())
-        if (auto owned = DBHelper::GetHeroFromPlayerHeroId(created->uid.value_or("")))
-            live->OnSelectHero(owned);
+    if (auto owned = DBHelper::GetHeroFromPlayerHeroId(created->uid.value_or("")))
+        ScreenOpens::SceneEquipmentSelectsHero.callIfAny(owned);
 }
 
 void HeroUpgradeInfo::BuyGoldResultCallback(BuyGoldResult result) {

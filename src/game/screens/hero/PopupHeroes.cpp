@@ -29,7 +29,6 @@
 #include "game/screens/hero/HeroMaterialLevelUp.h"
 #include "game/screens/hero/PopupUnlockHero2.h"
 #include "game/screens/hero/StageFigure.h"
-#include "game/screens/hero/UIEquipment.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/ErrorMgr.h"
 #include "game/server/GearResponses.h"
@@ -284,7 +283,7 @@ void PopupHeroes::LoadListHeroes(bool firstTime, std::string selectedHeroId) {
     engine::GameObject* holder = m_GridHeroesList.get();
     if (firstTime) {
         // The figures this screen made; the fight's own hero is never one of them.
-        if (UIEquipment* screen = uiEquipment.get())
+        if (engine::Component* screen = uiEquipment.get())
             for (HeroController* figure : screen->gameObject().getComponentsInChildren<HeroController>(true))
                 engine::destroy(&figure->gameObject());
         destroyPreview();
@@ -406,7 +405,7 @@ engine::Task<void> PopupHeroes::awaitPreview(std::shared_ptr<ResourceRequest<eng
 
 void PopupHeroes::onPreviewLoaded(const std::optional<engine::Template>& asset) {
     if (!asset || !m_CurHeroSelect) return;
-    UIEquipment* screen = uiEquipment.get();
+    engine::Component* screen = uiEquipment.get();
     engine::GameObject* made = asset->instantiate(screen != nullptr ? &screen->transform() : nullptr);
     HeroController* preview = made != nullptr ? made->getComponent<HeroController>() : nullptr;
     if (preview == nullptr) {
@@ -625,6 +624,6 @@ void PopupHeroes::NextHeroSkillLevel() {
 
 void PopupHeroes::Hide() {
     destroyPreview();
-    if (UIEquipment* screen = uiEquipment.get()) screen->OnReloadEquipment();
+    ScreenOpens::UIEquipmentReloads.callIfAny(uiEquipment);
     SingletonPopup::Hide();
 }

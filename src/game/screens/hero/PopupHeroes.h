@@ -24,7 +24,6 @@
 #include "game/screens/hero/HeroBonusRows.h"
 #include "game/screens/hero/ItemHero.h"
 #include "game/screens/hero/StageFigure.h"
-#include "game/screens/hero/UIEquipment.h"
 #include "game/ui/SingletonPopup.h"
 
 enum class PopupHeroTab : int32_t { LevelUp = 0, Evolve = 1 };
@@ -40,7 +39,8 @@ public:
     // The battle figure of the selected hero; shared by all instances.
     static inline engine::Handle<HeroController> m_Hero;
 
-    engine::Handle<UIEquipment> uiEquipment;
+    // The equipment screen that opened the list (its figures and preview live under it).
+    engine::Handle<engine::Component> uiEquipment;
     std::shared_ptr<HeroModel> m_CurHeroSelect;
     std::string m_PrefabItemHero = ItemHero::kTemplatePath;
     std::vector<engine::Handle<ItemHero>> m_ListItemHeroes;

@@ -36,7 +36,7 @@
 #include "game/hero/HeroTestSupport.h"
 #include "game/home/UIHeader.h"
 #include "game/scene/SceneConfig.h"
-#include "game/screens/hero/SceneEquipment.h"
+#include "game/screens/equipment/SceneEquipment.h"
 #include "game/templates/BuiltInResources.h"
 #include "game/ui/PopupLoading.h"
 #include "support/TestFolders.h"

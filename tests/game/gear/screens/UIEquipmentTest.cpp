@@ -11,8 +11,8 @@
 #include "game/database/DBHelper.h"
 #include "game/database/records/PlayerTables.h"
 #include "game/gear/screens/GearItemFixture.h"
+#include "game/screens/equipment/UIEquipment.h"
 #include "game/screens/gear/PanelFuse.h"
-#include "game/screens/hero/UIEquipment.h"
 #include "game/ui/LivePart.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "game/database/records/DBUpdateTask.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/screens/hero/SceneEquipment.h"
+#include "game/screens/equipment/SceneEquipment.h"
 #include "game/templates/BuiltInResources.h"
 #include "support/TestFolders.h"
 

@@ -19,9 +19,9 @@
 #include "game/core/GameEvent.h"
 #include "game/core/IngameNotificationCenter.h"
 #include "game/hero/screens/EquipmentSceneFixture.h"
+#include "game/screens/equipment/UIEquipment.h"
 #include "game/screens/hero/PopupHeroes.h"
 #include "game/screens/hero/PopupUnlockHero2.h"
-#include "game/screens/hero/UIEquipment.h"
 #include "game/screens/shop/PopupNotEnoughResource.h"
 #include "game/services/GamePlayerPrefs.h"
 

@@ -21,7 +21,7 @@
 #include "game/hero/screens/EquipmentSceneFixture.h"
 #include "game/resources/GameUtilsLoaders.h"
 #include "game/rules/ConfigRowsSupport.h"
-#include "game/screens/hero/UIEquipment.h"
+#include "game/screens/equipment/UIEquipment.h"
 #include "game/services/GamePlayerPrefs.h"
 
 namespace {

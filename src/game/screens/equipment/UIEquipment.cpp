@@ -1,5 +1,5 @@
 // The equipment screen: its parts, the preview of the current hero and the gear notifications it follows.
-#include "game/screens/hero/UIEquipment.h"
+#include "game/screens/equipment/UIEquipment.h"
 
 #include <functional>
 #include <string>
@@ -345,3 +345,13 @@ void UIEquipment::rebuildLayout() {
         engine::ui::rebuildLayoutNow(engine::ui::ensureRect(*content));
     engine::ui::rebuildLayoutNow(engine::ui::ensureRect(gameObject()));
 }
+
+namespace {
+
+const UpCallInstall reloads(ScreenOpens::UIEquipmentReloads,
+                            [](const engine::Handle<engine::Component>& screen) {
+                                if (auto* equipment = dynamic_cast<UIEquipment*>(screen.get()))
+                                    equipment->OnReloadEquipment();
+                            });
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The equipment scene's objects, its avatar row, preview, panels and the notifications it follows.
-#include "game/screens/hero/SceneEquipment.h"
+#include "game/screens/equipment/SceneEquipment.h"
 
 #include <algorithm>
 #include <any>
@@ -532,3 +532,13 @@ void SceneEquipment::OnBackPress() {
             return;
     }
 }
+
+namespace {
+
+const UpCallInstall selectsHero(ScreenOpens::SceneEquipmentSelectsHero,
+                                [](const std::shared_ptr<HeroModel>& hero) {
+                                    if (SceneEquipment* scene = engine::findFirst<SceneEquipment>())
+                                        scene->OnSelectHero(hero);
+                                });
+
+}  // namespace
