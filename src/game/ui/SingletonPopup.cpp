@@ -27,6 +27,10 @@ void RegisterTemplateOnce(const std::string& path, engine::GameObject* (*build)(
     if (resources != nullptr) resources->registerTemplateOnce(path, build);
 }
 
+std::string ResetName(const char* typeName) {
+    return std::string("popup ") + typeName;
+}
+
 void HideHandTutorial(const void* showing) {
     ScreenCalls::HideHandTutorial.callIfAny(showing);
 }

@@ -24,6 +24,9 @@ void HideHandTutorial(const void* showing);
 engine::Handle<engine::Component> CountShow();
 // Releases one from the home screen that counted it (when it still lives).
 void CountHide(const engine::Handle<engine::Component>& countedBy);
+// The reset registry's name of the popup type `typeName` ("popup <name>"); built out of line, where the
+// optimiser cannot mistake the concatenation for an overflow.
+std::string ResetName(const char* typeName);
 }  // namespace popup_detail
 
 // T is the popup class itself.
@@ -101,7 +104,7 @@ protected:
     // Forgotten by the reset registry, so a handle never outlives the engine that made its popup.
     static engine::Handle<T>& instance() {
         static engine::Handle<T> registered;
-        static const engine::ResetEntry reset(std::string("popup ") + typeid(T).name(),
+        static const engine::ResetEntry reset(popup_detail::ResetName(typeid(T).name()),
                                               engine::ResetStage::Instances, [] { registered.reset(); });
         return registered;
     }
