@@ -699,13 +699,15 @@ TEST_F(LoginFlowTest, AKeepOfTheDeviceSaveStoppedBeforeItsRowsMovedEndsCleanlyAn
     if (HasFatalFailure()) return;
     const std::string id = DBHelper::GetPlayerId();
     {
-        // Keeping the device's save re-owns its rows: every write of the saved state fails now.
+        // Keeping the device's save re-owns its rows: every write of the saved state fails now. A periodic
+        // save failing meanwhile may put the storage-full notice up first; the keep's own box is awaited.
         engine::ScopedFileFault full({engine::FileOp::Write, DBService::DB_FILE_NAME, ENOSPC});
         ASSERT_TRUE(driver->click("BtnOverrideServer"));
-        ASSERT_TRUE(runUntil([] { return openBox() != nullptr; }, 10));
+        ASSERT_TRUE(runUntil([] { return boxTitled("ERROR"); }, 10));
     }
     run(0.5);
-    EXPECT_EQ(openBox()->title, "ERROR");
+    for (const auto& box : PopupMessage::Pending())
+        EXPECT_TRUE(box.title == "ERROR" || box.title == "STORAGE FULL") << box.title;
     EXPECT_FALSE(overlayUp());
     EXPECT_EQ(GamePlayerPrefs::GetInt(kLoggingFb, 9), 0);
     EXPECT_EQ(DBHelper::GetPlayerId(), id) << "the rows stay with the device's player";

@@ -139,6 +139,12 @@ protected:
         const auto& pending = PopupMessage::Pending();
         return pending.empty() ? nullptr : &pending.front();
     }
+    // Whether a box with this title is open or waits behind the open one.
+    static bool boxTitled(const std::string& title) {
+        for (const auto& box : PopupMessage::Pending())
+            if (box.title == title) return true;
+        return false;
+    }
 
     std::unique_ptr<engine::Engine> engineLoop;
     std::unique_ptr<engine::InputSystem> input;
