@@ -35,6 +35,7 @@
 #include "game/screens/loadout/UILoadoutTrait.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/TabStrip.h"
 
 namespace {
 
@@ -143,37 +144,21 @@ engine::GameObject* buildTabNameItem() {
     return &button->gameObject();
 }
 
-TabController* buildTabStrip(engine::GameObject* parent, const std::vector<std::string>& titles) {
+TabController* loadoutTabStrip(engine::GameObject* parent, const std::vector<std::string>& titles) {
+    TabStripLook look{
+        .place =
+            ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2}, {kTabWidth * 5, kStripHeight}),
+        .tabWidth = kTabWidth,
+        .stripHeight = kStripHeight,
+        .background = Color::fromRgba8(24, 28, 46),
+        .highlight = Color::fromRgba8(74, 120, 200),
+        .tabItem = engine::Template(kTabItemPath, &buildTabItem),
+        .tabNameItem = engine::Template(kTabNamePath, &buildTabNameItem),
+    };
     // Pivot in the middle, where the stretched holders have theirs: the highlight moves in the holders'
     // space.
-    ElementOptions place =
-        ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2}, {kTabWidth * 5, kStripHeight});
-    place.pivot = {0.5f, 0.5f};
-    engine::ui::Image* bg = engine::ui::createImage("TabController", parent, place, PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(24, 28, 46));
-    engine::GameObject* root = &bg->gameObject();
-    auto* tabs = root->addComponent<TabController>();
-    tabs->m_Bg = root;
-    const auto holder = [root](const char* name) {
-        engine::GameObject* row = engine::ui::createElement(name, root, ElementOptions::stretch());
-        auto* layout = row->addComponent<engine::ui::HorizontalLayoutGroup>();
-        layout->setChildAlignment(engine::ui::Alignment::MiddleLeft);
-        return row;
-    };
-    tabs->m_TabItemHolder = holder("TabItemHolder");
-    engine::ui::Image* tile = engine::ui::createImage(
-        "SelectedTile", root, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight - 8}),
-        PopupBuilder::kBoxSprite);
-    tile->setType(engine::ui::Image::Type::Sliced);
-    tile->setColor(Color::fromRgba8(74, 120, 200));
-    tile->setRaycastTarget(false);
-    tabs->m_SelectedTile = &tile->gameObject();
-    tabs->m_TabNameItemHolder = holder("TabNameItemHolder");
-    tabs->m_ListTitle = titles;
-    tabs->m_TabItem_Pref = engine::Template(kTabItemPath, &buildTabItem);
-    tabs->m_TabNameItem_Pref = engine::Template(kTabNamePath, &buildTabNameItem);
-    return tabs;
+    look.place.pivot = {0.5f, 0.5f};
+    return buildTabStrip(parent, look, titles);
 }
 
 // A tab whose screen is not built yet: its title on the panel.
@@ -428,7 +413,7 @@ UILoadout* UILoadout::Create() {
     loadout->m_PanelMastery = &UILoadoutMastery::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelRelic = &UILoadoutRelic::Create(body, kStripHeight + 12)->gameObject();
     loadout->m_PanelTrait = &UILoadoutTrait::Create(body, kStripHeight + 12)->gameObject();
-    loadout->m_TabController = buildTabStrip(body, titles);
+    loadout->m_TabController = loadoutTabStrip(body, titles);
     return loadout;
 }
 

@@ -386,6 +386,10 @@ void EnemyController::SpawnBullet() {
     engine::Vec2 aim = targetBox->transform().position().xy();
     if (const HeroHitboxController* heroBox = hero->m_HitBox.get())
         aim = heroBox->transform().position().xy();
+    FireBulletAt(aim);
+}
+
+void EnemyController::FireBulletAt(engine::Vec2 aim) {
     engine::Vec2 origin = transform().position().xy();
     if (engine::GameObject* hitBox = m_HitBox.get()) origin = hitBox->transform().position().xy();
     if (engine::GameObject* spawnPoint = m_BulletSpawnPoint.get())

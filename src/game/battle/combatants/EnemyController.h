@@ -176,6 +176,8 @@ protected:
     void fixedUpdate() override;
 
     void Strike();
+    // Fires the enemy's bullet from its spawn point (else its hit box, else itself) towards `aim`.
+    void FireBulletAt(engine::Vec2 aim);
     bool BodyStatic() const;
     void SetVelocity(engine::Vec2 velocity);
 

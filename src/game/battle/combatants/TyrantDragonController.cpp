@@ -1,14 +1,11 @@
 #include "game/battle/combatants/TyrantDragonController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "engine/core/World.h"
-#include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/FixedStepDelay.h"
-#include "game/battle/combatants/E_BulletController.h"
 #include "game/battle/combatants/HeroHitboxController.h"
 #include "game/battle/combatants/UIBattleStatus.h"
 #include "game/battle/session/BattleController.h"
@@ -118,25 +115,7 @@ void TyrantDragonController::FireAt(ZombieTargetAttack& target) {
         if (const HeroController* hero = m_Hero.get())
             if (const HeroHitboxController* heroBox = hero->m_HitBox.get())
                 aim = heroBox->transform().position().xy();
-    engine::Vec2 origin = transform().position().xy();
-    if (engine::GameObject* hitBox = m_HitBox.get()) origin = hitBox->transform().position().xy();
-    if (engine::GameObject* spawnPoint = m_BulletSpawnPoint.get())
-        origin = spawnPoint->transform().position().xy();
-    const engine::Vec2 delta = aim - origin;
-    const float length = std::hypot(delta.x, delta.y);
-    const engine::Vec2 direction =
-        length > 0 ? engine::Vec2{delta.x / length, delta.y / length} : engine::Vec2{};
-    engine::ObjectPools* pools = engine::ObjectPools::current();
-    if (pools == nullptr || !m_Bullet) return;
-    engine::GameObject* object = pools->spawn(*m_Bullet, {origin.x, origin.y, 0.0f});
-    auto* bullet = object != nullptr ? object->getComponent<E_BulletController>() : nullptr;
-    if (bullet == nullptr) return;
-    ++m_BulletsFired;
-    bullet->IS_ACTIVE = false;
-    object->transform().setLocalScale(transform().localScale());
-    bullet->SetShooter(this);
-    bullet->m_DmgRatio = 1;
-    bullet->StartMove(aim, direction, BulletFlyType::Forward);
+    FireBulletAt(aim);
 }
 
 void TyrantDragonController::SetAnimAttack() {

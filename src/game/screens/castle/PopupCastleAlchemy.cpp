@@ -29,6 +29,7 @@
 #include "game/ui/PopupOrder.h"
 #include "game/ui/RewardShower.h"
 #include "game/ui/TabItem.h"
+#include "game/ui/TabStrip.h"
 
 namespace {
 
@@ -89,33 +90,19 @@ engine::GameObject* buildAlchemyTabNameItem() {
 }
 
 TabController* alchemyTabStrip(engine::GameObject* parent, float y) {
-    ElementOptions place = ElementOptions::at({0.5f, 0.5f}, {0.0f, y}, {kTabWidth * 4, kStripHeight});
-    engine::ui::Image* bg = engine::ui::createImage("TabController", parent, place, PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(34, 26, 50));
-    engine::GameObject* root = &bg->gameObject();
-    auto* tabs = root->addComponent<TabController>();
-    tabs->m_Bg = root;
-    const auto holder = [root](const char* name) {
-        engine::GameObject* row = engine::ui::createElement(name, root, ElementOptions::stretch());
-        row->addComponent<engine::ui::HorizontalLayoutGroup>()->setChildAlignment(
-            engine::ui::Alignment::MiddleLeft);
-        return row;
-    };
-    tabs->m_TabItemHolder = holder("TabItemHolder");
-    engine::ui::Image* tile = engine::ui::createImage(
-        "SelectedTile", root, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight - 8}),
-        PopupBuilder::kBoxSprite);
-    tile->setType(engine::ui::Image::Type::Sliced);
-    tile->setColor(Color::fromRgba8(138, 92, 190));
-    tile->setRaycastTarget(false);
-    tabs->m_SelectedTile = &tile->gameObject();
-    tabs->m_TabNameItemHolder = holder("TabNameItemHolder");
+    std::vector<std::string> titles;
     for (const char* member : PopupCastleAlchemy::kTabNames)
-        tabs->m_ListTitle.push_back(alchemyText(member));
-    tabs->m_TabItem_Pref = engine::Template(kTabItemPath, &buildAlchemyTabItem);
-    tabs->m_TabNameItem_Pref = engine::Template(kTabNamePath, &buildAlchemyTabNameItem);
-    return tabs;
+        titles.push_back(alchemyText(member));
+    const TabStripLook look{
+        .place = ElementOptions::at({0.5f, 0.5f}, {0.0f, y}, {kTabWidth * 4, kStripHeight}),
+        .tabWidth = kTabWidth,
+        .stripHeight = kStripHeight,
+        .background = Color::fromRgba8(34, 26, 50),
+        .highlight = Color::fromRgba8(138, 92, 190),
+        .tabItem = engine::Template(kTabItemPath, &buildAlchemyTabItem),
+        .tabNameItem = engine::Template(kTabNamePath, &buildAlchemyTabNameItem),
+    };
+    return buildTabStrip(parent, look, std::move(titles));
 }
 
 engine::GameObject* tabPanel(const char* name, engine::GameObject* body) {

@@ -24,6 +24,7 @@
 #include "game/shop/ShopUtils.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/TabItem.h"
+#include "game/ui/TabStrip.h"
 
 namespace UI::Shop {
 
@@ -73,35 +74,19 @@ engine::GameObject* buildTabNameItem() {
 }
 
 TabController* tabStrip(engine::GameObject* parent, std::vector<std::string> titles) {
-    ElementOptions place = ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2},
-                                              {kTabWidth * static_cast<float>(titles.size()), kStripHeight});
-    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in their space.
-    place.pivot = {0.5f, 0.5f};
-    engine::ui::Image* bg = engine::ui::createImage("TabController", parent, place, PopupBuilder::kBoxSprite);
-    bg->setType(engine::ui::Image::Type::Sliced);
-    bg->setColor(Color::fromRgba8(24, 28, 46));
-    engine::GameObject* root = &bg->gameObject();
-    auto* tabs = root->addComponent<TabController>();
-    tabs->m_Bg = root;
-    const auto holder = [root](const char* name) {
-        engine::GameObject* row = engine::ui::createElement(name, root, ElementOptions::stretch());
-        row->addComponent<engine::ui::HorizontalLayoutGroup>()->setChildAlignment(
-            engine::ui::Alignment::MiddleLeft);
-        return row;
+    TabStripLook look{
+        .place = ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2},
+                                    {kTabWidth * static_cast<float>(titles.size()), kStripHeight}),
+        .tabWidth = kTabWidth,
+        .stripHeight = kStripHeight,
+        .background = Color::fromRgba8(24, 28, 46),
+        .highlight = Color::fromRgba8(74, 120, 200),
+        .tabItem = engine::Template(kTabItemPath, &buildTabItem),
+        .tabNameItem = engine::Template(kTabNamePath, &buildTabNameItem),
     };
-    tabs->m_TabItemHolder = holder("TabItemHolder");
-    engine::ui::Image* tile = engine::ui::createImage(
-        "SelectedTile", root, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight - 8}),
-        PopupBuilder::kBoxSprite);
-    tile->setType(engine::ui::Image::Type::Sliced);
-    tile->setColor(Color::fromRgba8(74, 120, 200));
-    tile->setRaycastTarget(false);
-    tabs->m_SelectedTile = &tile->gameObject();
-    tabs->m_TabNameItemHolder = holder("TabNameItemHolder");
-    tabs->m_ListTitle = std::move(titles);
-    tabs->m_TabItem_Pref = engine::Template(kTabItemPath, &buildTabItem);
-    tabs->m_TabNameItem_Pref = engine::Template(kTabNamePath, &buildTabNameItem);
-    return tabs;
+    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in their space.
+    look.place.pivot = {0.5f, 0.5f};
+    return buildTabStrip(parent, look, std::move(titles));
 }
 
 // The package page's gap between its blocks.
