@@ -214,13 +214,9 @@ engine::Task<Reply> buyInStore(DBShopItem item, bool overlayWhileAsking) {
     co_return reply;
 }
 
-engine::Task<bool> buyShopItemStep(Self self, DBShopItem item, ShopSaleStatus status, bool watchAds) {
-    const Reply reply = OfflineLogic::BuyShopItem(item, status, watchAds);
-    PopupLoading::Hide();
-    if (!granted(reply)) {
-        ErrorMgr::ShowError(reply);
-        co_return false;
-    }
+// A single card bought: the header and the card refresh, chest quests count, the reward shows, analytics log.
+engine::Task<void> showBoughtCard(Self self, DBShopItem item, Reply reply, std::string priceUnit,
+                                  float price) {
     const std::string code = codeOf(item);
     const std::string category = categoryOf(item);
     postMoney(self);
@@ -229,7 +225,18 @@ engine::Task<bool> buyShopItemStep(Self self, DBShopItem item, ShopSaleStatus st
     const bool chest = category == "Chest";
     engine::Task<OpenNextAction> shown = showReward(reply, !chest, chest ? iconOf(item) : std::string());
     co_await std::move(shown);
-    logChestAnalytics(item, code, chest, status.price_unit, status.price, status.price_unit);
+    logChestAnalytics(item, code, chest, priceUnit, price, priceUnit);
+}
+
+engine::Task<bool> buyShopItemStep(Self self, DBShopItem item, ShopSaleStatus status, bool watchAds) {
+    const Reply reply = OfflineLogic::BuyShopItem(item, status, watchAds);
+    PopupLoading::Hide();
+    if (!granted(reply)) {
+        ErrorMgr::ShowError(reply);
+        co_return false;
+    }
+    engine::Task<void> shown = showBoughtCard(self, item, reply, status.price_unit, status.price);
+    co_await std::move(shown);
     co_return true;
 }
 
@@ -244,15 +251,8 @@ engine::Task<bool> buyDailyStep(Self self, DBShopItem item, ShopDailyStatus stat
         ErrorMgr::ShowError(reply);
         co_return false;
     }
-    const std::string code = codeOf(item);
-    const std::string category = categoryOf(item);
-    postMoney(self);
-    postItem(self, code);
-    if (isChestCategory(category)) ShopHelper::RecordChestQuests(1);
-    const bool chest = category == "Chest";
-    engine::Task<OpenNextAction> shown = showReward(reply, !chest, chest ? iconOf(item) : std::string());
+    engine::Task<void> shown = showBoughtCard(self, item, reply, status.price_unit, status.price);
     co_await std::move(shown);
-    logChestAnalytics(item, code, chest, status.price_unit, status.price, status.price_unit);
     co_return true;
 }
 
