@@ -97,6 +97,13 @@ bool maySeeStays(HandlerList& list, HandlerList::Slot& slot) {
     return false;
 }
 
+// True when stays reach no handler of the object: none of those seen may hear them and no component came
+// since they were looked at.
+bool hearsNoStays(HandlerList& list, const GameObject& object) {
+    if (list.scanned < object.componentCount()) scan(list, object);
+    return list.stays == 0;
+}
+
 // By key: a radix sort over the runs of bits in which the keys differ, up to 11 bits a pass (ids are small,
 // so a key of two ids below 2048 takes two passes), cheaper than comparisons for the hundreds of pairs of a
 // battle's step.
@@ -544,7 +551,8 @@ void Impl::deliver(size_t index) {
     const Event event = queue[index];
     if (voided(index)) return;
     const bool announce = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
-    if (event.toA) {
+    const bool stay = event.kind == EventKind::TriggerStay;
+    if (event.toA && (!stay || mayHearStay(*event.recordA))) {
         if (announce) {
             Pair* pair = livePair(event.slot, event.key);
             if (pair == nullptr) return;
@@ -553,7 +561,7 @@ void Impl::deliver(size_t index) {
         deliverSide(index, *event.a, *event.b, event.kind);
         if (voided(index)) return;
     }
-    if (event.toB) {
+    if (event.toB && (!stay || mayHearStay(*event.recordB))) {
         if (announce) {
             Pair* pair = livePair(event.slot, event.key);
             if (pair == nullptr) return;
@@ -561,6 +569,17 @@ void Impl::deliver(size_t index) {
         }
         deliverSide(index, *event.b, *event.a, event.kind);
     }
+}
+
+// False when a stay for the collider would reach no handler, found from its records alone (most stays of a
+// crowd reach none); true when it may, or when deliverSide has to look itself.
+bool Impl::mayHearStay(ColliderRecord& record) {
+    if (!record.inSim || record.body == nullptr) return true;
+    const GameObject& own = *record.object;
+    if (own.isDestroyed()) return false;
+    if (!hearsNoStays(record.handlers, own)) return true;
+    BodyRecord& body = *record.body;
+    return body.object != &own && !hearsNoStays(body.handlers, *body.object);
 }
 
 // The components of the collider's object, then of its body's object when that is another one.

@@ -46,6 +46,7 @@ struct HandlerList {
 
 struct BodyRecord {
     Rigidbody2D* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's
     b2Body* body = nullptr;
     std::vector<ColliderRecord*> colliders;  // attached and simulated
     bool inSim = false;
@@ -65,6 +66,7 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider2D* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's
     int32_t id = 0;
     BodyRecord* body = nullptr;  // while simulated
     bool inSim = false;
@@ -365,6 +367,7 @@ struct Impl final : b2ContactFilter {
     void flush();
     void deliver(size_t index);
     void deliverSide(size_t index, Collider2D& self, Collider2D& other, EventKind kind);
+    bool mayHearStay(ColliderRecord& record);
 
     PhysicsLayers& layers;
     b2World world;

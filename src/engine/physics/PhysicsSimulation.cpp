@@ -112,6 +112,7 @@ ColliderRecord& Impl::registerCollider(Collider2D& collider) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& record = *owned;
     record.owner = &collider;
+    record.object = &collider.gameObject();
     record.id = nextId++;
     record.store = colliders.size();
     colliders.push_back(std::move(owned));
@@ -135,6 +136,7 @@ BodyRecord& Impl::registerBody(Rigidbody2D& body) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& record = *owned;
     record.owner = &body;
+    record.object = &body.gameObject();
     record.store = bodies.size();
     bodies.push_back(std::move(owned));
     body.record_ = &record;
