@@ -414,6 +414,35 @@ uint32_t Impl::addPair(const Touch& touch, bool trigger) {
     return slot;
 }
 
+// An unmade pair is still to be made while its enter waits in the queue and is not void.
+bool Impl::unmadeLive(uint32_t slot, uint64_t key) const {
+    const size_t index = slot & ~kUnmade;
+    if (index >= queue.size()) return false;
+    const Event& e = queue[index];
+    return e.key == key && e.slot == slot && !isExit(e.kind) && e.kind != EventKind::TriggerStay &&
+           !voided(index);
+}
+
+// Makes the pair of the enter at `index`, the slot kept in the enter and in the pair's place in key order.
+uint32_t Impl::makePair(size_t index) {
+    Event& e = queue[index];
+    const uint32_t unmade = e.slot;
+    const Touch touch{e.key, e.recordA, e.recordB, e.a, e.b, e.kind == EventKind::TriggerEnter};
+    const uint32_t slot = addPair(touch, touch.trigger);
+    e.slot = slot;
+    const auto at = std::lower_bound(pairOrder.begin(), pairOrder.end(), touch.key,
+                                     [](const Ordered& o, uint64_t key) { return o.key < key; });
+    if (at != pairOrder.end() && at->key == touch.key && at->slot == unmade) at->slot = slot;
+    return slot;
+}
+
+// The pair an enter announces, made at its first side; null once it was erased.
+Pair* Impl::enteredPair(size_t index) {
+    const Event& e = queue[index];
+    if ((e.slot & kUnmade) == 0) return livePair(e.slot, e.key);
+    return &pairSlots[makePair(index)];
+}
+
 // Takes the link at `at` out of the record's list; the last one takes its place.
 void Impl::unlink(ColliderRecord& record, uint32_t at) {
     const uint32_t moved = record.links.back();
@@ -447,6 +476,15 @@ void Impl::findContacts() {
     size_t i = 0;
     size_t j = 0;
     while (i < pairOrder.size() || j < touches.size()) {
+        if (i < pairOrder.size() && (pairOrder[i].slot & kUnmade) != 0) {
+            // Its enter was void, or (were a delivery to run) it is made now as if it had been all along.
+            if (!unmadeLive(pairOrder[i].slot, pairOrder[i].key)) {
+                ++i;
+                continue;
+            }
+            const size_t at = pairOrder[i].slot & ~kUnmade;
+            pairOrder[i].slot = makePair(at);
+        }
         if (i < pairOrder.size() && pairGone[pairOrder[i].slot] != 0) {
             freeSlots.push_back(pairOrder[i++].slot);
             continue;
@@ -513,7 +551,7 @@ void Impl::findContacts() {
             event.recordB = now->b;
             event.a = now->ownerA;
             event.b = now->ownerB;
-            slot = addPair(*now, trigger);
+            slot = kUnmade | static_cast<uint32_t>(queue.size());
         }
         nextOrder.push_back({event.key, slot, trigger});
         event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
@@ -554,7 +592,7 @@ void Impl::deliver(size_t index) {
     const bool stay = event.kind == EventKind::TriggerStay;
     if (event.toA && (!stay || mayHearStay(*event.recordA))) {
         if (announce) {
-            Pair* pair = livePair(event.slot, event.key);
+            Pair* pair = enteredPair(index);
             if (pair == nullptr) return;
             pair->announcedA = true;
         }
@@ -563,7 +601,7 @@ void Impl::deliver(size_t index) {
     }
     if (event.toB && (!stay || mayHearStay(*event.recordB))) {
         if (announce) {
-            Pair* pair = livePair(event.slot, event.key);
+            Pair* pair = enteredPair(index);
             if (pair == nullptr) return;
             pair->announcedB = true;
         }

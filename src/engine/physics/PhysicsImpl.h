@@ -94,8 +94,8 @@ struct ColliderRecord {
     HandlerList handlers;  // of its object
 };
 
-// Two colliders that touch: entered and not yet exited. Kept in a slot that stays its own until the pair is
-// erased, and listed by both colliders.
+// Two colliders that touch: entered (made when the enter first reaches a side) and not yet exited. Kept in a
+// slot that stays its own until the pair is erased, and listed by both colliders.
 struct Pair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;  // the lower id
@@ -112,9 +112,13 @@ struct Pair {
 // A pair in key order, with what the trigger pass compares, so that a pair that stays is not looked up.
 struct Ordered {
     uint64_t key = 0;
-    uint32_t slot = 0;
+    uint32_t slot = 0;     // or kUnmade with the queue index of its enter
     bool trigger = false;  // its slot's touchTrigger
 };
+
+// A pair found this step has no slot until its enter reaches a side: most enters of a bullet entering a
+// crowd are void once the first one returns it to its pool.
+inline constexpr uint32_t kUnmade = uint32_t{1} << 31;
 
 // What touches after a step.
 struct Touch {
@@ -298,7 +302,7 @@ struct Event {
     ColliderRecord* recordB = nullptr;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
-    uint32_t slot = 0;  // of the pair, for an enter
+    uint32_t slot = 0;  // of the pair, for an enter (kUnmade and its own index until the pair is made)
     EventKind kind = EventKind::TriggerEnter;
     bool toA = true;
     bool toB = true;
@@ -362,6 +366,9 @@ struct Impl final : b2ContactFilter {
     // Pairs and callbacks.
     Pair* livePair(uint32_t slot, uint64_t key);
     uint32_t addPair(const Touch& touch, bool trigger);
+    bool unmadeLive(uint32_t slot, uint64_t key) const;
+    uint32_t makePair(size_t index);
+    Pair* enteredPair(size_t index);
     void unlink(ColliderRecord& record, uint32_t at);
     bool voided(size_t index) const;
     void flush();
