@@ -396,6 +396,7 @@ struct Impl final : b2ContactFilter {
     std::vector<Event> queue;
     std::vector<Event> exits;                              // of a leaving collider, before they are queued
     std::vector<ColliderRecord*> voidedRecords;            // those with voidFrom set
+    std::vector<ColliderRecord*> leavingColliders;         // leaveBody's copy of a body's colliders
     std::vector<std::unique_ptr<ColliderRecord>> retired;  // unregistered while a delivery runs
     size_t cursor = 0;
     int holdDelivery = 0;

@@ -312,10 +312,10 @@ void Impl::enterBody(BodyRecord& record) {
     for (Collider2D* collider : owner.gameObject().getComponentsInChildren<Collider2D>(false)) {
         if (!collider->isActiveAndEnabled()) continue;
         ColliderRecord* c = collider->record_ != nullptr ? collider->record_ : &registerCollider(*collider);
-        Rigidbody2D* nearest = collider->gameObject().getComponentInParent<Rigidbody2D>(true);
         if (!c->inSim)
             enterCollider(*c);
-        else if (c->body == nullptr || c->body->owner != nearest)
+        else if (c->body == nullptr ||
+                 c->body->owner != collider->gameObject().getComponentInParent<Rigidbody2D>(true))
             reattachCollider(*c);
     }
     --holdDelivery;
@@ -327,9 +327,14 @@ void Impl::leaveBody(BodyRecord& record) {
     record.inSim = false;
     listRemove(liveBodies, record);
     ++holdDelivery;
-    const std::vector<ColliderRecord*> attached = record.colliders;
+    // A copy (each leave takes itself out of the list), in a buffer kept for the next body.
+    std::vector<ColliderRecord*> attached;
+    attached.swap(leavingColliders);
+    attached.assign(record.colliders.begin(), record.colliders.end());
     for (ColliderRecord* c : attached)
         leaveCollider(*c);
+    attached.clear();
+    leavingColliders.swap(attached);
     chooseMotion(record);
     --holdDelivery;
     flush();
