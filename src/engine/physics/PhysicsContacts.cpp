@@ -312,6 +312,33 @@ void SweepIndex::measure() {
     solidReach_ = 0.0f;
     for (const Span& e : solids_)
         solidReach_ = std::max(solidReach_, e.hi - e.lo);
+    groupTriggers();
+}
+
+void SweepIndex::groupTriggers() {
+    for (size_t g = 0; g < groupCount_; ++g)
+        groups_[g].spans.clear();
+    groupCount_ = 0;
+    meetingGroups_.clear();
+    if (!triggersMeet_) return;
+    for (const Span& span : triggers_) {
+        size_t g = 0;
+        while (g < groupCount_ &&
+               (groups_[g].category != span.category || groups_[g].collides != span.collides))
+            ++g;
+        if (g == groupCount_) {
+            if (groupCount_ == groups_.size()) groups_.emplace_back();
+            groups_[g].category = span.category;
+            groups_[g].collides = span.collides;
+            ++groupCount_;
+        }
+        groups_[g].spans.push_back(span);
+    }
+    for (uint32_t g = 0; g < groupCount_; ++g)
+        for (uint32_t h = g; h < groupCount_; ++h)
+            if ((groups_[h].category & groups_[g].collides) != 0 ||
+                (groups_[g].category & groups_[h].collides) != 0)
+                meetingGroups_.emplace_back(g, h);
 }
 
 // New bounds of the entries kept, the order mended.

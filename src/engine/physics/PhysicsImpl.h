@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -160,18 +161,14 @@ public:
     // (pairs of two solid colliders are Box2D's).
     template <class Visit>
     void pairs(Visit visit) const {
-        if (triggersMeet_) {
-            const size_t n = triggers_.size();
-            const Span* spans = triggers_.data();
-            for (size_t i = 0; i < n; ++i) {
-                const Span& e = spans[i];
-                const Entry& first = entries_[e.slot];
-                for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
-                    const Span& o = spans[j];
-                    // One branch (not three): the bounds tests fail at random.
-                    const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
-                    if (meet) visit(first, entries_[o.slot]);
-                }
+        // Two triggers only from groups whose layers collide, so bullets pass over bullets unseen.
+        for (const auto& [g, h] : meetingGroups_) {
+            const std::vector<Span>& own = groups_[g].spans;
+            if (g == h) {
+                within(own, visit);
+            } else {
+                cross<true>(own, groups_[h].spans, visit);
+                cross<false>(groups_[h].spans, own, visit);
             }
         }
         // A trigger and a solid entry are paired from the one starting first, the trigger on a tie.
@@ -224,6 +221,23 @@ private:
         return ((a.triggerCategory != 0 ? b.category : b.triggerCategory) & a.collides) != 0;
     }
 
+    // Each entry of the list against those after it up to its high edge.
+    template <class Visit>
+    void within(const std::vector<Span>& list, Visit& visit) const {
+        const size_t n = list.size();
+        const Span* spans = list.data();
+        for (size_t i = 0; i < n; ++i) {
+            const Span& e = spans[i];
+            const Entry& first = entries_[e.slot];
+            for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
+                const Span& o = spans[j];
+                // One branch (not three): the bounds tests fail at random.
+                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
+                if (meet) visit(first, entries_[o.slot]);
+            }
+        }
+    }
+
     // Each entry of `from` against the entries of `to` starting from its low edge on (after it unless
     // `fromFirstOnTie`) up to its high edge.
     template <bool fromFirstOnTie, class Visit>
@@ -262,6 +276,7 @@ private:
     static Entry entryOf(ColliderRecord& record);
     void mend();
     void measure();
+    void groupTriggers();
     void mergeIn(std::vector<Span>& list, std::vector<Span>& joined);
     void readLayers(const PhysicsLayers& layers);
 
@@ -283,6 +298,16 @@ private:
     float triggerReach_ = 0.0f;  // the longest narrow entry of each list
     float solidReach_ = 0.0f;
     bool triggersMeet_ = false;  // some two triggers' layers collide
+    // The narrow triggers by their layer's category and collisions, each group in the order of triggers_,
+    // and the groups (a pair of them, or one with itself) whose layers collide.
+    struct TriggerGroup {
+        LayerMask category = 0;
+        LayerMask collides = 0;
+        std::vector<Span> spans;
+    };
+    std::vector<TriggerGroup> groups_;  // the first groupCount_ in use, the rest kept for their buffers
+    size_t groupCount_ = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> meetingGroups_;
     uint64_t resets_ = 0;
     bool built_ = false;
     bool skipped_ = false;  // some live collider was left out (degenerate or not finite)
