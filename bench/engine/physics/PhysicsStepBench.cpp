@@ -1,6 +1,7 @@
 // Cost of one physics step of a battle-sized scene with its queries (targets, release build, medians:
 // a crowd of 300 bodies with 500 static triggers, the camera box and 200 queries under 1 ms; 200 enemies,
-// 300 trigger bullets and 50 buffered queries under 0.25 ms).
+// 300 trigger bullets and 50 buffered queries under 0.25 ms), and of volleys into a packed crowd where
+// each bullet is taken out by its first hit.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -154,5 +155,69 @@ void BM_PhysicsStepBattle(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStepBattle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Takes its bullet out at the first enemy it enters, as a pool return would, and waits to be launched again.
+struct ReturnOnHit : engine::Component, engine::ContactHandler {
+    engine::Collider2D* collider = nullptr;
+    bool out = false;
+    void onTriggerEnter2D(engine::Collider2D&) override {
+        if (out) return;
+        out = true;
+        collider->setEnabled(false);
+    }
+};
+
+// 200 enemy hurt boxes on kinematic bodies, 40 of them packed over x = 1 to 2, the rest spread to x = 40;
+// 250 trigger bullets, 60 launched from inside the packed ones each step (each meeting dozens of hurt
+// boxes at once, and taken out by its first hit) and flying right until they hit or pass x = 40.
+void BM_PhysicsStepVolleyIntoACrowd(benchmark::State& state) {
+    engine::Engine engine;
+    engine::PhysicsWorld physics(engine);
+    defineBattleLayers(physics.layers());
+    engine::Random random(9);
+    for (int i = 0; i < 200; ++i) {
+        const float x = i < 40 ? random.Range(1.0f, 2.0f) : random.Range(2.0f, 40.0f);
+        GameObject* o = place("Enemy", {x, random.Range(-1.0f, 1.0f)}, 8);
+        addBody(o, BodyType::Kinematic);
+        auto* box = o->addComponent<engine::BoxCollider2D>();
+        box->setSize({0.8f, 1.6f});
+        box->setTrigger(true);
+        o->addComponent<Counter>();
+    }
+    std::vector<GameObject*> bullets;
+    std::vector<ReturnOnHit*> returns;
+    for (int i = 0; i < 250; ++i) {
+        GameObject* o = place("Bullet", {random.Range(2.0f, 40.0f), random.Range(-1.0f, 1.0f)}, 9);
+        addBody(o, BodyType::Kinematic)->setVelocity({10.0f, 0});
+        auto* c = o->addComponent<engine::CircleCollider2D>();
+        c->setRadius(0.15f);
+        c->setTrigger(true);
+        auto* r = o->addComponent<ReturnOnHit>();
+        r->collider = c;
+        bullets.push_back(o);
+        returns.push_back(r);
+    }
+    size_t next = 0;
+    int64_t launched = 0;
+    for (auto _ : state) {
+        int launches = 0;
+        for (size_t k = 0; k < bullets.size() && launches < 60; ++k, next = (next + 1) % bullets.size()) {
+            GameObject* b = bullets[next];
+            if (!returns[next]->out && b->transform().position().x < 40.0f) continue;
+            b->transform().setPosition({random.Range(1.2f, 1.8f), random.Range(-0.5f, 0.5f)});
+            returns[next]->out = false;
+            returns[next]->collider->setEnabled(true);
+            ++launches;
+        }
+        launched += launches;
+        physics.step(0.02f);
+    }
+    state.counters["launched/step"] =
+        benchmark::Counter(static_cast<double>(launched) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PhysicsStepVolleyIntoACrowd)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -97,6 +97,13 @@ bool maySeeStays(HandlerList& list, HandlerList::Slot& slot) {
     return false;
 }
 
+// True when stays reach no handler of the object: none of those seen may hear them and no component came
+// since they were looked at.
+bool hearsNoStays(HandlerList& list, const GameObject& object) {
+    if (list.scanned < object.componentCount()) scan(list, object);
+    return list.stays == 0;
+}
+
 // By key: a radix sort over the runs of bits in which the keys differ, up to 11 bits a pass (ids are small,
 // so a key of two ids below 2048 takes two passes), cheaper than comparisons for the hundreds of pairs of a
 // battle's step.
@@ -305,6 +312,33 @@ void SweepIndex::measure() {
     solidReach_ = 0.0f;
     for (const Span& e : solids_)
         solidReach_ = std::max(solidReach_, e.hi - e.lo);
+    groupTriggers();
+}
+
+void SweepIndex::groupTriggers() {
+    for (size_t g = 0; g < groupCount_; ++g)
+        groups_[g].spans.clear();
+    groupCount_ = 0;
+    meetingGroups_.clear();
+    if (!triggersMeet_) return;
+    for (const Span& span : triggers_) {
+        size_t g = 0;
+        while (g < groupCount_ &&
+               (groups_[g].category != span.category || groups_[g].collides != span.collides))
+            ++g;
+        if (g == groupCount_) {
+            if (groupCount_ == groups_.size()) groups_.emplace_back();
+            groups_[g].category = span.category;
+            groups_[g].collides = span.collides;
+            ++groupCount_;
+        }
+        groups_[g].spans.push_back(span);
+    }
+    for (uint32_t g = 0; g < groupCount_; ++g)
+        for (uint32_t h = g; h < groupCount_; ++h)
+            if ((groups_[h].category & groups_[g].collides) != 0 ||
+                (groups_[g].category & groups_[h].collides) != 0)
+                meetingGroups_.emplace_back(g, h);
 }
 
 // New bounds of the entries kept, the order mended.
@@ -407,6 +441,35 @@ uint32_t Impl::addPair(const Touch& touch, bool trigger) {
     return slot;
 }
 
+// An unmade pair is still to be made while its enter waits in the queue and is not void.
+bool Impl::unmadeLive(uint32_t slot, uint64_t key) const {
+    const size_t index = slot & ~kUnmade;
+    if (index >= queue.size()) return false;
+    const Event& e = queue[index];
+    return e.key == key && e.slot == slot && !isExit(e.kind) && e.kind != EventKind::TriggerStay &&
+           !voided(index);
+}
+
+// Makes the pair of the enter at `index`, the slot kept in the enter and in the pair's place in key order.
+uint32_t Impl::makePair(size_t index) {
+    Event& e = queue[index];
+    const uint32_t unmade = e.slot;
+    const Touch touch{e.key, e.recordA, e.recordB, e.a, e.b, e.kind == EventKind::TriggerEnter};
+    const uint32_t slot = addPair(touch, touch.trigger);
+    e.slot = slot;
+    const auto at = std::lower_bound(pairOrder.begin(), pairOrder.end(), touch.key,
+                                     [](const Ordered& o, uint64_t key) { return o.key < key; });
+    if (at != pairOrder.end() && at->key == touch.key && at->slot == unmade) at->slot = slot;
+    return slot;
+}
+
+// The pair an enter announces, made at its first side; null once it was erased.
+Pair* Impl::enteredPair(size_t index) {
+    const Event& e = queue[index];
+    if ((e.slot & kUnmade) == 0) return livePair(e.slot, e.key);
+    return &pairSlots[makePair(index)];
+}
+
 // Takes the link at `at` out of the record's list; the last one takes its place.
 void Impl::unlink(ColliderRecord& record, uint32_t at) {
     const uint32_t moved = record.links.back();
@@ -440,6 +503,15 @@ void Impl::findContacts() {
     size_t i = 0;
     size_t j = 0;
     while (i < pairOrder.size() || j < touches.size()) {
+        if (i < pairOrder.size() && (pairOrder[i].slot & kUnmade) != 0) {
+            // Its enter was void, or (were a delivery to run) it is made now as if it had been all along.
+            if (!unmadeLive(pairOrder[i].slot, pairOrder[i].key)) {
+                ++i;
+                continue;
+            }
+            const size_t at = pairOrder[i].slot & ~kUnmade;
+            pairOrder[i].slot = makePair(at);
+        }
         if (i < pairOrder.size() && pairGone[pairOrder[i].slot] != 0) {
             freeSlots.push_back(pairOrder[i++].slot);
             continue;
@@ -506,7 +578,7 @@ void Impl::findContacts() {
             event.recordB = now->b;
             event.a = now->ownerA;
             event.b = now->ownerB;
-            slot = addPair(*now, trigger);
+            slot = kUnmade | static_cast<uint32_t>(queue.size());
         }
         nextOrder.push_back({event.key, slot, trigger});
         event.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
@@ -544,23 +616,35 @@ void Impl::deliver(size_t index) {
     const Event event = queue[index];
     if (voided(index)) return;
     const bool announce = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
-    if (event.toA) {
+    const bool stay = event.kind == EventKind::TriggerStay;
+    if (event.toA && (!stay || mayHearStay(*event.recordA))) {
         if (announce) {
-            Pair* pair = livePair(event.slot, event.key);
+            Pair* pair = enteredPair(index);
             if (pair == nullptr) return;
             pair->announcedA = true;
         }
         deliverSide(index, *event.a, *event.b, event.kind);
         if (voided(index)) return;
     }
-    if (event.toB) {
+    if (event.toB && (!stay || mayHearStay(*event.recordB))) {
         if (announce) {
-            Pair* pair = livePair(event.slot, event.key);
+            Pair* pair = enteredPair(index);
             if (pair == nullptr) return;
             pair->announcedB = true;
         }
         deliverSide(index, *event.b, *event.a, event.kind);
     }
+}
+
+// False when a stay for the collider would reach no handler, found from its records alone (most stays of a
+// crowd reach none); true when it may, or when deliverSide has to look itself.
+bool Impl::mayHearStay(ColliderRecord& record) {
+    if (!record.inSim || record.body == nullptr) return true;
+    const GameObject& own = *record.object;
+    if (own.isDestroyed()) return false;
+    if (!hearsNoStays(record.handlers, own)) return true;
+    BodyRecord& body = *record.body;
+    return body.object != &own && !hearsNoStays(body.handlers, *body.object);
 }
 
 // The components of the collider's object, then of its body's object when that is another one.

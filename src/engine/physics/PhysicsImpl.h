@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -46,6 +47,7 @@ struct HandlerList {
 
 struct BodyRecord {
     Rigidbody2D* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's
     b2Body* body = nullptr;
     std::vector<ColliderRecord*> colliders;  // attached and simulated
     bool inSim = false;
@@ -65,6 +67,7 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider2D* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's
     int32_t id = 0;
     BodyRecord* body = nullptr;  // while simulated
     bool inSim = false;
@@ -92,8 +95,8 @@ struct ColliderRecord {
     HandlerList handlers;  // of its object
 };
 
-// Two colliders that touch: entered and not yet exited. Kept in a slot that stays its own until the pair is
-// erased, and listed by both colliders.
+// Two colliders that touch: entered (made when the enter first reaches a side) and not yet exited. Kept in a
+// slot that stays its own until the pair is erased, and listed by both colliders.
 struct Pair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;  // the lower id
@@ -110,9 +113,13 @@ struct Pair {
 // A pair in key order, with what the trigger pass compares, so that a pair that stays is not looked up.
 struct Ordered {
     uint64_t key = 0;
-    uint32_t slot = 0;
+    uint32_t slot = 0;     // or kUnmade with the queue index of its enter
     bool trigger = false;  // its slot's touchTrigger
 };
+
+// A pair found this step has no slot until its enter reaches a side: most enters of a bullet entering a
+// crowd are void once the first one returns it to its pool.
+inline constexpr uint32_t kUnmade = uint32_t{1} << 31;
 
 // What touches after a step.
 struct Touch {
@@ -154,18 +161,14 @@ public:
     // (pairs of two solid colliders are Box2D's).
     template <class Visit>
     void pairs(Visit visit) const {
-        if (triggersMeet_) {
-            const size_t n = triggers_.size();
-            const Span* spans = triggers_.data();
-            for (size_t i = 0; i < n; ++i) {
-                const Span& e = spans[i];
-                const Entry& first = entries_[e.slot];
-                for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
-                    const Span& o = spans[j];
-                    // One branch (not three): the bounds tests fail at random.
-                    const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
-                    if (meet) visit(first, entries_[o.slot]);
-                }
+        // Two triggers only from groups whose layers collide, so bullets pass over bullets unseen.
+        for (const auto& [g, h] : meetingGroups_) {
+            const std::vector<Span>& own = groups_[g].spans;
+            if (g == h) {
+                within(own, visit);
+            } else {
+                cross<true>(own, groups_[h].spans, visit);
+                cross<false>(groups_[h].spans, own, visit);
             }
         }
         // A trigger and a solid entry are paired from the one starting first, the trigger on a tie.
@@ -218,6 +221,23 @@ private:
         return ((a.triggerCategory != 0 ? b.category : b.triggerCategory) & a.collides) != 0;
     }
 
+    // Each entry of the list against those after it up to its high edge.
+    template <class Visit>
+    void within(const std::vector<Span>& list, Visit& visit) const {
+        const size_t n = list.size();
+        const Span* spans = list.data();
+        for (size_t i = 0; i < n; ++i) {
+            const Span& e = spans[i];
+            const Entry& first = entries_[e.slot];
+            for (size_t j = i + 1; j < n && spans[j].lo <= e.hi; ++j) {
+                const Span& o = spans[j];
+                // One branch (not three): the bounds tests fail at random.
+                const bool meet = (o.lo2 <= e.hi2) & (e.lo2 <= o.hi2) & ((o.category & e.collides) != 0);
+                if (meet) visit(first, entries_[o.slot]);
+            }
+        }
+    }
+
     // Each entry of `from` against the entries of `to` starting from its low edge on (after it unless
     // `fromFirstOnTie`) up to its high edge.
     template <bool fromFirstOnTie, class Visit>
@@ -256,6 +276,7 @@ private:
     static Entry entryOf(ColliderRecord& record);
     void mend();
     void measure();
+    void groupTriggers();
     void mergeIn(std::vector<Span>& list, std::vector<Span>& joined);
     void readLayers(const PhysicsLayers& layers);
 
@@ -277,6 +298,16 @@ private:
     float triggerReach_ = 0.0f;  // the longest narrow entry of each list
     float solidReach_ = 0.0f;
     bool triggersMeet_ = false;  // some two triggers' layers collide
+    // The narrow triggers by their layer's category and collisions, each group in the order of triggers_,
+    // and the groups (a pair of them, or one with itself) whose layers collide.
+    struct TriggerGroup {
+        LayerMask category = 0;
+        LayerMask collides = 0;
+        std::vector<Span> spans;
+    };
+    std::vector<TriggerGroup> groups_;  // the first groupCount_ in use, the rest kept for their buffers
+    size_t groupCount_ = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> meetingGroups_;
     uint64_t resets_ = 0;
     bool built_ = false;
     bool skipped_ = false;  // some live collider was left out (degenerate or not finite)
@@ -296,7 +327,7 @@ struct Event {
     ColliderRecord* recordB = nullptr;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
-    uint32_t slot = 0;  // of the pair, for an enter
+    uint32_t slot = 0;  // of the pair, for an enter (kUnmade and its own index until the pair is made)
     EventKind kind = EventKind::TriggerEnter;
     bool toA = true;
     bool toB = true;
@@ -360,11 +391,15 @@ struct Impl final : b2ContactFilter {
     // Pairs and callbacks.
     Pair* livePair(uint32_t slot, uint64_t key);
     uint32_t addPair(const Touch& touch, bool trigger);
+    bool unmadeLive(uint32_t slot, uint64_t key) const;
+    uint32_t makePair(size_t index);
+    Pair* enteredPair(size_t index);
     void unlink(ColliderRecord& record, uint32_t at);
     bool voided(size_t index) const;
     void flush();
     void deliver(size_t index);
     void deliverSide(size_t index, Collider2D& self, Collider2D& other, EventKind kind);
+    bool mayHearStay(ColliderRecord& record);
 
     PhysicsLayers& layers;
     b2World world;
@@ -386,6 +421,7 @@ struct Impl final : b2ContactFilter {
     std::vector<Event> queue;
     std::vector<Event> exits;                              // of a leaving collider, before they are queued
     std::vector<ColliderRecord*> voidedRecords;            // those with voidFrom set
+    std::vector<ColliderRecord*> leavingColliders;         // leaveBody's copy of a body's colliders
     std::vector<std::unique_ptr<ColliderRecord>> retired;  // unregistered while a delivery runs
     size_t cursor = 0;
     int holdDelivery = 0;

@@ -112,6 +112,7 @@ ColliderRecord& Impl::registerCollider(Collider2D& collider) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& record = *owned;
     record.owner = &collider;
+    record.object = &collider.gameObject();
     record.id = nextId++;
     record.store = colliders.size();
     colliders.push_back(std::move(owned));
@@ -135,6 +136,7 @@ BodyRecord& Impl::registerBody(Rigidbody2D& body) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& record = *owned;
     record.owner = &body;
+    record.object = &body.gameObject();
     record.store = bodies.size();
     bodies.push_back(std::move(owned));
     body.record_ = &record;
@@ -310,10 +312,10 @@ void Impl::enterBody(BodyRecord& record) {
     for (Collider2D* collider : owner.gameObject().getComponentsInChildren<Collider2D>(false)) {
         if (!collider->isActiveAndEnabled()) continue;
         ColliderRecord* c = collider->record_ != nullptr ? collider->record_ : &registerCollider(*collider);
-        Rigidbody2D* nearest = collider->gameObject().getComponentInParent<Rigidbody2D>(true);
         if (!c->inSim)
             enterCollider(*c);
-        else if (c->body == nullptr || c->body->owner != nearest)
+        else if (c->body == nullptr ||
+                 c->body->owner != collider->gameObject().getComponentInParent<Rigidbody2D>(true))
             reattachCollider(*c);
     }
     --holdDelivery;
@@ -325,9 +327,14 @@ void Impl::leaveBody(BodyRecord& record) {
     record.inSim = false;
     listRemove(liveBodies, record);
     ++holdDelivery;
-    const std::vector<ColliderRecord*> attached = record.colliders;
+    // A copy (each leave takes itself out of the list), in a buffer kept for the next body.
+    std::vector<ColliderRecord*> attached;
+    attached.swap(leavingColliders);
+    attached.assign(record.colliders.begin(), record.colliders.end());
     for (ColliderRecord* c : attached)
         leaveCollider(*c);
+    attached.clear();
+    leavingColliders.swap(attached);
     chooseMotion(record);
     --holdDelivery;
     flush();

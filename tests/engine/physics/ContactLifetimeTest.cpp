@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsFixture.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::ContactRecorder;
 using testing::Lines;
+using testing::PhysicsTest;
 
 struct ContactCase {
     const char* name;
@@ -172,6 +175,43 @@ TEST(ContactLifetimeHandlerTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) 
     engine.step(0.02);
     EXPECT_EQ(journal, (Lines{"A1:enter:B", "A2:enter:B", "A3:enter:B"}));
     EXPECT_TRUE(capture.contains("onTriggerEnter2D of a component on 'A' threw: boom"));
+}
+
+class ContactLifetimeCrowdTest : public PhysicsTest {};
+
+TEST_F(ContactLifetimeCrowdTest, TakenOutByItsFirstEnterTheColliderEntersNoneOfTheRestUntilItMeetsThemAgain) {
+    // Three zones side by side under one bullet; the first zone's enter takes the bullet out and puts it
+    // straight back.
+    std::vector<ContactRecorder*> zones;
+    float x = -0.6f;
+    for (const char* name : {"Z1", "Z2", "Z3"}) {
+        GameObject* zone = object(name, {x, 0});
+        box(zone, {0.4f, 0.4f}, true);
+        zones.push_back(record(zone));
+        x += 0.6f;
+    }
+    GameObject* bullet = object("Bullet", {0, 0});
+    CircleCollider2D* collider = circle(bullet, 0.7f);
+    record(bullet);
+    bool takeOut = true;
+    zones[0]->onEvent[0] = [&](Collider2D&) {
+        if (!std::exchange(takeOut, false)) return;
+        collider->setEnabled(false);
+        collider->setEnabled(true);
+    };
+
+    step();
+    EXPECT_EQ(take(), (Lines{"Z1:enter:Bullet", "Z1:exit:Bullet"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"Z1:enter:Bullet", "Bullet:enter:Z1", "Z2:enter:Bullet", "Bullet:enter:Z2",
+                             "Z3:enter:Bullet", "Bullet:enter:Z3"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"Z1:stay:Bullet", "Bullet:stay:Z1", "Z2:stay:Bullet", "Bullet:stay:Z2",
+                             "Z3:stay:Bullet", "Bullet:stay:Z3"}));
+    bullet->transform().setPosition({10, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Z1:exit:Bullet", "Bullet:exit:Z1", "Z2:exit:Bullet", "Bullet:exit:Z2",
+                             "Z3:exit:Bullet", "Bullet:exit:Z3"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/random/Random.h"
 
 namespace engine {
 namespace {
 
 using testing::ContactRecorder;
 using testing::Lines;
+using testing::PhysicsTest;
 
 // An engine with a physics world; the ticker marks each fixed step in the journal before physics runs and
 // lets a case move things by code there, as a script's fixed update would.
@@ -244,6 +247,67 @@ TEST(TriggerPassTimingTest, CallbacksSeeTheStepAlreadyMadeAndTheOtherSideTrigger
     EXPECT_GE(seenAt, -1.0f);
     EXPECT_LT(seenAt, -0.89f);
     EXPECT_TRUE(otherIsTrigger);
+}
+
+class TriggerLayerPairsTest : public PhysicsTest {};
+
+TEST_F(TriggerLayerPairsTest, TriggersOfManyLayersMeetExactlyWhereTheirLayersCollide) {
+    // "Swarm" meets itself and "Hunter"; "Hunter" meets "Swarm" only; "Loner" meets nothing; the unnamed
+    // layer 0 meets everything. Circles crowd one spot so the sweep sees every kind of pair, and none
+    // touches another within 0.01 so rounding decides nothing.
+    PhysicsLayers& layers = physics.layers();
+    layers.define(8, "Swarm");
+    layers.define(9, "Hunter");
+    layers.define(10, "Loner");
+    for (const char* a : {"Swarm", "Hunter", "Loner"})
+        for (const char* b : {"Swarm", "Hunter", "Loner"})
+            layers.setCollision(a, b, false);
+    layers.setCollision("Swarm", "Swarm", true);
+    layers.setCollision("Swarm", "Hunter", true);
+    const int32_t kLayers[] = {8, 9, 10, 0};
+    struct Placed {
+        std::string name;
+        int32_t layer = 0;
+        Vec2 at;
+        float radius = 0.0f;
+    };
+    std::vector<Placed> placed;
+    Random random(11);
+    while (placed.size() < 80) {
+        Placed p{"T" + std::to_string(placed.size()),
+                 kLayers[random.Range(0, 4)],
+                 {random.Range(0.0f, 6.0f), random.Range(0.0f, 3.0f)},
+                 random.Range(0.1f, 0.6f)};
+        const bool clear = std::ranges::none_of(placed, [&](const Placed& q) {
+            const float gap = std::hypot(p.at.x - q.at.x, p.at.y - q.at.y) - p.radius - q.radius;
+            return std::abs(gap) < 0.01f;
+        });
+        if (!clear) continue;
+        GameObject* o = object(p.name, p.at);
+        o->setLayer(p.layer);
+        circle(o, p.radius, true);
+        record(o);
+        placed.push_back(p);
+    }
+    // Made in id order: each pair whose layers collide and whose circles overlap, the lower id's side first.
+    Lines expected;
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            if (!layers.layersCollide(a.layer, b.layer)) continue;
+            if (std::hypot(a.at.x - b.at.x, a.at.y - b.at.y) >= a.radius + b.radius) continue;
+            expected.push_back(a.name + ":enter:" + b.name);
+            expected.push_back(b.name + ":enter:" + a.name);
+        }
+    ASSERT_GT(expected.size(), 100u);
+
+    step();
+    EXPECT_EQ(take(), expected);
+    step();
+    for (std::string& line : expected)
+        line.replace(line.find(":enter:"), 7, ":stay:");
+    EXPECT_EQ(take(), expected);
 }
 
 }  // namespace

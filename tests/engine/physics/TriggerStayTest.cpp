@@ -76,5 +76,46 @@ TEST_F(TriggerStayTest, StaysReachOnlyOverridesAmongEveryHandlerInComponentOrder
                              "H2:exit:Zone", "S1:exit:Zone", "S2:exit:Zone", "S3:exit:Zone"}));
 }
 
+TEST_F(TriggerStayTest, HandlersAddedByAnEarlierCallbackOfTheSameStepHearThatStepsStays) {
+    // The first zone's pair comes first in the step; its stay adds recorders to the second probe's collider
+    // object and to its body's object, which until then had only handlers that hear no stays.
+    GameObject* first = object("First", {0, 0});
+    box(first, {1, 1}, true);
+    ContactRecorder* firstRecorder = record(first);
+    GameObject* firstProbe = object("FirstProbe", {0, 0});
+    circle(firstProbe, 0.2f);
+    GameObject* second = object("Second", {10, 0});
+    box(second, {1, 1}, true);
+    second->addComponent<Quiet>(journal, "Z2");
+    GameObject* ship = object("Ship", {10, 0});
+    body(ship, BodyType::Kinematic);
+    ship->addComponent<Quiet>(journal, "S1");
+    GameObject* hull = object("Hull", {10, 0}, &ship->transform());
+    circle(hull, 0.2f);
+    hull->addComponent<Quiet>(journal, "H1");
+
+    step();
+    EXPECT_EQ(take(),
+              (Lines{"First:enter:FirstProbe", "Z2:enter:Hull", "H1:enter:Second", "S1:enter:Second"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"First:stay:FirstProbe"}));
+
+    int stays = 0;
+    firstRecorder->onEvent[1] = [&](Collider2D&) {
+        if (++stays == 1) {
+            hull->addComponent<ContactRecorder>(journal, "H2");
+            ship->addComponent<ContactRecorder>(journal, "S2");
+        } else if (stays == 2) {
+            destroyImmediate(ship);
+        }
+    };
+    step();
+    EXPECT_EQ(take(), (Lines{"First:stay:FirstProbe", "H2:stay:Second", "S2:stay:Second"}));
+
+    // Destroyed by an earlier callback of the step, the ship and its hull hear no stay and no exit.
+    step();
+    EXPECT_EQ(take(), (Lines{"First:stay:FirstProbe", "Z2:exit:Hull"}));
+}
+
 }  // namespace
 }  // namespace engine
