@@ -21,6 +21,8 @@ TweenManager& processManager() {
     return manager;
 }
 
+constexpr size_t kPrefetchAhead = 4;
+
 // Negative, NaN and infinite spans count as 0.
 double sanitizeSeconds(double seconds) {
     return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
@@ -309,6 +311,15 @@ void TweenManager::update(double gameDelta, double realDelta) {
     updateCount_ = roots_.size();  // tweens made from here on wait in pending_
     for (cursor_ = 0; cursor_ < updateCount_; ++cursor_) {
         const RootRef ref = roots_[cursor_];
+        // Records sit apart from one another: the one a few roots ahead is fetched meanwhile.
+        if (cursor_ + kPrefetchAhead < updateCount_) {
+            const uint32_t ahead = roots_[cursor_ + kPrefetchAhead].batch;
+            if (ahead != kNoBatch) {
+                const char* record = reinterpret_cast<const char*>(&batches_[ahead]);
+                for (size_t line = 0; line < sizeof(Batch); line += 64)
+                    __builtin_prefetch(record + line);
+            }
+        }
         if (ref.batch != kNoBatch) {
             Batch& batch = batches_[ref.batch];
             if (batch.valid && batch.root == ref.index && batch.generation == ref.generation &&
