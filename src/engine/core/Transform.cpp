@@ -18,8 +18,10 @@ struct Transform::Affine {
     // Scale, the z turn, then the x and y turns seen flat: the x and y rows of Ry Rx Rz on the plane.
     static Affine of(const Transform& t) {
         const double z = radians(t.localRotationZ_);
-        const double cz = std::cos(z);
-        const double sz = std::sin(z);
+        // Most objects are not turned: cos(+0) and sin(+0) are exactly 1 and +0, so skip them.
+        const bool unturned = z == 0.0 && !std::signbit(z);
+        const double cz = unturned ? 1.0 : std::cos(z);
+        const double sz = unturned ? 0.0 : std::sin(z);
         const Vec3 s = t.localScale_;
         const Vec3 p = t.localPosition_;
         if (t.localRotationX_ == 0.0f && t.localRotationY_ == 0.0f)

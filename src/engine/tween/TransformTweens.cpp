@@ -19,7 +19,8 @@ TweenHandle transformTween(GameObject& object, const T& end, float duration, Get
                        },
                        [](Object& target, const TweenValue& value) {
                            Set{}(static_cast<GameObject&>(target).transform(), TweenTraits<T>::unpack(value));
-                       }};
+                       },
+                       true};  // the transform's setters store and stamp only
     return TweenManager::current().to(&object, access, TweenTraits<T>::kSize, TweenTraits<T>::pack(end),
                                       duration);
 }

@@ -64,7 +64,7 @@ bool timingOpen(const TweenManager::Node& node, const char* what) {
 }  // namespace
 
 TweenHandle TweenHandle::setEase(Ease ease, float overshoot) const {
-    TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr;
+    TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr;
     if (node != nullptr && node->sequence) {
         log::warn("Tween: setEase ignored on a sequence; ease the tweens inside it");
     } else if (node != nullptr) {
@@ -75,14 +75,14 @@ TweenHandle TweenHandle::setEase(Ease ease, float overshoot) const {
 }
 
 TweenHandle TweenHandle::setDelay(float seconds) const {
-    TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr;
+    TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr;
     if (node != nullptr && timingOpen(*node, "setDelay"))
         node->delay = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0;
     return *this;
 }
 
 TweenHandle TweenHandle::setLoops(int32_t loops, LoopType type) const {
-    TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr;
+    TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr;
     if (node != nullptr && timingOpen(*node, "setLoops")) {
         node->loops = loops < 0 ? -1 : std::max(loops, 1);
         node->loopType = type;
@@ -91,7 +91,7 @@ TweenHandle TweenHandle::setLoops(int32_t loops, LoopType type) const {
 }
 
 TweenHandle TweenHandle::setRelative(bool relative) const {
-    TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr;
+    TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr;
     if (node == nullptr) return *this;
     if (node->sequence || node->started) {
         log::warn("Tween: setRelative ignored on a sequence or a started tween");
@@ -112,13 +112,13 @@ TweenHandle TweenHandle::setFromValue(uint8_t size, const TweenValue& start) con
 }
 
 TweenHandle TweenHandle::setIgnoreTimeScale(bool ignore) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->ignoreTimeScale = ignore;
     return *this;
 }
 
 TweenHandle TweenHandle::setTarget(const void* target, AliveCheck alive) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr) {
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr) {
         if (node->target != target) {
             manager_->unindexTarget(index_);
             node->target = target;
@@ -143,37 +143,37 @@ TweenHandle TweenHandle::setTarget(const void* target, AliveCheck alive) const {
 }
 
 TweenHandle TweenHandle::setAutoKill(bool autoKill) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->autoKill = autoKill;
     return *this;
 }
 
 TweenHandle TweenHandle::onStart(TweenCallback callback) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->setCallback(&TweenManager::Node::Callbacks::onStart, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onUpdate(TweenCallback callback) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->setCallback(&TweenManager::Node::Callbacks::onUpdate, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onStepComplete(TweenCallback callback) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->setCallback(&TweenManager::Node::Callbacks::onStepComplete, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onComplete(TweenCallback callback) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->setCallback(&TweenManager::Node::Callbacks::onComplete, share(std::move(callback)));
     return *this;
 }
 
 TweenHandle TweenHandle::onKill(TweenCallback callback) const {
-    if (TweenManager::Node* node = manager_ ? manager_->find(index_, generation_) : nullptr)
+    if (TweenManager::Node* node = manager_ ? manager_->changing(index_, generation_) : nullptr)
         node->setCallback(&TweenManager::Node::Callbacks::onKill, share(std::move(callback)));
     return *this;
 }

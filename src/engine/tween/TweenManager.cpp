@@ -21,6 +21,8 @@ TweenManager& processManager() {
     return manager;
 }
 
+constexpr size_t kPrefetchAhead = 4;
+
 // Negative, NaN and infinite spans count as 0.
 double sanitizeSeconds(double seconds) {
     return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
@@ -127,11 +129,20 @@ void TweenManager::relist(uint32_t index) {
 
 void TweenManager::indexTarget(uint32_t index, const void* target) {
     if (target == nullptr) return;
-    auto [found, added] = byTarget_->lists.try_emplace(target);
-    TargetIndex::Indices& list = found->second;
-    if (!added && list.empty()) --byTarget_->emptyTargets;
-    list.insert(index);
-    node(index).targetList = &list;
+    unindexed_.push_back(NodeRef{index, node(index).generation});
+}
+
+void TweenManager::indexPendingTargets() {
+    for (const NodeRef& ref : unindexed_) {
+        Node* node = find(ref.index, ref.generation);
+        if (node == nullptr || node->target == nullptr || node->targetList != nullptr) continue;
+        auto [found, added] = byTarget_->lists.try_emplace(node->target);
+        TargetIndex::Indices& list = found->second;
+        if (!added && list.empty()) --byTarget_->emptyTargets;
+        list.insert(ref.index);
+        node->targetList = &list;
+    }
+    unindexed_.clear();
 }
 
 void TweenManager::unindexTarget(uint32_t index) {
@@ -151,7 +162,9 @@ void TweenManager::unindexTarget(uint32_t index) {
     }
 }
 
-uint32_t TweenManager::nextWithTarget(const void* target, uint32_t after, uint32_t limit) const {
+uint32_t TweenManager::nextWithTarget(const void* target, uint32_t after, uint32_t limit) {
+    // Tweens a callback made on the way are met as well.
+    indexPendingTargets();
     auto found = byTarget_->lists.find(target);
     if (found == byTarget_->lists.end()) return kNoParent;
     const TargetIndex::Indices& list = found->second;
@@ -167,6 +180,13 @@ TweenManager::Node* TweenManager::controllable(uint32_t index, uint32_t generati
         log::warn("Tween: {} ignored on a tween inside a sequence; control the sequence", what);
         return nullptr;
     }
+    dropBatch(index);
+    return node;
+}
+
+TweenManager::Node* TweenManager::changing(uint32_t index, uint32_t generation) {
+    Node* node = find(index, generation);
+    if (node != nullptr) dropBatch(index);
     return node;
 }
 
@@ -175,6 +195,7 @@ TweenManager::Node* TweenManager::controllable(uint32_t index, uint32_t generati
 void TweenManager::destroy(uint32_t index) {
     Node& node = this->node(index);
     if (!node.live) return;
+    dropBatch(index);
     unindexTarget(index);
     node.live = false;
     if (++node.generation == 0) node.generation = 1;
@@ -219,6 +240,7 @@ void TweenManager::completeNode(uint32_t index, bool evenIfBusy) {
     Node& node = this->node(index);
     const uint32_t generation = node.generation;
     if (node.completed) return;
+    dropBatch(index);
     if (node.busy && !evenIfBusy && !node.autoKill) {
         node.pending = Pending::Complete;
         return;
@@ -243,6 +265,7 @@ void TweenManager::completeNode(uint32_t index, bool evenIfBusy) {
 
 void TweenManager::restartNode(uint32_t index) {
     Node& node = this->node(index);
+    dropBatch(index);
     if (node.busy) {
         node.pending = Pending::Restart;
         return;
@@ -288,17 +311,41 @@ void TweenManager::update(double gameDelta, double realDelta) {
     updateCount_ = roots_.size();  // tweens made from here on wait in pending_
     for (cursor_ = 0; cursor_ < updateCount_; ++cursor_) {
         const RootRef ref = roots_[cursor_];
+        // Records sit apart from one another: the one a few roots ahead is fetched meanwhile.
+        if (cursor_ + kPrefetchAhead < updateCount_) {
+            const uint32_t ahead = roots_[cursor_ + kPrefetchAhead].batch;
+            if (ahead != kNoBatch) {
+                const char* record = reinterpret_cast<const char*>(&batches_[ahead]);
+                for (size_t line = 0; line < sizeof(Batch); line += 64)
+                    __builtin_prefetch(record + line);
+            }
+        }
+        if (ref.batch != kNoBatch) {
+            Batch& batch = batches_[ref.batch];
+            if (batch.valid && batch.root == ref.index && batch.generation == ref.generation &&
+                stepBatch(batch, batch.real ? real : game))
+                continue;
+        }
         Node* node = find(ref.index, ref.generation);
         if (node == nullptr || node->parent != kNoParent || !node->playing || node->completed || node->busy)
             continue;
+        // The full playback reads the nodes' times: a record left over brings them up to date first.
+        if (node->batchSlot != kNoBatch) dropBatch(ref.index);
         if (!targetAlive(*node)) {
             killSilently(ref.index);
             continue;
         }
         advance(ref.index, node->ignoreTimeScale ? real : game);
+        // A callback may have moved the roots: cursor_ still names this one.
+        if (node->sequence && live(ref.index, ref.generation)) makeBatch(ref.index, ref.generation);
     }
     updating_ = false;
     std::erase_if(roots_, [this](const RootRef& ref) {
+        // A valid record stands for a live, playing root.
+        if (ref.batch != kNoBatch) {
+            const Batch& batch = batches_[ref.batch];
+            if (batch.valid && batch.root == ref.index && batch.generation == ref.generation) return false;
+        }
         Node* node = find(ref.index, ref.generation);
         if (node == nullptr) return true;
         if (node->parent == kNoParent && !node->completed) return false;
@@ -307,6 +354,13 @@ void TweenManager::update(double gameDelta, double realDelta) {
     });
     roots_.insert(roots_.end(), pending_.begin(), pending_.end());
     pending_.clear();
+    // Targets of tweens that ended before any lookup by target are dropped unindexed.
+    if (unindexed_.size() > 4096 && unindexed_.size() > 2 * (nodeCount_ - free_.size())) {
+        std::erase_if(unindexed_, [this](const NodeRef& ref) {
+            const Node* node = find(ref.index, ref.generation);
+            return node == nullptr || node->target == nullptr || node->targetList != nullptr;
+        });
+    }
     --depth_;
     collect();
 }
@@ -358,6 +412,7 @@ int32_t TweenManager::killByTarget(const void* target, bool complete) {
         Node& node = this->node(i);
         if (node.parent != kNoParent) {
             node.detached = true;
+            dropBatch(i);
             continue;
         }
         ++count;

@@ -26,6 +26,9 @@ struct TweenAccess {
     uint32_t life = 0;
     TweenValue (*read)(Object* object) = nullptr;  // null: the object is gone
     void (*write)(Object& object, const TweenValue& value) = nullptr;
+    // `write` only stores the value in the object (calls no listener, makes and kills no tween): a sequence
+    // may then step such children without its full playback between two of its events.
+    bool plain = false;
 };
 
 class TweenManager {
@@ -85,7 +88,9 @@ public:
     struct Node;
     struct Entry;
     struct TargetIndex;
+    struct Batch;
     static constexpr uint32_t kNoParent = UINT32_MAX;
+    static constexpr uint32_t kNoBatch = UINT32_MAX;
 
 private:
     friend class TweenHandle;
@@ -93,6 +98,7 @@ private:
         uint32_t index;
         uint32_t generation;
         uint64_t order;
+        uint32_t batch = kNoBatch;  // its steady step, when it has one
     };
     enum class Pending : uint8_t { None, Complete, Restart };
 
@@ -108,14 +114,18 @@ private:
     void addRoot(uint32_t index);
     // A completed kept root that plays again rejoins the update list in its old place.
     void relist(uint32_t index);
+    // Targets are indexed when a lookup by target needs them: most tweens end before any.
     void indexTarget(uint32_t index, const void* target);
+    void indexPendingTargets();
     void unindexTarget(uint32_t index);
     // The first live node index above `after` (below `limit`) with this target, or kNoParent.
-    uint32_t nextWithTarget(const void* target, uint32_t after, uint32_t limit) const;
+    uint32_t nextWithTarget(const void* target, uint32_t after, uint32_t limit);
     Node* find(uint32_t index, uint32_t generation);
     const Node* find(uint32_t index, uint32_t generation) const;
     bool live(uint32_t index, uint32_t generation) const;
     Node* controllable(uint32_t index, uint32_t generation, const char* what);
+    // find() for a change to the node: the steady step of its sequence is dropped.
+    Node* changing(uint32_t index, uint32_t generation);
 
     // Life.
     void destroy(uint32_t index);
@@ -152,6 +162,16 @@ private:
     bool readValue(uint32_t index, TweenValue& out);
     bool writeValue(uint32_t index, const TweenValue& value);
 
+    // Steady steps (TweenBatch.cpp): a root sequence between two events of its timeline (no callback due,
+    // no child to start or finish, every moving child a plain write) steps from a compact record copied
+    // from its nodes, with the same arithmetic and order of writes as its full playback.
+    void makeBatch(uint32_t index, uint32_t generation);
+    // False: the step needs the full playback (nothing was changed; the record is dropped).
+    bool stepBatch(Batch& batch, double dt);
+    bool decideBatch(Batch& batch, double target);
+    // Any change to a sequence or a tween inside it drops the record of the sequence it belongs to.
+    void dropBatch(uint32_t index);
+
     std::vector<std::unique_ptr<Node[]>> chunks_;
     uint32_t nodeCount_ = 0;
     std::vector<uint32_t> free_;
@@ -165,6 +185,14 @@ private:
     size_t updateCount_ = 0;  // the roots this update visits
     // Live node indices by target, ascending.
     std::unique_ptr<TargetIndex> byTarget_;
+    // Nodes given a target and not yet in byTarget_ (stale ones are skipped when indexed).
+    struct NodeRef {
+        uint32_t index;
+        uint32_t generation;
+    };
+    std::vector<NodeRef> unindexed_;
+    std::vector<Batch> batches_;
+    std::vector<uint32_t> freeBatches_;
     int32_t liveRoots_ = 0;
     int32_t depth_ = 0;  // updates and playbacks running; freeing waits until it is 0
     bool updating_ = false;

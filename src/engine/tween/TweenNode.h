@@ -187,6 +187,7 @@ struct alignas(64) TweenManager::Node {
     const void* target = nullptr;                // indexed in byTarget_ while live
     TargetIndex::Indices* targetList = nullptr;  // its list there (a list is dropped only when empty)
     uint64_t order = 0;                          // place in the update order, given when it became a root
+    uint32_t batchSlot = kNoBatch;               // a root sequence's steady-step record in batches_
 
     // Zero-length tweens cannot loop forever: they play their loops once, at once.
     int32_t effectiveLoops() const {
@@ -226,6 +227,51 @@ struct alignas(64) TweenManager::Node {
     }
     const TweenSetter* setter() const { return generic && generic->set ? &generic->set : nullptr; }
     const TweenGetter* getter() const { return generic && generic->get ? &generic->get : nullptr; }
+};
+
+// A root sequence's steady step: its timeline from the first entry still moving, as its full playback
+// would walk it, with the values of the children that move copied from their nodes. The playback's
+// times are stored back into the nodes on every step, so whatever reads them finds them as it would.
+struct TweenManager::Batch {
+    enum class Kind : uint8_t {
+        Callback,  // fires when the playhead passes `at`: not a steady step
+        Still,     // a child waiting for `at` or at its end: its local time must not change
+        Moving,    // a child written at its local time
+    };
+    struct Track {
+        Kind kind = Kind::Still;
+        uint8_t size = 0;
+        Ease ease = kDefaultEase;
+        float overshoot = kDefaultOvershoot;
+        double at = 0.0;     // the entry's place on the timeline
+        double total = 0.0;  // the entry's child's total
+        double time = -1.0;  // the entry's (and its child's) local time
+        double delay = 0.0;  // the child's
+        double duration = 0.0;
+        TweenValue start;
+        TweenValue end;
+        ObjectId id;
+        uint32_t life = 0;
+        void (*write)(Object& object, const TweenValue& value) = nullptr;
+        Entry* entry = nullptr;
+        Node* child = nullptr;
+    };
+    static constexpr size_t kTracks = 3;
+
+    uint32_t root = kNoParent;
+    uint32_t generation = 0;
+    bool valid = false;
+    bool real = false;  // on real time
+    Node::Check check = Node::Check::None;
+    uint8_t count = 0;
+    ObjectId checkId;
+    uint32_t checkLife = 0;
+    double time = 0.0;
+    double delay = 0.0;
+    double duration = 0.0;
+    double total = 0.0;
+    Node* node = nullptr;
+    std::array<Track, kTracks> tracks{};
 };
 
 inline TweenManager::Node& TweenManager::node(uint32_t index) {

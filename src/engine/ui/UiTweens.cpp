@@ -7,7 +7,8 @@
 namespace engine::ui {
 namespace {
 
-template <typename T, typename C, typename Get, typename Set>
+// `Plain`: the setter only stores the value in the component (see TweenAccess::plain).
+template <typename T, bool Plain = false, typename C, typename Get, typename Set>
 TweenHandle componentTween(C& component, const T& end, float duration, Get, Set) {
     const Handle<C> handle(&component);
     // The manager finds the component by the handle's id and life and calls these only while it lives.
@@ -18,7 +19,8 @@ TweenHandle componentTween(C& component, const T& end, float duration, Get, Set)
                        },
                        [](Object& target, const TweenValue& value) {
                            Set{}(static_cast<C&>(target), TweenTraits<T>::unpack(value));
-                       }};
+                       },
+                       Plain};
     return TweenManager::current().to(&component, access, TweenTraits<T>::kSize, TweenTraits<T>::pack(end),
                                       duration);
 }
@@ -54,25 +56,25 @@ TweenHandle DOSizeDelta(RectTransform& rect, Vec2 end, float duration) {
 }
 
 TweenHandle DOColor(Graphic& graphic, Color end, float duration) {
-    return componentTween(
+    return componentTween<Color, true>(
         graphic, end, duration, [](Graphic& g) { return g.color(); },
         [](Graphic& g, Color c) { g.setColor(c); });
 }
 
 TweenHandle DOFade(Graphic& graphic, float endAlpha, float duration) {
-    return componentTween(
+    return componentTween<float, true>(
         graphic, endAlpha, duration, [](Graphic& g) { return g.alpha(); },
         [](Graphic& g, float a) { g.setAlpha(a); });
 }
 
 TweenHandle DOFade(CanvasGroup& group, float endAlpha, float duration) {
-    return componentTween(
+    return componentTween<float, true>(
         group, endAlpha, duration, [](CanvasGroup& g) { return g.alpha(); },
         [](CanvasGroup& g, float a) { g.setAlpha(a); });
 }
 
 TweenHandle DOFillAmount(Image& image, float end, float duration) {
-    return componentTween(
+    return componentTween<float, true>(
         image, end, duration, [](Image& i) { return i.fillAmount(); },
         [](Image& i, float v) { i.setFillAmount(v); });
 }
