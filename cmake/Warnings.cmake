@@ -6,6 +6,10 @@ target_compile_options(vexbolt_options INTERFACE -Wall -Wextra -Wpedantic -Wshad
 if(VEXBOLT_WERROR)
   target_compile_options(vexbolt_options INTERFACE -Werror)
 endif()
+if(VEXBOLT_UNITY_SOURCES)
+  # To the compiler a batch's sources are included files, and their file-local types would be types of headers.
+  target_compile_options(vexbolt_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 if(VEXBOLT_SANITIZE)
   target_compile_options(vexbolt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)

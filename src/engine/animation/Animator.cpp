@@ -23,7 +23,7 @@ namespace {
 constexpr int kMaxHandOversPerStep = 64;
 
 template <class Call>
-void guarded(Call&& call) {
+void guardedListener(Call&& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -173,13 +173,13 @@ void Animator::deliver(const std::vector<Pending>& pending) {
             // Named, not bound: clang before 16 cannot capture a structured binding.
             for (const auto& entry : listeners) {
                 const auto& listener = entry.second;
-                guarded([&] { listener(item.info); });
+                guardedListener([&] { listener(item.info); });
             }
         } else {
             const auto listeners = eventListeners_;
             for (const auto& entry : listeners) {
                 const auto& listener = entry.second;
-                guarded([&] { listener(item.info, item.event); });
+                guardedListener([&] { listener(item.info, item.event); });
             }
         }
     }

@@ -1,4 +1,4 @@
-// Skeleton data: lookups, the JSON reader, the default and the per-package cache.
+// Skeleton data: lookups, the JSON reader, the default and the per-package skeletonCache.
 #include "engine/animation/SkeletonData.h"
 
 #include <fmt/format.h>
@@ -118,7 +118,7 @@ void readAnimations(const Json& document, SkeletonData& data) {
     }
 }
 
-SkeletonData readFile(const std::string& name, const std::string& path) {
+SkeletonData readSkeletonFile(const std::string& name, const std::string& path) {
     const detail::DataText file = detail::readPackageData(path);
     if (file.status == detail::DataFile::Missing) {
         log::warn("Skeleton data not found: {} ({}); using a default with a short idle", name, path);
@@ -135,7 +135,7 @@ SkeletonData readFile(const std::string& name, const std::string& path) {
     return std::move(*parsed.data);
 }
 
-std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& cache() {
+std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& skeletonCache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
     return loaded;
 }
@@ -193,7 +193,7 @@ SkeletonDataParse SkeletonData::parse(std::string name, std::string_view text) {
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view name) {
     const std::string key = folders().packageDir.string() + '\n' + std::string(name);
-    auto& loaded = cache();
+    auto& loaded = skeletonCache();
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
     std::shared_ptr<const SkeletonData> data;
     if (!detail::validAnimationDataName(name)) {
@@ -201,14 +201,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view name) {
         data = std::make_shared<const SkeletonData>(makeDefault(std::string(name)));
     } else {
         const std::string path = "animation/" + std::string(name) + ".json";
-        data = std::make_shared<const SkeletonData>(readFile(std::string(name), path));
+        data = std::make_shared<const SkeletonData>(readSkeletonFile(std::string(name), path));
     }
     loaded.emplace(key, data);
     return data;
 }
 
 void SkeletonData::clearCache() {
-    cache().clear();
+    skeletonCache().clear();
 }
 
 }  // namespace engine

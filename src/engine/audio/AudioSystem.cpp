@@ -41,7 +41,7 @@ std::unique_ptr<AudioBackend> openBackend(const AudioSystemOptions& options) {
     return std::make_unique<SilentAudioBackend>();
 }
 
-std::string lowerExtension(const fs::path& file) {
+std::string lowerSoundExtension(const fs::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -49,7 +49,7 @@ std::string lowerExtension(const fs::path& file) {
 }
 
 bool isClipFile(const fs::path& file) {
-    const std::string ext = lowerExtension(file);
+    const std::string ext = lowerSoundExtension(file);
     return ext == ".wav" || ext == ".ogg";
 }
 

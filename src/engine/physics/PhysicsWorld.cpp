@@ -18,7 +18,7 @@ namespace {
 
 PhysicsWorld* currentPhysics = nullptr;
 
-bool finite(Vec2 v) {
+bool finite2d(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
@@ -125,7 +125,7 @@ int32_t PhysicsWorld::simulatedBodyCount() const {
 namespace {
 
 bool refusePoint(const char* query, Vec2 point) {
-    if (finite(point)) return false;
+    if (finite2d(point)) return false;
     log::error("{}: point ({}, {}) refused (not finite)", query, point.x, point.y);
     return true;
 }
@@ -137,7 +137,7 @@ bool refuseRadius(float radius) {
 }
 
 bool refuseBox(Vec2 size, float angle) {
-    if (finite(size) && size.x > 0.0f && size.y > 0.0f && std::isfinite(angle)) return false;
+    if (finite2d(size) && size.x > 0.0f && size.y > 0.0f && std::isfinite(angle)) return false;
     log::error("overlapBox: size ({}, {}) at {} degrees refused (sides must be finite and above 0)", size.x,
                size.y, angle);
     return true;
@@ -264,10 +264,10 @@ struct CircleCastCollector {
     }
 };
 
-// A ray's direction of unit length, or none (with an error line) for a zero or non-finite one.
+// A ray's direction of unit length, or none (with an error line) for a zero or non-finite2d one.
 bool unitDirection(const char* query, Vec2 direction, Vec2& unit) {
     const float squared = direction.x * direction.x + direction.y * direction.y;
-    if (!finite(direction) || !(squared > 0.0f)) {
+    if (!finite2d(direction) || !(squared > 0.0f)) {
         log::error("{}: direction ({}, {}) refused (must be finite and not zero)", query, direction.x,
                    direction.y);
         return false;
@@ -288,7 +288,7 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
     if (refusePoint("raycast", origin)) return {};
     Vec2 unit;
     if (!unitDirection("raycast", direction, unit) || refuseDistance("raycast", distance)) return {};
-    // Far beyond any battle map, and finite for the tree walk.
+    // Far beyond any battle map, and finite2d for the tree walk.
     const float reach = std::min(distance, 1.0e5f);
     const float length = std::max(reach, 1e-6f);
     RayCollector collector{layers_, filter, origin, unit, reach, {}, 0};

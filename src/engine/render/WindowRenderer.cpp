@@ -23,7 +23,7 @@ ScreenInfo outputSize(SDL_Renderer* renderer) {
     return {w, h};
 }
 
-Image toImage(const RgbImage& rgb) {
+Image toWindowImage(const RgbImage& rgb) {
     Image image;
     image.width = rgb.width;
     image.height = rgb.height;
@@ -118,7 +118,7 @@ public:
     std::optional<Image> readPixels(std::string& error) override {
         std::optional<RgbImage> rgb = readRgb(error);
         if (!rgb) return std::nullopt;
-        return toImage(*rgb);
+        return toWindowImage(*rgb);
     }
 
     PaintCounters counters() const override {

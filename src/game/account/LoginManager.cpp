@@ -45,7 +45,7 @@ LoginFirebaseResult failed(int32_t code) {
 }
 
 // The player id a player token names: the text before its first "|".
-std::string playerIdOf(const std::string& token) {
+std::string loginPlayerIdOf(const std::string& token) {
     return token.substr(0, token.find('|'));
 }
 
@@ -324,7 +324,7 @@ engine::Task<LoginFirebaseResult> LoginManager::LoginToServer(LoginData record) 
         std::optional<std::string> token = tokenOf(reply);
         if (!token) co_return failed(kServerError);
         // The same player keeps its save; another player's token is an account switch.
-        if (playerIdOf(*token) != DBHelper::GetPlayerId()) {
+        if (loginPlayerIdOf(*token) != DBHelper::GetPlayerId()) {
             LoginFirebaseResult switched = switchAccount(*token);
             if (reply->data->player) DBHelper::SavePlayer(std::make_shared<DBPlayer>(*reply->data->player));
             co_return switched;

@@ -27,11 +27,6 @@ engine::DateTime now() {
     return MyTimeManager::GetTimeNow().second;
 }
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 void cache() {
     if (auto gameData = DBHelper::GetGameData()) DBHelper::SaveGameData(gameData, false);
 }
@@ -69,7 +64,7 @@ bool kindAllows(FlyingBoxType type, const DBUserProperty& data) {
 }  // namespace
 
 bool FlyingBoxUtils::TryTriggerFlyingBox(FlyingBoxType type) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || !kindAllows(type, *data)) return false;
     FlyingBoxType flying = type;
     if (!ShowBox || BoxFlying.callOr(false, &flying)) return false;
@@ -103,7 +98,7 @@ bool FlyingBoxUtils::IsFlyingBoxBeingPrioritized(FlyingBoxType type) {
 }
 
 bool FlyingBoxUtils::IsFlyingBoxTimeAvailable(FlyingBoxType type) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return false;
     const std::string kind = EnumToString(type);
     const engine::DateTime* left = data->flying_box_time ? data->flying_box_time->get(kind) : nullptr;
@@ -141,7 +136,7 @@ bool FlyingBoxUtils::IsFlyingBoxDailyAvailable(FlyingBoxType type) {
 }
 
 void FlyingBoxUtils::OnTriggerFlyingBoxSuccess(FlyingBoxType type) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     switch (type) {
         case FlyingBoxType::Cooldown:
@@ -160,7 +155,7 @@ void FlyingBoxUtils::OnTriggerFlyingBoxSuccess(FlyingBoxType type) {
 void FlyingBoxUtils::KillFlyingBox() {
     FlyingBoxType type = FlyingBoxType::Ruby;
     if (!BoxFlying.callOr(false, &type)) return;
-    if (DBUserProperty* data = progress()) {
+    if (DBUserProperty* data = DBHelper::GetProgress()) {
         if (!data->flying_box_time) data->flying_box_time.emplace();
         data->flying_box_time->set(EnumToString(type), now());
     }
@@ -169,7 +164,7 @@ void FlyingBoxUtils::KillFlyingBox() {
 }
 
 void FlyingBoxUtils::OnFinishKillFlyingBox(FlyingBoxType type) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     if (type == FlyingBoxType::Ruby) data->flying_box_ruby_first_time = 0;
     // A gold box in its first-time phase keeps it until its popup closes, so the popup still pays it.
@@ -182,7 +177,7 @@ std::string FlyingBoxUtils::GetRubyRewardAmountString() {
 }
 
 double FlyingBoxUtils::GetGoldRewardAmount() {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return 0;
     if (data->flying_box_gold_first_time != 1) return data->flying_box_gold_reward;
     const auto& chapter = data->current_story_mode_chapter;

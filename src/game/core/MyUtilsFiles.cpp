@@ -37,7 +37,7 @@ bool writeText(const std::filesystem::path& file, std::string_view data) {
     return true;
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file) {
+std::optional<std::string> readFileText(const std::filesystem::path& file) {
     engine::log::info("Read string from file: {}", file.string());
     std::optional<std::string> text = engine::readWholeFile(file);
     if (!text && errno != ENOENT) engine::log::warn("Read string fail: {}", engine::errnoText(errno));
@@ -81,7 +81,7 @@ std::optional<std::string> ReadStringFromFile(std::string_view fileName) {
 
 std::optional<std::string> ReadStringFromFile(std::string_view directoryPath, std::string_view fileName) {
     if (!IsPlainFolderPath(directoryPath) || !IsPlainFileName(fileName)) return std::nullopt;
-    return readText(dataRoot() / directoryPath / fileName);
+    return readFileText(dataRoot() / directoryPath / fileName);
 }
 
 bool IsFileExist(std::string_view fileName) {

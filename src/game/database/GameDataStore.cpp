@@ -212,6 +212,11 @@ std::shared_ptr<DBGameData> GetGameData() {
     return ReadGameData().row;
 }
 
+DBUserProperty* GetProgress() {
+    const std::shared_ptr<DBGameData> gameData = GetGameData();
+    return gameData ? gameData->data.get() : nullptr;
+}
+
 bool IsGameDataUnreadable() {
     return state().unreadable;
 }

@@ -50,6 +50,8 @@ GameDataRead ReadGameData();
 // The current player's row, cached; none when it is missing or cannot be read (the latter is logged as an
 // error and remembered, see IsGameDataUnreadable).
 std::shared_ptr<DBGameData> GetGameData();
+// The current player's progress inside the cached row; null when there is none.
+DBUserProperty* GetProgress();
 // True once a read found the stored progress row unreadable. Until the row is repaired outside the game,
 // nothing writes, replaces or deletes the game-data table.
 bool IsGameDataUnreadable();

@@ -45,8 +45,8 @@ MyUtils::Formula readFormula(const char* key, const char* fallback) {
     return MyUtils::ParseConfigFunc(key, fallback, {"base", "ratio", "level"});
 }
 
-double evaluate(const MyUtils::Formula& fn, const std::vector<float>& bases, int32_t rarity, double ratio,
-                int32_t level) {
+double evaluateGloves(const MyUtils::Formula& fn, const std::vector<float>& bases, int32_t rarity,
+                      double ratio, int32_t level) {
     if (!fn || rarity < 0 || bases.empty()) return 0.0;
     const size_t index = std::min(static_cast<size_t>(rarity), bases.size() - 1);
     try {
@@ -57,7 +57,7 @@ double evaluate(const MyUtils::Formula& fn, const std::vector<float>& bases, int
     }
 }
 
-// fn_value of a boost row at `level`; 0 (reported) when it does not compile or evaluate.
+// fn_value of a boost row at `level`; 0 (reported) when it does not compile or evaluateGloves.
 double boostValue(const std::string& formula, int32_t level) {
     try {
         return (*MyUtils::ParseFunc(formula, std::string("level")))({static_cast<double>(level)});
@@ -76,8 +76,8 @@ std::pair<double, double> GlovesUtils::GetGlovesMainStat(int32_t level, int32_t 
     if (c.baseHp.empty()) c.baseHp = readBases("gloves_base_hp", "11|11|12|13|14|15");
     if (!c.fnAtk) c.fnAtk = readFormula("gloves_fn_atk", "base * ratio^(level - 1 + (level - 1)/6)");
     if (!c.fnHp) c.fnHp = readFormula("gloves_fn_hp", "base * ratio^(level - 1)");
-    return {evaluate(c.fnAtk, c.baseAtk, rarity, ratio, level),
-            evaluate(c.fnHp, c.baseHp, rarity, ratio, level)};
+    return {evaluateGloves(c.fnAtk, c.baseAtk, rarity, ratio, level),
+            evaluateGloves(c.fnHp, c.baseHp, rarity, ratio, level)};
 }
 
 void GlovesUtils::ApplyGlovesStat(HeroMainStatModel& model, bool reload_all_stat) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kStarterHero = "Knight";
 
-std::shared_ptr<DBGameData> progressData() {
+std::shared_ptr<DBGameData> rosterProgress() {
     auto gameData = GetGameData();
     return gameData && gameData->data ? gameData : nullptr;
 }
@@ -218,7 +218,7 @@ std::vector<std::shared_ptr<HeroModel>> GetAllPlayersHeroModels() {
 std::shared_ptr<HeroModel> GetCurrentHero() {
     if (auto stored = GetHeroFromPlayerHeroId(GamePlayerPrefs::GetCurHeroID())) return stored;
     const auto heroes = GetListUnlockedHero();
-    if (const auto gameData = progressData()) {
+    if (const auto gameData = rosterProgress()) {
         const auto& wanted = gameData->data->current_hero_name_code;
         for (const auto& hero : heroes) {
             if (!wanted || hero->m_NameCode != *wanted) continue;
@@ -240,7 +240,7 @@ void SaveCurrentEquipHero(const std::string& namecode) {
         const auto heroes = GetListUnlockedHero();
         if (!heroes.empty()) chosen = heroes.front()->m_NameCode;
     }
-    const auto gameData = progressData();
+    const auto gameData = rosterProgress();
     if (!gameData) return;
     gameData->data->current_hero_name_code = chosen;
     SaveGameData(gameData, false);
@@ -255,14 +255,14 @@ bool CanUpgradeAnyHero() {
 // ---- shards and caps ----
 
 int32_t GetHeroShard(const std::string& name_code) {
-    const auto gameData = progressData();
+    const auto gameData = rosterProgress();
     if (!gameData || !gameData->data->hero_shards) return 0;
     const int32_t* shards = gameData->data->hero_shards->get(name_code);
     return shards ? *shards : 0;
 }
 
 void SetHeroShard(const std::string& name_code, int32_t num) {
-    const auto gameData = progressData();
+    const auto gameData = rosterProgress();
     if (!gameData) return;
     if (!gameData->data->hero_shards) gameData->data->hero_shards.emplace();
     gameData->data->hero_shards->set(name_code, num);

@@ -55,8 +55,8 @@ const UpCallInstall checksLoadoutNotice(ScreenOpens::HomeChecksLoadoutNotice, []
 const UpCallInstall checksEquipmentDetailNotice(ScreenOpens::HomeChecksEquipmentDetailNotice, [] {
     if (HomeNotices* notices = homeNotices()) notices->CheckNoti_Loadout_EquipmentDetails();
 });
-const UpCallInstall goesToFeature(ScreenOpens::FeatureGoesToOrShowsRequire,
-                                  &FeatureUnlockRequire::GoToFeatureOrShowRequire);
+const UpCallInstall homeGoesToFeature(ScreenOpens::FeatureGoesToOrShowsRequire,
+                                      &FeatureUnlockRequire::GoToFeatureOrShowRequire);
 
 const UpCallInstall loadoutChecksNotices(ScreenOpens::LoadoutChecksNotices, [] {
     if (UILoadout* loadout = UILoadout::Live()) loadout->CheckNoti();

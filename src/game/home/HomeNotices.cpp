@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -56,9 +57,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 void dot(const engine::Handle<engine::GameObject>& button, bool show, NoticeType type = NoticeType::Notice) {
     MyUtils::ShowNoticeOnObject(button.get(), show, type);

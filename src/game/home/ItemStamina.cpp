@@ -8,6 +8,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/render/Color.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -76,13 +77,7 @@ engine::ui::Button* priceButton(const char* name, const char* captionName, engin
     return button;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-
-void setShown(const engine::Handle<engine::ui::Text>& text, bool shown) {
-    if (engine::ui::Text* live = text.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 int32_t wholeGameSeconds() {
     return static_cast<int32_t>(engine::Time::time());

@@ -17,7 +17,7 @@ namespace {
 
 using engine::Color;
 
-std::string caption(const nlohmann::json& data, const char* key, const char* fallback) {
+std::string menuCaption(const nlohmann::json& data, const char* key, const char* fallback) {
     const auto found = data.find(key);
     return found != data.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
@@ -59,12 +59,12 @@ engine::GameObject* PopupMainMenu::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {420.0f, 440.0f}, false)->gameObject();
     popup->animShowUI = body->addComponent<AnimShowUI>();
-    popup->txtSetting = entry(popup, body, "BtnSetting", 110.0f, caption(data, "menu_setting", "SETTINGS"),
-                              &PopupMainMenu::OnClickSettings);
-    popup->txtMailbox = entry(popup, body, "BtnMailbox", 0.0f, caption(data, "menu_mailbox", "MAILBOX"),
+    popup->txtSetting = entry(popup, body, "BtnSetting", 110.0f,
+                              menuCaption(data, "menu_setting", "SETTINGS"), &PopupMainMenu::OnClickSettings);
+    popup->txtMailbox = entry(popup, body, "BtnMailbox", 0.0f, menuCaption(data, "menu_mailbox", "MAILBOX"),
                               &PopupMainMenu::OnClickMailbox);
     popup->txtSleepMode =
-        entry(popup, body, "BtnSleepMode", -110.0f, caption(data, "menu_sleep_mode", "SLEEP MODE"),
+        entry(popup, body, "BtnSleepMode", -110.0f, menuCaption(data, "menu_sleep_mode", "SLEEP MODE"),
               &PopupMainMenu::OnClickSleepMode);
     engine::ui::Button* close = PopupBuilder::CloseButton(body, {185.0f, 195.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, popup, &PopupMainMenu::Hide);

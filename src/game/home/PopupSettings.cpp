@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
@@ -102,9 +103,9 @@ std::vector<MyDropListData> optionsOf(const nlohmann::json& data, const char* ke
 
 std::vector<MyDropListData> plainOptions(std::initializer_list<const char*> texts) {
     std::vector<MyDropListData> options;
-    for (const char* text : texts) {
+    for (const char* settingsText : texts) {
         MyDropListData option;
-        option.text = text;
+        option.text = settingsText;
         options.push_back(std::move(option));
     }
     return options;
@@ -112,13 +113,13 @@ std::vector<MyDropListData> plainOptions(std::initializer_list<const char*> text
 
 nlohmann::json templateData() {
     engine::Resources* resources = engine::Resources::current();
-    const std::optional<std::string> text =
+    const std::optional<std::string> settingsText =
         resources != nullptr ? resources->loadText(PopupSettings::kTemplateData) : std::nullopt;
-    if (!text) {
+    if (!settingsText) {
         engine::log::warn("{}: not found, the built-in values are used", PopupSettings::kTemplateData);
         return nlohmann::json::object();
     }
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json parsed = nlohmann::json::parse(*settingsText, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::log::warn("{}: not a JSON object, the built-in values are used",
                           PopupSettings::kTemplateData);
@@ -129,8 +130,8 @@ nlohmann::json templateData() {
 
 // ---- template pieces ----
 
-engine::ui::Text* text(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                       engine::Vec2 size, float fontSize, Alignment alignment, Color color) {
+engine::ui::Text* settingsText(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                               engine::Vec2 size, float fontSize, Alignment alignment, Color color) {
     engine::ui::Text* label =
         engine::ui::createText(name, parent, "", ElementOptions::at({0.5f, 0.5f}, position, size));
     label->setFontSize(fontSize);
@@ -170,8 +171,10 @@ engine::GameObject* infoRow(const std::string& name, engine::GameObject* parent,
                             engine::Handle<engine::ui::Text>& label,
                             engine::Handle<engine::ui::Text>& value) {
     engine::GameObject* box = row(name, parent, y);
-    label = text("Label", box, {-120.0f, 0.0f}, {250.0f, 50.0f}, 24.0f, Alignment::MiddleLeft, kCaptionColor);
-    value = text("Value", box, {120.0f, 0.0f}, {250.0f, 50.0f}, 24.0f, Alignment::MiddleRight, kValueColor);
+    label = settingsText("Label", box, {-120.0f, 0.0f}, {250.0f, 50.0f}, 24.0f, Alignment::MiddleLeft,
+                         kCaptionColor);
+    value = settingsText("Value", box, {120.0f, 0.0f}, {250.0f, 50.0f}, 24.0f, Alignment::MiddleRight,
+                         kValueColor);
     return box;
 }
 
@@ -182,20 +185,20 @@ engine::ui::Toggle* switchRow(const std::string& name, const std::string& captio
     if (auto* rect = box->gameObject().getComponent<engine::ui::RectTransform>())
         rect->setAnchoredPosition(position);
     box->setRaycastTarget(false);
-    text("Caption", &box->gameObject(), {-42.0f, 0.0f}, {150.0f, 50.0f}, 20.0f, Alignment::MiddleLeft,
-         kCaptionColor)
+    settingsText("Caption", &box->gameObject(), {-42.0f, 0.0f}, {150.0f, 50.0f}, 20.0f, Alignment::MiddleLeft,
+                 kCaptionColor)
         ->setText(caption);
     engine::ui::Image* face = engine::ui::createImage(
         name, &box->gameObject(), ElementOptions::at({0.5f, 0.5f}, {78.0f, 0.0f}, {80.0f, 42.0f}),
         "Images/UI/btn_gray");
-    engine::ui::Text* off = text("Off", &face->gameObject(), {}, {80.0f, 42.0f}, 18.0f,
-                                 Alignment::MiddleCenter, Color::fromRgba8(240, 240, 240));
+    engine::ui::Text* off = settingsText("Off", &face->gameObject(), {}, {80.0f, 42.0f}, 18.0f,
+                                         Alignment::MiddleCenter, Color::fromRgba8(240, 240, 240));
     off->setText("OFF");
     engine::ui::Image* on =
         engine::ui::createImage("On", &face->gameObject(), ElementOptions::stretch(), "Images/UI/btn_green");
     on->setRaycastTarget(false);
-    engine::ui::Text* onText = text("Text", &on->gameObject(), {}, {80.0f, 42.0f}, 18.0f,
-                                    Alignment::MiddleCenter, Color::fromRgba8(255, 255, 255));
+    engine::ui::Text* onText = settingsText("Text", &on->gameObject(), {}, {80.0f, 42.0f}, 18.0f,
+                                            Alignment::MiddleCenter, Color::fromRgba8(255, 255, 255));
     onText->setText("ON");
     auto* toggle = face->gameObject().addComponent<engine::ui::Toggle>();
     toggle->setGraphic(on);
@@ -205,14 +208,14 @@ engine::ui::Toggle* switchRow(const std::string& name, const std::string& captio
 // A drop-down with its caption above it.
 DroplistSetting* dropList(const std::string& name, const std::string& caption, engine::GameObject* parent,
                           engine::Vec2 position, std::vector<MyDropListData> options) {
-    text(name + "Caption", parent, {position.x, position.y + 40.0f}, {250.0f, 30.0f}, 20.0f,
-         Alignment::MiddleCenter, kCaptionColor)
+    settingsText(name + "Caption", parent, {position.x, position.y + 40.0f}, {250.0f, 30.0f}, 20.0f,
+                 Alignment::MiddleCenter, kCaptionColor)
         ->setText(caption);
     engine::ui::Image* box = engine::ui::createImage(
         name, parent, ElementOptions::at({0.5f, 0.5f}, position, {250.0f, 50.0f}), "Images/UI/btn_blue");
     auto* dropdown = box->gameObject().addComponent<engine::ui::Dropdown>();
-    dropdown->setCaptionText(text("Label", &box->gameObject(), {}, {240.0f, 46.0f}, 22.0f,
-                                  Alignment::MiddleCenter, Color::fromRgba8(255, 255, 255)));
+    dropdown->setCaptionText(settingsText("Label", &box->gameObject(), {}, {240.0f, 46.0f}, 22.0f,
+                                          Alignment::MiddleCenter, Color::fromRgba8(255, 255, 255)));
     auto* setting = box->gameObject().addComponent<DroplistSetting>();
     setting->m_ControlDropdown = dropdown;
     setting->m_MyOptionDataList = std::move(options);
@@ -228,16 +231,18 @@ void buildInfoTab(PopupSettings* popup, engine::GameObject* body) {
     avatar->setPreserveAspect(true);
     avatar->setRaycastTarget(false);
     popup->imgCurrentHero = avatar;
-    popup->txtPlayerName = text("txtPlayerName", panel, {60.0f, 345.0f}, {330.0f, 44.0f}, 30.0f,
-                                Alignment::MiddleLeft, Color::fromRgba8(255, 255, 255));
-    text("LevelCaption", panel, {-45.0f, 295.0f}, {90.0f, 34.0f}, 22.0f, Alignment::MiddleLeft, kCaptionColor)
+    popup->txtPlayerName = settingsText("txtPlayerName", panel, {60.0f, 345.0f}, {330.0f, 44.0f}, 30.0f,
+                                        Alignment::MiddleLeft, Color::fromRgba8(255, 255, 255));
+    settingsText("LevelCaption", panel, {-45.0f, 295.0f}, {90.0f, 34.0f}, 22.0f, Alignment::MiddleLeft,
+                 kCaptionColor)
         ->setText("LEVEL");
-    popup->txtLevel =
-        text("txtLevel", panel, {100.0f, 295.0f}, {200.0f, 34.0f}, 24.0f, Alignment::MiddleLeft, kValueColor);
-    text("PowerCaption", panel, {-45.0f, 250.0f}, {90.0f, 34.0f}, 22.0f, Alignment::MiddleLeft, kCaptionColor)
+    popup->txtLevel = settingsText("txtLevel", panel, {100.0f, 295.0f}, {200.0f, 34.0f}, 24.0f,
+                                   Alignment::MiddleLeft, kValueColor);
+    settingsText("PowerCaption", panel, {-45.0f, 250.0f}, {90.0f, 34.0f}, 22.0f, Alignment::MiddleLeft,
+                 kCaptionColor)
         ->setText("POWER");
-    popup->txtPower =
-        text("txtPower", panel, {100.0f, 250.0f}, {200.0f, 34.0f}, 24.0f, Alignment::MiddleLeft, kValueColor);
+    popup->txtPower = settingsText("txtPower", panel, {100.0f, 250.0f}, {200.0f, 34.0f}, 24.0f,
+                                   Alignment::MiddleLeft, kValueColor);
     // The rows stack from the top; a hidden optional row leaves no gap.
     engine::GameObject* rows = engine::ui::createElement(
         "Rows", panel, ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, {520.0f, 380.0f}));
@@ -294,22 +299,22 @@ void buildSettingsTab(PopupSettings* popup, engine::GameObject* body, const nloh
     onClick(feedback, popup, [](PopupSettings& live) { live.OnClickActionButton("feedback"); });
 
     engine::GameObject* account = row("Account", panel, -105.0f);
-    popup->m_LbUserName = text("m_LbUserName", account, {-110.0f, 0.0f}, {280.0f, 50.0f}, 22.0f,
-                               Alignment::MiddleLeft, Color::fromRgba8(255, 255, 255));
+    popup->m_LbUserName = settingsText("m_LbUserName", account, {-110.0f, 0.0f}, {280.0f, 50.0f}, 22.0f,
+                                       Alignment::MiddleLeft, Color::fromRgba8(255, 255, 255));
     engine::ui::Button* login = button("m_BtnLogin", account, {150.0f, 0.0f}, {200.0f, 52.0f}, "LINK ACCOUNT",
                                        Color::fromRgba8(59, 89, 152));
     popup->m_BtnLogin = login;
     onClick(login, popup, [](PopupSettings& live) { live.ClickLoginCall(); });
 
     engine::GameObject* id = row("PlayerId", panel, -175.0f);
-    popup->m_LbPlayerID = text("m_LbPlayerID", id, {-60.0f, 0.0f}, {380.0f, 50.0f}, 22.0f,
-                               Alignment::MiddleLeft, kCaptionColor);
+    popup->m_LbPlayerID = settingsText("m_LbPlayerID", id, {-60.0f, 0.0f}, {380.0f, 50.0f}, 22.0f,
+                                       Alignment::MiddleLeft, kCaptionColor);
     onClick(button("BtnCopyID", id, {200.0f, 0.0f}, {100.0f, 46.0f}, "COPY"), popup,
             [](PopupSettings& live) { live.OnClickCopyID(); });
 
     engine::GameObject* version = row("Version", panel, -245.0f);
-    engine::ui::Text* versionText = text("m_LbAppversion", version, {-60.0f, 0.0f}, {380.0f, 50.0f}, 16.0f,
-                                         Alignment::MiddleLeft, kCaptionColor);
+    engine::ui::Text* versionText = settingsText("m_LbAppversion", version, {-60.0f, 0.0f}, {380.0f, 50.0f},
+                                                 16.0f, Alignment::MiddleLeft, kCaptionColor);
     auto* versionLabel = versionText->gameObject().addComponent<AppVersionLabel>();
     versionLabel->text = versionText;
     popup->m_LbAppversion = versionLabel;
@@ -372,9 +377,7 @@ std::string buildLink(std::string BuildConfigs::*field) {
     return loaded ? (*loaded).*field : std::string();
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 
@@ -643,7 +646,7 @@ void PopupSettings::OnClickCopyID() {
 }
 
 void PopupSettings::OnLocalizeChange() {
-    // Appended to a named text: g++ 12 warns falsely about "[" + a temporary in the release build.
+    // Appended to a named settingsText: g++ 12 warns falsely about "[" + a temporary in the release build.
     std::string label = "[";
     label += UiText::ToUpper(GamePlayerPrefs::GetLocalize());
     label += "] LANGUAGE";

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
@@ -26,9 +27,7 @@ namespace {
 using engine::ui::ElementOptions;
 using F = GameFeature;
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 // The home button a feature's icon flies to; null for a feature without one.
 engine::GameObject* homeButtonOf(SceneHome& home, GameFeature feature) {

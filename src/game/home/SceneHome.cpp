@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/HandleWrites.h"
 #include "game/account/OneSignalManager.h"
 #include "game/ads/AdMediationMgr.h"
 #include "game/ads/FavourManager.h"
@@ -144,7 +145,7 @@ const UpCallInstall questLineGoalReached(FightCalls::QuestLineGoalReached, [] {
     const UIQuestQueue* quests = home != nullptr ? home->uiQuestQueue.get() : nullptr;
     return quests != nullptr && quests->IsGoalReached();
 });
-const UpCallInstall upgradePanel(FightCalls::UpgradePanel, []() -> engine::Handle<engine::Component> {
+const UpCallInstall homeUpgradePanel(FightCalls::UpgradePanel, []() -> engine::Handle<engine::Component> {
     const SceneHome* home = SceneHome::Instance();
     return home != nullptr ? engine::Handle<engine::Component>(home->mainUpgradeController) : nullptr;
 });
@@ -183,9 +184,7 @@ bool anyMessageBoxShows() {
     return found;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

@@ -1,15 +1,14 @@
 // The bottom bar's tabs and the battle panel's refresh.
 #include "game/home/UIBottomHome.h"
 
+#include "engine/ui/HandleWrites.h"
 #include "game/home/FeatureUnlockRequire.h"
 #include "game/home/SceneHome.h"
 #include "game/home/UIBattle.h"
 
 namespace {
 
-void setShown(const engine::Handle<engine::ui::Image>& image, bool shown) {
-    if (engine::ui::Image* live = image.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

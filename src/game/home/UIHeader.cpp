@@ -17,6 +17,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
@@ -51,13 +52,9 @@ constexpr double kTickInterval = 2.0;    // game time: one real second at time s
 constexpr double kButtonInterval = 1.0;  // real time
 constexpr double kLayoutDelay = 0.01;    // real time
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
+using engine::ui::setText;
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 std::string goldText(double gold) {
     if (gold < 10000) return fmt::format("{:.0f}", std::trunc(gold));

@@ -78,8 +78,8 @@ std::vector<std::string> tabTitles() {
     return titles;
 }
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                        engine::Vec2 position, engine::Vec2 size, float fontSize) {
+engine::ui::Text* loadoutLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, float fontSize) {
     engine::ui::Text* text =
         engine::ui::createText(name, parent, "", ElementOptions::at(anchor, position, size));
     text->setFontSize(fontSize);
@@ -104,7 +104,7 @@ engine::GameObject* buildTabItem() {
         "TabItem", nullptr, ElementOptions::at({0.5f, 0.5f}, {}, {kTabWidth, kStripHeight}));
     auto* tab = root->addComponent<TabItem>();
     // A little below the middle, leaving the top to the padlock of a locked tab.
-    tab->txtName = label("TxtName", root, {0.5f, 0.5f}, {0.0f, -6.0f}, {kTabWidth - 8, 40}, 22.0f);
+    tab->txtName = loadoutLabel("TxtName", root, {0.5f, 0.5f}, {0.0f, -6.0f}, {kTabWidth - 8, 40}, 22.0f);
     tab->txtName->setColor(Color::fromRgba8(190, 200, 225));
     tab->imgLine = engine::ui::createImage("ImgLine", root,
                                            ElementOptions::at({1.0f, 0.5f}, {}, {2, kStripHeight - 30}));
@@ -138,7 +138,8 @@ engine::GameObject* buildTabNameItem() {
     if (auto* face = button->gameObject().getComponent<engine::ui::Image>())
         face->setColor(Color::fromRgba8(0, 0, 0, 0));
     auto* name = button->gameObject().addComponent<TabNameItem>();
-    name->txtName = label("TxtName", &button->gameObject(), {0.5f, 0.5f}, {}, {kTabWidth - 8, 40}, 24.0f);
+    name->txtName =
+        loadoutLabel("TxtName", &button->gameObject(), {0.5f, 0.5f}, {}, {kTabWidth - 8, 40}, 24.0f);
     name->txtName->setBold(true);
     name->txtName->gameObject().setActive(false);
     return &button->gameObject();
@@ -196,10 +197,10 @@ UILoadoutHero* UILoadoutHero::Create(engine::GameObject* parent) {
         "ImgRarity", root, ElementOptions::at({0.5f, 1.0f}, {-190.0f, -36.0f}, {48, 48}));
     panel->m_HeroRarity->setPreserveAspect(true);
     panel->m_HeroRarity->setRaycastTarget(false);
-    panel->m_HeroName = label("TxtHeroName", root, {0.5f, 1.0f}, {0.0f, -36.0f}, {300, 50}, 34.0f);
+    panel->m_HeroName = loadoutLabel("TxtHeroName", root, {0.5f, 1.0f}, {0.0f, -36.0f}, {300, 50}, 34.0f);
     panel->m_HeroName->setWrap(false);
     panel->m_HeroName->setBestFit(20.0f);
-    panel->m_HeroLevel = label("TxtHeroLevel", root, {0.5f, 1.0f}, {200.0f, -36.0f}, {120, 50}, 28.0f);
+    panel->m_HeroLevel = loadoutLabel("TxtHeroLevel", root, {0.5f, 1.0f}, {200.0f, -36.0f}, {120, 50}, 28.0f);
     panel->m_HeroLevel->setColor(Color::fromRgba8(255, 220, 120));
 
     // The figure stands between the slot columns; its picture hangs below the holder.

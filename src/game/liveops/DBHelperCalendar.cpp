@@ -38,7 +38,7 @@ std::optional<engine::DateTime> storedDate(const char* key) {
     return date->Date();
 }
 
-const DBUserProperty* progress() {
+const DBUserProperty* calendarProgress() {
     const auto gameData = GetGameData();
     return gameData ? gameData->data.get() : nullptr;
 }
@@ -117,12 +117,12 @@ int32_t GetDailyRewardBlockProgress(int32_t day) {
 }
 
 bool IsDailyRewardClaimed(int32_t day) {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = calendarProgress();
     return data && mapValue(data->listRewardedDailyReward, GetDailyRewardDayInWeek(day), false);
 }
 
 bool IsDailyRewardChestClaimed(int32_t day) {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = calendarProgress();
     return data && mapValue(data->listRewardedChest, day, false);
 }
 

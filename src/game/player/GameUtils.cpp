@@ -43,7 +43,7 @@ std::string formatDailyTime(const engine::DateTime& time) {
                        time.Hour(), time.Minute(), time.Second());
 }
 
-bool readNumber(std::string_view& text, char separator, int& value) {
+bool readSettingNumber(std::string_view& text, char separator, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end == text.data()) return false;
     text.remove_prefix(static_cast<size_t>(end - text.data()));
@@ -55,8 +55,9 @@ bool readNumber(std::string_view& text, char separator, int& value) {
 
 std::optional<engine::DateTime> parseDailyTime(std::string_view text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (!readNumber(text, '/', month) || !readNumber(text, '/', day) || !readNumber(text, ' ', year) ||
-        !readNumber(text, ':', hour) || !readNumber(text, ':', minute) || !readNumber(text, '\0', second))
+    if (!readSettingNumber(text, '/', month) || !readSettingNumber(text, '/', day) ||
+        !readSettingNumber(text, ' ', year) || !readSettingNumber(text, ':', hour) ||
+        !readSettingNumber(text, ':', minute) || !readSettingNumber(text, '\0', second))
         return std::nullopt;
     return engine::DateTime::TryCreate(year, month, day, hour, minute, second, 0,
                                        engine::DateTimeKind::Local);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t kCycleDays = 7;
 
-bool unlocked() {
+bool weeklyUnlocked() {
     return GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyMission);
 }
 
@@ -24,8 +24,8 @@ std::string dayMark(int32_t day) {
 }
 
 // Adds to the counter and saves; false when nothing was counted.
-bool addTo(const std::string& variable, int32_t addPoint) {
-    if (!unlocked()) return false;
+bool addToWeekly(const std::string& variable, int32_t addPoint) {
+    if (!weeklyUnlocked()) return false;
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;
     DBUserProperty& data = *gameData->data;
@@ -37,18 +37,18 @@ bool addTo(const std::string& variable, int32_t addPoint) {
 }  // namespace
 
 void WeeklyQuestUtils::RecordAddWeeklyQuest(WeeklyQuestVariable variable, int32_t addPoint) {
-    if (!addTo(EnumToString(variable), addPoint)) return;
+    if (!addToWeekly(EnumToString(variable), addPoint)) return;
     LogTrackAddScore(variable, addPoint);
     ScreenCalls::HomeChecksQuestNotice.callIfAny();
 }
 
 void WeeklyQuestUtils::RecordAddWeeklyQuest(const std::string& variable, int32_t addPoint) {
-    if (!addTo(variable, addPoint)) return;
+    if (!addToWeekly(variable, addPoint)) return;
     ScreenCalls::HomeChecksQuestNotice.callIfAny();
 }
 
 void WeeklyQuestUtils::RecordLoginWeeklyQuest() {
-    if (!unlocked()) return;
+    if (!weeklyUnlocked()) return;
     // The first day of a new cycle is counted by the next login.
     if (CheckNewWeeklyQuest()) return;
     const auto gameData = DBHelper::GetGameData();
@@ -63,7 +63,7 @@ void WeeklyQuestUtils::RecordLoginWeeklyQuest() {
 }
 
 bool WeeklyQuestUtils::CheckNewWeeklyQuest() {
-    if (!unlocked()) return false;
+    if (!weeklyUnlocked()) return false;
     if (GetCurrentWeeklyQuestDay() <= kCycleDays) return false;
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data) return false;

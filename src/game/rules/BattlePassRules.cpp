@@ -47,7 +47,7 @@ constexpr const char* kSource = "battle_pass";
 constexpr const char* kFundSource = "growth_fund";
 
 template <class R>
-std::shared_ptr<R> grantReply(std::shared_ptr<BaseRewardData> grant) {
+std::shared_ptr<R> battlePassGrantReply(std::shared_ptr<BaseRewardData> grant) {
     auto reply = succeeded<R>();
     reply->data = std::move(grant);
     return reply;
@@ -61,10 +61,10 @@ std::shared_ptr<R> grantAndSave(const char* rule, const std::shared_ptr<DBGameDa
     if (offer) grant = OfflineLogic::GetReward(*offer, gameData, source, nullptr);
     if (!grant) {
         DBHelper::SaveGameData(gameData, false);
-        return grantReply<R>(nullptr);
+        return battlePassGrantReply<R>(nullptr);
     }
     if (!saveGrant(rule, gameData, *grant)) return refused<R>(ErrorCode::SERVER_ERROR);
-    return grantReply<R>(std::move(grant));
+    return battlePassGrantReply<R>(std::move(grant));
 }
 
 // Raises the score level by level, at most `levels` times and never past the last level, then adds back
@@ -108,7 +108,7 @@ std::shared_ptr<ClaimBPTaskResponse> OfflineLogic::ClaimBPTask(const DBBattlePas
     if (!grant) return refused<ClaimBPTaskResponse>(ErrorCode::NO_PLAYER);
     if (!saveGrant("ClaimBPTask", gameData, *grant))
         return refused<ClaimBPTaskResponse>(ErrorCode::SERVER_ERROR);
-    return grantReply<ClaimBPTaskResponse>(std::move(grant));
+    return battlePassGrantReply<ClaimBPTaskResponse>(std::move(grant));
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimBPReward(const DBBattlePassReward& bpReward,
@@ -208,7 +208,7 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ByPassBP(int32_t index, int32_
     TaskCreator::AddTaskUpdateGameData();
     auto grant = std::make_shared<BaseRewardData>();
     grant->bp_token = raise;
-    return grantReply<BaseRewardResponse>(std::move(grant));
+    return battlePassGrantReply<BaseRewardResponse>(std::move(grant));
 }
 
 std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimGFReward(const DBGrowthFund& dbGrowth, int32_t type) {

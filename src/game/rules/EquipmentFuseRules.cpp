@@ -76,7 +76,7 @@ Set storedSet(const char* rule, const std::vector<std::shared_ptr<EquipmentModel
     return rows;
 }
 
-// What one commit stores: the raised rows, the used-up ones and the equipped slots moved onto the raised
+// What one commitFuse stores: the raised rows, the used-up ones and the equipped slots moved onto the raised
 // item that replaces a used-up one (same name code, so the same slot).
 struct FusePlan {
     RecordList<DBPlayerEquipmentItem> raised;
@@ -110,8 +110,8 @@ FusePlan planFor(const std::vector<Set>& sets) {
     return plan;
 }
 
-// The raised rows, the deletions, the moved slots and their uploads in one commit; then the record cache.
-bool commit(const char* rule, const std::shared_ptr<DBGameData>& gameData, const FusePlan& plan) {
+// The raised rows, the deletions, the moved slots and their uploads in one commitFuse; then the record cache.
+bool commitFuse(const char* rule, const std::shared_ptr<DBGameData>& gameData, const FusePlan& plan) {
     std::vector<std::string> deleted;
     for (const Row& row : plan.usedUp)
         deleted.push_back(row->getId());
@@ -175,7 +175,7 @@ std::shared_ptr<FuseResponse> OfflineLogic::DoFuse(
     const Set set = storedSet(rule, models);
     if (set.empty()) return refused<FuseResponse>(0);
     const FusePlan plan = planFor({set});
-    if (!commit(rule, gameData, plan)) return refused<FuseResponse>(ErrorCode::SERVER_ERROR);
+    if (!commitFuse(rule, gameData, plan)) return refused<FuseResponse>(ErrorCode::SERVER_ERROR);
     auto reply = succeeded<FuseResponse>();
     reply->data = std::make_shared<FuseData>();
     reply->data->new_item = plan.raised.front();
@@ -190,7 +190,7 @@ std::shared_ptr<FuseAllResponse> OfflineLogic::DoFuseAll() {
     const std::vector<Set> sets = fullSetsBelowEpic();
     if (sets.empty()) return refused<FuseAllResponse>(0);
     const FusePlan plan = planFor(sets);
-    if (!commit(rule, gameData, plan)) return refused<FuseAllResponse>(ErrorCode::SERVER_ERROR);
+    if (!commitFuse(rule, gameData, plan)) return refused<FuseAllResponse>(ErrorCode::SERVER_ERROR);
     auto reply = succeeded<FuseAllResponse>();
     reply->data = std::make_shared<FuseAllData>();
     reply->data->equipments = plan.raised;

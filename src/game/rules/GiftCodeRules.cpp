@@ -28,19 +28,19 @@ namespace {
 
 using GiftCallback = OfflineLogic::Callback<RedeemGiftCodeResponse>;
 
-void refuse(const GiftCallback& callback, int32_t code) {
+void refuseGiftCode(const GiftCallback& callback, int32_t code) {
     if (callback) callback(false, code, refused<RedeemGiftCodeResponse>(code));
 }
 
 void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const GiftCallback& callback) {
     auto record = DBHelper::GetPlayerGiftCode(code);
-    if (record->is_receive) return refuse(callback, ErrorCode::GIFT_CODE_ALREADY_RECEIVE);
+    if (record->is_receive) return refuseGiftCode(callback, ErrorCode::GIFT_CODE_ALREADY_RECEIVE);
     if (!claim.data || !claim.data->reward) {
         engine::log::error("Gift code claim accepted without a reward; nothing was granted");
-        return refuse(callback, -1);
+        return refuseGiftCode(callback, -1);
     }
     auto gameData = currentGameData("RedeemGiftCode");
-    if (!gameData) return refuse(callback, ErrorCode::NO_PLAYER);
+    if (!gameData) return refuseGiftCode(callback, ErrorCode::NO_PLAYER);
     const OrderedMap<std::string, std::string> custom{{"gift_code", code}};
 
     // The grant (with the hero rows the reward engine stores itself), its rows, the game-data row and the
@@ -70,7 +70,7 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
         JsonForm::ReadInto(before, restored);
         *gameData = restored;
         if (reward) recacheGrantRows(*reward);
-        return refuse(callback, ErrorCode::SERVER_ERROR);
+        return refuseGiftCode(callback, ErrorCode::SERVER_ERROR);
     }
     if (DBHelper::memoryCache.NeedReloadCache<DBPlayerGiftCode>())
         DBHelper::GetList<DBPlayerGiftCode>();
@@ -87,18 +87,18 @@ void grant(const std::string& code, const V2_GetGiftCodeResponse& claim, const G
 
 void OfflineLogic::RedeemGiftCode(const std::string& code, Callback<RedeemGiftCodeResponse> callback) {
     callback = once(std::move(callback), "RedeemGiftCode");
-    if (!currentGameData("RedeemGiftCode")) return refuse(callback, ErrorCode::NO_PLAYER);
+    if (!currentGameData("RedeemGiftCode")) return refuseGiftCode(callback, ErrorCode::NO_PLAYER);
     APIService* api = APIHelper::Client("RedeemGiftCode");
-    if (!api) return refuse(callback, -1);
+    if (!api) return refuseGiftCode(callback, -1);
     const std::string token = APIHelper::GetPlayerToken();
     if (token.empty()) {
         engine::log::error("RedeemGiftCode: there is no player token; the code was not sent");
-        return refuse(callback, -1);
+        return refuseGiftCode(callback, -1);
     }
     api->V2_GetGiftCode(
         token, code,
         [code, callback](bool ok, int32_t errorCode, const std::shared_ptr<V2_GetGiftCodeResponse>& claim) {
-            if (!ok || !claim) return refuse(callback, errorCode);
+            if (!ok || !claim) return refuseGiftCode(callback, errorCode);
             grant(code, *claim, callback);
         });
 }

@@ -42,11 +42,10 @@ std::string currentDayText() {
 // Grants the offer under the tag, runs `markClaimed` on the record, saves it with the grant's rows and
 // queues the uploads; null when either step failed (logged), with `refusal` set.
 template <class R>
-std::shared_ptr<BaseRewardData> grantAndSave(const char* rule, const std::shared_ptr<DBGameData>& gameData,
-                                             const OfferData& offer, const std::string& source,
-                                             const OrderedMap<std::string, std::string>* customData,
-                                             std::shared_ptr<R>& refusal,
-                                             const std::function<void()>& markClaimed) {
+std::shared_ptr<BaseRewardData> grantSeasonClaimAndSave(
+    const char* rule, const std::shared_ptr<DBGameData>& gameData, const OfferData& offer,
+    const std::string& source, const OrderedMap<std::string, std::string>* customData,
+    std::shared_ptr<R>& refusal, const std::function<void()>& markClaimed) {
     std::shared_ptr<BaseRewardData> grant = OfflineLogic::GetReward(offer, gameData, source, customData);
     if (!grant) {
         refusal = refused<R>(ErrorCode::NO_PLAYER);
@@ -105,9 +104,9 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimSeasonEventQuest(int32_t 
     custom.set("quest_type", quest->variable.value_or(""));
     custom.set("quest_goal", std::to_string(quest->value));
     std::shared_ptr<BaseRewardResponse> refusal;
-    auto grant = grantAndSave("ClaimSeasonEventQuest", gameData, *offerOf(quest->rewards),
-                              "claim_season_event_quest", &custom, refusal,
-                              [&] { DBHelper::GetSeasonEventData(false)->UpdateQuestClaim(type, point); });
+    auto grant = grantSeasonClaimAndSave(
+        "ClaimSeasonEventQuest", gameData, *offerOf(quest->rewards), "claim_season_event_quest", &custom,
+        refusal, [&] { DBHelper::GetSeasonEventData(false)->UpdateQuestClaim(type, point); });
     if (!grant) return refusal;
 
     AnalyticsParams event = custom;
@@ -129,8 +128,9 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::ClaimSeasonEventChest() {
 
     const OrderedMap<std::string, std::string> custom;
     std::shared_ptr<BaseRewardResponse> refusal;
-    auto grant = grantAndSave("ClaimSeasonEventChest", gameData, *offer, "claim_season_event_chest", &custom,
-                              refusal, [&] { state->get_event_chest += 1; });
+    auto grant =
+        grantSeasonClaimAndSave("ClaimSeasonEventChest", gameData, *offer, "claim_season_event_chest",
+                                &custom, refusal, [&] { state->get_event_chest += 1; });
     if (!grant) return refusal;
 
     AnalyticsParams event;
@@ -172,8 +172,8 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::BuySeasonEventToken(int32_t bu
     OfferData offer;
     offer.season_event_token = buyCount;
     std::shared_ptr<BaseRewardResponse> refusal;
-    auto grant = grantAndSave("BuySeasonEventToken", gameData, offer, "buy_season_event_token", &custom,
-                              refusal, [] {});
+    auto grant = grantSeasonClaimAndSave("BuySeasonEventToken", gameData, offer, "buy_season_event_token",
+                                         &custom, refusal, [] {});
     if (!grant) return refusal;
 
     TkGameLog::FirebaseLogEvent("buy_season_event_token", custom);
@@ -187,7 +187,8 @@ std::shared_ptr<SeasonGiftReply> OfflineLogic::ClaimSeasonEventGift(const OfferD
     std::shared_ptr<SeasonGiftReply> refusal;
     std::string source = "season_gift_";
     source += location;
-    auto grant = grantAndSave("ClaimSeasonEventGift", gameData, offerData, source, nullptr, refusal, [] {});
+    auto grant =
+        grantSeasonClaimAndSave("ClaimSeasonEventGift", gameData, offerData, source, nullptr, refusal, [] {});
     if (!grant) return refusal;
 
     AnalyticsParams event;

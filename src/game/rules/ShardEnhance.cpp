@@ -41,7 +41,7 @@ int32_t valueOr(const OrderedMap<std::string, int32_t>& map, const std::string& 
     return value ? *value : absent;
 }
 
-int32_t addSaturated(int32_t a, int32_t b) {
+int32_t addShardsSaturated(int32_t a, int32_t b) {
     return static_cast<int32_t>(std::min<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::max()));
 }
 
@@ -126,7 +126,7 @@ Fused Fuse(const ShardFamily& family, const std::shared_ptr<DBGameData>& gameDat
     result.next = *(at + 1);
     result.given = held / kShardsPerFuse;
     shards.set(code, held % kShardsPerFuse);
-    shards.set(result.next, addSaturated(valueOr(shards, result.next, 0), result.given));
+    shards.set(result.next, addShardsSaturated(valueOr(shards, result.next, 0), result.given));
     if (!levels.contains(result.next)) levels.set(result.next, 1);
     DBHelper::SaveGameData(gameData, false);
     result.ok = true;
@@ -137,7 +137,7 @@ namespace {
 
 void addFuse(Pass& pass, const std::string& code, const Fused& fused) {
     pass.fused.push_back(code);
-    pass.reward.set(fused.next, addSaturated(valueOr(pass.reward, fused.next, 0), fused.given));
+    pass.reward.set(fused.next, addShardsSaturated(valueOr(pass.reward, fused.next, 0), fused.given));
 }
 
 int32_t shardsHeld(const ShardFamily& family, const std::shared_ptr<DBGameData>& gameData,

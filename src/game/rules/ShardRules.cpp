@@ -40,7 +40,7 @@ engine::Random& draws() {
     return EconomyRandom::Stream();
 }
 
-int32_t addSaturated(int32_t a, int32_t b) {
+int32_t addShardCountSaturated(int32_t a, int32_t b) {
     const int64_t sum = int64_t{a} + b;
     return static_cast<int32_t>(
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -49,7 +49,7 @@ int32_t addSaturated(int32_t a, int32_t b) {
 // A code already present gets one more; a new one comes in as (kind, 1, rarity).
 void addDraw(ShardDict& dict, const std::string& code, const std::string& kind, ItemRarity rarity) {
     if (ShardEntry* entry = dict.get(code)) {
-        entry->Item2 = addSaturated(entry->Item2, 1);
+        entry->Item2 = addShardCountSaturated(entry->Item2, 1);
         return;
     }
     dict.set(code, ShardEntry{kind, 1, static_cast<int32_t>(rarity)});
@@ -96,17 +96,17 @@ int32_t grantOne(DBUserProperty& data, ShardKind kind, const std::string& code, 
     switch (kind) {
         case ShardKind::Equipment:
             before = data.GetEquipmentShard(code);
-            data.SetEquipmentShard(code, addSaturated(before, count));
+            data.SetEquipmentShard(code, addShardCountSaturated(before, count));
             owned = &data.list_owned_equipment;
             break;
         case ShardKind::Skill:
             before = data.GetSkillShard(code);
-            data.SetSkillShard(code, addSaturated(before, count));
+            data.SetSkillShard(code, addShardCountSaturated(before, count));
             owned = &data.list_owned_skill;
             break;
         case ShardKind::Pet:
             before = data.GetPetShard(code);
-            data.SetPetShard(code, addSaturated(before, count));
+            data.SetPetShard(code, addShardCountSaturated(before, count));
             owned = &data.list_owned_pet;
             break;
     }
@@ -167,8 +167,8 @@ enum class Payment { Ruby, Ad };
 
 // The day's and the lifetime ad pulls of the type, one more each.
 void countAdPull(DBUserProperty& data, const std::string& summonType) {
-    data.SetSummonAdsTime(summonType, addSaturated(data.GetSummonAdsTime(summonType), 1));
-    data.SetSummonTotalAdsTime(summonType, addSaturated(data.GetSummonTotalAdsTime(summonType), 1));
+    data.SetSummonAdsTime(summonType, addShardCountSaturated(data.GetSummonAdsTime(summonType), 1));
+    data.SetSummonTotalAdsTime(summonType, addShardCountSaturated(data.GetSummonTotalAdsTime(summonType), 1));
 }
 
 // The family's model: the ruby check, the draws, the payment, the grant, the counters and the progress.
@@ -206,7 +206,8 @@ std::shared_ptr<BaseRewardResponse> summon(const char* rule, const SummonKind& k
     kind.grant(shards);
 
     DBUserProperty& data = *gameData->data;
-    const int32_t total = addSaturated(data.GetSummonTotalPoint(kind.totalType), std::max(count, 0));
+    const int32_t total =
+        addShardCountSaturated(data.GetSummonTotalPoint(kind.totalType), std::max(count, 0));
     data.SetSummonTotalPoint(kind.totalType, total);
     if (gameData->ruby <= DBHelper::GetConfigInt("summon_35_price", 1500)) armRubyFlyingBox(*gameData);
     QuestQueueUtils::RecordSetQuestQueue(kind.queueQuest, total);
@@ -385,7 +386,7 @@ std::shared_ptr<BaseRewardResponse> OfflineLogic::SummonByAd(SummonType type) {
     }
     // The pull counts itself among the lifetime ad pulls before its size is read.
     const int32_t count =
-        DBHelper::AdPullItemCount(addSaturated(data.GetSummonTotalAdsTime(kind->totalType), 1));
+        DBHelper::AdPullItemCount(addShardCountSaturated(data.GetSummonTotalAdsTime(kind->totalType), 1));
     return summon(rule, *kind, data.GetSummonLevel(kind->totalType), count, 0, Payment::Ad, draw);
 }
 

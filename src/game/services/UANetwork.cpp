@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string dumpCompact(const Json& json) {
+std::string dumpCompactJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -27,11 +27,11 @@ std::string replyText(const Json& reply, const char* name) {
     const auto at = reply.find(name);
     if (at == reply.end()) return {};
     if (at->is_string()) return at->get<std::string>();
-    return dumpCompact(*at);
+    return dumpCompactJson(*at);
 }
 
 void storeIdList(const std::vector<std::string>& ids) {
-    engine::preferences().SetString(UANetwork::IAP_DATA_NEED_SEND, dumpCompact(Json(ids)));
+    engine::preferences().SetString(UANetwork::IAP_DATA_NEED_SEND, dumpCompactJson(Json(ids)));
 }
 
 void savePreferences() {
@@ -100,7 +100,7 @@ void UANetwork::AddTransactionToCache(const UAPurchaseData& data) {
         return;
     }
     std::vector<std::string> ids = ReadIdList().value_or(std::vector<std::string>{});
-    SimpleLog::Log("Add transID to cache:" + id + " - Data:" + dumpCompact(Json(ids)));
+    SimpleLog::Log("Add transID to cache:" + id + " - Data:" + dumpCompactJson(Json(ids)));
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         SimpleLog::Log("TransID is existed:" + id);
     } else {
@@ -117,7 +117,8 @@ void UANetwork::RemoveTransactionFromCache(const std::string& transactionId) {
     prefs.DeleteKey(transactionId);
     const std::optional<std::vector<std::string>> ids = ReadIdList();
     if (ids) {
-        SimpleLog::Log("Remove transID from cache:" + transactionId + " - Data:" + dumpCompact(Json(*ids)));
+        SimpleLog::Log("Remove transID from cache:" + transactionId +
+                       " - Data:" + dumpCompactJson(Json(*ids)));
         std::vector<std::string> kept;
         for (const std::string& id : *ids) {
             if (id == transactionId) {

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/combatants/HeroControlEventHandler.h"
@@ -50,9 +51,7 @@ HeroControlEventHandler* relayOf(HeroController* hero) {
     return hero != nullptr ? hero->m_HeroControlEventHandler.get() : nullptr;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ const UpCallInstall shopTutorialSeen(CatalogueCalls::TutorialOpened, &TutorialMg
 // A fresh engine starts with no tutorial running.
 const engine::ResetEntry runnerReset("tutorial runner", engine::ResetStage::Instances, &TutorialMgr::Reset);
 
-std::string textOr(const std::optional<std::string>& text, const char* otherwise = "") {
+std::string tutorialTextOr(const std::optional<std::string>& text, const char* otherwise = "") {
     return text.value_or(otherwise);
 }
 
@@ -133,9 +133,9 @@ void TutorialMgr::clearCallbacks() {
 
 void TutorialMgr::ShowAction(const std::shared_ptr<DBTutorialAction>& step) {
     if (!step) return;
-    currentScene_ = textOr(step->scene);
+    currentScene_ = tutorialTextOr(step->scene);
     prevScene_ = actionIndex_ > 0 && actionIndex_ - 1 < static_cast<int32_t>(listAction_.size())
-                     ? textOr(listAction_[actionIndex_ - 1]->scene)
+                     ? tutorialTextOr(listAction_[actionIndex_ - 1]->scene)
                      : currentScene_;
     bool skip = false;
     applyFixes(*step, skip);
@@ -143,7 +143,7 @@ void TutorialMgr::ShowAction(const std::shared_ptr<DBTutorialAction>& step) {
         NextAction();
         return;
     }
-    const std::string kind = textOr(step->action);
+    const std::string kind = tutorialTextOr(step->action);
     if (kind == "speak" || kind == "click" || kind == "wait" || kind == "show") ShowMask(step);
 }
 
@@ -186,7 +186,7 @@ void TutorialMgr::applyFixes(DBTutorialAction& step, bool& skip) {
 
 void TutorialMgr::ShowMask(const std::shared_ptr<DBTutorialAction>& step) {
     if (!step || !step->data || !current_) return;
-    SimpleLog::Log("tutorial show mask", textOr(step->target_name));
+    SimpleLog::Log("tutorial show mask", tutorialTextOr(step->target_name));
     if (PopupTutorialMask* mask = PopupTutorialMask::getInstance()) mask->ShowDelay(step, false);
 }
 
@@ -196,8 +196,8 @@ void TutorialMgr::NextAction() {
     if (actionIndex_ + 1 < static_cast<int32_t>(listAction_.size())) {
         ++actionIndex_;
         const std::shared_ptr<DBTutorialAction> step = listAction_[actionIndex_];
-        SimpleLog::Log("tutorial next action", textOr(step->action, "null"),
-                       textOr(step->target_name, "null"));
+        SimpleLog::Log("tutorial next action", tutorialTextOr(step->action, "null"),
+                       tutorialTextOr(step->target_name, "null"));
         if (current_) TkGameLog::LogTutorialStep(std::to_string(current_->tutorialId), actionIndex_);
         ShowAction(step);
         return;
@@ -216,7 +216,7 @@ void TutorialMgr::CloseTutorial() {
     if (InGameBase* root = InGameBase::instance.get()) root->DoPause(false);
     SimpleLog::Log("Close tutorial");
     if (current_) {
-        SetTutorialOpened(textOr(current_->name_code));
+        SetTutorialOpened(tutorialTextOr(current_->name_code));
         UserData::ClearKey(kInterruptedKey);
     }
     current_.reset();
@@ -284,13 +284,13 @@ bool TutorialMgr::ResumeInterrupted() {
     const std::shared_ptr<DBTutorial> tutorial = DBHelper::GetTutorialByNameCode(name_code);
     const RecordList<DBTutorialAction> steps =
         tutorial ? DBHelper::GetTutorialActions(tutorial->tutorialId) : RecordList<DBTutorialAction>{};
-    if (steps.empty() || IsTutorialOpened(textOr(tutorial->name_code))) {
+    if (steps.empty() || IsTutorialOpened(tutorialTextOr(tutorial->name_code))) {
         UserData::ClearKey(kInterruptedKey);
         return false;
     }
     // A lesson of another scene (the fight's) waits for that scene.
     const engine::SceneManager* scenes = engine::SceneManager::current();
-    if (scenes == nullptr || scenes->activeSceneName() != textOr(steps.front()->scene)) return false;
+    if (scenes == nullptr || scenes->activeSceneName() != tutorialTextOr(steps.front()->scene)) return false;
     SimpleLog::Log("Resume interrupted tutorial", name_code);
     return ShowTutorial(name_code);
 }

@@ -3,19 +3,16 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/SingletonPopup.h"
 
 namespace {
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* shown = label.get()) shown->setText(text);
-}
+using engine::ui::setText;
 
-void setShown(const engine::Handle<engine::ui::Text>& label, bool shown) {
-    if (engine::ui::Text* live = label.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

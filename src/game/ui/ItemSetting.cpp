@@ -1,13 +1,12 @@
 // The preference row.
 #include "game/ui/ItemSetting.h"
 
+#include "engine/ui/HandleWrites.h"
 #include "game/services/GamePlayerPrefs.h"
 
 namespace {
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

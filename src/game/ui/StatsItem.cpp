@@ -2,14 +2,13 @@
 #include "game/ui/StatsItem.h"
 
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/HandleWrites.h"
 #include "game/core/AbbrevationUtils.h"
 #include "game/resources/LanguageUtils.h"
 
 namespace {
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
+using engine::ui::setText;
 
 std::string cooldownText(double value) {
     return engine::formatFixed(value * 100, 2) + "%";

@@ -5,7 +5,7 @@
 
 namespace {
 
-void show(const engine::Handle<engine::GameObject>& object, bool visible) {
+void showTab(const engine::Handle<engine::GameObject>& object, bool visible) {
     if (engine::GameObject* live = object.get()) live->setActive(visible);
 }
 
@@ -15,14 +15,14 @@ void TabItem::SetTab(const std::string& name, bool isLast, bool isLock) {
     if (engine::ui::Text* label = txtName.get()) label->setText(name);
     is_last = isLast;
     if (engine::ui::Image* line = imgLine.get()) line->gameObject().setActive(!isLast);
-    show(bgLockLast, isLast);
-    show(bgLockNor, !isLast);
+    showTab(bgLockLast, isLast);
+    showTab(bgLockNor, !isLast);
     SetLock(isLock);
 }
 
 void TabItem::SetLock(bool isLock) {
     is_lock = isLock;
-    show(panelLock, isLock);
+    showTab(panelLock, isLock);
 }
 
 void TabNameItem::awake() {

@@ -9,7 +9,7 @@
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+void setTooltipPartActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* live = object.get()) live->setActive(active);
 }
 
@@ -25,14 +25,14 @@ std::string FillFormat(std::string format, const std::string& value) {
 
 void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& data, bool is_active,
                                          bool is_promotion, int32_t promotion_level, ItemRarity rarity) {
-    SetActive(labelLock, false);
-    SetActive(labelSpecialUnlock, false);
+    setTooltipPartActive(labelLock, false);
+    setTooltipPartActive(labelSpecialUnlock, false);
     double fraction = 0.0;
     std::string key = "owned_effect_ATK";
     std::string fallback = "ATK + {0}";
     if (is_promotion) {
         fraction = FeatureCalls::HeroPromotionBonus.callOr(0.0f, rarity, promotion_level);
-        SetActive(labelSpecialUnlock, true);
+        setTooltipPartActive(labelSpecialUnlock, true);
     } else {
         const std::string stat = data && data->stat ? *data->stat : std::string();
         fraction = data ? static_cast<double>(data->value) : 0.0;
@@ -49,7 +49,7 @@ void TooltipHeroOwnedInfo::SetEffectData(const std::optional<HeroOwnedEffect>& d
     const std::string level = is_promotion ? "LV 100" : "LV " + std::to_string(data ? data->level : 0);
     if (engine::ui::Text* unlock = txtLevelUnlock.get()) unlock->setText(level);
     if (!is_active) {
-        SetActive(labelLock, true);
+        setTooltipPartActive(labelLock, true);
         if (apply != nullptr) apply->setColor(colorApplyLock);
     } else if (apply != nullptr) {
         apply->setColor(colorApplyUnlock);

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-std::shared_ptr<AdvertisingId>& installed() {
+std::shared_ptr<AdvertisingId>& installedAdvertisingId() {
     static std::shared_ptr<AdvertisingId> service;
     return service;
 }
@@ -34,12 +34,12 @@ AdvertisingIdStandIn& advertisingIdStandIn() {
 }
 
 AdvertisingId& advertisingId() {
-    if (const auto& service = installed()) return *service;
+    if (const auto& service = installedAdvertisingId()) return *service;
     return advertisingIdStandIn();
 }
 
 void installAdvertisingId(std::shared_ptr<AdvertisingId> service) {
-    installed() = std::move(service);
+    installedAdvertisingId() = std::move(service);
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-const char* formatName(AdFormat format) {
+const char* sandboxFormatName(AdFormat format) {
     return format == AdFormat::Rewarded ? "REWARDED" : "INTER";
 }
 
@@ -50,7 +50,7 @@ void SandboxAdMediation::load(AdFormat format, const std::string& adUnitId) {
     s.loaded = true;
     AdInfo info;
     info.adUnitIdentifier = adUnitId;
-    info.adFormat = formatName(format);
+    info.adFormat = sandboxFormatName(format);
     const AdListener listener = s.listener;
     if (listener.loaded) listener.loaded(adUnitId, info);
 }
@@ -67,7 +67,7 @@ void SandboxAdMediation::show(AdFormat format, const std::string& adUnitId, cons
     info.networkName = "Sandbox";
     info.adUnitIdentifier = adUnitId;
     info.creativeIdentifier = "sandbox-test-ad";
-    info.adFormat = formatName(format);
+    info.adFormat = sandboxFormatName(format);
     const AdListener listener = s.listener;
     const char* refusal = !s.loaded     ? "no ad loaded"
                           : s.onScreen  ? "an ad of this format is already on screen"

@@ -11,7 +11,7 @@ std::shared_ptr<Vibration>& installed() {
     return device;
 }
 
-const engine::ResetEntry kReset("vibration stand-in", engine::ResetStage::Settings, [] {
+const engine::ResetEntry kVibrationReset("vibration stand-in", engine::ResetStage::Settings, [] {
     installed().reset();
     vibrationStandIn().clear();
 });

@@ -14,7 +14,7 @@
 #include "game/battle/session/GameTag.h"
 
 namespace {
-constexpr const char* kDisappear = "Disappear";
+constexpr const char* kBrainDisappear = "Disappear";
 }
 
 BrainEffectController* BrainEffectController::Spawn(const engine::Template& prefab, engine::Vec3 pos,
@@ -45,9 +45,9 @@ void BrainEffectController::ThrowBrain(float strength) {
     }
     if (engine::SpriteRenderer* flying = m_StateFlying.get()) flying->gameObject().setActive(true);
     if (engine::SpriteRenderer* landing = m_StateLanding.get()) landing->gameObject().setActive(false);
-    cancelDelayed(kDisappear);
+    cancelDelayed(kBrainDisappear);
     callDelayed(
-        kGiveUpSeconds, engine::TimeKind::Game, [this] { Disappear(); }, kDisappear);
+        kGiveUpSeconds, engine::TimeKind::Game, [this] { Disappear(); }, kBrainDisappear);
     if (engine::TrailRenderer* trail = m_TrailRender.get()) trail->clear();
 }
 
@@ -76,7 +76,7 @@ void BrainEffectController::onCollisionEnter2D(const engine::Collision2D& collis
 void BrainEffectController::Disappear() {
     if (disappearing_) return;
     disappearing_ = true;
-    cancelDelayed(kDisappear);
+    cancelDelayed(kBrainDisappear);
     if (engine::Rigidbody2D* body = m_RigidBody.get()) body->setSimulated(false);
     engine::Random& random = engine::random().cosmetic();
     const float wait = random.Range(2.0f, 3.0f);

@@ -12,7 +12,7 @@ bool presentAndAlive(const engine::Handle<EnemyController>& enemy) {
     return live != nullptr && live->IS_ALIVE;
 }
 
-void setScale(engine::Transform& transform, bool shown) {
+void setMarkerScale(engine::Transform& transform, bool shown) {
     const float s = shown ? 1.0f : 0.0f;
     transform.setLocalScale({s, s, s});
 }
@@ -22,7 +22,7 @@ void setScale(engine::Transform& transform, bool shown) {
 // ---- EnemyPos ----
 
 void EnemyPos::setShown(bool shown) {
-    setScale(transform(), shown);
+    setMarkerScale(transform(), shown);
 }
 
 void EnemyPos::start() {
@@ -93,7 +93,7 @@ void EnemyPos::UpdatePosition() {
 // ---- WarningPos ----
 
 void WarningPos::setShown(bool shown) {
-    setScale(transform(), shown);
+    setMarkerScale(transform(), shown);
 }
 
 void WarningPos::start() {

@@ -35,13 +35,13 @@ namespace {
 
 using namespace templatefields;
 
-DataCache<std::string, HeroTemplateData>& cache() {
+DataCache<std::string, HeroTemplateData>& heroTemplateCache() {
     static DataCache<std::string, HeroTemplateData> files;
     return files;
 }
 
-const engine::ResetEntry cacheReset("hero template data", engine::ResetStage::Caches,
-                                    [] { cache().clear(); });
+const engine::ResetEntry heroTemplateCacheReset("hero template data", engine::ResetStage::Caches,
+                                                [] { heroTemplateCache().clear(); });
 
 void readBox(const Json& object, const char* key, engine::Vec2& size, engine::Vec2& offset) {
     const Json& box = section(object, key);
@@ -134,7 +134,7 @@ std::optional<HeroTemplateData> Parse(const std::string& text, std::string& erro
 }
 
 std::optional<HeroTemplateData> Load(const std::string& nameCode) {
-    return loadCached(cache(), nameCode, kDataFolder + nameCode + ".json", "hero",
+    return loadCached(heroTemplateCache(), nameCode, kDataFolder + nameCode + ".json", "hero",
                       "the hero uses the common defaults", &Parse);
 }
 
@@ -216,7 +216,7 @@ engine::GameObject* Build(const std::string& nameCode) {
 }
 
 void ClearCache() {
-    cache().clear();
+    heroTemplateCache().clear();
 }
 
 void Register(engine::Resources& resources) {

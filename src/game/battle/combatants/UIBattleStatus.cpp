@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -47,9 +48,7 @@ void setActive(const engine::Handle<C>& component, bool active) {
     if (C* live = component.get()) live->gameObject().setActive(active);
 }
 
-void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* live = text.get()) live->setText(value);
-}
+using engine::ui::setText;
 
 bool isShown(const engine::Handle<engine::GameObject>& object) {
     const engine::GameObject* live = object.get();

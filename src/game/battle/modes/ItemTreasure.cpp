@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -25,9 +26,7 @@ constexpr float kSpinStartDelay = 0.01f;
 constexpr float kSpinEndDelay = 0.05f;
 constexpr float kNameHeight = 36.0f;
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::ui::RectTransform* rectOf(engine::GameObject* object) {
     return object != nullptr ? object->getComponent<engine::ui::RectTransform>() : nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
@@ -34,15 +35,7 @@ engine::ui::Text* wheelLabel(const char* name, engine::GameObject* parent, const
     return shown;
 }
 
-template <class T>
-void setShown(const engine::Handle<T>& handle, bool shown) {
-    if (T* live = handle.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            live->setActive(shown);
-        else
-            live->gameObject().setActive(shown);
-    }
-}
+using engine::ui::setShown;
 
 void clearChildren(const engine::Handle<engine::GameObject>& holder) {
     engine::GameObject* live = holder.get();

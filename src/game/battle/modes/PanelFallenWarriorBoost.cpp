@@ -13,8 +13,8 @@
 
 namespace {
 
-const engine::ResetEntry instanceReset("PanelFallenWarriorBoost instance", engine::ResetStage::Instances,
-                                       [] { PanelFallenWarriorBoost::instance.reset(); });
+const engine::ResetEntry boostPanelReset("PanelFallenWarriorBoost instance", engine::ResetStage::Instances,
+                                         [] { PanelFallenWarriorBoost::instance.reset(); });
 
 constexpr float kSlotSize = 50.0f;
 constexpr float kSlotSpacing = 4.0f;

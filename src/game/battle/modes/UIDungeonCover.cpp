@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -30,12 +31,10 @@ constexpr float kMargin = 16.0f;
 constexpr float kTimeRowHeight = 52.0f;
 constexpr float kPanelHeight = 64.0f;
 
-const engine::ResetEntry instanceReset("UIDungeonCover instance", engine::ResetStage::Instances,
-                                       [] { UIDungeonCover::instance.reset(); });
+const engine::ResetEntry dungeonCoverReset("UIDungeonCover instance", engine::ResetStage::Instances,
+                                           [] { UIDungeonCover::instance.reset(); });
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 // One row of the description strip: a tinted frame of a fixed height that the layout stacks.
 engine::GameObject* stripRow(const std::string& name, engine::GameObject* strip, float height, Color color) {

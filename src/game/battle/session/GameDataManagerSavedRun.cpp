@@ -1,5 +1,5 @@
-// The run state's saved-run record: one compact JSON object under "pref_cur_mission_stats", written member by
-// member in a fixed order and read back only when the whole text reads.
+// The run state's saved-run record: one compact JSON object under "pref_cur_mission_stats", written
+// savedRunMember by savedRunMember in a fixed order and read back only when the whole text reads.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,9 +45,9 @@ OrderedJson perkList(const std::vector<std::shared_ptr<PerkModel>>& perks) {
     return list;
 }
 
-// ---- reading: a member of the wrong type reads as absent ----
+// ---- reading: a savedRunMember of the wrong type reads as absent ----
 
-const OrderedJson* member(const OrderedJson& object, const char* name) {
+const OrderedJson* savedRunMember(const OrderedJson& object, const char* name) {
     const auto found = object.find(name);
     return found == object.end() ? nullptr : &*found;
 }
@@ -116,13 +116,13 @@ struct SavedRun {
 
 // False when a list holds an element that is not an object. Elements without a text "name" are skipped.
 bool readPerks(const OrderedJson& object, const char* name, std::vector<SavedPerk>& out) {
-    const OrderedJson* list = member(object, name);
+    const OrderedJson* list = savedRunMember(object, name);
     if (list == nullptr || !list->is_array()) return true;
     for (const OrderedJson& element : *list) {
         if (!element.is_object()) return false;
-        const auto perkName = readText(member(element, "name"));
+        const auto perkName = readText(savedRunMember(element, "name"));
         if (!perkName) continue;
-        out.push_back({*perkName, readInt(member(element, "level"))});
+        out.push_back({*perkName, readInt(savedRunMember(element, "level"))});
     }
     return true;
 }
@@ -134,7 +134,7 @@ bool readSavedRun(const OrderedJson& json, SavedRun& run) {
     run.json = &json;
     if (!readPerks(json, "list_ActivePerk", run.activePerks)) return false;
     if (!readPerks(json, "list_PassivePerk", run.passivePerks)) return false;
-    if (const OrderedJson* pending = member(json, "pending_popup"); pending && pending->is_array()) {
+    if (const OrderedJson* pending = savedRunMember(json, "pending_popup"); pending && pending->is_array()) {
         run.pendingPopups.emplace();
         for (const OrderedJson& entry : *pending) {
             const auto value = readInt(&entry);
@@ -243,7 +243,7 @@ bool GameDataManager::LoadSavedMission() {
         return isContinueGame;
     }
     const OrderedJson& record = *run.json;
-    const auto get = [&](const char* name) { return member(record, name); };
+    const auto get = [&](const char* name) { return savedRunMember(record, name); };
     const auto intOf = [&](const char* name) { return readInt(get(name)).value_or(0); };
     const auto floatOf = [&](const char* name) { return readFloat(get(name)).value_or(0.0f); };
 
@@ -320,7 +320,7 @@ std::optional<int32_t> GameDataManager::StoredMissionWorld() {
     const OrderedJson json = OrderedJson::parse(text, nullptr, false);
     SavedRun run;
     if (json.is_discarded() || !readSavedRun(json, run)) return std::nullopt;
-    const int32_t world = readInt(member(json, "cur_act")).value_or(0);
+    const int32_t world = readInt(savedRunMember(json, "cur_act")).value_or(0);
     if (world == 0) return std::nullopt;
     return world;
 }

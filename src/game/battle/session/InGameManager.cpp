@@ -21,7 +21,7 @@ bool InGameManager::IS_ON_GAME = false;
 
 namespace {
 
-const engine::ResetEntry kReset("InGameManager flags", engine::ResetStage::Settings, [] {
+const engine::ResetEntry kInGameManagerReset("InGameManager flags", engine::ResetStage::Settings, [] {
     InGameManager::IS_PAUSE = false;
     InGameManager::IS_SHOWING_POPUP_PERK = false;
     InGameManager::IS_ON_GAME = false;

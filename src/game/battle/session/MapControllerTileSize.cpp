@@ -11,7 +11,7 @@ void growHeight(const engine::Handle<engine::SpriteRenderer>& strip, float amoun
         found->setSize({found->size().x, found->size().y + amount});
 }
 
-void moveBy(engine::Component* component, engine::Vec2 by) {
+void moveTileBy(engine::Component* component, engine::Vec2 by) {
     if (component == nullptr) return;
     const engine::Vec3 at = component->transform().localPosition();
     component->transform().setLocalPosition({at.x + by.x, at.y + by.y, 0.0f});
@@ -24,7 +24,7 @@ void growTrigger(const engine::Handle<engine::BoxCollider2D>& trigger, bool widt
     if (found == nullptr) return;
     const engine::Vec2 size = found->size();
     found->setSize(width ? engine::Vec2{size.x + amount, size.y} : engine::Vec2{size.x, size.y + amount});
-    moveBy(found, shift);
+    moveTileBy(found, shift);
 }
 
 }  // namespace
@@ -41,10 +41,10 @@ void MapControllerTileSize::Expand(MoveDirect directX, MoveDirectVertical direct
         }
         float edge = 0.0f;
         if (directX == MoveDirect::Right) {
-            moveBy(m_TriggerExpandRight.get(), {amount, 0.0f});
+            moveTileBy(m_TriggerExpandRight.get(), {amount, 0.0f});
             edge = 0.5f;
         } else {
-            moveBy(m_TriggerExpandLeft.get(), {-amount, 0.0f});
+            moveTileBy(m_TriggerExpandLeft.get(), {-amount, 0.0f});
             edge = -0.5f;
         }
         if (!m_LimitY) {
@@ -64,10 +64,10 @@ void MapControllerTileSize::Expand(MoveDirect directX, MoveDirectVertical direct
         }
         float edge = 0.0f;
         if (directY == MoveDirectVertical::Down) {
-            moveBy(m_TriggerExpandDown.get(), {0.0f, -amount});
+            moveTileBy(m_TriggerExpandDown.get(), {0.0f, -amount});
             edge = -0.5f;
         } else {
-            moveBy(m_TriggerExpandUp.get(), {0.0f, amount});
+            moveTileBy(m_TriggerExpandUp.get(), {0.0f, amount});
             edge = 0.5f;
         }
         if (!m_LimitX) {

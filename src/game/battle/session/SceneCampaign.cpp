@@ -34,7 +34,7 @@ engine::GameObject* point(const char* name, engine::Vec3 at) {
     return object;
 }
 
-engine::BoxCollider2D* box(engine::GameObject* object, engine::Vec2 size, bool trigger) {
+engine::BoxCollider2D* campaignBox(engine::GameObject* object, engine::Vec2 size, bool trigger) {
     auto* collider = object->addComponent<engine::BoxCollider2D>();
     collider->setSize(size);
     collider->setTrigger(trigger);
@@ -55,7 +55,7 @@ SceneCampaign* SceneCampaign::Build() {
     engine::GameObject* heroParent = point("HeroParent", {0.0f, 0.0f, 0.0f});
     engine::GameObject* heroStart = point("HeroStartPos", {-6.0f, 0.0f, 0.0f});
     engine::GameObject* watched = point("ClockCamera", {0.0f, 0.0f, 0.0f});
-    engine::BoxCollider2D* watchedBox = box(watched, {1.0f, 1.0f}, true);
+    engine::BoxCollider2D* watchedBox = campaignBox(watched, {1.0f, 1.0f}, true);
     watchedBox->setEnabled(false);  // only its object is read
 
     engine::ui::Canvas* canvas = engine::ui::createCanvas("UICampaign", {.sortingOrder = 20});
@@ -75,7 +75,7 @@ SceneCampaign* SceneCampaign::Build() {
         "BtnReplay", gameOver, ElementOptions::at({0.5f, 0.5f}, {130.0f, -60.0f}, {220.0f, 90.0f}), "Replay");
 
     engine::GameObject* root = point("SceneCampaign", {6.0f, 0.0f, 0.0f});
-    engine::BoxCollider2D* trigger = box(root, {0.5f, 12.0f}, true);
+    engine::BoxCollider2D* trigger = campaignBox(root, {0.5f, 12.0f}, true);
     auto* scene = root->addComponent<SceneCampaign>();
     scene->m_UIGameOver = gameOver;
     scene->m_CameraController = camera;

@@ -28,7 +28,7 @@ namespace {
 float cachedNerfRate = 0;
 float cachedMaxNerfRate = 0;
 
-const engine::ResetEntry kReset("story boss weakening rates", engine::ResetStage::Caches, [] {
+const engine::ResetEntry kStoryChaptersReset("story boss weakening rates", engine::ResetStage::Caches, [] {
     cachedNerfRate = 0;
     cachedMaxNerfRate = 0;
 });
@@ -39,12 +39,12 @@ bool plainName(const std::string& name) {
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-std::string storyRoomId(int32_t world, int32_t level, int32_t chapter) {
+std::string chapterRoomId(int32_t world, int32_t level, int32_t chapter) {
     return std::to_string(world) + "_" + std::to_string(level) + "_" + std::to_string(chapter);
 }
 
 bool storyRoomExists(int32_t world, int32_t level, int32_t chapter) {
-    return !DBHelper::LoadRoomModelData(storyRoomId(world, level, chapter), GameMode::StoryMode).empty();
+    return !DBHelper::LoadRoomModelData(chapterRoomId(world, level, chapter), GameMode::StoryMode).empty();
 }
 
 std::shared_ptr<StoryModeChapterData> position(int32_t world, int32_t level, int32_t chapter) {
@@ -85,7 +85,7 @@ std::string BattleController::GetChapterTracking() {
     const auto gameData = DBHelper::GetGameData();
     if (!gameData || !gameData->data || !gameData->data->current_story_mode_chapter) return "1_1_1";
     const auto& current = *gameData->data->current_story_mode_chapter;
-    return storyRoomId(current.world_id, current.level, current.chapter);
+    return chapterRoomId(current.world_id, current.level, current.chapter);
 }
 
 namespace DBHelper {
@@ -145,7 +145,7 @@ std::shared_ptr<StoryModeChapterData> GetStoryMissionChapter(int32_t world) {
     auto chapter = current && current->world_id == world ? position(world, current->level, current->chapter)
                                                          : position(world, 1, 1);
     const std::string text =
-        LoadRoomModelData(storyRoomId(world, chapter->level, chapter->chapter), GameMode::StoryMode);
+        LoadRoomModelData(chapterRoomId(world, chapter->level, chapter->chapter), GameMode::StoryMode);
     const auto room = text.empty() ? nullptr : RoomModel::ParseData(text);
     const auto* waves = room ? battleroom::wavesOf(*room) : nullptr;
     if (waves == nullptr || waves->empty()) return nullptr;

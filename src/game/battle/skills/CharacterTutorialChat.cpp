@@ -2,6 +2,7 @@
 #include "game/battle/skills/CharacterTutorialChat.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/skills/CharacterBubbleChat.h"
@@ -20,9 +21,7 @@ engine::GameObject* itemImage(const char* name, engine::GameObject* parent, cons
     return &image->gameObject();
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

@@ -33,8 +33,8 @@ engine::GameObject* panel(const char* name, engine::GameObject* parent, const El
     return &image->gameObject();
 }
 
-engine::ui::Text* label(const char* name, engine::GameObject* parent, const ElementOptions& at, float size,
-                        const std::string& text = {}) {
+engine::ui::Text* perkLabel(const char* name, engine::GameObject* parent, const ElementOptions& at,
+                            float size, const std::string& text = {}) {
     engine::ui::Text* shown = engine::ui::createText(name, parent, text, at);
     shown->setFontSize(size);
     shown->setAlignment(engine::ui::Alignment::MiddleCenter);
@@ -78,7 +78,7 @@ void destroyChildren(engine::GameObject& parent) {
 }
 
 template <class T>
-void show(const engine::Handle<T>& handle, bool shown) {
+void showPerkPart(const engine::Handle<T>& handle, bool shown) {
     if (T* live = handle.get()) {
         if constexpr (std::is_same_v<T, engine::GameObject>)
             live->setActive(shown);
@@ -112,13 +112,13 @@ engine::GameObject* ItemPerk::BuildTemplate() {
     card->m_ActiveHeader = panel("ActiveHeader", root, header, engine::Color::fromRgba8(90, 130, 230));
     card->m_PassiveHeader = panel("PassiveHeader", root, header, engine::Color::fromRgba8(90, 200, 120));
     card->m_SuperHeader = panel("SuperHeader", root, header, engine::Color::fromRgba8(240, 170, 50));
-    card->m_LbPerkName = label("LbPerkName", root, header, 20.0f);
+    card->m_LbPerkName = perkLabel("LbPerkName", root, header, 20.0f);
 
     card->m_ImgMask = engine::ui::createElement(
         "ImgMask", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 40.0f}, {96.0f, 96.0f}));
     card->m_NewPerkText =
-        &label("NewPerkText", root, ElementOptions::at({0.0f, 1.0f}, {34.0f, -60.0f}, {60.0f, 24.0f}), 18.0f,
-               "NEW")
+        &perkLabel("NewPerkText", root, ElementOptions::at({0.0f, 1.0f}, {34.0f, -60.0f}, {60.0f, 24.0f}),
+                   18.0f, "NEW")
              ->gameObject();
     card->m_NewPerkText->setActive(false);
 
@@ -133,17 +133,17 @@ engine::GameObject* ItemPerk::BuildTemplate() {
     superStars->setActive(false);
     card->m_SuperStarContainer = superStars;
 
-    card->m_LbPerkInfo = label(
+    card->m_LbPerkInfo = perkLabel(
         "LbPerkInfo", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 60.0f}, {kWidth - 12.0f, 56.0f}), 15.0f);
     engine::GameObject* infoBox =
         panel("PerkInfoHolder", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, -40.0f}, {kWidth, 70.0f}),
               engine::Color::fromRgba8(20, 20, 30, 230));
-    card->m_LbInfoBox = label("TxtInfo", infoBox, ElementOptions::stretch(), 14.0f);
+    card->m_LbInfoBox = perkLabel("TxtInfo", infoBox, ElementOptions::stretch(), 14.0f);
     card->m_PerkInfoHolder = infoBox;
 
     engine::GameObject* evo = engine::ui::createElement(
         "EvoContainer", root, ElementOptions::at({0.5f, 0.0f}, {0.0f, 18.0f}, {kWidth, 32.0f}));
-    label("LbEvo", evo, ElementOptions::at({0.0f, 0.5f}, {24.0f, 0.0f}, {44.0f, 28.0f}), 12.0f, "EVO");
+    perkLabel("LbEvo", evo, ElementOptions::at({0.0f, 0.5f}, {24.0f, 0.0f}, {44.0f, 28.0f}), 12.0f, "EVO");
     evo->setActive(false);
     card->m_EvoContainer = evo;
 
@@ -207,16 +207,16 @@ void ItemPerk::ResetUI() {
     m_AppliedStar.clear();
     for (const auto* part : {&m_ActiveHeader, &m_PassiveHeader, &m_SuperHeader, &m_ActiveGradient,
                              &m_PassiveGradient, &m_SuperGradient, &m_NewPerkText, &m_DisablePanel})
-        show(*part, false);
+        showPerkPart(*part, false);
     RemoveAllChildrenEvoPerk();
     for (const auto* group : {&m_InactiveStarContainer, &m_ActiveStarContainer, &m_SuperStarContainer})
-        show(*group, false);
+        showPerkPart(*group, false);
     for (const auto& star : m_ActiveStars)
         if (engine::ui::Image* live = star.get()) {
             live->setAlpha(1.0f);
             live->gameObject().setActive(false);
         }
-    show(m_EvoContainer, false);
+    showPerkPart(m_EvoContainer, false);
     m_EvoHints.clear();
     m_EvoHintPulses.clear();
     killAnimations();
@@ -257,27 +257,27 @@ void ItemPerk::UpdateUI() {
     };
 
     if (perk.IsActive() && !perk.IsEvolved()) {
-        show(m_ActiveHeader, true);
-        show(m_ActiveGradient, true);
+        showPerkPart(m_ActiveHeader, true);
+        showPerkPart(m_ActiveGradient, true);
         int32_t held = std::min(heldLevel(false), kTopLevel);
         if (held <= 0) {
-            show(m_NewPerkText, true);
+            showPerkPart(m_NewPerkText, true);
             held = 0;
         }
         const int32_t next = std::min(held + perPick, kTopLevel);
         describe(perk.m_NameCode + std::to_string(next));
         fillActiveStars(held, perPick, true);
     } else if (perk.IsActive()) {
-        show(m_SuperHeader, true);
-        show(m_SuperGradient, true);
-        show(m_SuperStarContainer, true);
+        showPerkPart(m_SuperHeader, true);
+        showPerkPart(m_SuperGradient, true);
+        showPerkPart(m_SuperStarContainer, true);
         describe(perk.m_NameCode);
     } else if (perk.m_Category == PerkCategory::PassiveSkill) {
-        show(m_PassiveHeader, true);
-        show(m_PassiveGradient, true);
+        showPerkPart(m_PassiveHeader, true);
+        showPerkPart(m_PassiveGradient, true);
         int32_t held = std::min(heldLevel(true), kTopLevel);
         if (held <= 0) {
-            show(m_NewPerkText, true);
+            showPerkPart(m_NewPerkText, true);
             held = 0;
         }
         const int32_t next = std::min(held + perPick, kTopLevel);
@@ -285,15 +285,15 @@ void ItemPerk::UpdateUI() {
         fillActiveStars(held, perPick, false);
         fillEvolutionHints();
     } else {
-        show(m_PassiveHeader, true);
-        show(m_PassiveGradient, true);
+        showPerkPart(m_PassiveHeader, true);
+        showPerkPart(m_PassiveGradient, true);
         describe(perk.m_NameCode);
     }
 }
 
 void ItemPerk::fillActiveStars(int32_t held, int32_t perPick, bool stopAtTop) {
-    show(m_ActiveStarContainer, true);
-    show(m_InactiveStarContainer, true);
+    showPerkPart(m_ActiveStarContainer, true);
+    showPerkPart(m_InactiveStarContainer, true);
     const int32_t stars = static_cast<int32_t>(m_ActiveStars.size());
     for (int32_t i = 0; i < held && i < stars; ++i)
         if (engine::ui::Image* star = m_ActiveStars[static_cast<size_t>(i)].get())

@@ -11,8 +11,8 @@ namespace PerkUtils {
 
 namespace {
 
-void fill(ItemPerk& card, const std::shared_ptr<PerkModel>& perk, size_t index, bool canClick,
-          const PerkCardAction& onClick, const PerkCardAction& onApply, bool showTitle) {
+void fillPerkRow(ItemPerk& card, const std::shared_ptr<PerkModel>& perk, size_t index, bool canClick,
+                 const PerkCardAction& onClick, const PerkCardAction& onApply, bool showTitle) {
     card.gameObject().setActive(true);
     card.SetPerk(perk, showTitle, static_cast<float>(index) * 0.05f, static_cast<int32_t>(index) + 1);
     card.m_OnClickPerk = onClick;
@@ -33,7 +33,7 @@ void ShowPerks(const std::vector<engine::Handle<ItemPerk>>& m_ListItemPerk,
             card->gameObject().setActive(false);
             continue;
         }
-        fill(*card, m_ListPerks[b], b, canClickItemPerk, OnClickItemPerk, OnApplyItemPerk, showTitle);
+        fillPerkRow(*card, m_ListPerks[b], b, canClickItemPerk, OnClickItemPerk, OnApplyItemPerk, showTitle);
     }
 }
 
@@ -63,7 +63,8 @@ std::vector<ItemPerk*> ShowPerksTest(engine::GameObject* m_PanelPerks,
         cards.push_back(card);
     }
     for (size_t i = 0; i < cards.size() && i < m_ListPerks.size(); ++i)
-        fill(*cards[i], m_ListPerks[i], i, canClickItemPerk, OnClickItemPerk, OnApplyItemPerk, showTitle);
+        fillPerkRow(*cards[i], m_ListPerks[i], i, canClickItemPerk, OnClickItemPerk, OnApplyItemPerk,
+                    showTitle);
     return cards;
 }
 

@@ -31,7 +31,7 @@ constexpr float kSlotGap = 8.0f;
 
 using engine::ui::ElementOptions;
 
-engine::ui::Image* ring(const char* name, engine::GameObject* parent, engine::Color color) {
+engine::ui::Image* cooldownRing(const char* name, engine::GameObject* parent, engine::Color color) {
     engine::ui::Image* image = engine::ui::createImage(name, parent, ElementOptions::stretch());
     image->setType(engine::ui::Image::Type::Filled);
     image->setFillMethod(engine::FillMethod::Radial);
@@ -69,8 +69,8 @@ BtnEquippedSkill* makeSlot(engine::GameObject* bar, int32_t index) {
     icon->setRaycastTarget(false);
     icon->gameObject().setActive(false);
     slot->iconSkill = icon;
-    slot->imgDuration = ring("imgDuration", root, {0.3f, 0.8f, 1.0f, 0.6f});
-    slot->imgCooldown = ring("imgCooldown", root, {0.0f, 0.0f, 0.0f, 0.6f});
+    slot->imgDuration = cooldownRing("imgDuration", root, {0.3f, 0.8f, 1.0f, 0.6f});
+    slot->imgCooldown = cooldownRing("imgCooldown", root, {0.0f, 0.0f, 0.0f, 0.6f});
     slot->imgDuration->gameObject().setActive(false);
     slot->imgCooldown->gameObject().setActive(false);
     slot->iconLock = cover("iconLock", root, {0.1f, 0.1f, 0.1f, 0.85f});

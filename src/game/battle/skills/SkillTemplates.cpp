@@ -1,4 +1,4 @@
-// Skill-object and skill-effect factories over the skills' template data.
+// Skill-object and skill-effect factories over the skillTemplates' template data.
 #include "game/battle/skills/SkillTemplates.h"
 
 #include <functional>
@@ -54,52 +54,55 @@ struct SkillEntry {
 };
 
 template <class T>
-SkillActiveController* add(engine::GameObject* root) {
+SkillActiveController* addSkillTemplate(engine::GameObject* root) {
     return root->addComponent<T>();
 }
 
-const std::vector<SkillEntry>& skills() {
+const std::vector<SkillEntry>& skillTemplates() {
     static const std::vector<SkillEntry> list{
-        {"lightning_strike", add<Skill_lightning_strike>, {"fx_lightning_bolt"}},
-        {"fury", add<Skill_fury>, {"fx_fury_aura"}},
-        {"burn", add<Skill_burn>, {"fx_burn_fire"}, {"bullet_burn_bomb"}},
-        {"comet_shower", add<Skill_comet_shower>, {}, {"bullet_comet"}},
-        {"meteorite", add<Skill_meteorite>, {}, {"bullet_meteorite"}},
+        {"lightning_strike", addSkillTemplate<Skill_lightning_strike>, {"fx_lightning_bolt"}},
+        {"fury", addSkillTemplate<Skill_fury>, {"fx_fury_aura"}},
+        {"burn", addSkillTemplate<Skill_burn>, {"fx_burn_fire"}, {"bullet_burn_bomb"}},
+        {"comet_shower", addSkillTemplate<Skill_comet_shower>, {}, {"bullet_comet"}},
+        {"meteorite", addSkillTemplate<Skill_meteorite>, {}, {"bullet_meteorite"}},
         {"ultimate_rainbow",
-         add<Skill_ultimate_rainbow>,
+         addSkillTemplate<Skill_ultimate_rainbow>,
          {},
          {"bullet_rainbow_0", "bullet_rainbow_1", "bullet_rainbow_2", "bullet_rainbow_3", "bullet_rainbow_4",
           "bullet_rainbow_5", "bullet_rainbow_6"}},
-        {"checkmate", add<Skill_checkmate>, {"fx_chess_piece", "fx_checkmate_impact"}},
-        {"explosion_trap", add<Skill_explosion_trap>, {"fx_trap", "fx_trap_explosion"}},
-        {"the_light_of_justice", add<Skill_the_light_of_justice>, {"fx_justice_sword"}},
-        {"light_comes_from_dust", add<Skill_light_comes_from_dust>, {"fx_light_dust"}},
-        {"death_calls", add<Skill_death_calls>, {"fx_death_calls"}},
-        {"devil_diablo", add<Skill_devil_diablo>, {}},
+        {"checkmate", addSkillTemplate<Skill_checkmate>, {"fx_chess_piece", "fx_checkmate_impact"}},
+        {"explosion_trap", addSkillTemplate<Skill_explosion_trap>, {"fx_trap", "fx_trap_explosion"}},
+        {"the_light_of_justice", addSkillTemplate<Skill_the_light_of_justice>, {"fx_justice_sword"}},
+        {"light_comes_from_dust", addSkillTemplate<Skill_light_comes_from_dust>, {"fx_light_dust"}},
+        {"death_calls", addSkillTemplate<Skill_death_calls>, {"fx_death_calls"}},
+        {"devil_diablo", addSkillTemplate<Skill_devil_diablo>, {}},
         {"death_planets",
-         add<Skill_death_planets>,
+         addSkillTemplate<Skill_death_planets>,
          {},
          {"bullet_planet_black", "bullet_planet_green", "bullet_planet_yellow"}},
-        {"bat_army", add<Skill_bat_army>, {"fx_bat_army"}},
-        {"winter_verflow", add<Skill_winter_verflow>, {}},
-        {"axe", add<Skill_axe>, {}, {"bullet_axe"}},
-        {"magic_ball", add<Skill_magic_ball>, {}, {"bullet_magic_ball"}},
-        {"magic_coin", add<Skill_magic_coin>, {}, {"bullet_magic_coin"}},
-        {"piercing_arrow", add<Skill_piercing_arrow>, {}, {"bullet_piercing_arrow"}},
+        {"bat_army", addSkillTemplate<Skill_bat_army>, {"fx_bat_army"}},
+        {"winter_verflow", addSkillTemplate<Skill_winter_verflow>, {}},
+        {"axe", addSkillTemplate<Skill_axe>, {}, {"bullet_axe"}},
+        {"magic_ball", addSkillTemplate<Skill_magic_ball>, {}, {"bullet_magic_ball"}},
+        {"magic_coin", addSkillTemplate<Skill_magic_coin>, {}, {"bullet_magic_coin"}},
+        {"piercing_arrow", addSkillTemplate<Skill_piercing_arrow>, {}, {"bullet_piercing_arrow"}},
         // Companions: their bodies are SkillCompanionTemplates'; the eye is part of its skill object.
-        {"sun_flower", add<Skill_sun_flower>, {}, {"bullet_sun_flower"}},
-        {"emperor_eyes", add<Skill_emperor_eyes>, {}, {"bullet_emperor_eye"}},
-        {"eagle_hugs_bomb", add<Skill_eagle_hugs_bomb>, {}},
-        {"apocalyptic_tempest", add<Skill_apocalyptic_tempest>, {}, {"bullet_apocalyptic_tempest"}},
+        {"sun_flower", addSkillTemplate<Skill_sun_flower>, {}, {"bullet_sun_flower"}},
+        {"emperor_eyes", addSkillTemplate<Skill_emperor_eyes>, {}, {"bullet_emperor_eye"}},
+        {"eagle_hugs_bomb", addSkillTemplate<Skill_eagle_hugs_bomb>, {}},
+        {"apocalyptic_tempest",
+         addSkillTemplate<Skill_apocalyptic_tempest>,
+         {},
+         {"bullet_apocalyptic_tempest"}},
     };
     return list;
 }
 
-std::string folderOf(const std::string& code) {
+std::string skillFolderOf(const std::string& code) {
     return "Prefabs/Gameplay/Skill/" + code + "/";
 }
 
-engine::SkeletonAnimation* addFigure(engine::GameObject* root, const Json& figure) {
+engine::SkeletonAnimation* addSkillFigure(engine::GameObject* root, const Json& figure) {
     std::string skeleton;
     readText(figure, "skeleton", skeleton);
     if (skeleton.empty()) return nullptr;
@@ -141,7 +144,7 @@ void addParticles(engine::GameObject* root, const Json& look) {
     particles->setSortingOrder(order);
 }
 
-engine::GameObject* buildSkill(const SkillEntry& entry) {
+engine::GameObject* buildSkillTemplate(const SkillEntry& entry) {
     const std::string code = entry.code;
     engine::GameObject* root = engine::GameObject::create("skill_" + code);
     SkillActiveController* skill = entry.make(root);
@@ -149,7 +152,7 @@ engine::GameObject* buildSkill(const SkillEntry& entry) {
     if (const std::optional<Json> data = SkillTemplates::Load(code)) {
         try {
             skill->ApplyTemplateData(*data);
-            if (const Json* figure = optionalSection(*data, "figure")) addFigure(root, *figure);
+            if (const Json* figure = optionalSection(*data, "figure")) addSkillFigure(root, *figure);
             if (const Json* particles = optionalSection(*data, "particles")) addParticles(root, *particles);
         } catch (const BadTemplate& bad) {
             engine::log::warn("{}{}.json: {}; the rest keeps its defaults", SkillTemplates::kDataFolder, code,
@@ -161,7 +164,7 @@ engine::GameObject* buildSkill(const SkillEntry& entry) {
 
 constexpr const char* kDevilName = "fx_devil_diablo";
 
-engine::GameObject* buildEffect(const std::string& code, const std::string& name) {
+engine::GameObject* buildSkillEffect(const std::string& code, const std::string& name) {
     engine::GameObject* root = engine::GameObject::create(name);
     std::string sprite = "Images/Skill/" + code + "/" + name;
     engine::Vec2 size{1.0f, 1.0f}, offset{};
@@ -190,7 +193,7 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
     // An animated effect: its skeleton figure on a child.
     if (figure) {
         try {
-            addFigure(root, *figure);
+            addSkillFigure(root, *figure);
         } catch (const BadTemplate& bad) {
             engine::log::warn("{}{}.json: effect {} figure: {}", SkillTemplates::kDataFolder, code, name,
                               bad.what);
@@ -210,7 +213,7 @@ engine::GameObject* buildEffect(const std::string& code, const std::string& name
 
 // The devil: its effect look (the sprite is the darkening overlay) with the devil's controller.
 engine::GameObject* buildDevil() {
-    engine::GameObject* root = buildEffect("devil_diablo", kDevilName);
+    engine::GameObject* root = buildSkillEffect("devil_diablo", kDevilName);
     auto* devil = root->addComponent<DevilDiabloController>();
     devil->anim = root->getComponentInChildren<engine::SkeletonAnimation>();
     devil->spriteRenderer = root->getComponentInChildren<engine::SpriteRenderer>();
@@ -228,7 +231,7 @@ std::optional<nlohmann::json> Load(const std::string& namecode) {
 }
 
 engine::SkeletonAnimation* AddFigure(engine::GameObject* parent, const nlohmann::json& figure) {
-    return addFigure(parent, figure);
+    return addSkillFigure(parent, figure);
 }
 
 std::optional<engine::Template> TemplateOf(const nlohmann::json& data, const char* key) {
@@ -252,18 +255,18 @@ std::vector<engine::Template> TemplateListOf(const nlohmann::json& data, const c
 }
 
 void Register(engine::Resources& resources) {
-    for (const SkillEntry& entry : skills()) {
+    for (const SkillEntry& entry : skillTemplates()) {
         const std::string code = entry.code;
         resources.registerTemplate(SkillUtils::GetSkillPrefPath(code),
-                                   [&entry] { return buildSkill(entry); });
+                                   [&entry] { return buildSkillTemplate(entry); });
         for (const std::string& effect : entry.effects)
-            resources.registerTemplate(folderOf(code) + effect,
-                                       [code, effect] { return buildEffect(code, effect); });
+            resources.registerTemplate(skillFolderOf(code) + effect,
+                                       [code, effect] { return buildSkillEffect(code, effect); });
         for (const std::string& bullet : entry.bullets)
-            resources.registerTemplate(folderOf(code) + bullet,
+            resources.registerTemplate(skillFolderOf(code) + bullet,
                                        [bullet] { return BulletTemplates::BuildHeroBullet(bullet); });
     }
-    resources.registerTemplate(folderOf("devil_diablo") + kDevilName, [] { return buildDevil(); });
+    resources.registerTemplate(skillFolderOf("devil_diablo") + kDevilName, [] { return buildDevil(); });
     SkillCompanionTemplates::Register(resources);
 }
 

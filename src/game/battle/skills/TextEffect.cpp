@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kSortingOrder = 151;
 constexpr float kPopSeconds = 0.15f;
 constexpr float kShrinkSeconds = 0.75f;
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kTextFadeSeconds = 0.5f;
 constexpr float kRise = 2.5f;
 
 }  // namespace
@@ -71,7 +71,7 @@ void TextEffect::Show(const std::optional<std::string>& text, engine::Vec3 pos, 
     seq.append(engine::DOScale(gameObject(), scale, kPopSeconds));
     seq.append(engine::DOScale(gameObject(), 0.6f * scale, kShrinkSeconds));
     // The display time starts with the shrink; fade and rise start together when it is over.
-    if (label != nullptr) seq.insert(settled + timeLive, engine::ui::DOFade(*label, 0.0f, kFadeSeconds));
+    if (label != nullptr) seq.insert(settled + timeLive, engine::ui::DOFade(*label, 0.0f, kTextFadeSeconds));
     seq.insert(settled + timeLive,
                engine::DOMove(gameObject(), {0.0f, kRise, 0.0f}, riseSeconds).setRelative(true));
     seq.appendCallback([this] { Hide(); });

@@ -16,8 +16,8 @@ engine::Handle<UIFight> UIFight::instance;
 
 namespace {
 
-const engine::ResetEntry kReset("UIFight instance", engine::ResetStage::Instances,
-                                [] { UIFight::instance.reset(); });
+const engine::ResetEntry kUIFightReset("UIFight instance", engine::ResetStage::Instances,
+                                       [] { UIFight::instance.reset(); });
 
 }  // namespace
 

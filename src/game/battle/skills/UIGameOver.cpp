@@ -18,8 +18,8 @@ engine::Handle<UIGameOver> UIGameOver::instance;
 
 namespace {
 
-const engine::ResetEntry kReset("UIGameOver instance", engine::ResetStage::Instances,
-                                [] { UIGameOver::instance.reset(); });
+const engine::ResetEntry kUIGameOverReset("UIGameOver instance", engine::ResetStage::Instances,
+                                          [] { UIGameOver::instance.reset(); });
 
 engine::ui::Button* action(const char* name, const char* caption, engine::GameObject* row, float x,
                            const engine::Handle<UIGameOver>& self, void (UIGameOver::*handler)()) {

@@ -13,6 +13,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
@@ -73,16 +74,14 @@ engine::GameObject* objectOf(const engine::Handle<engine::ui::Text>& text) {
     return live != nullptr ? &live->gameObject() : nullptr;
 }
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 void setScale(engine::GameObject* object, float scale) {
     if (object != nullptr) object->transform().setLocalScale({scale, scale, 1.0f});
 }
 
-engine::ui::Text* label(const char* name, engine::GameObject* parent, const char* text, engine::Vec2 position,
-                        engine::Vec2 size, float fontSize) {
+engine::ui::Text* missionLabel(const char* name, engine::GameObject* parent, const char* text,
+                               engine::Vec2 position, engine::Vec2 size, float fontSize) {
     engine::ui::Text* shown =
         engine::ui::createText(name, parent, text, ElementOptions::at({0.5f, 0.5f}, position, size));
     shown->setFontSize(fontSize);
@@ -99,7 +98,7 @@ engine::SkeletonGraphic* resultFigure(const char* name, const char* skeleton, co
     auto* figure = panel->addComponent<engine::SkeletonGraphic>(skeleton);
     figure->setFigureSize({420.0f, 220.0f});
     figure->setUseUnscaledTime(true);
-    engine::ui::Text* title = label("Caption", panel, caption, {0.0f, -70.0f}, {420.0f, 90.0f}, 64.0f);
+    engine::ui::Text* title = missionLabel("Caption", panel, caption, {0.0f, -70.0f}, {420.0f, 90.0f}, 64.0f);
     title->setColor(colour);
     panel->setActive(false);
     return figure;
@@ -142,11 +141,11 @@ engine::GameObject* UIMissionComplete::BuildTemplate() {
     screen->m_LosePanel =
         resultFigure("m_LosePanel", kLoseSkeleton, "DEFEAT", Color::fromRgba8(210, 90, 80), root);
 
-    screen->txtChapter = label("txtChapter", root, "CHAPTER", {0.0f, 250.0f}, {600.0f, 50.0f}, 34.0f);
-    screen->txtResult = label("txtResult", root, "", {0.0f, 185.0f}, {600.0f, 64.0f}, 48.0f);
+    screen->txtChapter = missionLabel("txtChapter", root, "CHAPTER", {0.0f, 250.0f}, {600.0f, 50.0f}, 34.0f);
+    screen->txtResult = missionLabel("txtResult", root, "", {0.0f, 185.0f}, {600.0f, 64.0f}, 48.0f);
     engine::GameObject* best = engine::ui::createElement(
         "m_BestTime", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 50.0f}));
-    screen->txtBestTime = label("txtBestTime", best, "", {0.0f, 0.0f}, {600.0f, 50.0f}, 30.0f);
+    screen->txtBestTime = missionLabel("txtBestTime", best, "", {0.0f, 0.0f}, {600.0f, 50.0f}, 30.0f);
     screen->m_BestTime = best;
 
     engine::GameObject* figures = engine::ui::createElement(
@@ -161,7 +160,7 @@ engine::GameObject* UIMissionComplete::BuildTemplate() {
         "rewardHolder", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -170.0f}, {600.0f, 340.0f}));
     block->setColor(Color::fromRgba8(58, 64, 92));
     block->setRaycastTarget(false);
-    label("Caption", &block->gameObject(), "REWARDS", {0.0f, 140.0f}, {600.0f, 40.0f}, 28.0f);
+    missionLabel("Caption", &block->gameObject(), "REWARDS", {0.0f, 140.0f}, {600.0f, 40.0f}, 28.0f);
     engine::GameObject* list =
         engine::ui::createElement("listRewardHolder", &block->gameObject(),
                                   ElementOptions::at({0.5f, 0.5f}, {0.0f, -20.0f}, {580.0f, 270.0f}));

@@ -116,8 +116,8 @@ void appendGrouped(std::vector<ItemRewardData>& out, const std::vector<std::shar
     }
 }
 
-void appendAmount(std::vector<ItemRewardData>& out, RewardType type, std::string_view name, double amount,
-                  double count) {
+void appendOfferAmount(std::vector<ItemRewardData>& out, RewardType type, std::string_view name,
+                       double amount, double count) {
     if (amount > 0) out.push_back(named(type, count, std::string(name)));
 }
 
@@ -208,24 +208,27 @@ std::vector<ItemRewardData> OfferData::GetListItemRewardData(const OfferData* of
         item.display_name_code = "m_" + key;
         out.push_back(std::move(item));
     }
-    appendAmount(out, RewardType::hero_material, "hero_material", o.hero_material, o.hero_material);
-    appendAmount(out, RewardType::hero_upgrade, "hero_upgrade", o.hero_upgrade, o.hero_upgrade);
-    appendAmount(out, RewardType::research_material, "research_material", o.research_material,
-                 o.research_material);
-    appendAmount(out, RewardType::graveyard_shovel, "graveyard_shovel", o.graveyard_shovel,
-                 o.graveyard_shovel);
-    appendAmount(out, RewardType::graveyard_sword, "graveyard_sword", o.graveyard_sword, o.graveyard_sword);
-    appendAmount(out, RewardType::graveyard_TNT, "graveyard_TNT", o.graveyard_TNT, o.graveyard_TNT);
-    appendAmount(out, RewardType::relic_material, "relic_material", o.relic_material,
-                 wholePart(o.relic_material));
-    appendAmount(out, RewardType::trait_material, "trait_material", o.trait_material, o.trait_material);
-    appendAmount(out, RewardType::gloves_material, "gloves_material", o.gloves_material, o.gloves_material);
-    appendAmount(out, RewardType::summon_box, "summon_box", o.summon_box, o.summon_box);
-    appendAmount(out, RewardType::large_summon_box, "large_summon_box", o.large_summon_box,
-                 o.large_summon_box);
-    appendAmount(out, RewardType::mega_summon_box, "mega_summon_box", o.mega_summon_box, o.mega_summon_box);
-    appendAmount(out, RewardType::orange_shining_box, "orange_shining_box", o.orange_shining_box,
-                 o.orange_shining_box);
+    appendOfferAmount(out, RewardType::hero_material, "hero_material", o.hero_material, o.hero_material);
+    appendOfferAmount(out, RewardType::hero_upgrade, "hero_upgrade", o.hero_upgrade, o.hero_upgrade);
+    appendOfferAmount(out, RewardType::research_material, "research_material", o.research_material,
+                      o.research_material);
+    appendOfferAmount(out, RewardType::graveyard_shovel, "graveyard_shovel", o.graveyard_shovel,
+                      o.graveyard_shovel);
+    appendOfferAmount(out, RewardType::graveyard_sword, "graveyard_sword", o.graveyard_sword,
+                      o.graveyard_sword);
+    appendOfferAmount(out, RewardType::graveyard_TNT, "graveyard_TNT", o.graveyard_TNT, o.graveyard_TNT);
+    appendOfferAmount(out, RewardType::relic_material, "relic_material", o.relic_material,
+                      wholePart(o.relic_material));
+    appendOfferAmount(out, RewardType::trait_material, "trait_material", o.trait_material, o.trait_material);
+    appendOfferAmount(out, RewardType::gloves_material, "gloves_material", o.gloves_material,
+                      o.gloves_material);
+    appendOfferAmount(out, RewardType::summon_box, "summon_box", o.summon_box, o.summon_box);
+    appendOfferAmount(out, RewardType::large_summon_box, "large_summon_box", o.large_summon_box,
+                      o.large_summon_box);
+    appendOfferAmount(out, RewardType::mega_summon_box, "mega_summon_box", o.mega_summon_box,
+                      o.mega_summon_box);
+    appendOfferAmount(out, RewardType::orange_shining_box, "orange_shining_box", o.orange_shining_box,
+                      o.orange_shining_box);
     for (const auto& [key, count] : o.heroes) {
         ItemRewardData item = named(RewardType::hero, count, key);
         item.display_name_code = "hero_" + key;
@@ -279,8 +282,8 @@ std::vector<ItemRewardData> OfferData::GetListItemRewardData(const OfferData* of
             item.display_name = RecordTexts::Short(*item.display_name_code, LanguageCategory::Default);
     appendGrouped(out, o.gloves, RewardType::gloves,
                   [](const GlovesOfferItem& g) { return static_cast<ItemRarity>(g.rarity); });
-    appendAmount(out, RewardType::luminous, "luminous", o.luminous, o.luminous);
-    appendAmount(out, RewardType::hero_stone, "hero_stone", o.hero_stone, o.hero_stone);
+    appendOfferAmount(out, RewardType::luminous, "luminous", o.luminous, o.luminous);
+    appendOfferAmount(out, RewardType::hero_stone, "hero_stone", o.hero_stone, o.hero_stone);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/account/LoginCalls.h"
@@ -95,9 +96,7 @@ Column buildColumn(engine::GameObject* body, const std::string& prefix, const ch
     return column;
 }
 
-void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* live = text.get()) live->setText(value);
-}
+using engine::ui::setText;
 
 void setHero(const engine::Handle<engine::ui::Image>& image, const std::optional<std::string>& nameCode) {
     engine::ui::Image* live = image.get();

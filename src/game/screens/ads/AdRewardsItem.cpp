@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/GameDataStore.h"
@@ -13,9 +14,9 @@
 #include "game/database/records/DBGameData.h"
 #include "game/database/records/DBUserProperty.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/QuestRowParts.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/QuestRowParts.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ std::string rowText(const char* code, const char* english) {
     return LanguageUtils::GetLocalizeString(code, english, LanguageCategory::AdRewards);
 }
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 int32_t currentStep() {
     const auto gameData = DBHelper::GetGameData();

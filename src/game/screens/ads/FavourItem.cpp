@@ -9,6 +9,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/FavourManager.h"
@@ -32,13 +33,9 @@ std::shared_ptr<FavourData> recordOf(FavourType type) {
     return gameData && gameData->data ? gameData->data->GetFavourData(type) : nullptr;
 }
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
+using engine::ui::setText;
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::ui::Text* label(const char* name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                         float font, engine::ui::Alignment alignment = engine::ui::Alignment::MiddleLeft) {

@@ -24,7 +24,7 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-const DBUserProperty* progress() {
+const DBUserProperty* alchemyProgress() {
     const auto gameData = DBHelper::GetGameData();
     return gameData ? gameData->data.get() : nullptr;
 }
@@ -98,13 +98,13 @@ Figure FragmentFigure() {
 }
 
 int32_t FragmentsHeld(HeroClass heroClass) {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = alchemyProgress();
     if (data == nullptr || heroClass == HeroClass::None) return 0;
     return data->GetAlchemyFragment(EnumToString(heroClass));
 }
 
 int32_t HeroStonesHeld() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = alchemyProgress();
     return data != nullptr ? data->hero_stone : 0;
 }
 

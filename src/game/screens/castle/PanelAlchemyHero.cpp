@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/castle/alchemy/DBHelperAlchemy.h"
 #include "game/core/EnumNames.h"
@@ -50,9 +51,7 @@ AnimHeroUI* widgetOf(engine::GameObject* holder) {
     return holder != nullptr ? holder->getComponentInChildren<AnimHeroUI>(true) : nullptr;
 }
 
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* shown = image.get()) shown->setSprite(sprite.value_or(""));
-}
+using engine::ui::setSprite;
 
 void buildDisplay(PanelAlchemyHero* panel, engine::GameObject* root) {
     engine::GameObject* display = engine::ui::createElement("panelDisplay", root, ElementOptions::stretch());

@@ -22,18 +22,13 @@ namespace {
 
 constexpr int kColumns = 3;
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 int32_t luminousHeld() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data != nullptr ? data->luminous : 0;
 }
 
 std::vector<std::shared_ptr<AlchemyShopModel>> storedShop() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data != nullptr && data->alchemy_daily_shop ? *data->alchemy_daily_shop
                                                        : std::vector<std::shared_ptr<AlchemyShopModel>>{};
 }
@@ -72,7 +67,7 @@ void PanelAlchemyItem::armTimer() {
 }
 
 void PanelAlchemyItem::LoadData() {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     if (!data->alchemy_daily_shop || data->alchemy_daily_shop->empty()) DBHelper::ResetAlchemyDaily();
     listAlchemyShopModel = storedShop();

@@ -20,7 +20,7 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-constexpr int32_t kColumns = 4;
+constexpr int32_t kCraftResultColumns = 4;
 constexpr float kCellScale = 0.8f;
 // Over the alchemy popup that opens it.
 constexpr auto kResultOrder = static_cast<PopupOrder>(static_cast<int32_t>(PopupOrder::Noti) + 10);
@@ -45,7 +45,7 @@ engine::GameObject* PopupAlchemyFragmentCraftResult::BuildTemplate() {
     skeleton->setUseUnscaledTime(true);
     popup->animAlchemy = skeleton;
 
-    const float width = ItemReward::kSize * kColumns + 12.0f * (kColumns - 1);
+    const float width = ItemReward::kSize * kCraftResultColumns + 12.0f * (kCraftResultColumns - 1);
     engine::GameObject* holder = engine::ui::createElement(
         "rewarHolder", root, ElementOptions::at({0.5f, 0.5f}, {0.0f, -150.0f}, {width, ItemReward::kSize}));
     holder->transform().setLocalScale({kCellScale, kCellScale, 1.0f});

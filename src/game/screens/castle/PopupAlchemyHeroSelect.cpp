@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/castle/alchemy/DBHelperAlchemy.h"
@@ -19,17 +20,15 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-constexpr int32_t kColumns = 3;
+constexpr int32_t kHeroSelectColumns = 3;
 
-bool ownsHero(const std::string& nameCode) {
+bool heroIsOwned(const std::string& nameCode) {
     for (const auto& owned : DBHelper::GetListPlayerHeroes())
         if (owned && owned->hero_name_code == nameCode) return true;
     return false;
 }
 
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* shown = image.get()) shown->setSprite(sprite.value_or(""));
-}
+using engine::ui::setSprite;
 
 }  // namespace
 
@@ -86,14 +85,14 @@ engine::GameObject* PopupAlchemyHeroSelect::BuildTemplate() {
     const auto [root, popup, body] = AlchemyPicker::BuildFrame<PopupAlchemyHeroSelect>(
         "PopupAlchemyHeroSelect", {600.0f, 760.0f}, "select_hero", 346.0f, 262.0f);
 
-    const float width = ItemHeroAlchemy::kWidth * kColumns + 12.0f * (kColumns - 1);
+    const float width = ItemHeroAlchemy::kWidth * kHeroSelectColumns + 12.0f * (kHeroSelectColumns - 1);
     engine::GameObject* holder = engine::ui::createElement(
         "heroHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 20.0f}, {width, 560.0f}));
     auto* grid = holder->addComponent<engine::ui::GridLayoutGroup>();
     grid->setCellSize({ItemHeroAlchemy::kWidth, ItemHeroAlchemy::kHeight});
     grid->setSpacing({12.0f, 12.0f});
     grid->setConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->setConstraintCount(kColumns);
+    grid->setConstraintCount(kHeroSelectColumns);
     grid->setChildAlignment(engine::ui::Alignment::UpperCenter);
     popup->heroHolder = holder;
 
@@ -155,7 +154,7 @@ void PopupAlchemyHeroSelect::UpdateListHero() {
         ItemHeroAlchemy* item = handle.get();
         if (item == nullptr) continue;
         item->SetSelect(false);
-        if (item->heroModel && ownsHero(item->heroModel->m_NameCode)) item->gameObject().setActive(false);
+        if (item->heroModel && heroIsOwned(item->heroModel->m_NameCode)) item->gameObject().setActive(false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Color.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/EnumNames.h"
@@ -47,13 +48,8 @@ constexpr float kTierStep = 54.0f;
 constexpr float kNodeStep = 150.0f;
 constexpr float kNodeSize = 46.0f;
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 int64_t soulsHeld() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data != nullptr ? data->research_material : 0;
 }
 
@@ -63,7 +59,7 @@ double rubiesHeld() {
 }
 
 std::shared_ptr<ResearchingPerk> runningResearch() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data != nullptr && data->researching_perk ? data->researching_perk->Clone() : nullptr;
 }
 
@@ -72,13 +68,7 @@ void toast(const std::string& text) {
         shown->showToast(text, PopupCastleResearch::kToastSeconds, ToastType::Info);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* live = part.get()) live->setActive(shown);
-}
-
-void setShown(const engine::Handle<engine::ui::Image>& part, bool shown) {
-    if (engine::ui::Image* live = part.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 void setGreen(const engine::Handle<engine::ui::Image>& button, bool green) {
     if (engine::ui::Image* face = button.get())

@@ -30,8 +30,8 @@ constexpr float kCellWidth = 580.0f;
 constexpr float kCellHeight = 200.0f;
 constexpr const char* kLockSprite = "Images/UI/World/icon_lock";
 
-engine::ui::Text* whiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                             engine::Vec2 size, float fontSize) {
+engine::ui::Text* castleWhiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                                   engine::Vec2 size, float fontSize) {
     engine::ui::Text* text = PopupBuilder::Label(name, parent, position, size, fontSize);
     text->setColor(Color::white());
     text->setRaycastTarget(false);
@@ -75,11 +75,11 @@ Cell* buildCell(engine::GameObject* column, const CellLook& look, float y) {
     cell->castleIcon = &picture("castleIcon", row, {-190.0f, 0.0f}, 130.0f,
                                 "Images/GameFeatureIcon/icFeature_" + EnumToString(look.feature))
                             ->gameObject();
-    whiteLabel("txtName", row, {90.0f, 56.0f}, {360.0f, 56.0f}, 40.0f)
+    castleWhiteLabel("txtName", row, {90.0f, 56.0f}, {360.0f, 56.0f}, 40.0f)
         ->setText(LanguageUtils::GetLocalizeString(look.titleKey, look.title, LanguageCategory::Castle));
     if (look.currency != nullptr) {
         picture("imgCurrency", row, {-20.0f, 0.0f}, 48.0f, look.currency);
-        engine::ui::Text* count = whiteLabel("item_count", row, {90.0f, 0.0f}, {180.0f, 48.0f}, 34.0f);
+        engine::ui::Text* count = castleWhiteLabel("item_count", row, {90.0f, 0.0f}, {180.0f, 48.0f}, 34.0f);
         count->setAlignment(engine::ui::Alignment::MiddleLeft);
         cell->item_count = count;
     }
@@ -108,7 +108,7 @@ void buildResearchRow(UICastleResearchItem* cell) {
     engine::GameObject* holder = engine::ui::createElement(
         "timeHolder", row, ElementOptions::at({0.5f, 0.5f}, {136.0f, -56.0f}, {300.0f, 44.0f}));
     cell->timeHolder = holder;
-    engine::ui::Text* time = whiteLabel("txtTime", holder, {}, {300.0f, 44.0f}, 26.0f);
+    engine::ui::Text* time = castleWhiteLabel("txtTime", holder, {}, {300.0f, 44.0f}, 26.0f);
     time->setColor(Color::fromRgba8(255, 226, 120));
     cell->txtTime = time;
 }
@@ -116,7 +116,7 @@ void buildResearchRow(UICastleResearchItem* cell) {
 // The time to the next shovel, under the count.
 void buildGraveyardRow(UICastleGraveyardItem* cell) {
     engine::ui::Text* time =
-        whiteLabel("txtTime", &cell->gameObject(), {90.0f, -56.0f}, {300.0f, 44.0f}, 26.0f);
+        castleWhiteLabel("txtTime", &cell->gameObject(), {90.0f, -56.0f}, {300.0f, 44.0f}, 26.0f);
     time->setColor(Color::fromRgba8(255, 226, 120));
     cell->txtTime = time;
 }
@@ -130,7 +130,7 @@ UICastle* UICastle::Create(int32_t sortingOrder, float bottomInset, float topIns
     engine::GameObject* panel = page.panel;
     auto* hub = root->addComponent<UICastle>();
 
-    engine::ui::Text* title = whiteLabel("TxtTitle", panel, {}, {400.0f, 56.0f}, 40.0f);
+    engine::ui::Text* title = castleWhiteLabel("TxtTitle", panel, {}, {400.0f, 56.0f}, 40.0f);
     engine::ui::RectTransform& titleRect = engine::ui::ensureRect(title->gameObject());
     titleRect.setAnchorMin({0.5f, 1.0f});
     titleRect.setAnchorMax({0.5f, 1.0f});

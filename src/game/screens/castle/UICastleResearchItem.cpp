@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr const char* kTicker = "research_ticker";
+constexpr const char* kResearchTicker = "research_ticker";
 
-std::string castleText(const std::string& key) {
+std::string researchItemText(const std::string& key) {
     return LanguageUtils::GetLocalizeShort(key, LanguageCategory::Castle);
 }
 
@@ -41,11 +41,11 @@ void UICastleResearchItem::OnBecameVisible() {
         [self] {
             if (UICastleResearchItem* live = self.get()) live->UpdateResearching();
         },
-        kTicker);
+        kResearchTicker);
 }
 
 void UICastleResearchItem::onDisable() {
-    cancelDelayed(kTicker);
+    cancelDelayed(kResearchTicker);
 }
 
 void UICastleResearchItem::UpdateResearching() {
@@ -67,13 +67,13 @@ void UICastleResearchItem::UpdateResearching() {
             if (node) widget->SetResearch(*node, currentResearching->level - 1, true);
         }
         const double remaining = currentResearching->GetTimeRemain(nullptr);
-        time = remaining <= 0 ? castleText("research_complete")
+        time = remaining <= 0 ? researchItemText("research_complete")
                               : CastleScreenText::FillSlot(
-                                    castleText("research_time_remain"),
+                                    researchItemText("research_time_remain"),
                                     MyUtils::FormatTimeSecondsSimple(static_cast<int>(remaining)));
     } else {
         if (widget != nullptr) widget->gameObject().setActive(false);
-        time = castleText("research_idle");
+        time = researchItemText("research_idle");
     }
     if (engine::ui::Text* label = txtTime.get()) label->setText(time);
     if (widget != nullptr && wasShown != shown) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -49,9 +50,7 @@ constexpr float kStageFigureScale = 130.0f;
 constexpr float kAvatarSpacing = 12.0f;
 constexpr float kGearContentHeight = 1180.0f;
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 void place(engine::GameObject& object, engine::Vec2 at) {
     engine::ui::ensureRect(object).setAnchoredPosition(at);

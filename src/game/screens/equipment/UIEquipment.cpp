@@ -38,7 +38,7 @@ using engine::ui::ElementOptions;
 using GameConstants::GameEvent;
 
 // Canvas points per skeleton unit of the figure on the stage.
-constexpr float kStageFigureScale = 130.0f;
+constexpr float kEquipmentFigureScale = 130.0f;
 constexpr float kContentHeight = 1560.0f;
 
 engine::Task<void> afterRealDelay(double seconds, std::function<void()> then) {
@@ -46,7 +46,7 @@ engine::Task<void> afterRealDelay(double seconds, std::function<void()> then) {
     then();
 }
 
-void place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 at) {
+void placeEquipmentPart(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 at) {
     engine::ui::RectTransform& rect = engine::ui::ensureRect(object);
     rect.setAnchorMin(anchor);
     rect.setAnchorMax(anchor);
@@ -79,16 +79,16 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
 
     screen->figureStage =
         StageFigure::Create(content, ElementOptions::at({0.5f, 1.0f}, {0.0f, -10.0f}, {330.0f, 370.0f}),
-                            engine::Color::fromRgba8(44, 52, 80), 40.0f, kStageFigureScale);
+                            engine::Color::fromRgba8(44, 52, 80), 40.0f, kEquipmentFigureScale);
 
     PlayerEquipmentUI* slots = PlayerEquipmentUI::Create(content);
-    place(slots->gameObject(), {0.5f, 1.0f}, {0.0f, -195.0f});
+    placeEquipmentPart(slots->gameObject(), {0.5f, 1.0f}, {0.0f, -195.0f});
     screen->playerEquipmentUI = slots;
     UI::Equipment::PanelHeroDetails* details = UI::Equipment::PanelHeroDetails::Create(content);
-    place(details->gameObject(), {0.5f, 1.0f}, {0.0f, -515.0f});
+    placeEquipmentPart(details->gameObject(), {0.5f, 1.0f}, {0.0f, -515.0f});
     screen->panelHeroDetail = details;
     PanelListEquipments* list = PanelListEquipments::Create(content);
-    place(list->gameObject(), {0.5f, 1.0f}, {0.0f, -1100.0f});
+    placeEquipmentPart(list->gameObject(), {0.5f, 1.0f}, {0.0f, -1100.0f});
     screen->panelListEquipments = list;
     const engine::Handle<UIEquipment> owner(screen);
     list->uIEquipmentReloadLayout = [owner] {
@@ -97,7 +97,7 @@ UIEquipment* UIEquipment::Create(engine::GameObject* parent) {
 
     const engine::Color blue = engine::Color::fromRgba8(90, 110, 170);
     engine::ui::Button* heroes = PopupBuilder::CaptionButton("BtnHeroes", root, {}, {190.0f, 70.0f}, blue);
-    place(heroes->gameObject(), {0.5f, 0.0f}, {0.0f, 90.0f});
+    placeEquipmentPart(heroes->gameObject(), {0.5f, 0.0f}, {0.0f, 90.0f});
     PopupBuilder::CaptionOf(heroes)->setText(
         LanguageUtils::GetLocalizeString("heroes", "Heroes", LanguageCategory::Equipment));
     PopupBuilder::OnClick(heroes, screen, &UIEquipment::OnSelectTabHero);

@@ -48,7 +48,7 @@ void setPicture(const engine::Handle<engine::ui::Image>& image, const SpritePath
     if (engine::ui::Image* live = image.get(); live != nullptr && sprite) live->setSprite(*sprite);
 }
 
-SpritePath gearPicture(EquipmentType type, const std::string& namecode) {
+SpritePath enhancedGearPicture(EquipmentType type, const std::string& namecode) {
     const std::string typeName = EnumToString(type);
     if (SpritePath picture = GameUtils::LoadGearSprite(typeName, namecode)) return picture;
     return GameUtils::GetEquipmentMiniIcon(typeName);
@@ -58,7 +58,7 @@ SpritePath gearPicture(EquipmentType type, const std::string& namecode) {
 
 void ResultItemRow::showEnhanceItem(const EnhanceItemData& data) {
     if (const auto* gear = dynamic_cast<const EnhanceEquipmentData*>(&data))
-        setPicture(imgItem, gearPicture(gear->type, data.namecode));
+        setPicture(imgItem, enhancedGearPicture(gear->type, data.namecode));
     else if (dynamic_cast<const EnhancePetData*>(&data) != nullptr)
         setPicture(imgItem, GameUtils::LoadPetSprite(data.namecode));
     else if (dynamic_cast<const EnhanceSkillData*>(&data) != nullptr)
@@ -68,7 +68,7 @@ void ResultItemRow::showEnhanceItem(const EnhanceItemData& data) {
 
 void ResultItemRow::showFuseItem(const FuseItemData& data) {
     if (const auto* gear = dynamic_cast<const FuseEquipmentData*>(&data))
-        setPicture(imgItem, gearPicture(gear->type, data.namecode));
+        setPicture(imgItem, enhancedGearPicture(gear->type, data.namecode));
     else if (dynamic_cast<const FusePetData*>(&data) != nullptr)
         setPicture(imgItem, GameUtils::LoadPetSprite(data.namecode));
     else if (dynamic_cast<const FuseSkillData*>(&data) != nullptr)

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -36,9 +37,7 @@ bool sameItem(const std::shared_ptr<EquipmentModel>& slot, const EquipmentModel&
     return slot && slot->m_Uid && slot->m_Uid == item.m_Uid;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* live = part.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::GameObject* overlay(const std::string& name, engine::GameObject* parent, float size, Color color,
                             const std::string& sprite) {

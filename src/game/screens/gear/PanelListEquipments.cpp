@@ -79,11 +79,6 @@ engine::GameObject* instantiateUnder(const engine::Template& prefab, engine::Gam
     return prefab.instantiate(&holder.transform());
 }
 
-DBUserProperty* progress() {
-    const std::shared_ptr<DBGameData> gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 }  // namespace
 
 PanelListEquipments* PanelListEquipments::Create(engine::GameObject* parent) {
@@ -185,7 +180,7 @@ engine::Task<void> PanelListEquipments::LoadMaterialRoutine() {
     const LoaderCount counted(materialLoaders_);
     clearMaterials();
     co_await engine::endOfFrame();
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || !data->material) co_return;
     const OrderedMap<std::string, int32_t> materials = *data->material;
     co_await engine::delay(kEntryStep);
@@ -202,7 +197,7 @@ void PanelListEquipments::clearMaterials() {
 
 void PanelListEquipments::LoadMaterialList() {
     clearMaterials();
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || !data->material) return;
     for (const auto& [code, count] : *data->material)
         if (count >= 1) AddMaterial(code, count);
@@ -261,7 +256,7 @@ void PanelListEquipments::UpdateEquipmentItem(const std::string& uid) {
 
 void PanelListEquipments::LoadElementList() {
     engine::GameObject* holder = listMaterialHolder.get();
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (holder != nullptr && prefab_IconShard && data != nullptr && data->hero_shards)
         for (const auto& [code, count] : *data->hero_shards) {
             if (count < 1) continue;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/core/AbbrevationUtils.h"
@@ -34,7 +35,6 @@
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/EnhanceResult.h"
 #include "game/screens/gear/GearPopupCalls.h"
-#include "game/ui/LevelUpBurst.h"
 #include "game/screens/gear/PopupEnhance.h"
 #include "game/screens/gear/PopupFuse.h"
 #include "game/services/GamePlayerPrefs.h"
@@ -42,6 +42,7 @@
 #include "game/tutorial/PopupHandTutorial.h"
 #include "game/tutorial/TutorialMgr.h"
 #include "game/tutorial/TutorialScreenCalls.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupReward.h"
@@ -74,7 +75,7 @@ std::string bestGearCell(const std::string& type, int32_t rarity) {
 const UpCallInstall bestGearCellAnswer(TutorialScreenCalls::BestGearCell, &bestGearCell);
 
 // The gear's picture; the type's icon while the gear has none.
-SpritePath pictureOf(EquipmentType type, const std::string& namecode) {
+SpritePath equipmentPictureOf(EquipmentType type, const std::string& namecode) {
     const std::string typeName = EnumToString(type);
     if (SpritePath picture = GameUtils::LoadGearSprite(typeName, namecode)) return picture;
     return GameUtils::GetEquipmentMiniIcon(typeName);
@@ -92,12 +93,7 @@ std::string differenceText(double value) {
     return (value > 0 ? std::string("<color=lime>+") : std::string("<color=red>")) + number + "%</color>";
 }
 
-void setShown(const engine::Handle<engine::ui::Text>& part, bool shown) {
-    if (engine::ui::Text* live = part.get()) live->gameObject().setActive(shown);
-}
-void setShown(const engine::Handle<engine::ui::Image>& part, bool shown) {
-    if (engine::ui::Image* live = part.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 void setInteractable(const engine::Handle<engine::ui::Button>& button, bool on) {
     if (engine::ui::Button* live = button.get()) live->setInteractable(on);
@@ -324,7 +320,7 @@ void PopupEquipment<T>::ShowEquipmentDetail(const ModelPtr& model) {
         bg->setSprite(GameUtils::GetSlotItemBgRarity(gear.m_Rarity).value_or(std::string()));
     }
     if (engine::ui::Image* picture = imgEquipment.get())
-        picture->setSprite(pictureOf(e_type, gear.m_NameCode).value_or(std::string()));
+        picture->setSprite(equipmentPictureOf(e_type, gear.m_NameCode).value_or(std::string()));
     PopupBuilder::SetText(txtName, LanguageUtils::GetLocalizeShort(gear.m_NameCode, "Equipment"));
     PopupBuilder::SetText(
         txtRarity, LanguageUtils::GetLocalizeShort(EnumToString(gear.m_Rarity), LanguageCategory::Default));

@@ -11,12 +11,12 @@
 #include "game/core/EnumNames.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/LevelUpBurst.h"
 #include "game/screens/gear/PopupEnhance.h"
 #include "game/screens/gear/PopupEquipment.h"
 #include "game/screens/gear/PopupFusionAll.h"
 #include "game/screens/gear/PopupFusionResult.h"
 #include "game/screens/gear/PopupUpgradeEquipmentResult.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 
@@ -35,8 +35,9 @@ std::string text(const std::string& code, const std::string& english) {
     return LanguageUtils::GetLocalizeString(code, english, LanguageCategory::Default);
 }
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                        engine::Vec2 size, float fontSize, Alignment alignment = Alignment::MiddleLeft) {
+engine::ui::Text* templateLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                                engine::Vec2 size, float fontSize,
+                                Alignment alignment = Alignment::MiddleLeft) {
     engine::ui::Text* made = PopupBuilder::Label(name, parent, position, size, fontSize);
     made->setColor(Color::white());
     made->setAlignment(alignment);
@@ -105,10 +106,11 @@ void buildDetail(auto* popup, engine::GameObject* body) {
     picture->setPreserveAspect(true);
     popup->imgEquipment = picture;
 
-    popup->txtName = label("txtName", panel, {85.0f, 128.0f}, {370.0f, 40.0f}, 30.0f);
-    popup->txtRarity = label("txtRarity", panel, {85.0f, 92.0f}, {370.0f, 30.0f}, 22.0f);
-    label("TxtLevelCaption", panel, {-40.0f, 56.0f}, {120.0f, 30.0f}, 22.0f)->setText(text("level", "Level"));
-    popup->txtLevel = label("txtLevel", panel, {80.0f, 56.0f}, {120.0f, 30.0f}, 24.0f);
+    popup->txtName = templateLabel("txtName", panel, {85.0f, 128.0f}, {370.0f, 40.0f}, 30.0f);
+    popup->txtRarity = templateLabel("txtRarity", panel, {85.0f, 92.0f}, {370.0f, 30.0f}, 22.0f);
+    templateLabel("TxtLevelCaption", panel, {-40.0f, 56.0f}, {120.0f, 30.0f}, 22.0f)
+        ->setText(text("level", "Level"));
+    popup->txtLevel = templateLabel("txtLevel", panel, {80.0f, 56.0f}, {120.0f, 30.0f}, 24.0f);
 
     engine::ui::Image* track = engine::ui::createImage(
         "progressBar", panel, ElementOptions::at({0.5f, 0.5f}, {85.0f, 14.0f}, {370, 32}),
@@ -126,26 +128,26 @@ void buildDetail(auto* popup, engine::GameObject* body) {
     slider->setFillRect(&engine::ui::ensureRect(fill->gameObject()));
     popup->progressBar = slider;
     popup->imgProgressLevel = fill;
-    popup->txtProgress = label("txtProgress", &track->gameObject(), {0.0f, 0.0f}, {370.0f, 32.0f}, 20.0f,
-                               Alignment::MiddleCenter);
+    popup->txtProgress = templateLabel("txtProgress", &track->gameObject(), {0.0f, 0.0f}, {370.0f, 32.0f},
+                                       20.0f, Alignment::MiddleCenter);
 
     // The owned and the equipped effect: caption, value, arrow and difference.
     const auto effectRow = [&](const char* key, const char* caption, float y,
                                engine::Handle<engine::ui::Text>& value,
                                engine::Handle<engine::ui::Text>& compare,
                                engine::Handle<engine::ui::Image>& arrow, const char* prefix) {
-        label(std::string("Txt") + prefix + "Caption", panel, {-165.0f, y}, {210.0f, 40.0f}, 22.0f)
+        templateLabel(std::string("Txt") + prefix + "Caption", panel, {-165.0f, y}, {210.0f, 40.0f}, 22.0f)
             ->setText(text(key, caption));
-        value =
-            label(std::string("txtStat") + prefix + "EffectValue", panel, {30.0f, y}, {180.0f, 40.0f}, 24.0f);
+        value = templateLabel(std::string("txtStat") + prefix + "EffectValue", panel, {30.0f, y},
+                              {180.0f, 40.0f}, 24.0f);
         engine::ui::Image* icon =
             engine::ui::createImage(std::string("icon") + prefix + "EffectCompare", panel,
                                     ElementOptions::at({0.5f, 0.5f}, {138.0f, y}, {24, 24}), kArrowSprite);
         icon->setRaycastTarget(false);
         icon->gameObject().setActive(false);
         arrow = icon;
-        compare = label(std::string("txtStat") + prefix + "EffectCompare", panel, {214.0f, y},
-                        {120.0f, 40.0f}, 22.0f);
+        compare = templateLabel(std::string("txtStat") + prefix + "EffectCompare", panel, {214.0f, y},
+                                {120.0f, 40.0f}, 22.0f);
         compare->gameObject().setActive(false);
     };
     effectRow("owned_effect", "Owned effect", -60.0f, popup->txtStatOwnedEffectValue,
@@ -185,8 +187,8 @@ void buildButtons(P* popup, engine::GameObject* body) {
 
 template <class P>
 void buildList(P* popup, engine::GameObject* body) {
-    popup->txtSumOwnedEffectValue =
-        label("txtSumOwnedEffectValue", body, {0.0f, 25.0f}, {560.0f, 40.0f}, 24.0f, Alignment::MiddleCenter);
+    popup->txtSumOwnedEffectValue = templateLabel("txtSumOwnedEffectValue", body, {0.0f, 25.0f},
+                                                  {560.0f, 40.0f}, 24.0f, Alignment::MiddleCenter);
     engine::ui::ScrollRect* scroll = engine::ui::createScrollView(
         "equipmentScrollRect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -275.0f}, {570, 540}),
         engine::ui::ScrollViewOptions{});
@@ -227,7 +229,7 @@ engine::GameObject* buildPopup(const Layout& layout) {
     show->m_DelayAnim = kShowDelay;
     popup->animShowUI = show;
 
-    label("txtTitle", body, {0.0f, 522.0f}, {400.0f, 56.0f}, 36.0f, Alignment::MiddleCenter)
+    templateLabel("txtTitle", body, {0.0f, 522.0f}, {400.0f, 56.0f}, 36.0f, Alignment::MiddleCenter)
         ->setText(LanguageUtils::GetLocalizeString(EnumToString(layout.type), layout.title,
                                                    LanguageCategory::Default));
     engine::ui::Button* close = PopupBuilder::CloseButton(body, {262.0f, 522.0f}, {54, 54});

@@ -11,8 +11,8 @@
 #include "game/core/SimpleLog.h"
 #include "game/gear/EquipmentUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ResultPopupParts.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ using engine::ui::ElementOptions;
 
 constexpr const char* kSkeleton = "FusionResult";
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                        float width, float size, const std::string& text = "") {
+engine::ui::Text* fusionLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
+                              float width, float size, const std::string& text = "") {
     engine::ui::Text* made = PopupBuilder::Label(name, parent, position, {width, size + 14.0f}, size);
     made->setColor(Color::white());
     made->setRaycastTarget(false);
@@ -80,27 +80,27 @@ engine::GameObject* PopupFusionResult::BuildTemplate() {
     popup->transAnimRoot = body;
     body->addComponent<AnimShowUI>();
     popup->m_ItemResult = BuildSlot("m_ItemResult", body, {0.0f, 170.0f}, 150.0f);
-    popup->m_LbName = label("m_LbName", body, {0.0f, 60.0f}, 500.0f, 32.0f);
+    popup->m_LbName = fusionLabel("m_LbName", body, {0.0f, 60.0f}, 500.0f, 32.0f);
     popup->m_Item1 = BuildSlot("m_Item1", body, {-150.0f, -50.0f}, 110.0f);
     popup->m_Item2 = BuildSlot("m_Item2", body, {0.0f, -50.0f}, 110.0f);
     popup->m_Item3 = BuildSlot("m_Item3", body, {150.0f, -50.0f}, 110.0f);
-    popup->m_LbDescLevel =
-        label("m_LbDescLevel", body, {0.0f, -130.0f}, 500.0f, 22.0f, local("fusion_level", "Level cap"));
-    popup->m_LbDesc =
-        label("m_LbDesc", body, {0.0f, -130.0f}, 500.0f, 22.0f, local("fusion_done", "Fusion complete"));
-    popup->m_LbStatChange = label("m_LbStatChange", body, {0.0f, -130.0f}, 500.0f, 22.0f);
+    popup->m_LbDescLevel = fusionLabel("m_LbDescLevel", body, {0.0f, -130.0f}, 500.0f, 22.0f,
+                                       local("fusion_level", "Level cap"));
+    popup->m_LbDesc = fusionLabel("m_LbDesc", body, {0.0f, -130.0f}, 500.0f, 22.0f,
+                                  local("fusion_done", "Fusion complete"));
+    popup->m_LbStatChange = fusionLabel("m_LbStatChange", body, {0.0f, -130.0f}, 500.0f, 22.0f);
     popup->m_LbStat =
-        label("m_LbStat", body, {-120.0f, -175.0f}, 200.0f, 24.0f, local("max_level", "Max level"));
-    popup->m_LbStatOldLevel = label("m_LbStatOldLevel", body, {30.0f, -175.0f}, 80.0f, 26.0f);
-    label("TxtLevelArrow", body, {90.0f, -175.0f}, 40.0f, 26.0f, ">");
-    popup->m_LbStatLevelResult = label("m_LbStatLevelResult", body, {150.0f, -175.0f}, 80.0f, 26.0f);
+        fusionLabel("m_LbStat", body, {-120.0f, -175.0f}, 200.0f, 24.0f, local("max_level", "Max level"));
+    popup->m_LbStatOldLevel = fusionLabel("m_LbStatOldLevel", body, {30.0f, -175.0f}, 80.0f, 26.0f);
+    fusionLabel("TxtLevelArrow", body, {90.0f, -175.0f}, 40.0f, 26.0f, ">");
+    popup->m_LbStatLevelResult = fusionLabel("m_LbStatLevelResult", body, {150.0f, -175.0f}, 80.0f, 26.0f);
     popup->m_LbStatLevelResult->setColor(Color::fromRgba8(90, 230, 90));
     for (const auto* hidden :
          {&popup->m_LbDescLevel, &popup->m_LbDesc, &popup->m_LbStatChange, &popup->m_LbStat})
         (*hidden)->gameObject().setActive(false);
     engine::ui::Text* hint =
-        label("m_LbTapToContinue", body, {0.0f, -270.0f}, 500.0f, 24.0f,
-              LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
+        fusionLabel("m_LbTapToContinue", body, {0.0f, -270.0f}, 500.0f, 24.0f,
+                    LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
     hint->setColor(Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();
     // A tap anywhere, or the back key, continues.

@@ -27,9 +27,9 @@
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/gear/GearPopupCalls.h"
-#include "game/ui/LevelUpBurst.h"
 #include "game/server/ErrorCode.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupMessage.h"
 #include "game/ui/Toast.h"
@@ -47,7 +47,7 @@ constexpr float kStatRowWidth = 370.0f;
 
 const UpCallInstall showGlovesPopup(GearPopupCalls::ShowGlovesPopup, &PopupGloves::ShowPopup);
 
-std::string text(const std::string& code, const std::string& english) {
+std::string glovesText(const std::string& code, const std::string& english) {
     return LanguageUtils::GetLocalizeString(code, english, LanguageCategory::Default);
 }
 
@@ -148,7 +148,7 @@ void buildSelectedArea(PopupGloves* popup, engine::GameObject* body) {
 
     // The bonus heading with the combine box.
     glovesLabel("TxtBonusCaption", panel, {-150.0f, -40.0f}, {240.0f, 32.0f}, 22.0f, Alignment::MiddleLeft)
-        ->setText(text("gloves_bonus", "Bonus stats"));
+        ->setText(glovesText("gloves_bonus", "Bonus stats"));
     engine::ui::Image* box = engine::ui::createImage(
         "combineBonusToggle", panel, ElementOptions::at({0.5f, 0.5f}, {120.0f, -40.0f}, {30, 30}),
         PopupBuilder::kBoxSprite);
@@ -168,7 +168,7 @@ void buildSelectedArea(PopupGloves* popup, engine::GameObject* body) {
     });
     popup->combineBonusToggle = toggle;
     glovesLabel("TxtCombine", panel, {200.0f, -40.0f}, {120.0f, 32.0f}, 20.0f, Alignment::MiddleLeft)
-        ->setText(text("gloves_combine", "Combine"));
+        ->setText(glovesText("gloves_combine", "Combine"));
 
     engine::GameObject* bonuses = engine::ui::createElement(
         "glovesBonusHolder", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, -280.0f}, {530, 150}));
@@ -182,35 +182,35 @@ void buildSelectedArea(PopupGloves* popup, engine::GameObject* body) {
     popup->bonusItem_Pref = engine::Template(PopupGloves::kBonusItemPath, &buildBonusRow);
 }
 
-void buildButtons(PopupGloves* popup, engine::GameObject* body) {
+void buildGlovesButtons(PopupGloves* popup, engine::GameObject* body) {
     engine::GameObject* buttons = engine::ui::createElement(
         "buttonHolder", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -30.0f}, {560, 80}));
     popup->buttonHolder = buttons;
     const engine::Vec2 size{170.0f, 76.0f};
     engine::ui::Button* enhance = glovesButton("BtnEnhance", buttons, {-190.0f, 0.0f}, size,
-                                               text("enhance", "Enhance"), "Images/UI/btn_green", true);
+                                               glovesText("enhance", "Enhance"), "Images/UI/btn_green", true);
     PopupBuilder::OnClick(enhance, popup, &PopupGloves::OnClickEnhance);
     popup->imgBtnEnhance = enhance->gameObject().getComponent<engine::ui::Image>();
     popup->txtEnhanceCost = costLine("txtEnhanceCost", enhance);
     engine::ui::Button* dismantle =
-        glovesButton("BtnDismantle", buttons, {0.0f, 0.0f}, size, text("dismantle", "Dismantle"),
+        glovesButton("BtnDismantle", buttons, {0.0f, 0.0f}, size, glovesText("dismantle", "Dismantle"),
                      "Images/UI/btn_orange", true);
     PopupBuilder::OnClick(dismantle, popup, &PopupGloves::OnClickDismantle);
     popup->imgBtnDismantle = dismantle->gameObject().getComponent<engine::ui::Image>();
     popup->txtDismantleCost = costLine("txtDismantleCost", dismantle);
     engine::ui::Button* equip = glovesButton("BtnEquip", buttons, {190.0f, 0.0f}, size,
-                                             text("equip", "Equip"), "Images/UI/btn_blue", false);
+                                             glovesText("equip", "Equip"), "Images/UI/btn_blue", false);
     PopupBuilder::OnClick(equip, popup, &PopupGloves::OnClickEquip);
     popup->imgBtnEquip = equip->gameObject().getComponent<engine::ui::Image>();
     engine::ui::Button* remove = glovesButton("BtnRemove", buttons, {190.0f, 0.0f}, size,
-                                              text("remove", "Remove"), "Images/UI/btn_orange", false);
+                                              glovesText("remove", "Remove"), "Images/UI/btn_orange", false);
     PopupBuilder::OnClick(remove, popup, &PopupGloves::OnClickRemove);
     // In the equip button's place for the gloves worn (UpdateButton shows one of them).
     remove->gameObject().setActive(false);
     popup->imgBtnRemove = remove->gameObject().getComponent<engine::ui::Image>();
 }
 
-void buildList(PopupGloves* popup, engine::GameObject* body) {
+void buildGlovesList(PopupGloves* popup, engine::GameObject* body) {
     engine::ui::ScrollRect* scroll = engine::ui::createScrollView(
         "ScrollGloves", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -270.0f}, {560, 360}),
         engine::ui::ScrollViewOptions{});
@@ -243,7 +243,7 @@ void buildFooter(PopupGloves* popup, engine::GameObject* body) {
                                            Alignment::MiddleLeft);
     engine::ui::Button* all =
         glovesButton("BtnDismantleAll", body, {180.0f, -495.0f}, {200.0f, 60.0f},
-                     text("dismantle_all", "Dismantle All"), "Images/UI/btn_orange", false);
+                     glovesText("dismantle_all", "Dismantle All"), "Images/UI/btn_orange", false);
     PopupBuilder::OnClick(all, popup, &PopupGloves::OnClickDismantleAll);
     popup->imgBtnDismantleAll = all->gameObject().getComponent<engine::ui::Image>();
 }
@@ -283,8 +283,8 @@ engine::GameObject* PopupGloves::BuildTemplate() {
     PopupBuilder::OnClick(close, popup, &PopupGloves::Hide);
 
     buildSelectedArea(popup, body);
-    buildButtons(popup, body);
-    buildList(popup, body);
+    buildGlovesButtons(popup, body);
+    buildGlovesList(popup, body);
     buildFooter(popup, body);
 
     popup->m_AnimLevelUp = LevelUpBurst::Build("m_AnimLevelUp", body, {-190.0f, 300.0f}, 160.0f);
@@ -570,8 +570,8 @@ void PopupGloves::OnClickDismantle() {
     if (box == nullptr) return;
     const engine::Handle<PopupGloves> self(this);
     box->ShowWith2Btns(
-        text("msg_dismantle_gloves", "Do you really want to dismantle it"), text("cancel", "Cancel"), nullptr,
-        text("ok", "OK"),
+        glovesText("msg_dismantle_gloves", "Do you really want to dismantle it"),
+        glovesText("cancel", "Cancel"), nullptr, glovesText("ok", "OK"),
         [self] {
             if (PopupGloves* live = self.get()) live->dismantleSelected();
         },
@@ -617,8 +617,8 @@ void PopupGloves::OnClickDismantleAll() {
     if (box == nullptr) return;
     const engine::Handle<PopupGloves> self(this);
     box->ShowWith2Btns(
-        text("msg_dismantle_all_gloves", "Do you really want to dismantle all"), text("cancel", "Cancel"),
-        nullptr, text("ok", "OK"),
+        glovesText("msg_dismantle_all_gloves", "Do you really want to dismantle all"),
+        glovesText("cancel", "Cancel"), nullptr, glovesText("ok", "OK"),
         [self] {
             if (PopupGloves* live = self.get()) live->dismantleAll();
         },

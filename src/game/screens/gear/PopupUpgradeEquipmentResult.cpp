@@ -11,15 +11,16 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/resources/LanguageUtils.h"
 #include "game/screens/gear/PopupFusionResult.h"
-#include "game/ui/ResultPopupParts.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/ResultPopupParts.h"
 
 namespace {
 
 using engine::Color;
 using engine::ui::ElementOptions;
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, const std::string& text) {
+engine::ui::Text* upgradeResultLabel(const std::string& name, engine::GameObject* parent,
+                                     const std::string& text) {
     engine::ui::Text* made = PopupBuilder::Label(name, parent, {}, {460.0f, 36.0f}, 24.0f);
     made->setColor(Color::white());
     made->setRaycastTarget(false);
@@ -51,19 +52,19 @@ engine::GameObject* PopupUpgradeEquipmentResult::BuildTemplate() {
     column->setSpacing(4.0f);
     column->setChildForceExpandHeight(false);
     popup->m_LayoutStat = stats;
-    popup->m_LbDesc =
-        label("m_LbDesc", stats,
-              LanguageUtils::GetLocalizeString("upgrade_done", "Upgraded", LanguageCategory::Default));
-    popup->m_LbStat =
-        label("m_LbStat", stats,
-              LanguageUtils::GetLocalizeString("upgrade_stat", "Level up!", LanguageCategory::Default));
-    popup->m_LbStatChange = label("m_LbStatChange", stats, "");
+    popup->m_LbDesc = upgradeResultLabel(
+        "m_LbDesc", stats,
+        LanguageUtils::GetLocalizeString("upgrade_done", "Upgraded", LanguageCategory::Default));
+    popup->m_LbStat = upgradeResultLabel(
+        "m_LbStat", stats,
+        LanguageUtils::GetLocalizeString("upgrade_stat", "Level up!", LanguageCategory::Default));
+    popup->m_LbStatChange = upgradeResultLabel("m_LbStatChange", stats, "");
     popup->m_LbDesc->gameObject().setActive(false);
     popup->m_LbStat->gameObject().setActive(false);
     popup->m_LbStatChange->gameObject().setActive(false);
     engine::ui::Text* hint =
-        label("m_LbTapToContinue", body,
-              LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
+        upgradeResultLabel("m_LbTapToContinue", body,
+                           LanguageUtils::GetLocalizeShort("tap_to_continue", LanguageCategory::Default));
     engine::ui::ensureRect(hint->gameObject()).setAnchoredPosition({0.0f, -190.0f});
     hint->setColor(Color::fromRgba8(220, 220, 220));
     popup->m_LbTapToContinue = &hint->gameObject();

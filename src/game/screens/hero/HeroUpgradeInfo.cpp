@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/MyUtilsText.h"
 #include "game/core/SimpleLog.h"
@@ -33,9 +34,7 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-void setShown(engine::Component* part, bool shown) {
-    if (part != nullptr) part->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

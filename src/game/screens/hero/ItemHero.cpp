@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SimpleLog.h"
 #include "game/hero/HeroModel.h"
@@ -19,16 +20,14 @@ constexpr float kBorder = 9.0f;  // the frame picture's bottom border, in card u
 
 // A picture of the card, or nothing where it has none (an image without one would be a white square). The
 // image stays a hit target: the avatar is the card's button.
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
+void setCardPicture(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
     engine::ui::Image* live = image.get();
     if (live == nullptr) return;
     live->setSprite(sprite.value_or(std::string()));
     live->setAlpha(live->sprite().empty() ? 0.0f : 1.0f);
 }
 
-void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* live = text.get()) live->setText(value);
-}
+using engine::ui::setText;
 
 std::string levelText(int32_t level) {
     std::string text = "Lv ";
@@ -92,7 +91,7 @@ engine::GameObject* ItemHero::BuildTemplate() {
 }
 
 void ItemHero::showAvatar(const std::string& nameCode) {
-    setSprite(avatarHeroImg, GameUtils::LoadHeroAva(nameCode));
+    setCardPicture(avatarHeroImg, GameUtils::LoadHeroAva(nameCode));
 }
 
 void ItemHero::paintLook() {
@@ -102,8 +101,8 @@ void ItemHero::paintLook() {
     UIEffect* effect = uiEffect.get();
     if (effect != nullptr) effect->setEnabled(false);
     showAvatar(hero.m_NameCode);
-    setSprite(borderImg, GameUtils::GetHeroItemBG(owned ? hero.m_Rarity : ItemRarity::Common));
-    setSprite(m_ImgRarity, GameUtils::GetRarityLetter(hero.m_Rarity));
+    setCardPicture(borderImg, GameUtils::GetHeroItemBG(owned ? hero.m_Rarity : ItemRarity::Common));
+    setCardPicture(m_ImgRarity, GameUtils::GetRarityLetter(hero.m_Rarity));
     if (engine::ui::Button* button = btnSelect.get()) {
         std::string name = "ItemHero";
         name += hero.m_NameCode;

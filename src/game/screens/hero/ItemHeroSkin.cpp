@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/DBHelperConfigTables.h"
 #include "game/hero/DBHelperSkins.h"
@@ -14,12 +15,10 @@ namespace UI::Skin {
 
 namespace {
 
-void setShown(const engine::Handle<engine::ui::Image>& image, bool shown) {
-    if (engine::ui::Image* live = image.get()) live->gameObject().setActive(shown);
-}
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
-}
+using engine::ui::setShown;
+
+using engine::ui::setSprite;
+
 void setFrame(const engine::Handle<engine::ui::Image>& frame, ItemRarity rarity) {
     if (engine::ui::Image* live = frame.get()) live->setColor(GameUtils::GetColorOfRarity(rarity));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/FlyingBoxUtils.h"
@@ -39,9 +40,7 @@ namespace {
 
 constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
+using engine::ui::setText;
 
 void showToastNotEnoughGold() {
     if (Toast* toast = Toast::getInstance()) toast->showToast("Not enough gold", 1.0f, ToastType::Info);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameCameraController.h"
@@ -25,7 +26,6 @@
 #include "game/resources/LanguageUtils.h"
 #include "game/rules/OfflineLogic.h"
 #include "game/scene/ScreenOpens.h"
-#include "game/ui/LevelUpBurst.h"
 #include "game/screens/hero/HeroMaterialLevelUp.h"
 #include "game/server/ErrorCode.h"
 #include "game/server/GearResponses.h"
@@ -35,6 +35,7 @@
 #include "game/ui/AnimShowUI.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/CountFXManager.h"
+#include "game/ui/LevelUpBurst.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/ProgressSlider.h"
@@ -45,18 +46,11 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-void setShown(const engine::Handle<engine::ui::Image>& image, bool shown) {
-    if (engine::ui::Image* live = image.get()) live->gameObject().setActive(shown);
-}
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
-}
+using engine::ui::setText;
+
+using engine::ui::setShown;
+
+using engine::ui::setSprite;
 
 std::shared_ptr<DBHeroConfig> configOf(const HeroModel& hero) {
     return DBHelper::GetHeroConfigByNameCode(DBHelper::GetListHeroConfigs(), hero.m_NameCode);
@@ -68,8 +62,8 @@ GameCameraController* battleCamera() {
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
-                        engine::Vec2 size, float fontSize) {
+engine::ui::Text* changeHeroLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                                  engine::Vec2 size, float fontSize) {
     engine::ui::Text* text = PopupBuilder::Label(name, parent, at, size, fontSize);
     text->setRaycastTarget(false);
     text->setColor(engine::Color::white());
@@ -79,7 +73,7 @@ engine::ui::Text* label(const std::string& name, engine::GameObject* parent, eng
 // A caption left-aligned in its box, narrowed to fit where a translation runs long.
 engine::ui::Text* caption(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
                           engine::Vec2 size, const std::string& text) {
-    engine::ui::Text* made = label(name, parent, at, size, 20.0f);
+    engine::ui::Text* made = changeHeroLabel(name, parent, at, size, 20.0f);
     made->setText(text);
     made->setColor(engine::Color::fromRgba8(200, 210, 235));
     made->setAlignment(engine::ui::Alignment::MiddleLeft);
@@ -110,13 +104,13 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     rarity->setRaycastTarget(false);
     popup->imgRarity = rarity;
     // The name and the level stand in boxes of their own; a long name narrows instead of reaching the level.
-    popup->txtHeroName = label("TxtHeroName", body, {-20.0f, 510.0f}, {300.0f, 56.0f}, 36.0f);
+    popup->txtHeroName = changeHeroLabel("TxtHeroName", body, {-20.0f, 510.0f}, {300.0f, 56.0f}, 36.0f);
     popup->txtHeroName->setWrap(false);
     popup->txtHeroName->setBestFit(20.0f);
-    popup->txtHeroLevel = label("TxtHeroLevel", body, {185.0f, 510.0f}, {100.0f, 56.0f}, 30.0f);
+    popup->txtHeroLevel = changeHeroLabel("TxtHeroLevel", body, {185.0f, 510.0f}, {100.0f, 56.0f}, 30.0f);
     popup->txtHeroLevel->setWrap(false);
     popup->txtHeroLevel->setBestFit(18.0f);
-    popup->txtEquipped = label("TxtEquipped", body, {0.0f, 460.0f}, {300.0f, 36.0f}, 24.0f);
+    popup->txtEquipped = changeHeroLabel("TxtEquipped", body, {0.0f, 460.0f}, {300.0f, 36.0f}, 24.0f);
     popup->txtEquipped->setText(
         LanguageUtils::GetLocalizeString("equipped", "Equipped", LanguageCategory::Hero));
     popup->txtEquipped->setColor(engine::Color::fromRgba8(120, 230, 120));
@@ -125,7 +119,7 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
         "AnimHeroUI", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 290.0f}, {300, 300}));
     auto* anim = figure->addComponent<AnimHeroUI>();
     // A figure's picture reaches below its skeleton's feet: the holder stands it higher and a little smaller,
-    // between the "Equipped" label and the power row.
+    // between the "Equipped" changeHeroLabel and the power row.
     anim->animHolder = engine::ui::createElement(
         "Holder", figure, ElementOptions::at({0.5f, 0.5f}, {0.0f, 128.0f}, {300, 300}));
     anim->animHolder->transform().setLocalScale({0.9f, 0.9f, 1.0f});
@@ -140,10 +134,11 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     caption("TxtHeroMaterialCaption", body, {-135.0f, 110.0f}, {140.0f, 40.0f},
             LanguageUtils::GetLocalizeString("hero_material", "Hero Material", LanguageCategory::Hero));
     popup->txtHeroMaterialCount =
-        label("TxtHeroMaterialCount", body, {-30.0f, 110.0f}, {70.0f, 40.0f}, 26.0f);
+        changeHeroLabel("TxtHeroMaterialCount", body, {-30.0f, 110.0f}, {70.0f, 40.0f}, 26.0f);
     caption("TxtHeroUpgradeCaption", body, {90.0f, 110.0f}, {140.0f, 40.0f},
             LanguageUtils::GetLocalizeString("hero_upgrade", "Hero Upgrade", LanguageCategory::Hero));
-    popup->txtHeroUpgradeCount = label("TxtHeroUpgradeCount", body, {190.0f, 110.0f}, {60.0f, 40.0f}, 26.0f);
+    popup->txtHeroUpgradeCount =
+        changeHeroLabel("TxtHeroUpgradeCount", body, {190.0f, 110.0f}, {60.0f, 40.0f}, 26.0f);
 
     caption("TxtHeroExpCaption", body, {-235.0f, 55.0f}, {70.0f, 34.0f},
             LanguageUtils::GetLocalizeString("EXP", "EXP", LanguageCategory::Default));
@@ -151,7 +146,8 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
         ProgressSlider::Build("ExpBar", body, {35.0f, 55.0f}, {440, 34}, engine::Color::fromRgba8(30, 34, 50),
                               engine::Color::fromRgba8(80, 170, 255));
     popup->expFillbar = bar.slider;
-    popup->txtHeroExp = label("TxtHeroExp", &bar.back->gameObject(), {0.0f, 0.0f}, {440.0f, 34.0f}, 22.0f);
+    popup->txtHeroExp =
+        changeHeroLabel("TxtHeroExp", &bar.back->gameObject(), {0.0f, 0.0f}, {440.0f, 34.0f}, 22.0f);
 
     engine::GameObject* effects = engine::ui::createElement(
         "ListOwnedEffect", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, -25.0f}, {560, 90}));
@@ -168,8 +164,10 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     lock->setColor(engine::Color::fromRgba8(0, 0, 0, 150));
     lock->setRaycastTarget(false);
     popup->lockUniqueSkill = &lock->gameObject();
-    popup->txtUniqueSkillName = label("TxtUniqueSkillName", body, {50.0f, -105.0f}, {440.0f, 36.0f}, 26.0f);
-    popup->txtUniqueSkillDesc = label("TxtUniqueSkillDesc", body, {50.0f, -150.0f}, {440.0f, 60.0f}, 18.0f);
+    popup->txtUniqueSkillName =
+        changeHeroLabel("TxtUniqueSkillName", body, {50.0f, -105.0f}, {440.0f, 36.0f}, 26.0f);
+    popup->txtUniqueSkillDesc =
+        changeHeroLabel("TxtUniqueSkillDesc", body, {50.0f, -150.0f}, {440.0f, 60.0f}, 18.0f);
     popup->txtUniqueSkillDesc->setWrap(true);
 
     const engine::Color green = engine::Color::fromRgba8(74, 168, 84);
@@ -186,10 +184,10 @@ engine::GameObject* PopupChangeHero::BuildTemplate() {
     enhance->setColor(green);
     popup->imgBtnEnhance = enhance;
     popup->btnUpgrade = enhance->gameObject().addComponent<HoldUpgradeButton>();
-    label("TxtEnhance", &enhance->gameObject(), {0.0f, 12.0f}, {170.0f, 34.0f}, 24.0f)
+    changeHeroLabel("TxtEnhance", &enhance->gameObject(), {0.0f, 12.0f}, {170.0f, 34.0f}, 24.0f)
         ->setText(LanguageUtils::GetLocalizeString("enhance", "Enhance", LanguageCategory::Hero));
     popup->txtEnhancePrice =
-        label("TxtEnhancePrice", &enhance->gameObject(), {0.0f, -18.0f}, {170.0f, 28.0f}, 20.0f);
+        changeHeroLabel("TxtEnhancePrice", &enhance->gameObject(), {0.0f, -18.0f}, {170.0f, 28.0f}, 20.0f);
     popup->enhanceNoti = notice(&enhance->gameObject());
 
     engine::ui::Button* promotion = PopupBuilder::CaptionButton(
@@ -546,7 +544,7 @@ engine::GameObject* PopupLevelupHeroInformation::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {520.0f, 420.0f})->gameObject();
     body->addComponent<AnimShowUI>();
-    engine::ui::Text* text = label("TxtInfo", body, {0.0f, 40.0f}, {460.0f, 260.0f}, 24.0f);
+    engine::ui::Text* text = changeHeroLabel("TxtInfo", body, {0.0f, 40.0f}, {460.0f, 260.0f}, 24.0f);
     text->setWrap(true);
     text->setText(LanguageUtils::GetLocalizeString("levelup_hero_information",
                                                    "Spend Hero Material to give a hero EXP: each unit gives "

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroController.h"
@@ -42,7 +43,7 @@ namespace {
 using engine::ui::ElementOptions;
 using PopupBuilder::SetText;
 
-constexpr const char* kLevelUpSkeleton = "UpgradeLevelUp";
+constexpr const char* kHeroesLevelUpSkeleton = "UpgradeLevelUp";
 constexpr const char* kLevelUpAnim = "Level_Up";
 constexpr const char* kEvolveAnim = "Evolve_Hero";
 constexpr int32_t kBonusRows = 5;
@@ -53,15 +54,10 @@ constexpr float kStageFigureScale = 120.0f;
 const engine::ResetEntry resetPreview("PopupHeroes preview", engine::ResetStage::Instances,
                                       [] { PopupHeroes::m_Hero.reset(); });
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-void setShown(const engine::Handle<engine::ui::Image>& image, bool shown) {
-    if (engine::ui::Image* live = image.get()) live->gameObject().setActive(shown);
-}
-void setSprite(const engine::Handle<engine::ui::Image>& image, const SpritePath& sprite) {
-    if (engine::ui::Image* live = image.get()) live->setSprite(sprite.value_or(std::string()));
-}
+using engine::ui::setShown;
+
+using engine::ui::setSprite;
+
 void setFill(const engine::Handle<engine::ui::Image>& image, int32_t current, int32_t required) {
     if (engine::ui::Image* live = image.get())
         live->setFillAmount(HeroMaterialLevelUp::FillOf(current, required));
@@ -74,8 +70,8 @@ void playUpgradeSound() {
     if (SoundConfig* sound = SoundConfig::getInstance()) sound->PlaySoundUpgradeEquipment();
 }
 
-engine::ui::Text* label(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
-                        engine::Vec2 size, float fontSize) {
+engine::ui::Text* heroesLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                              engine::Vec2 size, float fontSize) {
     engine::ui::Text* text = PopupBuilder::Label(name, parent, at, size, fontSize);
     text->setRaycastTarget(false);
     text->setColor(engine::Color::white());
@@ -131,8 +127,8 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {600.0f, 1120.0f})->gameObject();
 
-    popup->txtHeroName = label("TxtHeroName", body, {0.0f, 515.0f}, {420.0f, 50.0f}, 34.0f);
-    popup->txtHeroLevel = label("TxtHeroLevel", body, {0.0f, 478.0f}, {300.0f, 34.0f}, 24.0f);
+    popup->txtHeroName = heroesLabel("TxtHeroName", body, {0.0f, 515.0f}, {420.0f, 50.0f}, 34.0f);
+    popup->txtHeroLevel = heroesLabel("TxtHeroLevel", body, {0.0f, 478.0f}, {300.0f, 34.0f}, 24.0f);
     // The battle figure stands in the world; the stage draws it on the popup, feet on the stage's floor.
     popup->figureStage =
         StageFigure::Create(body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 350.0f}, {300.0f, 200.0f}),
@@ -142,7 +138,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
         engine::GameObject* effect =
             engine::ui::createElement(name, body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 350.0f}, {1, 1}));
         effect->transform().setLocalScale({220.0f, 220.0f, 1.0f});
-        auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kLevelUpSkeleton);
+        auto* skeleton = effect->addComponent<engine::SkeletonGraphic>(kHeroesLevelUpSkeleton);
         skeleton->setUseUnscaledTime(true);
         effect->setActive(false);
         *target = skeleton;
@@ -170,10 +166,10 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
         "ImgHeroSkill", skill, ElementOptions::at({0.0f, 0.5f}, {50.0f, 0.0f}, {80, 80}));
     icon->setRaycastTarget(false);
     popup->imgHeroSkill = icon;
-    popup->txtSkillName = label("TxtSkillName", skill, {40.0f, 28.0f}, {380.0f, 30.0f}, 22.0f);
-    popup->txtSkillDesc = label("TxtSkillDesc", skill, {40.0f, -8.0f}, {380.0f, 40.0f}, 16.0f);
+    popup->txtSkillName = heroesLabel("TxtSkillName", skill, {40.0f, 28.0f}, {380.0f, 30.0f}, 22.0f);
+    popup->txtSkillDesc = heroesLabel("TxtSkillDesc", skill, {40.0f, -8.0f}, {380.0f, 40.0f}, 16.0f);
     popup->txtSkillDesc->setWrap(true);
-    popup->txtSkillEvolve = label("TxtSkillEvolve", skill, {40.0f, -38.0f}, {380.0f, 24.0f}, 16.0f);
+    popup->txtSkillEvolve = heroesLabel("TxtSkillEvolve", skill, {40.0f, -38.0f}, {380.0f, 24.0f}, 16.0f);
     engine::ui::Button* next = PopupBuilder::CaptionButton("BtnNextSkill", skill, {255.0f, 0.0f}, {40, 40},
                                                            engine::Color::fromRgba8(90, 110, 170));
     PopupBuilder::CaptionOf(next)->setText(">");
@@ -204,7 +200,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
 
     // Actions: experience and level-up, shards and evolve, or the unlock of a hero not owned.
     popup->txtLevelUpMaterialRequire =
-        label("TxtLevelUpMaterialRequire", body, {-140.0f, -150.0f}, {240, 30}, 20.0f);
+        heroesLabel("TxtLevelUpMaterialRequire", body, {-140.0f, -150.0f}, {240, 30}, 20.0f);
     popup->materialBar =
         bar("MaterialBar", body, {-140.0f, -180.0f}, {240, 18}, engine::Color::fromRgba8(80, 170, 255));
     popup->btnLevelUp =
@@ -215,7 +211,7 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
         "HeroShardImg", body, ElementOptions::at({0.5f, 0.5f}, {40.0f, -150.0f}, {30, 30}));
     shard->setRaycastTarget(false);
     popup->heroShardImg = shard;
-    popup->txtHeroShard = label("TxtHeroShard", body, {150.0f, -150.0f}, {180, 30}, 20.0f);
+    popup->txtHeroShard = heroesLabel("TxtHeroShard", body, {150.0f, -150.0f}, {180, 30}, 20.0f);
     popup->heroShardBar =
         bar("HeroShardBar", body, {140.0f, -180.0f}, {240, 18}, engine::Color::fromRgba8(240, 190, 60));
     popup->btnEvolve =
@@ -232,8 +228,8 @@ engine::GameObject* PopupHeroes::BuildTemplate() {
     unlockShard->setRaycastTarget(false);
     popup->heroShardUnlockImg = unlockShard;
     popup->txtHeroShardUnlock =
-        label("TxtHeroShardUnlock", &popup->btnUnlock->gameObject(), {20.0f, 57.0f}, {120, 28}, 20.0f);
-    popup->txtHeroUnlockGuide = label("TxtHeroUnlockGuide", body, {0.0f, -165.0f}, {520, 30}, 20.0f);
+        heroesLabel("TxtHeroShardUnlock", &popup->btnUnlock->gameObject(), {20.0f, 57.0f}, {120, 28}, 20.0f);
+    popup->txtHeroUnlockGuide = heroesLabel("TxtHeroUnlockGuide", body, {0.0f, -165.0f}, {520, 30}, 20.0f);
     // The unlock and its guide are for a hero not owned, in the place of the level-up and evolve parts.
     popup->btnUnlock->gameObject().setActive(false);
     popup->txtHeroUnlockGuide->gameObject().setActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/HandleWrites.h"
 #include "game/core/LanguageCategory.h"
 #include "game/core/SimpleLog.h"
 #include "game/resources/GameUtilsLoaders.h"
@@ -29,9 +30,7 @@ bool hasItems(const std::optional<std::vector<ItemRewardDataConfig>>& list) {
     return list && !list->empty();
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Color.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -35,9 +36,7 @@ std::string lowerText(std::string text) {
     return text;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::ui::Text* taskLabel(const char* name, engine::GameObject* parent, engine::Vec2 position,
                             engine::Vec2 size, float fontSize,

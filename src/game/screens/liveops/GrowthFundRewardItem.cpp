@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/ui/HandleWrites.h"
 #include "game/database/DBHelper.h"
 #include "game/database/GameDataStore.h"
 #include "game/database/records/DBGameData.h"
@@ -27,9 +28,7 @@ const std::optional<std::vector<ItemRewardDataConfig>>& trackOf(const DBGrowthFu
     return fund.reward_free;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 int32_t playerLevel() {
     const auto gameData = DBHelper::GetGameData();

@@ -7,6 +7,7 @@
 
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/Color.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -61,9 +62,7 @@ GameCameraController* homeBattleCamera() {
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
 
-void setShown(const engine::Handle<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) object->setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::GameObject* noticeDot(engine::GameObject* parent) {
     engine::ui::Image* badge = engine::ui::createImage(

@@ -39,10 +39,10 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-constexpr float kPanelWidth = 620.0f;
-constexpr float kPanelHeight = 1200.0f;
+constexpr float kGrowthFundWidth = 620.0f;
+constexpr float kGrowthFundHeight = 1200.0f;
 constexpr float kListTop = 360.0f;
-constexpr float kListBottom = -kPanelHeight / 2 + 30.0f;
+constexpr float kListBottom = -kGrowthFundHeight / 2 + 30.0f;
 constexpr float kMarkerX = -235.0f;
 
 std::string fundText(const std::string& code, const std::string& fallback) {
@@ -61,7 +61,7 @@ const char* memberName(GrowthFundType type) {
     return "Free";
 }
 
-int32_t playerLevel() {
+int32_t growthFundPlayerLevel() {
     const auto gameData = DBHelper::GetGameData();
     return gameData ? gameData->level : 0;
 }
@@ -122,7 +122,7 @@ void buildList(PopupGrowthFund* popup, engine::GameObject* body) {
     engine::ui::ScrollRect* scroll =
         engine::ui::createScrollView("ScrollReward", body,
                                      ElementOptions::at({0.5f, 0.5f}, {0.0f, (kListTop + kListBottom) / 2},
-                                                        {kPanelWidth - 30.0f, kListTop - kListBottom}));
+                                                        {kGrowthFundWidth - 30.0f, kListTop - kListBottom}));
     if (auto* face = scroll->gameObject().getComponent<engine::ui::Image>())
         face->setColor(Color::fromRgba8(24, 20, 40, 220));
     engine::GameObject* content = &scroll->content()->gameObject();
@@ -163,17 +163,18 @@ engine::GameObject* PopupGrowthFund::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root(kObjectName, PopupOrder::Noti);
     auto* popup = root->addComponent<PopupGrowthFund>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {kPanelWidth, kPanelHeight})->gameObject();
+    engine::GameObject* body =
+        &PopupBuilder::Panel("Popup", root, {kGrowthFundWidth, kGrowthFundHeight})->gameObject();
     engine::ui::Text* title =
-        PopupBuilder::Label("txtTitle", body, {0.0f, kPanelHeight / 2 - 46.0f}, {440.0f, 56.0f}, 40.0f);
+        PopupBuilder::Label("txtTitle", body, {0.0f, kGrowthFundHeight / 2 - 46.0f}, {440.0f, 56.0f}, 40.0f);
     title->setText(fundText("gf_title", "GROWTH FUND"));
     title->setBold(true);
     title->setColor(Color::white());
     engine::ui::Text* desc = PopupBuilder::Label("txtDesc", body, {0.0f, 505.0f}, {560.0f, 40.0f}, 22.0f);
     desc->setText(fundText("gf_desc", "Reach player levels to claim the rewards of every fund you own"));
     desc->setColor(Color::fromRgba8(255, 224, 120));
-    engine::ui::Button* close =
-        PopupBuilder::CloseButton(body, {kPanelWidth / 2 - 40.0f, kPanelHeight / 2 - 44.0f}, {56, 56});
+    engine::ui::Button* close = PopupBuilder::CloseButton(
+        body, {kGrowthFundWidth / 2 - 40.0f, kGrowthFundHeight / 2 - 44.0f}, {56, 56});
     PopupBuilder::OnClick(close, popup, &PopupGrowthFund::Hide);
     headerLabel("txtLevelName", body, kMarkerX, 430.0f, fundText("gf_level", "LEVEL"));
     headerLabel("txtFreeName", body, -110.0f, 430.0f, fundText("gf_free", "FREE"));
@@ -341,15 +342,17 @@ void PopupGrowthFund::ClickPurchaseFund(GrowthFundType type) {
 engine::Task<void> PopupGrowthFund::PurchaseFund(GrowthFundType type) {
     const engine::Handle<PopupGrowthFund> self(this);
     const std::string iapId = GrowthFundUtils::GetGrowthFundIapId(type);
-    TkGameLog::FirebaseLogEvent("growth_fund_click_purchase",
-                                AnalyticsParams{{"level", std::to_string(playerLevel())}, {"iap_id", iapId}});
+    TkGameLog::FirebaseLogEvent(
+        "growth_fund_click_purchase",
+        AnalyticsParams{{"level", std::to_string(growthFundPlayerLevel())}, {"iap_id", iapId}});
     engine::Task<PaidOfferPurchase::Granted> buying = PaidOfferPurchase::BuyAndGrant(
         iapId, "GrowthFund", [](const PurchaseItemData& data) { return OfflineLogic::PurchaseGFFund(data); });
     const PaidOfferPurchase::Granted reply = co_await std::move(buying);
     if (PopupGrowthFund* live = self.get()) live->purchasing_ = false;
     if (!reply) co_return;
     GrowthFundUtils::SetPurchaseGF(type, true, nullptr);
-    TkGameLog::FirebaseLogEvent("battle_pass_purchase_success",
-                                AnalyticsParams{{"level", std::to_string(playerLevel())}, {"iap_id", iapId}});
+    TkGameLog::FirebaseLogEvent(
+        "battle_pass_purchase_success",
+        AnalyticsParams{{"level", std::to_string(growthFundPlayerLevel())}, {"iap_id", iapId}});
     postUpdates();
 }

@@ -36,7 +36,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-const Color kText = Color::fromRgba8(236, 238, 246);
+const Color kLogin7DaysText = Color::fromRgba8(236, 238, 246);
 
 int32_t calendarDay() {
     return DBHelper::GetCurrentLogin7DaysRewardDay();
@@ -68,7 +68,7 @@ LoginRewardItem* LoginRewardItem::Create(engine::GameObject* parent) {
     item->txtName = PopupBuilder::Label("txtName", root, {90.0f, 14.0f}, {220.0f, 34.0f}, 22.0f);
     item->txtCount = PopupBuilder::Label("txtCount", root, {90.0f, -20.0f}, {220.0f, 30.0f}, 22.0f);
     for (const auto* text : {&item->txtDay, &item->txtName, &item->txtCount})
-        if (engine::ui::Text* live = text->get()) live->setColor(kText);
+        if (engine::ui::Text* live = text->get()) live->setColor(kLogin7DaysText);
     if (engine::ui::Text* day = item->txtDay.get()) day->setBold(true);
 
     engine::GameObject* received = engine::ui::createElement(
@@ -182,7 +182,7 @@ engine::GameObject* PopupLogin7Days::BuildTemplate() {
     popup->animShow = body->addComponent<AnimShowUI>();
     popup->txtTitle = PopupBuilder::Label("txtTitle", body, {0.0f, 498.0f}, {480.0f, 56.0f}, 34.0f);
     if (engine::ui::Text* title = popup->txtTitle.get()) {
-        title->setColor(kText);
+        title->setColor(kLogin7DaysText);
         title->setBold(true);
     }
     // The day-7 banner: a picture from the configured address over a plain band.

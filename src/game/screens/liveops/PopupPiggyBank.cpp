@@ -31,8 +31,8 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-constexpr float kPanelWidth = 600.0f;
-constexpr float kPanelHeight = 1000.0f;
+constexpr float kPiggyBankWidth = 600.0f;
+constexpr float kPiggyBankHeight = 1000.0f;
 constexpr float kBarWidth = 440.0f;
 
 engine::ui::Text* piggyLabel(const char* name, engine::GameObject* parent, engine::Vec2 position,
@@ -88,10 +88,10 @@ void buildBar(PopupPiggyBank* popup, engine::GameObject* body) {
     popup->m_BubbleCurrentPoint = &bubble->gameObject();
 }
 
-void buildTesterTools(PopupPiggyBank* popup, engine::GameObject* body) {
+void buildPiggyBankTesterTools(PopupPiggyBank* popup, engine::GameObject* body) {
     engine::GameObject* tools = engine::ui::createElement(
         "testerTools", body,
-        ElementOptions::at({0.5f, 0.5f}, {0.0f, -kPanelHeight / 2 + 50.0f}, {400.0f, 50.0f}));
+        ElementOptions::at({0.5f, 0.5f}, {0.0f, -kPiggyBankHeight / 2 + 50.0f}, {400.0f, 50.0f}));
     const auto add = [&](const char* name, float x, const char* caption, void (PopupPiggyBank::*action)()) {
         engine::ui::Button* button = PopupBuilder::CaptionButton(name, tools, {x, 0.0f}, {180.0f, 46.0f},
                                                                  Color::fromRgba8(90, 90, 110));
@@ -113,13 +113,14 @@ engine::GameObject* PopupPiggyBank::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root(kObjectName, PopupOrder::Noti);
     auto* popup = root->addComponent<PopupPiggyBank>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {kPanelWidth, kPanelHeight})->gameObject();
+    engine::GameObject* body =
+        &PopupBuilder::Panel("Popup", root, {kPiggyBankWidth, kPiggyBankHeight})->gameObject();
     engine::ui::Text* title =
-        piggyLabel("m_LbTitle", body, {0.0f, kPanelHeight / 2 - 46.0f}, {440.0f, 56.0f}, 38.0f);
+        piggyLabel("m_LbTitle", body, {0.0f, kPiggyBankHeight / 2 - 46.0f}, {440.0f, 56.0f}, 38.0f);
     title->setBold(true);
     popup->m_LbTitle = title;
-    engine::ui::Button* close =
-        PopupBuilder::CloseButton(body, {kPanelWidth / 2 - 40.0f, kPanelHeight / 2 - 44.0f}, {56, 56});
+    engine::ui::Button* close = PopupBuilder::CloseButton(
+        body, {kPiggyBankWidth / 2 - 40.0f, kPiggyBankHeight / 2 - 44.0f}, {56, 56});
     PopupBuilder::OnClick(close, popup, &PopupPiggyBank::ClickClose);
     engine::ui::Image* piggy = engine::ui::createImage(
         "m_AnimPiggy", body, ElementOptions::at({0.5f, 0.5f}, {0.0f, 240.0f}, {260.0f, 260.0f}),
@@ -146,7 +147,7 @@ engine::GameObject* PopupPiggyBank::BuildTemplate() {
     popup->m_TxtPrice = price;
     PopupBuilder::OnClick(buy, popup, &PopupPiggyBank::ClickBuy);
     popup->shopHelper = ScreenOpens::ShopHelper.callOr(nullptr, root);
-    buildTesterTools(popup, body);
+    buildPiggyBankTesterTools(popup, body);
     root->setActive(false);
     return root;
 }

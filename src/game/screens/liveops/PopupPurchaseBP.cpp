@@ -36,8 +36,8 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-constexpr float kPanelWidth = 600.0f;
-constexpr float kPanelHeight = 980.0f;
+constexpr float kPurchaseBPWidth = 600.0f;
+constexpr float kPurchaseBPHeight = 980.0f;
 constexpr float kOfferHeight = 400.0f;
 
 std::string purchaseText(const std::string& code, const std::string& fallback) {
@@ -51,7 +51,7 @@ std::string iapIdOf(const DBShopItem& row) {
 // One offer's block: its title, what it does, the box preview and the buy button with the price on it.
 void buildOffer(PopupPurchaseBP* popup, engine::GameObject* body, float y, bool plus) {
     engine::ui::Image* box =
-        PopupBuilder::Box(plus ? "offerPlus" : "offerNormal", body, {kPanelWidth - 40.0f, kOfferHeight},
+        PopupBuilder::Box(plus ? "offerPlus" : "offerNormal", body, {kPurchaseBPWidth - 40.0f, kOfferHeight},
                           plus ? Color::fromRgba8(120, 64, 150) : Color::fromRgba8(58, 84, 140));
     engine::ui::ensureRect(box->gameObject()).setAnchoredPosition({0.0f, y});
     engine::GameObject* block = &box->gameObject();
@@ -68,7 +68,7 @@ void buildOffer(PopupPurchaseBP* popup, engine::GameObject* body, float y, bool 
              : purchaseText("bp_normal_desc", "Unlocks the premium track and up to 10 levels at once"));
     desc->setWrap(true);
     desc->setColor(Color::white());
-    GachaBoxItem* preview = GachaBoxItem::Create(block, kPanelWidth - 80.0f);
+    GachaBoxItem* preview = GachaBoxItem::Create(block, kPurchaseBPWidth - 80.0f);
     engine::ui::ensureRect(preview->gameObject()).setAnchoredPosition({0.0f, -5.0f});
     engine::ui::Button* buy =
         PopupBuilder::CaptionButton(plus ? "btnBuyPlus" : "btnBuyNormal", block, {0.0f, -145.0f},
@@ -104,14 +104,15 @@ engine::GameObject* PopupPurchaseBP::BuildTemplate() {
     engine::GameObject* root = PopupBuilder::Root(kObjectName, PopupOrder::Noti);
     auto* popup = root->addComponent<PopupPurchaseBP>();
     PopupBuilder::Dimmer(root);
-    engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {kPanelWidth, kPanelHeight})->gameObject();
+    engine::GameObject* body =
+        &PopupBuilder::Panel("Popup", root, {kPurchaseBPWidth, kPurchaseBPHeight})->gameObject();
     engine::ui::Text* title =
-        PopupBuilder::Label("txtTitle", body, {0.0f, kPanelHeight / 2 - 46.0f}, {440.0f, 56.0f}, 40.0f);
+        PopupBuilder::Label("txtTitle", body, {0.0f, kPurchaseBPHeight / 2 - 46.0f}, {440.0f, 56.0f}, 40.0f);
     title->setText(purchaseText("bp_purchase_title", "BATTLE PASS"));
     title->setBold(true);
     title->setColor(Color::white());
-    engine::ui::Button* close =
-        PopupBuilder::CloseButton(body, {kPanelWidth / 2 - 40.0f, kPanelHeight / 2 - 44.0f}, {56, 56});
+    engine::ui::Button* close = PopupBuilder::CloseButton(
+        body, {kPurchaseBPWidth / 2 - 40.0f, kPurchaseBPHeight / 2 - 44.0f}, {56, 56});
     PopupBuilder::OnClick(close, popup, &PopupPurchaseBP::Hide);
     buildOffer(popup, body, 185.0f, false);
     buildOffer(popup, body, -240.0f, true);

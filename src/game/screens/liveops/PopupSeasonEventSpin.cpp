@@ -44,11 +44,11 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-const Color kText = Color::fromRgba8(236, 238, 246);
+const Color kSpinText = Color::fromRgba8(236, 238, 246);
 const Color kGold = Color::fromRgba8(255, 214, 92);
 const Color kRowColor = Color::fromRgba8(52, 62, 98);
 constexpr const char* kLoading = "Loading";
-constexpr float kRowStep = 140.0f;
+constexpr float kSpinRowStep = 140.0f;
 
 std::string seasonText(const std::string& key, const std::string& fallback) {
     return LanguageUtils::GetLocalizeString(key, fallback, LanguageCategory::SeasonEvent);
@@ -62,7 +62,7 @@ std::shared_ptr<SeasonEventData> eventState() {
     return DBHelper::GetSeasonEventData(false);
 }
 
-void refreshHeader() {
+void refreshSpinHeader() {
     ScreenCalls::HeaderUpdatesIfAny.callIfAny();
 }
 
@@ -71,7 +71,7 @@ void notice(const engine::Handle<engine::GameObject>& object, bool shown) {
 }
 
 engine::ui::Text* label(const char* name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
-                        float font, Color color = kText) {
+                        float font, Color color = kSpinText) {
     engine::ui::Text* text = PopupBuilder::Label(name, parent, at, size, font);
     text->setColor(color);
     return text;
@@ -323,10 +323,11 @@ PopupSeasonEventSpin* PopupSeasonEventSpin::getInstance() {
 namespace {
 
 // A tab button with its dimming mask and its lock mark.
-engine::GameObject* tabButton(PopupSeasonEventSpin* popup, engine::GameObject* body, const char* name,
-                              float x, const std::string& caption, void (PopupSeasonEventSpin::*onClick)(),
-                              engine::Handle<engine::GameObject>& mask,
-                              engine::Handle<engine::GameObject>& lock) {
+engine::GameObject* spinTabButton(PopupSeasonEventSpin* popup, engine::GameObject* body, const char* name,
+                                  float x, const std::string& caption,
+                                  void (PopupSeasonEventSpin::*onClick)(),
+                                  engine::Handle<engine::GameObject>& mask,
+                                  engine::Handle<engine::GameObject>& lock) {
     engine::ui::Button* button =
         PopupBuilder::CaptionButton(name, body, {x, 330.0f}, {270.0f, 70.0f}, Color::fromRgba8(74, 120, 210));
     PopupBuilder::CaptionOf(button)->setText(caption);
@@ -419,10 +420,11 @@ engine::GameObject* PopupSeasonEventSpin::BuildTemplate() {
     token->setRaycastTarget(false);
     popup->txtTokenCount = label("txtTokenCount", body, {245.0f, 410.0f}, {80.0f, 36.0f}, 24.0f);
     popup->tabMission =
-        tabButton(popup, body, "tabMission", -140.0f, seasonText("season_event_tab_missions", "MISSIONS"),
-                  &PopupSeasonEventSpin::OnClickTabMissions, popup->maskTabMissions, popup->lockMissions);
-    popup->tabSpin = tabButton(popup, body, "tabSpin", 140.0f, seasonText("season_event_tab_spin", "SPIN"),
-                               &PopupSeasonEventSpin::OnClickTabSpin, popup->maskTabSpin, popup->lockSpin);
+        spinTabButton(popup, body, "tabMission", -140.0f, seasonText("season_event_tab_missions", "MISSIONS"),
+                      &PopupSeasonEventSpin::OnClickTabMissions, popup->maskTabMissions, popup->lockMissions);
+    popup->tabSpin =
+        spinTabButton(popup, body, "tabSpin", 140.0f, seasonText("season_event_tab_spin", "SPIN"),
+                      &PopupSeasonEventSpin::OnClickTabSpin, popup->maskTabSpin, popup->lockSpin);
 
     engine::GameObject* spin = element("panelSpin", body, {0.0f, -40.0f}, {600.0f, 700.0f});
     buildSpinPanel(popup, spin);
@@ -549,8 +551,8 @@ void PopupSeasonEventSpin::LoadSeasonEventQuests() {
     for (const auto& quest : listDBQuest) {
         if (!quest) continue;
         SeasonEventQuestItem* row = SeasonEventQuestItem::Create(holder);
-        const float y =
-            -SeasonEventQuestItem::kHeight / 2 - 10.0f - kRowStep * static_cast<float>(listQuestItem.size());
+        const float y = -SeasonEventQuestItem::kHeight / 2 - 10.0f -
+                        kSpinRowStep * static_cast<float>(listQuestItem.size());
         engine::ui::RectTransform& rect = engine::ui::ensureRect(row->gameObject());
         rect.setAnchorMin({0.5f, 1.0f});
         rect.setAnchorMax({0.5f, 1.0f});
@@ -566,7 +568,7 @@ void PopupSeasonEventSpin::LoadSeasonEventQuests() {
     }
     engine::ui::RectTransform& content = engine::ui::ensureRect(*holder);
     content.setSizeDelta(
-        {content.sizeDelta().x, kRowStep * static_cast<float>(listQuestItem.size()) + 20.0f});
+        {content.sizeDelta().x, kSpinRowStep * static_cast<float>(listQuestItem.size()) + 20.0f});
 }
 
 void PopupSeasonEventSpin::UpdateUISpin() {
@@ -624,7 +626,7 @@ void PopupSeasonEventSpin::Spin() {
         engine::log::warn("Season event: the spin's slot \"{}\" is not on the wheel",
                           reply->reward_id.value_or(""));
         UpdateUISpin();
-        refreshHeader();
+        refreshSpinHeader();
         showGrant(reply->data);
         return;
     }
@@ -667,7 +669,7 @@ void PopupSeasonEventSpin::RunAnimSpin(int32_t index) {
 
 void PopupSeasonEventSpin::OnSpinEnd() {
     isSpinning = false;
-    refreshHeader();
+    refreshSpinHeader();
     showGrant(std::exchange(pendingGrant_, nullptr));
 }
 
@@ -677,7 +679,7 @@ void PopupSeasonEventSpin::OnClickClaimChest() {
     if (state->total_spin_time < spin_reward_goal || state->get_event_chest > 0) return;
     const auto reply = OfflineLogic::ClaimSeasonEventChest();
     if (!reply || reply->success != 1) return;
-    refreshHeader();
+    refreshSpinHeader();
     UpdateUISpin();
     showGrant(reply->data);
 }
@@ -692,7 +694,7 @@ void PopupSeasonEventSpin::OnClickClaimQuest(SeasonEventQuestType quest_type, in
     const auto reply = OfflineLogic::ClaimSeasonEventQuest(static_cast<int32_t>(quest_type), point);
     if (!reply || reply->success != 1) return;
     showGrant(reply->data);
-    refreshHeader();
+    refreshSpinHeader();
     UpdateUIMissions();
     notice(tabMission, DBHelper::HasUnclaimedSeasonEventQuest());
 }

@@ -28,7 +28,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-const Color kText = Color::fromRgba8(236, 238, 246);
+const Color kBuyTokenText = Color::fromRgba8(236, 238, 246);
 
 int32_t rubiesHeld() {
     const auto gameData = DBHelper::GetGameData();
@@ -47,13 +47,13 @@ engine::GameObject* PopupSeasonEventSpinBuyToken::BuildTemplate() {
     PopupBuilder::Dimmer(root);
     engine::GameObject* body = &PopupBuilder::Panel("Popup", root, {560.0f, 560.0f})->gameObject();
     engine::ui::Text* title = PopupBuilder::Label("txtTitle", body, {0.0f, 235.0f}, {440.0f, 56.0f}, 32.0f);
-    title->setColor(kText);
+    title->setColor(kBuyTokenText);
     title->setBold(true);
     popup->txtTitle = title;
     engine::ui::Button* close = PopupBuilder::CloseButton(body, {245.0f, 240.0f}, {56.0f, 56.0f});
     PopupBuilder::OnClick(close, static_cast<SingletonPopup*>(popup), &SingletonPopup::Hide);
     engine::ui::Text* desc = PopupBuilder::Label("txtDesc", body, {0.0f, 150.0f}, {480.0f, 60.0f}, 24.0f);
-    desc->setColor(kText);
+    desc->setColor(kBuyTokenText);
     popup->txtDesc = desc;
     engine::ui::Image* token = engine::ui::createImage(
         "imgToken", body, ElementOptions::at({0.5f, 0.5f}, {-40.0f, 60.0f}, {72.0f, 72.0f}));
@@ -62,7 +62,7 @@ engine::GameObject* PopupSeasonEventSpinBuyToken::BuildTemplate() {
     popup->imgToken = token;
     engine::ui::Text* count =
         PopupBuilder::Label("txtBuyCount", body, {40.0f, 60.0f}, {120.0f, 60.0f}, 34.0f);
-    count->setColor(kText);
+    count->setColor(kBuyTokenText);
     count->setBold(true);
     popup->txtBuyCount = count;
     const ProgressSlider bar =

@@ -38,7 +38,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-const Color kText = Color::fromRgba8(236, 238, 246);
+const Color kWeeklyGiftText = Color::fromRgba8(236, 238, 246);
 const Color kGiftColor = Color::fromRgba8(214, 150, 70);
 
 std::string upper(std::string text) {
@@ -68,7 +68,7 @@ engine::GameObject* amountBlock(const char* name, engine::GameObject* parent, fl
     engine::ui::Image* dot = PopupBuilder::Box("chip", block, {22.0f, 22.0f}, chip);
     engine::ui::ensureRect(dot->gameObject()).setAnchoredPosition({-44.0f, 0.0f});
     text = PopupBuilder::Label("txt", block, {14.0f, 0.0f}, {90.0f, 28.0f}, 20.0f);
-    if (engine::ui::Text* live = text.get()) live->setColor(kText);
+    if (engine::ui::Text* live = text.get()) live->setColor(kWeeklyGiftText);
     block->setActive(false);
     return block;
 }
@@ -94,7 +94,7 @@ WeeklyGiftItem* WeeklyGiftItem::Create(engine::GameObject* parent) {
     item->bg_next = backdrop("bg_next", root, Color::fromRgba8(58, 66, 104));
     item->txtDayIndex = PopupBuilder::Label("txtDayIndex", root, {0.0f, 78.0f}, {kWidth, 32.0f}, 22.0f);
     if (engine::ui::Text* text = item->txtDayIndex.get()) {
-        text->setColor(kText);
+        text->setColor(kWeeklyGiftText);
         text->setBold(true);
     }
     engine::ui::Image* picture =
@@ -189,7 +189,7 @@ engine::GameObject* PopupWeeklyGift::BuildTemplate() {
     engine::ui::Text* title = PopupBuilder::Label("txtTitle", body, {0.0f, 338.0f}, {480.0f, 56.0f}, 34.0f);
     title->setText(
         LanguageUtils::GetLocalizeString("weekly_gift_title", "Weekly Gift", LanguageCategory::DailyReward));
-    title->setColor(kText);
+    title->setColor(kWeeklyGiftText);
     title->setBold(true);
     // Four days on a first row, three on a second.
     for (int32_t i = 0; i < kDays; ++i) {

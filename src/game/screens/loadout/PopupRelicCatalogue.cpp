@@ -25,11 +25,6 @@ using engine::ui::ElementOptions;
 
 constexpr int32_t kClassCount = 7;
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 constexpr CatalogueLayout::RowWidth kRows = CatalogueLayout::RowWidth::Stretch;
 
 }  // namespace
@@ -80,7 +75,7 @@ RelicCatalogueDetailItem* RelicCatalogueDetailItem::Create(const std::string& na
 
 void RelicCatalogueDetailItem::SetRelic(const std::string& namecode) {
     model = RelicUtils::GetRelicModel(namecode, 0);
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (RelicItem* slot = relicItem.get()) {
         slot->SetRelic(model);
         slot->SetEquipped(data != nullptr &&
@@ -99,7 +94,7 @@ void RelicCatalogueDetailItem::UpdateUI() {
 
 void RelicCatalogueDetailItem::UpdateRelic(int32_t level) {
     if (level == 0) {
-        const DBUserProperty* data = progress();
+        const DBUserProperty* data = DBHelper::GetProgress();
         level = data != nullptr ? data->GetRelicLevel(model.namecode.value_or("")) : 1;
     }
     if (level == model.level) return;
@@ -161,7 +156,7 @@ void RelicCatalogueItem::InitUI(int32_t relic_class) {
 }
 
 void RelicCatalogueItem::UpdateUI() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || !data->list_owned_relic) return;
     for (const auto& handle : listDetailItem) {
         const RelicCatalogueDetailItem* entry = handle.get();

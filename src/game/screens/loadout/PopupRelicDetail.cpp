@@ -60,13 +60,8 @@ engine::ui::Button* actionButton(const std::string& name, engine::GameObject* pa
     return button;
 }
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 bool owned(const std::optional<std::string>& namecode) {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data && namecode && data->list_owned_relic && data->list_owned_relic->contains(*namecode);
 }
 
@@ -324,7 +319,7 @@ void PopupRelicDetail::SetRelicDetail(const RelicModel& model) {
 
 void PopupRelicDetail::UpdateUI() {
     RelicItem* item = currentRelicItem.get();
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (item == nullptr || data == nullptr) return;
     const RelicModel& model = item->model;
     upgradeStatus = *OfflineLogic::CheckUpgradeRelic(model);
@@ -380,7 +375,7 @@ void PopupRelicDetail::CheckNoti() {
 
 void PopupRelicDetail::UpdateUILoadout() {
     if (UILoadoutRelic* tab = uiLoadoutRelic.get()) {
-        DBUserProperty* data = progress();
+        DBUserProperty* data = DBHelper::GetProgress();
         tab->LoadRelicTable(data != nullptr ? data->GetCurrentRelicLoadout() : nullptr);
     }
     UpdateUI();
@@ -422,7 +417,7 @@ void PopupRelicDetail::OnClickItem(RelicItem* item) {
 
 void PopupRelicDetail::OnClickEnhance() {
     RelicItem* item = currentRelicItem.get();
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (item == nullptr || data == nullptr || !item->model.namecode) return;
     // The status of the stored level, as the rule will charge it now.
     upgradeStatus = *OfflineLogic::CheckUpgradeRelic(item->model);

@@ -23,7 +23,7 @@ std::string skillText(const char* key, const char* english) {
     return LanguageUtils::GetLocalizeString(key, english, LanguageCategory::Skill);
 }
 
-ShardCardView::Progress progressOf(const SkillModel& skill) {
+ShardCardView::Progress skillProgressOf(const SkillModel& skill) {
     return {.level = skill.m_Level, .shard = skill.m_Shard, .requireShard = skill.m_RequireShard};
 }
 
@@ -83,7 +83,7 @@ void PopupSkillStat::UpdateUI(std::shared_ptr<SkillModel> model) {
     if (!m_SkillModel) return;
     const SkillModel& skill = *m_SkillModel;
     PopupBuilder::SetText(m_txtLevel, std::to_string(skill.m_Level));
-    ShowShardProgress(progressOf(skill), SkillModel::kFuseLevel);
+    ShowShardProgress(skillProgressOf(skill), SkillModel::kFuseLevel);
     PopupBuilder::SetText(m_txtSkillDesc, SkillUtils::GetSkillDesc(skill));
     PopupBuilder::SetText(m_txtCooldownValue, engine::formatGeneral(skill.m_Cooldown) + "s");
     PopupBuilder::SetText(m_txtOwnerEffectValue,
@@ -97,7 +97,7 @@ void PopupSkillStat::UpdateButton() {
         return;
     }
     const SkillModel& skill = *m_SkillModel;
-    ShowUpgradeButtons(true, skill.m_Equiped, progressOf(skill), DBHelper::GetSkillMaxLevelConfig(),
+    ShowUpgradeButtons(true, skill.m_Equiped, skillProgressOf(skill), DBHelper::GetSkillMaxLevelConfig(),
                        SkillModel::kShardsPerLevel);
     if (UILoadoutSkill* tab = uiSkill.get()) tab->UpdateButton();
 }

@@ -23,7 +23,7 @@ using engine::ui::ElementOptions;
 constexpr float kRowWidth = 560.0f;
 constexpr const char* kDefaultRates = "188982|377587|283474|94491|47246|5197|1890|756|378";
 
-constexpr CatalogueLayout::RowWidth kRows = CatalogueLayout::RowWidth::Centre;
+constexpr CatalogueLayout::RowWidth kTraitCatalogueRows = CatalogueLayout::RowWidth::Centre;
 
 // A collapsible row's header: a tinted band with its title and the open/closed arrow, and the list under it.
 struct Collapsible {
@@ -34,13 +34,13 @@ struct Collapsible {
 };
 
 Collapsible collapsible(engine::GameObject* object, Color tint) {
-    CatalogueLayout::Column(object, 6.0f, kRows);
+    CatalogueLayout::Column(object, 6.0f, kTraitCatalogueRows);
     engine::ui::Button* header =
         CatalogueLayout::HeaderButton(object, {kRowWidth, TraitCatalogueItem::kHeaderHeight}, tint);
     engine::ui::Text* title =
         CatalogueLayout::HeaderTitle("txtType", header, {30.0f, 0.0f}, {400.0f, 50.0f}, 28.0f);
     engine::ui::Image* arrow = CatalogueLayout::HeaderArrow(header);
-    engine::GameObject* panel = CatalogueLayout::DetailPanel(object, kRowWidth, kRows);
+    engine::GameObject* panel = CatalogueLayout::DetailPanel(object, kRowWidth, kTraitCatalogueRows);
     return {header, title, arrow, panel};
 }
 
@@ -176,7 +176,7 @@ engine::GameObject* PopupTraitCatalogue::BuildTemplate() {
         "PopupTraitCatalogue", popup,
         LanguageUtils::GetLocalizeString("trait_catalogue_title", "Trait Catalogue",
                                          LanguageCategory::Default),
-        "ScrollTrait", kRows);
+        "ScrollTrait", kTraitCatalogueRows);
     popup->summonRateItem = TraitSummonRateItem::Create("TraitSummonRateItem", content);
     for (HeroMainStat stat : CatalogueStats())
         popup->listItem.emplace_back(TraitCatalogueItem::Create(

@@ -21,7 +21,7 @@ struct InfoRow {
     const char* fallback;
 };
 
-constexpr InfoRow kRows[] = {
+constexpr InfoRow kSynergyRows[] = {
     {"trait_synergy_info_1", "Every equipped SSS trait unlocks one more synergy bonus."},
     {"trait_synergy_info_2", "The bonuses add up: with three SSS traits the first three all apply."},
     {"trait_synergy_info_3", "Lock a slot to keep its trait; a re-roll then costs more."},
@@ -45,7 +45,7 @@ engine::GameObject* PopupTraitSynergyInfo::BuildTemplate() {
         if (PopupTraitSynergyInfo* live = self.get()) live->Hide();
     });
     int32_t number = 0;
-    for (const InfoRow& row : kRows) {
+    for (const InfoRow& row : kSynergyRows) {
         const float y = 160.0f - 120.0f * static_cast<float>(number);
         engine::ui::Image* bg = PopupBuilder::Box(fmt::format("TraitSnergyInfoItem{}", number), body,
                                                   {540.0f, 108.0f}, Color::fromRgba8(60, 66, 104));

@@ -19,8 +19,8 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-engine::ui::Image* layer(const char* name, engine::GameObject* parent, engine::Vec2 position,
-                         engine::Vec2 size, Color color, const std::string& sprite = std::string()) {
+engine::ui::Image* skillSlotLayer(const char* name, engine::GameObject* parent, engine::Vec2 position,
+                                  engine::Vec2 size, Color color, const std::string& sprite = std::string()) {
     engine::ui::Image* image =
         engine::ui::createImage(name, parent, ElementOptions::at({0.5f, 0.5f}, position, size), sprite);
     image->setColor(color);
@@ -38,16 +38,17 @@ SkillEquipedSlot* SkillEquipedSlot::Create(engine::GameObject* parent, int32_t i
     if (auto* face = root->getComponent<engine::ui::Image>()) face->setColor(Color::fromRgba8(0, 0, 0, 0));
     auto* slot = root->addComponent<SkillEquipedSlot>();
     slot->index = index;
-    layer("bgEmpty", root, {0.0f, 12.0f}, {kSize, kSize}, Color::fromRgba8(58, 64, 96),
-          PopupBuilder::kBoxSprite)
+    skillSlotLayer("bgEmpty", root, {0.0f, 12.0f}, {kSize, kSize}, Color::fromRgba8(58, 64, 96),
+                   PopupBuilder::kBoxSprite)
         ->setType(engine::ui::Image::Type::Sliced);
 
     // The card: rarity box, icon, level under it and the remove button on its corner.
     engine::GameObject* card =
         engine::ui::createElement("card", root, ElementOptions::at({0.5f, 0.5f}, {}, {kSize, kSize + 24.0f}));
     auto* item = card->addComponent<BaseSlotItem>();
-    item->imgRarity = layer("imgRarity", card, {0.0f, 12.0f}, {kSize, kSize}, Color::white());
-    item->imgItem = layer("imgItem", card, {0.0f, 12.0f}, {kSize - 20.0f, kSize - 20.0f}, Color::white());
+    item->imgRarity = skillSlotLayer("imgRarity", card, {0.0f, 12.0f}, {kSize, kSize}, Color::white());
+    item->imgItem =
+        skillSlotLayer("imgItem", card, {0.0f, 12.0f}, {kSize - 20.0f, kSize - 20.0f}, Color::white());
     engine::ui::Text* level =
         PopupBuilder::Label("txtLevel", card, {0.0f, -kSize / 2.0f}, {kSize, 22.0f}, 18.0f);
     level->setColor(Color::white());
@@ -64,8 +65,8 @@ SkillEquipedSlot* SkillEquipedSlot::Create(engine::GameObject* parent, int32_t i
     slot->baseSlotItem = item;
     slot->card_ = card;
 
-    engine::ui::Image* hand = layer("m_AnimHand", root, {kSize / 4.0f, -4.0f}, {56.0f, 56.0f}, Color::white(),
-                                    "Images/UI/hand_tutorial");
+    engine::ui::Image* hand = skillSlotLayer("m_AnimHand", root, {kSize / 4.0f, -4.0f}, {56.0f, 56.0f},
+                                             Color::white(), "Images/UI/hand_tutorial");
     hand->setPreserveAspect(true);
     hand->gameObject().setActive(false);
     slot->m_AnimHand = &hand->gameObject();

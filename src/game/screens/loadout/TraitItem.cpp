@@ -18,7 +18,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-void showPart(const engine::Handle<engine::GameObject>& part, bool shown) {
+void showTraitPart(const engine::Handle<engine::GameObject>& part, bool shown) {
     if (engine::GameObject* live = part.get()) live->setActive(shown);
 }
 
@@ -104,7 +104,7 @@ std::string TraitItem::Description(const TraitModel& model) {
 
 void TraitItem::SetTrait(const TraitModel& _model, bool is_lock) {
     IS_ACTIVE = true;
-    showPart(panelEmpty, false);
+    showTraitPart(panelEmpty, false);
     model = _model;
     showContent(model);
     SetLock(is_lock);
@@ -122,7 +122,7 @@ engine::Task<void> TraitItem::SetTraitWithFlipAnim(TraitModel _model, bool is_lo
                                                    std::function<void()> onDone) {
     const engine::Handle<TraitItem> self(this);
     IS_ACTIVE = true;
-    showPart(panelEmpty, false);
+    showTraitPart(panelEmpty, false);
     model = _model;
     float angle = 0.0f;
     SetRotation(angle);
@@ -149,7 +149,7 @@ engine::Task<void> TraitItem::SetTraitWithFlipAnim(TraitModel _model, bool is_lo
 
 void TraitItem::SetEmpty() {
     IS_ACTIVE = false;
-    showPart(panelEmpty, true);
+    showTraitPart(panelEmpty, true);
     SetLock(false);
 }
 
@@ -177,7 +177,7 @@ void TraitItem::ShowLockIcon(bool shown) {
 }
 
 void TraitBonusInfoItem::SetActive(bool is_active) {
-    showPart(bgDisable, !is_active);
+    showTraitPart(bgDisable, !is_active);
 }
 
 bool TraitBonusInfoItem::IsActive() const {

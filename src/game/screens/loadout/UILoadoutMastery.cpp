@@ -61,11 +61,6 @@ std::string percent(float fraction) {
     return engine::formatGeneral(fraction * 100.0f, 7) + "%";
 }
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData && gameData->data ? gameData->data.get() : nullptr;
-}
-
 void showObject(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.get()) live->setActive(shown);
 }
@@ -567,7 +562,7 @@ void UILoadoutMastery::UpdateUI() {
         face->setSprite(
             GameUtils::LoadButtonPurple(ruby >= mastery_reset_price || levelup_status.current_level < 1)
                 .value_or(std::string()));
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     PopupBuilder::SetText(txtPoint,
                           std::to_string(data != nullptr ? data->GetMasteryPoint(TreeText(currentTab)) : 0));
     const bool belowMax = row && levelup_status.current_level < levelup_status.max_level;
@@ -617,7 +612,7 @@ void UILoadoutMastery::OnClickItem(int32_t index) {
 }
 
 void UILoadoutMastery::OnClickEnhance() {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (levelup_status.can_levelup && data != nullptr) {
         const std::string tree = TreeText(currentTab);
         data->SetMasteryLevel(levelup_status.namecode, levelup_status.current_level + 1);
@@ -668,7 +663,7 @@ void UILoadoutMastery::UpdateItem(int32_t index) {
 }
 
 void UILoadoutMastery::ResetMasteryPoint() {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     const std::string tree = TreeText(currentTab);
     // The refund counts the stored levels, which the widgets show once refreshed.

@@ -44,13 +44,8 @@ constexpr int32_t kLoadoutOptions = 5;
 constexpr const char* kMaterialIcon = "Images/UI/Icon/icon_relic_material";
 const Color kCostRed = Color::fromRgba8(255, 90, 80);
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 int32_t ownedCount() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data && data->list_owned_relic ? static_cast<int32_t>(data->list_owned_relic->size()) : 0;
 }
 
@@ -168,7 +163,7 @@ void UILoadoutRelic::onEnable() {
 }
 
 void UILoadoutRelic::InitUI() {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     current_loadout_index = data->current_relic_loadout_index;
     const auto loadout = data->GetCurrentRelicLoadout();
@@ -202,7 +197,7 @@ void UILoadoutRelic::LoadRelicTable(const std::shared_ptr<RelicLoadout>& loadout
 }
 
 void UILoadoutRelic::UpdateUI() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     const double material = data->relic_material;
     PopupBuilder::SetText(txtRelicMaterial, AbbrevationUtils::AbbreviateNumber(material, 2, 6, 3));
@@ -230,7 +225,7 @@ void UILoadoutRelic::UpdateUI() {
 }
 
 void UILoadoutRelic::UpdateRelic(int32_t index) {
-    DBUserProperty* data = progress();
+    DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || index < 0 || static_cast<size_t>(index) >= listRelicItem.size()) return;
     const auto loadout = data->GetCurrentRelicLoadout();
     const std::optional<std::string>* equipped =
@@ -277,7 +272,7 @@ void UILoadoutRelic::SearchForRelic() {
     if (!response) return;
     if (response->success == 1) {
         const RelicModel model = RelicUtils::GetRelicModel(response->namecode.value_or(""), 0);
-        DBUserProperty* data = progress();
+        DBUserProperty* data = DBHelper::GetProgress();
         LoadRelicTable(data != nullptr ? data->GetCurrentRelicLoadout() : nullptr);
         if (PopupRelicSummon* popup = PopupRelicSummon::getInstance()) popup->Show(model);
         UpdateUI();

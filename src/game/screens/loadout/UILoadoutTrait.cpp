@@ -47,11 +47,6 @@ constexpr const char* kMaterialIcon = "Images/UI/Icon/icon_trait_material";
 constexpr float kToastSeconds = 2.0f;
 constexpr int32_t kDefaultGoalRank = 5;  // A
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
 // A picture button with its caption filling it.
 engine::ui::Button* topButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                               engine::Vec2 size, const std::string& sprite, const std::string& label,
@@ -226,7 +221,7 @@ void UILoadoutTrait::LoadTrait() {
                 if (UILoadoutTrait* live = self.get()) live->OnClickTraitItem(index);
             };
         }
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     const auto* equipped = data != nullptr && data->equipped_trait ? &*data->equipped_trait : nullptr;
     for (size_t i = 0; i < listTraitItem.size(); ++i) {
         TraitItem* item = listTraitItem[i].get();
@@ -256,7 +251,7 @@ void UILoadoutTrait::LoadTrait() {
 }
 
 void UILoadoutTrait::UpdateUI() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     const double material = data != nullptr ? data->trait_material : 0;
     PopupBuilder::SetText(txtTraitMaterial, AbbrevationUtils::AbbreviateNumber(material, 0, 5, 3));
     CheckSynergy();
@@ -319,7 +314,7 @@ void UILoadoutTrait::OnClickTraitItem(int32_t index) {
 
 void UILoadoutTrait::OnClickSummonTrait() {
     if (IS_PLAYING_ANIM) return;
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr) return;
     if (change_price && data->trait_material < *change_price) {
         showNotEnoughMaterial();

@@ -49,8 +49,8 @@ using engine::ui::ElementOptions;
 constexpr GameFeature kSlotFeatures[UIPet::kSlotCount] = {
     GameFeature::Pet1, GameFeature::Pet2, GameFeature::Pet3, GameFeature::Pet4, GameFeature::Pet5};
 // Tops of the rows (labels and the slot row hang from their top edge; buttons are placed by their centre).
-constexpr float kSlotsY = -66.0f;
-constexpr float kListTop = -304.0f;
+constexpr float kPetSlotsY = -66.0f;
+constexpr float kPetListTop = -304.0f;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
     LoadoutTab::TopLabel("TxtTitle", panel, {0.0f, -14.0f}, {400.0f, 44.0f}, 32.0f)
         ->setText(LanguageUtils::GetLocalizeShort("Pets", LanguageCategory::Default));
     engine::GameObject* slots = engine::ui::createElement(
-        "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kSlotsY}, {600.0f, 120.0f}));
+        "PetEquipedSlots", panel, ElementOptions::at({0.5f, 1.0f}, {0.0f, kPetSlotsY}, {600.0f, 120.0f}));
     for (int32_t i = 0; i < kSlotCount; ++i) {
         PetEquipedSlot* slot = PetEquipedSlot::Create(slots, i);
         engine::ui::ensureRect(slot->gameObject())
@@ -83,9 +83,9 @@ UIPet* UIPet::Create(int32_t sortingOrder, float bottomInset, float topInset) {
             "BtnTestSummonPet", panel, 0.0f, -258.0f, {70.0f, 50.0f}, Color::fromRgba8(120, 90, 160), "Test");
         PopupBuilder::OnClick(test, screen, &UIPet::TestSummonPet);
     }
-    screen->m_ListPetHolder = SlotCardTemplate::CardGrid("ScrollPet", panel, kListTop);
+    screen->m_ListPetHolder = SlotCardTemplate::CardGrid("ScrollPet", panel, kPetListTop);
     const SlotCardTemplate::ReplacePanel replace = SlotCardTemplate::BuildReplacePanel(
-        "m_ReplacePetPanel", panel, kListTop,
+        "m_ReplacePetPanel", panel, kPetListTop,
         LanguageUtils::GetLocalizeString("choose_slot_replace", "Tap a slot above to place this pet there",
                                          LanguageCategory::Pet),
         screen->m_PetItem_Pref);

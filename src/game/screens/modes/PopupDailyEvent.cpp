@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Color.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/GameDataManager.h"
 #include "game/battle/session/InGameBase.h"
@@ -85,9 +86,7 @@ void startRun(GameMode mode, bool paidWithRuby) {
     root->StartBattleDailyEvent(mode, level);
 }
 
-void setText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* live = label.get()) live->setText(text);
-}
+using engine::ui::setText;
 
 // ---- layout ----
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/battle/session/InGameBase.h"
@@ -28,12 +29,12 @@
 #include "game/rules/Challenge7DaysClaims.h"
 #include "game/scene/ScreenOpens.h"
 #include "game/screens/quests/QuestRowList.h"
-#include "game/ui/QuestRowParts.h"
 #include "game/server/MyTimeManager.h"
 #include "game/ui/MyUtilsObjects.h"
 #include "game/ui/PopupBuilder.h"
 #include "game/ui/PopupTooltip.h"
 #include "game/ui/PopupTooltipItemReward.h"
+#include "game/ui/QuestRowParts.h"
 #include "game/ui/ScreenCalls.h"
 #include "game/ui/Toast.h"
 
@@ -76,9 +77,7 @@ double progressOf(const Challenge7DaysModel& quest) {
     return static_cast<double>(p) / static_cast<double>(quest.quest_goal);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 void infoToast(const std::string& text, float seconds) {
     if (Toast* toast = Toast::getInstance()) toast->showToast(text, seconds, ToastType::Info);

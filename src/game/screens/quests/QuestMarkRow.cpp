@@ -3,13 +3,14 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/database/records/ItemRewardData.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/QuestRowParts.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/PopupBuilder.h"
+#include "game/ui/QuestRowParts.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ engine::GameObject* overlay(const char* name, engine::GameObject* row, Color col
     return &image->gameObject();
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
+using engine::ui::setShown;
 
 void setSprite(const engine::Handle<engine::ui::Image>& image, const std::string& sprite) {
     if (engine::ui::Image* live = image.get()) live->setSprite(sprite);

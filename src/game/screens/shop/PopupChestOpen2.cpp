@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tasks/CompletionSource.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/EnumNames.h"
@@ -13,11 +14,11 @@
 #include "game/core/UpCall.h"
 #include "game/player/GameUtils.h"
 #include "game/resources/LanguageUtils.h"
-#include "game/ui/ChestAnimation.h"
 #include "game/screens/shop/PopupChestOpenParts.h"
 #include "game/services/GameTracking.h"
 #include "game/sound/SoundConfig.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/ChestAnimation.h"
 #include "game/ui/CountFXManager.h"
 #include "game/ui/ItemReward.h"
 #include "game/ui/MyUtilsObjects.h"
@@ -31,9 +32,7 @@ const UpCallInstall revealsChests(PopupCalls::ChestReveal, &PopupChestOpen2::Sho
 
 constexpr const char* kEffectSlot = "burst";
 
-void setShown(const engine::Handle<engine::ui::Text>& text, bool shown) {
-    if (engine::ui::Text* label = text.get()) label->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string upper(std::string text) {
+std::string upperCase(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
@@ -90,11 +90,11 @@ void PopupNotEnoughResource::UpdateUI() {
     item.count = m_AmountNeed;
     if (ItemReward* shown = m_ItemReward.get()) shown->SetData(item);
     PopupBuilder::SetText(txtAmount, std::to_string(m_AmountNeed));
-    PopupBuilder::SetText(
-        txtTitle, upper(LanguageUtils::GetLocalizeString("not_enough", "not enough", LanguageCategory::Shop) +
-                        " " + item.GetRewardName()));
-    PopupBuilder::SetText(txtDesc, upper(LanguageUtils::GetLocalizeString("you_need_more", "you need more",
-                                                                          LanguageCategory::Shop)));
+    PopupBuilder::SetText(txtTitle, upperCase(LanguageUtils::GetLocalizeString("not_enough", "not enough",
+                                                                               LanguageCategory::Shop) +
+                                              " " + item.GetRewardName()));
+    PopupBuilder::SetText(txtDesc, upperCase(LanguageUtils::GetLocalizeString(
+                                       "you_need_more", "you need more", LanguageCategory::Shop)));
     if (engine::GameObject* list = m_PanelListItemHowToGet.get()) {
         MyUtils::RemoveAllChildrenObject(list);
         const engine::Handle<PopupNotEnoughResource> self(this);

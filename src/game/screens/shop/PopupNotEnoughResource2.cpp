@@ -369,16 +369,18 @@ std::shared_ptr<BaseRewardData> PopupNotEnoughResource2::grantWatchedAd(
 #include "game/scene/ScreenOpens.h"
 
 namespace {
-const UpCallInstall opens(ScreenOpens::PopupNotEnoughResource2,
-                          [](RewardType resource, std::string targetGameFeature, int32_t rewardCount,
-                             std::function<void()> onFinishGoto, std::function<void()> onFinishWatchAd) {
-                              NotEnoughResourceData request;
-                              request.resourceType = resource;
-                              request.targetGameFeature = std::move(targetGameFeature);
-                              request.rewardCount = rewardCount;
-                              request.onFinishGoto = std::move(onFinishGoto);
-                              request.onFinishWatchAd = std::move(onFinishWatchAd);
-                              if (PopupNotEnoughResource2* popup = PopupNotEnoughResource2::getInstance())
-                                  popup->ShowNotEnoughResource(request);
-                          });
+const UpCallInstall opensShortageScreen(ScreenOpens::PopupNotEnoughResource2,
+                                        [](RewardType resource, std::string targetGameFeature,
+                                           int32_t rewardCount, std::function<void()> onFinishGoto,
+                                           std::function<void()> onFinishWatchAd) {
+                                            NotEnoughResourceData request;
+                                            request.resourceType = resource;
+                                            request.targetGameFeature = std::move(targetGameFeature);
+                                            request.rewardCount = rewardCount;
+                                            request.onFinishGoto = std::move(onFinishGoto);
+                                            request.onFinishWatchAd = std::move(onFinishWatchAd);
+                                            if (PopupNotEnoughResource2* popup =
+                                                    PopupNotEnoughResource2::getInstance())
+                                                popup->ShowNotEnoughResource(request);
+                                        });
 }  // namespace

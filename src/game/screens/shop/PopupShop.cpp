@@ -9,6 +9,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
@@ -58,10 +59,7 @@ ButtonTab* filterTab(engine::GameObject* parent, int32_t id, const char* code, f
     return tab;
 }
 
-template <class C>
-void setShown(const engine::Handle<C>& container, bool shown) {
-    if (C* live = container.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 template <class C>
 bool titleHas(const engine::Handle<C>& container, const std::string& word) {

@@ -29,7 +29,7 @@ namespace {
 using engine::Color;
 using engine::ui::ElementOptions;
 
-std::string shopText(const char* code) {
+std::string chestText(const char* code) {
     return LanguageUtils::GetLocalizeShort(code, LanguageCategory::Shop);
 }
 
@@ -259,7 +259,7 @@ void ShopChestItem::showPity() {
     Show(txtPityCount, true);
     const int32_t left = PityLeft(data.pity_count, GetNameCode());
     ShopCardParts::SetText(txtPityCount,
-                           ShopTexts::FillSlots(shopText(left > 1 ? "txt_pity_count" : "txt_pity_guarantee"),
+                           ShopTexts::FillSlots(chestText(left > 1 ? "txt_pity_count" : "txt_pity_guarantee"),
                                                 {std::to_string(left)}));
 }
 
@@ -375,8 +375,8 @@ void ShopSpecialChestItem::showPity() {
     const int32_t left = PityLeft(data.pity_count, code);
     const int32_t altLeft = PityLeft(data.alt_pity_count, fmt::format("alt_{}", code));
     const std::string lines =
-        fmt::format("{}\n{}", shopText(left < 2 ? "txt_special_pity_guarantee" : "txt_special_pity_count"),
-                    shopText(altLeft < 2 ? "txt_special_alt_pity_guarantee" : "txt_special_alt_pity_count"));
+        fmt::format("{}\n{}", chestText(left < 2 ? "txt_special_pity_guarantee" : "txt_special_pity_count"),
+                    chestText(altLeft < 2 ? "txt_special_alt_pity_guarantee" : "txt_special_alt_pity_count"));
     ShopCardParts::SetText(txtPityCount,
                            ShopTexts::FillSlots(lines, {std::to_string(left), std::to_string(altLeft)}));
 }

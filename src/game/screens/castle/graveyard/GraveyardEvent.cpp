@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/HandleWrites.h"
 #include "game/castle/graveyard/CastleGraveyardUtils.h"
 #include "game/core/NoticeType.h"
 #include "game/core/SimpleLog.h"
@@ -42,9 +43,7 @@ std::string rewardKey(int32_t index) {
     return fmt::format("Reward_{0}", index);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
-    if (engine::GameObject* part = handle.get()) part->setActive(shown);
-}
+using engine::ui::setShown;
 
 }  // namespace
 

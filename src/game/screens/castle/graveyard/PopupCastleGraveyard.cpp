@@ -61,7 +61,7 @@ constexpr const char* kTimerName = "graveyard_shovel_time";
 constexpr const char* kTutCheckName = "graveyard_tut_check";
 constexpr int32_t kBoardCells = 6;
 
-GameCameraController* homeBattleCamera() {
+GameCameraController* graveyardBattleCamera() {
     InGameBase* root = ScreenOpens::HomeFight.callOr(nullptr);
     return root != nullptr ? root->m_CameraController.get() : nullptr;
 }
@@ -71,13 +71,8 @@ UICastle* homeCastle() {
     return panel != nullptr ? panel->getComponentInChildren<UICastle>(true) : nullptr;
 }
 
-DBUserProperty* progress() {
-    const auto gameData = DBHelper::GetGameData();
-    return gameData ? gameData->data.get() : nullptr;
-}
-
-engine::ui::Text* whiteLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
-                             engine::Vec2 size, float fontSize) {
+engine::ui::Text* graveyardWhiteLabel(const std::string& name, engine::GameObject* parent,
+                                      engine::Vec2 position, engine::Vec2 size, float fontSize) {
     engine::ui::Text* text = PopupBuilder::Label(name, parent, position, size, fontSize);
     text->setColor(Color::white());
     text->setRaycastTarget(false);
@@ -126,13 +121,13 @@ void showInfoToast(const std::string& text) {
 }
 
 int32_t shovelsHeld() {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     return data != nullptr ? data->graveyard_shovel : 0;
 }
 
 // Ads the not-enough popup paid today for the resource.
 int32_t resourceAdsToday(const std::string& resource) {
-    const DBUserProperty* data = progress();
+    const DBUserProperty* data = DBHelper::GetProgress();
     if (data == nullptr || !data->daily_resource_ad_count) return 0;
     const auto found = data->daily_resource_ad_count->find(resource);
     return found != data->daily_resource_ad_count->end() ? found->second : 0;
@@ -170,13 +165,14 @@ GraveyardBoardUI* buildBoard(engine::GameObject* body, PopupCastleGraveyard* pop
 }
 
 void buildHeader(PopupCastleGraveyard* popup, engine::GameObject* body) {
-    popup->txtLevel = whiteLabel("txtLevel", body, {0.0f, 516.0f}, {360.0f, 56.0f}, 38.0f);
+    popup->txtLevel = graveyardWhiteLabel("txtLevel", body, {0.0f, 516.0f}, {360.0f, 56.0f}, 38.0f);
     popup->iconSoul = &icon("iconSoul", body, {-230.0f, 448.0f}, 48.0f, kSoulIcon)->rectTransform();
-    popup->txtSoulCount = whiteLabel("txtSoulCount", body, {-130.0f, 448.0f}, {150.0f, 44.0f}, 30.0f);
+    popup->txtSoulCount =
+        graveyardWhiteLabel("txtSoulCount", body, {-130.0f, 448.0f}, {150.0f, 44.0f}, 30.0f);
     popup->txtSoulCount->setAlignment(engine::ui::Alignment::MiddleLeft);
     icon("iconHeroMaterial", body, {60.0f, 448.0f}, 48.0f, kHeroMaterialIcon);
     popup->txtheroMaterialCount =
-        whiteLabel("txtheroMaterialCount", body, {160.0f, 448.0f}, {150.0f, 44.0f}, 30.0f);
+        graveyardWhiteLabel("txtheroMaterialCount", body, {160.0f, 448.0f}, {150.0f, 44.0f}, 30.0f);
     popup->txtheroMaterialCount->setAlignment(engine::ui::Alignment::MiddleLeft);
 }
 
@@ -187,7 +183,8 @@ void buildTools(PopupCastleGraveyard* popup, engine::GameObject* body) {
         GraveyardActiveItem::Build(body, Item::Shovel, {0.0f, -364.0f}, "Images/UI/graveyard_shovel");
     popup->itemTNT =
         GraveyardActiveItem::Build(body, Item::TNT, {190.0f, -364.0f}, "Images/UI/graveyard_TNT");
-    popup->txtShovelTime = whiteLabel("txtShovelTime", body, {0.0f, -446.0f}, {200.0f, 32.0f}, 24.0f);
+    popup->txtShovelTime =
+        graveyardWhiteLabel("txtShovelTime", body, {0.0f, -446.0f}, {200.0f, 32.0f}, 24.0f);
     popup->txtShovelTime->setColor(Color::fromRgba8(255, 214, 64));
 
     engine::ui::Button* mining = engine::ui::createButton(
@@ -201,7 +198,7 @@ void buildTools(PopupCastleGraveyard* popup, engine::GameObject* body) {
             engine::ui::createElement(name, &mining->gameObject(), ElementOptions::stretch());
         row->addComponent<engine::ui::HorizontalLayoutGroup>()->setChildAlignment(
             engine::ui::Alignment::MiddleCenter);
-        whiteLabel("Text", row, {}, {280.0f, 60.0f}, 28.0f)->setText(caption);
+        graveyardWhiteLabel("Text", row, {}, {280.0f, 60.0f}, 28.0f)->setText(caption);
         return row;
     };
     popup->txtQuickMiningGroup = group("txtQuickMiningGroup", GraveyardScreenText::QuickMining());
@@ -255,7 +252,7 @@ void PopupCastleGraveyard::awake() {
 
 void PopupCastleGraveyard::Show() {
     SingletonPopup::Show();
-    if (GameCameraController* camera = homeBattleCamera()) camera->TurnOffCamera();
+    if (GameCameraController* camera = graveyardBattleCamera()) camera->TurnOffCamera();
     DBHelper::CheckNewDayGraveyard();
     CastleGraveyardUtils::CheckLoadGraveyardShovel();
     last_shovel_time = CastleGraveyardUtils::GetLastGraveyardShovelTime();
@@ -307,7 +304,7 @@ void PopupCastleGraveyard::Hide() {
              {Count::GraveyardShovel, Count::GraveyardSword, Count::GraveyardTNT, Count::GraveyardSoul})
             manager->RemoveTargetTransform(kind);
     SingletonPopup::Hide();
-    if (GameCameraController* camera = homeBattleCamera()) camera->TurnOnCamera();
+    if (GameCameraController* camera = graveyardBattleCamera()) camera->TurnOnCamera();
 }
 
 void PopupCastleGraveyard::onDisable() {
@@ -365,7 +362,7 @@ void PopupCastleGraveyard::UpdateShovelTime() {
 }
 
 void PopupCastleGraveyard::UpdateButton() {
-    const DBUserProperty* stored = progress();
+    const DBUserProperty* stored = DBHelper::GetProgress();
     const bool ready = GameFeaturesUtils::IsUnlockedFeature(GameFeature::GraveyardQuickMining) &&
                        stored != nullptr && stored->graveyard_shovel > 0;
     if (engine::ui::Image* face = imageBtnMining.get())
@@ -708,6 +705,6 @@ engine::Handle<engine::GameObject> graveyardObject() {
 const UpCallInstall showing(TutorialScreenCalls::GraveyardShowing, graveyardShowing);
 const UpCallInstall hiding(TutorialScreenCalls::GraveyardHide, graveyardHide);
 const UpCallInstall refreshing(TutorialScreenCalls::GraveyardUpdateUI, graveyardUpdateUI);
-const UpCallInstall object(TutorialScreenCalls::GraveyardPopupObject, graveyardObject);
+const UpCallInstall graveyardObjectCall(TutorialScreenCalls::GraveyardPopupObject, graveyardObject);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -36,9 +37,7 @@ void setButtonLook(const engine::Handle<engine::ui::Image>& image, const SpriteP
     if (engine::ui::Image* face = image.get()) face->setSprite(sprite.value_or(std::string()));
 }
 
-void setShown(const engine::Handle<engine::ui::Button>& button, bool shown) {
-    if (engine::ui::Button* live = button.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 void setArrow(const engine::Handle<engine::ui::Button>& button,
               const engine::Handle<engine::ui::Image>& image, bool enabled) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/core/EnumNames.h"
@@ -23,11 +24,9 @@
 
 namespace {
 
-constexpr float kRelayoutDelay = 0.01f;
+constexpr float kDungeonRelayoutDelay = 0.01f;
 
-void setShown(const engine::Handle<engine::ui::Image>& button, bool shown) {
-    if (engine::ui::Image* face = button.get()) face->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 void setLook(const engine::Handle<engine::ui::Image>& button, const SpritePath& sprite) {
     if (engine::ui::Image* face = button.get()) face->setSprite(sprite.value_or(std::string()));
@@ -91,7 +90,7 @@ void DungeonItem::UpdateUI() {
     if (engine::GameObject* cover = lockPanel.get())
         cover->setActive(!GameFeaturesUtils::IsUnlockedFeature(gameFeature));
     const engine::Handle<engine::GameObject> group = adPlayGroup;
-    callDelayed(kRelayoutDelay, engine::TimeKind::Game, [group] {
+    callDelayed(kDungeonRelayoutDelay, engine::TimeKind::Game, [group] {
         if (engine::GameObject* live = group.get())
             MyUtils::ForceRebuildLayoutImmediate(engine::ui::ensureRect(*live));
     });

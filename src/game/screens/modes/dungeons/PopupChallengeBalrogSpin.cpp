@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/TkAdUtils.h"
 #include "game/battle/modes/PanelCoverChallengeBalrog.h"
@@ -35,9 +36,7 @@ void resumeFight() {
     if (InGameBase* root = InGameBase::instance.get()) root->DoPause(false);
 }
 
-void setShown(const engine::Handle<engine::ui::Image>& image, bool shown) {
-    if (engine::ui::Image* live = image.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 // A marker while an ad is shown, cleared however the wait ends.
 struct SpinAdMark {

@@ -27,7 +27,7 @@ constexpr int32_t kColumns = 4;
 constexpr int32_t kRows = 3;
 constexpr float kGridScale = 0.6f;
 
-engine::GameObject* buildPopup() {
+engine::GameObject* buildTyrantRewardPopup() {
     engine::GameObject* root = PopupBuilder::Root("PopupRewardTyrantDragon", PopupOrder::FullScreen);
     auto* popup = root->addComponent<PopupRewardTyrantDragon>();
     popup->m_Canvas = root->getComponent<engine::ui::Canvas>();
@@ -89,7 +89,7 @@ PopupRewardTyrantDragon* PopupRewardTyrantDragon::getInstance() {
 }
 
 void PopupRewardTyrantDragon::RegisterTemplates(engine::Resources& resources) {
-    resources.registerTemplateOnce(kTemplatePath, [] { return buildPopup(); });
+    resources.registerTemplateOnce(kTemplatePath, [] { return buildTyrantRewardPopup(); });
 }
 
 void PopupRewardTyrantDragon::ShowAnimRevealAsync(std::shared_ptr<BaseRewardData> data, double dmg_boss,

@@ -22,14 +22,14 @@ namespace {
 using engine::ui::ElementOptions;
 
 template <class F>
-void onTap(engine::ui::Button* button, PopupTyrantDragon* popup, F action) {
+void onTyrantTap(engine::ui::Button* button, PopupTyrantDragon* popup, F action) {
     const engine::Handle<PopupTyrantDragon> self(popup);
     button->onClick().addListener([self, action] {
         if (PopupTyrantDragon* live = self.get()) action(*live);
     });
 }
 
-engine::GameObject* buildPopup() {
+engine::GameObject* buildTyrantDragonPopup() {
     engine::GameObject* root = PopupBuilder::Root("PopupTyrantDragon", PopupOrder::FullScreen);
     auto* popup = root->addComponent<PopupTyrantDragon>();
     PopupBuilder::Dimmer(root);
@@ -43,7 +43,7 @@ engine::GameObject* buildPopup() {
     DungeonEntryLayout::Banner(body, GameMode::TyrantDragon);
     engine::ui::Button* guide = DungeonEntryLayout::SpriteButton(
         "btnGuide", body, {-236.0f, 236.0f}, {64.0f, 64.0f}, "Images/UI/btn_blue", "?", 34.0f);
-    onTap(guide, popup, [](PopupTyrantDragon& live) { live.OnClickShowGuide(); });
+    onTyrantTap(guide, popup, [](PopupTyrantDragon& live) { live.OnClickShowGuide(); });
 
     popup->txtHighestScore =
         DungeonEntryLayout::WhiteLabel("txtHighestScore", body, {0.0f, 140.0f}, {520.0f, 52.0f}, 32.0f);
@@ -80,8 +80,8 @@ engine::GameObject* buildPopup() {
     popup->imgBtnEnter = enter->gameObject().getComponent<engine::ui::Image>();
     popup->imgBtnAds = ads->gameObject().getComponent<engine::ui::Image>();
     popup->txtAds = PopupBuilder::CaptionOf(ads);
-    onTap(enter, popup, [](PopupTyrantDragon& live) { live.OnClickEnter(); });
-    onTap(ads, popup, [](PopupTyrantDragon& live) { live.OnClickAds(); });
+    onTyrantTap(enter, popup, [](PopupTyrantDragon& live) { live.OnClickEnter(); });
+    onTyrantTap(ads, popup, [](PopupTyrantDragon& live) { live.OnClickAds(); });
     root->setActive(false);
     return root;
 }
@@ -93,7 +93,7 @@ PopupTyrantDragon* PopupTyrantDragon::getInstance() {
 }
 
 void PopupTyrantDragon::RegisterTemplates(engine::Resources& resources) {
-    resources.registerTemplateOnce(kTemplatePath, [] { return buildPopup(); });
+    resources.registerTemplateOnce(kTemplatePath, [] { return buildTyrantDragonPopup(); });
 }
 
 std::string PopupTyrantDragon::HighestRecordText(double score) {

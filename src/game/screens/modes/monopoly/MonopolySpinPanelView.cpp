@@ -10,6 +10,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HandleWrites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -70,13 +71,7 @@ int32_t storedSlot() {
     return wrappedSlot(gameData->data->mini_event_monopoly_data->current_slot);
 }
 
-void setShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.get()) live->setActive(shown);
-}
-
-void setShown(const engine::Handle<engine::ui::Text>& text, bool shown) {
-    if (engine::ui::Text* live = text.get()) live->gameObject().setActive(shown);
-}
+using engine::ui::setShown;
 
 engine::ui::Text* boardLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                              engine::Vec2 size, float fontSize) {

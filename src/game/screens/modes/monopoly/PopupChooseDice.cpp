@@ -15,7 +15,7 @@ namespace {
 
 using engine::ui::ElementOptions;
 
-constexpr int32_t kFaces = 6;
+constexpr int32_t kDiceFaces = 6;
 constexpr float kFaceSize = 120.0f;
 
 }  // namespace
@@ -37,7 +37,7 @@ engine::GameObject* PopupChooseDice::BuildTemplate() {
     close->onClick().addListener([self] {
         if (PopupChooseDice* live = self.get()) live->Hide();
     });
-    for (int32_t face = 1; face <= kFaces; ++face) {
+    for (int32_t face = 1; face <= kDiceFaces; ++face) {
         const float x = (static_cast<float>((face - 1) % 3) - 1.0f) * 150.0f;
         const float y = (face <= 3 ? 1.0f : -1.0f) * 80.0f + 40.0f;
         engine::ui::Image* outline = engine::ui::createImage(
@@ -79,7 +79,7 @@ void PopupChooseDice::UpdateUI() {
 }
 
 void PopupChooseDice::OnClickDice(int32_t number) {
-    if (number >= 1 && number <= kFaces) currentNumber = number;
+    if (number >= 1 && number <= kDiceFaces) currentNumber = number;
     UpdateUI();
 }
 

@@ -47,7 +47,7 @@ void readPair(const nlohmann::json& data, const char* key, Vec2& into) {
     into = {(*found)[0].get<float>(), (*found)[1].get<float>()};
 }
 
-void readNumber(const nlohmann::json& data, const char* key, float& into) {
+void readLayoutNumber(const nlohmann::json& data, const char* key, float& into) {
     if (const auto found = data.find(key); found != data.end() && found->is_number())
         into = found->get<float>();
 }
@@ -84,13 +84,13 @@ FieldLook readLook() {
     readPair(data, "hole_spacing", look.holeSpacing);
     readPair(data, "holes_centre", look.holesCentre);
     readPair(data, "hitbox_size", look.hitboxSize);
-    readNumber(data, "mole_scale", look.moleScale);
+    readLayoutNumber(data, "mole_scale", look.moleScale);
     readPair(data, "mole_offset", look.moleOffset);
     readPair(data, "hammer_size", look.hammerSize);
-    readNumber(data, "hammer_scale", look.hammerScale);
+    readLayoutNumber(data, "hammer_scale", look.hammerScale);
     readColor(data, "pit_color", look.pitColor);
     readColor(data, "field_color", look.fieldColor);
-    readNumber(data, "fly_text_size", look.flyTextSize);
+    readLayoutNumber(data, "fly_text_size", look.flyTextSize);
     return look;
 }
 
