@@ -86,11 +86,13 @@ RecordList<DBGameData> readGameDataTable() {
 
 void markUnreadable(const std::string& error) {
     State& s = state();
-    if (!s.unreadable || s.unreadableError != error)
+    // Every read retries the file: one line per failure, not per read.
+    if (!s.unreadable || s.unreadableError != error) {
         engine::log::error("The saved game could not be read and is kept as it is: {}", error);
+        SimpleLog::LogError("GameData fail: " + error);
+    }
     s.unreadable = true;
     s.unreadableError = error;
-    SimpleLog::LogError("GameData fail: " + error);
 }
 
 // While the token lives its closure lives, and so does the scheduler that holds the closure.

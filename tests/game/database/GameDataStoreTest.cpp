@@ -328,6 +328,16 @@ TEST_F(UnreadableGameDataTest, IsAnErrorNotAMissingRow) {
     EXPECT_NE(DBHelper::GameDataUnreadableMessage().find("could not be read"), std::string::npos);
 }
 
+// Every read retries the file while the row stays unreadable; the failure is logged once, not per read.
+TEST_F(UnreadableGameDataTest, RepeatedReadsLogTheFailureOnce) {
+    engine::log::TestModeLog testLog;
+    engine::log::Capture log;
+    for (int read = 0; read < 4; ++read)
+        EXPECT_FALSE(DBHelper::GetGameData());
+    EXPECT_EQ(log.count("The saved game could not be read"), 1u);
+    EXPECT_EQ(log.count("GameData fail"), 1u);
+}
+
 TEST_F(UnreadableGameDataTest, NothingReplacesOrDeletesTheRow) {
     EXPECT_EQ(DBHelper::ReadGameData().status, Status::Unreadable);
     EXPECT_THROW(OfflineMgr::InitData(""), DBException);
