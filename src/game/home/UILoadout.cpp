@@ -146,19 +146,9 @@ engine::GameObject* buildTabNameItem() {
 }
 
 TabController* loadoutTabStrip(engine::GameObject* parent, const std::vector<std::string>& titles) {
-    TabStripLook look{
-        .place =
-            ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2}, {kTabWidth * 5, kStripHeight}),
-        .tabWidth = kTabWidth,
-        .stripHeight = kStripHeight,
-        .background = Color::fromRgba8(24, 28, 46),
-        .highlight = Color::fromRgba8(74, 120, 200),
-        .tabItem = engine::Template(kTabItemPath, &buildTabItem),
-        .tabNameItem = engine::Template(kTabNamePath, &buildTabNameItem),
-    };
-    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in the holders'
-    // space.
-    look.place.pivot = {0.5f, 0.5f};
+    const TabStripLook look =
+        TabStripLook::screenTop(kTabWidth, kStripHeight, 5.0f, engine::Template(kTabItemPath, &buildTabItem),
+                                engine::Template(kTabNamePath, &buildTabNameItem));
     return buildTabStrip(parent, look, titles);
 }
 

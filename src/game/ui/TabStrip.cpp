@@ -8,6 +8,23 @@
 
 using engine::ui::ElementOptions;
 
+TabStripLook TabStripLook::screenTop(float tabWidth, float stripHeight, float tabCount,
+                                     engine::Template tabItem, engine::Template tabNameItem) {
+    TabStripLook look{
+        .place = ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - stripHeight / 2},
+                                    {tabWidth * tabCount, stripHeight}),
+        .tabWidth = tabWidth,
+        .stripHeight = stripHeight,
+        .background = engine::Color::fromRgba8(24, 28, 46),
+        .highlight = engine::Color::fromRgba8(74, 120, 200),
+        .tabItem = std::move(tabItem),
+        .tabNameItem = std::move(tabNameItem),
+    };
+    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in their space.
+    look.place.pivot = {0.5f, 0.5f};
+    return look;
+}
+
 TabController* buildTabStrip(engine::GameObject* parent, const TabStripLook& look,
                              std::vector<std::string> titles) {
     engine::ui::Image* bg =

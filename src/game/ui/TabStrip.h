@@ -18,6 +18,10 @@ struct TabStripLook {
     engine::Color highlight;
     engine::Template tabItem;      // a root with a TabItem
     engine::Template tabNameItem;  // a root with a TabNameItem
+
+    // The dark strip of `tabCount` tabs across the top of a screen, 6 units below its edge.
+    static TabStripLook screenTop(float tabWidth, float stripHeight, float tabCount, engine::Template tabItem,
+                                  engine::Template tabNameItem);
 };
 
 TabController* buildTabStrip(engine::GameObject* parent, const TabStripLook& look,

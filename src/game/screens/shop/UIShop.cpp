@@ -74,18 +74,9 @@ engine::GameObject* buildTabNameItem() {
 }
 
 TabController* tabStrip(engine::GameObject* parent, std::vector<std::string> titles) {
-    TabStripLook look{
-        .place = ElementOptions::at({0.5f, 1.0f}, {0.0f, -6.0f - kStripHeight / 2},
-                                    {kTabWidth * static_cast<float>(titles.size()), kStripHeight}),
-        .tabWidth = kTabWidth,
-        .stripHeight = kStripHeight,
-        .background = Color::fromRgba8(24, 28, 46),
-        .highlight = Color::fromRgba8(74, 120, 200),
-        .tabItem = engine::Template(kTabItemPath, &buildTabItem),
-        .tabNameItem = engine::Template(kTabNamePath, &buildTabNameItem),
-    };
-    // Pivot in the middle, where the stretched holders have theirs: the highlight moves in their space.
-    look.place.pivot = {0.5f, 0.5f};
+    const TabStripLook look = TabStripLook::screenTop(
+        kTabWidth, kStripHeight, static_cast<float>(titles.size()),
+        engine::Template(kTabItemPath, &buildTabItem), engine::Template(kTabNamePath, &buildTabNameItem));
     return buildTabStrip(parent, look, std::move(titles));
 }
 
