@@ -403,12 +403,14 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
     sprites_.clear();
     treePaths_.clear();
     // The walk reads the components, their objects and transforms, and writes only its chunk's lists: the
-    // chunks run on the frame's workers and are joined in order, as one walk would have listed them.
+    // chunks run on the frame's workers and are joined in order, as one walk would have listed them. With
+    // no helpers the walk lists straight into the frame's lists.
     const size_t count = world.drawnComponents().size();
     Engine* engine = Engine::current();
     FrameWorkers* workers =
         engine != nullptr && &engine->world() == &world ? &engine->frameWorkers() : nullptr;
-    const size_t chunks = workers != nullptr ? workers->chunksFor(count, kComponentsPerChunk) : 1;
+    const size_t chunks =
+        workers != nullptr && workers->count() > 1 ? workers->chunksFor(count, kComponentsPerChunk) : 1;
     if (chunks <= 1) {
         collectWorld(world, camera, screen, 0, count, sprites_, treePaths_);
     } else {
