@@ -8,7 +8,8 @@
 // draw-list build of that frame at 1280x720 (under 4 ms), and a whole 1/60 s frame of it on a 720x1280
 // screen: the engine's step (its fixed steps, update, late update, tweens), the draw list and the software
 // renderer's paint with the package's pictures (under 8 ms). Seed 42, fixed step 0.02 s, the shipped
-// templates, 5 s of warm-up before measuring.
+// templates, 5 s of warm-up before measuring. The step, the draw list and the whole frame run with the
+// argument's number of frame workers (1: everything on the main thread; 4: the target's).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -36,6 +37,7 @@
 #include "engine/render/DrawPass.h"
 #include "engine/render/ScreenInfo.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/tasks/FrameWorkers.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/combatants/E_BulletController.h"
@@ -140,6 +142,7 @@ private:
 
 struct HeavyFight {
     BenchSaveFolder save{"heavy-fight-bench"};
+    size_t workers;
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     engine::InputSystem input{engine};
@@ -149,7 +152,8 @@ struct HeavyFight {
     SkillController* bar = nullptr;
     BulletFeeder* feeder = nullptr;
 
-    HeavyFight() {
+    explicit HeavyFight(size_t frameWorkers = engine::FrameWorkers::defaultCount())
+        : workers(frameWorkers), engine(withWorkers(frameWorkers)) {
         engine::random().reseed(42);
         engine::setFolders({std::filesystem::path(VEXBOLT_SOURCE_DIR) / "assets", engine::folders().dataDir});
         BuiltInResources::Register(engine.resources());
@@ -252,6 +256,12 @@ struct HeavyFight {
             engine.step(kStep);
     }
 
+    static engine::EngineOptions withWorkers(size_t count) {
+        engine::EngineOptions options;
+        options.frameWorkers = count;
+        return options;
+    }
+
     int32_t LiveDamageNumbers() const {
         int32_t texts = 0;
         for (const TextDMGEffect* text : engine::findAll<TextDMGEffect>())
@@ -270,16 +280,19 @@ struct HeavyFight {
         state.counters["has_target"] = hero->GetCurrentTarget() != nullptr ? 1 : 0;
         state.counters["objects"] = static_cast<double>(engine.world().objectCount());
         state.counters["peak_rss_mb"] = peakResidentMegabytes();
+        state.counters["workers"] = static_cast<double>(engine.frameWorkers().count());
     }
 };
 
 void BM_FixedStepOfAHeavyFight(benchmark::State& state) {
-    HeavyFight fight;
+    HeavyFight fight(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
         fight.engine.step(kStep);
     fight.Report(state);
 }
 BENCHMARK(BM_FixedStepOfAHeavyFight)
+    ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -307,7 +320,7 @@ BENCHMARK(BM_FixedStepOfAHeavyFightFloor)
     ->ReportAggregatesOnly(true);
 
 void BM_DrawListOfAHeavyFightFrame(benchmark::State& state) {
-    HeavyFight fight;
+    HeavyFight fight(static_cast<size_t>(state.range(0)));
     engine::DrawList list;
     for (auto _ : state) {
         list.clear();
@@ -318,6 +331,8 @@ void BM_DrawListOfAHeavyFightFrame(benchmark::State& state) {
     fight.Report(state);
 }
 BENCHMARK(BM_DrawListOfAHeavyFightFrame)
+    ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -329,7 +344,7 @@ void BM_WholeFrameOfAHeavyFight(benchmark::State& state) {
     // Its peak memory is its own, whichever benches ran before it in this process.
     const bool ownPeak = resetPeakResident();
     {
-        HeavyFight fight;
+        HeavyFight fight(static_cast<size_t>(state.range(0)));
         std::string error;
         std::unique_ptr<engine::SoftwareRenderer> renderer =
             engine::SoftwareRenderer::create(kWidth, kHeight, error);
@@ -350,6 +365,8 @@ void BM_WholeFrameOfAHeavyFight(benchmark::State& state) {
     engine::Screen::reset();
 }
 BENCHMARK(BM_WholeFrameOfAHeavyFight)
+    ->Arg(1)
+    ->Arg(4)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

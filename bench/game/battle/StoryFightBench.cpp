@@ -203,6 +203,7 @@ struct StoryFight {
         state.counters["damage_numbers"] = texts;
         state.counters["skills"] = skills;
         state.counters["pets"] = static_cast<double>(engine::findAll<PetController>().size());
+        state.counters["workers"] = static_cast<double>(engine->frameWorkers().count());
         state.counters["commands"] = static_cast<double>(list.size());
         state.counters["objects"] = static_cast<double>(engine->world().objectCount());
         state.counters["peak_rss_mb"] = peakResidentMegabytes();

@@ -47,7 +47,8 @@ void guardedHook(const char* what, F&& call) {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : scheduler_(options.workerThreads),
+    : frameWorkers_(std::make_unique<FrameWorkers>(options.frameWorkers)),
+      scheduler_(options.workerThreads),
       schedulerScope_(scheduler_),
       audio_(options.audio),
       audioScope_(audio_),
@@ -112,6 +113,11 @@ void Engine::runFixedSteps() {
         detail::runDueFixedStepWork(*this);
         clock_.inFixedStep = false;
     }
+}
+
+void Engine::setFrameWorkers(size_t count) {
+    if (std::max<size_t>(count, 1) == frameWorkers_->count()) return;
+    frameWorkers_ = std::make_unique<FrameWorkers>(count);
 }
 
 bool Engine::runUntil(const std::function<bool()>& done, int64_t maxFrames, double frameSeconds) {

@@ -16,6 +16,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/FrameWorkers.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -25,6 +26,10 @@ struct EngineOptions {
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 1.0 / 3.0;
     size_t workerThreads = Scheduler::kDefaultWorkerThreads;
+    // Threads, the main one included, that share the frame's independent draw-side work (gathering the
+    // world pass, testing world canvases against the view); 1 keeps all of it on the main thread. What a
+    // frame computes and draws is the same for any count.
+    size_t frameWorkers = FrameWorkers::defaultCount();
     // Headless runs and tests stay silent; a windowed run asks for the device.
     AudioSystemOptions audio;
 };
@@ -54,6 +59,9 @@ public:
     ObjectPools& pools() { return pools_; }
     AudioSystem& audio() { return audio_; }
     TweenManager& tweens() { return tweens_; }
+    FrameWorkers& frameWorkers() { return *frameWorkers_; }
+    // Outside a frame: from the next frame on, `count` threads share the frame's independent work.
+    void setFrameWorkers(size_t count);
     const FrameClock& clock() const { return clock_; }
     FrameClock& clock() { return clock_; }
 
@@ -89,6 +97,7 @@ private:
     void runHooks(FrameHook point);
 
     FrameClock clock_;
+    std::unique_ptr<FrameWorkers> frameWorkers_;
     Scheduler scheduler_;
     Scheduler::Scope schedulerScope_;
     AudioSystem audio_;

@@ -19,6 +19,7 @@
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/AfterFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MainCameraScope.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpritePictures.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/FrameWorkers.h"
 
 namespace engine {
 namespace detail {
@@ -307,6 +309,9 @@ uint32_t childPlace(const Transform& child) {
 
 namespace {
 
+// World components per chunk of the walk that gathers the drawn ones.
+constexpr size_t kComponentsPerChunk = 512;
+
 // Where a world sprite lands on the screen: its centre and size in pixels.
 struct SpritePlace {
     Vec3 centre;
@@ -332,33 +337,35 @@ bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, ScreenInfo 
 
 }  // namespace
 
-void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
+void FrameRenderer::collectWorld(const World& world, const Camera& camera, ScreenInfo screen, size_t begin,
+                                 size_t end, std::vector<WorldSprite>& sprites,
+                                 std::vector<uint32_t>& treePaths) const {
     const float ppu = camera.pixelsPerUnit(screen);
     SpritePlace placed;
-    sprites_.clear();
-    treePaths_.clear();
     // The drawn components, each with its path in the tree: sorting by it on ties keeps the depth-first
     // order of a walk over every object, while only the drawn ones are visited.
     auto add = [&](const Component& component, int32_t layer, int32_t order, const SpriteRenderer* sprite,
                    const SkeletonAnimation* figure, const QuadRenderer* quad, const Component* effect) {
         const GameObject& object = component.gameObject();
-        const auto start = static_cast<uint32_t>(treePaths_.size());
+        const auto start = static_cast<uint32_t>(treePaths.size());
         int32_t place = 0;
         while (object.component(place) != &component)
             ++place;
         // Read from the root: the root's place, each child's place + 1 on the way down, then 0 and the
         // component's place on its object, so an object's components come before its children's.
-        treePaths_.push_back(static_cast<uint32_t>(place));
-        treePaths_.push_back(0);
+        treePaths.push_back(static_cast<uint32_t>(place));
+        treePaths.push_back(0);
         const Transform* node = &object.transform();
         for (; node->parent() != nullptr; node = node->parent())
-            treePaths_.push_back(childPlace(*node) + 1);
-        treePaths_.push_back(static_cast<uint32_t>(world.rootOrder(node->gameObject())));
-        std::reverse(treePaths_.begin() + start, treePaths_.end());
-        sprites_.push_back({layer, order, object.transform().position().z, start,
-                            static_cast<uint32_t>(treePaths_.size()) - start, sprite, figure, quad, effect});
+            treePaths.push_back(childPlace(*node) + 1);
+        treePaths.push_back(static_cast<uint32_t>(world.rootOrder(node->gameObject())));
+        std::reverse(treePaths.begin() + start, treePaths.end());
+        sprites.push_back({layer, order, object.transform().position().z, start,
+                           static_cast<uint32_t>(treePaths.size()) - start, sprite, figure, quad, effect});
     };
-    for (const Component* component : world.drawnComponents()) {
+    const std::vector<Component*>& drawn = world.drawnComponents();
+    for (size_t i = begin; i < end; ++i) {
+        const Component* component = drawn[i];
         switch (worldKind(component)) {
             case WorldKind::Sprite: {
                 const auto* sprite = static_cast<const SpriteRenderer*>(component);
@@ -386,6 +393,45 @@ void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenIn
                 break;
             case WorldKind::None:
                 break;
+        }
+    }
+}
+
+void FrameRenderer::drawWorld(const World& world, const Camera& camera, ScreenInfo screen, DrawList& out) {
+    const float ppu = camera.pixelsPerUnit(screen);
+    SpritePlace placed;
+    sprites_.clear();
+    treePaths_.clear();
+    // The walk reads the components, their objects and transforms, and writes only its chunk's lists: the
+    // chunks run on the frame's workers and are joined in order, as one walk would have listed them. With
+    // no helpers the walk lists straight into the frame's lists.
+    const size_t count = world.drawnComponents().size();
+    Engine* engine = Engine::current();
+    FrameWorkers* workers =
+        engine != nullptr && &engine->world() == &world ? &engine->frameWorkers() : nullptr;
+    const size_t chunks =
+        workers != nullptr && workers->count() > 1 ? workers->chunksFor(count, kComponentsPerChunk) : 1;
+    if (chunks <= 1) {
+        collectWorld(world, camera, screen, 0, count, sprites_, treePaths_);
+    } else {
+        if (chunkSprites_.size() < chunks) {
+            chunkSprites_.resize(chunks);
+            chunkPaths_.resize(chunks);
+        }
+        workers->run(chunks, [&](size_t chunk) {
+            const ChunkRange range = chunkRange(count, chunks, chunk);
+            chunkSprites_[chunk].clear();
+            chunkPaths_[chunk].clear();
+            collectWorld(world, camera, screen, range.begin, range.end, chunkSprites_[chunk],
+                         chunkPaths_[chunk]);
+        });
+        for (size_t chunk = 0; chunk < chunks; ++chunk) {
+            const auto shift = static_cast<uint32_t>(treePaths_.size());
+            for (WorldSprite entry : chunkSprites_[chunk]) {
+                entry.pathStart += shift;
+                sprites_.push_back(entry);
+            }
+            treePaths_.insert(treePaths_.end(), chunkPaths_[chunk].begin(), chunkPaths_[chunk].end());
         }
     }
     const uint32_t* paths = treePaths_.data();

@@ -100,8 +100,15 @@ private:
     void drawPasses(ScreenInfo screen, DrawList& out);
 
     std::shared_ptr<detail::PassTable> table_;
+    // Gathers the drawn components of [begin, end) of the world's list, with their tree paths.
+    void collectWorld(const World& world, const Camera& camera, ScreenInfo screen, size_t begin, size_t end,
+                      std::vector<WorldSprite>& sprites, std::vector<uint32_t>& paths) const;
+
     std::vector<WorldSprite> sprites_;
     std::vector<uint32_t> treePaths_;
+    // What each chunk of the world's components gathered, joined in chunk order into the two above.
+    std::vector<std::vector<WorldSprite>> chunkSprites_;
+    std::vector<std::vector<uint32_t>> chunkPaths_;
     DrawList list_;
 };
 

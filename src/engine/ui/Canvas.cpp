@@ -9,7 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/FrameWorkers.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -149,17 +151,54 @@ struct Canvas::WorldPasses {
         UiSystem::prepareOncePerFrame();
         // Canvases that join while this pass draws wait for the next frame, as new passes do; those that
         // leave are passed over.
-        const size_t count = group.list.size();
+        plan(group.list);
+        cull(screen);
+        for (const Planned& entry : planned) {
+            // Left (or was destroyed) while an earlier one drew.
+            if (entry.culled || group.list[entry.slot] != entry.canvas) continue;
+            if (entry.nested)
+                entry.canvas->draw(out, screen);
+            else
+                entry.canvas->drawFrom(out, screen, aboves[entry.above]);
+        }
+        planned.clear();
+        aboves.clear();
+        drawing = nullptr;
+        if (emptied) {
+            emptied = false;
+            std::erase_if(groups,
+                          [](const auto& entry) { return entry.second.holes >= entry.second.list.size(); });
+        }
+    }
+
+    // A canvas of the list as this frame draws it; the tests off the screen run on the frame's workers.
+    struct Planned {
+        const Canvas* canvas;
+        size_t slot;  // in the group's list
+        const RectTransform* rect;
+        uint32_t above;  // in `aboves`
+        bool nested;     // a nested canvas with override sorting: drawn as its own pass, never culled here
+        bool culled;
+    };
+    std::vector<Planned> planned;
+    std::vector<Above> aboves;
+    // Canvases per chunk of the test off the screen: a few thousand arithmetic steps each.
+    static constexpr size_t kCullChunk = 256;
+
+    // On the main thread: what each canvas needs from above it, computed once per parent (the canvases of
+    // one parent join, and so lie, together), the canvases nested since they joined sent back to the
+    // refresh, and the view shared by the root canvases.
+    void plan(const std::vector<Canvas*>& list) {
+        const size_t count = list.size();
         bool viewKnown = false;
-        Affine2 view;
+        const Transform* lastParent = nullptr;
         for (size_t i = 0; i < count; ++i) {
             // The canvases lie all over memory: asking for those a few places ahead (the component, then
             // its object's transform once the component is in) lets their loads overlap this one's work.
-            if (i + kAhead < count && group.list[i + kAhead] != nullptr)
-                __builtin_prefetch(group.list[i + kAhead]);
-            if (const Canvas* next = i + kAhead / 2 < count ? group.list[i + kAhead / 2] : nullptr)
+            if (i + kAhead < count && list[i + kAhead] != nullptr) __builtin_prefetch(list[i + kAhead]);
+            if (const Canvas* next = i + kAhead / 2 < count ? list[i + kAhead / 2] : nullptr)
                 __builtin_prefetch(&next->gameObject().transform());
-            const Canvas* canvas = group.list[i];
+            const Canvas* canvas = list[i];
             if (canvas == nullptr) continue;
             const bool root = canvas->isRootCanvas();
             // Nested since it joined: the next refresh drops it from here; its tree draws in its root's.
@@ -168,22 +207,48 @@ struct Canvas::WorldPasses {
                 continue;
             }
             if (!root) {
-                canvas->draw(out, screen);
+                planned.push_back({canvas, i, nullptr, 0, true, false});
                 continue;
             }
+            if (!canvas->isActiveAndEnabled()) continue;
             if (!viewKnown) {
                 view = canvas->screenFromWorld();
                 viewKnown = true;
             }
-            canvas->drawThrough(out, screen, view);
-        }
-        drawing = nullptr;
-        if (emptied) {
-            emptied = false;
-            std::erase_if(groups,
-                          [](const auto& entry) { return entry.second.holes >= entry.second.list.size(); });
+            const Transform* parent = canvas->transform().parent();
+            if (aboves.empty() || parent != lastParent) {
+                aboves.push_back(canvas->above(view));
+                lastParent = parent;
+            }
+            planned.push_back({canvas, i, &canvas->rectTransform(), static_cast<uint32_t>(aboves.size() - 1),
+                               false, false});
         }
     }
+
+    // Each chunk marks only its own entries.
+    void cull(ScreenInfo screen) {
+        Engine* engine = Engine::current();
+        const size_t count = planned.size();
+        auto cullRange = [this, screen](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                Planned& entry = planned[i];
+                if (!entry.nested)
+                    entry.culled = entry.canvas->culled(*entry.rect, aboves[entry.above], view, screen);
+            }
+        };
+        if (engine == nullptr) {
+            cullRange(0, count);
+            return;
+        }
+        FrameWorkers& workers = engine->frameWorkers();
+        const size_t chunks = workers.chunksFor(count, kCullChunk);
+        workers.run(chunks, [&](size_t chunk) {
+            const ChunkRange range = chunkRange(count, chunks, chunk);
+            cullRange(range.begin, range.end);
+        });
+    }
+
+    Affine2 view;
 };
 
 void Canvas::awake() {

@@ -101,6 +101,19 @@ private:
     // The tree drawn through `view` (the screen from this canvas' world space), for a root world canvas
     // drawn with others that share the view; the same as draw().
     void drawThrough(DrawList& list, ScreenInfo screen, const Affine2& view) const;
+    // What a root canvas' draw takes from above it: the parent's map to the screen through `view`, its
+    // rectangle and the alpha of the groups above. The same for every canvas under one parent.
+    struct Above {
+        const RectTransform* parentRect = nullptr;
+        Affine2 toScreen;
+        Rect rect;
+        float alpha = 1.0f;
+    };
+    Above above(const Affine2& view) const;
+    // Whether a world canvas with a view margin lies wholly off the screen. Reads only this canvas' own
+    // rectangle and transform, so canvases may be tested on several threads at once.
+    bool culled(const RectTransform& rect, const Above& from, const Affine2& view, ScreenInfo screen) const;
+    void drawFrom(DrawList& list, ScreenInfo screen, const Above& from) const;
     // Back among the canvases the frame refreshes.
     void unsettle();
     // Places in the registry lists (every live canvas, the ones to refresh); kUnlisted when absent.

@@ -150,9 +150,8 @@ void drawNode(const RectTransform& rect, DrawContext& context, const RectTransfo
 
 // Whether the node's rectangle, grown by `margin` world units each way, misses the draw surface. The view
 // from the canvas' world to the screen is a scale and a shift, so a world unit is |a| pixels everywhere.
-bool outsideView(const Canvas& canvas, const Place& parentPlace, const Affine2& view, float margin,
+bool outsideView(const RectTransform& rect, const Place& parentPlace, const Affine2& view, float margin,
                  ScreenInfo screen) {
-    const RectTransform& rect = canvas.rectTransform();
     const Affine2 toScreen = parentPlace.toScreen * Affine2::local(rect.transform());
     const Rect r = rect.rectWithin(parentPlace.rect);
     const Vec2 corners[] = {toScreen.apply({r.x, r.y}), toScreen.apply({r.xMax(), r.y}),
@@ -219,15 +218,30 @@ void Canvas::draw(DrawList& list, ScreenInfo screen) const {
 void Canvas::drawThrough(DrawList& list, ScreenInfo screen, const Affine2& view) const {
     if (!isActiveAndEnabled()) return;
     UiSystem::prepareOncePerFrame();
-    DrawContext context{list, screen, *this, 1.0f, {}, {}};
+    const Above from = above(view);
+    if (culled(rectTransform(), from, view, screen)) return;
+    drawFrom(list, screen, from);
+}
+
+Canvas::Above Canvas::above(const Affine2& view) const {
+    Above from;
+    const Place place = rootParentPlace(*this, view, from.parentRect);
+    from.toScreen = place.toScreen;
+    from.rect = place.rect;
     const Transform* parentObject = transform().parent();
-    const RectTransform* parent = nullptr;
-    const Place parentPlace = rootParentPlace(*this, view, parent);
-    if (viewMargin_ >= 0.0f && renderMode_ == RenderMode::WorldSpace &&
-        outsideView(*this, parentPlace, view, viewMargin_, screen))
-        return;
-    drawNode(rectTransform(), context, parent, parentPlace,
-             parentObject ? groupAlpha(parentObject->gameObject()) : 1.0f, true);
+    from.alpha = parentObject ? groupAlpha(parentObject->gameObject()) : 1.0f;
+    return from;
+}
+
+bool Canvas::culled(const RectTransform& rect, const Above& from, const Affine2& view,
+                    ScreenInfo screen) const {
+    return viewMargin_ >= 0.0f && renderMode_ == RenderMode::WorldSpace &&
+           outsideView(rect, {from.toScreen, from.rect}, view, viewMargin_, screen);
+}
+
+void Canvas::drawFrom(DrawList& list, ScreenInfo screen, const Above& from) const {
+    DrawContext context{list, screen, *this, 1.0f, {}, {}};
+    drawNode(rectTransform(), context, from.parentRect, {from.toScreen, from.rect}, from.alpha, true);
 }
 
 bool Canvas::raycast(Vec2 screenPoint, RaycastHit& hit) const {

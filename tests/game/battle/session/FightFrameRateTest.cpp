@@ -1,19 +1,29 @@
 // Covers a seeded story fight played at different frame times: the same hits on the hero, the same kills on
 // the same fixed steps, the same end step, gold and outcome as at one fixed step a frame, with enemies that
 // strike and shoot on animation events, pets and skills on; also with economy draws (gacha, graveyard
-// floors, battle-pass tasks, monopoly dice) in the middle, which leave the fight's stream alone.
+// floors, battle-pass tasks, monopoly dice) in the middle, which leave the fight's stream alone; and with one
+// frame worker or four: the same outcome, and each frame drawn alike by both to the byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/FixedStepDelay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/battle/combatants/HeroFixture.h"
 #include "game/battle/combatants/PetController.h"
 #include "game/battle/combatants/PetTemplates.h"
@@ -91,7 +101,8 @@ protected:
 
     // A room of three waves of striking and shooting enemies, fought by the hero standing with two pets,
     // each frame as long as `frame` says; `midFight` runs once after the second kill's frame.
-    Outcome fight(const std::function<double(int)>& frame, const std::function<void()>& midFight = {}) {
+    Outcome fight(const std::function<double(int)>& frame, const std::function<void()>& midFight = {},
+                  const std::function<void()>& eachFrame = {}) {
         kills.clear();
         engine::random().reseed(20261229);
         const double goldBefore = storedGold();
@@ -149,6 +160,7 @@ protected:
         bool drawn = false;
         for (int i = 0; i < 60000 && !controller->END_GAME; ++i) {
             engine.step(frame(i));
+            if (eachFrame) eachFrame();
             if (midFight && !drawn && kills.size() >= 2) {
                 drawn = true;
                 midFight();
@@ -168,6 +180,48 @@ protected:
     std::vector<std::string> kills;
     int64_t startStep = 0;
 };
+
+template <class T>
+void appendBytes(std::string& out, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+// Every field of every command of the list, its strings, options and styles included.
+std::string listBytes(const engine::DrawList& list) {
+    std::string out;
+    for (const engine::DrawCommand& command : list.commands()) {
+        appendBytes(out, command.op);
+        for (float f : {command.rect.x, command.rect.y, command.rect.w, command.rect.h, command.color.r,
+                        command.color.g, command.color.b, command.color.a, command.width})
+            appendBytes(out, f);
+        if (command.op == engine::DrawOp::Sprite) {
+            out.append(list.string(command));
+            const engine::SpriteOptions& o = list.spriteOptions(command);
+            for (float f : {o.fillAmount, o.rotationDegrees, o.sliceScale, o.tiles.x, o.tiles.y,
+                            o.tileOffset.x, o.tileOffset.y})
+                appendBytes(out, f);
+            for (bool b : {o.grey, o.preserveAspect, o.flipX, o.flipY, o.sliced, o.tiled})
+                appendBytes(out, b);
+            appendBytes(out, o.fillMethod);
+        }
+        if (command.op == engine::DrawOp::Text) {
+            const engine::TextStyle& style = list.textStyle(command);
+            for (float f : {style.fontSize, style.outlineWidth, style.scaleX, style.outlineColor.a})
+                appendBytes(out, f);
+            appendBytes(out, style.alignment);
+            for (size_t i = 0; i < list.runCount(command); ++i) {
+                const engine::TextRunView run = list.run(command, i);
+                out.append(run.text);
+                out.push_back('\0');
+                appendBytes(out, run.color.r);
+                appendBytes(out, run.color.a);
+            }
+        }
+    }
+    return out;
+}
 
 struct FramePattern {
     const char* name;
@@ -205,6 +259,67 @@ TEST_F(FightFrameRateTest, TheSameSeededFightEndsAlikeAtAnyFrameTime) {
         EXPECT_EQ(outcome.endStep, reference.endStep) << pattern.name;
         EXPECT_DOUBLE_EQ(outcome.gold, reference.gold) << pattern.name;
     }
+}
+
+TEST_F(FightFrameRateTest, OneFrameWorkerAndFourFightAndDrawAlike) {
+    engine::GameObject* camera = engine::GameObject::create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<engine::Camera>()->setOrthographicSize(6.0f);
+    camera->transform().setPosition({4.0f, 1.0f, -10.0f});
+    // Scenery enough for the draw to share out among the workers: labels on world canvases under one
+    // parent and plain sprites, in and out of the view.
+    engine::GameObject* scenery = engine::GameObject::create("Scenery");
+    for (int i = 0; i < 900; ++i) {
+        engine::GameObject* label = engine::ui::createElement(
+            "Label", scenery, engine::ui::ElementOptions::at({0.5f, 0.5f}, {}, {1.0f, 0.5f}));
+        auto* canvas = label->addComponent<engine::ui::Canvas>();
+        canvas->setRenderMode(engine::ui::RenderMode::WorldSpace);
+        canvas->setViewMargin(0.5f);
+        engine::ui::createImage("Image", label, engine::ui::ElementOptions::stretch(), "Sprites/label");
+        label->transform().setPosition({-40.0f + 0.1f * static_cast<float>(i), 3.0f, 0.0f});
+        engine::GameObject* stone = engine::GameObject::create("Stone");
+        auto* sprite = stone->addComponent<engine::SpriteRenderer>();
+        sprite->setSprite("Sprites/stone");
+        sprite->setSize({0.3f, 0.3f});
+        sprite->setSortingOrder(i % 3);
+        stone->transform().setPosition({-30.0f + 0.07f * static_cast<float>(i), -2.0f, 0.0f});
+    }
+    // Every fifth frame of the fight is drawn by both counts of workers, to the byte.
+    auto run = [&](size_t workers, size_t otherWorkers) {
+        engine.setFrameWorkers(workers);
+        EXPECT_EQ(engine.frameWorkers().count(), workers);
+        engine::DrawList mine;
+        engine::DrawList other;
+        int frameCount = 0;
+        size_t compared = 0;
+        size_t texts = 0;
+        const Outcome outcome =
+            fight([](int) { return kFrame; }, {},
+                  [&] {
+                      if (frameCount++ % 5 != 0) return;
+                      engine::FrameRenderer::main().buildFrame(engine.world(), {720, 1280}, mine);
+                      engine.setFrameWorkers(otherWorkers);
+                      engine::FrameRenderer::main().buildFrame(engine.world(), {720, 1280}, other);
+                      engine.setFrameWorkers(workers);
+                      for (const engine::DrawCommand& command : mine.commands())
+                          if (command.op == engine::DrawOp::Text) ++texts;
+                      ++compared;
+                      ASSERT_EQ(listBytes(other), listBytes(mine)) << "frame " << frameCount - 1;
+                  });
+        EXPECT_GT(compared, 100u);
+        EXPECT_GT(texts, 0u) << "damage numbers and health bars are drawn";
+        return outcome;
+    };
+    const Outcome alone = run(1, 4);
+    ASSERT_TRUE(alone.won);
+    ASSERT_GT(alone.kills.size(), 3u);
+    replaceController();
+    const Outcome four = run(4, 1);
+    EXPECT_EQ(four.won, alone.won);
+    EXPECT_EQ(four.hits, alone.hits);
+    EXPECT_EQ(four.kills, alone.kills);
+    EXPECT_EQ(four.endStep, alone.endStep);
+    EXPECT_DOUBLE_EQ(four.gold, alone.gold);
 }
 
 TEST_F(FightFrameRateTest, EconomyDrawsLeaveTheFightsStreamAsItWas) {
