@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/player/GameFeaturesUtils.h"
 #include "game/screens/modes/minievents/PopupSpecialEvent.h"
 #include "game/screens/modes/monopoly/PopupMonopoly.h"
+#include "game/server/APIService.h"
 #include "game/server/MyTimeManager.h"
 #include "game/services/SentAnalytics.h"
 #include "game/ui/OnlineOnlyCaption.h"
@@ -100,6 +102,9 @@ protected:
 };
 
 TEST_F(SpecialEventServerClockTest, PlayAsksTheServerForItsTimeThenOpensTheGameOnce) {
+    // The answers wait a while, so the request is surely still on its way at the second tap.
+    server->injectFault(APIService::SERVER_TIME, gameserver::Fault::stallFor(std::chrono::milliseconds(500)),
+                        10);
     seTapPlay();
     EXPECT_TRUE(seLoadingShown());
     EXPECT_TRUE(card->IsWaitingServerTime());
